@@ -22,8 +22,9 @@ std::shared_ptr<Game> MedalsRecord() {
   return game;
 }
 
-std::any MedalsScreenSample(int32_t tab) {
-  const sandbox::MedalsWorld world = sandbox::MedalsWorld::Default();
+std::any MedalsScreenSample(int32_t tab, bool tutorial = false) {
+  sandbox::MedalsWorld world = sandbox::MedalsWorld::Default();
+  world.isTutorialEnabled = tutorial;
   auto& registry = Config::ModulesConfig::instance();
   registry.Setup();
   registry.UpdateModules({{"achievement_medals", true, {world.Module().dump()}}});
@@ -50,5 +51,7 @@ VORL_GALLERY_RECORD(AchievementMedalsScreen, "achievements", MedalsRecord)
 VORL_GALLERY_RECORD(AchievementMedalsScreen, "ratings", MedalsRecord)
 VORL_GALLERY_SAMPLE(AchievementMedalsScreen, "achievements", [] { return MedalsScreenSample(0); })
 VORL_GALLERY_SAMPLE(AchievementMedalsScreen, "ratings", [] { return MedalsScreenSample(1); })
+VORL_GALLERY_RECORD(AchievementMedalsScreen, "tutorial", MedalsRecord)
+VORL_GALLERY_SAMPLE(AchievementMedalsScreen, "tutorial", [] { return MedalsScreenSample(0, true); })
 
 }  // namespace Vorl::UI::GallerySamples

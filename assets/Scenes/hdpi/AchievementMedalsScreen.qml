@@ -183,6 +183,70 @@ Rectangle {
         }
     }
 
+    // The tutorial: four pages, then the hand on the info button.
+    Item {
+        objectName: "_tutorialSlider"
+        property var components: ["AchievementTutorialSlider"]
+        anchors.fill: parent
+        visible: false
+        Item {
+            objectName: "_hand"
+            property var components: ["TutorialShadowHandHole"]
+            anchors.fill: parent
+            Item {
+                objectName: "_helpHole"
+                property var components: ["TutorialShadowHole"]
+                anchors.fill: parent
+                visible: false
+                Item { objectName: "shadowHole" }
+                Rectangle { objectName: "leftShadow"; color: "#b3140626" }
+                Rectangle { objectName: "rightShadow"; color: "#b3140626" }
+                Rectangle { objectName: "topShadow"; color: "#b3140626" }
+                Rectangle { objectName: "bottomShadow"; color: "#b3140626" }
+            }
+            Text {
+                objectName: "_helpHand"
+                visible: false
+                text: "👆"; font.pixelSize: 44
+                SequentialAnimation on y { loops: Animation.Infinite; running: true
+                    NumberAnimation { from: 40; to: 56; duration: 500 } NumberAnimation { from: 56; to: 40; duration: 500 } }
+            }
+        }
+        Rectangle {
+            objectName: "_sliderPanel"
+            anchors.fill: parent
+            color: "#b0000000"
+            MouseArea { anchors.fill: parent }
+            Card {
+                id: tutorialCard
+                width: parent.width - 40; height: 520
+                anchors.centerIn: parent
+                Flickable {
+                    id: tutorialPager
+                    objectName: "_slider"
+                    property var components: ["HorizontalPager"]
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 70; bottomMargin: 30 }
+                    clip: true
+                    flickableDirection: Flickable.HorizontalFlick
+                    contentWidth: width * 4
+                    contentHeight: height
+                    Repeater {
+                        model: [["🎖️", "Earn medals for gifts, coins and games"], ["🏆", "Rating medals come with the leagues' tops"],
+                                ["🧑‍🤝‍🧑", "Wear your medals in your profile for everyone to see"], ["ℹ️", "Tap the info button any time to read more"]]
+                        Item {
+                            x: tutorialPager.width * index; width: tutorialPager.width; height: tutorialPager.height
+                            Text { text: modelData[0]; font.pixelSize: 96; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } }
+                            VText { text: modelData[1]; width: parent.width - 80; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark
+                                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
+                                    font { pixelSize: Theme.fontTitle; bold: true } }
+                        }
+                    }
+                }
+                CloseButton { objectName: "_sliderCloseButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+            }
+        }
+    }
+
     // What medals are and how they are earned.
     Rectangle {
         objectName: "_infoPanel"

@@ -8,6 +8,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
+#include "engine/loop/Routine.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -18,12 +19,18 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/VipSystemScreenParameters.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/paging/Tabs.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(AchievementMedalsScreen, "AchievementMedalsScreen", AchievementMedalsScreenView)
 VORL_PART_BINDING(Widgets::TabChanger);
+VORL_PART_BINDING(Widgets::HorizontalPager);
+VORL_PART_BINDING(Widgets::TutorialShadowHole);
 
 namespace {
 using MedalSlotState = AchievementMedalSlotData::SlotState;
@@ -88,6 +95,91 @@ std::vector<T*> TemplateRow<T>::Take(size_t count) {
     }
   }
   return taken;
+}
+
+// ---- Tutorial
+
+void TutorialShadowHandHole::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+void TutorialShadowHandHole::SetShadowHand(engine::SceneObject* target) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!target) return;
+  if (_helpHand) {
+    _helpHand->SetParent(target);
+    if (auto* rt = engine::RectTransform::Of(_helpHand)) rt->SetAnchoredPosition({0, 0});
+    _helpHand->SetActive(true);
+  }
+  if (_helpHole) {
+    _helpHole->sceneObject()->SetActive(true);
+    _helpHole->SetRelativeRect(engine::RectTransform::Of(target), engine::RectTransform::Of(_helpHole->sceneObject()));
+  }
+  // The button stays pressable above the shadow.
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->BringUIToTop(target, false, false, false);
+  _isActive = true;
+}
+
+void TutorialShadowHandHole::Hide() {
+  if (_helpHand) _helpHand->SetActive(false);
+  if (_helpHole) _helpHole->sceneObject()->SetActive(false);
+  _isActive = false;
+}
+
+void AchievementTutorialSlider::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+void AchievementTutorialSlider::Initialize(engine::SceneObject* helpBtnRt, std::function<void()> onTutorialComplete) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _helpBtnRt = helpBtnRt;
+  _onTutorialComplete = std::move(onTutorialComplete);
+  if (_sliderPanel) _sliderPanel->SetActive(true);
+  if (!_slider) return;
+  _slider->onPageChanged.RemoveRegistration(_pageSubscription);
+  auto self = weak<AchievementTutorialSlider>();
+  _pageSubscription = _slider->onPageChanged.Add([self](const int& page) {
+    if (auto* s = self.get()) s->OnPageChanged(page);
+  });
+}
+
+void AchievementTutorialSlider::OnPageChanged(int page) {
+  Statistic::Send("achievement_tutor_slider_page_show", std::to_string(page + 1), "");
+  if (page != kLastPage) return;
+  // A wait under way starts again.
+  ++_waitGeneration;
+  _waiting = true;
+  engine::Routines::Start(this, WaitThenDisable());
+}
+
+engine::Routine AchievementTutorialSlider::WaitThenDisable() {
+  const uint64_t generation = _waitGeneration;
+  co_await engine::WaitSeconds(3);
+  if (generation != _waitGeneration || !_waiting) co_return;
+  DisableSlider();
+}
+
+void AchievementTutorialSlider::OnClosePressed() {
+  Statistic::Send("achievement_tutor_slider_close_click", "", "");
+  DisableSlider();
+}
+
+void AchievementTutorialSlider::DisableSlider() {
+  _waiting = false;
+  ++_waitGeneration;
+  if (_sliderPanel) _sliderPanel->SetActive(false);
+  if (_hand) _hand->SetShadowHand(_helpBtnRt);
+}
+
+void AchievementTutorialSlider::HideTutorial() {
+  if (_onTutorialComplete) _onTutorialComplete();
+  if (_hand) _hand->Hide();
+  if (_helpBtnRt && UI::UIManager::hasInstance()) UI::UIManager::instance()->PullUIBack(_helpBtnRt);
+  if (_slider) _slider->onPageChanged.RemoveRegistration(_pageSubscription);
+  _pageSubscription = 0;
+}
+
+void AchievementTutorialSlider::Clear() {
+  _waiting = false;
+  ++_waitGeneration;
+  if (_slider) _slider->onPageChanged.RemoveRegistration(_pageSubscription);
+  _pageSubscription = 0;
 }
 
 // ---- Grid element
@@ -387,6 +479,15 @@ void AchievementMedalsScreen::ShowMedalProgressDialog(const Config::AchievementM
       });
 }
 
+void AchievementMedalsScreen::OnTutorialComplete() {
+  if (auto config = GameConfig::ModuleConfig<Config::AchievementMedalsConfig>()) config->SetTutorialComplete();
+  InformServerAboutTutorCompleting();
+}
+
+void AchievementMedalsScreen::InformServerAboutTutorCompleting() {
+  if (auto* medals = controller()) medals->TutorialCompleteSend();
+}
+
 void AchievementMedalsScreen::OnUnequipButtonPressed(MedalTypes medalType) { RemoveMedalFromSlot(medalType); }
 
 void AchievementMedalsScreen::OnEquipButtonPressed(MedalTypes medalType) {
@@ -485,8 +586,27 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   _medalReplacementPanel->CreateSlotsButtons(slots);
   _medalReplacementPanel->SetActive(false);
   if (_infoPanel) _infoPanel->SetActive(false);
+  CheckTutorialSlider();
   InitTabs(openTabIdx);
   TryOpenMedalDialog(medals, medalType);
+}
+
+void AchievementMedalsScreenView::CheckTutorialSlider() {
+  if (!_tutorialSlider) return;
+  auto config = GameConfig::ModuleConfig<Config::AchievementMedalsConfig>();
+  const bool tutorial = config && config->isTutorialEnabled;
+  _tutorialSlider->sceneObject()->SetActive(tutorial);
+  if (!tutorial) return;
+  auto self = weak<AchievementMedalsScreenView>();
+  engine::SceneObject* help = _helpButton ? _helpButton->sceneObject() : nullptr;
+  _tutorialSlider->Initialize(help, [self] {
+    if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnTutorialComplete();
+  });
+}
+
+void AchievementMedalsScreenView::OnHide() {
+  if (_tutorialSlider) _tutorialSlider->Clear();
+  UI::AScreenView<AchievementMedalsScreen>::OnHide();
 }
 
 void AchievementMedalsScreenView::InitTabs(int32_t openTabIdx) {
@@ -573,6 +693,7 @@ void AchievementMedalsScreenView::ShowLeagueHint() {
 void AchievementMedalsScreenView::ShowAchievementsInfo() {
   Statistic::Send("achievement_medals_button_click", "AchievementMedalsInfoButton", "", "");
   if (_infoPanel) _infoPanel->SetActive(true);
+  if (_tutorialSlider && _tutorialSlider->hand() && _tutorialSlider->hand()->isActive()) _tutorialSlider->HideTutorial();
 }
 
 void AchievementMedalsScreenView::HideAchievementsInfo() {
@@ -588,6 +709,8 @@ void AchievementMedalsScreenView::OnBackPressed() {
 namespace {
 [[maybe_unused]] const bool kAchievementMedalsScreenRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::AchievementMedalGridElement>("AchievementMedalGridElement");
+  engine::ComponentRegistry::Register<Vorl::TutorialShadowHandHole>("TutorialShadowHandHole");
+  engine::ComponentRegistry::Register<Vorl::AchievementTutorialSlider>("AchievementTutorialSlider");
   engine::ComponentRegistry::Register<Vorl::AchievementMedalSlotView>("AchievementMedalSlotView");
   engine::ComponentRegistry::Register<Vorl::AchievementMedalSlotViewButton>("AchievementMedalSlotViewButton");
   engine::ComponentRegistry::Register<Vorl::AchievementsMedalsGridPanel>("AchievementsMedalsGridPanel");

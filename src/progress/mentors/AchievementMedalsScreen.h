@@ -22,8 +22,10 @@ class Button;
 class Text;
 }  // namespace engine
 namespace Vorl::Widgets {
+class HorizontalPager;
 class TabChanger;
-}
+class TutorialShadowHole;
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
@@ -152,6 +154,56 @@ class AchievementMedalReplacementPanel : public engine::Component {
   engine::Button* _closeButton = nullptr;
 };
 
+// The medals tutorial's pointer: a shadow with a hole around the info button and a hand on it;
+// the button stays pressable above the shadow.
+class TutorialShadowHandHole : public engine::Component, public UI::DeclaredParts {
+ public:
+  void SetShadowHand(engine::SceneObject* target);
+  void Hide();
+  bool isActive() const { return _isActive; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TutorialShadowHole, _helpHole);
+  VORL_OPTIONAL_PART(engine::SceneObject, _helpHand);
+  bool _isActive = false;
+};
+
+// The medals tutorial's pages; from its fourth page (after 3 s) or its cross it gives way to the
+// hand on the info button, whose press ends the tutorial.
+class AchievementTutorialSlider : public engine::Component, public UI::DeclaredParts {
+ public:
+  static constexpr int kLastPage = 3;
+  void Initialize(engine::SceneObject* helpBtnRt, std::function<void()> onTutorialComplete);
+  void OnPageChanged(int page);
+  void DisableSlider();
+  // The info button's press while the hand shows: the tutorial ends, once.
+  void HideTutorial();
+  // The screen hides: the wait stops and the pages are no longer heard.
+  void Clear();
+  TutorialShadowHandHole* hand() const { return _hand; }
+  Widgets::HorizontalPager* pager() const { return _slider; }
+  bool waiting() const { return _waiting; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Routine WaitThenDisable();
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _slider);
+  VORL_OPTIONAL_PART(TutorialShadowHandHole, _hand);
+  VORL_OPTIONAL_PART(engine::SceneObject, _sliderPanel);
+  VORL_OPTIONAL_BUTTON(_sliderCloseButton, OnClosePressed());
+  void OnClosePressed();
+  engine::SceneObject* _helpBtnRt = nullptr;
+  std::function<void()> _onTutorialComplete;
+  uint64_t _pageSubscription = 0;
+  bool _waiting = false;
+  uint64_t _waitGeneration = 0;
+};
+
 class AchievementMedalsScreenView;
 
 struct AchievementMedalsOpenParameters {
@@ -185,6 +237,9 @@ class AchievementMedalsScreen : public UI::AScreenWith<AchievementMedalsOpenPara
   // Sends the list; the spinner shows until the answer, an error is told to the player.
   void UpdateSlots(const std::vector<AchievementMedalShort>& medalsInSlots);
   void GoPreviousScreen();
+  // The tutorial was seen: the local flag goes and the server is told.
+  void OnTutorialComplete();
+  void InformServerAboutTutorCompleting();
 
  private:
   uint64_t _medalSubscription = 0;
@@ -203,6 +258,10 @@ class AchievementMedalsScreenView : public UI::AScreenView<AchievementMedalsScre
   void TryOpenMedalDialog(const std::vector<Config::AchievementMedal>& medals, MedalTypes medalType);
   void OpenSelectSlotPanel(MedalTypes medalType);
   void ShowLeagueHint();
+  // The tutorial's pages while the module asks for the tutorial.
+  void CheckTutorialSlider();
+  AchievementTutorialSlider* tutorialSlider() const { return _tutorialSlider; }
+  void ShowAchievementsInfo();
 
   AchievementsMedalsGridPanel* grid(int32_t tab) const { return tab == 1 ? _medalsGridRatings : _medalsGridAchievements; }
   AchievementsMedalSlotsPanel* slotsPanel() const { return _slotsPanel; }
@@ -218,8 +277,9 @@ class AchievementMedalsScreenView : public UI::AScreenView<AchievementMedalsScre
   VORL_BUTTON(_backButton, OnBackPressed());
   VORL_OPTIONAL_BUTTON(_helpButton, ShowAchievementsInfo());
   VORL_OPTIONAL_BUTTON(_infoCloseButton, HideAchievementsInfo());
+  VORL_OPTIONAL_PART(AchievementTutorialSlider, _tutorialSlider);
+  void OnHide() override;
   void OnBackPressed();
-  void ShowAchievementsInfo();
   void HideAchievementsInfo();
   void OnTabChanged(int tab);
   void OnMedalPressed(const Config::AchievementMedal& medal);

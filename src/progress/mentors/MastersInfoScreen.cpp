@@ -26,7 +26,7 @@ VORL_GALLERY_SAMPLE(MastersInfoScreen, "default", [] { return std::any(); })
 
 namespace {
 UI::Openers* MastersInfoUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
-using InfoState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::MastersGetInfoResponse>>;
+using MastersInfoState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::MastersGetInfoResponse>>;
 }  // namespace
 
 void MastersStatsPanelView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -48,7 +48,7 @@ MastersController* MastersInfoScreen::controller() const {
 engine::Routine MastersInfoScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   std::weak_ptr<char> life = _life;
   MastersController* masters = controller();
-  auto info = std::make_shared<InfoState>();
+  auto info = std::make_shared<MastersInfoState>();
   if (masters) co_await info->SafeContinue(masters->GetInfo(info));
   else info->OnFailed("no masters");
   if (life.expired()) co_return;

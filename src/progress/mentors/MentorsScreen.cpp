@@ -12,9 +12,9 @@
 #include "progress/ProgressCollaborators.h"
 #include "progress/mentors/MentorsLanguagePanel.h"
 #include "progress/mentors/WardsStatScrollPanel.h"
-#include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl {

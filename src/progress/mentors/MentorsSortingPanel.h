@@ -17,7 +17,7 @@ enum class WardSortType { byDate = 0, byProgress = 1 };
 class MentorsSortingPanel : public engine::Component {
  public:
   void SetActive(bool active);
-  void SetOnSortClicked(std::function<void(WardSortType)> onSortClicked) { _onSortClicked = std::move(onSortClicked); }
+  void SetOnSortClicked(std::function<void(WardSortType)> onSortSelected) { _onSortClicked = std::move(onSortSelected); }
   WardSortType current() const { return _current; }
   // As a press of that order's button: marks it and reports it.
   void Select(WardSortType sortType);

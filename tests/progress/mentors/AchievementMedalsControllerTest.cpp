@@ -389,5 +389,39 @@ TEST_F(AchievementMedalsScreenTest, WithEverySlotFullAMedalGoesIntoTheChosenSlot
   EXPECT_EQ(server.RequestCount("api/medals/updateSlots"), 1);
 }
 
+TEST_F(AchievementMedalsScreenTest, TheTutorialsLastPageGivesWayToTheHandWhosePressEndsItOnce) {
+  world.isTutorialEnabled = true;
+  LoadForScreen();
+  ASSERT_NE(Show<AchievementMedalsScreen>(), nullptr);
+  AchievementTutorialSlider* slider = View()->tutorialSlider();
+  ASSERT_NE(slider, nullptr);
+  ASSERT_TRUE(slider->sceneObject()->isActive());
+  ASSERT_NE(slider->hand(), nullptr);
+  EXPECT_FALSE(slider->hand()->isActive());
+  // The fourth page, left a moment before the wait ends and shown again: the wait starts again.
+  slider->OnPageChanged(AchievementTutorialSlider::kLastPage);
+  Step(120);
+  slider->OnPageChanged(AchievementTutorialSlider::kLastPage);
+  Step(120);
+  EXPECT_FALSE(slider->hand()->isActive()) << "3 s from the latest showing of the last page";
+  Step(80);
+  ASSERT_TRUE(slider->hand()->isActive());
+  // The info button ends the tutorial once, however often it is pressed.
+  View()->ShowAchievementsInfo();
+  View()->ShowAchievementsInfo();
+  EXPECT_FALSE(slider->hand()->isActive());
+  ASSERT_TRUE(Until([&] { return world.tutorialCompletions == 1; }));
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/medals/tutorialComplete"), 1);
+  EXPECT_FALSE(GameConfig::ModuleConfig<Config::AchievementMedalsConfig>()->isTutorialEnabled);
+}
+
+TEST_F(AchievementMedalsScreenTest, WithoutTheTutorialNoSliderShows) {
+  LoadForScreen();
+  ASSERT_NE(Show<AchievementMedalsScreen>(), nullptr);
+  ASSERT_NE(View()->tutorialSlider(), nullptr);
+  EXPECT_FALSE(View()->tutorialSlider()->sceneObject()->isActive());
+}
+
 }  // namespace
 }  // namespace medals_controller_test
