@@ -247,6 +247,7 @@ std::set<std::string> LocalNames(const std::string& text) {
       endStatement();
       continue;
     }
+    const bool namedBefore = named;
     if (!named && (t == "(" || t == "=" || (t == "[" && !(i + 1 < tokens.size() && tokens[i + 1] == "[") &&
                                                        !(!statement.empty() && statement.back() == "[")))) {
       // "operator=" and "operator()" name no file-local thing worth checking.
@@ -256,7 +257,8 @@ std::set<std::string> LocalNames(const std::string& text) {
       }
       take(t);
     }
-    if (t == "=") initialised = true;
+    // A default argument's '=' comes after the name: only an '=' before it starts an initialiser.
+    if (t == "=" && !namedBefore) initialised = true;
     if (!named) statement.push_back(t);
   }
   return names;

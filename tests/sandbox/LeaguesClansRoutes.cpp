@@ -24,7 +24,7 @@ json Card(const std::string& base, uint64_t id, const std::string& name, int cla
           {"photo", {{"100", photo}, {"orig", photo}}}, {"clan_id", clanId}, {"clan_self_points", clanPoints}};
 }
 
-json Coins(int count) { return {{"products", json::array({{{"productId", 1}, {"count", count}}})}}; }
+json ClanCoins(int count) { return {{"products", json::array({{{"productId", 1}, {"count", count}}})}}; }
 
 json LeagueUser(const json& card, int place, int points, bool up, bool staying) {
   return {{"user", card}, {"placeId", place}, {"extra_points", points}, {"is_going_up", up}, {"is_staying_here", staying}};
@@ -34,7 +34,7 @@ json Message(const json& user, const std::string& text, uint64_t time, const std
   return {{"text", text}, {"time", time}, {"user", user}, {"lang", lang}};
 }
 
-uint64_t Now() {
+uint64_t ClanNow() {
   return static_cast<uint64_t>(
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
@@ -105,8 +105,8 @@ struct LeaguesClansWorld::Impl {
                                                                                {{"productId", 4}, {"count", 2}}})}},
                                     {{"place", 2}, {"products", json::array({{{"productId", 1}, {"count", 300}}})}},
                                     {{"place", 3}, {"products", json::array({{{"productId", 1}, {"count", 200}}})}}});
-    group = json::array({{{"levelPlaceId", 1}, {"prizes", Coins(100)}, {"prizes_for_place", placePrizes}, {"list", top}},
-                         {{"levelPlaceId", 2}, {"prizes", Coins(50)}, {"list", middle}},
+    group = json::array({{{"levelPlaceId", 1}, {"prizes", ClanCoins(100)}, {"prizes_for_place", placePrizes}, {"list", top}},
+                         {{"levelPlaceId", 2}, {"prizes", ClanCoins(50)}, {"list", middle}},
                          {{"levelPlaceId", 3}, {"prizes", json::object()}, {"list", bottom}}});
     // A background of the player's league and a hat of the next, both in the VIP benefit list.
     benefits = json::array({{{"leagueId", 4}, {"benefitId", 1}}, {{"leagueId", 5}, {"benefitId", 2}}});
@@ -117,8 +117,8 @@ struct LeaguesClansWorld::Impl {
                        {"points", 5000 - i * 700}, {"cupsAmount", 4 - i}});
       tour.push_back({{"shortProfile", Card(base, 820 + i, "Tour " + std::to_string(i + 1))}, {"points", 2000 - i * 300}});
     }
-    hallOfFame = {{"monthly", {{"userList", month}, {"finishTime", Now() + 86400 * 9}}},
-                  {"tour", {{"userList", tour}, {"finishTime", Now() + 3600 * 30}}}};
+    hallOfFame = {{"monthly", {{"userList", month}, {"finishTime", ClanNow() + 86400 * 9}}},
+                  {"tour", {{"userList", tour}, {"finishTime", ClanNow() + 3600 * 30}}}};
     passPoints = {{"vorlPassPointsRewardInfo", {{"pointsForPassingScore", 10}, {"pointsForWin", 50}, {"maxPoints", 100}}},
                   {"vorlPassPoints", {{"currentPoints", 12}, {"isPassingScore", true}}}};
 
@@ -139,8 +139,8 @@ struct LeaguesClansWorld::Impl {
     makeClan(kClosedClanId, "Closed Club", "Invitation only", true, 1201, 3, 90.0f);
     makeClan(kFullClanId, "Full House", "No room left", false, 1301, 20, 410.5f);
     makeClan(14, "Bottle Spinners", "Friendly and open", false, 1401, 2, 12.0f);
-    chats[kOpenClanId] = {Message(Card(base, 1101, "Owner Night <i>Owls</i>", kOpenClanId), "Welcome to the club! {0} <b>hi</b>", Now() - 600, "en"),
-                          Message(Card(base, 1102, kHostileNames[1], kOpenClanId), "Привет всем", Now() - 300, "ru")};
+    chats[kOpenClanId] = {Message(Card(base, 1101, "Owner Night <i>Owls</i>", kOpenClanId), "Welcome to the club! {0} <b>hi</b>", ClanNow() - 600, "en"),
+                          Message(Card(base, 1102, kHostileNames[1], kOpenClanId), "Привет всем", ClanNow() - 300, "ru")};
     friends = json::array({{{"profile", Card(base, 501, "Ada")}, {"isInvited", false}},
                            {{"profile", Card(base, 502, kHostileNames[0])}, {"isInvited", true}}});
     auto interval = [&](int type, int kind) {
@@ -189,7 +189,7 @@ struct LeaguesClansWorld::Impl {
     json user = Card(base, from, "Member", playerClanId);
     for (const auto& member : (*clan)["users"])
       if (member.value("userId", uint64_t{0}) == from) user = member;
-    json message = Message(user, text, Now(), "en");
+    json message = Message(user, text, ClanNow(), "en");
     chats[playerClanId].push_back(message);
     socket.Push("clan_chat.new", message.dump());
   }
@@ -284,7 +284,7 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     const std::string text = body.value("message", std::string());
     if (w.playerClanId == 0) return refuse("not in clan");
     if (text.find_first_not_of(" \n") == std::string::npos) return refuse("empty message");
-    json message = Message(w.OwnCard(), text, Now(), "en");
+    json message = Message(w.OwnCard(), text, ClanNow(), "en");
     w.chats[w.playerClanId].push_back(message);
     // The server echoes the player's own line to every member, the player too.
     w.socket.Push("clan_chat.new", message.dump());

@@ -45,7 +45,7 @@ Answer Credit(const SeasonWorld& world, const Json& response, int coins) {
   return Answer::Envelope(response);
 }
 
-Answer Refuse(SeasonWorld& world, const std::string& why) {
+Answer SeasonRefuse(SeasonWorld& world, const std::string& why) {
   ++world.refusals;
   return Answer::Error(400, 400, why);
 }
@@ -110,11 +110,11 @@ void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<S
     const int type = body.is_object() ? body.value("type", 0) : 0;
     auto& tasks = world->dailyQuests["tasks_data"];
     auto it = std::find_if(tasks.begin(), tasks.end(), [&](const Json& t) { return t.value("id", 0u) == id; });
-    if (it == tasks.end() || it->value("type", 0) != type) return Refuse(*world, "No such task");
+    if (it == tasks.end() || it->value("type", 0) != type) return SeasonRefuse(*world, "No such task");
     Json& task = *it;
-    if (!task.value("enabled", false)) return Refuse(*world, "The task is not open");
-    if (task.value("completed_stages", 0) < task.value("total_stages", 0)) return Refuse(*world, "The task is not done");
-    if (task.value("reward_collected", false)) return Refuse(*world, "The reward was collected");
+    if (!task.value("enabled", false)) return SeasonRefuse(*world, "The task is not open");
+    if (task.value("completed_stages", 0) < task.value("total_stages", 0)) return SeasonRefuse(*world, "The task is not done");
+    if (task.value("reward_collected", false)) return SeasonRefuse(*world, "The reward was collected");
     task["reward_collected"] = true;
     ++world->rewardsCredited;
     Json answer = {{"success", true}, {"nextQuestId", 0}, {"title", ""}, {"description", ""}};
@@ -135,12 +135,12 @@ void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<S
   server.SetHandler("api/dailytasks/accept_super_reward", [world](const ReceivedRequest& request) {
     const Json body = request.Json();
     const int type = body.is_object() ? body.value("type", 0) : 0;
-    if (type != 1 && type != 2) return Refuse(*world, "No such list");
+    if (type != 1 && type != 2) return SeasonRefuse(*world, "No such list");
     Json& quests = world->dailyQuests;
     for (const auto& task : quests["tasks_data"])
-      if (task.value("type", 0) == type && !task.value("reward_collected", false)) return Refuse(*world, "Tasks are left");
+      if (task.value("type", 0) == type && !task.value("reward_collected", false)) return SeasonRefuse(*world, "Tasks are left");
     const char* flag = type == 1 ? "reward_collected" : "reward_event_collected";
-    if (quests.value(flag, false)) return Refuse(*world, "The super prize was collected");
+    if (quests.value(flag, false)) return SeasonRefuse(*world, "The super prize was collected");
     quests[flag] = true;
     ++world->rewardsCredited;
     return Credit(*world, {{"success", true}}, CoinsOf(quests[type == 1 ? "super_prize" : "event_super_prize"]));
@@ -163,10 +163,10 @@ void InstallPass(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonW
     const int levelId = body.is_object() ? body.value("levelId", -1) : -1;
     const bool premium = body.is_object() && body.value("premium", false);
     Json* level = FindLevel(*world, levelId);
-    if (!level) return Refuse(*world, "No such level");
+    if (!level) return SeasonRefuse(*world, "No such level");
     Json& reward = (*level)[premium ? "premiumReward" : "freeReward"];
-    if (premium && !Season(*world).value("premium", false)) return Refuse(*world, "The premium pass is not bought");
-    if (reward.value("status", 0) != 1) return Refuse(*world, "The reward is not available");
+    if (premium && !Season(*world).value("premium", false)) return SeasonRefuse(*world, "The premium pass is not bought");
+    if (reward.value("status", 0) != 1) return SeasonRefuse(*world, "The reward is not available");
     reward["status"] = 2;
     ++world->rewardsCredited;
     if (levelId == Season(*world).value("levelId", 0)) Season(*world)["hasReward"] = false;
@@ -175,12 +175,12 @@ void InstallPass(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonW
   server.SetHandler("api/vorlPass/requestVorlPass", [world](const ReceivedRequest& request) {
     const Json body = request.Json();
     const uint64_t id = body.is_object() ? body.value("id", uint64_t{0}) : 0;
-    if (id == 0 || id == world->ownUserId) return Refuse(*world, "No such player");
+    if (id == 0 || id == world->ownUserId) return SeasonRefuse(*world, "No such player");
     return Answer::Envelope({{"result", true}});
   });
   server.SetHandler("api/smartOptions/getModuleByType", [world](const ReceivedRequest& request) {
     Json module = world->ModuleOf(QueryOr(request, "type"));
-    if (module.is_null()) return Refuse(*world, "No such module");
+    if (module.is_null()) return SeasonRefuse(*world, "No such module");
     return Answer::Envelope({{"module", module}});
   });
   (void)socket;
@@ -198,19 +198,19 @@ void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
                              {"mainRewards", {{{"id", 1}, {"count", 5000}}}}});
   });
   server.SetHandler("api/winstreak/start", [world, status](const ReceivedRequest&) {
-    if (status() != 1) return Refuse(*world, "The tour is not open");
+    if (status() != 1) return SeasonRefuse(*world, "The tour is not open");
     world->winStreak["status"] = 2;
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/winstreak/drop", [world](const ReceivedRequest&) {
     const auto& prev = world->winStreak["previousTour"];
-    if (!prev.is_object() || prev.value("status", 0) != 3) return Refuse(*world, "No lost tour");
+    if (!prev.is_object() || prev.value("status", 0) != 3) return SeasonRefuse(*world, "No lost tour");
     world->winStreak["previousTour"] = nullptr;
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/winstreak/getReward", [world](const ReceivedRequest&) {
     const auto prev = world->winStreak["previousTour"];
-    if (!prev.is_object() || prev.value("status", 0) != 4) return Refuse(*world, "No won tour");
+    if (!prev.is_object() || prev.value("status", 0) != 4) return SeasonRefuse(*world, "No won tour");
     world->winStreak["previousTour"] = nullptr;
     ++world->rewardsCredited;
     int coins = 0;
@@ -236,7 +236,7 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
   server.SetHandler("api/rewardTrack/get", [world, track](const ReceivedRequest& request) {
     const int type = IntQuery(request, "eventType", 0);
     auto t = track(type);
-    if (!t) return Refuse(*world, "No such track");
+    if (!t) return SeasonRefuse(*world, "No such track");
     if (type == 3) ++world->rushGets;
     int level = 0, sum = 0;
     for (const auto& l : *t->levels) {
@@ -248,16 +248,16 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
   });
   server.SetHandler("api/rewardTrack/receiveReward", [world, track](const ReceivedRequest& request) {
     auto t = track(IntQuery(request, "eventType", 0));
-    if (!t) return Refuse(*world, "No such track");
+    if (!t) return SeasonRefuse(*world, "No such track");
     const int levelId = IntQuery(request, "levelId", -1);
     for (auto& l : *t->levels)
       if (l.value("level", -1) == levelId) {
-        if (l.value("status", 0) != 1) return Refuse(*world, "The prize is not available");
+        if (l.value("status", 0) != 1) return SeasonRefuse(*world, "The prize is not available");
         l["status"] = 2;
         ++world->rewardsCredited;
         return Credit(*world, {{"success", true}}, CoinsOf(l["prizes"]));
       }
-    return Refuse(*world, "No such level");
+    return SeasonRefuse(*world, "No such level");
   });
 }
 

@@ -32,7 +32,7 @@ using namespace Vorl::Widgets;
 using vorltest::lists::Person;
 using vorltest::lists::Relation;
 
-std::vector<uint64_t> Ids(const std::vector<RelationItem>& items) {
+std::vector<uint64_t> RelationIds(const std::vector<RelationItem>& items) {
   std::vector<uint64_t> ids;
   for (const auto& i : items) ids.push_back(i->GetProfile()->userId);
   return ids;
@@ -45,7 +45,7 @@ TEST_F(FeatureListAdaptersTest, NewRelationsAreReportedOnceAsTheyComeIntoSight) 
   ASSERT_NE(relations, nullptr);
   std::vector<std::vector<uint64_t>> shown;
   int bottoms = 0;
-  relations->Initialization(nullptr, [&] { ++bottoms; }, [&](const std::vector<RelationItem>& items) { shown.push_back(Ids(items)); });
+  relations->Initialization(nullptr, [&] { ++bottoms; }, [&](const std::vector<RelationItem>& items) { shown.push_back(RelationIds(items)); });
   Step(2);
   EXPECT_EQ(bottoms, 0) << "an empty list reports no bottom";
   // Every third relation is new; ids 1..30 at indices 0..29; a second entry for id 3 is dropped.
