@@ -210,11 +210,14 @@ std::set<std::string> LocalNames(const std::string& text) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     const std::string& t = tokens[i];
     if (t == "{") {
-      if (atNamespaceLevel() && !named && !statement.empty() && statement.back() != "=" &&
-          (statement[0] == "namespace" || (statement.size() >= 2 && statement[0] == "inline" && statement[1] == "namespace"))) {
+      // "namespace [A[::B]] {", read back from the brace: a macro used without its ';' (a
+      // registration line) may stand before it in the same statement.
+      size_t k = i;
+      while (k > 0 && (IsIdentifier(tokens[k - 1]) || tokens[k - 1] == "::") && tokens[k - 1] != "namespace") --k;
+      if (atNamespaceLevel() && k > 0 && tokens[k - 1] == "namespace") {
         std::string ns;
-        for (const std::string& w : statement)
-          if (IsIdentifier(w) && w != "namespace" && w != "inline") ns += (ns.empty() ? "" : "::") + w;
+        for (size_t w = k; w < i; ++w)
+          if (IsIdentifier(tokens[w])) ns += (ns.empty() ? "" : "::") + tokens[w];
         scopes.push_back({ns.empty() ? Scope::Unnamed : Scope::Named, ns});
         endStatement();
         continue;

@@ -38,7 +38,7 @@ VORL_GALLERY_SAMPLE(CarromScreen, "start_position", [] {
 })
 
 namespace {
-constexpr const char* kCarrom = "carrom";
+constexpr const char* kCarromGameName = "carrom";
 
 constexpr float kFoulHintSeconds = 5.0f;
 constexpr float kStartHintSeconds = 10.0f;
@@ -76,7 +76,7 @@ MiniGamesController* CarromScreen::Controller() const {
 
 std::shared_ptr<BetsModel> CarromScreen::betsModel() const {
   MiniGamesController* controller = Controller();
-  return controller ? controller->GetBetsModel(kCarrom) : nullptr;
+  return controller ? controller->GetBetsModel(kCarromGameName) : nullptr;
 }
 
 CarromScreen::~CarromScreen() { RemoveClientContainer(); }
@@ -247,7 +247,7 @@ void CarromScreen::ProceedToResult() {
   params.opponent = _parameter.opponent;
   params.betsModel = bets;
   MiniGamesController* controller = Controller();
-  params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarrom, 302);
+  params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarromGameName, 302);
   RemoveClientContainer();
   if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);
 }

@@ -53,7 +53,7 @@ namespace {
 
 std::string StoryText(const char* key, const char* text) { return Shell::LocalizationData::instance().GetString(key, text); }
 
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
+std::string ReplaceToken(std::string text, const std::string& what, const std::string& with) {
   const size_t at = text.find(what);
   if (at != std::string::npos) text.replace(at, what.size(), with);
   return text;
@@ -584,7 +584,7 @@ void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Co
   const uint64_t coins = model ? model->coins() : 0;
   if (paywall && paywall->cost && coins < paywall->cost->count) {
     // The coins still needed; the shop's offer dialog stands in as this message until it is ours.
-    ShowError(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
+    ShowError(ReplaceToken(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
                       std::to_string(paywall->cost->count - coins)));
     ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
     return;
@@ -820,7 +820,7 @@ void SaveTheGirlScreenView::BuyPhoto(const std::string& photoId, StgPhotoShowPla
   const uint64_t coins = model ? model->coins() : 0;
   if (coins < cost) {
     // The coins still needed; the shop's money dialog stands in as this message until it is ours.
-    ShowPhotoHint(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}", std::to_string(cost - coins)));
+    ShowPhotoHint(ReplaceToken(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}", std::to_string(cost - coins)));
     ShowOffer(kStgPaidPhotoReason, cost - coins);
     return;
   }

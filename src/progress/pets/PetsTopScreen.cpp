@@ -35,12 +35,12 @@ std::any PetsTopGallerySample() {
   return std::any(std::move(shown));
 }
 
-uint64_t OwnUserId() {
+uint64_t TopOwnUserId() {
   const PlayerStats* stats = PlayerStats::Current();
   return stats && stats->sharedProfile() ? stats->profile().userId : 0;
 }
 
-bool IsBlocked(const Config::PetTopUser& entry) {
+bool IsBlockedTopEntry(const Config::PetTopUser& entry) {
   PlayerStats* stats = PlayerStats::Current();
   return stats && entry.user && stats->blackList().IsPlayerInBlackList(entry.user->userId);
 }
@@ -59,12 +59,12 @@ void PetsTopPlayerSlot::Initialize(const Config::PetTopUser& data, std::function
   if (_points) _points->SetText(std::to_string(data.score));
   // A name is player text: the row shows it as typed, never as markup.
   if (_name) _name->SetText(data.user ? data.user->firstName : std::string());
-  _avatarReset = !data.user || IsBlocked(data);
+  _avatarReset = !data.user || IsBlockedTopEntry(data);
   if (_avatar) {
     if (_avatarReset) _avatar->Reset();
     else _avatar->LoadAvatar(data.user->photo, false);
   }
-  const uint64_t own = OwnUserId();
+  const uint64_t own = TopOwnUserId();
   if (_select) _select->SetActive(own != 0 && data.user && data.user->userId == own);
 }
 
@@ -106,7 +106,7 @@ void PetsTopScreen::GoPreviousScreen() {
 }
 
 void PetsTopScreen::OpenUserProfile(const Config::PetTopUser& entry) {
-  if (!entry.user || entry.user->userId == 0 || IsBlocked(entry)) return;
+  if (!entry.user || entry.user->userId == 0 || IsBlockedTopEntry(entry)) return;
   if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(*entry.user);
 }
 
@@ -119,7 +119,7 @@ void PetsTopScreenView::Initialize(const std::vector<Config::PetTopUser>& top) {
   _topList->ClearData();
   _topList->SetData(top);
   // The own row is the player's place in the list, or the player at place 0 outside it.
-  const uint64_t own = OwnUserId();
+  const uint64_t own = TopOwnUserId();
   Config::PetTopUser footer;
   bool found = false;
   for (const auto& entry : top)

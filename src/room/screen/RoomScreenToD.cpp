@@ -23,7 +23,7 @@ namespace Vorl::Room {
 
 namespace {
 constexpr const char* kToDPanelClick = "tod_panel_click";
-UI::Openers* Facade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
+UI::Openers* ToDFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 }  // namespace
 
 // ---- Truth or dare
@@ -86,12 +86,12 @@ void RoomScreen::OnTodAnswerOrCompleted(bool isSuccess) {
 }
 
 void RoomScreen::ToDTasksDialogOpen() {
-  if (UI::Openers* ui = Facade()) ui->ShowDialogImmediately<FeatureDialogs::ToDTasksDialog>(FeatureDialogs::ToDTasksDialog::ShowParameters{});
+  if (UI::Openers* ui = ToDFacade()) ui->ShowDialogImmediately<FeatureDialogs::ToDTasksDialog>(FeatureDialogs::ToDTasksDialog::ShowParameters{});
 }
 
 namespace {
 void ShowCompetitionDialog(const std::shared_ptr<ToDCompetitionState>& state, bool result, const std::string& place) {
-  UI::Openers* ui = Facade();
+  UI::Openers* ui = ToDFacade();
   if (!ui) return;
   FeatureDialogs::ToDCompetitionLeaderboardDialog::ShowParameters parameters{state, place};
   if (result) ui->ShowDialogImmediately<FeatureDialogs::ToDCompetitionResultDialog>(parameters);
@@ -131,7 +131,7 @@ void RoomScreen::OnOnboardingPartnerTasksPressed(uint64_t userId) {
   DatingRoutesOnboardingService* service = onboardingService();
   DatingRoutesOnboardingModel* model = service ? service->GetModel() : nullptr;
   auto partner = model ? model->GetSelectedPartnerById(userId) : nullptr;
-  UI::Openers* ui = Facade();
+  UI::Openers* ui = ToDFacade();
   if (!partner || !ui) return;
   std::weak_ptr<char> life = _life;
   FeatureDialogs::DatingRoutesOnboardingPartnerTasksDialog::ShowParameters parameters;
@@ -161,7 +161,7 @@ void RoomScreen::OnOnboardingPartnerSelected(const ShortProfile& user, const std
     co_await engine::WaitUntil(done);
     state->Complete();
   });
-  if (UI::Openers* ui = Facade()) ui->ShowLoadingSpinner(wait);
+  if (UI::Openers* ui = ToDFacade()) ui->ShowLoadingSpinner(wait);
   else wait->Start();
   std::weak_ptr<char> life = _life;
   auto partner = std::make_shared<ShortProfile>(user);
@@ -181,7 +181,7 @@ void RoomScreen::OnOnboardingPartnerSelected(const ShortProfile& user, const std
 
 void RoomScreen::ShowDatingRoutesOnboardingChoosePartnerDialog(const std::string& description, const std::string& statPlace) {
   DatingRoutesOnboardingService* service = onboardingService();
-  UI::Openers* ui = Facade();
+  UI::Openers* ui = ToDFacade();
   if (!service || !service->isEnabled() || !ui) return;
   std::weak_ptr<char> life = _life;
   FeatureDialogs::DatingRoutesOnboardingChoosePartnerDialog::ShowParameters parameters{statPlace, description, {}};
