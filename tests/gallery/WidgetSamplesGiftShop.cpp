@@ -13,6 +13,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"
+#include "progress/inventory/CollectionGiftItem.h"
 #include "room/extras/BuyNGiftsMenu.h"
 #include "room/extras/CollectionItemPreview.h"
 #include "room/extras/MultipleGiftsPanel.h"
@@ -212,7 +213,21 @@ WidgetSample FreeGifts() {
 
 }  // namespace
 
+// Two gift slots of a gift collection: one partly collected, one not begun.
+WidgetSample CollectionGiftItems() {
+  return {"Gift collection slots",
+          {"Widgets/hdpi/CollectionGiftItem", "Widgets/hdpi/CollectionGiftItem"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            SampleShopConfig();
+            Config::CollectionGift first{3, 5, 40, 12};
+            Config::CollectionGift second{40, 2, 1500, 120};
+            made[0]->FindComponent<CollectionGiftItem>()->Initialize(&first, 3);
+            made[1]->FindComponent<CollectionGiftItem>()->Initialize(&second, 0);
+          }};
+}
+
 VORL_WIDGET_SAMPLE("GiftShop", GiftsTab())
+VORL_WIDGET_SAMPLE("CollectionGiftItem", CollectionGiftItems())
 VORL_WIDGET_SAMPLE("GiftShopBuyN", BuyNMenu())
 VORL_WIDGET_SAMPLE("GiftShopBuyNTutorial", BuyNTutorial())
 VORL_WIDGET_SAMPLE("GiftShopCollections", CollectionsTab())

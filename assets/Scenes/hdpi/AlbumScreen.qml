@@ -24,14 +24,14 @@ Rectangle {
         width: 72; height: 96
         radius: Theme.radiusMedium
         color: Theme.surfaceRaised
-        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-               text: "⭐"; font.pixelSize: 36 }
         Image {
             objectName: "_image"
             property var components: ["RawPicture", "RemoteRawImage"]
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
             width: 60; height: 60
             fillMode: Image.PreserveAspectFit
+            // Stands in until the picture comes, and turns grey with it.
+            Text { anchors.centerIn: parent; z: -1; text: "⭐"; font.pixelSize: 36 }
         }
         VText {
             objectName: "_name"
@@ -590,9 +590,9 @@ Rectangle {
     // How a set is collected.
     TextBubble {
         objectName: "_exchangeInfoPopup"
-        property var components: ["OpacityGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithArrow"]
         Text {
-            objectName: "_description"
+            objectName: "_exchangeInfoPopupText"
             anchors { fill: parent; margins: 14 }
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText

@@ -29,17 +29,14 @@ Card {
                 width: 56; height: 80
                 radius: Theme.radiusMedium
                 color: Theme.surfaceRaised
-                Text {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
-                    text: "⭐"
-                    font.pixelSize: 30
-                }
                 Image {
                     objectName: "_image"
                     property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
                     width: 48; height: 48
                     fillMode: Image.PreserveAspectFit
+                    // Stands in until the picture comes, and turns grey with it.
+                    Text { anchors.centerIn: parent; z: -1; text: "⭐"; font.pixelSize: 30 }
                 }
                 Text {
                     objectName: "_name"

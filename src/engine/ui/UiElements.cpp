@@ -8,9 +8,12 @@
 #include <QRegularExpression>
 #include <QFont>
 #include <QRawFont>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSGRendererInterface>
 
 #include "engine/device/Log.h"
+#include "engine/ui/PictureSaturation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/Texture.h"
 #include "engine/media/TextureImageProvider.h"
@@ -291,6 +294,8 @@ std::string Text::renderedText() const {
 
 namespace {
 const char* kImageQml = "import QtQuick\nImage { anchors.fill: parent; fillMode: Image.Stretch; cache: false }";
+// Draws the picture's item with the saturation it was given.
+void ApplySaturationOf(const Image& picture);
 }
 
 void Image::ShowSource(const std::string& source) {
@@ -308,7 +313,75 @@ void Image::ShowSource(const std::string& source) {
   // thread. A texture's picture changes under one id, so it is always asked afresh.
   it->setProperty("cache", url.isLocalFile());
   it->setProperty("source", url);
+  // A picture item made just now takes the saturation the picture was given before.
+  if (SaturationOf(*this) < 1.0f) ApplySaturationOf(*this);
 }
+
+// ---- Saturation
+
+namespace {
+// Kept on the template's item, which lives as long as the picture's object, so a picture item
+// made later for the same picture (a glyph, a picture file) takes it too.
+constexpr const char* kSaturationProperty = "vorlSaturation";
+
+// The effect of one saturation in hundredths, made once: a few serve every picture. A layer
+// makes its effect in the component's own context, which only a component written in QML has,
+// so each is a property of a small holder item kept for the app's life.
+QQmlComponent* SaturationEffect(int hundredths) {
+  static QHash<int, QPointer<QQuickItem>> holders;
+  QPointer<QQuickItem>& holder = holders[hundredths];
+  if (!holder) {
+    const QByteArray text = "import QtQuick\nItem { visible: false; property Component effect: Component {"
+                            " ShaderEffect { property real saturation: " +
+                            QByteArray::number(hundredths / 100.0, 'f', 2) +
+                            "; fragmentShader: \"qrc:/vorl/shaders/saturation.frag.qsb\" } } }";
+    holder = ui::CreateItem(text.constData(), nullptr);
+  }
+  return holder ? qvariant_cast<QQmlComponent*>(holder->property("effect")) : nullptr;
+}
+
+// Draws `item` (and its children) through `effect`, or as it is with none.
+void SetLayerEffect(QQuickItem* item, QQmlComponent* effect) {
+  auto* layer = item ? qvariant_cast<QObject*>(item->property("layer")) : nullptr;
+  if (!layer) return;
+  if (!effect && !layer->property("enabled").toBool()) return;
+  layer->setProperty("enabled", false);
+  layer->setProperty("effect", QVariant::fromValue<QQmlComponent*>(effect));
+  if (effect) layer->setProperty("enabled", true);
+}
+}  // namespace
+
+float SaturationOf(const Image& picture) {
+  QQuickItem* base = ui::ItemOf(picture.sceneObject());
+  const QVariant v = base ? base->property(kSaturationProperty) : QVariant();
+  return v.isValid() ? v.toFloat() : 1.0f;
+}
+
+void SetSaturation(Image& picture, float saturation) {
+  QQuickItem* base = ui::ItemOf(picture.sceneObject());
+  if (!base) return;
+  const float s = std::clamp(saturation, 0.0f, 1.0f);
+  if (s == SaturationOf(picture)) return;
+  base->setProperty(kSaturationProperty, s);
+  ApplySaturationOf(picture);
+}
+
+namespace {
+void ApplySaturationOf(const Image& picture) {
+  QQuickItem* base = ui::ItemOf(picture.sceneObject());
+  QQuickItem* shown = ItemFor(&picture);
+  if (!shown) return;
+  // A picture drawn by a child item of its own greys that child, never the template's item too.
+  if (base && base != shown) SetLayerEffect(base, nullptr);
+  const float saturation = SaturationOf(picture);
+  // The software renderer draws no shaders: the picture keeps its colours there.
+  QQuickWindow* window = ui::window();
+  const bool shaders = window && window->rendererInterface() &&
+                       window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  if (saturation >= 1.0f || !shaders) return SetLayerEffect(shown, nullptr);
+  SetLayerEffect(shown, SaturationEffect(static_cast<int>(std::lround(saturation * 100.0f))));
+}
+}  // namespace
 
 void Image::SetSprite(const std::string& sprite) {
   _sprite = sprite;
@@ -325,6 +398,7 @@ void Image::SetSprite(const std::string& sprite) {
         " verticalAlignment: Text.AlignVCenter; font.pixelSize: Math.max(4, Math.min(width, height) * 0.78) }",
         "QQuickText"));
     if (glyph) glyph->setProperty("text", QString::fromStdString(sprite.substr(6)));
+    if (SaturationOf(*this) < 1.0f) ApplySaturationOf(*this);
     return;
   }
   if (base && ui::Has(base, "emoji")) base->setProperty("emoji", QString());

@@ -216,7 +216,8 @@ void AlbumScreenView::OnInitialized() {
   _albumIcon = parts.Find<::RemoteRawImage>("_albumIcon");
   _stickerPopup = parts.Find<AlbumStickerPreviewPopup>("_stickerPopup");
   _actionInfoPopup = parts.Find<AlbumActionInfoPopup>("_actionInfoPopup");
-  _exchangeInfoPopup = parts.Find<Widgets::PopupWithText>("_exchangeInfoPopup");
+  _exchangeInfoPopup = parts.Find<Widgets::PopupWithArrow>("_exchangeInfoPopup");
+  _exchangeInfoPopupText = parts.Find<engine::Text>("_exchangeInfoPopupText");
   _rulesInfoPopup = parts.Find<Widgets::PopupWithArrow>("_rulesInfoPopup");
   _prizePreviewPopup = parts.Find<AlbumPrizePreviewPopup>("_prizePreviewPopup");
   _bankPack = parts.Find<AlbumBankPack>("_bankPack");
@@ -582,7 +583,8 @@ void AlbumScreenView::OnExchangeInfoPressed(AlbumStickersLine* line) {
                                  "You can see more details about each task by clicking on the task icon (located above the stickers)");
   // A text from the translations writes its line breaks as a backslash and an n.
   const engine::Rect at = Utils::Extensions::GetScreenRect(line->exchangeInfoButton()->sceneObject()->FindComponent<engine::RectTransform>());
-  _exchangeInfoPopup->Show(at, engine::Markup::Plain(Config::ReplaceAll(text, "\\n", "\n")), false, false, nullptr);
+  if (_exchangeInfoPopupText) _exchangeInfoPopupText->SetText(Config::ReplaceAll(text, "\\n", "\n"));
+  _exchangeInfoPopup->Show(at);
   StatisticData keys;
   keys.emplace_back("row", RowOf(line));
   Statistic::Send("albums_exchange_clicked", 0, "disabled", "", "", keys, std::nullopt);

@@ -116,7 +116,8 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   AlbumStickerPreviewPopup* stickerPopup() const { return _stickerPopup; }
   const std::vector<AlbumColumnCounter*>& counters() const { return _counters; }
   AlbumActionInfoPopup* actionInfoPopup() const { return _actionInfoPopup; }
-  Widgets::PopupWithText* exchangeInfoPopup() const { return _exchangeInfoPopup; }
+  Widgets::PopupWithArrow* exchangeInfoPopup() const { return _exchangeInfoPopup; }
+  engine::Text* exchangeInfoPopupText() const { return _exchangeInfoPopupText; }
   Widgets::PopupWithArrow* rulesInfoPopup() const { return _rulesInfoPopup; }
   AlbumPrizePreviewPopup* prizePreviewPopup() const { return _prizePreviewPopup; }
   AlbumBankPack* bankPack() const { return _bankPack; }
@@ -176,7 +177,8 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   engine::RoutineHandle _loadPackTask;
   AlbumStickerPreviewPopup* _stickerPopup = nullptr;
   AlbumActionInfoPopup* _actionInfoPopup = nullptr;
-  Widgets::PopupWithText* _exchangeInfoPopup = nullptr;
+  Widgets::PopupWithArrow* _exchangeInfoPopup = nullptr;
+  engine::Text* _exchangeInfoPopupText = nullptr;
   Widgets::PopupWithArrow* _rulesInfoPopup = nullptr;
   engine::RectTransform* _albumDescriptionRt = nullptr;
   // One a column, in the template's order.

@@ -1,6 +1,7 @@
 #include "progress/inventory/StickerRushLine.h"
 
 #include "data/config/GameConfig.h"
+#include "engine/ui/PictureSaturation.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -21,10 +22,12 @@ void AlbumSticker::OnCreated() { Bind(); }
 void AlbumSticker::OnDestroying() { _onPressed = nullptr; }
 
 void AlbumSticker::Bind() {
+  // Made with its prefab, the sticker is created before its picture's components are: a part
+  // missing at creation is looked up again when the sticker is given its data.
+  engine::TemplateParts parts(sceneObject());
+  if (!_image) _image = parts.Find<::RemoteRawImage>("_image");
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _image = parts.Find<::RemoteRawImage>("_image");
   _newIcon = parts.FindObject("_newIcon");
   _name = parts.Find<engine::Text>("_name");
   _count = parts.Find<engine::Text>("_count");
@@ -45,8 +48,9 @@ void AlbumSticker::Initialize(const Albums::Sticker& sticker, int collectedCount
     if (url.empty()) _image->Reset();
     else _image->Load(url, 0.3f);
   }
-  // An uncollected sticker is dimmed; a collected one shows at full opacity.
+  // An uncollected sticker is grey and dimmed; a collected one shows in colour at full opacity.
   if (_group) _group->SetAlpha(collected() ? 1.0f : _disabledAlpha);
+  if (engine::RawPicture* picture = _image ? _image->rawImage() : nullptr) engine::SetSaturation(*picture, collected() ? 1.0f : _grayscale);
   if (_newIcon) _newIcon->SetActive(isNew);
   if (_count) {
     _count->SetText(collectedCount > 1 ? "x" + std::to_string(collectedCount) : std::string());

@@ -20,7 +20,7 @@ class RemoteRawImage;
 namespace Vorl {
 
 // Template parts: "_image" (RemoteRawImage), "_newIcon", "_name" (the sticker's name, shown when
-// the picture has not come), "_count" (optional: how many the player holds, shown from two up), a Button on the root, a OpacityGroup on the root for the dimmed look.
+// the picture has not come), "_count" (optional: how many the player holds, shown from two up), a Button on the root, an OpacityGroup on the root for the dimmed look.
 class AlbumSticker : public engine::Component {
  public:
   void Initialize(const Albums::Sticker& sticker, int collectedCount, bool isNew, std::function<void(AlbumSticker*)> onPressed);
@@ -31,6 +31,8 @@ class AlbumSticker : public engine::Component {
   bool newShown() const;
   engine::RectTransform* imageRectTransform() const;
   float _disabledAlpha = 0.8f;
+  // The saturation an uncollected sticker's picture is drawn with (grey).
+  float _grayscale = 0.0f;
 
  protected:
   void OnCreated() override;

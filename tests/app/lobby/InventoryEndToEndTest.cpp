@@ -12,6 +12,7 @@
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/PictureSaturation.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -532,6 +533,17 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   EXPECT_FALSE(ocean->exchangeButton()->sceneObject()->isActive());
   EXPECT_TRUE(ocean->exchangeInfoButton()->sceneObject()->isActive());
   EXPECT_EQ(view->coinFlightsPlayed, 1) << "the set's coins did not fly";
+  // A sticker the player holds shows its picture in colour, one not held in grey.
+  auto saturations = [](AlbumStickersLine* line) {
+    std::vector<float> seen;
+    for (AlbumSticker* sticker : line->stickers()) {
+      auto* picture = sticker->imageRectTransform()->sceneObject()->FindComponent<engine::RawPicture>();
+      seen.push_back(picture ? engine::SaturationOf(*picture) : -1.0f);
+    }
+    return seen;
+  };
+  EXPECT_EQ(saturations(ocean), (std::vector<float>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(saturations(forest), (std::vector<float>{1, 0, 0, 0, 0}));
 
   // A sticker's bubble: how many the player holds, the name as text.
   AlbumSticker* whale = ocean->stickers()[1];
@@ -634,8 +646,8 @@ TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWha
   view->LineOf(2)->exchangeInfoButton()->Click();
   engine::Engine::Step(2);
   ASSERT_TRUE(Open(view->exchangeInfoPopup()));
-  EXPECT_NE(view->exchangeInfoPopup()->_description->text().find("purchase a Vorl Pass"), std::string::npos)
-      << "the season pass's set: " << view->exchangeInfoPopup()->_description->text();
+  EXPECT_NE(view->exchangeInfoPopupText()->text().find("purchase a Vorl Pass"), std::string::npos)
+      << "the season pass's set: " << view->exchangeInfoPopupText()->text();
 
   engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_helpButton")->Click();
   engine::Engine::Step(2);

@@ -1,0 +1,50 @@
+#pragma once
+// A gift slot of a gift collection: the gift's picture, the points it brings, its price and how
+// many of it the player has collected out of the slot's count.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/reactive/Event.h"
+#include "engine/loop/Scene.h"
+#include "net/records/GiftCollectionRecords.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl {
+
+// Template parts: "_image" (RemoteRawImage), "_heartIcon", "_heartCaption", "_starIcon",
+// "_starCaption", "_costCaption", "_collectedCountText"; a Button on the root.
+class CollectionGiftItem : public engine::Component {
+ public:
+  // Raised by a press with the picture's rectangle and the gift.
+  Utils::Event<engine::RectTransform*, Config::CollectionGift> onPressed;
+
+  // Nothing is shown for no gift.
+  void Initialize(const Config::CollectionGift* gift, uint32_t collectedCount);
+  void OnPressed();
+  const std::optional<Config::CollectionGift>& gift() const { return _gift; }
+
+  ::RemoteRawImage* _image = nullptr;
+  engine::SceneObject* _heartIcon = nullptr;
+  engine::Text* _heartCaption = nullptr;
+  engine::SceneObject* _starIcon = nullptr;
+  engine::Text* _starCaption = nullptr;
+  engine::Text* _costCaption = nullptr;
+  engine::Text* _collectedCountText = nullptr;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  bool _listening = false;
+  std::optional<Config::CollectionGift> _gift;
+};
+
+}  // namespace Vorl
