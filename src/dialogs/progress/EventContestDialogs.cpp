@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiElements.h"
+#include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestProgressPanel.h"
@@ -157,6 +158,94 @@ void EventContestRewardProgressDialogView::OnPointPressed(const Config::Progress
         target,
         [done, self] {
           done();
+          if (auto* view = self.get()) view->Refresh();
+        },
+        [failed](const std::string& error) { failed(error); });
+  });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+
+EventContestController* EventContestDialog::controller() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->eventContestController : nullptr;
+}
+
+std::weak_ptr<char> EventContestDialog::controllerLifetime() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
+}
+
+void EventContestDialogView::Fill(const std::string& place) {
+  (void)place;
+  Unsubscribe();
+  EventContestDialog* model = _model();
+  if (EventContestController* controller = model ? model->controller() : nullptr) {
+    // The currency an opening takes and the pieces its prize brings show as they change.
+    _subscribed = controller;
+    _subscribedLife = model->controllerLifetime();
+    auto self = weak<EventContestDialogView>();
+    auto refresh = [self] {
+      if (auto* view = self.get()) view->Refresh();
+    };
+    _currencySubscription = controller->onCurrencyChanged.Add(refresh);
+    _pieceSubscription = controller->onPieceChanged.Add(refresh);
+  }
+  Refresh();
+}
+
+void EventContestDialogView::Unsubscribe() {
+  if (_subscribed && !_subscribedLife.expired()) {
+    _subscribed->onCurrencyChanged.RemoveRegistration(_currencySubscription);
+    _subscribed->onPieceChanged.RemoveRegistration(_pieceSubscription);
+  }
+  _subscribed = nullptr;
+  _currencySubscription = _pieceSubscription = 0;
+}
+
+void EventContestDialogView::OnDestroying() {
+  Unsubscribe();
+  UI::AnimatedAppearDialogView<EventContestDialog>::OnDestroying();
+}
+
+void EventContestDialogView::Refresh() {
+  EventContestDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(controller ? controller->currentCurrency() : 0));
+  auto self = weak<EventContestDialogView>();
+  const EventBoxType types[] = {EventBoxType::First, EventBoxType::Second};
+  const char* names[] = {"_box1", "_box2"};
+  for (size_t i = 0; i < 2; ++i) {
+    engine::SceneObject* object = sceneObject()->FindChild(names[i]);
+    auto* box = object ? object->FindComponent<EventBoxItemView>() : nullptr;
+    const Config::EventBox* eventBox = controller ? controller->GetEventBoxByType(types[i]) : nullptr;
+    if (object) object->SetActive(box && eventBox);
+    if (!box || !eventBox) continue;
+    box->Initialize(*eventBox, controller->CheckCanOpenBox(types[i]), [self](EventBoxItemView& pressed) {
+      if (auto* view = self.get()) view->OnBoxPressed(pressed);
+    });
+  }
+  engine::SceneObject* collectorObject = sceneObject()->FindChild("_pieceCollector");
+  auto* collector = collectorObject ? collectorObject->FindComponent<PieceCollectorItemView>() : nullptr;
+  const Config::PieceCollector* pieces = controller ? controller->GetPieceCollectorByType(EventBoxType::First) : nullptr;
+  if (collectorObject) collectorObject->SetActive(collector && pieces);
+  if (collector && pieces) collector->Initialize(*pieces);
+}
+
+void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
+  EventContestDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  const EventBoxType type = box.type();
+  auto self = weak<EventContestDialogView>();
+  StartCallbackRequest(box.priceButton(), [controller, type, self](auto done, auto failed) {
+    controller->GetReward(
+        type,
+        [done, self] {
+          done();
+          // The currency left decides which prices take presses now.
           if (auto* view = self.get()) view->Refresh();
         },
         [failed](const std::string& error) { failed(error); });

@@ -11,6 +11,7 @@
 
 namespace Vorl {
 class EventContestController;
+class EventBoxItemView;
 class EventContestProgressItemView;
 class EventContestProgressPanel;
 namespace Config {
@@ -20,7 +21,6 @@ struct ProgressRewardPoint;
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(EventContestDialog)
 VORL_PENDING_DIALOG(EventContestStartedDialog)
 VORL_PENDING_DIALOG(EventContestHelixFinishDialog)
 VORL_PENDING_DIALOG(EventContestReceiveRewardDialog)
@@ -87,6 +87,37 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   EventContestProgressPanel* _panel = nullptr;
+};
+
+// The box event's main view, opened with the place it was opened from: the currency, the two
+// boxes it opens with their prices, and the collector of the pieces their prizes bring.
+class EventContestDialogView;
+class EventContestDialog : public UI::ADialogWith<std::string, EventContestDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestDialog)
+  EventContestController* controller() const;
+  std::weak_ptr<char> controllerLifetime() const;
+
+ protected:
+  std::optional<std::string> BareShowParameter() const override { return std::string(); }
+};
+class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestDialog> {
+ public:
+  void Fill(const std::string& place);
+
+ protected:
+  void OnDestroying() override;
+
+ private:
+  void Refresh();
+  void Unsubscribe();
+  void OnBoxPressed(EventBoxItemView& box);
+  EventContestController* _subscribed = nullptr;
+  std::weak_ptr<char> _subscribedLife;
+  uint64_t _currencySubscription = 0;
+  uint64_t _pieceSubscription = 0;
+  VORL_OPTIONAL_PART(engine::Text, _currencyText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/config/ConfigRecordTestSupport.h"
@@ -13,6 +14,7 @@
 #include "data/player/DailyTaskContext.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestCanGetRewardHint.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
@@ -436,6 +438,9 @@ TEST(EventContestProgressTrackTest, TheBarAndTheScrollFollowTheCurrency) {
       {"a currency past 32 bits reaches every point", {100, 200}, int64_t{1} << 40, 2, -(int64_t{1} << 40), kBar, 0.75f},
       {"points out of order: the reached one and the first not reached", {200, 100, 300}, 150, 1, 50, 97, 1.0f / 6},
   };
+  // A piece collector's bar: empty without a maximum, full at or past it.
+  for (const auto& [amount, maxAmount, fill] : {std::tuple{3u, 10u, 0.3f}, {5u, 0u, 0.0f}, {12u, 10u, 1.0f}, {0u, 4u, 0.0f}})
+    EXPECT_FLOAT_EQ(PieceCollectorItemView::Fill(amount, maxAmount), fill) << amount << "/" << maxAmount;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto list = points(row.needs);
