@@ -104,6 +104,8 @@ TEST_F(RoomSeatProfileEndToEndTest, AReportedLineGoesOnceAndTheCardOpensTheCompl
   chat->onComplainMsgClicked.Invoke("you are all <b>bots</b>", bot);
   chat->onComplainMsgClicked.Invoke("you are all <b>bots</b>", bot);
   ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() >= 1; }, 300)) << "no complaint reached the server";
+  // The answer comes back over the socket in real time, however fast the frames are stepped.
+  StepUntil([&] { return !notices.empty(); }, 900);
   Step(60);
   ASSERT_EQ(server.RequestCount("api/user/complain"), 1) << "a double press reported twice";
   EXPECT_EQ(profiles.complaints[0]["userId"], bot);
