@@ -10,6 +10,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/PrizesPanel.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -28,7 +29,11 @@ VORL_DIALOG_ANSWERS(UI::EventContestHelixFinishDialogKey, EventContestHelixFinis
 VORL_GALLERY_SAMPLE(EventContestHelixFinishDialog, "won", [] { return std::any(UI::EventContestHelixFinishParameters{true, 42}); })
 VORL_DIALOG_RESOURCE(EventContestReceiveRewardDialog, "EventContestReceiveRewardDlg", EventContestReceiveRewardDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestReceiveRewardDialogKey, EventContestReceiveRewardDialog)
-VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "default", [] { return std::any(UI::EventContestReceiveRewardParameters{}); })
+VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "coins_and_currency", [] {
+  auto prizes = std::make_shared<PrizesBasic>();
+  prizes->products = {ProductBasic{25, ProductType::Coins}, ProductBasic{10, ProductType::EventCurrency}};
+  return std::any(UI::EventContestReceiveRewardParameters{prizes});
+})
 VORL_DIALOG_RESOURCE(EventContestEffectReceivedDialog, "EventContestEffectReceivedDlg", EventContestEffectReceivedDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestEffectReceivedDialogKey, EventContestEffectReceivedDialog)
 VORL_GALLERY_SAMPLE(EventContestEffectReceivedDialog, "default", [] { return std::any(UI::EventContestEffectReceivedParameters{}); })
@@ -42,13 +47,13 @@ VORL_DIALOG_RESOURCE(EventContestHelixDialog, "EventContestHelixDlg", EventConte
 VORL_DIALOG_ANSWERS(UI::EventContestHelixDialogKey, EventContestHelixDialog)
 VORL_GALLERY_SAMPLE(EventContestHelixDialog, "default", [] { return std::any(std::string("lobby")); })
 
-EventContestController* EventContestHelixDialog::controller() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+EventContestController* EventContestOf(const UI::AppLinks* links) {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(links);
   return collaborators ? collaborators->eventContestController : nullptr;
 }
 
-std::weak_ptr<char> EventContestHelixDialog::controllerLifetime() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+std::weak_ptr<char> EventContestLifetimeOf(const UI::AppLinks* links) {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(links);
   return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
 }
 
@@ -97,11 +102,6 @@ void EventContestHelixDialogView::OnPlayPressed() {
 }  // namespace Vorl::FeatureDialogs
 
 namespace Vorl::FeatureDialogs {
-
-EventContestController* EventContestRewardProgressDialog::controller() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
-  return collaborators ? collaborators->eventContestController : nullptr;
-}
 
 void EventContestRewardProgressDialogView::OnCreated() {
   UI::AnimatedAppearDialogView<EventContestRewardProgressDialog>::OnCreated();
@@ -167,16 +167,6 @@ void EventContestRewardProgressDialogView::OnPointPressed(const Config::Progress
 }  // namespace Vorl::FeatureDialogs
 
 namespace Vorl::FeatureDialogs {
-
-EventContestController* EventContestDialog::controller() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
-  return collaborators ? collaborators->eventContestController : nullptr;
-}
-
-std::weak_ptr<char> EventContestDialog::controllerLifetime() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
-  return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
-}
 
 void EventContestDialogView::Fill(const std::string& place) {
   (void)place;
@@ -250,6 +240,15 @@ void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
         },
         [failed](const std::string& error) { failed(error); });
   });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+
+void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
+  engine::SceneObject* panelObject = sceneObject()->FindChild("_prizesPanel");
+  if (auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr) panel->Initialize(parameters.rewards.get());
 }
 
 }  // namespace Vorl::FeatureDialogs

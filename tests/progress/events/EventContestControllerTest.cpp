@@ -20,6 +20,8 @@
 #include "progress/events/EventContestOffersController.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestProgressView.h"
+#include "progress/events/PrizeFactory.h"
+#include "progress/events/PrizesPanel.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/EventContestRoutes.h"
 #include "engine/ui/Prefab.h"
@@ -485,6 +487,33 @@ TEST_F(EventContestProgressTrackViewTest, TheTrackShowsABoxPerPointAndFillsTheBa
   EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), 80 + 57 + 0.1f * 80);
   panel->itemViews()[1]->button()->Click();
   EXPECT_EQ(pressed, std::vector<int32_t>{2});
+  engine::SceneObject::Destroy(dialog);
+}
+
+// The kinds a bundle holds, in the row's order, and a panel of its products that a second fill
+// replaces instead of doubling.
+TEST_F(EventContestProgressTrackViewTest, APrizeRowShowsEachKindOnceInItsOrderAndASecondFillReplacesTheFirst) {
+  PrizesBasic prizes;
+  prizes.products = {ProductBasic{25, ProductType::Coins}, ProductBasic{10, ProductType::EventCurrency}};
+  prizes.pieceItems = {PieceItem{}};
+  prizes.effects.roomEnterEffects = {EffectItem{}};
+  prizes.messageStickers = {4};
+  EXPECT_EQ(PrizeFactory::GetPrizeTypes(prizes),
+            (std::vector<PrizeTypeCount>{{PrizeViewType::Effect, 1}, {PrizeViewType::Piece, 1}, {PrizeViewType::Product, 2}}));
+  EXPECT_TRUE(PrizeFactory::GetPrizeTypes(PrizesBasic{}).empty());
+
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestReceiveRewardDlg");
+  ASSERT_NE(dialog, nullptr);
+  engine::SceneObject* panelObject = dialog->FindChild("_prizesPanel");
+  auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr;
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize(&prizes);
+  panel->Initialize(&prizes);
+  EXPECT_EQ(panel->productViewCount(), 2u);
+  Step(2);
+  EXPECT_EQ(dialog->FindChild("_productContent")->children().size(), 2u) << "the first fill's views are gone";
+  panel->Initialize(nullptr);
+  EXPECT_EQ(panel->productViewCount(), 0u);
   engine::SceneObject::Destroy(dialog);
 }
 
