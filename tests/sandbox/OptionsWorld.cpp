@@ -326,8 +326,10 @@ Json MakeModule(const std::string& key, const std::string& contentBase) {
     if (k != key) continue;
     // The payment page sells only in editions without a store: the world's is there but off, so
     // purchases go through the store.
-    // The player is no master unless the world names padawans (MakeOptionsSnapshot).
-    Json module = {{"type", k}, {"enabled", k != "privacy_store" && k != "masters"}, {"parameters", params()}};
+    // The player is no master unless the world names padawans (MakeOptionsSnapshot). The event's
+    // offers run only where a world asks for them (their dialog opens at start-up).
+    const bool off = k == "privacy_store" || k == "masters" || k == "event_contest_single_offer" || k == "event_contest_multiple_offer";
+    Json module = {{"type", k}, {"enabled", !off}, {"parameters", params()}};
     if (!contentBase.empty()) {
       // The content groups' address is the deployment's: the sandbox's is http, which the client
       // would rightly refuse from the options.

@@ -1,10 +1,70 @@
 import QtQuick
 import "../../Common"
 
-FeatureDialog {
+// The box event: the currency the player holds, the two boxes it opens with their prices, and the
+// collector of the pieces the boxes' prizes bring.
+AnimatedDialog {
+    id: dialog
     property var components: ["Animator", "EventContestDialogView"]
-    icon: "🎁"
-    title: "Event boxes"
-    body: "Open boxes with the event currency to win prizes and pieces."
-    buttonText: "OK"
+    panelWidth: 520
+    panelHeight: 500
+    Component.onCompleted: panel.z = 1
+    component BoxCard: Rectangle {
+        property string icon: "🎁"
+        property var components: ["EventBoxItemView"]
+        width: 210; height: 200; radius: Theme.radiusMedium
+        color: "#f6f0fb"
+        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
+               text: parent.icon; font.pixelSize: 64 }
+        PillButton {
+            objectName: "_priceButton"
+            width: 180; height: 56
+            baseColor: Theme.positive; edgeColor: Theme.positiveDark
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+            VText { objectName: "_priceText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
+                    font.bold: true; font.pixelSize: 16; wrapMode: Text.NoWrap }
+        }
+    }
+    Rectangle {
+        width: 120; height: 120; radius: 60
+        color: "#ffe4ec"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 }
+        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 60 }
+    }
+    VText {
+        width: parent.width - 80
+        horizontalAlignment: Text.AlignHCenter
+        text: "Event boxes"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    VText {
+        objectName: "_currencyText"
+        width: parent.width - 60
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textOnLightDim
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 160 }
+        spacing: 20
+        BoxCard { objectName: "_box1"; icon: "🎁" }
+        BoxCard { objectName: "_box2"; icon: "💝" }
+    }
+    Item {
+        objectName: "_pieceCollector"
+        property var components: ["PieceCollectorItemView"]
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 376; leftMargin: 40; rightMargin: 40 }
+        height: 24
+        Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 12; color: "#e6dcf2" }
+        Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 12; color: Theme.gold }
+        VText { objectName: "_progressText"; anchors.centerIn: parent; font.pixelSize: 14; font.bold: true; wrapMode: Text.NoWrap }
+    }
+    PillButton {
+        objectName: "_closeButton"
+        width: 320
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
+                text: "Close" }
+    }
 }

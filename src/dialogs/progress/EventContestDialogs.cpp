@@ -6,9 +6,11 @@
 
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiElements.h"
+#include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/PrizesPanel.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -27,7 +29,11 @@ VORL_DIALOG_ANSWERS(UI::EventContestHelixFinishDialogKey, EventContestHelixFinis
 VORL_GALLERY_SAMPLE(EventContestHelixFinishDialog, "won", [] { return std::any(UI::EventContestHelixFinishParameters{true, 42}); })
 VORL_DIALOG_RESOURCE(EventContestReceiveRewardDialog, "EventContestReceiveRewardDlg", EventContestReceiveRewardDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestReceiveRewardDialogKey, EventContestReceiveRewardDialog)
-VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "default", [] { return std::any(UI::EventContestReceiveRewardParameters{}); })
+VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "coins_and_currency", [] {
+  auto prizes = std::make_shared<PrizesBasic>();
+  prizes->products = {ProductBasic{25, ProductType::Coins}, ProductBasic{10, ProductType::EventCurrency}};
+  return std::any(UI::EventContestReceiveRewardParameters{prizes});
+})
 VORL_DIALOG_RESOURCE(EventContestEffectReceivedDialog, "EventContestEffectReceivedDlg", EventContestEffectReceivedDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestEffectReceivedDialogKey, EventContestEffectReceivedDialog)
 VORL_GALLERY_SAMPLE(EventContestEffectReceivedDialog, "default", [] { return std::any(UI::EventContestEffectReceivedParameters{}); })
@@ -41,13 +47,13 @@ VORL_DIALOG_RESOURCE(EventContestHelixDialog, "EventContestHelixDlg", EventConte
 VORL_DIALOG_ANSWERS(UI::EventContestHelixDialogKey, EventContestHelixDialog)
 VORL_GALLERY_SAMPLE(EventContestHelixDialog, "default", [] { return std::any(std::string("lobby")); })
 
-EventContestController* EventContestHelixDialog::controller() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+EventContestController* EventContestOf(const UI::AppLinks* links) {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(links);
   return collaborators ? collaborators->eventContestController : nullptr;
 }
 
-std::weak_ptr<char> EventContestHelixDialog::controllerLifetime() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+std::weak_ptr<char> EventContestLifetimeOf(const UI::AppLinks* links) {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(links);
   return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
 }
 
@@ -96,11 +102,6 @@ void EventContestHelixDialogView::OnPlayPressed() {
 }  // namespace Vorl::FeatureDialogs
 
 namespace Vorl::FeatureDialogs {
-
-EventContestController* EventContestRewardProgressDialog::controller() const {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
-  return collaborators ? collaborators->eventContestController : nullptr;
-}
 
 void EventContestRewardProgressDialogView::OnCreated() {
   UI::AnimatedAppearDialogView<EventContestRewardProgressDialog>::OnCreated();
@@ -161,6 +162,93 @@ void EventContestRewardProgressDialogView::OnPointPressed(const Config::Progress
         },
         [failed](const std::string& error) { failed(error); });
   });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+
+void EventContestDialogView::Fill(const std::string& place) {
+  (void)place;
+  Unsubscribe();
+  EventContestDialog* model = _model();
+  if (EventContestController* controller = model ? model->controller() : nullptr) {
+    // The currency an opening takes and the pieces its prize brings show as they change.
+    _subscribed = controller;
+    _subscribedLife = model->controllerLifetime();
+    auto self = weak<EventContestDialogView>();
+    auto refresh = [self] {
+      if (auto* view = self.get()) view->Refresh();
+    };
+    _currencySubscription = controller->onCurrencyChanged.Add(refresh);
+    _pieceSubscription = controller->onPieceChanged.Add(refresh);
+  }
+  Refresh();
+}
+
+void EventContestDialogView::Unsubscribe() {
+  if (_subscribed && !_subscribedLife.expired()) {
+    _subscribed->onCurrencyChanged.RemoveRegistration(_currencySubscription);
+    _subscribed->onPieceChanged.RemoveRegistration(_pieceSubscription);
+  }
+  _subscribed = nullptr;
+  _currencySubscription = _pieceSubscription = 0;
+}
+
+void EventContestDialogView::OnDestroying() {
+  Unsubscribe();
+  UI::AnimatedAppearDialogView<EventContestDialog>::OnDestroying();
+}
+
+void EventContestDialogView::Refresh() {
+  EventContestDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(controller ? controller->currentCurrency() : 0));
+  auto self = weak<EventContestDialogView>();
+  const EventBoxType types[] = {EventBoxType::First, EventBoxType::Second};
+  const char* names[] = {"_box1", "_box2"};
+  for (size_t i = 0; i < 2; ++i) {
+    engine::SceneObject* object = sceneObject()->FindChild(names[i]);
+    auto* box = object ? object->FindComponent<EventBoxItemView>() : nullptr;
+    const Config::EventBox* eventBox = controller ? controller->GetEventBoxByType(types[i]) : nullptr;
+    if (object) object->SetActive(box && eventBox);
+    if (!box || !eventBox) continue;
+    box->Initialize(*eventBox, controller->CheckCanOpenBox(types[i]), [self](EventBoxItemView& pressed) {
+      if (auto* view = self.get()) view->OnBoxPressed(pressed);
+    });
+  }
+  engine::SceneObject* collectorObject = sceneObject()->FindChild("_pieceCollector");
+  auto* collector = collectorObject ? collectorObject->FindComponent<PieceCollectorItemView>() : nullptr;
+  const Config::PieceCollector* pieces = controller ? controller->GetPieceCollectorByType(EventBoxType::First) : nullptr;
+  if (collectorObject) collectorObject->SetActive(collector && pieces);
+  if (collector && pieces) collector->Initialize(*pieces);
+}
+
+void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
+  EventContestDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  const EventBoxType type = box.type();
+  auto self = weak<EventContestDialogView>();
+  StartCallbackRequest(box.priceButton(), [controller, type, self](auto done, auto failed) {
+    controller->GetReward(
+        type,
+        [done, self] {
+          done();
+          // The currency left decides which prices take presses now.
+          if (auto* view = self.get()) view->Refresh();
+        },
+        [failed](const std::string& error) { failed(error); });
+  });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+
+void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
+  engine::SceneObject* panelObject = sceneObject()->FindChild("_prizesPanel");
+  if (auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr) panel->Initialize(parameters.rewards.get());
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -11,6 +11,7 @@
 
 namespace Vorl {
 class EventContestController;
+class EventBoxItemView;
 class EventContestProgressItemView;
 class EventContestProgressPanel;
 namespace Config {
@@ -20,10 +21,24 @@ struct ProgressRewardPoint;
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(EventContestDialog)
+// The event's controller of the links, and the lifetime of the root that owns it; none where a
+// test binds a model without links.
+EventContestController* EventContestOf(const UI::AppLinks* links);
+std::weak_ptr<char> EventContestLifetimeOf(const UI::AppLinks* links);
+
+// An event dialog opened with the place it was opened from (a bare show stands for no place).
+template <class TView>
+class AEventContestPlaceDialog : public UI::ADialogWith<std::string, TView> {
+ public:
+  EventContestController* controller() const { return EventContestOf(this->_links); }
+  std::weak_ptr<char> controllerLifetime() const { return EventContestLifetimeOf(this->_links); }
+
+ protected:
+  std::optional<std::string> BareShowParameter() const override { return std::string(); }
+};
+
 VORL_PENDING_DIALOG(EventContestStartedDialog)
 VORL_PENDING_DIALOG(EventContestHelixFinishDialog)
-VORL_PENDING_DIALOG(EventContestReceiveRewardDialog)
 VORL_PENDING_DIALOG(EventContestEffectReceivedDialog)
 VORL_PENDING_DIALOG(EventContestSingleOfferDialog)
 VORL_PENDING_DIALOG(EventContestMultipleOfferDialog)
@@ -31,16 +46,9 @@ VORL_PENDING_DIALOG(EventContestMultipleOfferDialog)
 // The helix event's main view, opened with the place it was opened from: the tries the player
 // holds, and Play, which starts a try.
 class EventContestHelixDialogView;
-class EventContestHelixDialog : public UI::ADialogWith<std::string, EventContestHelixDialogView> {
+class EventContestHelixDialog : public AEventContestPlaceDialog<EventContestHelixDialogView> {
  public:
   VORL_UI_MODEL(EventContestHelixDialog)
-  // The event's controller of the links; none where a test binds the model without them.
-  EventContestController* controller() const;
-  // Expires with the composition root that owns the controller.
-  std::weak_ptr<char> controllerLifetime() const;
-
- protected:
-  std::optional<std::string> BareShowParameter() const override { return std::string(); }
 };
 class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventContestHelixDialog> {
  public:
@@ -65,13 +73,9 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
 // The progress-points event's main view, opened with the place it was opened from: the currency,
 // the track of points, and a tap on a glowing box claims its prize.
 class EventContestRewardProgressDialogView;
-class EventContestRewardProgressDialog : public UI::ADialogWith<std::string, EventContestRewardProgressDialogView> {
+class EventContestRewardProgressDialog : public AEventContestPlaceDialog<EventContestRewardProgressDialogView> {
  public:
   VORL_UI_MODEL(EventContestRewardProgressDialog)
-  EventContestController* controller() const;
-
- protected:
-  std::optional<std::string> BareShowParameter() const override { return std::string(); }
 };
 class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView<EventContestRewardProgressDialog> {
  public:
@@ -87,6 +91,47 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   EventContestProgressPanel* _panel = nullptr;
+};
+
+// The box event's main view, opened with the place it was opened from: the currency, the two
+// boxes it opens with their prices, and the collector of the pieces their prizes bring.
+class EventContestDialogView;
+class EventContestDialog : public AEventContestPlaceDialog<EventContestDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestDialog)
+};
+class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestDialog> {
+ public:
+  void Fill(const std::string& place);
+
+ protected:
+  void OnDestroying() override;
+
+ private:
+  void Refresh();
+  void Unsubscribe();
+  void OnBoxPressed(EventBoxItemView& box);
+  EventContestController* _subscribed = nullptr;
+  std::weak_ptr<char> _subscribedLife;
+  uint64_t _currencySubscription = 0;
+  uint64_t _pieceSubscription = 0;
+  VORL_OPTIONAL_PART(engine::Text, _currencyText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// The prizes an opened box, a claimed point or a collected task gave.
+class EventContestReceiveRewardDialogView;
+class EventContestReceiveRewardDialog
+    : public UI::ADialogWith<UI::EventContestReceiveRewardParameters, EventContestReceiveRewardDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestReceiveRewardDialog)
+};
+class EventContestReceiveRewardDialogView : public UI::AnimatedAppearDialogView<EventContestReceiveRewardDialog> {
+ public:
+  void Fill(const UI::EventContestReceiveRewardParameters& parameters);
+
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -274,6 +274,9 @@ void EventContestController::CheckShowEventContestStartedDialog() {
   ++startedDialogChecks;
   if (!isEnabled() || !IsEventNew()) return;
   AskDialog<UI::EventContestStartedDialogKey>(dialogsAsked, "EventContestStartedDialog");
+  // Once for each event type: the ask counts as shown, so a second start-up or another account on
+  // this device is not asked again.
+  engine::Preferences::SetInt(kStartedDialogShownKey, config()->type);
 }
 
 void EventContestController::GetReward(EventBoxType boxType, std::function<void()> onComplete,

@@ -39,7 +39,11 @@ void EventContestProgressView::SetProgress(int64_t progressCount, int64_t curren
   _nextPoints = nearestPointNotAvailable - currentPoints;
   const float background = _backgroundRect ? _backgroundRect->width() : 0;
   const float width = TargetWidth(progressCount, currentPoints, nearestPointAvailable, nearestPointNotAvailable, background);
-  if (_progressRect) _progressRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+  if (_progressRect) {
+    // The bar fills from its start.
+    _progressRect->SetPivot({0, 0.5f});
+    _progressRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+  }
 }
 
 float EventContestProgressView::filledWidth() const { return _progressRect ? _progressRect->width() : 0; }

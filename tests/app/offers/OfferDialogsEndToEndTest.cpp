@@ -55,6 +55,8 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
     Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     offers = std::make_shared<sandbox::OffersWorld>();
     sandbox::InstallOffersRoutes(server, socket, offers);
+    // No seasonal event runs beside the sales: its started dialog would come first.
+    world.options.disabledModules.push_back("event_contest");
     snapshot = sandbox::MakeOptionsSnapshot(world.options);
     packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);

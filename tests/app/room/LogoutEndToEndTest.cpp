@@ -330,6 +330,9 @@ class SessionEndEndToEndTest : public LogoutEndToEndTest {
  protected:
   void SetUp() override {
     LogoutEndToEndTest::SetUp();
+    // No seasonal event runs: each account's own start-up would show its started dialog, which is
+    // no popup of the last account.
+    world.options.disabledModules.push_back("event_contest");
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     snapshot["ad_points"].push_back({{"point", "coins_store"}, {"product", 1}, {"count", 10}});
     snapshot["ad_points_available"].push_back("coins_store");

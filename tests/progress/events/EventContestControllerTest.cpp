@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/config/ConfigRecordTestSupport.h"
@@ -13,11 +14,14 @@
 #include "data/player/DailyTaskContext.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestCanGetRewardHint.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestProgressView.h"
+#include "progress/events/PrizeFactory.h"
+#include "progress/events/PrizesPanel.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/EventContestRoutes.h"
 #include "engine/ui/Prefab.h"
@@ -436,6 +440,9 @@ TEST(EventContestProgressTrackTest, TheBarAndTheScrollFollowTheCurrency) {
       {"a currency past 32 bits reaches every point", {100, 200}, int64_t{1} << 40, 2, -(int64_t{1} << 40), kBar, 0.75f},
       {"points out of order: the reached one and the first not reached", {200, 100, 300}, 150, 1, 50, 97, 1.0f / 6},
   };
+  // A piece collector's bar: empty without a maximum, full at or past it.
+  for (const auto& [amount, maxAmount, fill] : {std::tuple{3u, 10u, 0.3f}, {5u, 0u, 0.0f}, {12u, 10u, 1.0f}, {0u, 4u, 0.0f}})
+    EXPECT_FLOAT_EQ(PieceCollectorItemView::Fill(amount, maxAmount), fill) << amount << "/" << maxAmount;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto list = points(row.needs);
@@ -480,6 +487,33 @@ TEST_F(EventContestProgressTrackViewTest, TheTrackShowsABoxPerPointAndFillsTheBa
   EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), 80 + 57 + 0.1f * 80);
   panel->itemViews()[1]->button()->Click();
   EXPECT_EQ(pressed, std::vector<int32_t>{2});
+  engine::SceneObject::Destroy(dialog);
+}
+
+// The kinds a bundle holds, in the row's order, and a panel of its products that a second fill
+// replaces instead of doubling.
+TEST_F(EventContestProgressTrackViewTest, APrizeRowShowsEachKindOnceInItsOrderAndASecondFillReplacesTheFirst) {
+  PrizesBasic prizes;
+  prizes.products = {ProductBasic{25, ProductType::Coins}, ProductBasic{10, ProductType::EventCurrency}};
+  prizes.pieceItems = {PieceItem{}};
+  prizes.effects.roomEnterEffects = {EffectItem{}};
+  prizes.messageStickers = {4};
+  EXPECT_EQ(PrizeFactory::GetPrizeTypes(prizes),
+            (std::vector<PrizeTypeCount>{{PrizeViewType::Effect, 1}, {PrizeViewType::Piece, 1}, {PrizeViewType::Product, 2}}));
+  EXPECT_TRUE(PrizeFactory::GetPrizeTypes(PrizesBasic{}).empty());
+
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestReceiveRewardDlg");
+  ASSERT_NE(dialog, nullptr);
+  engine::SceneObject* panelObject = dialog->FindChild("_prizesPanel");
+  auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr;
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize(&prizes);
+  panel->Initialize(&prizes);
+  EXPECT_EQ(panel->productViewCount(), 2u);
+  Step(2);
+  EXPECT_EQ(dialog->FindChild("_productContent")->children().size(), 2u) << "the first fill's views are gone";
+  panel->Initialize(nullptr);
+  EXPECT_EQ(panel->productViewCount(), 0u);
   engine::SceneObject::Destroy(dialog);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// A row of product views for a reward bundle (the receive-reward and task dialogs). A fill
+// replaces the row: a second fill shows the new bundle only.
+
+#include <vector>
+
+#include "engine/loop/Scene.h"
+
+namespace Vorl {
+
+struct PrizesBasic;
+namespace UI {
+class ProductViewAdditionalImage;
+}
+
+class PrizesPanel : public engine::Component {
+ public:
+  virtual void Initialize(const PrizesBasic* prizes);
+  size_t productViewCount() const { return _productViews.size(); }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::SceneObject* _productPrefab = nullptr;
+  engine::SceneObject* _productContent = nullptr;
+  std::vector<engine::SceneObject*> _productViews;
+};
+
+}  // namespace Vorl
