@@ -14,6 +14,7 @@
 #include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"
 #include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "social/messages/MessagesController.h"
