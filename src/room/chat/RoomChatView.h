@@ -16,7 +16,7 @@
 #include "social/messages/ChatImageButton.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/ChatMessageDataBase.h"
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "room/game/IRoomController.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/RoomChatMentions.h"

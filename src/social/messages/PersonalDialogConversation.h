@@ -15,9 +15,9 @@
 #include "net/records/MessengerConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
-#include "room/chat/AdvancedInputPanel.h"
-#include "room/chat/ChatPopupMenu.h"
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/AdvancedInputPanel.h"
+#include "ui/widgets/ChatPopupMenu.h"
+#include "ui/widgets/TranslatorTutorial.h"
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/VoiceMessagesDriver.h"
 

@@ -48,7 +48,7 @@
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/popups/TextPopups.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 
 namespace Vorl {
 

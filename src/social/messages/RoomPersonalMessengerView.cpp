@@ -11,7 +11,7 @@
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"
 #include "ui/framework/Spinners.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "ui/widgets/InputLayoutComponents.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"

@@ -28,7 +28,7 @@
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "shop/payments/StoreTestSupport.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "room/chat/RoomChatView.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "dialogs/social/DialogLockQuestsDialog.h"
