@@ -32,7 +32,6 @@ class RelationsController;
 class RelationsService;
 class RelationshipController;
 class ShakeService;
-class TranslationService;
 class UpdateProfileService;
 class UserSubscriptionsController;
 class VipSystemController;
@@ -51,6 +50,7 @@ namespace Vorl::Notifications {
 class PushNotifications;
 }
 namespace Vorl::UI {
+class IMessageTranslation;
 class UIManager;
 class Openers;
 }
@@ -92,7 +92,7 @@ struct SocialCollaborators {
   RelationshipController* relationshipController = nullptr;
   IRoomPresence* roomState = nullptr;
   ShakeService* shakeService = nullptr;
-  TranslationService* translationService = nullptr;
+  UI::IMessageTranslation* translationService = nullptr;
   ITutorialProfileSteps* tutorialRoomController = nullptr;
   UI::UIManager* uiManager = nullptr;
   UpdateProfileService* updateProfileService = nullptr;

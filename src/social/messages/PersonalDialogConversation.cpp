@@ -18,7 +18,7 @@
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationCreator.h"
 #include "progress/leagues/ClansService.h"
-#include "room/chat/TranslationService.h"
+#include "ui/framework/MessageTranslation.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/widgets/WidgetParts.h"
 #include "data/player/ModerationController.h"
@@ -176,7 +176,7 @@ ClansService* PersonalDialogConversationModel::clansService() const {
   return g ? g->clansService : nullptr;
 }
 
-TranslationService* PersonalDialogConversationModel::translationService() const {
+UI::IMessageTranslation* PersonalDialogConversationModel::translationService() const {
   const SocialCollaborators* g = app();
   return g ? g->translationService : nullptr;
 }

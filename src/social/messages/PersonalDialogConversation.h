@@ -34,6 +34,7 @@ namespace Vorl::Widgets {
 class VerticalScrollerOsaAdapter;
 }
 namespace Vorl::UI {
+class IMessageTranslation;
 class MobileKeyboardListener;
 }
 
@@ -43,7 +44,6 @@ class ChatImageButton;
 class ClansService;
 struct SocialCollaborators;
 class INotificationCreator;
-class TranslationService;
 class MessageStickersController;
 class MessageStickersPanel;
 class MessagesController;
@@ -121,7 +121,7 @@ class PersonalDialogConversationModel {
  protected:
   // The services the menu and the translation menu call; the game's unless a model holds its own.
   virtual ClansService* clansService() const;
-  virtual TranslationService* translationService() const;
+  virtual UI::IMessageTranslation* translationService() const;
 
   // One send: a text or sticker shows at once as an echo; a picture shows the server's message
   // when it is accepted; a refused send marks its echo (or the picture notice) as failed and

@@ -22,7 +22,7 @@
 #include "room/extras/ShakeButton.h"
 #include "games/dating/DatingRoutesController.h"
 #include "net/records/RelationsEventsRecords.h"
-#include "room/chat/MessageHintService.h"
+#include "data/player/MessageHintService.h"
 #include "shop/offers/AdPointType.h"
 #include "shop/offers/AdsIntervalShowingController.h"
 #include "app/shell/PlayerPrefsKeys.h"

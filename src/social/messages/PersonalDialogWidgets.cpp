@@ -22,7 +22,7 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
-#include "room/chat/MessageTranslationContainer.h"
+#include "ui/widgets/MessageTranslationContainer.h"
 #include "social/profile/widgets/GiftPacksWidget.h"
 #include "net/records/ShortProfile.h"
 

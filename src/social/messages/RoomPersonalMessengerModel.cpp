@@ -7,7 +7,7 @@
 #include "data/player/SocialStores.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
-#include "room/chat/TranslationService.h"
+#include "ui/framework/MessageTranslation.h"
 #include "room/extras/ShakeButton.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MicrophonePermissionProvider.h"
