@@ -10,6 +10,7 @@
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/ReportService.h"
+#include "room/extras/ShakeService.h"
 #include "room/extras/VoteService.h"
 #include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"

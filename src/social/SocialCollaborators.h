@@ -31,7 +31,6 @@ class ProfileSettingsService;
 class RelationsController;
 class RelationsService;
 class RelationshipController;
-class ShakeService;
 class UpdateProfileService;
 class UserSubscriptionsController;
 class VipSystemController;
@@ -51,6 +50,7 @@ class PushNotifications;
 }
 namespace Vorl::UI {
 class IMessageTranslation;
+class IShakes;
 class UIManager;
 class Openers;
 }
@@ -91,7 +91,7 @@ struct SocialCollaborators {
   RelationsService* relationsService = nullptr;
   RelationshipController* relationshipController = nullptr;
   IRoomPresence* roomState = nullptr;
-  ShakeService* shakeService = nullptr;
+  UI::IShakes* shakeService = nullptr;
   UI::IMessageTranslation* translationService = nullptr;
   ITutorialProfileSteps* tutorialRoomController = nullptr;
   UI::UIManager* uiManager = nullptr;

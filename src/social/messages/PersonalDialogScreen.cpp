@@ -19,7 +19,7 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreenView.h"
 #include "social/messages/PushDisabledView.h"
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "games/dating/DatingRoutesController.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "data/player/MessageHintService.h"

@@ -19,7 +19,7 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/PushDisabledView.h"
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "social/SocialCollaborators.h"
 #include "data/player/ModerationController.h"
 #include "social/messages/ChatImageButton.h"

@@ -8,7 +8,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "ui/framework/MessageTranslation.h"
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "social/messages/RoomPersonalMessengerView.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"

@@ -654,7 +654,7 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
 }  // namespace
 }  // namespace startup_test
 
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "sandbox/RoomExtrasRoutes.h"
 
 namespace startup_test {
