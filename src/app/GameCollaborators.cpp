@@ -9,6 +9,7 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
+#include "room/extras/MessageStickersController.h"
 #include "room/extras/ReportService.h"
 #include "room/extras/ShakeService.h"
 #include "room/extras/VoteService.h"

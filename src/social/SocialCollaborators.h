@@ -22,7 +22,6 @@ class ITutorialProfileSteps;
 class InGameNotificationController;
 class MastersController;
 class MessageHintService;
-class MessageStickersController;
 class MessagesController;
 class MicrophonePermissionProvider;
 class ModerationController;
@@ -49,6 +48,7 @@ namespace Vorl::Notifications {
 class PushNotifications;
 }
 namespace Vorl::UI {
+class IMessageStickers;
 class IMessageTranslation;
 class IShakes;
 class UIManager;
@@ -80,7 +80,7 @@ struct SocialCollaborators {
   InGameNotificationController* inGameNotificationController = nullptr;
   MastersController* mastersController = nullptr;
   MessageHintService* messageHintService = nullptr;
-  MessageStickersController* messageStickersController = nullptr;
+  UI::IMessageStickers* messageStickersController = nullptr;
   MessagesController* messagesController = nullptr;
   MicrophonePermissionProvider* microphonePermissionProvider = nullptr;
   ModerationController* moderationController = nullptr;

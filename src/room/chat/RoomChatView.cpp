@@ -13,6 +13,7 @@
 #include "room/screen/RoomSmallViews.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
+#include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"

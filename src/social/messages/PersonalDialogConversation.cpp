@@ -19,7 +19,7 @@
 #include "notifications/NotificationCreator.h"
 #include "progress/leagues/ClansService.h"
 #include "ui/framework/MessageTranslation.h"
-#include "room/extras/MessageStickersController.h"
+#include "ui/framework/MessageStickers.h"
 #include "ui/widgets/WidgetParts.h"
 #include "data/player/ModerationController.h"
 #include "social/relations/RelationsService.h"
@@ -115,7 +115,7 @@ VoiceServices PersonalDialogConversationModel::voiceServices() const {
   return services;
 }
 
-MessageStickersController* PersonalDialogConversationModel::stickerCatalogue() const {
+UI::IMessageStickers* PersonalDialogConversationModel::stickerCatalogue() const {
   const SocialCollaborators* g = app();
   return g ? g->messageStickersController : nullptr;
 }
@@ -699,7 +699,7 @@ engine::SceneObject* PersonalDialogConversation::NewStickersMark() const { retur
 
 void PersonalDialogConversation::UpdateNewStickersMark() {
   PersonalDialogConversationModel* model = _model();
-  MessageStickersController* catalogue = model ? model->stickerCatalogue() : nullptr;
+  UI::IMessageStickers* catalogue = model ? model->stickerCatalogue() : nullptr;
   Shown(NewStickersMark(), catalogue && catalogue->CheckShowNewToolTip());
 }
 

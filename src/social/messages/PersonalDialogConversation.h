@@ -34,6 +34,7 @@ namespace Vorl::Widgets {
 class VerticalScrollerOsaAdapter;
 }
 namespace Vorl::UI {
+class IMessageStickers;
 class IMessageTranslation;
 class MobileKeyboardListener;
 }
@@ -44,7 +45,6 @@ class ChatImageButton;
 class ClansService;
 struct SocialCollaborators;
 class INotificationCreator;
-class MessageStickersController;
 class MessageStickersPanel;
 class MessagesController;
 class MicRecordPanel;
@@ -86,7 +86,7 @@ class PersonalDialogConversationModel {
   // and leaves `state` failed.
   engine::Routine ClearHistory(std::shared_ptr<Merovint::Utils::ProgressState> state);
   // The sticker catalogue and the record's lifetime (none in the gallery).
-  MessageStickersController* stickerCatalogue() const;
+  UI::IMessageStickers* stickerCatalogue() const;
   std::weak_ptr<char> gameLifetime() const;
   void OpenLinkDataUrl(const std::string& url);
   void OpenInternalLink(InternalLinkType linkType, std::any parameter);

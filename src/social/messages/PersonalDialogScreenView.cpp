@@ -27,7 +27,6 @@
 #include "social/messages/MessageStickersPanel.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
-#include "room/extras/MessageStickersController.h"
 #include "social/messages/VoiceMessagesDriver.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
