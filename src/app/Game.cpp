@@ -70,7 +70,7 @@
 #include "progress/pass/WinStreakService.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
-#include "room/chat/MessageHintService.h"
+#include "data/player/MessageHintService.h"
 #include "room/chat/TranslatorController.h"
 #include "room/extras/EmoticonsController.h"
 #include "room/extras/EmoticonsService.h"

@@ -17,10 +17,11 @@ class DialogLockedService;
 class DialogsController;
 class FactsService;
 class GameConfig;
+class IRoomPresence;
+class ITutorialProfileSteps;
 class InGameNotificationController;
 class MastersController;
 class MessageHintService;
-class MessageStickersController;
 class MessagesController;
 class MicrophonePermissionProvider;
 class ModerationController;
@@ -29,10 +30,6 @@ class ProfileSettingsService;
 class RelationsController;
 class RelationsService;
 class RelationshipController;
-class RoomState;
-class ShakeService;
-class TranslationService;
-class TutorialRoomController;
 class UpdateProfileService;
 class UserSubscriptionsController;
 class VipSystemController;
@@ -51,6 +48,9 @@ namespace Vorl::Notifications {
 class PushNotifications;
 }
 namespace Vorl::UI {
+class IMessageStickers;
+class IMessageTranslation;
+class IShakes;
 class UIManager;
 class Openers;
 }
@@ -80,7 +80,7 @@ struct SocialCollaborators {
   InGameNotificationController* inGameNotificationController = nullptr;
   MastersController* mastersController = nullptr;
   MessageHintService* messageHintService = nullptr;
-  MessageStickersController* messageStickersController = nullptr;
+  UI::IMessageStickers* messageStickersController = nullptr;
   MessagesController* messagesController = nullptr;
   MicrophonePermissionProvider* microphonePermissionProvider = nullptr;
   ModerationController* moderationController = nullptr;
@@ -90,10 +90,10 @@ struct SocialCollaborators {
   RelationsController* relationsController = nullptr;
   RelationsService* relationsService = nullptr;
   RelationshipController* relationshipController = nullptr;
-  RoomState* roomState = nullptr;
-  ShakeService* shakeService = nullptr;
-  TranslationService* translationService = nullptr;
-  TutorialRoomController* tutorialRoomController = nullptr;
+  IRoomPresence* roomState = nullptr;
+  UI::IShakes* shakeService = nullptr;
+  UI::IMessageTranslation* translationService = nullptr;
+  ITutorialProfileSteps* tutorialRoomController = nullptr;
   UI::UIManager* uiManager = nullptr;
   UpdateProfileService* updateProfileService = nullptr;
   UserSubscriptionsController* userSubscriptionsController = nullptr;

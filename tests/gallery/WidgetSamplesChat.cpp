@@ -7,7 +7,7 @@
 #include "net/backend/ServerTime.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "ui/widgets/QuizMessageData.h"
 #include "room/chat/RoomChatView.h"
 #include "ui/framework/Gallery.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/KeyedText.h"
 
 namespace engine {
 class Text;
@@ -18,12 +19,12 @@ namespace Vorl::Shell {
 
 class LocalizationData;
 
-class LocalizeText : public engine::Component {
+class LocalizeText : public engine::Component, public Widgets::IKeyedText {
  public:
   // Set in the template.
   std::string key;
 
-  void SetKey(const std::string& newKey);
+  void SetKey(const std::string& newKey) override;
   // The text of the key (the label's own text when the key is missing), upper-cased when asked.
   void UpdateText();
   bool isUpperCase() const { return _isUpperCase; }

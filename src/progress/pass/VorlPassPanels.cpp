@@ -18,7 +18,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/pass/PassViewParts.h"
-#include "room/extras/CollectionItemPreview.h"
+#include "ui/widgets/player/GoodsAvatarSlot.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/RichText.h"
@@ -76,7 +76,7 @@ std::string SeasonPictureUrl(const Config::VorlPassSeasonInfo& season, const std
 // ---- Prize previews
 
 void VorlPassPrizePreview::Show(VorlPassPrizeType type, const PrizesBasic& prizes, engine::SceneObject* bottleView,
-                                CollectionItemPreviewSlot* frameView) {
+                                Widgets::GoodsAvatarSlot* frameView) {
   const bool bottle = type == VorlPassPrizeType::bottle && !prizes.bottles.empty();
   const bool good = type == VorlPassPrizeType::good && !prizes.goods.empty();
   UI::Dialogs::SetShown(bottleView, bottle);

@@ -27,12 +27,12 @@ struct VorlPassSeasonInfo;
 }
 namespace Vorl::Widgets {
 class ConditionCheckComponent;
+class GoodsAvatarSlot;
 class PopupWithText;
 }  // namespace Vorl::Widgets
 
 namespace Vorl {
 
-class CollectionItemPreviewSlot;
 struct PrizesBasic;
 struct VorlPassPointsReward;
 
@@ -60,7 +60,7 @@ std::string SeasonPictureUrl(const Config::VorlPassSeasonInfo& season, const std
 class VorlPassPrizePreview {
  public:
   // Shows the preview of `type` (a bottle or a good) and hides the other; other types show none.
-  static void Show(VorlPassPrizeType type, const PrizesBasic& prizes, engine::SceneObject* bottleView, CollectionItemPreviewSlot* frameView);
+  static void Show(VorlPassPrizeType type, const PrizesBasic& prizes, engine::SceneObject* bottleView, Widgets::GoodsAvatarSlot* frameView);
   // Turns the bottle once round over a second.
   static engine::Routine Spin(engine::RectTransform* bottle);
 };
@@ -156,7 +156,7 @@ class VorlPassFullscreenRewardView : public engine::Component {
   engine::Text* _levelText = nullptr;
   engine::Text* _typeText = nullptr;
   engine::Text* _prizeTitle = nullptr;
-  CollectionItemPreviewSlot* _frameView = nullptr;
+  Widgets::GoodsAvatarSlot* _frameView = nullptr;
   engine::SceneObject* _bottleView = nullptr;
   engine::RoutineHandle _spin;
 };
@@ -175,7 +175,7 @@ class VorlPassPrizeWidgetTopReward : public engine::Component {
  private:
   void BindParts();
   engine::Text* _levelText = nullptr;
-  CollectionItemPreviewSlot* _frameView = nullptr;
+  Widgets::GoodsAvatarSlot* _frameView = nullptr;
   engine::SceneObject* _bottleView = nullptr;
   engine::SceneObject* _unlockIcon = nullptr;
   engine::SceneObject* _lockIcon = nullptr;

@@ -15,7 +15,7 @@
 #include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/ChatMessageFrameView.h"
 #include "room/chat/ChatMessageReplyPanel.h"
-#include "room/chat/MessageTranslationBadge.h"
+#include "ui/widgets/MessageTranslationBadge.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Spinners.h"

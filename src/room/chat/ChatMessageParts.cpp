@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/chat/ChatParts.h"
+#include "ui/widgets/ChatParts.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/ChatMessageDataBase.h"
-#include "room/chat/ChatParts.h"
+#include "ui/widgets/ChatParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "shop/offers/Advertising.h"
 #include "net/records/Profile.h"

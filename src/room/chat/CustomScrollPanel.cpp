@@ -7,7 +7,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/ChatMessageDataBase.h"
-#include "room/chat/ChatParts.h"
+#include "ui/widgets/ChatParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/ChatScrollerOSA.h"
 

@@ -4,8 +4,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
-#include "room/chat/ChatParts.h"
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/ChatParts.h"
+#include "ui/widgets/TranslatorTutorial.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl::Chat {

@@ -16,9 +16,10 @@
 #include "social/messages/ChatImageButton.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/ChatMessageDataBase.h"
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "room/game/IRoomController.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/framework/RoomChatMentions.h"
 
 namespace engine {
 struct PointerInput;
@@ -67,7 +68,7 @@ class ReplyTutorial;
 class TranslatorTutorial;
 enum class KeyboardState;
 
-class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts, public ::Vorl::UI::IRoomChatMentions {
  public:
   // ---- Constants
   static constexpr int kLineLimit = 100;
@@ -213,7 +214,9 @@ class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts 
   void HideReplyPanel();
   void ReplyMessage(const std::shared_ptr<ChatReplyMessageDataBase>& line);
   void TryCollapse();
-  void ScrollToMessageId(const std::string& lineId);
+  void ScrollToMessageId(const std::string& lineId) override;
+  Utils::Event<std::string>& mentioned() override { return onMentioned; }
+  std::weak_ptr<void> chatLife() const override { return lifeToken(); }
   // Once the chat is opened wide: the translator tutorial on a line in another language, else
   // the reply tutorial on another player's line, each once for good.
   void CheckRoomTutorial(engine::SceneObject* placeholder);

@@ -9,7 +9,7 @@
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ReplyTutorial.h"
 #include "room/chat/RoomChatView.h"
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/TranslatorTutorial.h"
 #include "ui/widgets/ChatScrollerOSA.h"
 
 namespace Vorl::Chat {

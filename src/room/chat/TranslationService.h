@@ -32,7 +32,7 @@ class TranslationService final : public UI::IMessageTranslation {
   ProfileSettingsService* profileSettingsService() const { return _profileSettingsService; }
 
   // The player's automatic translation switch; off while the profile settings offer none.
-  bool isAutoTranslationOn() const;
+  bool isAutoTranslationOn() const override;
   // An automatic translation arrived: the line's id and its translated text.
   Utils::Event<std::string, std::string> onAutoTranslationReceived;
   // Exactly one of the two handlers runs (either may be empty); a failure also shows its notice.

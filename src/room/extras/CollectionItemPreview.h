@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
+#include "ui/widgets/player/GoodsAvatarSlot.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -45,10 +46,10 @@ class ShopLevelWidget : public engine::Component {
 };
 
 // One avatar wearing the frame, hat and name icon given.
-class CollectionItemPreviewSlot : public engine::Component {
+class CollectionItemPreviewSlot : public Widgets::GoodsAvatarSlot {
  public:
-  virtual void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
-                          const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity);
+  void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
+                  const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity) override;
   Widgets::PlayerIcon* icon() const { return _icon; }
   engine::Text* nameField() const { return _nameField; }
 

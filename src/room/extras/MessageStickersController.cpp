@@ -28,11 +28,6 @@ namespace {
 
 const GameConfig* TheConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-std::string FillTemplate(const std::string& tpl, const std::string& idText) {
-  if (tpl.empty()) return {};
-  return Config::ReplaceAll(Config::ReplaceAll(tpl, "{id}", idText), "{resolution}", GameConfig::CurrentResolutionName());
-}
-
 }  // namespace
 
 MessageStickersController::MessageStickersController() = default;
@@ -80,22 +75,15 @@ int32_t MessageStickersController::GetPackIdByStickerId(int32_t stickerId) const
 }
 
 std::string MessageStickersController::GetCategoryImageUrl(int32_t id) const {
-  return _messageStickersConfig ? FillTemplate(_messageStickersConfig->packUrl, std::to_string(id)) : std::string();
+  return _messageStickersConfig ? UI::FillStickerTemplate(_messageStickersConfig->packUrl, std::to_string(id)) : std::string();
 }
 
 std::string MessageStickersController::GetStickerImageUrl(int32_t id) const {
-  return _messageStickersConfig ? FillTemplate(_messageStickersConfig->baseUrl, std::to_string(id)) : std::string();
+  return _messageStickersConfig ? UI::FillStickerTemplate(_messageStickersConfig->baseUrl, std::to_string(id)) : std::string();
 }
 
 std::string MessageStickersController::GetStickerPreviewImageUrl(int32_t id) const {
-  return _messageStickersConfig ? FillTemplate(_messageStickersConfig->previewUrl, std::to_string(id)) : std::string();
-}
-
-std::string MessageStickersController::GetStickerImageUrl(const std::string& id) {
-  const GameConfig* config = TheConfig();
-  auto record = config ? config->messageStickersConfig() : nullptr;
-  if (id.empty() || !record) return {};
-  return FillTemplate(record->baseUrl, id);
+  return _messageStickersConfig ? UI::FillStickerTemplate(_messageStickersConfig->previewUrl, std::to_string(id)) : std::string();
 }
 
 void MessageStickersController::ShowRewardDialog() {

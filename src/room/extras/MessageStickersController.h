@@ -52,6 +52,8 @@ class MessageStickersController final : public UI::IMessageStickers {
   Utils::Event<std::vector<int32_t>> onRewardsAdded;
   // The number of lines the recent-emoji view has to add; 0 when only the order changed.
   Utils::Event<int> onRecentEmojiChanged;
+  Utils::Event<std::vector<int32_t>>& rewardsAdded() override { return onRewardsAdded; }
+  Utils::Event<int>& recentEmojiChanged() override { return onRecentEmojiChanged; }
 
   // Repeatable at every options load: takes the module record, listens for rewards pushed by the
   // server and offers the pending rewards.
@@ -61,20 +63,20 @@ class MessageStickersController final : public UI::IMessageStickers {
   // The module is on and its record is there.
   bool messageStickersEnabled() const;
   // Stickers are on and newly unlocked ones have not been looked at.
-  bool CheckShowNewToolTip() const;
+  bool CheckShowNewToolTip() const override;
   // The catalogue record, none before the module arrived.
-  std::shared_ptr<Config::MessageStickersConfig> config() const { return _messageStickersConfig; }
+  std::shared_ptr<Config::MessageStickersConfig> config() const override { return _messageStickersConfig; }
 
-  const Config::MessageSticker* GetStickerByStickerId(int32_t stickerId) const;
+  const Config::MessageSticker* GetStickerByStickerId(int32_t stickerId) const override;
   // 0 when stickers are off or no sticker has that id.
-  int32_t GetPackIdByStickerId(int32_t stickerId) const;
+  int32_t GetPackIdByStickerId(int32_t stickerId) const override;
   // The record's templates with "{id}" and "{resolution}" filled; empty without record or template.
-  std::string GetCategoryImageUrl(int32_t id) const;
+  std::string GetCategoryImageUrl(int32_t id) const override;
   std::string GetStickerImageUrl(int32_t id) const override;
   std::string GetStickerPreviewImageUrl(int32_t id) const override;
   // A sticker's full picture for callers without the controller at hand (the room chat's lines),
   // from the configuration's current sticker record.
-  static std::string GetStickerImageUrl(const std::string& id);
+  static std::string GetStickerImageUrl(const std::string& id) { return UI::CurrentStickerImageUrl(id); }
 
   // Opens the reward dialog with the pending rewards; logs and opens nothing without them.
   void ShowRewardDialog();

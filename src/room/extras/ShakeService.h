@@ -10,6 +10,7 @@
 
 #include "core/reactive/Event.h"
 #include "net/records/MessengerConfigRecords.h"
+#include "ui/framework/Shakes.h"
 
 namespace Vorl {
 
@@ -33,7 +34,7 @@ class UserShakesModel {
   std::map<uint64_t, uint64_t> _userShakeTimers;
 };
 
-class ShakeService {
+class ShakeService final : public UI::IShakes {
  public:
   ShakeService();
   ~ShakeService();
@@ -45,20 +46,21 @@ class ShakeService {
   // Logout: the last account's own lock does not hold the next one.
   void ResetLock() { _unlockTs = 0; }
 
-  bool IsServiceAvailable() const;
+  bool IsServiceAvailable() const override;
   bool IsShakeAvailable(uint64_t userId) const;
-  uint64_t GetShakeCooldownByUserId(uint64_t userId) const;
+  uint64_t GetShakeCooldownByUserId(uint64_t userId) const override;
   // False when the nudge is locked (nothing is sent and `onCompleted` is not called).
-  bool TrySendShake(uint64_t userId, std::function<void()> onCompleted);
+  bool TrySendShake(uint64_t userId, std::function<void()> onCompleted) override;
   void SendShakeReceived(uint64_t fromUserId);
 
   Utils::Event<Network::Events::ShakeReceived> onShakeReceived;
   Utils::Event<uint64_t, uint64_t> onShakeDelivered;
+  Utils::Event<uint64_t, uint64_t>& shakeDelivered() override { return onShakeDelivered; }
 
   size_t initializeCount = 0;
   bool initialized = false;
   // Expires with the service: a listener that may outlive it checks this before removing itself.
-  std::weak_ptr<char> lifetime() const { return _life; }
+  std::weak_ptr<char> lifetime() const override { return _life; }
 
  private:
   void OnShakeDelivered(uint64_t userId, uint64_t cooldown);

@@ -19,6 +19,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/RoomSeats.h"
+#include "ui/framework/DialogLockQuestTargets.h"
 
 namespace engine {
 class Animator;
@@ -127,7 +128,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public IRoomKickEvents,
                        public IRoomQueueEvents,
                        public IProfileUpdateListener,
-                       public UI::IRoomSeats {
+                       public UI::IRoomSeats,
+                       public UI::IDialogLockQuestTargets {
  public:
   static constexpr int kSeats = 12;
 
@@ -408,6 +410,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // ---- Parts and lookups
   const std::vector<PlayerSlot*>& playerSlots() const { return _playerSlots; }
   std::vector<UI::IRoomSeats::Seat> SeatedPlayers() const override;
+  std::optional<UI::IDialogLockQuestTargets::Seat> FindQuestSeat(uint64_t userId) const override;
+  void AddChatTargetPlayer(const ShortProfileReadOnly* player) override;
+  std::optional<engine::Rect> ShowPlayerCardAt(uint64_t userId) override;
   engine::RectTransform* playersContainer() const { return _playersContainer; }
   CentralZone* centralZone() const { return _centralZone; }
   Bottle* bottle() const { return _bottle; }

@@ -12,6 +12,9 @@
 #include "room/screen/PlayerSlot.h"
 #include "games/room_games/ToDController.h"
 #include "room/game/RoomState.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace Vorl::Room {
@@ -27,6 +30,28 @@ void RoomScreenView::InitPersonalDialogsPanel() {
   RoomScreen* screen = model();
   _personalDialogsPanel->Init(SocialCollaborators::Of(screen ? screen->appLinks() : nullptr), chatView(),
                               static_cast<int>(RelationServiceType()));
+}
+
+std::optional<UI::IDialogLockQuestTargets::Seat> RoomScreenView::FindQuestSeat(uint64_t userId) const {
+  PlayerSlot* seat = FindPlayerSlot(userId);
+  if (!seat) return std::nullopt;
+  UI::IDialogLockQuestTargets::Seat target;
+  target.player = seat->player().profile();
+  target.screenRect =
+      Utils::Extensions::GetScreenRect(seat->slotRect() ? seat->slotRect() : engine::RectTransform::Of(seat->sceneObject()));
+  return target;
+}
+
+void RoomScreenView::AddChatTargetPlayer(const ShortProfileReadOnly* player) {
+  if (Chat::RoomChatView* chat = chatView(); chat && player) chat->AddTargetPlayerText(player);
+}
+
+std::optional<engine::Rect> RoomScreenView::ShowPlayerCardAt(uint64_t userId) {
+  PlayerSlot* seat = FindPlayerSlot(userId);
+  SelectedUserHUD* card = selectedUserHud();
+  if (!seat || !card) return std::nullopt;
+  card->Show(seat);
+  return Utils::Extensions::GetScreenRect(engine::RectTransform::Of(card->sceneObject()));
 }
 
 void RoomScreenView::TryShowDialogLockQuestHint() {

@@ -20,7 +20,7 @@
 #include "games/story/SaveTheGirlController.h"
 #include "progress/pass/MultiQuestContextService.h"
 #include "progress/pass/MultiQuestService.h"
-#include "room/chat/MessageHintService.h"
+#include "data/player/MessageHintService.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"

@@ -8,7 +8,7 @@
 #include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "room/chat/MessageHintService.h"
+#include "data/player/MessageHintService.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/game/Player.h"

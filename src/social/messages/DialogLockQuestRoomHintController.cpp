@@ -7,16 +7,13 @@
 #include "data/player/SocialStores.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/RectTransform.h"
-#include "room/chat/RoomChatView.h"
-#include "room/game/Player.h"
-#include "room/screen/PlayerSlot.h"
-#include "room/screen/RoomScreenView.h"
-#include "room/screen/SelectedUserHUD.h"
+#include "net/records/ShortProfile.h"
+#include "ui/framework/DialogLockQuestTargets.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
-DialogLockQuestRoomHintController::DialogLockQuestRoomHintController(Room::RoomScreenView* view, Widgets::PopupWithText* popup,
+DialogLockQuestRoomHintController::DialogLockQuestRoomHintController(UI::IDialogLockQuestTargets* view, Widgets::PopupWithText* popup,
                                                                      std::vector<DialogLockIconInfo> icons)
     : _view(view), _popup(popup), _icons(std::move(icons)) {}
 
@@ -33,9 +30,9 @@ std::string DialogLockQuestRoomHintController::IconOf(DialogLockTransitionType t
 void DialogLockQuestRoomHintController::TryShowSelectedQuestHint(const DialogLockedQuestInfo& questInfo) {
   _shownText.clear();
   if (!_view || questInfo.transitionType == DialogLockTransitionType::None) return;
-  Room::PlayerSlot* seat = _view->FindPlayerSlot(questInfo.userId);
+  const std::optional<UI::IDialogLockQuestTargets::Seat> seat = _view->FindQuestSeat(questInfo.userId);
   if (!seat) return;
-  const ShortProfileReadOnly* player = seat->player().profile();
+  const ShortProfileReadOnly* player = seat->player;
   const std::string name = player ? player->firstName() : "";
   auto& texts = Shell::LocalizationData::instance();
   engine::Rect anchor;
@@ -44,20 +41,19 @@ void DialogLockQuestRoomHintController::TryShowSelectedQuestHint(const DialogLoc
   std::string typeName;
   switch (questInfo.transitionType) {
     case DialogLockTransitionType::Vorl:
-      anchor = Utils::Extensions::GetScreenRect(seat->slotRect() ? seat->slotRect() : engine::RectTransform::Of(seat->sceneObject()));
+      anchor = seat->screenRect;
       text = texts.GetString("ostrel_dialog_lock_quests_hint_vorl", "Don't miss the vorl with {userName}");
       typeName = "Vorl";
       break;
     case DialogLockTransitionType::Chat:
-      if (Chat::RoomChatView* chat = _view->chatView(); chat && player) chat->AddTargetPlayerText(player);
+      _view->AddChatTargetPlayer(player);
       return;
     case DialogLockTransitionType::Gift: {
       auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
       if (stats && stats->blackList().IsPlayerInBlackList(questInfo.userId)) return;
-      Room::SelectedUserHUD* card = _view->selectedUserHud();
+      const std::optional<engine::Rect> card = _view->ShowPlayerCardAt(questInfo.userId);
       if (!card) return;
-      card->Show(seat);
-      anchor = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(card->sceneObject()));
+      anchor = *card;
       text = texts.GetString("ostrel_dialog_lock_quests_hint_gift", "Give gifts to {userName}");
       typeName = "Gift";
       showTop = true;

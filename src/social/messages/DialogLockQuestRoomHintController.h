@@ -7,8 +7,8 @@
 
 #include "social/messages/DialogLockedService.h"
 
-namespace Vorl::Room {
-class RoomScreenView;
+namespace Vorl::UI {
+class IDialogLockQuestTargets;
 }
 namespace Vorl::Widgets {
 class PopupWithText;
@@ -24,7 +24,7 @@ struct DialogLockIconInfo {
 
 class DialogLockQuestRoomHintController {
  public:
-  DialogLockQuestRoomHintController(Room::RoomScreenView* view, Widgets::PopupWithText* popup,
+  DialogLockQuestRoomHintController(UI::IDialogLockQuestTargets* view, Widgets::PopupWithText* popup,
                                     std::vector<DialogLockIconInfo> icons);
   void TryShowSelectedQuestHint(const DialogLockedQuestInfo& questInfo);
   // The text the hint showed last (empty when it showed none).
@@ -33,7 +33,7 @@ class DialogLockQuestRoomHintController {
 
  private:
   std::string IconOf(DialogLockTransitionType type) const;
-  Room::RoomScreenView* _view;
+  UI::IDialogLockQuestTargets* _view;
   Widgets::PopupWithText* _popup;
   std::vector<DialogLockIconInfo> _icons;
   std::string _shownText;

@@ -7,10 +7,9 @@
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
+#include "data/player/IRoomPresence.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/DialogLockQuestsDialog.h"
-#include "room/game/Player.h"
-#include "room/game/RoomState.h"
 #include "social/messages/DialogLockedController.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
@@ -26,7 +25,7 @@ DialogLockedService::~DialogLockedService() {
 }
 
 void DialogLockedService::SetupDependencies(DialogLockedController* dialogLockedController,
-                                            InGameNotificationController* inGameNotificationController, RoomState* roomState,
+                                            InGameNotificationController* inGameNotificationController, IRoomPresence* roomState,
                                             PlayerStats* playerStats) {
   if (_dialogLockedController && _unlockToken && !_controllerLife.expired())
     _dialogLockedController->onDialogUnlocked.RemoveRegistration(_unlockToken);
@@ -96,7 +95,7 @@ void DialogLockedService::SaveLastSelectedQuestInfo(DialogLockTransitionType tra
 
 void DialogLockedService::JoinToUser(uint64_t userId, const std::string& from, DialogLockTransitionType transitionType) {
   SaveLastSelectedQuestInfo(transitionType);
-  const bool seatedHere = _roomState && _roomState->FindUserPlayer(userId);
+  const bool seatedHere = _roomState && userId != 0 && _roomState->SeatedProfile(userId);
   if (seatedHere) {
     auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
     const bool inRoom = manager && manager->currentScreen() && manager->currentScreen()->name() == "RoomScreen";
@@ -148,8 +147,8 @@ void DialogLockedService::ShowToast(const std::string& text) {
 
 void DialogLockedService::OnDialogUnlocked(const uint64_t& userId) {
   if (_profile && _profile->userId == userId) _profile->UnlockMessengerDialog();
-  if (!_roomState) return;
-  if (auto player = _roomState->FindUserPlayer(userId); player && player->profile) player->profile->UnlockMessengerDialog();
+  if (!_roomState || userId == 0) return;
+  if (auto profile = _roomState->SeatedProfile(userId)) profile->UnlockMessengerDialog();
 }
 
 }  // namespace Vorl

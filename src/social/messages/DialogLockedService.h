@@ -16,7 +16,7 @@ namespace Vorl {
 class DialogLockedController;
 class InGameNotificationController;
 class PlayerStats;
-class RoomState;
+class IRoomPresence;
 class ShortProfile;
 
 using Network::DialogLockTransitionType;
@@ -37,11 +37,11 @@ class DialogLockedService {
   DialogLockedService& operator=(const DialogLockedService&) = delete;
 
   void SetupDependencies(DialogLockedController* dialogLockedController,
-                         InGameNotificationController* inGameNotificationController, RoomState* roomState,
+                         InGameNotificationController* inGameNotificationController, IRoomPresence* roomState,
                          PlayerStats* playerStats);
   DialogLockedController* dialogLockedController() const { return _dialogLockedController; }
   InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
-  RoomState* roomState() const { return _roomState; }
+  IRoomPresence* roomState() const { return _roomState; }
   PlayerStats* playerStats() const { return _playerStats; }
 
   std::shared_ptr<Config::DialogLockedConfig> config() const;
@@ -77,7 +77,7 @@ class DialogLockedService {
 
   DialogLockedController* _dialogLockedController = nullptr;
   InGameNotificationController* _inGameNotificationController = nullptr;
-  RoomState* _roomState = nullptr;
+  IRoomPresence* _roomState = nullptr;
   PlayerStats* _playerStats = nullptr;
   std::shared_ptr<ShortProfile> _profile;
   DialogLockedQuestInfo _lastSelectedQuestInfo;

@@ -13,7 +13,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/LeaguesClansRecords.h"
-#include "room/extras/MessageStickersController.h"
+#include "ui/framework/MessageStickers.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
@@ -92,7 +92,7 @@ void MessageStickersCategoryItemBase::SetSelection(bool selected) {
 bool MessageStickersCategoryItemBase::isSelected() const { return MessagesViews::IsShown(_selectionLine); }
 
 void MessageStickersCategoryItemShort::Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
-                                                  const MessageStickersController* catalogue) {
+                                                  const UI::IMessageStickers* catalogue) {
   _stickerPack = pack;
   MessageStickersCategoryItemBase::Initialize(std::move(onCategoryClicked));
   BindPart(_categoryImage, sceneObject(), "_categoryImage");
@@ -107,13 +107,13 @@ void MessageStickersCategoryItemShort::OnCategoryButtonClick() {
 }
 
 void MessageStickersCategoryItem::Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
-                                             const MessageStickersController* catalogue) {
+                                             const UI::IMessageStickers* catalogue) {
   BindPart(_progressText, sceneObject(), "_progressText");
   MessageStickersCategoryItemShort::Initialize(pack, std::move(onCategoryClicked), catalogue);
   UpdateProgress(catalogue);
 }
 
-void MessageStickersCategoryItem::UpdateProgress(const MessageStickersController* catalogue) {
+void MessageStickersCategoryItem::UpdateProgress(const UI::IMessageStickers* catalogue) {
   if (!_progressText) return;
   auto config = catalogue ? catalogue->config() : nullptr;
   int owned = 0;
@@ -151,7 +151,7 @@ void MessageStickersCategoryPanel::BindParts() {
 void MessageStickersCategoryPanel::Initialize(const std::vector<MessageStickerPack>& packs,
                                               std::function<void(int32_t)> onCategoryClick,
                                               std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled,
-                                              const MessageStickersController* catalogue,
+                                              const UI::IMessageStickers* catalogue,
                                               std::function<void(int32_t)> onEmojiClick) {
   BindParts();
   Shown(sceneObject(), true);
@@ -218,7 +218,7 @@ void MessageStickersCategoryPanel::SetSelectCategory(int32_t categoryId) {
   }
 }
 
-void MessageStickersCategoryPanel::UpdateProgress(const MessageStickersController* catalogue) {
+void MessageStickersCategoryPanel::UpdateProgress(const UI::IMessageStickers* catalogue) {
   for (auto* item : _categoryItems)
     if (auto* full = dynamic_cast<MessageStickersCategoryItem*>(item)) full->UpdateProgress(catalogue);
 }
@@ -257,7 +257,7 @@ int MessageStickersPanel::RowOfCategory(const std::vector<MessageStickerPack>& s
   return -1;
 }
 
-void MessageStickersPanel::SetupDependencies(MessageStickersController* catalogue, const std::vector<LeagueConfig>* leagues,
+void MessageStickersPanel::SetupDependencies(UI::IMessageStickers* catalogue, const std::vector<LeagueConfig>* leagues,
                                              std::weak_ptr<char> alive) {
   _catalogue = catalogue;
   _leagues = leagues;
@@ -318,10 +318,10 @@ void MessageStickersPanel::Initialize(std::function<void(int32_t)> onSendSticker
       _isRecent, isEmojiEnabled);
   _messageStickersOsaAdapter.AddSections(_sections, _catalogue);
   if (catalogueAlive) {
-    _rewardsToken = _catalogue->onRewardsAdded.Add([self](const std::vector<int32_t>&) {
+    _rewardsToken = _catalogue->rewardsAdded().Add([self](const std::vector<int32_t>&) {
       if (auto* p = self.get()) p->OnRewardsAdded();
     });
-    _emojiToken = _catalogue->onRecentEmojiChanged.Add([self](const int& lines) {
+    _emojiToken = _catalogue->recentEmojiChanged().Add([self](const int& lines) {
       if (auto* p = self.get()) p->TryUpdateRecentEmojisView(lines);
     });
   }
@@ -331,8 +331,8 @@ void MessageStickersPanel::Initialize(std::function<void(int32_t)> onSendSticker
 
 void MessageStickersPanel::OnDestroying() {
   if (_catalogue && !_catalogueAlive.expired()) {
-    _catalogue->onRewardsAdded.RemoveRegistration(_rewardsToken);
-    _catalogue->onRecentEmojiChanged.RemoveRegistration(_emojiToken);
+    _catalogue->rewardsAdded().RemoveRegistration(_rewardsToken);
+    _catalogue->recentEmojiChanged().RemoveRegistration(_emojiToken);
   }
 }
 
@@ -432,7 +432,7 @@ void MessageStickersOsaAdapter::Initialize(Widgets::VerticalScrollerOsaAdapter* 
   _isEmojiEnabled = isEmojiEnabled;
 }
 
-void MessageStickersOsaAdapter::AddSections(const std::vector<MessageStickerPack>& sections, MessageStickersController* catalogue) {
+void MessageStickersOsaAdapter::AddSections(const std::vector<MessageStickerPack>& sections, UI::IMessageStickers* catalogue) {
   for (const auto& section : sections) {
     auto row = std::make_shared<MessageStickersSectionData>();
     row->pack = section;
@@ -482,11 +482,11 @@ void MessageStickersOsaAdapter::NotifyListChangedExternally() {
 
 void MessageStickerItemView::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
 
-void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue) {
+void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue) {
   SetupItem(sticker, catalogue, sticker.isAvailable);
 }
 
-void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
+void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,
                                        bool isAvailable) {
   _sticker = sticker;
   _stickerId = sticker.id;
@@ -513,7 +513,7 @@ void MessageStickerItem::OnCreated() {
   if (_button) _button->onClick.AddListener([self] { if (auto* t = self.get()) t->OnPressed(); });
 }
 
-void MessageStickerItem::Setup(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
+void MessageStickerItem::Setup(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,
                                std::function<void(int32_t, bool, engine::Rect)> onStickerPressed) {
   _onStickerPressed = std::move(onStickerPressed);
   SetupItem(sticker, catalogue);

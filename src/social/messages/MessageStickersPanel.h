@@ -25,8 +25,10 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class MessageStickersController;
 struct LeagueConfig;
+namespace UI {
+class IMessageStickers;
+}
 namespace Widgets {
 class VerticalScrollerOsaAdapter;
 }
@@ -45,7 +47,7 @@ class MessageStickersSectionData : public Widgets::AScrollElementData {
   MessageStickerPack pack;
   bool isRecent = false;
   bool isEmojiEnabled = false;
-  MessageStickersController* catalogue = nullptr;
+  UI::IMessageStickers* catalogue = nullptr;
   std::function<void(int32_t, bool, engine::Rect)> onStickerPressed;
   std::function<void(const std::string&)> onEmojiPressed;
   // Extra height of the recent row, grown by a line of recent emoji.
@@ -76,7 +78,7 @@ class MessageStickersCategoryItemShort : public MessageStickersCategoryItemBase 
   int32_t stickerPackId() const override { return _stickerPack.id; }
   void OnCategoryButtonClick() override;
   virtual void Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
-                          const MessageStickersController* catalogue);
+                          const UI::IMessageStickers* catalogue);
 
  protected:
   RemoteRawImage* _categoryImage = nullptr;
@@ -87,9 +89,9 @@ class MessageStickersCategoryItemShort : public MessageStickersCategoryItemBase 
 class MessageStickersCategoryItem : public MessageStickersCategoryItemShort {
  public:
   void Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
-                  const MessageStickersController* catalogue) override;
+                  const UI::IMessageStickers* catalogue) override;
   void SetSelection(bool selected) override;
-  void UpdateProgress(const MessageStickersController* catalogue);
+  void UpdateProgress(const UI::IMessageStickers* catalogue);
   engine::Text* progressText() const { return _progressText; }
 
   engine::Color _selectedColor = engine::Color::FromBytes(255, 61, 119);
@@ -104,10 +106,10 @@ class MessageStickersCategoryItem : public MessageStickersCategoryItemShort {
 class MessageStickersCategoryPanel : public engine::Component {
  public:
   void Initialize(const std::vector<MessageStickerPack>& packs, std::function<void(int32_t)> onCategoryClick,
-                  std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled, const MessageStickersController* catalogue,
+                  std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled, const UI::IMessageStickers* catalogue,
                   std::function<void(int32_t)> onEmojiClick = {});
   virtual void SetSelectCategory(int32_t categoryId);
-  void UpdateProgress(const MessageStickersController* catalogue);
+  void UpdateProgress(const UI::IMessageStickers* catalogue);
   int32_t currentCategory() const { return _currentCategory; }
   const std::vector<MessageStickersCategoryItemBase*>& categoryItems() const { return _categoryItems; }
   MessageStickersCategoryItemBase* recentCategoryItem() const { return _recentCategoryItem; }
@@ -147,7 +149,7 @@ class MessageStickersOsaAdapter {
   void Initialize(Widgets::VerticalScrollerOsaAdapter* scroller, StickerPressed onStickerPressed,
                   std::function<void(const std::string&)> onEmojiPressed, bool isRecent, bool isEmojiEnabled);
   // The sections in list order, each a row.
-  void AddSections(const std::vector<MessageStickerPack>& sections, MessageStickersController* catalogue);
+  void AddSections(const std::vector<MessageStickerPack>& sections, UI::IMessageStickers* catalogue);
   // The row in sight at `itemIndex`; none when it is out of sight.
   std::optional<MessageStickersViewsHolder> GetViewsHolder(int itemIndex) const;
   // Fills the row at `itemIndex` again from its section, its layout following the content.
@@ -173,7 +175,7 @@ class MessageStickersPanel : public engine::Component {
 
   // `alive` ends with the catalogue's owner: the panel lets go of the catalogue's events only while
   // it lasts.
-  void SetupDependencies(MessageStickersController* catalogue, const std::vector<LeagueConfig>* leagues,
+  void SetupDependencies(UI::IMessageStickers* catalogue, const std::vector<LeagueConfig>* leagues,
                          std::weak_ptr<char> alive);
   // Once per panel; later calls keep the first handlers.
   void Initialize(std::function<void(int32_t)> onSendSticker, std::function<void()> onCloseHandler, bool isEmojiEnabled,
@@ -221,7 +223,7 @@ class MessageStickersPanel : public engine::Component {
   engine::Text* _hintTooltipText = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
   MessageStickersOsaAdapter _messageStickersOsaAdapter;
-  MessageStickersController* _catalogue = nullptr;
+  UI::IMessageStickers* _catalogue = nullptr;
   const std::vector<LeagueConfig>* _leagues = nullptr;
   std::vector<MessageStickerPack> _sections;
   std::function<void(int32_t)> _onSendSticker;
@@ -242,8 +244,8 @@ class MessageStickersPanel : public engine::Component {
 class MessageStickerItemView : public engine::Component {
  public:
   // The owned flag from the sticker itself, or from the caller.
-  void SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue);
-  void SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue, bool isAvailable);
+  void SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue);
+  void SetupItem(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue, bool isAvailable);
   // Hidden with its picture let go, ready for reuse.
   void Release();
   int32_t stickerId() const { return _stickerId; }
@@ -263,7 +265,7 @@ class MessageStickerItemView : public engine::Component {
 // One sticker tile; a tap within `_timeLock` seconds of the previous one is ignored.
 class MessageStickerItem : public MessageStickerItemView {
  public:
-  void Setup(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
+  void Setup(const Config::MessageSticker& sticker, const UI::IMessageStickers* catalogue,
              std::function<void(int32_t, bool, engine::Rect)> onStickerPressed);
   void OnPressed();
   float _timeLock = 1.0f;

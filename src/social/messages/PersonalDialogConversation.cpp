@@ -18,8 +18,8 @@
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationCreator.h"
 #include "progress/leagues/ClansService.h"
-#include "room/chat/TranslationService.h"
-#include "room/extras/MessageStickersController.h"
+#include "ui/framework/MessageTranslation.h"
+#include "ui/framework/MessageStickers.h"
 #include "ui/widgets/WidgetParts.h"
 #include "data/player/ModerationController.h"
 #include "social/relations/RelationsService.h"
@@ -115,7 +115,7 @@ VoiceServices PersonalDialogConversationModel::voiceServices() const {
   return services;
 }
 
-MessageStickersController* PersonalDialogConversationModel::stickerCatalogue() const {
+UI::IMessageStickers* PersonalDialogConversationModel::stickerCatalogue() const {
   const SocialCollaborators* g = app();
   return g ? g->messageStickersController : nullptr;
 }
@@ -176,7 +176,7 @@ ClansService* PersonalDialogConversationModel::clansService() const {
   return g ? g->clansService : nullptr;
 }
 
-TranslationService* PersonalDialogConversationModel::translationService() const {
+UI::IMessageTranslation* PersonalDialogConversationModel::translationService() const {
   const SocialCollaborators* g = app();
   return g ? g->translationService : nullptr;
 }
@@ -699,7 +699,7 @@ engine::SceneObject* PersonalDialogConversation::NewStickersMark() const { retur
 
 void PersonalDialogConversation::UpdateNewStickersMark() {
   PersonalDialogConversationModel* model = _model();
-  MessageStickersController* catalogue = model ? model->stickerCatalogue() : nullptr;
+  UI::IMessageStickers* catalogue = model ? model->stickerCatalogue() : nullptr;
   Shown(NewStickersMark(), catalogue && catalogue->CheckShowNewToolTip());
 }
 

@@ -15,9 +15,9 @@
 #include "net/records/MessengerConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
-#include "room/chat/AdvancedInputPanel.h"
-#include "room/chat/ChatPopupMenu.h"
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/AdvancedInputPanel.h"
+#include "ui/widgets/ChatPopupMenu.h"
+#include "ui/widgets/TranslatorTutorial.h"
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/VoiceMessagesDriver.h"
 
@@ -34,6 +34,8 @@ namespace Vorl::Widgets {
 class VerticalScrollerOsaAdapter;
 }
 namespace Vorl::UI {
+class IMessageStickers;
+class IMessageTranslation;
 class MobileKeyboardListener;
 }
 
@@ -43,8 +45,6 @@ class ChatImageButton;
 class ClansService;
 struct SocialCollaborators;
 class INotificationCreator;
-class TranslationService;
-class MessageStickersController;
 class MessageStickersPanel;
 class MessagesController;
 class MicRecordPanel;
@@ -86,7 +86,7 @@ class PersonalDialogConversationModel {
   // and leaves `state` failed.
   engine::Routine ClearHistory(std::shared_ptr<Merovint::Utils::ProgressState> state);
   // The sticker catalogue and the record's lifetime (none in the gallery).
-  MessageStickersController* stickerCatalogue() const;
+  UI::IMessageStickers* stickerCatalogue() const;
   std::weak_ptr<char> gameLifetime() const;
   void OpenLinkDataUrl(const std::string& url);
   void OpenInternalLink(InternalLinkType linkType, std::any parameter);
@@ -121,7 +121,7 @@ class PersonalDialogConversationModel {
  protected:
   // The services the menu and the translation menu call; the game's unless a model holds its own.
   virtual ClansService* clansService() const;
-  virtual TranslationService* translationService() const;
+  virtual UI::IMessageTranslation* translationService() const;
 
   // One send: a text or sticker shows at once as an echo; a picture shows the server's message
   // when it is accepted; a refused send marks its echo (or the picture notice) as failed and

@@ -33,7 +33,6 @@ namespace Relations {
 class IRelationViewModel;
 }
 class MessagesController;
-class MessageStickersController;
 struct VoiceServices;
 class PersonalDialogScreenView;
 class Profile;

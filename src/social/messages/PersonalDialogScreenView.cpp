@@ -19,7 +19,7 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/PushDisabledView.h"
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "social/SocialCollaborators.h"
 #include "data/player/ModerationController.h"
 #include "social/messages/ChatImageButton.h"
@@ -27,7 +27,6 @@
 #include "social/messages/MessageStickersPanel.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
-#include "room/extras/MessageStickersController.h"
 #include "social/messages/VoiceMessagesDriver.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
@@ -48,7 +47,7 @@
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/popups/TextPopups.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 
 namespace Vorl {
 

@@ -15,14 +15,14 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
-#include "room/extras/MessageStickersController.h"
+#include "ui/framework/MessageStickers.h"
 #include <algorithm>
 #include <cstdio>
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
-#include "room/chat/MessageTranslationContainer.h"
+#include "ui/widgets/MessageTranslationContainer.h"
 #include "social/profile/widgets/GiftPacksWidget.h"
 #include "net/records/ShortProfile.h"
 
@@ -577,7 +577,7 @@ void MessageStickerMessageWidget::SetupData(const std::shared_ptr<Widgets::AScro
   if (!sticker) return;
   BindParts();
   Shown(sceneObject(), true);
-  if (_categoryImage) _categoryImage->Load(MessageStickersController::GetStickerImageUrl(std::to_string(sticker->stickerId)), 0.3f);
+  if (_categoryImage) _categoryImage->Load(UI::CurrentStickerImageUrl(std::to_string(sticker->stickerId)), 0.3f);
   SetTexts("", sticker->time);
   if (_layoutGroup)
     _layoutGroup->SetChildAlignment(sticker->isMyMessage ? engine::LayoutGroup::ChildAlignment::MiddleRight

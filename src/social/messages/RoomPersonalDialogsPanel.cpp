@@ -9,7 +9,7 @@
 #include "engine/ui/UiControls.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationBridge.h"
-#include "room/chat/RoomChatView.h"
+#include "ui/framework/RoomChatMentions.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/RoomDialogsListModel.h"
@@ -74,14 +74,14 @@ void RoomPersonalDialogsPanel::BindParts() {
     });
 }
 
-void RoomPersonalDialogsPanel::Init(const SocialCollaborators* game, Chat::RoomChatView* chat, int relationServiceType) {
+void RoomPersonalDialogsPanel::Init(const SocialCollaborators* game, UI::IRoomChatMentions* chat, int relationServiceType) {
   BindParts();
   UnsubscribeAll();
   _game = game;
   _gameAlive = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
   _messagesController = game ? game->messagesController : nullptr;
   _chat = chat;
-  _chatAlive = chat ? chat->lifeToken() : std::weak_ptr<void>();
+  _chatAlive = chat ? chat->chatLife() : std::weak_ptr<void>();
   auto self = weak<RoomPersonalDialogsPanel>();
   if (_dialogsView) {
     _dialogs = std::make_unique<RoomDialogsListModel>(_dialogsView);
@@ -109,7 +109,7 @@ void RoomPersonalDialogsPanel::Init(const SocialCollaborators* game, Chat::RoomC
       if (auto* p = self.get(); p && sender) p->OnMessageNotificationPressed(std::make_shared<ShortProfile>(*sender));
     });
   if (_chat)
-    _mentionRegistration = _chat->onMentioned.Add([self](const std::string& id) {
+    _mentionRegistration = _chat->mentioned().Add([self](const std::string& id) {
       if (auto* p = self.get()) p->OnMentioned(id);
     });
   if (isShown()) HidePanel();
@@ -118,7 +118,7 @@ void RoomPersonalDialogsPanel::Init(const SocialCollaborators* game, Chat::RoomC
 void RoomPersonalDialogsPanel::UnsubscribeAll() {
   if (_dialogs) _dialogs->Unsubscribe();
   if (_messenger) _messenger->Unsubscribe();
-  if (_chat && !_chatAlive.expired() && _mentionRegistration) _chat->onMentioned.RemoveRegistration(_mentionRegistration);
+  if (_chat && !_chatAlive.expired() && _mentionRegistration) _chat->mentioned().RemoveRegistration(_mentionRegistration);
   _mentionRegistration = 0;
   _chat = nullptr;
   ReleaseNotificationReceiver();

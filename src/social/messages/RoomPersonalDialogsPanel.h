@@ -17,8 +17,8 @@ class Button;
 class RectTransform;
 }  // namespace engine
 
-namespace Vorl::Chat {
-class RoomChatView;
+namespace Vorl::UI {
+class IRoomChatMentions;
 }
 
 namespace Vorl {
@@ -51,7 +51,7 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   Vorl::Utils::Event<> onHide;
 
   // Called by the room screen's view each time that screen shows.
-  void Init(const SocialCollaborators* game, Chat::RoomChatView* chat, int relationServiceType);
+  void Init(const SocialCollaborators* game, UI::IRoomChatMentions* chat, int relationServiceType);
   void Show(const std::string& source, const std::shared_ptr<ShortProfile>& profile);
   void HidePanel();
   void ShowMessenger(const std::shared_ptr<ShortProfile>& profile, bool isWard);
@@ -102,7 +102,7 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   // The game may go first when the app shuts down: nothing of it is touched after.
   std::weak_ptr<char> _gameAlive;
   const SocialCollaborators* app() const { return _gameAlive.expired() ? nullptr : _game; }
-  Chat::RoomChatView* _chat = nullptr;
+  UI::IRoomChatMentions* _chat = nullptr;
   std::weak_ptr<void> _chatAlive;
   uint64_t _mentionRegistration = 0;
   std::unique_ptr<RoomDialogsListModel> _dialogs;

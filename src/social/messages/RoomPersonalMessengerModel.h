@@ -23,7 +23,6 @@ class ClansService;
 struct SocialCollaborators;
 class MicrophonePermissionProvider;
 class PlayerStats;
-class TranslationService;
 class VoicePlaybackService;
 class RoomPersonalMessengerView;
 class ShakeButtonMediator;
@@ -76,7 +75,7 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   RoomPersonalMessengerView* view() const;
   PlayerStats* stats() const;
   ClansService* clansService() const override { return app() ? _clansService : nullptr; }
-  TranslationService* translationService() const override { return app() ? _translationService : nullptr; }
+  UI::IMessageTranslation* translationService() const override { return app() ? _translationService : nullptr; }
 
   RoomPersonalMessengerView* _view;
   std::weak_ptr<void> _viewAlive;
@@ -85,7 +84,7 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   std::weak_ptr<char> _gameAlive;
   // The game's services taken at Init; read only while the game lives.
   ClansService* _clansService = nullptr;
-  TranslationService* _translationService = nullptr;
+  UI::IMessageTranslation* _translationService = nullptr;
   VoicePlaybackService* _voicePlaybackService = nullptr;
   MicrophonePermissionProvider* _micPermissionProvider = nullptr;
   std::shared_ptr<ShortProfile> _baseProfile;

@@ -25,7 +25,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "data/player/ModerationController.h"
-#include "room/game/tutorial/TutorialRoomController.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "social/profile/ProfileSettingsService.h"
 #include "social/profile/settings/BlackListScreen.h"
 #include "social/profile/settings/ProfileSettingPageView.h"

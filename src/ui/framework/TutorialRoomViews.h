@@ -82,4 +82,16 @@ class ITutorialSettingsView {
   virtual void ShowTutorialHint() = 0;
 };
 
+// What the profile screens ask of the tutorial room: whether it is running, and their views while
+// they are shown (none once hidden). The tutorial room controller answers it.
+class ITutorialProfileSteps {
+ public:
+  virtual bool isTutorial() const = 0;
+  virtual void SetSettingsView(ITutorialSettingsView* view) = 0;
+  virtual void SetProfileView(ITutorialProfileView* view) = 0;
+
+ protected:
+  ~ITutorialProfileSteps() = default;
+};
+
 }  // namespace Vorl

@@ -9,7 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/ClanScreen.h"
 #include "progress/leagues/ClanDialogWidgets.h"
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "progress/leagues/ClanSearchScreen.h"
 #include "progress/leagues/ContestScreen.h"
 #include "progress/leagues/RatingsScreen.h"

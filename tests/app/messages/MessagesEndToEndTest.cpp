@@ -654,7 +654,7 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
 }  // namespace
 }  // namespace startup_test
 
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "sandbox/RoomExtrasRoutes.h"
 
 namespace startup_test {
@@ -1309,7 +1309,7 @@ TEST_F(MastersConversationTest, APadawansQuestStartsOnceNewQuestsAddRowsAndAFini
 }  // namespace startup_test
 
 #include "platform/SoftKeyboard.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "ui/widgets/effects/AnimatedComponents.h"
 
 namespace startup_test {
@@ -1458,7 +1458,7 @@ TEST_F(MessagesEndToEndTest, AMessageToastsTapSwitchesTheShownConversationAndNev
 }  // namespace
 }  // namespace startup_test
 
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 
 namespace startup_test {
 namespace {

@@ -30,7 +30,7 @@
 #include "games/room_games/ToDController.h"
 #include "room/screen/RoomScreenView.h"
 #include "engine/ui/UiControls.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"

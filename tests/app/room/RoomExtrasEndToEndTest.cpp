@@ -10,7 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "notifications/InGameNotificationController.h"
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/MessageStickersController.h"
 #include "data/player/ModerationController.h"

@@ -1,7 +1,7 @@
 // The table's quest hints and seat marks in the app at the sandbox's table: the quest source the
 // hints follow and its change, the controllers cleared with the screen, the invitation's sender
 // pointed at, a seat's relation mark opening the match, the albums' count, the locked relations
-// button and the pair's move-to-centre animation.
+// button, the pair's move-to-centre animation and a locked conversation's quest pointed at.
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "app/shell/PlayerPrefsKeys.h"
@@ -28,7 +28,12 @@
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "room/chat/RoomChatView.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "dialogs/social/DialogLockQuestsDialog.h"
+#include "social/messages/DialogLockQuestRoomHintController.h"
+#include "social/messages/DialogLockedService.h"
 #include "room/game/RoomState.h"
 #include "social/relations/RelationsController.h"
 #include "social/relations/RelationsService.h"
@@ -349,6 +354,68 @@ TEST_F(MagicBoxesEndToEndTest, APingWithPacksOpensTheBoxesTheTableOncePerItsDela
   EXPECT_EQ(server.RequestCount("api/SmartOptions/getMagicboxPacks"), 1) << "one reload";
   EXPECT_FALSE(boxes->isBoxesAvailable());
   EXPECT_FALSE(buttonShown());
+}
+
+// Locked conversations on, and the server's quests for any player asked about.
+class DialogLockQuestHintEndToEndTest : public RoomScreenTableTest {
+ protected:
+  void SetUp() override {
+    RoomScreenTableTest::SetUp();
+    auto options = sandbox::MakeOptionsSnapshot(world.options);
+    for (auto& module : options["modules"])
+      if (module.value("type", std::string()) == "messenger") module["parameters"]["dialogLocked"] = {{"isEnabled", true}};
+    sandbox::SetOptionsSnapshot(server, options);
+    const nlohmann::json quests = nlohmann::json::array(
+        {{{"transitionType", 1}, {"title", "Give a gift"}, {"currentProgress", 0}, {"totalProgress", 1}},
+         {{"transitionType", 3}, {"title", "Share a vorl"}, {"currentProgress", 0}, {"totalProgress", 1}}});
+    server.SetAnswer("api/messenger/canCreateDialog",
+                     sandbox::Answer::Envelope({{"success", true}, {"canJoinToUser", true}, {"inSameRoom", true},
+                                                {"quests", quests}, {"multiQuests", nlohmann::json::array()}}));
+  }
+};
+
+// The quest picked for a player seated at the table points at that player without joining anyone:
+// a vorl's hint over the seat, the card opened for gifts, the chat's input addressed for a line.
+TEST_F(DialogLockQuestHintEndToEndTest, AQuestPickedForASeatedPlayerPointsAtTheSeatTheCardOrTheChat) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  auto player = Model()->roomState()->FindUserPlayer(bot);
+  ASSERT_TRUE(player && player->profile);
+  const std::string name = player->profile->firstName;
+  Vorl::DialogLockedService& locked = *initializer->game().dialogLockedService;
+  ASSERT_TRUE(locked.isActive()) << "the options left locked conversations off";
+  auto asked = std::make_shared<Vorl::ShortProfile>();
+  asked->userId = bot;
+  asked->firstName = name;
+  asked->isLockedMessengerDialog = true;
+  locked.TryShowLockedDialog(asked);
+  using QuestsDialog = Vorl::FeatureDialogs::DialogLockQuestsDialog;
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<QuestsDialog>(); }, 300)) << "the quests dialog never opened";
+  uiManager->HideDialog<QuestsDialog>();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<QuestsDialog>(); }, 120));
+  const int joins = server.RequestCount("api/room/sit_down_to_friend");
+
+  locked.JoinToUser(bot, "DialogLockQuestsDialog", Vorl::DialogLockTransitionType::Vorl);
+  Vorl::DialogLockQuestRoomHintController* hint = View()->dialogLockQuestHint();
+  ASSERT_TRUE(hint) << "the table showed no quest hint";
+  EXPECT_EQ(hint->shownText(), "🍾 Don't miss the vorl with " + name);
+  ASSERT_TRUE(View()->seatHint());
+  EXPECT_TRUE(View()->seatHint()->sceneObject()->isActive()) << "the hint over the seat is not up";
+
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(card);
+  ASSERT_FALSE(card->visible());
+  locked.JoinToUser(bot, "DialogLockQuestsDialog", Vorl::DialogLockTransitionType::Gift);
+  EXPECT_EQ(hint->shownText(), "🎁 Give gifts to " + name);
+  EXPECT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "the player's card did not open for the gifts";
+
+  locked.JoinToUser(bot, "DialogLockQuestsDialog", Vorl::DialogLockTransitionType::Chat);
+  EXPECT_EQ(hint->shownText(), "") << "a chat quest shows no hint";
+  ASSERT_TRUE(View()->chatView() && View()->chatView()->inputPanel());
+  EXPECT_EQ(View()->chatView()->inputPanel()->text(), name + ", ") << "the chat's input is not addressed to the player";
+
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), joins) << "a player already at the table was joined";
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "progress/leagues/ClanChatView.h"
-#include "room/chat/ChatPopupMenu.h"
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/ChatPopupMenu.h"
+#include "ui/widgets/TranslatorTutorial.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/UrlOpener.h"
 #include "room/chat/ChatLoopStarters.h"
 #include "room/chat/ChatMessageParts.h"
-#include "room/chat/MessageHintService.h"
+#include "data/player/MessageHintService.h"
 #include "room/chat/RoomChatView.h"
 #include "support/TestSupport.h"
 #include "net/records/NameWithIconsData.h"

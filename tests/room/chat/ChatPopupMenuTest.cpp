@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "ui/widgets/ChatMessageDataBase.h"
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "support/TestSupport.h"
 
 namespace Vorl::Chat {

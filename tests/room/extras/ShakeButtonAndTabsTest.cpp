@@ -9,7 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "room/extras/EmoticonsTabsView.h"
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
 #include "app/shell/PlayerPrefsKeys.h"
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/TranslatorTutorial.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
@@ -369,7 +369,7 @@ TEST_F(RoomPersonalDialogsPanelTest, TheTranslatorTutorialPointsOnceAtAForeignTe
 
 }  // namespace
 
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ struct TutorialUi {
   IStatisticService* statisticService = nullptr;
 };
 
-class TutorialRoomController : public IRoomController {
+class TutorialRoomController : public IRoomController, public ITutorialProfileSteps {
  public:
   TutorialRoomController();
   ~TutorialRoomController() override;
@@ -46,11 +46,12 @@ class TutorialRoomController : public IRoomController {
   void SetupDependencies(RoomState* roomState, Network::BackendConnection* backendConnection);
   void SetUi(TutorialUi ui) { _ui = std::move(ui); }
   void Initialize(std::shared_ptr<TutorialData> data);
-  bool isTutorial() const;
+  bool isTutorial() const override;
   TutorialStep currentStep() const { return _currentStep; }
   void SetRoomView(ITutorialRoomView* view);
   ITutorialRoomView* roomView() const { return _roomView; }
-  void SetSettingsView(ITutorialSettingsView* view);
+  void SetSettingsView(ITutorialSettingsView* view) override;
+  void SetProfileView(ITutorialProfileView* view) override { profileView = view; }
   // Nothing calls it; a control may be bound to it.
   void OpenTutorialSettings() {
     if (_ui.openProfileSettings) _ui.openProfileSettings();

@@ -20,7 +20,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/RoomEventsRecords.h"
 #include "net/records/StoryEventContestRecords.h"
-#include "room/game/tutorial/TutorialRoomController.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
@@ -169,7 +169,7 @@ void ProfileScreen::Subscribe() {
       relations->onNewRelationAdded.RemoveRegistration(added);
     });
   }
-  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->profileView = _view();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->SetProfileView(_view());
   PlayerStats* stats = playerStats();
   if (!stats) return;
   std::weak_ptr<char> life = _life;
@@ -208,7 +208,7 @@ engine::Routine ProfileScreen::OnHiding(UI::ProgressStatePtr state) {
     if (ui->giftShop()) ui->HideGiftAndCollectionsShop();
   }
   Unsubscribe();
-  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->profileView = nullptr;
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->SetProfileView(nullptr);
   if (_profile) CheckProfileGifts(*_profile);
   co_await AScreenWith::OnHiding(std::move(state));
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "core/reactive/WaitCallback.h"
-#include "room/game/tutorial/TutorialRoomController.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/relations/RelationsService.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"

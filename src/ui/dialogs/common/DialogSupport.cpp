@@ -19,14 +19,6 @@ std::string Loc(const std::string& key, const std::string& defaultText) {
   return LocalizationData::instance().GetString(key, defaultText);
 }
 
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(engine::Component* part, bool shown) {
-  if (part) part->sceneObject()->SetActive(shown);
-}
-
 void SetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -65,10 +57,6 @@ void CodeListeners::Clear() {
   for (auto& [button, token] : _tokens)
     if (button) button->onClick.RemoveListener(token);
   _tokens.clear();
-}
-
-void BindClick(engine::Button* button, std::function<void()> action) {
-  if (button && action) button->onClick.AddListener(std::move(action));
 }
 
 engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {

@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
 #include "net/backend/BackendConnection.h"
+#include "ui/widgets/PartSwitches.h"
 #include "ui/widgets/RemoteImageLoad.h"
 
 namespace engine {
@@ -28,8 +29,7 @@ Network::BackendConnection* Backend();
 std::string Loc(const std::string& key, const std::string& defaultText);
 
 // Switches a part's object on or off; a missing part is skipped.
-void SetShown(engine::SceneObject* object, bool shown);
-void SetShown(engine::Component* part, bool shown);
+using Widgets::SetShown;
 void SetText(engine::Text* text, const std::string& value);
 
 // Whether the connection error texts may be shown (development builds only).
@@ -67,7 +67,7 @@ class CodeListeners {
 
 // Binds a template's control to a handler for the view's whole life (a missing control is
 // skipped, as the template may leave it out).
-void BindClick(engine::Button* button, std::function<void()> action);
+using Widgets::BindClick;
 // Finds the template's control by name and binds it as BindClick does; null when it is missing.
 engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action);
 // Shows a message line with the text, or hides it when the text is empty.

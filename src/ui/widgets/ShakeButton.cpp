@@ -1,10 +1,10 @@
-#include "room/extras/ShakeButton.h"
+#include "ui/widgets/ShakeButton.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "analytics/Statistic.h"
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "net/records/PathTemplateRecords.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
-#include "room/extras/ShakeService.h"
+#include "ui/framework/Shakes.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -29,7 +29,7 @@ namespace {
   return true;
 }();
 
-std::string ShakeText(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+std::string ShakeText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
 // The nudge service's clock: its locks are the server's times.
 uint64_t ShakeClockNow() { return Network::ServerTime::time(); }
@@ -140,7 +140,7 @@ uint64_t ShakeButtonMediator::UserId() const { return _profile ? _profile->userI
 bool ShakeButtonMediator::IsOnline() const { return _profile && _profile->isOnline; }
 int64_t ShakeButtonMediator::secondsLeft() const { return static_cast<int64_t>(_shakeUnlockTs) - static_cast<int64_t>(ShakeClockNow()); }
 
-void ShakeButtonMediator::Initialize(ShakeService* shakeService, ShakeButton* shakeButton, std::shared_ptr<const ShortProfile> baseProfile,
+void ShakeButtonMediator::Initialize(UI::IShakes* shakeService, ShakeButton* shakeButton, std::shared_ptr<const ShortProfile> baseProfile,
                                      std::string place) {
   Clear();
   _shakeService = shakeService;
@@ -155,13 +155,13 @@ void ShakeButtonMediator::Initialize(ShakeService* shakeService, ShakeButton* sh
   }
   SetUnlockTs(_shakeService->GetShakeCooldownByUserId(UserId()));
   InitShakeButton(_shakeService->IsServiceAvailable(), _shakeUnlockTs);
-  _deliveredToken = _shakeService->onShakeDelivered.Add({this, &ShakeButtonMediator::OnShakeDelivered});
+  _deliveredToken = _shakeService->shakeDelivered().Add({this, &ShakeButtonMediator::OnShakeDelivered});
 }
 
 void ShakeButtonMediator::Clear() {
   // A conversation screen can outlive the game's services at exit.
   if (_shakeService && _deliveredToken && !_serviceLife.expired())
-    _shakeService->onShakeDelivered.RemoveRegistration(_deliveredToken);
+    _shakeService->shakeDelivered().RemoveRegistration(_deliveredToken);
   _deliveredToken = 0;
   CoroutinesHost::StopCoroutine(_unlockRoutine);
 }

@@ -20,10 +20,12 @@ class SceneObject;
 
 namespace Vorl {
 
-class ShakeService;
 class ShortProfile;
 namespace Widgets {
 class PopupWithText;
+}
+namespace UI {
+class IShakes;
 }
 
 class ShakeButton : public engine::Component {
@@ -74,7 +76,7 @@ class ShakeButtonMediator {
   ShakeButtonMediator(const ShakeButtonMediator&) = delete;
   ShakeButtonMediator& operator=(const ShakeButtonMediator&) = delete;
 
-  void Initialize(ShakeService* shakeService, ShakeButton* shakeButton, std::shared_ptr<const ShortProfile> baseProfile,
+  void Initialize(UI::IShakes* shakeService, ShakeButton* shakeButton, std::shared_ptr<const ShortProfile> baseProfile,
                   std::string place);
   void Clear();
   void SendShake();
@@ -94,7 +96,7 @@ class ShakeButtonMediator {
   uint64_t UserId() const;
   bool IsOnline() const;
 
-  ShakeService* _shakeService = nullptr;
+  UI::IShakes* _shakeService = nullptr;
   engine::Weak<ShakeButton> _shakeButton;
   std::shared_ptr<const ShortProfile> _profile;
   std::string _place;

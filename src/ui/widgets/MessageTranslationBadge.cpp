@@ -1,4 +1,4 @@
-#include "room/chat/MessageTranslationBadge.h"
+#include "ui/widgets/MessageTranslationBadge.h"
 
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"

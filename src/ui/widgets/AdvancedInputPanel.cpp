@@ -1,16 +1,16 @@
-#include "room/chat/AdvancedInputPanel.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/SoftKeyboard.h"
-#include "room/chat/ChatParts.h"
-#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/ChatParts.h"
+#include "ui/widgets/PartSwitches.h"
 
 namespace Vorl::Chat {
 
-using UI::Dialogs::SetShown;
+using Widgets::SetShown;
 
 void AdvancedInputPanel::OnCreated() { BindParts(); }
 

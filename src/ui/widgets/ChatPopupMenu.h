@@ -18,8 +18,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-namespace Vorl::Shell {
-class LocalizeText;
+namespace Vorl::Widgets {
+class IKeyedText;
 }
 
 namespace Vorl::Chat {
@@ -111,7 +111,7 @@ class ChatPopupMenuRow : public engine::Component, public ::Vorl::UI::DeclaredPa
   static std::string DefaultText(const std::string& key);
   engine::Button* _button = nullptr;
   VORL_OPTIONAL_PART(engine::Text, _text);
-  Shell::LocalizeText* _localizeText = nullptr;
+  Widgets::IKeyedText* _localizeText = nullptr;
   VORL_OPTIONAL_PART(engine::SceneObject, _separator);
   ChatLine _data;
   std::function<void(const ChatLine&)> _handler;

@@ -1,8 +1,8 @@
-#include "room/chat/MessageTranslationContainer.h"
+#include "ui/widgets/MessageTranslationContainer.h"
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "room/chat/MessageTranslationBadge.h"
+#include "ui/widgets/MessageTranslationBadge.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {

@@ -1,8 +1,8 @@
-#include "room/chat/TranslatorTutorial.h"
+#include "ui/widgets/TranslatorTutorial.h"
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/PartSwitches.h"
 
 namespace Vorl::Chat {
 
@@ -25,7 +25,7 @@ void TranslatorTutorial::Show(engine::SceneObject* messageObj, std::function<voi
   _onTutorClose = std::move(onTutorClose);
   if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->FillParent();
   if (_messageCanvas) FitOver(_messageCanvas, messageObj);
-  UI::Dialogs::SetShown(sceneObject(), true);
+  Widgets::SetShown(sceneObject(), true);
 }
 
 void TranslatorTutorial::Hide() {

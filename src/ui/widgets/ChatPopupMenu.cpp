@@ -1,9 +1,8 @@
-#include "room/chat/ChatPopupMenu.h"
+#include "ui/widgets/ChatPopupMenu.h"
 
 #include "core/utils/ui/ExtensionsLayout.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/shell/LocalizeText.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Ui.h"
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/ChatMessageDataBase.h"
+#include "ui/widgets/KeyedText.h"
 
 namespace Vorl::Chat {
 
@@ -144,7 +144,7 @@ void ChatPopupMenuRow::BindParts() {
     if (_button) _button->onClick.AddListener([this] { OnClick(); });
   }
   BindDeclaredParts(parts);
-  if (_text && !_localizeText) _localizeText = _text->sceneObject()->FindComponent<Shell::LocalizeText>();
+  if (_text && !_localizeText) _localizeText = _text->sceneObject()->FindComponent<Widgets::IKeyedText>();
 }
 
 std::string ChatPopupMenuRow::DefaultText(const std::string& key) {

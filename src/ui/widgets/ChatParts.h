@@ -5,7 +5,7 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/PartSwitches.h"
 
 namespace Vorl::Chat {
 
@@ -13,7 +13,7 @@ namespace Vorl::Chat {
 inline engine::Button* BindOptionalButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
   engine::Button* button = nullptr;
   parts.BindOptional(button, name);
-  UI::Dialogs::BindClick(button, std::move(action));
+  Widgets::BindClick(button, std::move(action));
   return button;
 }
 

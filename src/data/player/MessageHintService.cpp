@@ -1,4 +1,4 @@
-#include "room/chat/MessageHintService.h"
+#include "data/player/MessageHintService.h"
 
 #include "core/utils/text/DateUtils.h"
 #include "net/records/DatingRecords.h"
