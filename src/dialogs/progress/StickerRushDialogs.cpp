@@ -17,7 +17,7 @@
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/RewardTrackViews.h"
 #include "progress/pass/StickerRushHeaderView.h"
-#include "shop/payments/ProductViews.h"
+#include "ui/widgets/ProductViews.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"

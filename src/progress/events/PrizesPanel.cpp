@@ -2,7 +2,7 @@
 
 #include "engine/ui/Prefab.h"
 #include "net/records/RewardRecords.h"
-#include "shop/payments/ProductViews.h"
+#include "ui/widgets/ProductViews.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {

@@ -22,7 +22,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/pass/PassViewParts.h"
-#include "shop/payments/ProductViews.h"
+#include "ui/widgets/ProductViews.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/pass/RewardTrackViews.h"
-#include "shop/payments/ProductViews.h"
+#include "ui/widgets/ProductViews.h"
 #include "support/TestSupport.h"
 
 namespace vorltest::progress {

@@ -1,8 +1,8 @@
-#include "shop/payments/ProductViews.h"
+#include "ui/widgets/ProductViews.h"
 
 #include <filesystem>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/BuildConfig.h"
@@ -116,7 +116,7 @@ std::string ProductViewAdditionalImage::GetSuffixByProduct(ProductType type) {
 void ProductViewAdditionalImage::OnShowTooltip() {
   auto key = _tooltips.find(_productType);
   if (key == _tooltips.end() || !_hint) return;
-  const std::string text = Shell::LocalizationData::instance().GetString(key->second, "Product info");
+  const std::string text = LocalizationData::instance().GetString(key->second, "Product info");
   engine::RectTransform* at = _additionalImage ? RectOf(_additionalImage->sceneObject()) : nullptr;
   _hint->Show(at ? Utils::Extensions::GetScreenRect(at) : engine::Rect{}, engine::Markup::Plain(text), true, false, nullptr);
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
-#include "shop/payments/ProductViews.h"
+#include "ui/widgets/ProductViews.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
