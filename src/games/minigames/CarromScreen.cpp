@@ -464,10 +464,11 @@ UI::ISoundPlayer* CarromScreenView::Sounds() const {
 
 bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
   const float dx = at.x - _prevPos.x, dy = at.y - _prevPos.y;
-  if (dx * dx + dy * dy <= kDistance * kDistance) return false;
+  const bool soundCanBePlayed = now >= _soundCanBePlayedAt;
+  if (soundCanBePlayed && dx * dx + dy * dy <= kDistance * kDistance) return false;
   _prevPos = at;
-  if (now < _allowedAt) return false;
-  _allowedAt = now + kCooldownSeconds;
+  if (!soundCanBePlayed) return false;
+  _soundCanBePlayedAt = now + SLIDE_SOUND_COOLDOWN;
   return true;
 }
 

@@ -64,18 +64,19 @@ struct GameResultData {
 };
 
 // The striker slider's sound, kept from rattling: it plays when the striker has gone more than
-// 40 layout units from where it last sounded, then rests for 0.3 s (a move meanwhile is only
-// remembered).
+// 40 layout units from where it last sounded, then rests for 0.3 s; while it rests every move is
+// remembered, so the next sound counts from where the striker stood last.
 class CarromSlideSound {
  public:
   static constexpr float kDistance = 40.0f;
-  static constexpr float kCooldownSeconds = 0.3f;
+  static constexpr float SLIDE_SOUND_COOLDOWN = 0.3f;
   // True when the sound is to play for the striker now at `at`.
   bool Moved(engine::Vector2 at, double now);
 
  private:
   engine::Vector2 _prevPos{0, 0};
-  double _allowedAt = 0;
+  // When the rest ends; the sound can play from then on.
+  double _soundCanBePlayedAt = 0;
 };
 
 class CarromScreenView;

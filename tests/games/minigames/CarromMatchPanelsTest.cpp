@@ -250,6 +250,24 @@ TEST_F(CarromMatchPanelsTest, TheAimReportsThePullOverAFullPullAndAShownShotGrow
   engine::SceneObject::Destroy(object);
 }
 
+TEST(CarromSlideSoundTest, TheSliderSoundsPastFortyUnitsAtMostOnceInThreeTenthsOfASecond) {
+  CarromSlideSound sound;
+  struct Step {
+    float x;
+    double at;
+    bool plays;
+  };
+  const std::vector<Step> steps{
+      {30, 0.0, false},   // not far enough: the reference stays at 0
+      {41, 0.01, true},   // past 40 from 0
+      {90, 0.1, false},   // resting: only remembered
+      {100, 0.2, false},  // resting: only remembered, even this near
+      {135, 0.35, false}, // rested, but 35 from where it stood last
+      {141, 0.4, true},   // 41 from 100
+  };
+  for (const auto& step : steps) EXPECT_EQ(sound.Moved({step.x, 0}, step.at), step.plays) << step.x << " at " << step.at;
+}
+
 TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {
   auto* object = engine::Prefabs::Instantiate("Scenes/hdpi/CarromScreen", engine::Ui::canvas());
   ASSERT_TRUE(object);
