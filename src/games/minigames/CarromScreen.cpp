@@ -389,7 +389,8 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
     if (auto* v = self.get()) v->SendEmoji(emojiId);
   });
   _queuedMessagesPanel->Clear();
-  _aimLine->SetActive(false);
+  _strikerAimView.Bind(_aimLine);
+  _isStrikerPlacedCorrectly = false;
   _opponentAimUntil = -1;
   _placeSlider->onValueChanged.RemoveAllListeners();
   _placeSlider->SetValueWithoutNotify(0.5f);
@@ -446,10 +447,12 @@ void CarromScreenView::UpdatePlayersScore() {
   _topPanel->UpdateScore(model->opponentScore(), _opponentRedChipsScore, false, _isQueenCovered);
 }
 
-void CarromScreenView::PlaceStriker(float shift) {
+void CarromScreenView::PlaceStriker(float localOffset) {
   if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local)) return;
   engine::Vector2 at;
-  _container->TryPlaceStriker(_local, std::clamp(shift, -1.0f, 1.0f), at);
+  // A striker on another piece or off the board shows where the finger put it but takes no aim.
+  _isStrikerPlacedCorrectly = _container->TryPlaceStriker(_local, std::clamp(localOffset, -1.0f, 1.0f), at);
+  _strikerAimView.dragEnabled = _isStrikerPlacedCorrectly;
   if (_slideSound.Moved(_boardView.mapping().GamePosToTexturePos(at), engine::Time::unscaledTime()))
     UI::PlaySoundOn(Sounds(), UI::GameSound::carromStrikerSliderMove);
 }
@@ -461,10 +464,11 @@ UI::ISoundPlayer* CarromScreenView::Sounds() const {
 
 bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
   const float dx = at.x - _prevPos.x, dy = at.y - _prevPos.y;
-  if (dx * dx + dy * dy <= kDistance * kDistance) return false;
+  const bool soundCanBePlayed = now >= _soundCanBePlayedAt;
+  if (soundCanBePlayed && dx * dx + dy * dy <= kDistance * kDistance) return false;
   _prevPos = at;
-  if (now < _allowedAt) return false;
-  _allowedAt = now + kCooldownSeconds;
+  if (!soundCanBePlayed) return false;
+  _soundCanBePlayedAt = now + SLIDE_SOUND_COOLDOWN;
   return true;
 }
 
@@ -514,21 +518,10 @@ void CarromScreenView::ShowOpponentAim(engine::Vector2 strikerPos, engine::Vecto
   engine::Vector2 dir = length > 0.00001f ? hit / length : engine::Vector2{0, 0};
   if (_boardView.mapping().turned) dir = {-dir.x, -dir.y};
   const float maxSpeed = _container ? _container->maxStartSpeed() : 0.0f;
-  DrawAim(_boardView.mapping().GamePosToTexturePos(strikerPos), dir, maxSpeed > 0 ? std::min(1.0f, length / maxSpeed) : 0.0f);
-  _opponentAimUntil = engine::Time::unscaledTime() + kOpponentStrikerHitDelay;
-}
-
-void CarromScreenView::DrawAim(engine::Vector2 at, engine::Vector2 dir, float power) {
-  auto* line = engine::RectTransform::Of(_aimLine);
-  if (!line) return;
-  const float length = power * _boardView.mapping().pictureSize * 0.35f;
-  _aimLine->SetActive(length > 8.0f);
-  line->SetAnchorMin({0.5f, 0.5f});
-  line->SetAnchorMax({0.5f, 0.5f});
-  line->SetPivot({0.5f, 0.0f});
-  line->SetSizeDelta({6.0f, length * 2.0f});
-  line->SetAnchoredPosition(at);
-  line->SetLocalEulerZ(std::atan2(-dir.x, dir.y) * 180.0f / 3.14159265f);
+  const double now = engine::Time::unscaledTime();
+  _strikerAimView.ShowAim(_boardView.mapping().GamePosToTexturePos(strikerPos), dir,
+                          maxSpeed > 0 ? std::min(1.0f, length / maxSpeed) : 0.0f, now);
+  _opponentAimUntil = now + kOpponentStrikerHitDelay;
 }
 
 void CarromScreenView::ShowConnectionPopup() {
@@ -601,7 +594,10 @@ void CarromScreenView::CheckStatus() {
 void CarromScreenView::StartTurn() {
   _topPanel->StopTurnTimers();
   const bool mine = _container->IsPlayersTurn(_local);
-  if (!mine) _aimLine->SetActive(false);
+  if (!mine) _strikerAimView.HideAim();
+  // The striker stands where the slider is (a shot still playing places it when it ends).
+  _isStrikerPlacedCorrectly = false;
+  if (mine) PlaceStriker(_placeSlider->value() * 2.0f - 1.0f);
   _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
   _turnRunning = true;
 }
@@ -695,55 +691,44 @@ void CarromScreenView::Update() {
   UpdateConnectionPopup();
   if (_opponentAimUntil >= 0 && engine::Time::unscaledTime() >= _opponentAimUntil) {
     _opponentAimUntil = -1;
-    if (!_aiming) _aimLine->SetActive(false);
+    if (!_strikerAimView.dragging()) _strikerAimView.HideAim();
   }
+  _strikerAimView.Update(engine::Time::unscaledTime());
   if (!_container) return;
   _boardView.Update();
   UpdateHud();
 }
 
-bool CarromScreenView::Shoot(engine::Vector2 pull) {
-  // Aim only while it is the player's turn and the striker stands on the board.
-  if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) || !_container->GetPiecePosition(Carrom::StrikerId))
+bool CarromScreenView::OnAimDone(engine::Vector2 direction) {
+  // Aim only while it is the player's turn and the striker stands where it fits.
+  if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) || !_isStrikerPlacedCorrectly ||
+      !_container->GetPiecePosition(Carrom::StrikerId))
     return false;
-  const float length = Length(pull);
-  if (length < 8.0f) return false;
-  const CarromBoardMapping& mapping = _boardView.mapping();
-  const float power = std::min(1.0f, length / (mapping.pictureSize * 0.35f));
-  const engine::Vector2 dir = mapping.TextureDirToGameDir(pull / length);
+  const float squared = direction.x * direction.x + direction.y * direction.y;
+  if (squared <= StrikerDirectionAimView::kMinShotSquared) return false;
+  const float length = std::sqrt(squared);
+  const float power = std::min(1.0f, length);
+  const engine::Vector2 dir = _boardView.mapping().TextureDirToGameDir(direction / length);
   const float speed = power * _container->maxStartSpeed();
+  _strikerAimView.dragEnabled = false;
   _container->HitStriker({dir.x * speed, dir.y * speed}, _local);
   return true;
 }
 
 void CarromScreenView::OnBeginDrag(engine::PointerInput& eventData) {
-  _aiming = false;
   const auto striker = PieceTexturePos(Carrom::StrikerId);
-  if (!_container || !striker || _boardView.isPlaying() || !_container->IsPlayersTurn(_local)) return;
-  _aiming = true;
-  _aimStart = eventData.pressPosition;
+  const bool canAim = _container && striker && !_boardView.isPlaying() && _container->IsPlayersTurn(_local);
+  _strikerAimView.dragEnabled = canAim && _isStrikerPlacedCorrectly;
+  _strikerAimView.SetMaxForceDistance(_boardView.mapping().pictureSize * StrikerDirectionAimView::kFullPullBoardShare);
+  if (!_strikerAimView.OnBeginDrag(eventData.pressPosition)) return;
+  _opponentAimUntil = -1;
+  _strikerAimView.SetAnchoredPosition(*striker);
 }
 
-void CarromScreenView::OnDrag(engine::PointerInput& eventData) {
-  if (!_aiming) return;
-  const engine::Vector2 pull = _aimStart - eventData.position;
-  const auto striker = PieceTexturePos(Carrom::StrikerId);
-  auto* line = engine::RectTransform::Of(_aimLine);
-  if (!striker || !line) return;
-  const float length = Length(pull);
-  _opponentAimUntil = -1;
-  if (length <= 0.0f) {
-    _aimLine->SetActive(false);
-    return;
-  }
-  DrawAim(*striker, pull / length, std::min(1.0f, length / (_boardView.mapping().pictureSize * 0.35f)));
-}
+void CarromScreenView::OnDrag(engine::PointerInput& eventData) { _strikerAimView.OnDrag(eventData.position); }
 
 void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {
-  _aimLine->SetActive(false);
-  if (!_aiming) return;
-  _aiming = false;
-  Shoot(_aimStart - eventData.position);
+  if (const auto direction = _strikerAimView.OnEndDrag(eventData.position)) OnAimDone(*direction);
 }
 
 void CarromScreenView::ShowFinalMessage(GameResultData& result) {
@@ -778,7 +763,8 @@ void CarromScreenView::OnLeavePressed() {
 }
 
 void CarromScreenView::OnHide() {
-  _aiming = false;
+  _strikerAimView.dragEnabled = false;
+  _strikerAimView.OnEndDrag({});
   _boardView.StopPlayback();
   _queuedMessagesPanel->Clear();
   _chatPopup->Hide();

@@ -20,6 +20,7 @@
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromView.h"
 #include "games/minigames/MiniGameModels.h"
+#include "games/minigames/StrikerDirectionAimView.h"
 #include "games/session/GameGuid.h"
 #include "net/records/GameSessionRecords.h"
 #include "ui/framework/Framework.h"
@@ -63,18 +64,19 @@ struct GameResultData {
 };
 
 // The striker slider's sound, kept from rattling: it plays when the striker has gone more than
-// 40 layout units from where it last sounded, then rests for 0.3 s (a move meanwhile is only
-// remembered).
+// 40 layout units from where it last sounded, then rests for 0.3 s; while it rests every move is
+// remembered, so the next sound counts from where the striker stood last.
 class CarromSlideSound {
  public:
   static constexpr float kDistance = 40.0f;
-  static constexpr float kCooldownSeconds = 0.3f;
+  static constexpr float SLIDE_SOUND_COOLDOWN = 0.3f;
   // True when the sound is to play for the striker now at `at`.
   bool Moved(engine::Vector2 at, double now);
 
  private:
   engine::Vector2 _prevPos{0, 0};
-  double _allowedAt = 0;
+  // When the rest ends; the sound can play from then on.
+  double _soundCanBePlayedAt = 0;
 };
 
 class CarromScreenView;
@@ -150,9 +152,13 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   int lastPlayedMove() const { return _lastPlayedMove; }
   // Where a piece is drawn, in picture coordinates; none when it is off the board.
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }
-  // The local player's shot with a pull of the striker on the picture (layout units, y up).
-  bool Shoot(engine::Vector2 pull);
-  void PlaceStriker(float shift);
+  // The local player's shot with the aim's pull over a full-force pull (picture, y up); a pull
+  // too short shoots nothing and gives the slider back.
+  bool OnAimDone(engine::Vector2 direction);
+  // The striker at `localOffset` (-1..1) along the player's line; aiming only where it fits.
+  void PlaceStriker(float localOffset);
+  bool isStrikerPlacedCorrectly() const { return _isStrikerPlacedCorrectly; }
+  const StrikerDirectionAimView& strikerAimView() const { return _strikerAimView; }
   // The opponent's last shot, drawn as an aim from where its striker stood.
   bool opponentAimShown() const { return _opponentAimUntil >= 0; }
   // While the match's link is being made again; gone as soon as it is back.
@@ -187,8 +193,6 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void Unsubscribe();
   // The session went under the view: its container is gone and is not touched again.
   void ForgetContainer();
-  // The aim line from the striker at `at` (picture coordinates) towards `dir`, `power` 0..1 long.
-  void DrawAim(engine::Vector2 at, engine::Vector2 dir, float power);
   // The opponent's shot from board position `strikerPos` with the striker's start velocity `hit`.
   void ShowOpponentAim(engine::Vector2 strikerPos, engine::Vector2 hit);
   void UpdateConnectionPopup();
@@ -215,8 +219,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   CarromView _boardView;
   int _playedMoves = 0;
   int32_t _lastPlayedMove = 0;
-  bool _aiming = false;
-  engine::Vector2 _aimStart;
+  StrikerDirectionAimView _strikerAimView;
+  bool _isStrikerPlacedCorrectly = false;
   bool _initialised = false;
   int _predictToken = 0, _resimulateToken = 0, _emojiToken = 0;
   int32_t _playerIndex = 0;

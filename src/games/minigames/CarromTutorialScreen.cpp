@@ -37,9 +37,7 @@ constexpr int32_t kAimStep = 300;
 constexpr int32_t kBaseTutorialStep = 301;
 constexpr int32_t kBaseTutorialStepV2 = 303;
 // A pull shorter than this (squared, as a share of full power) is no shot.
-constexpr float kMinShotSquared = 0.05f;
 
-float PullLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 // ---- Tutorial container
@@ -301,9 +299,9 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
   _stage = Stage::Loading;
   _shots = 0;
   _boardView.StopPlayback();
-  _sliderEnabled = _aimEnabled = _aiming = false;
+  _sliderEnabled = _aimEnabled = false;
   _queuedMessagesPanel->SetActive(false);
-  _aimLine->SetActive(false);
+  _strikerAimView.Bind(_aimLine);
   _exitButton->SetInteractable(true);
   // The hint and its hand point at a control: the finger goes through them to it.
   _hand->SetRaycastTarget(false);
@@ -343,35 +341,21 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
     auto* v = self.get();
     if (!v) return;
     // Aim only while aiming is on and the striker stands on the board.
-    v->_aiming = v->_aimEnabled && v->_stage == Stage::HitStriker && !v->_boardView.isPlaying() && v->_container &&
-                 v->_container->GetPiecePosition(Carrom::StrikerId).has_value();
-    if (!v->_aiming) return;
-    v->_aimStart = input.pressPosition;
+    const auto striker = v->PieceTexturePos(Carrom::StrikerId);
+    v->_strikerAimView.dragEnabled = v->_aimEnabled && v->_stage == Stage::HitStriker && !v->_boardView.isPlaying() &&
+                                     v->_container && striker.has_value();
+    v->_strikerAimView.SetMaxForceDistance(v->_boardView.mapping().pictureSize * StrikerDirectionAimView::kFullPullBoardShare);
+    if (!v->_strikerAimView.OnBeginDrag(input.pressPosition)) return;
+    v->_strikerAimView.SetAnchoredPosition(*striker);
     v->HideOverlay();
   });
   _board->onDrag.AddListener([self](const engine::PointerInput& input) {
-    auto* v = self.get();
-    if (!v || !v->_aiming) return;
-    const engine::Vector2 pull = v->_aimStart - input.position;
-    const auto striker = v->PieceTexturePos(Carrom::StrikerId);
-    auto* line = engine::RectTransform::Of(v->_aimLine);
-    if (!striker || !line) return;
-    const float length = std::min(PullLength(pull), v->_boardView.mapping().pictureSize * 0.35f);
-    v->_aimLine->SetActive(length > 8.0f);
-    line->SetAnchorMin({0.5f, 0.5f});
-    line->SetAnchorMax({0.5f, 0.5f});
-    line->SetPivot({0.5f, 0.0f});
-    line->SetSizeDelta({6.0f, length * 2.0f});
-    line->SetAnchoredPosition(*striker);
-    line->SetLocalEulerZ(std::atan2(-pull.x, pull.y) * 180.0f / 3.14159265f);
+    if (auto* v = self.get()) v->_strikerAimView.OnDrag(input.position);
   });
   _board->onEndDrag.AddListener([self](const engine::PointerInput& input) {
     auto* v = self.get();
     if (!v) return;
-    v->_aimLine->SetActive(false);
-    if (!v->_aiming) return;
-    v->_aiming = false;
-    v->OnAimDone(v->_aimStart - input.position);
+    if (const auto direction = v->_strikerAimView.OnEndDrag(input.position)) v->OnAimDone(*direction);
   });
   _firstStepRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<CarromBaseTutorialScreenView> self) -> engine::Routine {
     co_await engine::WaitSeconds(FIRST_STEP_SHOW_DELAY);
@@ -501,15 +485,16 @@ void CarromBaseTutorialScreenView::ConfigureHitStrikerStep() {
     ShowOverlay("ostrel_carrom_tutor_aim_striker", "Pull the striker back and release", _board->sceneObject());
 }
 
-void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 pull) {
+void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 direction) {
   if (!_container || !_aimEnabled) return;
-  const float full = _boardView.mapping().pictureSize * 0.35f;
-  const float power = std::min(1.0f, PullLength(pull) / full);
-  if (power * power <= kMinShotSquared) {
+  const float squared = direction.x * direction.x + direction.y * direction.y;
+  if (squared <= StrikerDirectionAimView::kMinShotSquared) {
     _sliderEnabled = true;
     return;
   }
-  const engine::Vector2 dir = _boardView.mapping().TextureDirToGameDir(pull / PullLength(pull));
+  const float length = std::sqrt(squared);
+  const float power = std::min(1.0f, length);
+  const engine::Vector2 dir = _boardView.mapping().TextureDirToGameDir(direction / length);
   const float speed = power * _container->parameters().maxStartSpeed;
   auto* model = _viewModel();
   _sliderEnabled = false;
@@ -592,7 +577,8 @@ void CarromBaseTutorialScreenView::OnHide() {
   StopResultRoutine();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_firstStepRoutine);
   Merovint::Utils::CoroutinesHost::StopCoroutine(_victoryRoutine);
-  _aiming = false;
+  _strikerAimView.dragEnabled = false;
+  _strikerAimView.OnEndDrag({});
 }
 
 void CarromBaseTutorialScreenView::OnDestroying() {

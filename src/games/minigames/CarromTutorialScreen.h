@@ -166,7 +166,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   void ConfigurePlaceStrikerStep();
   void ConfigureHitStrikerStep();
   void PlaceStriker(float shift);
-  void OnAimDone(engine::Vector2 pull);
+  // The aim's pull over a full-force pull (picture, y up).
+  void OnAimDone(engine::Vector2 direction);
   void OnMovePredicted(const CarromBaseTutorialGameContainer::CarromMoveData& move);
   void Finish();
   void StopResultRoutine();
@@ -204,8 +205,7 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   bool _secondVersion = false;
   bool _sliderEnabled = false;
   bool _aimEnabled = false;
-  bool _aiming = false;
-  engine::Vector2 _aimStart;
+  StrikerDirectionAimView _strikerAimView;
   int _moveToken = -1;
   int _shots = 0;
   engine::RoutineHandle _hitResultRoutine;

@@ -122,12 +122,22 @@ bool MiniGamesController::ContainsGame(const std::string& gameType) const {
   return std::find(_availableMiniGames.begin(), _availableMiniGames.end(), gameType) != _availableMiniGames.end();
 }
 
-bool MiniGamesController::CheckNeedToShowLobbyOnStart() const {
+bool MiniGamesController::CheckNeedToShowLobbyOnStart() const { return enabled() && IsShowLobbyConditionsMatched(); }
+
+bool MiniGamesController::IsShowLobbyConditionsMatched() const {
   auto record = Record();
   if (!record) return false;
   for (const auto& type : record->miniGamesStartsWithLobby)
     if (record->ContainsGame(type)) return true;
   return false;
+}
+
+std::optional<std::vector<std::shared_ptr<Config::MiniGamesDailyTaskData>>> MiniGamesController::GetDailyTasksData(
+    const std::string& gameType) const {
+  auto record = Record();
+  auto data = record ? record->GetGameDataByType(gameType) : nullptr;
+  if (!data || !data->dailyTasksInfo) return std::nullopt;
+  return data->dailyTasksInfo->tasks;
 }
 
 void MiniGamesController::UpdateGameServersPing() {

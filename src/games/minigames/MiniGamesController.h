@@ -74,7 +74,11 @@ class MiniGamesController {
   // started goes back; nothing of this account reaches the next.
   void ClearForLogout();
 
+  // The module is on and one of its games starts with the lobby.
   bool CheckNeedToShowLobbyOnStart() const;
+  bool IsShowLobbyConditionsMatched() const;
+  // The game's daily tasks; none when the record, the game, its data or its list is missing.
+  std::optional<std::vector<std::shared_ptr<Config::MiniGamesDailyTaskData>>> GetDailyTasksData(const std::string& gameType) const;
   static bool IsWebGame(const Config::MiniGamesConfig& record, const std::string& gameType);
   bool ContainsGame(const std::string& gameType) const;
   const std::vector<std::string>& availableMiniGames() const { return _availableMiniGames; }

@@ -9,6 +9,7 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/StrikerDirectionAimView.h"
 #include "support/ScreenShowTest.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 
@@ -188,6 +189,83 @@ TEST_F(CarromMatchPanelsTest, OnlyThePickersEmojiPlayAndThePickerOffersEachOnce)
   // Without a match a choice sends nothing, and the bubble closes.
   popup->panel()->items()[1]->Press();
   EXPECT_FALSE(popup->isShown());
+}
+
+TEST_F(CarromMatchPanelsTest, TheAimReportsThePullOverAFullPullAndAShownShotGrowsToItsForce) {
+  auto* object = engine::Prefabs::Instantiate("Scenes/hdpi/CarromScreen", engine::Ui::canvas());
+  ASSERT_TRUE(object);
+  StrikerDirectionAimView aim;
+  aim.Bind(object->FindChild("_aimLine"));
+  EXPECT_FALSE(aim.shown()) << "hidden until the first pull";
+  EXPECT_FALSE(aim.OnBeginDrag({0, 0})) << "aiming starts off";
+  aim.OnDrag({0, -100});
+  EXPECT_FALSE(aim.shown());
+  EXPECT_FALSE(aim.OnEndDrag({0, -100}));
+
+  aim.dragEnabled = true;
+  aim.SetMaxForceDistance(-10);
+  EXPECT_EQ(aim.maxForceDistance(), 0) << "never negative";
+  aim.SetMaxForceDistance(150);
+  struct Case {
+    engine::Vector2 to;
+    float arrow, reportedX, reportedY;
+  };
+  // Pulled down from (0, 0): the arrow points up, its length the force (capped) times 0.42.
+  const std::vector<Case> cases{
+      {{0, -100}, 42.0f, 0.0f, 100.0f / 150.0f},
+      {{0, -300}, 63.0f, 0.0f, 2.0f},  // past a full pull: the arrow stops, the report does not
+      {{3, 0}, 5.0f, -0.02f, 0.0f},    // a touch: the smallest arrow
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(aim.OnBeginDrag({0, 0}));
+    aim.OnDrag(c.to);
+    EXPECT_TRUE(aim.shown());
+    EXPECT_NEAR(aim.arrowLength(), c.arrow, 0.01f) << c.to.y;
+    const auto reported = aim.OnEndDrag(c.to);
+    ASSERT_TRUE(reported);
+    EXPECT_NEAR(reported->x, c.reportedX, 0.0001f);
+    EXPECT_NEAR(reported->y, c.reportedY, 0.0001f);
+    EXPECT_FALSE(aim.shown()) << "letting go hides the aim";
+  }
+  // A pull under about a fifth of a full one is below the shot's threshold.
+  ASSERT_TRUE(aim.OnBeginDrag({0, 0}));
+  const auto shortPull = aim.OnEndDrag({0, -30});
+  ASSERT_TRUE(shortPull);
+  EXPECT_LE(shortPull->x * shortPull->x + shortPull->y * shortPull->y, StrikerDirectionAimView::kMinShotSquared);
+
+  // The opponent's shot: the smallest arrow first, its force after 0.2 s; more than full is full.
+  aim.ShowAim({10, 20}, {1, 0}, 0.5f, 100.0);
+  EXPECT_TRUE(aim.shown());
+  EXPECT_NEAR(aim.arrowLength(), 5.0f, 0.01f);
+  aim.Update(100.1);
+  EXPECT_GT(aim.arrowLength(), 5.0f);
+  EXPECT_LT(aim.arrowLength(), 75.0f * 0.42f);
+  aim.Update(100.25);
+  EXPECT_NEAR(aim.arrowLength(), 75.0f * 0.42f, 0.01f);
+  aim.ShowAim({10, 20}, {1, 0}, 3.0f, 200.0);
+  aim.Update(201.0);
+  EXPECT_NEAR(aim.arrowLength(), 63.0f, 0.01f);
+  aim.HideAim();
+  EXPECT_FALSE(aim.shown());
+  engine::SceneObject::Destroy(object);
+}
+
+TEST(CarromSlideSoundTest, TheSliderSoundsPastFortyUnitsAtMostOnceInThreeTenthsOfASecond) {
+  CarromSlideSound sound;
+  struct Step {
+    float x;
+    double at;
+    bool plays;
+  };
+  const std::vector<Step> steps{
+      {30, 0.0, false},   // not far enough: the reference stays at 0
+      {41, 0.01, true},   // past 40 from 0
+      {90, 0.1, false},   // resting: only remembered
+      {100, 0.2, false},  // resting: only remembered, even this near
+      {135, 0.35, false}, // rested, but 35 from where it stood last
+      {141, 0.4, true},   // 41 from 100
+  };
+  for (const auto& step : steps) EXPECT_EQ(sound.Moved({step.x, 0}, step.at), step.plays) << step.x << " at " << step.at;
 }
 
 TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {

@@ -117,6 +117,12 @@ TEST_F(MiniGamesControllerTest, AnOptionsLoadKeepsTheLobbyGamesAndOnlyTheCarromS
   EXPECT_TRUE(controller->GetTutorialServiceByType("carrom") && controller->GetTutorialServiceByType("domino"));
   EXPECT_EQ(controller->GetTutorialServiceByType("bottle"), nullptr);
   EXPECT_TRUE(controller->CheckNeedToShowLobbyOnStart());
+  EXPECT_TRUE(controller->IsShowLobbyConditionsMatched());
+  const auto carromTasks = controller->GetDailyTasksData("carrom");
+  ASSERT_TRUE(carromTasks) << "carrom's data carries its tasks";
+  EXPECT_FALSE(carromTasks->empty());
+  EXPECT_FALSE(controller->GetDailyTasksData("domino")) << "a game without data has no tasks";
+  EXPECT_FALSE(controller->GetDailyTasksData("nothing"));
   ASSERT_NE(controller->localEnterPoint(), nullptr);
   ASSERT_NE(controller->serverDetector(), nullptr);
 

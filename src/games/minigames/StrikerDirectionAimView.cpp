@@ -1,0 +1,102 @@
+#include "games/minigames/StrikerDirectionAimView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/loop/Scene.h"
+
+namespace Vorl::MiniGames {
+
+namespace {
+constexpr float kAimArrowWidth = 6.0f;
+float AimLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+}  // namespace
+
+void StrikerDirectionAimView::Bind(engine::SceneObject* root) {
+  _rt = root;
+  _dragging = false;
+  _growStartedAt = -1;
+  if (auto* rect = engine::RectTransform::Of(_rt)) {
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.0f});
+  }
+  HideAim();
+}
+
+void StrikerDirectionAimView::SetMaxForceDistance(float distance) { _maxForceDistance = std::max(0.0f, distance); }
+
+void StrikerDirectionAimView::SetAnchoredPosition(engine::Vector2 at) {
+  if (auto* rect = engine::RectTransform::Of(_rt)) rect->SetAnchoredPosition(at);
+}
+
+void StrikerDirectionAimView::HideAim() {
+  if (_rt) _rt->SetActive(false);
+  _growStartedAt = -1;
+}
+
+bool StrikerDirectionAimView::shown() const { return _rt && _rt->isActive(); }
+
+float StrikerDirectionAimView::arrowLength() const {
+  auto* rect = engine::RectTransform::Of(_rt);
+  return rect ? rect->sizeDelta().y : 0.0f;
+}
+
+void StrikerDirectionAimView::Point(engine::Vector2 direction) {
+  if (auto* rect = engine::RectTransform::Of(_rt))
+    rect->SetLocalEulerZ(std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f - 90.0f);
+}
+
+void StrikerDirectionAimView::SetForce(float force) {
+  if (auto* rect = engine::RectTransform::Of(_rt))
+    rect->SetSizeDelta({kAimArrowWidth, std::max(_minScaleValue, force * kOffsetCoeff)});
+}
+
+bool StrikerDirectionAimView::OnBeginDrag(engine::Vector2 pressPosition) {
+  _dragging = dragEnabled;
+  if (!_dragging) return false;
+  _pressPosition = pressPosition;
+  _direction = {0, 0};
+  return true;
+}
+
+void StrikerDirectionAimView::OnDrag(engine::Vector2 pointer) {
+  if (!_dragging || !dragEnabled || !_rt) return;
+  _growStartedAt = -1;
+  _rt->SetActive(true);
+  // Pulling down aims up.
+  _direction = _pressPosition - pointer;
+  Point(_direction);
+  SetForce(std::min(_maxForceDistance, AimLength(_direction)));
+}
+
+std::optional<engine::Vector2> StrikerDirectionAimView::OnEndDrag(engine::Vector2 pointer) {
+  HideAim();
+  const bool wasDragging = _dragging;
+  _dragging = false;
+  if (!wasDragging || !dragEnabled || _maxForceDistance <= 0.0f) return std::nullopt;
+  _direction = _pressPosition - pointer;
+  SetForce(_maxForceDistance);
+  return engine::Vector2{_direction.x / _maxForceDistance, _direction.y / _maxForceDistance};
+}
+
+void StrikerDirectionAimView::ShowAim(engine::Vector2 strikerPos, engine::Vector2 direction, float normalizedForceDistance,
+                                      double now) {
+  if (!_rt) return;
+  SetAnchoredPosition(strikerPos);
+  _rt->SetActive(true);
+  SetForce(0);
+  Point(direction);
+  _growTo = std::clamp(_maxForceDistance * normalizedForceDistance, 0.0f, _maxForceDistance);
+  _growStartedAt = now;
+}
+
+void StrikerDirectionAimView::Update(double now) {
+  if (_growStartedAt < 0) return;
+  const float k = std::clamp(static_cast<float>((now - _growStartedAt) / kShowAimSeconds), 0.0f, 1.0f);
+  SetForce(_minScaleValue / kOffsetCoeff + (std::max(_minScaleValue / kOffsetCoeff, _growTo) - _minScaleValue / kOffsetCoeff) * k);
+  if (k >= 1.0f) _growStartedAt = -1;
+}
+
+}  // namespace Vorl::MiniGames
