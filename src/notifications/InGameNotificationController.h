@@ -37,7 +37,7 @@ using Network::Events::MentorOnline;
 using Network::Events::RelationNewLevel;
 using Network::Events::VoiceGameGlobalGiftNotify;
 
-class InGameNotificationController : public IModerationToast {
+class InGameNotificationController final : public IModerationToast {
  public:
   static constexpr const char* _targetAnimatorName = "albumsSticker";
   static constexpr const char* _curveType = "bigAppear";

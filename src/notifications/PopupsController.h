@@ -83,7 +83,7 @@ class ToDRoomWatcher : public IWatcher {
   uint64_t _registration = 0;
 };
 
-class PopupsController : public IStartupPopups {
+class PopupsController final : public IStartupPopups {
  public:
   PopupsController();
   ~PopupsController();

@@ -13,7 +13,7 @@ namespace Network {
 class BackendConnection;
 }
 
-class ReportService : public UI::IReportSending {
+class ReportService final : public UI::IReportSending {
  public:
   ReportService();
   ~ReportService();

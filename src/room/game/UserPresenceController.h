@@ -26,7 +26,7 @@ struct UserInactivityDialogShowParameters {
   bool isButtonsReversed = false;
 };
 
-class UserPresenceController : public UI::IUserPresence {
+class UserPresenceController final : public UI::IUserPresence {
  public:
   // What the controller asks of the screens; filled by the composition root.
   struct Ui {
