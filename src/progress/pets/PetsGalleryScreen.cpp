@@ -290,7 +290,7 @@ void PetsGalleryScreenView::CreateOfferWidget(const Config::Pet& pet) {
   widget->Initialize(offers, content, _fromPlace, true);
 }
 
-void PetsGalleryScreenView::OnAddToSlotPressed() {
+void PetsGalleryScreenView::OnSetInSlotPressed() {
   PetsGalleryScreen* model = _viewModel();
   PetsController* pets = model ? model->petsController() : nullptr;
   auto pet = _shownPet;
@@ -343,9 +343,10 @@ void PetsGalleryScreenView::OnMergePressed(const PetsGalleryItem& firstPet, cons
           auto* v = self.get();
           if (!v || !newPet) return;
           v->_shownPet = newPet;
-          v->_petsMergeView->OnMergeCompleted(firstPet, newPet, [self] {
+          auto onGoToGallery = [self] {
             if (auto* view = self.get()) view->ShowGrid();
-          });
+          };
+          v->_petsMergeView->OnMergeCompleted(firstPet, newPet, onGoToGallery);
         },
         [failed, self](const std::string& error) {
           failed(error);
