@@ -296,16 +296,8 @@ void PetsGalleryScreenView::OnSetInSlotPressed() {
   auto pet = _shownPet;
   if (!pet || !pets) return;
   Statistic::Send("pets_button_click", "add_pet_to_slot_clicked", pet->ToStat(), pet->id);
-  auto self = weak<PetsGalleryScreenView>();
-  auto place = [self, pets, pet] {
-    auto* v = self.get();
-    if (!v) return;
-    v->StartCallbackRequest(v->_setInSlotButton, [pets, pet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
-      pets->AddPetToSlot(pet, [done, self] {
-        done();
-        if (auto* view = self.get()) view->ShowGrid();
-      }, failed);
-    });
+  auto place = [self = weak<PetsGalleryScreenView>(), pet] {
+    if (auto* v = self.get()) v->OnAddToSlotPressed(pet);
   };
   Config::PetLocationSlot* slot = pets->GetSlot(*pet);
   // An occupant with something to collect loses it.
@@ -314,6 +306,20 @@ void PetsGalleryScreenView::OnSetInSlotPressed() {
     return;
   }
   place();
+}
+
+// Places the pet in its kind's slot, once, behind the button's spinner; the grid shows again after.
+void PetsGalleryScreenView::OnAddToSlotPressed(const PetsGalleryItem& pet) {
+  PetsGalleryScreen* model = _viewModel();
+  PetsController* pets = model ? model->petsController() : nullptr;
+  if (!pet || !pets) return;
+  auto self = weak<PetsGalleryScreenView>();
+  StartCallbackRequest(_setInSlotButton, [pets, pet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    pets->AddPetToSlot(pet, [done, self] {
+      done();
+      if (auto* view = self.get()) view->ShowGrid();
+    }, failed);
+  });
 }
 
 void PetsGalleryScreenView::OnShowMergeViewPressed() {

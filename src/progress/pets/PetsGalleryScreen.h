@@ -63,6 +63,7 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   void OnPetInfoPressed(const PetsGalleryItem& pet);
   void HideInfoPanel();
   void OnSetInSlotPressed();
+  void OnAddToSlotPressed(const PetsGalleryItem& pet);
   void OnShowMergeViewPressed();
   void OnMergePressed(const PetsGalleryItem& firstPet, const PetsGalleryItem& secondPet);
   void OnTemporaryPetTimeEnded(const PetsGalleryItem& pet);

@@ -516,6 +516,20 @@ TEST_F(PetsGalleryEndToEndTest, TheGallerysPressesAndTheMergeResultAreReportedOn
   EXPECT_EQ(pets[0].plc, pets[1].plc) << "the card pressed and the merge opened are the same owl";
 }
 
+// Two presses of set-in-slot place the pet once; the grid comes back after the server's yes.
+TEST_F(PetsGalleryEndToEndTest, SetInSlotPlacesThePetOnceAndShowsTheGridAgain) {
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  ASSERT_TRUE(Gallery()->infoPanelShown());
+  Click(Gallery()->setInSlotButton());
+  Click(Gallery()->setInSlotButton());
+  ASSERT_TRUE(StepUntil([&] { return !pets.placed.empty() && !Gallery()->infoPanelShown(); }, 300));
+  Step(30);
+  EXPECT_EQ(pets.placed, (std::vector<std::string>{"p-owl-a"}));
+  EXPECT_EQ(server.RequestCount("api/collectionPets/setToSlot"), 1u);
+}
+
 TEST_F(PetsGalleryEndToEndTest, ASecondMergeInTheSameVisitTakesPressesAgain) {
   for (const char* id : {"p-owl-c", "p-owl-d"}) {
     nlohmann::json owl = pets.pets[3];
