@@ -159,7 +159,7 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     auto* c = Config();
     if (!c || !c->sales) return std::nullopt;
     const Config::SalesConfig& s = *c->sales;
-    const bool petStorageSaleNx = _game.petsController && _game.petsController->petsSaleNxService.isSalesNxActive;
+    const bool petStorageSaleNx = _game.petsController && _game.petsController->petsSaleNxService().isSalesNxActive;
     return GiftPointsCoefficients{s.giftsLeaguePointsCoefficient(petStorageSaleNx), s.selfGiftsLeaguePointsCoefficient(petStorageSaleNx),
                                   s.giftsContestPointsCoefficient(), s.selfGiftsContestPointsCoefficient()};
   }

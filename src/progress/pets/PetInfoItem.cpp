@@ -40,7 +40,7 @@ void LevelUpInfoComponent::Bind() {
   // On a badge of its own the number it counts in is the badge's text.
   _countText = _rewardCountText ? _rewardCountText.get() : sceneObject()->FindComponentInChildren<engine::Text>(true);
   if (_countText) _defaultColor = _countText->color();
-  if (const auto flag = engine::TemplateValue(sceneObject(), "showWithoutVisualisation")) _showWithoutVisualisation = *flag == "true";
+  if (const auto flag = engine::TemplateValue(sceneObject(), "showWithoutVisualisation")) showWithoutVisualisation = *flag == "true";
   if (const auto colour = engine::TemplateValue(sceneObject(), "updatedColor"))
     if (const auto parsed = engine::Color::ParseHtml(*colour)) _updatedColor = *parsed;
 }
@@ -62,10 +62,16 @@ void LevelUpInfoComponent::ResetView() {
 engine::Routine LevelUpInfoComponent::ShowLevelUpInfo(int64_t previousProductCount, int64_t updatedProductCount) {
   Bind();
   if (previousProductCount == updatedProductCount) co_return;
-  if (!_showWithoutVisualisation) {
+  if (!showWithoutVisualisation) {
     if (_countText) _countText->SetColor(_updatedColor);
     if (_levelUpArrowImage) _levelUpArrowImage->SetActive(true);
   }
+  co_await IncrementationRoutine(previousProductCount, updatedProductCount);
+}
+
+// The count runs from the old number to the new one over the animation time; a kill (a hide, a
+// new count) releases whoever waits.
+engine::Routine LevelUpInfoComponent::IncrementationRoutine(int64_t previousProductCount, int64_t updatedProductCount) {
   if (_countText) _countText->SetText(std::to_string(previousProductCount));
   _waitCallback->Reset();
   _tween.Kill();
@@ -203,16 +209,16 @@ void PetResourceInfoPanel::ShowResources(const Config::Production& production) {
 }
 
 engine::Routine PetResourceInfoPanel::ShowLevelUpResources(std::shared_ptr<Config::Production> production,
-                                                           std::shared_ptr<Config::Production> next) {
-  if (!production || !next) co_return;
+                                                           std::shared_ptr<Config::Production> nextLvlProduction) {
+  if (!production || !nextLvlProduction) co_return;
   ShowResources(*production);
-  if (_petBoxView) co_await _petBoxView->ShowLevelInfo(production->petBox, next->petBox);
+  if (_petBoxView) co_await _petBoxView->ShowLevelInfo(production->petBox, nextLvlProduction->petBox);
   // The levels' products match by position; a next level that lists fewer stops at its last.
-  const size_t shared = std::min(production->products.size(), next->products.size());
+  const size_t shared = std::min(production->products.size(), nextLvlProduction->products.size());
   for (size_t i = 0; i < shared; ++i)
     if (RewardInfoItem* item = GetRewardItem(i))
-      co_await item->ShowLevelUpRewardInfo(production->products[i], next->products[i], production->maxTickAmount);
-  if (_storageItem) co_await _storageItem->ShowLevelInfo(production->storagePercent, next->storagePercent);
+      co_await item->ShowLevelUpRewardInfo(production->products[i], nextLvlProduction->products[i], production->maxTickAmount);
+  if (_storageItem) co_await _storageItem->ShowLevelInfo(production->storagePercent, nextLvlProduction->storagePercent);
 }
 
 std::vector<std::string> PetResourceInfoPanel::shownRewards() const {

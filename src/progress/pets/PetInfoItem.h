@@ -35,11 +35,12 @@ class LevelUpInfoComponent : public engine::Component, public UI::DeclaredParts 
 
  private:
   void Bind();
+  engine::Routine IncrementationRoutine(int64_t previousProductCount, int64_t updatedProductCount);
   VORL_OPTIONAL_PART(engine::SceneObject, _levelUpArrowImage);
   VORL_OPTIONAL_PART(engine::Text, _rewardCountText);
   // The text it counts in: its own part, or on a badge of its own the badge's text.
   engine::Text* _countText = nullptr;
-  bool _showWithoutVisualisation = false;
+  bool showWithoutVisualisation = false;
   bool _bound = false;
   engine::Color _defaultColor = engine::Color::white();
   engine::Color _updatedColor{0.41f, 0.85f, 0.16f, 1};
@@ -114,7 +115,7 @@ class PetBoxAmountView : public PetBoxView {
 class PetResourceInfoPanel : public engine::Component, public UI::DeclaredParts {
  public:
   void ShowResources(const Config::Production& production);
-  engine::Routine ShowLevelUpResources(std::shared_ptr<Config::Production> production, std::shared_ptr<Config::Production> next);
+  engine::Routine ShowLevelUpResources(std::shared_ptr<Config::Production> production, std::shared_ptr<Config::Production> nextLvlProduction);
   // The item at the index, made from the template when there is none yet.
   RewardInfoItem* GetRewardItem(size_t index);
   void DisableItems();

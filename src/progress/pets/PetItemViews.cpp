@@ -223,8 +223,9 @@ void PetShortInfoItem::Initialize(const PetsGalleryItem& pet) {
 // ---- The grid
 
 void PetsOsaGridAdapter::Initialize(std::function<void(const PetsGalleryItem&)> petEvent, PetTimeEnded onTimeEnded) {
+  _petEvent = std::move(petEvent);
   _onTimeEnded = std::move(onTimeEnded);
-  Initialization(std::move(petEvent));
+  Initialization({});
 }
 
 namespace {
@@ -290,11 +291,8 @@ void PetsOsaGridAdapter::SetDataInItem(const PetsGalleryItem& pet) {
 }
 
 void PetsOsaGridAdapter::BindRow(engine::SceneObject* row, int index) {
-  auto* holder = HolderFor(row, index);
-  if (auto* card = holder ? dynamic_cast<PetGridItem*>(holder->item) : nullptr)
-    card->Initialize(_data[static_cast<size_t>(index)], _onElementPressed, _onTimeEnded);
-  else if (holder && holder->item)
-    holder->item->Initialize(_data[static_cast<size_t>(index)], _onElementPressed);
+  PetsGalleryCellViewsHolder* holder = HolderFor(row, index);
+  if (holder && holder->item) holder->item->Initialize(_data[static_cast<size_t>(index)], _petEvent, _onTimeEnded);
 }
 
 }  // namespace Vorl

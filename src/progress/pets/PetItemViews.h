@@ -178,8 +178,16 @@ class PetShortInfoItem : public BasePetItem {
   void Initialize(const PetsGalleryItem& pet);
 };
 
+// A cell of the pets grid: the pet card on the cell's root.
+class PetsGalleryCellViewsHolder : public Widgets::BaseItemViewsHolder {
+ public:
+  PetGridItem* item = nullptr;
+  void CollectViews() override { item = Widgets::FindOnRoot<PetGridItem>(root); }
+  bool HasViews() const override { return item != nullptr; }
+};
+
 // The grid of pet cards: a press reports the pet, a card's life timer its end.
-class PetsOsaGridAdapter : public Widgets::SimpleOsaGridAdapter<PetsGalleryItem> {
+class PetsOsaGridAdapter : public Widgets::BaseOsaGridAdapter<PetsGalleryItem, PetsGalleryCellViewsHolder> {
  public:
   void Initialize(std::function<void(const PetsGalleryItem&)> petEvent, PetTimeEnded onTimeEnded);
   // A grid that has cells binds them again where they stand. An empty grid makes the cells in
@@ -198,6 +206,7 @@ class PetsOsaGridAdapter : public Widgets::SimpleOsaGridAdapter<PetsGalleryItem>
   // Grows the grid a cell at a time while the part's time lasts; true while cells remain.
   bool FillWhileThereIsRoom();
   engine::Routine FillRoutine();
+  std::function<void(const PetsGalleryItem&)> _petEvent;
   PetTimeEnded _onTimeEnded;
   engine::RoutineHandle _fillRoutine;
 };

@@ -54,9 +54,9 @@ const Config::Pet* PetRealOfferContentItemViewBase::offeredPet() const {
   return _petOfferContent.pets.empty() ? nullptr : &_petOfferContent.pets.front();
 }
 
-void PetRealOfferContentItemViewBase::Initialize(const Config::PetOfferContent& content, BuyAction buyAction) {
+void PetRealOfferContentItemViewBase::Initialize(const Config::PetOfferContent& petOfferContent, BuyAction buyAction) {
   OnCreated();
-  _petOfferContent = content;
+  _petOfferContent = petOfferContent;
   InitializePetInfo();
   InitializeProducts(_petOfferContent.products);
   InitializeStoreInfo();

@@ -33,7 +33,7 @@ class PetRealOfferContentItemViewBase : public engine::Component, public UI::Dec
   PetRealOfferContentItemViewBase();
   ~PetRealOfferContentItemViewBase() override;
 
-  virtual void Initialize(const Config::PetOfferContent& content, BuyAction buyAction);
+  virtual void Initialize(const Config::PetOfferContent& petOfferContent, BuyAction buyAction);
   void SetButtonInteractable(bool value);
 
   // The old price text: the store's price text with its first number replaced by the price before

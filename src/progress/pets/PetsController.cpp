@@ -202,13 +202,13 @@ void PetsController::SetupDependencies(Network::BackendConnection* backendConnec
                                        Config::ModulesController* modulesController,
                                        InGameNotificationController* inGameNotificationController) {
   if (_modulesController) _modulesController->onModulesUpdated.Remove({this, &PetsController::OnModulesUpdated});
-  _bonus.onVPBonusPointsUpdated.Remove({this, &PetsController::OnBonusPoints});
+  _petVorlPassBonusService.onVPBonusPointsUpdated.Remove({this, &PetsController::OnBonusPoints});
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _modulesController = modulesController;
   _inGameNotificationController = inGameNotificationController;
   _netService = std::make_unique<PetsNetService>(backendConnection);
-  _bonus.onVPBonusPointsUpdated.Add({this, &PetsController::OnBonusPoints});
+  _petVorlPassBonusService.onVPBonusPointsUpdated.Add({this, &PetsController::OnBonusPoints});
   if (_modulesController) _modulesController->onModulesUpdated.Add({this, &PetsController::OnModulesUpdated});
 }
 
@@ -218,9 +218,9 @@ void PetsController::Initialize() {
   initialized = true;
   isEnabled = Config::Current::petsEnabled() && Config::Current::petsConfig();
   if (!isEnabled) return;
-  petsSaleNxService.Register();
-  petsSaleNxService.Initialize();
-  _bonus.Register();
+  _petsSaleNxService.Register();
+  _petsSaleNxService.Initialize();
+  _petVorlPassBonusService.Register();
   BackendEventDispatch::AddEventsListener<Network::Events::PetAddResource>({this, &PetsController::AddResource});
   for (PetLocationSlot* slot : slots())
     if (slot->pet) StartTickRoutine(slot);
@@ -229,9 +229,9 @@ void PetsController::Initialize() {
 void PetsController::Clear() {
   ++_epoch;
   BackendEventDispatch::RemoveListener<Network::Events::PetAddResource>({this, &PetsController::AddResource});
-  _bonus.Unregister();
-  petsSaleNxService.Unregister();
-  petsSaleNxService.Reset();
+  _petVorlPassBonusService.Unregister();
+  _petsSaleNxService.Unregister();
+  _petsSaleNxService.Reset();
   StopAllTickRoutines();
   CoroutinesHost::StopCoroutine(_bonusCheck);
   _bonusCheck = {};
@@ -482,8 +482,8 @@ void PetsController::MergePet(PetPtr pet, PetPtr secondPet, std::function<void(P
   }
   auto state = std::make_shared<ProgressWithResultState<PetPtr>>();
   const uint64_t epoch = _epoch;
-  Network::PetMergeParameter parameter{pet->id, secondPet->id};
-  Start(Then(_netService->MergePet(state, parameter), [this, epoch, state, pet, secondPet, onComplete, onFailed] {
+  Network::PetMergeParameter petMergeParameter{pet->id, secondPet->id};
+  Start(Then(_netService->MergePet(state, petMergeParameter), [this, epoch, state, pet, secondPet, onComplete, onFailed] {
     if (epoch != _epoch) return;
     const PetPtr newPet = state->isFailed() ? nullptr : state->result();
     if (!newPet) {
@@ -549,14 +549,14 @@ void PetsController::CompleteCommonTutorial() {
   SendTutorialState(Config::TutorialState::temporaryPetTutorial);
   CoroutinesHost::StopCoroutine(_bonusCheck);
   const uint64_t epoch = _epoch;
-  _bonusCheck = CoroutinesHost::StartCoroutine(_bonus.ActivateVPBonus([this, epoch] {
+  _bonusCheck = CoroutinesHost::StartCoroutine(_petVorlPassBonusService.ActivateVPBonus([this, epoch] {
     if (epoch == _epoch) AskDialog("PetsVPBonusDialog");
   }));
   onVPBonusActivated.Invoke();
 }
 
 void PetsController::CheckVPBonusActivated() {
-  if (_bonus.CheckVPBonusActivated()) AskDialog("PetsVPBonusDialog");
+  if (_petVorlPassBonusService.CheckVPBonusActivated()) AskDialog("PetsVPBonusDialog");
 }
 
 void PetsController::CheckTemporaryPetLeavingDlgShow(const PetPtr& pet) {
@@ -660,12 +660,17 @@ void PetsController::RemoveAllDeadTemporaryPets() {
     }
 }
 
+engine::Routine PetsController::RequestRewardedPets(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetRewardedResponse>>> state) {
+  return _netService->GetRewardedPets(std::move(state));
+}
+
 void PetsController::GetRewardedPets() {
   ++rewardedPetsRequests;
   if (!_netService) return;
   auto state = std::make_shared<ProgressWithResultState<std::shared_ptr<Network::PetRewardedResponse>>>();
   const uint64_t epoch = _epoch;
-  Start(Then(_netService->GetRewardedPets(state), [this, epoch, state] {
+  Start(Then(RequestRewardedPets(state), [this, epoch, state] {
     if (epoch != _epoch) return;
     if (state->isFailed()) {
       Logg::LogWarning("Get reward pets error: " + state->error());

@@ -31,6 +31,7 @@ namespace Network {
 class BackendConnection;
 struct PetGetTopResponse;
 struct PetBuyFeedResponse;
+struct PetRewardedResponse;
 namespace Events {
 struct PetAddResource;
 struct PetUpdateCheckpointVorlPassPoints;
@@ -119,7 +120,7 @@ class PetsController {
   bool isEnabled = false;
   uint64_t currentFood() const;
   Config::TutorialState tutorialState() const;
-  bool isVPBonusActive() const { return isEnabled && _bonus.isVPBonusActive(); }
+  bool isVPBonusActive() const { return isEnabled && _petVorlPassBonusService.isVPBonusActive(); }
   // The current location's slots, floor by floor.
   std::vector<Config::PetLocationSlot*> slots() const;
 
@@ -134,9 +135,9 @@ class PetsController {
   // Seconds until the pet's storage is full.
   int64_t GetPetRemainingTime(const Config::Pet& pet) const;
   const std::vector<PetPtr>& GetAllPets() const { return _pets; }
-  int32_t GetCurrentPercent() const { return _bonus.GetCurrentPercent(); }
-  int32_t GetNextPercent() const { return _bonus.GetNextPercent(); }
-  uint64_t GetRemainingPointsForNextLevel() const { return _bonus.GetRemainingPointsForNextLevel(); }
+  int32_t GetCurrentPercent() const { return _petVorlPassBonusService.GetCurrentPercent(); }
+  int32_t GetNextPercent() const { return _petVorlPassBonusService.GetNextPercent(); }
+  uint64_t GetRemainingPointsForNextLevel() const { return _petVorlPassBonusService.GetRemainingPointsForNextLevel(); }
   // Production routines running now.
   size_t liveTickRoutines() const;
 
@@ -183,8 +184,8 @@ class PetsController {
   // the ask in `dialogsAsked`; a dialog this build lacks is logged.
   void OpenDialog(const std::string& name, std::any parameter = {}, bool overOthers = false);
 
-  PetsSaleNxService petsSaleNxService;
-  PetVorlPassBonusService& bonusService() { return _bonus; }
+  PetsSaleNxService& petsSaleNxService() { return _petsSaleNxService; }
+  PetVorlPassBonusService& bonusService() { return _petVorlPassBonusService; }
   // What the season pass asks of the pets: the activation that changes the pass levels, the pass
   // points bonus and the pets a reward grants.
   Utils::Event<> onPetActivated;
@@ -219,6 +220,9 @@ class PetsController {
   size_t rewardedPetsRequests = 0;
 
  private:
+  // The rewarded-pets request as a routine: the answer, or the failure, lands in `state`.
+  engine::Routine RequestRewardedPets(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetRewardedResponse>>> state);
   engine::Routine TickTimer(Config::PetLocationSlot* slot, std::shared_ptr<Config::PetsConfig> holder);
   void StartTickRoutine(Config::PetLocationSlot* slot);
   void StopTickRoutine(Config::PetLocationSlot* slot);
@@ -245,7 +249,8 @@ class PetsController {
   Config::ModulesController* _modulesController = nullptr;
   InGameNotificationController* _inGameNotificationController = nullptr;
   std::unique_ptr<PetsNetService> _netService;
-  PetVorlPassBonusService _bonus;
+  PetVorlPassBonusService _petVorlPassBonusService;
+  PetsSaleNxService _petsSaleNxService;
   std::vector<PetPtr> _pets;
   std::map<Config::PetLocationSlot*, engine::RoutineHandle> _slotTicks;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

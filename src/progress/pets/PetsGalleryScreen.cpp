@@ -288,22 +288,14 @@ void PetsGalleryScreenView::CreateOfferWidget(const Config::Pet& pet) {
   widget->Initialize(offers, content, _fromPlace, true);
 }
 
-void PetsGalleryScreenView::OnAddToSlotPressed() {
+void PetsGalleryScreenView::OnSetInSlotPressed() {
   PetsGalleryScreen* model = _viewModel();
   PetsController* pets = model ? model->petsController() : nullptr;
   auto pet = _shownPet;
   if (!pet || !pets) return;
   Statistic::Send("pets_button_click", "add_pet_to_slot_clicked", pet->ToStat(), pet->id);
-  auto self = weak<PetsGalleryScreenView>();
-  auto place = [self, pets, pet] {
-    auto* v = self.get();
-    if (!v) return;
-    v->StartCallbackRequest(v->_setInSlotButton, [pets, pet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
-      pets->AddPetToSlot(pet, [done, self] {
-        done();
-        if (auto* view = self.get()) view->ShowGrid();
-      }, failed);
-    });
+  auto place = [self = weak<PetsGalleryScreenView>(), pet] {
+    if (auto* v = self.get()) v->OnAddToSlotPressed(pet);
   };
   Config::PetLocationSlot* slot = pets->GetSlot(*pet);
   // An occupant with something to collect loses it.
@@ -312,6 +304,20 @@ void PetsGalleryScreenView::OnAddToSlotPressed() {
     return;
   }
   place();
+}
+
+// Places the pet in its kind's slot, once, behind the button's spinner; the grid shows again after.
+void PetsGalleryScreenView::OnAddToSlotPressed(const PetsGalleryItem& pet) {
+  PetsGalleryScreen* model = _viewModel();
+  PetsController* pets = model ? model->petsController() : nullptr;
+  if (!pet || !pets) return;
+  auto self = weak<PetsGalleryScreenView>();
+  StartCallbackRequest(_setInSlotButton, [pets, pet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    pets->AddPetToSlot(pet, [done, self] {
+      done();
+      if (auto* view = self.get()) view->ShowGrid();
+    }, failed);
+  });
 }
 
 void PetsGalleryScreenView::OnShowMergeViewPressed() {
@@ -341,9 +347,10 @@ void PetsGalleryScreenView::OnMergePressed(const PetsGalleryItem& firstPet, cons
           auto* v = self.get();
           if (!v || !newPet) return;
           v->_shownPet = newPet;
-          v->_petsMergeView->OnMergeCompleted(firstPet, newPet, [self] {
+          auto onGoToGallery = [self] {
             if (auto* view = self.get()) view->ShowGrid();
-          });
+          };
+          v->_petsMergeView->OnMergeCompleted(firstPet, newPet, onGoToGallery);
         },
         [failed, self](const std::string& error) {
           failed(error);

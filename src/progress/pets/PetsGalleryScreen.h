@@ -62,7 +62,8 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   void ShowGrid();
   void OnPetInfoPressed(const PetsGalleryItem& pet);
   void HideInfoPanel();
-  void OnAddToSlotPressed();
+  void OnSetInSlotPressed();
+  void OnAddToSlotPressed(const PetsGalleryItem& pet);
   void OnShowMergeViewPressed();
   void OnMergePressed(const PetsGalleryItem& firstPet, const PetsGalleryItem& secondPet);
   void OnTemporaryPetTimeEnded(const PetsGalleryItem& pet);
@@ -92,7 +93,7 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   VORL_PART(engine::Text, _infoTitle);
   VORL_PART(engine::Text, _infoDetails);
   VORL_OPTIONAL_PART(PetResourceInfoPanel, _resourceInfoPanel);
-  VORL_BUTTON(_setInSlotButton, OnAddToSlotPressed());
+  VORL_BUTTON(_setInSlotButton, OnSetInSlotPressed());
   VORL_BUTTON(_updateButton, OnShowMergeViewPressed());
   VORL_BUTTON(_closeInfoButton, HideInfoPanel());
   VORL_PART(PetsMergeView, _petsMergeView);

@@ -39,7 +39,7 @@ void ButtonWithHint::Bind() {
   if (_colorsTaken) return;
   _colorsTaken = true;
   if (_buttonText) _activeTextColor = _buttonText->color();
-  if (_buttonFace) _activeFaceColor = _buttonFace->color();
+  if (_buttonFace) _activeStateColorBlock = _buttonFace->color();
   if (const auto colour = TemplateColor(sceneObject(), "disableButtonStateColor")) _disableButtonStateColor = *colour;
   if (const auto colour = TemplateColor(sceneObject(), "disableTextStateColor")) _disableTextStateColor = *colour;
   if (_button && !_connected) {
@@ -73,7 +73,7 @@ void ButtonWithHint::SetButtonToActiveState(std::function<void()> clickEvent) {
   if (!clickEvent) return;
   Bind();
   _clickEvent = std::move(clickEvent);
-  if (_buttonFace) _buttonFace->SetColor(_activeFaceColor);
+  if (_buttonFace) _buttonFace->SetColor(_activeStateColorBlock);
   if (_buttonText) _buttonText->SetColor(_activeTextColor);
 }
 

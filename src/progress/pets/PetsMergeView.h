@@ -50,7 +50,7 @@ class ButtonWithHint : public engine::Component, public UI::DeclaredParts {
   std::string _hintText;
   std::function<void()> _clickEvent;
   engine::Color _activeTextColor = engine::Color::white();
-  engine::Color _activeFaceColor = engine::Color::white();
+  engine::Color _activeStateColorBlock = engine::Color::white();
   engine::Color _disableButtonStateColor{0.55f, 0.52f, 0.62f, 1};
   engine::Color _disableTextStateColor{0.86f, 0.84f, 0.9f, 1};
   bool _hintEnabled = true;

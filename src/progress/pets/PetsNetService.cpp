@@ -80,10 +80,10 @@ engine::Routine PetsNetService::FeedPet(ResultPtr<bool> state, std::string id) {
   state->SetResult(true);
 }
 
-engine::Routine PetsNetService::MergePet(ResultPtr<std::shared_ptr<Config::Pet>> state, PetMergeParameter parameter) {
+engine::Routine PetsNetService::MergePet(ResultPtr<std::shared_ptr<Config::Pet>> state, PetMergeParameter petMergeParameter) {
   PetMergeRequest request;
-  request.petId = parameter.petId;
-  request.secondPetId = parameter.secondPetId;
+  request.petId = petMergeParameter.petId;
+  request.secondPetId = petMergeParameter.secondPetId;
   auto answer = std::make_shared<std::shared_ptr<PetMergeResponse>>();
   co_await state->SafeContinue(SendMapped<PetMergeRequest, PetMergeResponse>(_backend, state, request, answer));
   if (state->isFailed() || !*answer || !(*answer)->newPet) co_return;

@@ -30,7 +30,7 @@ class PetsNetService {
   engine::Routine SetPetToSlot(ResultPtr<bool> state, std::string id);
   engine::Routine RemovePetFromSlot(ResultPtr<bool> state, std::string id);
   engine::Routine FeedPet(ResultPtr<bool> state, std::string id);
-  engine::Routine MergePet(ResultPtr<std::shared_ptr<Config::Pet>> state, Network::PetMergeParameter parameter);
+  engine::Routine MergePet(ResultPtr<std::shared_ptr<Config::Pet>> state, Network::PetMergeParameter petMergeParameter);
   engine::Routine SendTutorialState(ResultPtr<bool> state, int32_t id);
   engine::Routine GetUserLocation(ResultPtr<std::shared_ptr<Config::PetLocation>> state, uint64_t userId);
   // Direct answers: the answer record is the state's result.

@@ -352,7 +352,7 @@ void PetsScreenView::UpdateStorageIcon() {
   _storageIcon->Initialize(amount, amount > 0, [this, weakModel, pets] {
     auto screen = std::static_pointer_cast<PetsScreen>(weakModel.lock());
     if (!screen) return;
-    SendClick("pet_screen_click_storage", pets->petsSaleNxService.isSalesNxActive ? "1" : "0");
+    SendClick("pet_screen_click_storage", pets->petsSaleNxService().isSalesNxActive ? "1" : "0");
     screen->ShowStorageDialog();
   });
 }

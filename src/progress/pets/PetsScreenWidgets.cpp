@@ -249,6 +249,12 @@ void PetInfoPanel::UpdatePanel() {
   if (_feedButton) _feedButton->SetInteractable(canFeed);
   const int32_t state = std::clamp(production.currentState, 0, std::max(production.maxTickAmount, 0));
   if (_foodCountText) _foodCountText->SetText(std::to_string(int64_t{production.feedCount} * state));
+  FillProgress(production, state);
+  if (_resourceView) _resourceView->SetResourcesWithCurrentState(production.products, state);
+}
+
+// The bar's share of the storage, and the time until it is full (or the note to feed when it is).
+void PetInfoPanel::FillProgress(const Config::Production& production, int32_t state) {
   if (_progressImage)
     _progressImage->SetFillAmount(production.maxTickAmount > 0 ? static_cast<float>(state) / static_cast<float>(production.maxTickAmount)
                                                                : 0.0f);
@@ -257,11 +263,9 @@ void PetInfoPanel::UpdatePanel() {
     UI::Dialogs::SetShown(_timeToFeedText, true);
   } else {
     UI::Dialogs::SetShown(_timeToFeedText, false);
-    if (_infoTimer && _petsController)
+    if (_infoTimer && _petsController && _pet)
       _infoTimer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(_petsController->GetPetRemainingTime(*_pet)));
   }
-  if (_resourceView) _resourceView->SetResourcesWithCurrentState(production.products, state);
-
 }
 
 bool PetInfoPanel::CheckFoodAmount() {

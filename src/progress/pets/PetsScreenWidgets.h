@@ -178,6 +178,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
  private:
   void Bind();
   void StopListening();
+  void FillProgress(const Config::Production& production, int32_t state);
   VORL_OPTIONAL_PART(engine::Image, _progressImage);
   VORL_OPTIONAL_PART(Widgets::Timer, _infoTimer);
   VORL_OPTIONAL_PART(engine::Text, _foodCountText);

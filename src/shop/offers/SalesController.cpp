@@ -289,11 +289,11 @@ void SalesController::Reset() {
 }
 
 bool SalesController::isCombinedSaleActive() const {
-  return app() && app()->petsController && app()->petsController->petsSaleNxService.isSalesNxActive;
+  return app() && app()->petsController && app()->petsController->petsSaleNxService().isSalesNxActive;
 }
 
 int64_t SalesController::combinedSaleFinishTime() const {
-  return app() && app()->petsController ? app()->petsController->petsSaleNxService.salesNxFinishTime : 0;
+  return app() && app()->petsController ? app()->petsController->petsSaleNxService().salesNxFinishTime : 0;
 }
 
 void SalesController::CheckSalePercentDialog(bool fastShow) {

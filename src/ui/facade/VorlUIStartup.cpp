@@ -270,7 +270,7 @@ void VorlUI::TryCheckSalesX2Dialogs() {
 }
 
 bool VorlUI::IsActivePetStorageSaleNx() const {
-  return _game && _game->petsController && _game->petsController->petsSaleNxService.isSalesNxActive;
+  return _game && _game->petsController && _game->petsController->petsSaleNxService().isSalesNxActive;
 }
 
 void VorlUI::CheckSalesNxPetsStorageDialog(bool fastShow) {

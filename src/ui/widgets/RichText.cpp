@@ -15,6 +15,24 @@ void RichText::RegisterSprites() {
     Markup::RegisterInlineSprite("heart2", "💗");
     Markup::RegisterInlineSprite("flash", "⚡");
     Markup::RegisterInlineSprite("vorles", "💋");
+    // The product pictures ProductToTextWithImages writes into texts.
+    Markup::RegisterInlineSprite("chance", "🍀");
+    Markup::RegisterInlineSprite("kick", "👢");
+    Markup::RegisterInlineSprite("wheel", "🎡");
+    Markup::RegisterInlineSprite("contestPoint", "🏅");
+    Markup::RegisterInlineSprite("clanPoint", "🛡️");
+    Markup::RegisterInlineSprite("actionPoint", "🎯");
+    Markup::RegisterInlineSprite("energy", "💎");
+    Markup::RegisterInlineSprite("spin", "🎰");
+    Markup::RegisterInlineSprite("oceanPoint", "🌊");
+    Markup::RegisterInlineSprite("spacePoint", "🚀");
+    // Pet food by the pets' variant (the same pictures as the pets' own food sprites), and the
+    // event currency by the event's variant.
+    const char* food[] = {"🍖", "🦴", "🐟", "🥕"};
+    for (int variant = 1; variant <= 4; ++variant)
+      Markup::RegisterInlineSprite("food" + std::to_string(variant), food[variant - 1]);
+    for (int variant = 1; variant <= 9; ++variant)
+      Markup::RegisterInlineSprite("event" + std::to_string(variant), "🎟️");
     return true;
   }();
   (void)done;

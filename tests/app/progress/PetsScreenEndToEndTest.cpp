@@ -476,6 +476,60 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
   EXPECT_EQ(Gallery()->grid()->count(), 4);
 }
 
+// Each press of the gallery and of its merge is reported once, naming the pet it was about.
+TEST_F(PetsGalleryEndToEndTest, TheGallerysPressesAndTheMergeResultAreReportedOnceWithTheirPet) {
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  const size_t before = statistics->sent.size();
+  std::vector<Vorl::PetGridItem*> cards;
+  Gallery()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
+  auto owl = std::find_if(cards.begin(), cards.end(), [](auto* c) { return c->pet() && c->pet()->id == "p-owl-a"; });
+  ASSERT_NE(owl, cards.end());
+  (*owl)->OnPetPressed();
+  Click(Gallery()->updateButton());
+  ASSERT_TRUE(Gallery()->mergeViewShown());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
+  Click(Gallery()->mergeButton());
+  ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
+  Step(3);
+  const std::string owlA = PetById("p-owl-a") ? PetById("p-owl-a")->ToStat() : "";
+  struct Case {
+    std::string key, value;
+  };
+  const Case expected[] = {
+      {"pets_button_click", "pet_in_gallery_clicked"},
+      {"pets_button_click", "show_merge_panel_button_in_pet_info_clicked"},
+      {"pets_button_click", "pet_in_gallery_clicked"},
+      {"popup_show", "show_improved_pet_popup"},
+  };
+  std::vector<startup_test::StatisticsLog::Entry> pets;
+  for (size_t i = before; i < statistics->sent.size(); ++i) {
+    const auto& e = statistics->sent[i];
+    if (e.key == "pets_button_click" || (e.key == "popup_show" && e.value == "show_improved_pet_popup")) pets.push_back(e);
+  }
+  ASSERT_EQ(pets.size(), std::size(expected));
+  for (size_t i = 0; i < pets.size(); ++i) {
+    EXPECT_EQ(pets[i].key, expected[i].key) << i;
+    EXPECT_EQ(pets[i].value, expected[i].value) << i;
+    EXPECT_FALSE(pets[i].plc.empty()) << "the pet's own line is the place: " << expected[i].value;
+  }
+  EXPECT_EQ(pets[0].plc, pets[1].plc) << "the card pressed and the merge opened are the same owl";
+}
+
+// Two presses of set-in-slot place the pet once; the grid comes back after the server's yes.
+TEST_F(PetsGalleryEndToEndTest, SetInSlotPlacesThePetOnceAndShowsTheGridAgain) {
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  ASSERT_TRUE(Gallery()->infoPanelShown());
+  Click(Gallery()->setInSlotButton());
+  Click(Gallery()->setInSlotButton());
+  ASSERT_TRUE(StepUntil([&] { return !pets.placed.empty() && !Gallery()->infoPanelShown(); }, 300));
+  Step(30);
+  EXPECT_EQ(pets.placed, (std::vector<std::string>{"p-owl-a"}));
+  EXPECT_EQ(server.RequestCount("api/collectionPets/setToSlot"), 1u);
+}
+
 TEST_F(PetsGalleryEndToEndTest, ASecondMergeInTheSameVisitTakesPressesAgain) {
   for (const char* id : {"p-owl-c", "p-owl-d"}) {
     nlohmann::json owl = pets.pets[3];

@@ -265,8 +265,8 @@ TEST_F(PetsControllerTest, ThePushesReachTheFoodTheBonusAndTheSale) {
   auto record = Load();
   int bonusEvents = 0, started = 0, completed = 0;
   pets.onPetsRatingVorlPassPointsUpdated.Add([&] { ++bonusEvents; });
-  pets.petsSaleNxService.onStartedNx.Add([&] { ++started; });
-  pets.petsSaleNxService.onCompletedNx.Add([&] { ++completed; });
+  pets.petsSaleNxService().onStartedNx.Add([&] { ++started; });
+  pets.petsSaleNxService().onCompletedNx.Add([&] { ++completed; });
   EXPECT_EQ(pets.GetCurrentPercent(), 10);
   EXPECT_EQ(pets.GetNextPercent(), 15);
   EXPECT_EQ(pets.GetRemainingPointsForNextLevel(), 300u);
@@ -291,17 +291,17 @@ TEST_F(PetsControllerTest, ThePushesReachTheFoodTheBonusAndTheSale) {
   sandbox::PetsPushes::ActivateLeaguePointsXn(socket, storage);
   sandbox::PetsPushes::ActivateLeaguePointsXn(socket, storage);
   ASSERT_TRUE(Until([&] { return started == 2; }));
-  EXPECT_TRUE(pets.petsSaleNxService.isSalesNxActive);
-  EXPECT_TRUE(pets.petsSaleNxService.countdownRunning());
+  EXPECT_TRUE(pets.petsSaleNxService().isSalesNxActive);
+  EXPECT_TRUE(pets.petsSaleNxService().countdownRunning());
   StepSeconds(12);
   EXPECT_EQ(completed, 1);
-  EXPECT_FALSE(pets.petsSaleNxService.isSalesNxActive);
+  EXPECT_FALSE(pets.petsSaleNxService().isSalesNxActive);
   // A past finish time starts nothing.
   storage["leaguePointsXnFinishTime"] = 5;
   sandbox::PetsPushes::ActivateLeaguePointsXn(socket, storage);
   StepSeconds(2);
   EXPECT_EQ(started, 2);
-  EXPECT_FALSE(pets.petsSaleNxService.isSalesNxActive);
+  EXPECT_FALSE(pets.petsSaleNxService().isSalesNxActive);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(MobilePaymentsTest, TheLeagueFactorAsksTheFacadeForThePetStorageSale) {
   pets->isCombinedX2SaleEnabled = true;
   const SalesConfig sales;
   for (const bool active : {true, false}) {
-    game->petsController->petsSaleNxService.isSalesNxActive = active;
+    game->petsController->petsSaleNxService().isSalesNxActive = active;
     EXPECT_EQ(ui->IsActivePetStorageSaleNx(), active);
     EXPECT_EQ(sales.giftsLeaguePointsCoefficient(ui->IsActivePetStorageSaleNx()), active ? 5.0f : 1.0f) << active;
   }

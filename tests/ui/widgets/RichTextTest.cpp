@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "data/player/ProductTexts.h"
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/timers/Counters.h"
 
@@ -36,6 +37,32 @@ TEST(RichTextTest, TagsBecomeEngineMarkup) {
     EXPECT_EQ(engine::Markup(c.in).ToRendererText(&rich), c.out) << c.name;
     EXPECT_EQ(rich, c.rich) << c.name;
   }
+}
+
+// Every product picture a text can carry (a dialog's title ":food1:", a price ":chance:") shows
+// as its picture, never as the raw token.
+TEST(RichTextTest, EveryProductsInlinePictureShowsAsAPicture) {
+  RichText::RegisterSprites();
+  vorltest::LogCapture log;  // without a configuration the lookups log; the tokens fall back
+  using Vorl::ProductType;
+  const ProductType products[] = {ProductType::Coins,           ProductType::Chance,
+                                  ProductType::Kick,            ProductType::WheelOfFortune,
+                                  ProductType::LeaguePoints,    ProductType::ContestPoints,
+                                  ProductType::ClanPoints,      ProductType::VorlPassPoints,
+                                  ProductType::EnergyDiamonds,  ProductType::SlotSpins,
+                                  ProductType::Food,            ProductType::EventCurrency,
+                                  ProductType::RewardTrackOceanPoint, ProductType::RewardTrackSpacePoint};
+  for (ProductType product : products) {
+    const std::string token = Vorl::Utils::Extensions::ProductToTextWithImages(product);
+    ASSERT_FALSE(token.empty()) << static_cast<int>(product);
+    bool rich = false;
+    const std::string shown = engine::Markup("3 " + token).ToRendererText(&rich);
+    EXPECT_EQ(shown.find(':'), std::string::npos) << token << " shows as " << shown;
+    EXPECT_TRUE(rich) << token;
+  }
+  // Each variant of the pets' food and of the event currency, and the room's category pictures.
+  for (const char* token : {":food2:", ":food3:", ":food4:", ":event7:", ":actionPoint:"})
+    EXPECT_EQ(engine::Markup(token).ToRendererText().find(':'), std::string::npos) << token;
 }
 
 TEST(RichTextTest, PlayerTextIsInertInsideMarkup) {
