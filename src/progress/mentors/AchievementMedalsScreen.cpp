@@ -289,6 +289,11 @@ void AchievementsMedalsGridPanel::OnCreated() { _row.Bind(sceneObject(), "_medal
 void AchievementsMedalsGridPanel::Show(const std::vector<const Config::AchievementMedal*>& medals,
                                        std::function<void(const Config::AchievementMedal&)> onPressed) {
   OnCreated();
+  CreateMedals(medals, std::move(onPressed));
+}
+
+void AchievementsMedalsGridPanel::CreateMedals(const std::vector<const Config::AchievementMedal*>& medals,
+                                               std::function<void(const Config::AchievementMedal&)> onPressed) {
   std::vector<MedalTypes> types;
   for (const auto* medal : medals) types.push_back(medal->medalType);
   // Elements are made again only when the medals themselves changed; otherwise refreshed.
@@ -323,14 +328,22 @@ void AchievementsMedalSlotsPanel::OnCreated() { _row.Bind(sceneObject(), "_slots
 
 void AchievementsMedalSlotsPanel::Show(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots) {
   OnCreated();
+  CreateSlots(slots);
+  InitializeSlots();
+}
+
+void AchievementsMedalSlotsPanel::CreateSlots(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots) {
   _shown.clear();
   const auto views = _row.Take(slots.size());
   for (size_t i = 0; i < views.size(); ++i) {
     views[i]->SetupDependencies(slots[i]);
     views[i]->sceneObject()->SetName("_slot" + std::to_string(i + 1));
-    views[i]->Initialize();
     _shown.push_back(views[i]->weak<AchievementMedalSlotView>());
   }
+}
+
+void AchievementsMedalSlotsPanel::InitializeSlots() {
+  for (auto* view : slotViews()) view->Initialize();
 }
 
 std::vector<AchievementMedalSlotView*> AchievementsMedalSlotsPanel::slotViews() const {

@@ -111,6 +111,10 @@ class AchievementsMedalsGridPanel : public engine::Component {
   void OnCreated() override;
 
  private:
+  // An element per medal in order, found later by the medal's type.
+  void CreateMedals(const std::vector<const Config::AchievementMedal*>& medals,
+                    std::function<void(const Config::AchievementMedal&)> onPressed);
+
   TemplateRow<AchievementMedalGridElement> _row;
   std::vector<MedalTypes> _types;
   std::map<MedalTypes, engine::Weak<AchievementMedalGridElement>> _medalViews;
@@ -125,6 +129,10 @@ class AchievementsMedalSlotsPanel : public engine::Component {
   void OnCreated() override;
 
  private:
+  // A slot view per record in order, each handed its record; then each shows it.
+  void CreateSlots(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
+  void InitializeSlots();
+
   TemplateRow<AchievementMedalSlotView> _row;
   std::vector<engine::Weak<AchievementMedalSlotView>> _shown;
 };

@@ -32,7 +32,7 @@ void AchievementsUpdateService::Clear() {
 }
 
 namespace {
-engine::Routine SendSlotsRoutine(Network::BackendConnection* backend, std::vector<MedalTypes> medals, std::weak_ptr<char> life,
+engine::Routine RequestChangeEquippedMedalsData(Network::BackendConnection* backend, std::vector<MedalTypes> medals, std::weak_ptr<char> life,
                                  std::function<void(const std::vector<MedalTypes>&)> onCompleted,
                                  std::function<void(const std::string&)> onFailed) {
   Network::UpdateAchievementsMedalsInSlotsRequest request;
@@ -71,7 +71,7 @@ void AchievementsUpdateService::TryUpdateEquippedMedalsData(std::vector<MedalTyp
     if (onFailed) onFailed("no backend connection");
     return;
   }
-  CoroutinesHost::StartCoroutine(SendSlotsRoutine(_backendConnection, std::move(medals), _life, std::move(onCompleted), std::move(onFailed)));
+  CoroutinesHost::StartCoroutine(RequestChangeEquippedMedalsData(_backendConnection, std::move(medals), _life, std::move(onCompleted), std::move(onFailed)));
 }
 
 void AchievementsUpdateService::TutorialCompleteSend() {

@@ -29,6 +29,21 @@ uint64_t PadawanIdOf(const DailyTask& task) {
   return data && data->padawanProfile ? data->padawanProfile->userId : 0;
 }
 
+namespace {
+// Asks the server for a finished quest's reward; a refused answer (success false included) fails
+// the request, and so the reward's task.
+engine::Routine GetTaskRewardRequest(BackendConnection* backend, Merovint::Utils::ProgressStatePtr state, uint32_t taskId) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::MastersGetTaskRewardResponse>>(1);
+  if (!backend) {
+    child->OnFailed("Can't Get Task Reward");
+    co_return;
+  }
+  Network::MastersGetTaskRewardRequest reward;
+  reward.taskId = taskId;
+  co_await backend->SendServerRequestAsync<Network::MastersGetTaskRewardRequest, Network::MastersGetTaskRewardResponse>(child, reward);
+}
+}  // namespace
+
 DailyTaskMastersService::DailyTaskMastersService() = default;
 
 DailyTaskMastersService::~DailyTaskMastersService() { Clear(); }
@@ -95,16 +110,8 @@ void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::fu
                   masters && masters->padawanProfile ? std::to_string(masters->padawanProfile->userId) : "");
   BackendConnection* backend = _backendConnection;
   std::weak_ptr<char> life = _life;
-  auto request = std::make_shared<Merovint::Utils::FunctionalTask>([backend, taskId](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
-    auto child = state->SubProgressWithResult<std::shared_ptr<Network::MastersGetTaskRewardResponse>>(1);
-    if (!backend) {
-      child->OnFailed("Can't Get Task Reward");
-      co_return;
-    }
-    Network::MastersGetTaskRewardRequest reward;
-    reward.taskId = taskId;
-    co_await backend->SendServerRequestAsync<Network::MastersGetTaskRewardRequest, Network::MastersGetTaskRewardResponse>(child, reward);
-    // A refused answer (success false included) fails the request, and so the reward's task.
+  auto request = std::make_shared<Merovint::Utils::FunctionalTask>([backend, taskId](Merovint::Utils::ProgressStatePtr state) {
+    return GetTaskRewardRequest(backend, state, taskId);
   });
   request->onFailed += [](const std::string& error) { Logg::LogError("Can't Get Task Reward: " + error); };
   request->Start(

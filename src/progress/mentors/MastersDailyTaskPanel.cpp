@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "net/records/MastersRecords.h"
 #include "net/records/ShortProfile.h"
@@ -119,6 +120,13 @@ DailyPadawanQuestItem* MastersDailyTaskPanel::InitializeItem(const std::shared_p
         if (auto* panel = self.get()) panel->OnAcceptTaskPressed(pressed);
       });
   return row;
+}
+
+void MastersDailyTaskPanel::OnTargetUiPressed(const std::shared_ptr<DailyTask>& task) {
+  DailyTasksPanel<DailyPadawanQuestItem>::OnTargetUiPressed(task);
+  const Config::MastersDailyTaskData* data = task ? MastersDataOf(*task) : nullptr;
+  Statistic::Send("masters_quest_button_pressed", "doAction", data ? std::to_string(data->taskIdStat) : "",
+                  data && data->padawanProfile ? std::to_string(data->padawanProfile->userId) : "");
 }
 
 void MastersDailyTaskPanel::AddQuest(const std::shared_ptr<DailyTask>& task) {

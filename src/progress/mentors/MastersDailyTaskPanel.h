@@ -59,6 +59,8 @@ class MastersDailyTaskPanel : public DailyTasksPanel<DailyPadawanQuestItem> {
 
  protected:
   DailyPadawanQuestItem* InitializeItem(const std::shared_ptr<DailyTask>& task) override;
+  // Goes to the quest's target and counts the press.
+  void OnTargetUiPressed(const std::shared_ptr<DailyTask>& task) override;
   // The master starts a waiting quest: it stops waiting here at once, then the owner asks the server.
   void OnAcceptTaskPressed(const std::shared_ptr<DailyTask>& task);
   // Rows follow their quest's progress while the panel is subscribed.

@@ -7,11 +7,6 @@
 
 namespace Vorl {
 
-namespace {
-const engine::Color kDayPink{0.97f, 0.85f, 0.85f, 1.0f};
-const engine::Color kDayRed{0.94f, 0.12f, 0.34f, 1.0f};
-}  // namespace
-
 MastersDayTimer::Look MastersDayTimer::LookOf(int64_t secondsLeft) {
   constexpr int64_t kDay = 86400;
   Look look;
@@ -35,8 +30,8 @@ void MastersDayTimer::Show(int64_t secondsLeft, const std::function<void()>& sho
   OnCreated();
   const Look look = LookOf(secondsLeft);
   if (_text) _text->SetText(std::to_string(look.days) + " " + LocalizationData::instance().GetString("day_short", "d"));
-  const engine::Color background = look.lastDay ? kDayRed : kDayPink;
-  const engine::Color front = look.lastDay ? engine::Color::white() : kDayRed;
+  const engine::Color background = look.lastDay ? _red : _pink;
+  const engine::Color front = look.lastDay ? _white : _red;
   if (_bg) _bg->SetColor(background);
   if (_icon) _icon->SetColor(front);
   if (_text) _text->SetColor(front);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
 class Image;
@@ -36,6 +37,10 @@ class MastersDayTimer : public engine::Component {
   engine::Image* _bg = nullptr;
   engine::Image* _icon = nullptr;
   engine::Text* _text = nullptr;
+  // The badge's fixed colours: pink with red on the days before the last, red with white on it.
+  const engine::Color _pink{0.97f, 0.85f, 0.85f, 1.0f};
+  const engine::Color _red{0.94f, 0.12f, 0.34f, 1.0f};
+  const engine::Color _white = engine::Color::white();
 };
 
 }  // namespace Vorl

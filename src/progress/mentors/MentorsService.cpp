@@ -81,8 +81,7 @@ void MentorsService::GetStats() {
   if (_pageInFlight || !mentorsController) return;
   _pageInFlight = true;
   serviceState.SetValue(MentorsServiceState::RequestingData);
-  std::vector<uint64_t> ids;
-  for (const auto& ward : _wards) ids.push_back(ward->userId());
+  std::vector<uint64_t> ids = _model.wards.GetAllIds();
   MentorsController* controller = mentorsController;
   const uint64_t generation = _generation;
   std::weak_ptr<char> life = _life;
@@ -110,36 +109,62 @@ void MentorsService::OnPage(uint64_t generation, const std::shared_ptr<Network::
     return;
   }
   UserWardsStatsModel totals{answer->activeWardsCount, answer->totalWardsCount, answer->countOfCoinsReceived};
-  const bool fresh = !answer->wardList.empty() || !totals.IsEquals(_stats);
+  const bool fresh = !answer->wardList.empty() || !totals.IsEquals(_model.stats);
   if (!fresh) {
     serviceState.SetValue(MentorsServiceState::NoNewData);
     return;
   }
   AddWardsData(answer->wardList, _config && _config->statisticsData ? _config->statisticsData->maxConditions : 0);
-  _stats = totals;
+  _model.stats = totals;
   serviceState.SetValue(MentorsServiceState::DataUpdated);
 }
 
-void MentorsService::AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions) {
+void WardsListModel::AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions) {
   for (const auto& data : wardList) {
     if (!data.profile || data.profile->userId == 0) continue;
-    if (GetWard(data.profile->userId)) continue;
-    _wards.push_back(MakeWardModel(data, maxConditions));
+    if (Contains(data.profile->userId)) continue;
+    _models.push_back(MakeWardModel(data, maxConditions));
   }
 }
 
-std::shared_ptr<WardModel> MentorsService::GetWard(uint64_t userId) const {
-  for (const auto& ward : _wards)
+std::shared_ptr<WardModel> WardsListModel::Find(uint64_t userId) const {
+  for (const auto& ward : _models)
     if (ward->userId() == userId) return ward;
   return nullptr;
 }
 
-void MentorsService::RemoveWard(uint64_t userId) {
-  _wards.erase(std::remove_if(_wards.begin(), _wards.end(), [&](const auto& w) { return w->userId() == userId; }), _wards.end());
+std::shared_ptr<WardModel> WardsListModel::GetWardModel(uint64_t userId) const {
+  auto ward = Find(userId);
+  if (!ward)
+    Logg::LogError(std::string("[") + "WardsListModel" + "] Unable to find ward model by userId: " + std::to_string(userId) + ". Null returned!");
+  return ward;
 }
 
+void WardsListModel::RemoveWardModel(uint64_t userId) {
+  _models.erase(std::remove_if(_models.begin(), _models.end(), [&](const auto& w) { return w->userId() == userId; }), _models.end());
+}
+
+std::vector<uint64_t> WardsListModel::GetAllIds() const {
+  std::vector<uint64_t> ids;
+  ids.reserve(_models.size());
+  for (const auto& ward : _models) ids.push_back(ward->userId());
+  return ids;
+}
+
+int WardsListModel::GetNewWardsCount() const {
+  int count = 0;
+  for (const auto& ward : _models) count += ward->isNew ? 1 : 0;
+  return count;
+}
+
+void MentorsService::AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions) {
+  _model.wards.AddWardsData(wardList, maxConditions);
+}
+
+std::shared_ptr<WardModel> MentorsService::GetWard(uint64_t userId) const { return _model.wards.GetWardModel(userId); }
+
 void MentorsService::GetWardReward(uint64_t userId, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed) {
-  auto ward = GetWard(userId);
+  auto ward = _model.wards.Contains(userId) ? _model.wards.GetWardModel(userId) : nullptr;
   if (!ward) {
     Logg::LogError("[WardsStatModel] Unable to collect reward by userId: " + std::to_string(userId) + ". Ward model is null!");
     serviceState.SetValue(MentorsServiceState::NoNewData);
@@ -161,28 +186,22 @@ void MentorsService::GetWardReward(uint64_t userId, std::function<void()> onSucc
           return;
         }
         // The list the reward was asked from may be gone; the totals then start again anyway.
-        if (generation == _generation && GetWard(userId) == ward) {
-          _stats.rewardsCollectedAmount += ward->rewardAmount;
+        if (generation == _generation && _model.wards.Contains(userId) && _model.wards.GetWardModel(userId) == ward) {
+          _model.stats.rewardsCollectedAmount += ward->rewardAmount;
           ward->CollectReward();
-          RemoveWard(userId);
+          _model.wards.RemoveWardModel(userId);
           serviceState.SetValue(MentorsServiceState::RewardCollected);
         }
         if (onSuccess) onSuccess();
       }));
 }
 
-int MentorsService::NewWardsCount() const {
-  int count = 0;
-  for (const auto& ward : _wards) count += ward->isNew ? 1 : 0;
-  return count;
-}
-
 void MentorsService::MarkWardAsViewed(const std::vector<uint64_t>& ids) {
   for (uint64_t id : ids) {
-    if (auto ward = GetWard(id)) ward->MarkAsViewed();
+    if (auto ward = _model.wards.Contains(id) ? _model.wards.GetWardModel(id) : nullptr) ward->MarkAsViewed();
     if (std::find(_newWardsShown.begin(), _newWardsShown.end(), id) == _newWardsShown.end()) _newWardsShown.push_back(id);
   }
-  newWardsAmount.SetValue(NewWardsCount());
+  newWardsAmount.SetValue(_model.wards.GetNewWardsCount());
 }
 
 void MentorsService::SendWardsShown() {
@@ -194,8 +213,8 @@ void MentorsService::SendWardsShown() {
         [](const std::string&) {}));
   }
   _newWardsShown.clear();
-  _wards.clear();
-  _stats.Dispose();
+  _model.wards.Clear();
+  _model.stats.Dispose();
   ++_generation;
   _pageInFlight = false;
   const MentorsServiceState now = serviceState.value();

@@ -38,6 +38,31 @@ struct UserWardsStatsModel {
   void Dispose() { *this = {}; }
 };
 
+// The mentor's wards by their user id, in the order they came.
+class WardsListModel {
+ public:
+  // Adds a page's wards; a ward already held keeps its model.
+  void AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions);
+  // Logs and gives none for an id it does not hold.
+  std::shared_ptr<WardModel> GetWardModel(uint64_t userId) const;
+  bool Contains(uint64_t userId) const { return Find(userId) != nullptr; }
+  void RemoveWardModel(uint64_t userId);
+  const std::vector<std::shared_ptr<WardModel>>& GetAllModels() const { return _models; }
+  std::vector<uint64_t> GetAllIds() const;
+  int GetNewWardsCount() const;
+  void Clear() { _models.clear(); }
+
+ private:
+  std::shared_ptr<WardModel> Find(uint64_t userId) const;
+  std::vector<std::shared_ptr<WardModel>> _models;
+};
+
+// The mentor's list with its totals.
+struct WardsStatModel {
+  WardsListModel wards;
+  UserWardsStatsModel stats;
+};
+
 class MentorsService {
  public:
   MentorsService();
@@ -77,20 +102,17 @@ class MentorsService {
   // Adds a page's wards in their order; a ward already held keeps its model.
   void AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions);
   // In the order they came.
-  const std::vector<std::shared_ptr<WardModel>>& GetModelData() const { return _wards; }
-  const UserWardsStatsModel& GetUserStatsModel() const { return _stats; }
+  const std::vector<std::shared_ptr<WardModel>>& GetModelData() const { return _model.wards.GetAllModels(); }
+  const UserWardsStatsModel& GetUserStatsModel() const { return _model.stats; }
   std::shared_ptr<WardModel> GetWard(uint64_t userId) const;
   bool isRequestingPage() const { return _pageInFlight; }
 
  private:
   void OnPage(uint64_t generation, const std::shared_ptr<Network::MentorGetStatsResponse>& answer, const std::string& error);
-  void RemoveWard(uint64_t userId);
-  int NewWardsCount() const;
 
   std::shared_ptr<Config::MentorsConfig> _config;
   int _initialNewWards = 0;
-  std::vector<std::shared_ptr<WardModel>> _wards;
-  UserWardsStatsModel _stats;
+  WardsStatModel _model;
   std::vector<uint64_t> _newWardsShown;
   // The page guard is its own flag: a reward changes the shown state while a page is on its way.
   bool _pageInFlight = false;

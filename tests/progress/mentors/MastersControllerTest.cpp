@@ -4,6 +4,7 @@
 // switched off keeping no push.
 #include <algorithm>
 
+#include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "engine/ui/Prefab.h"
@@ -247,6 +248,37 @@ TEST_F(MastersInfoScreenTest, TheCountsTheQuestsAndTheOnlinePadawan) {
   }
   EXPECT_NE(std::count(online.begin(), online.end(), true), 0) << "the first padawan is online";
   EXPECT_FALSE(view->stub()->isActive());
+}
+
+// The statistics a test's presses sent, as "key|value|place|referrer".
+struct MastersStatLog : IStatisticsChannel {
+  std::vector<std::string> sent;
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& ref) override {
+    sent.push_back(key + "|" + val + "|" + plc + "|" + ref);
+  }
+  void SendError(const std::string&, const std::string&, const std::optional<StatisticData>&) override {}
+};
+
+TEST_F(MastersInfoScreenTest, AQuestsGoButtonCountsThePressWithTheQuestAndItsPadawan) {
+  json quests = Quests();
+  for (auto& quest : quests) quest["isWaitingToStart"] = false;
+  configtest::SetModule(std::make_shared<Config::MastersConfig>(
+      configtest::Read<Config::MastersConfig>(json{{"tasks_data", quests}}.dump())));
+  game->mastersController->Initialize();
+  auto* view = Show();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Until([&] { return !view->tasksPanel()->items().empty(); }));
+  auto stats = std::make_shared<MastersStatLog>();
+  Statistic::AddChannel(stats);
+  Statistic::SetDebugStatisticsEnabled(true);
+  auto* row = view->tasksPanel()->items()[0];
+  const std::string expected = "masters_quest_button_pressed|doAction|" + std::to_string(quests[0]["taskIdStat"].get<int64_t>()) +
+                               "|" + std::to_string(row->padawanId());
+  row->goButton()->Click();
+  Step();
+  const auto hits = std::count(stats->sent.begin(), stats->sent.end(), expected);
+  Statistic::ClearChannels();
+  EXPECT_EQ(hits, 1) << ::testing::PrintToString(stats->sent);
 }
 
 TEST_F(MastersInfoScreenTest, WithoutQuestsTheStubShows) {

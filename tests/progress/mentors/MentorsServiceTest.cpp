@@ -3,6 +3,7 @@
 // reward that leaves its ward only once the server agreed, an answer that comes after the screen
 // was left, and the seen wards reported once per visit.
 #include "app/Game.h"
+#include "support/TestSupport.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
@@ -21,6 +22,7 @@
 #include "data/config/GameConfig.h"
 #include "net/records/ExperimentRecords.h"
 #include "net/records/MastersRecords.h"
+#include "net/records/OwnProfileModulesRecords.h"
 #include "progress/mentors/FreeMentorsController.h"
 #include "progress/mentors/MentorsController.h"
 #include "progress/mentors/MentorsService.h"
@@ -71,6 +73,32 @@ class MentorsServiceTest : public room_test::RoomSandboxTest {
   std::vector<State> states;
   RX::SubscriptionPtr watch;
 };
+
+TEST(WardsListModelTest, AWardHeldKeepsItsModelAndAMissingOneIsLoggedAndGivesNone) {
+  auto ward = [](uint64_t id, bool isNew, const std::string& description) {
+    Network::WardStatData data;
+    data.isNew = isNew;
+    data.profile = std::make_shared<ShortProfile>();
+    data.profile->userId = id;
+    data.description = description;
+    return data;
+  };
+  WardsListModel list;
+  list.AddWardsData({ward(7, true, "first"), ward(9, false, "second"), ward(0, true, "no id")}, 4);
+  auto held = list.GetWardModel(7);
+  ASSERT_TRUE(held);
+  list.AddWardsData({ward(7, false, "again"), ward(11, true, "third")}, 4);
+  EXPECT_EQ(list.GetWardModel(7), held) << "a ward sent again keeps its model";
+  EXPECT_EQ(list.GetWardModel(7)->description, "first");
+  EXPECT_EQ(list.GetAllIds(), (std::vector<uint64_t>{7, 9, 11})) << "in the order they came, a ward without id left out";
+  EXPECT_EQ(list.GetNewWardsCount(), 2);
+  list.RemoveWardModel(9);
+  vorltest::LogCapture log;
+  EXPECT_EQ(list.GetWardModel(9), nullptr);
+  EXPECT_TRUE(log.Contains("[WardsListModel] Unable to find ward model by userId: 9. Null returned!"));
+  list.Clear();
+  EXPECT_TRUE(list.GetAllModels().empty());
+}
 
 TEST_F(MentorsServiceTest, PagesComeOneAtATimeAndANewWardStaysNewUntilSeen) {
   Load(true);
