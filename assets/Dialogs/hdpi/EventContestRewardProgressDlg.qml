@@ -2,12 +2,12 @@ import QtQuick
 import "../../Common"
 
 // The progress-points event: the currency the player holds, the track of reward points with the
-// bar filled up to it, and the claimable boxes glowing.
+// bar filled up to it, the claimable boxes glowing, and the event's tasks with their rewards.
 AnimatedDialog {
     id: dialog
     property var components: ["Animator", "EventContestRewardProgressDialogView"]
     panelWidth: 520
-    panelHeight: 420
+    panelHeight: 660
     Component.onCompleted: panel.z = 1
     Rectangle {
         width: 120; height: 120; radius: 60
@@ -89,6 +89,76 @@ AnimatedDialog {
                     spacing: 0
                 }
             }
+        }
+    }
+    Item {
+        objectName: "_tasksPanel"
+        property var components: ["EventContestTasksPanel"]
+        // One task: its description with the stages done, its reward, and the take button once done.
+        property Component _prefab: Component {
+            Rectangle {
+                objectName: "_prefab"
+                property var components: ["EventContestTaskItemView"]
+                width: 472; height: 64; radius: 16
+                color: "#f4eefb"
+                VText {
+                    objectName: "_description"
+                    anchors { left: parent.left; leftMargin: 16; right: reward.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+                Item {
+                    id: reward
+                    objectName: "_reward"
+                    property var components: ["PrizesPanel"]
+                    property Component _productPrefab: Component {
+                        Item {
+                            property var components: ["ProductViewAdditionalImage"]
+                            width: 80; height: 48
+                            Text { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: "🎁"; font.pixelSize: 26 }
+                            Image {
+                                objectName: "_icon"
+                                property var components: ["RawPicture", "RemoteRawImage"]
+                                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                                width: 32; height: 32
+                                fillMode: Image.PreserveAspectFit
+                            }
+                            Text {
+                                objectName: "_countText"
+                                anchors { left: parent.left; leftMargin: 36; verticalCenter: parent.verticalCenter }
+                                color: Theme.gold
+                                font { family: Theme.fontFamily; pixelSize: 18; bold: true }
+                            }
+                        }
+                    }
+                    width: 80; height: 48
+                    anchors { right: take.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    Item { objectName: "_productContent"; anchors.fill: parent }
+                }
+                PillButton {
+                    id: take
+                    objectName: "_rewardButton"
+                    width: 96; height: 44
+                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                    VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
+                            text: "Take" }
+                }
+            }
+        }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 320; leftMargin: 24; rightMargin: 24 }
+        height: 220
+        VText {
+            objectName: "_allCompleteText"
+            visible: false
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLightDim
+            text: "All tasks are done"
+        }
+        Column {
+            objectName: "_content"
+            width: parent.width
+            spacing: 8
         }
     }
     PillButton {

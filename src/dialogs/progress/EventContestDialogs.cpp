@@ -4,12 +4,14 @@
 #include <climits>
 #include <vector>
 
+#include "data/player/DailyTaskContext.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/EventContestTasksPanel.h"
 #include "progress/events/PrizesPanel.h"
 #include "ui/framework/Gallery.h"
 
@@ -125,6 +127,41 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
                        [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
                          if (auto* view = self.get()) view->OnPointPressed(point, item);
                        });
+  FillTasks();
+}
+
+void EventContestRewardProgressDialogView::FillTasks() {
+  if (!_tasksPanel)
+    if (engine::SceneObject* panel = sceneObject()->FindChild("_tasksPanel")) _tasksPanel = panel->FindComponent<EventContestTasksPanel>();
+  if (!_tasksPanel) return;
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  auto self = weak<EventContestRewardProgressDialogView>();
+  _tasksPanel->Initialize(controller ? controller->dailyTaskContext() : nullptr, [self](EventContestTaskItemView& item) {
+    if (auto* view = self.get()) view->OnTaskRewardPressed(item);
+  });
+}
+
+void EventContestRewardProgressDialogView::OnTaskRewardPressed(EventContestTaskItemView& item) {
+  std::weak_ptr<DailyTask> weakTask = item.task();
+  auto self = weak<EventContestRewardProgressDialogView>();
+  // A refusal gives the button back; a taken reward refreshes the currency, the track and the tasks.
+  StartCallbackRequest(item.rewardButton(), [weakTask, self](auto done, auto failed) {
+    auto task = weakTask.lock();
+    if (!task) {
+      failed("The task is no longer in the event");
+      return;
+    }
+    task->CollectReward(
+        [done, self] {
+          done();
+          if (auto* view = self.get()) {
+            view->Refresh();
+            view->FillTasks();
+          }
+        },
+        [failed](const std::string& error) { failed(error); });
+  });
 }
 
 void EventContestRewardProgressDialogView::Refresh() {

@@ -14,6 +14,8 @@ class EventContestController;
 class EventBoxItemView;
 class EventContestProgressItemView;
 class EventContestProgressPanel;
+class EventContestTaskItemView;
+class EventContestTasksPanel;
 namespace Config {
 struct ProgressRewardPoint;
 }
@@ -81,6 +83,7 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
  public:
   void Fill(const std::string& place);
   EventContestProgressPanel* progressPanel() const { return _panel; }
+  EventContestTasksPanel* tasksPanel() const { return _tasksPanel; }
 
  protected:
   void OnCreated() override;
@@ -88,9 +91,12 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
  private:
   void Refresh();
   void OnPointPressed(const Config::ProgressRewardPoint& point, EventContestProgressItemView& item);
+  void FillTasks();
+  void OnTaskRewardPressed(EventContestTaskItemView& item);
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   EventContestProgressPanel* _panel = nullptr;
+  EventContestTasksPanel* _tasksPanel = nullptr;
 };
 
 // The box event's main view, opened with the place it was opened from: the currency, the two

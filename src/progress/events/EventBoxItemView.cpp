@@ -11,13 +11,6 @@
 
 namespace Vorl {
 
-namespace {
-engine::RectTransform* RectPart(engine::SceneObject* root, const char* name) {
-  engine::SceneObject* part = root ? root->FindChild(name) : nullptr;
-  return part ? engine::RectTransform::Of(part) : nullptr;
-}
-}  // namespace
-
 void EventBoxItemView::OnCreated() { Bind(); }
 
 void EventBoxItemView::Bind() {
@@ -49,8 +42,8 @@ void PieceCollectorItemView::OnCreated() { Bind(); }
 
 void PieceCollectorItemView::Bind() {
   if (!_progressText) Widgets::BindPart(_progressText, sceneObject(), "_progressText");
-  if (!_progressRect) _progressRect = RectPart(sceneObject(), "_progressRect");
-  if (!_backgroundRect) _backgroundRect = RectPart(sceneObject(), "_backgroundRect");
+  if (!_progressRect) _progressRect = Widgets::RectPart(sceneObject(), "_progressRect");
+  if (!_backgroundRect) _backgroundRect = Widgets::RectPart(sceneObject(), "_backgroundRect");
 }
 
 void PieceCollectorItemView::Initialize(const Config::PieceCollector& pieceCollector) {

@@ -4,15 +4,9 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
-
-namespace {
-engine::RectTransform* ProgressRectOf(engine::SceneObject* root, const char* name) {
-  engine::SceneObject* part = root ? root->FindChild(name) : nullptr;
-  return part ? engine::RectTransform::Of(part) : nullptr;
-}
-}  // namespace
 
 float EventContestProgressView::TargetWidth(int64_t progressCount, int64_t currentPoints, int64_t nearestPointAvailable,
                                             int64_t nearestPointNotAvailable, float backgroundWidth) {
@@ -29,8 +23,8 @@ void EventContestProgressView::OnCreated() { Bind(); }
 
 void EventContestProgressView::Bind() {
   if (_progressRect || _backgroundRect) return;
-  _progressRect = ProgressRectOf(sceneObject(), "_progressRect");
-  _backgroundRect = ProgressRectOf(sceneObject(), "_backgroundRect");
+  _progressRect = Widgets::RectPart(sceneObject(), "_progressRect");
+  _backgroundRect = Widgets::RectPart(sceneObject(), "_backgroundRect");
 }
 
 void EventContestProgressView::SetProgress(int64_t progressCount, int64_t currentPoints, int64_t nearestPointAvailable,

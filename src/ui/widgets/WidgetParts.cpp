@@ -5,6 +5,11 @@
 
 namespace Vorl::Widgets {
 
+engine::RectTransform* RectPart(engine::SceneObject* root, const std::string& name) {
+  engine::SceneObject* part = root ? root->FindChild(name) : nullptr;
+  return part ? engine::RectTransform::Of(part) : nullptr;
+}
+
 std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollPane* scroll) {
   std::vector<engine::SceneObject*> out;
   if (!scroll) return out;

@@ -5,6 +5,7 @@
 #include "engine/ui/Prefab.h"
 
 namespace engine {
+class RectTransform;
 class ScrollPane;
 }
 
@@ -16,6 +17,9 @@ namespace Vorl::Widgets {
 // are scene children of the area's object (its content item carries no name), a code-made row
 // sits under the content object; both count.
 std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollPane* scroll);
+
+// The rectangle of the part named `name` below `root`; none when there is no such part.
+engine::RectTransform* RectPart(engine::SceneObject* root, const std::string& name);
 
 template <class T>
 void BindPart(T*& field, engine::SceneObject* root, const std::string& name) {

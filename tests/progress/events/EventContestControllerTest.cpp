@@ -4,6 +4,7 @@
 // answers, boxes, points and task rewards, the pushes, the end timer and the offers' store wait.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "progress/events/EventContestOffersController.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestProgressView.h"
+#include "progress/events/EventContestTasksPanel.h"
 #include "progress/events/PrizeFactory.h"
 #include "progress/events/PrizesPanel.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -339,6 +341,72 @@ TEST_F(EventContestControllerTest, APointIsTakenOnceAndATaskRewardFailureReaches
   EXPECT_NE(tasks->FindTask(902), nullptr);
   EXPECT_EQ(rewards, 2);
   contest.onGetReward().RemoveRegistration(subscription);
+}
+
+// The progress dialog's tasks: the server's description shown as typed beside our stage count, the
+// take button on a done task only, a press that collects once, and an empty list's text.
+TEST_F(EventContestControllerTest, TheTasksPanelShowsTheServersTextAsTypedAndTakesADoneTasksRewardOnce) {
+  world = EventContestWorld::Make(EventContestWorld::Kind::Progress, kEventEnd);
+  Load();
+  DailyTaskContext* tasks = contest.dailyTaskContext();
+  ASSERT_NE(tasks, nullptr);
+  ASSERT_EQ(tasks->dailyTasks().size(), 2u);
+  tasks->FindTask(901)->taskData()->SetDescription("Play <b>3</b> rounds :heart:");
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg");
+  ASSERT_NE(dialog, nullptr);
+  engine::SceneObject* panelObject = dialog->FindChild("_tasksPanel");
+  auto* panel = panelObject ? panelObject->FindComponent<EventContestTasksPanel>() : nullptr;
+  ASSERT_NE(panel, nullptr);
+  std::vector<uint32_t> pressed;
+  bool done = false;
+  std::string error;
+  auto collect = [&](EventContestTaskItemView& item) {
+    pressed.push_back(item.taskId());
+    item.task()->CollectReward([&] { done = true; }, [&](const std::string& e) { error = e; });
+  };
+  for (int fill = 0; fill < 2; ++fill) panel->Initialize(tasks, collect);
+  ASSERT_EQ(panel->itemViews().size(), 2u) << "a second fill replaces the first";
+  EXPECT_FALSE(panel->allCompleteShown());
+
+  struct Row {
+    const char* name;
+    size_t index;
+    std::optional<DailyTaskStatus> status;
+    const char* description;
+    const char* stages;
+    bool takeShown;
+  };
+  const Row rows[] = {
+      {"done: markup in the server's text stays text", 0, std::nullopt, "Play <lt>b>3<lt>/b> rounds <colon>heart<colon>", "(3/3)", true},
+      {"not done", 1, std::nullopt, "Send 2 gifts", "(0/2)", false},
+      {"collected", 1, DailyTaskStatus::rewardCollected, "Send 2 gifts", "(0/2)", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EventContestTaskItemView* item = panel->itemViews()[row.index];
+    if (row.status) {
+      item->task()->taskData()->SetDailyTaskStatus(*row.status);
+      item->UpdateData();
+    }
+    ASSERT_NE(item->description(), nullptr);
+    EXPECT_EQ(item->description()->text(), std::string(row.description) + " <color=#8A5625>" + row.stages + "</color>");
+    ASSERT_NE(item->rewardButton(), nullptr);
+    EXPECT_EQ(item->rewardButton()->sceneObject()->isActive(), row.takeShown);
+    EXPECT_TRUE(item->rewardButton()->interactable());
+  }
+  ASSERT_NE(panel->itemViews()[0]->reward(), nullptr);
+  EXPECT_EQ(panel->itemViews()[0]->reward()->productViewCount(), 1u);
+
+  panel->itemViews()[0]->rewardButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+  EXPECT_TRUE(done) << error;
+  EXPECT_EQ(pressed, std::vector<uint32_t>{901});
+  EXPECT_EQ(tasks->FindTask(901), nullptr) << "the taken task leaves the list";
+
+  panel->Initialize(nullptr, collect);
+  EXPECT_TRUE(panel->itemViews().empty());
+  EXPECT_TRUE(panel->allCompleteShown());
+  engine::SceneObject::Destroy(dialog);
 }
 
 TEST_F(EventContestControllerTest, ThePushesReachTheEventWhileItRunsAndNotAfterTheLogout) {
