@@ -4,6 +4,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/DailyTaskContext.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -51,8 +52,7 @@ void EventContestRewardProgressService::GetReward(Config::ProgressRewardPoint* r
         if (onComplete) onComplete();
         onGetReward.Invoke();
         if (_playerStats && given) {
-          PrizesBasic prizes = *given;
-          _playerStats->AddPrizesBasic(&prizes);
+          AddGrantedPrizes(*_playerStats, given.get());
         }
       },
       failed, [failed](int32_t, const std::string& error) { failed(error); });
@@ -90,10 +90,7 @@ void EventContestRewardProgressService::GetTaskReward(const std::shared_ptr<Conf
       [this, life, taskData, taskId, next, onComplete] {
         if (life.expired()) return;
         if (_playerStats)
-          if (auto prize = taskData->GetPrize()) {
-            PrizesBasic prizes = *prize;
-            _playerStats->AddPrizesBasic(&prizes);
-          }
+          if (auto prize = taskData->GetPrize()) AddGrantedPrizes(*_playerStats, prize.get());
         if (DailyTaskContext* tasks = _tasks ? _tasks() : nullptr) {
           if (*next) tasks->UpdateSingleFullTaskData(Config::DailyTaskView<Config::EventDailyTaskData>(*next));
           else tasks->RemoveTask(taskId);

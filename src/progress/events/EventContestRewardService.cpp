@@ -2,6 +2,7 @@
 
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/log/Logg.h"
+#include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -42,7 +43,7 @@ void EventContestRewardService::GetReward(EventBoxType boxType, std::function<vo
   task->Start(
       [this, life, prize, onBuyComplete] {
         if (life.expired() || !*prize) return;
-        if (_playerStats) _playerStats->AddPrizesBasic(prize->get());
+        if (_playerStats) AddGrantedPrizes(*_playerStats, prize->get());
         if (onBuyComplete) onBuyComplete(**prize);
       },
       failed, [failed](int32_t, const std::string& error) { failed(error); });

@@ -312,10 +312,14 @@ TEST_F(EventContestControllerTest, APointIsTakenOnceAndATaskRewardFailureReaches
   auto subscription = contest.onGetReward().Add([&] { ++rewards; });
   bool done = false;
   std::string error;
+  // The server credits a prize's coins before it answers: the balance shown is its status's.
+  const uint64_t coinsBefore = playerStats->money().value();
   contest.GetRewardProgress(&points[0], [&] { done = true; }, [&](const std::string& e) { error = e; });
   ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+  Step(5);
   EXPECT_TRUE(points[0].isReceived);
   EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(playerStats->money().value(), coinsBefore + 50) << "the point's coins were counted twice or not at all";
   EXPECT_EQ(contest.GetFirstUnclaimedPointId(), 2);
   // The server refuses a point not reached: it stays unreceived and the caller hears it.
   done = false;
@@ -340,6 +344,8 @@ TEST_F(EventContestControllerTest, APointIsTakenOnceAndATaskRewardFailureReaches
   EXPECT_EQ(tasks->FindTask(901), nullptr);
   EXPECT_NE(tasks->FindTask(902), nullptr);
   EXPECT_EQ(rewards, 2);
+  Step(5);
+  EXPECT_EQ(playerStats->money().value(), coinsBefore + 50 + 40) << "the task's coins were counted twice or not at all";
   contest.onGetReward().RemoveRegistration(subscription);
 }
 
