@@ -12,6 +12,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/StoryEventContestRecords.h"
+#include "progress/events/helix/HelixLevel.h"
 #include "ui/framework/GameScenes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
@@ -105,7 +106,10 @@ void EventContestHelixService::HelixStart() {
     co_await backend->SendServerRequestAsync<EventContestHelixStartRequest, EventContestHelixStartResponse>(child, {});
     if (state->isFailed()) co_return;
     auto response = child->result();
-    if (!response || !response->success || !UsableKey(response->key, response->iv)) {
+    // A tower outside the game's bounds (none, or one too big to build) cannot be played: the
+    // start fails before a try is spent. So does a start without the event's helix part.
+    if (!response || !response->success || !UsableKey(response->key, response->iv) ||
+        !HelixGame::IsPlayablePointCount(response->maxPointPerTry) || !config()) {
       state->OnFailed(kStartError);
       co_return;
     }

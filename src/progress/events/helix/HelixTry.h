@@ -1,0 +1,298 @@
+#pragma once
+// One try of the helix game: the tower of floors on its pole, the ball bouncing down through the
+// gaps, the coins and magnets in the gaps, the camera that follows the ball, the pools and
+// effects, the music's ramps and the playing panel's state. Everything the try decides happens
+// here, stepped by the frame time in sub-steps of at most 1/60 s, with one seeded generator: the
+// same seed, input and frames give the same try. The scene only draws this and plays its sounds.
+//
+// Geometry: the tower turns about the y axis; a floor is a ring of kPieceCount sectors between
+// kRingInner and kRingOuter, kPieceHeight thick, centred on its y. The ball stays at (0, y,
+// kBallZ): the world angle 0 (the +z direction) is under it.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Geometry.h"
+#include "progress/events/helix/HelixLevel.h"
+
+namespace Vorl::HelixGame {
+
+enum class IngameState { Prepare = 0, Playing = 1, Revive = 2, GameOver = 3, CompletedLevel = 4 };
+enum class PlayerState { Prepare = 0, Living = 1, CompletedLevel = 2, Died = 3 };
+enum class ItemType { COIN = 0, MAGNET = 1 };
+enum class PieceKind { Normal, Deadly, Gap };
+enum class SoundId { playerJump, breakingHelix, playerExploded, collectCoin, collectMagnet, levelCompleted };
+enum class EffectKind { CollectCoin, CollectMagnet, PlayerExplode };
+
+inline constexpr int kPieceCount = 12;
+inline constexpr float kPieceDegrees = 360.0f / kPieceCount;
+inline constexpr float kPieceHeight = 0.5f;
+inline constexpr float kRingInner = 1.0f;
+inline constexpr float kRingOuter = 3.0f;
+inline constexpr float kPoleRadius = 0.8f;
+inline constexpr float kBallZ = 2.2f;
+inline constexpr float kBallRadius = 0.45f;
+inline constexpr float kItemRadius = 2.5f;
+inline constexpr float kFirstFloorY = -1.0f;
+inline constexpr float kMaxSubStep = 1.0f / 60.0f;
+
+// A floor's layout given by a test in place of the drawn one: the pieces and, per gap, an item
+// (-1 none, 0 coin, 1 magnet).
+struct FloorLayout {
+  std::array<PieceKind, kPieceCount> pieces{};
+  std::array<int8_t, kPieceCount> items{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+struct TrySettings {
+  uint32_t seed = 1;
+  int64_t maxPointPerTry = 0;
+  std::vector<LevelConfiguration> levels = SceneLevels();
+  int testingLevel = 0;
+  int firstHelixAmount = 7;
+  int helixVerticalSpace = 7;
+  int helixCountForBreaking = 2;
+  // When not empty, floor k is laid out as layouts[min(k, size - 1)] instead of by its draws.
+  std::vector<FloorLayout> layouts;
+};
+
+struct HelixPieceController {
+  PieceKind kind = PieceKind::Normal;
+  bool broken = false;  // flying debris, out of every probe
+  bool active = true;   // renderer and collider on (a deadly piece the ball died on is off)
+  // Debris flight, in world space.
+  engine::Vector3 position;
+  engine::Vector3 velocity;
+  float tumbleDegrees = 0;
+  float tumbleSpeed = 0;  // radians per second about x
+  bool IsDisable() const { return !active || kind == PieceKind::Gap; }
+  bool IsDeadly() const { return kind == PieceKind::Deadly; }
+};
+
+// One floor: pooled, laid out when created, broken or scrolled off.
+struct HelixController {
+  bool active = false;
+  bool broken = false;  // detached: it no longer turns with the tower
+  float y = 0;
+  float detachedAngle = 0;  // the tower's angle when it broke
+  int parameterIndex = -1;
+  int pack = 0;
+  std::array<HelixPieceController, kPieceCount> pieces{};
+};
+
+struct ItemController {
+  ItemType type = ItemType::COIN;
+  bool active = false;
+  int floor = -1;            // the floor it turns with; -1 once detached
+  float localAngle = 0;      // about the tower's axis, on its floor
+  engine::Vector3 worldPos;  // while detached
+  engine::Vector3 originalPos;
+  float rotatingSpeed = 0;
+  bool speedDrawn = false;
+  float spin = 0;
+  // The pull: waits a frame, then waits for the magnet, then flies to the ball.
+  int pullStage = 0;  // 0 off, 1 first frame, 2 waiting, 3 flying
+};
+
+struct PlayerController {
+  PlayerState state = PlayerState::Died;
+  double y = 1.5;
+  double targetY = 1.5;
+  double jumpVelocity = 0;
+  double fallingSpeed = 0;  // negative
+  double currentJumpVelocity = 0;
+  int passedHelixCount = 0;
+  int currentHelix = -1;  // floor index last fallen past
+  bool isStopControl = false;
+  bool visible = true;
+  bool trail = false, fire = false, magnet = false;
+  bool magnetMode = false;
+  double magnetTimeLeft = 0;
+  float scaleX = 1;
+  bool platformBounce = false;
+  double platformY = 0;
+};
+
+struct CameraController {
+  double y = 0;
+  double z = 13.0;
+  double offsetY = 0;
+  double velocity = 0;
+  double smoothTime = 0.15;
+  static constexpr float kPitchDegrees = -22.0f;
+  static constexpr float kFieldOfView = 48.0f;  // vertical, degrees
+};
+
+struct EffectInstance {
+  EffectKind kind = EffectKind::CollectCoin;
+  bool active = false;
+  engine::Vector3 position;
+  double timeLeft = 0;
+  double age = 0;
+  int plays = 0;
+};
+
+struct FadingHelixController {
+  bool active = false;
+  engine::Vector3 position;
+  double t = 0;
+  bool finished = false;
+  float scale = 0.8f;
+  float alpha = 1;
+};
+
+// The music's ramps and the two sound preferences.
+struct SoundManager {
+  static constexpr const char* kSoundKey = "HELIX_GAME_SOUND_KEY";
+  static constexpr const char* kMusicKey = "HELIX_GAME_MUSIC_KEY";
+  bool soundOff = false, musicOff = false;
+  std::string musicClip;
+  bool musicPlaying = false;
+  float musicVolume = 0;
+  // A ramp: up to 0.3 from 0 or down from where it stood to 0, then the music stops.
+  int ramp = 0;  // 0 none, 1 up, -1 down
+  double rampTime = 0, rampElapsed = 0;
+  float rampFrom = 0;
+  std::vector<SoundId> pending;  // effects to play, oldest first
+};
+
+struct PlayingViewController {
+  bool shown = false;
+  float topBarY = 100;  // anchored y: 100 is out of sight above the screen
+  bool sliding = false;
+  double slideT = 0;
+  float slideFrom = 100, slideTo = -5;
+  float fill = 0;
+  std::string counter = "0";
+  bool exitPanel = false;
+};
+
+class IngameManager {
+ public:
+  static constexpr const char* kSavedLevelKey = "HELIX_GAME_SAVED_LEVEL";
+
+  // Builds the try's tower and its first floors. Nothing is built (and `playable()` is false)
+  // when `maxPointPerTry` is outside the playable bounds or no level record serves level 1.
+  explicit IngameManager(TrySettings settings);
+
+  bool playable() const { return _playable; }
+  // Advances the try by `dt` seconds with the pointer as it is this frame (`pointerX` over the
+  // canvas width, 0 left to 1 right).
+  void Step(double dt, bool pointerHeld, float pointerX);
+  // The back key or the exit button: the confirmation shows; the game goes on under it.
+  void ShowExitPanel() { _view.exitPanel = true; }
+  void HideExitPanel() { _view.exitPanel = false; }
+  // The end of the try: called once, 0.9 s after the ball died or finished, with the floors
+  // passed (never above maxPointPerTry) and whether it finished.
+  std::function<void(int score, bool isWin)> onReturnToVorl;
+
+  IngameState ingameState() const { return _state; }
+  const PlayerController& ball() const { return _ball; }
+  const CameraController& camera() const { return _camera; }
+  const BuiltLevel& level() const { return _level; }
+  float towerAngle() const { return _towerAngle; }
+  int rotatingSpeed() const { return _level.rotatingSpeed; }
+  int passedHelixAmount() const { return _passedHelixAmount; }
+  int totalHelixAmount() const { return _level.totalHelixAmount(); }
+  int helixParameterDataIndex() const { return _helixParameterDataIndex; }
+  bool IsCreatedAllHelix() const { return _helixParameterDataIndex == totalHelixAmount(); }
+  bool reported() const { return _reported; }
+  int reportedScore() const { return _reportedScore; }
+  bool reportedWin() const { return _reportedWin; }
+  bool levelEffectsActive() const { return _levelEffectsActive; }
+  double time() const { return _time; }
+  float GetHalfHelixHeight() const { return kPieceHeight * 0.5f; }
+  float GetMagnetModeTime() const { return static_cast<float>(_level.level.activeMagnetTime); }
+  int64_t maxPointPerTry() const { return _settings.maxPointPerTry; }
+
+  const std::vector<HelixController>& floors() const { return _floors; }
+  const std::vector<ItemController>& items() const { return _items; }
+  const std::vector<EffectInstance>& effects() const { return _effects; }
+  const std::vector<FadingHelixController>& rings() const { return _rings; }
+  const PlayingViewController& view() const { return _view; }
+  SoundManager& sound() { return _sound; }
+  const SoundManager& sound() const { return _sound; }
+
+  // World positions and the camera's projection.
+  float FloorAngle(const HelixController& floor) const { return floor.broken ? floor.detachedAngle : _towerAngle; }
+  engine::Vector3 ItemPosition(const ItemController& item) const;
+  engine::Vector3 BallPosition() const { return {0, static_cast<float>(_ball.y), kBallZ}; }
+  // The vertical viewport coordinate of a world point (0 bottom, 1 top).
+  float ViewportY(engine::Vector3 point) const;
+  // The piece under the ball on a floor.
+  int PieceUnderBall(const HelixController& floor) const;
+
+  // Work counters for the benchmark and tests.
+  int floorsMade() const { return static_cast<int>(_floors.size()); }
+  int brokenHelixCount() const { return _brokenHelixCount; }
+
+ private:
+  void SetIngameState(IngameState state);
+  void CreateNextHelix();
+  void LayOut(HelixController& floor, int floorIndex, const HelixParameterData& data);
+  void PlaceItem(ItemType type, int floorIndex, int piece);
+  int GetHelixController();
+  int GetItem(ItemType type);
+  void SubStep(double dt, bool pointerHeld, float pointerX);
+  void StepBall(double dt);
+  void MoveBall(double dt);
+  void StretchBall(double dt, bool rising);
+  void StepItems(double dt);
+  void StepFloors(double dt);
+  void StepEffects(double dt);
+  void StepTimers(double dt);
+  void StepCamera(double dt);
+  void StepSound(double dt);
+  void StepView(double dt);
+  void ShatterAllPieces(int floorIndex);
+  void DisableThisItem(ItemController& item);
+  void CollectThisCoin(ItemController& item);
+  void CreateEffect(EffectKind kind, engine::Vector3 pos);
+  void CreateFadingHelixEffect(engine::Vector3 pos);
+  void PlaySound(SoundId id) { _sound.pending.push_back(id); }
+  void PlayMusic(double volumeUpTime);
+  void StopMusic(double volumeDownTime);
+  void CountPassedHelixAmount();
+  void CompleteLevel();
+  void PlayerDied();
+  void ActiveMagnetMode();
+  void ReturnToVorl(bool isWin);
+  void After(double seconds, std::function<void()> action);
+
+  TrySettings _settings;
+  HelixRandom _random;
+  BuiltLevel _level;
+  bool _playable = false;
+  IngameState _state = IngameState::GameOver;
+  float _towerAngle = 0;
+  float _nextHelixY = kFirstFloorY;
+  int _helixParameterDataIndex = 0;
+  int _passedHelixAmount = 0;
+  int _brokenHelixCount = 0;
+  bool _levelEffectsActive = false;
+  bool _returning = false;
+  bool _reported = false;
+  int _reportedScore = 0;
+  bool _reportedWin = false;
+  double _time = 0;
+  PlayerController _ball;
+  CameraController _camera;
+  SoundManager _sound;
+  PlayingViewController _view;
+  std::vector<HelixController> _floors;  // the pool of floors
+  std::vector<int> _floorOfIndex;        // floor-record index -> pool slot
+  std::vector<ItemController> _items;    // the pool of coins and magnets
+  std::vector<EffectInstance> _effects;
+  std::vector<FadingHelixController> _rings;
+  struct Timer {
+    double left;
+    std::function<void()> action;
+    bool fresh;
+  };
+  bool _inStep = false;
+  std::vector<Timer> _timers;
+};
+
+}  // namespace Vorl::HelixGame
