@@ -175,6 +175,11 @@ uint64_t EventContestWorld::tries() const {
 
 void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventContestWorld& world) {
   // The journeys' control route: the server grants 25 of the event currency, told by its push.
+  // A short helix tower: the next tries have three floors of their own.
+  server.SetHandler("sandbox/event/short-tower", [&world](const ReceivedRequest&) {
+    world.maxPointPerTry = 3;
+    return Answer::Json({{"maxPointPerTry", world.maxPointPerTry}});
+  });
   server.SetHandler("sandbox/event/add-resource", [&world, &socket](const ReceivedRequest&) {
     world.module["currency"]["count"] = world.currency() + 25;
     EventContestPushes::AddResource(socket, 25);

@@ -12,6 +12,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/StoryEventContestRecords.h"
+#include "progress/events/helix/HelixIngameScene.h"
 #include "progress/events/helix/HelixLevel.h"
 #include "ui/framework/GameScenes.h"
 #include "ui/framework/Openers.h"
@@ -127,6 +128,7 @@ void EventContestHelixService::HelixStart() {
         if (auto helix = config()) helix->SetMaxPointPerTry((*answer)->maxPointPerTry);
         _gameRunning = true;
         // Without its scene the game never reports: the try is over, and its key with it.
+        HelixGame::HelixIngameScene::EnsureRegistered();
         UI::GameScenes::Show(UI::GameScenes::kHelixScene, [this, life] {
           if (!life.expired()) GameLeftSilently();
         });

@@ -121,6 +121,12 @@ class FacadeOpeners final : public Openers {
   void HideLoadingSpinner() override {
     if (VorlUI* facade = Facade()) facade->HideLoadingSpinner();
   }
+  void ShowHelixReward(int helixScore, bool isWin) override {
+    if (VorlUI* facade = Facade()) facade->ShowHelixReward(helixScore, isWin);
+  }
+  void HelixGameHideSilent() override {
+    if (VorlUI* facade = Facade()) facade->HelixGameHideSilent();
+  }
   void SetBackButtonHandler(std::function<void()> handler) override {
     if (VorlUI* facade = Facade()) facade->SetBackButtonHandler(std::move(handler));
   }

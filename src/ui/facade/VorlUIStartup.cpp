@@ -33,6 +33,7 @@
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/GameScenes.h"
 #include "ui/framework/UIManager.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
@@ -66,6 +67,14 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
   if (InTutorialRoom()) return;
+  // A game over the app takes the key alone: the dialogs under it stay as they are.
+  if (GameScenes::AnyShown()) {
+    if (auto handler = std::move(_backButtonHandler)) {
+      _backButtonHandler = nullptr;
+      handler();
+    }
+    return;
+  }
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
   // The newest dialog takes the press whether it closes or refuses: a refused press is used up,
   // never passed on to the screen behind it (nor to a second quit dialog).

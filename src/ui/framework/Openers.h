@@ -137,6 +137,10 @@ class Openers {
   virtual void ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) = 0;
   virtual void HideLoadingSpinner() = 0;
   virtual void SetBackButtonHandler(std::function<void()> handler) = 0;
+  // The helix game's two ends: its score handed to the event (the scene unloaded first), or the
+  // game left without a result.
+  virtual void ShowHelixReward(int helixScore, bool isWin) = 0;
+  virtual void HelixGameHideSilent() = 0;
   // The record the root handed the facade, as the screens' and dialogs' links.
   virtual AppLinks* links() const = 0;
   // The signed-in player's statistics; none without a record or a player.

@@ -73,7 +73,7 @@ std::vector<LevelConfiguration> SceneLevels() {
   level.maxLevel = 100;
   level.backgroundTopColor = engine::Color::FromBytes(122, 88, 214);
   level.backgroundBottomColor = engine::Color::FromBytes(255, 158, 128);
-  level.backgroundMusicClip = "Sounds/helix_music.ogg";
+  level.backgroundMusicClip = "Sounds/helixMusic.wav";
   level.minPlayerFallingSpeed = 20;
   level.maxPlayerFallingSpeed = 20;
   level.minRotatingSpeed = 140;

@@ -1,0 +1,60 @@
+#pragma once
+// The helix game's scene "HelixIngame": it runs one try (the model decides everything) and draws
+// it every frame: the tower, ball, items and effects in the 3D view (on the hardware scene graph
+// only), the playing panel's bar, count and exit confirmation, and the try's sounds on two audio
+// sources. While it stands it alone takes the back key, which opens the exit confirmation.
+// Its end: 0.9 s after the ball died or finished the score is handed to the app (the scene is
+// unloaded there); "Yes" in the confirmation leaves without a result.
+#include <memory>
+
+#include "engine/loop/Scene.h"
+#include "progress/events/helix/HelixTry.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Image;
+class RectTransform;
+class Scene3D;
+class Text;
+}  // namespace engine
+
+namespace Vorl::HelixGame {
+
+class HelixIngameScene : public engine::Component {
+ public:
+  // Registers the component under its prefab name (once).
+  static void EnsureRegistered();
+  static constexpr const char* kPrefabName = "HelixIngameScene";
+
+  IngameManager* manager() const { return _manager.get(); }
+  // The frame's drawing (the benchmark measures it apart from the model's step).
+  void Draw();
+
+ protected:
+  void OnCreated() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroying() override;
+
+ private:
+  void TakeBackKey();
+  void Leave();
+  std::unique_ptr<IngameManager> _manager;
+  engine::Scene3D* _world = nullptr;
+  engine::RectTransform* _topBar = nullptr;
+  engine::RectTransform* _levelProgressImg = nullptr;
+  engine::RectTransform* _levelProgressTrack = nullptr;
+  engine::Text* _counter = nullptr;
+  engine::Button* _exitBtn = nullptr;
+  engine::SceneObject* _exitPanel = nullptr;
+  engine::Button* _yesBtn = nullptr;
+  engine::Button* _noBtn = nullptr;
+  engine::AudioSource* _soundSource = nullptr;
+  engine::AudioSource* _musicSource = nullptr;
+  bool _musicStarted = false;
+  bool _left = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+}  // namespace Vorl::HelixGame
