@@ -28,6 +28,8 @@
 #include "sandbox/EventContestRoutes.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/loop/SceneLoader.h"
+#include "ui/framework/GameScenes.h"
 #include "support/TestSupport.h"
 
 namespace event_contest_controller_test {
@@ -54,6 +56,8 @@ class EventContestControllerTest : public room_test::RoomSandboxTest {
     contest.onCurrencyChanged.Add([this] { ++currencyChanged; });
   }
   void TearDown() override {
+    // A test's try may have left the game's scene up.
+    UI::GameScenes::Hide(UI::GameScenes::kHelixScene);
     contest.Reset();
     configtest::ResetModules();
     RoomSandboxTest::TearDown();
@@ -220,10 +224,18 @@ TEST_F(EventContestControllerTest, ADoubleTapStartsOneTryAndOneKeyServesOneRepor
 }
 
 TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
-  for (size_t length : {size_t{15}, size_t{0}}) {
-    SCOPED_TRACE(length);
+  // A key too short or missing, or a tower the game cannot build (no floors, fewer than none,
+  // far too many): the start fails before a try is spent.
+  struct Row {
+    size_t keyLength;
+    int32_t maxPointPerTry;
+  };
+  for (const Row row : {Row{15, 120}, Row{0, 120}, Row{32, 0}, Row{32, -1}, Row{32, std::numeric_limits<int32_t>::max()}}) {
+    SCOPED_TRACE(std::to_string(row.keyLength) + " " + std::to_string(row.maxPointPerTry));
+    UI::GameScenes::Hide(UI::GameScenes::kHelixScene);
     world = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd);
-    world.nextKeyLength = length;
+    world.nextKeyLength = row.keyLength;
+    world.maxPointPerTry = row.maxPointPerTry;
     Load();
     EventContestHelixService& helix = contest.helixService();
     vorltest::LogCapture log;
@@ -233,15 +245,19 @@ TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
     EXPECT_EQ(helix.tries(), 3u);
     EXPECT_FALSE(helix.gameRunning());
     EXPECT_FALSE(helix.holdsTryKey());
-    // The next start goes ahead; without the game's scene (not in this build) the try ends with
-    // its key, and the app keeps its camera.
+    EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame"), nullptr);
+    // The next start goes ahead and opens the game's scene; leaving it ends the try with its key.
+    world.maxPointPerTry = 120;
     helix.HelixStart();
     ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
     EXPECT_EQ(helix.tries(), 2u);
     EXPECT_TRUE(helix.gameRunning());
-    ASSERT_TRUE(StepUntil([&] { return !helix.gameRunning(); }));
+    ASSERT_TRUE(StepUntil([&] { return engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame") != nullptr; }));
+    UI::GameScenes::Hide(UI::GameScenes::kHelixScene);
+    helix.GameLeftSilently();
+    ASSERT_TRUE(StepUntil([&] { return engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame") == nullptr; }));
     EXPECT_FALSE(helix.holdsTryKey());
-    EXPECT_TRUE(log.Contains("[GameScenes]"));
+    EXPECT_FALSE(helix.gameRunning());
   }
 }
 
