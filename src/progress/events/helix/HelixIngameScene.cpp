@@ -154,6 +154,8 @@ void HelixIngameScene::Draw() {
   const BuiltLevel& level = m.level();
   // Sounds and music.
   auto& sound = _manager->sound();
+  _soundSource->SetMute(sound.IsSoundOff());
+  _musicSource->SetMute(sound.IsMusicOff());
   for (SoundId id : sound.pending) _soundSource->PlayOneShot(HelixClipOf(id));
   sound.pending.clear();
   if (sound.musicPlaying && !_musicStarted) {

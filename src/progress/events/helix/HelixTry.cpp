@@ -70,15 +70,25 @@ IngameManager::IngameManager(TrySettings settings) : _settings(std::move(setting
   _level = std::move(*built);
   _playable = true;
   _sound.musicClip = _level.level.backgroundMusicClip;
-  const double f = _level.fallingSpeedFigure;
-  _ball.jumpVelocity = f * 0.5;
-  _ball.fallingSpeed = -f;
+  _ball.SetFallingSpeed(_level.fallingSpeedFigure);
   _floorOfIndex.assign(_level.floors.size(), -1);
   for (int i = 0; i < _settings.firstHelixAmount; ++i) CreateNextHelix();
-  After(0.15, [this] {
-    SetIngameState(IngameState::Playing);
-    After(0.5, [this] { PlayMusic(0.5); });
-  });
+  After(0.15, [this] { PlayingGame(); });
+}
+
+void IngameManager::PlayingGame() {
+  SetIngameState(IngameState::Playing);
+  After(0.5, [this] { PlayMusic(0.5); });
+}
+
+void SoundManager::ToggleSound() {
+  soundOff = !soundOff;
+  engine::Preferences::SetInt(kSoundKey, soundOff ? 0 : 1);
+}
+
+void SoundManager::ToggleMusic() {
+  musicOff = !musicOff;
+  engine::Preferences::SetInt(kMusicKey, musicOff ? 0 : 1);
 }
 
 void IngameManager::SetIngameState(IngameState state) {
@@ -92,8 +102,7 @@ void IngameManager::SetIngameState(IngameState state) {
     _ball.currentJumpVelocity = _ball.jumpVelocity;
   }
   _view.shown = true;
-  _view.fill = 0;
-  _view.counter = "0";
+  _view.UpdateLevelProgressImg(0, 0, totalHelixAmount());
   if (std::nearbyint(_view.topBarY) != -5.0f) {
     _view.sliding = true;
     _view.slideT = 0;
@@ -132,21 +141,22 @@ void IngameManager::CreateNextHelix() {
   floor.y = _nextHelixY;
   floor.parameterIndex = _helixParameterDataIndex;
   _floorOfIndex[_helixParameterDataIndex] = slot;
-  LayOut(floor, slot, _level.floors[_helixParameterDataIndex]);
+  OnSetup(floor, slot, _level.floors[_helixParameterDataIndex]);
   _nextHelixY = floor.y - static_cast<float>(_settings.helixVerticalSpace);
   ++_helixParameterDataIndex;
 }
 
-void IngameManager::LayOut(HelixController& floor, int slot, const HelixParameterData& data) {
+void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParameterData& data) {
   floor.pack = data.pack;
-  for (auto& piece : floor.pieces) piece = HelixPieceController{};
+  for (auto& piece : floor.pieces) piece.ResetThisPiece();
   if (!_settings.layouts.empty()) {
     const FloorLayout& layout =
         _settings.layouts[std::min<size_t>(static_cast<size_t>(floor.parameterIndex), _settings.layouts.size() - 1)];
     for (int k = 0; k < kPieceCount; ++k) {
       floor.pieces[k].kind = layout.pieces[k];
-      if (layout.pieces[k] == PieceKind::Gap && layout.items[k] >= 0)
-        PlaceItem(layout.items[k] == 0 ? ItemType::COIN : ItemType::MAGNET, slot, k);
+      if (layout.pieces[k] != PieceKind::Gap || layout.items[k] < 0) continue;
+      if (layout.items[k] == 0) CreateCoin(slot, k);
+      else CreateMagnet(slot, k);
     }
     return;
   }
@@ -173,20 +183,20 @@ void IngameManager::LayOut(HelixController& floor, int slot, const HelixParamete
       floor.pieces[piece].kind = PieceKind::Gap;
       float w = _random.Value();
       if (coinsLeft >= 1 && w <= data.CoinFrequency) {
-        PlaceItem(ItemType::COIN, slot, piece);
+        CreateCoin(slot, piece);
         --coinsLeft;
       } else {
-        if (mayHoldMagnet) PlaceItem(ItemType::MAGNET, slot, piece);
+        if (mayHoldMagnet) CreateMagnet(slot, piece);
         mayHoldMagnet = false;
       }
     }
   }
-  for (int i = 0; i < deadly; ++i) floor.pieces[drawUnused()].kind = PieceKind::Deadly;
+  for (int i = 0; i < deadly; ++i) floor.pieces[drawUnused()].SetDeadlyPiece();
 }
 
-void IngameManager::PlaceItem(ItemType type, int slot, int piece) {
-  int index = GetItem(type);
+void IngameManager::PlaceItem(int index, int slot, int piece) {
   ItemController& item = _items[index];
+  const ItemType type = item.type;
   item.active = true;
   item.floor = slot;
   // The piece's own angle is its far edge; the item stands at the slot's middle.
@@ -339,7 +349,7 @@ void IngameManager::StepBall(double dt) {
     } else if (piece.IsDeadly()) {
       piece.active = false;
       PlayerDied();
-      ReturnToVorl(false);
+      HandlePlayerDied();
       return;
     } else {
       PlaySound(SoundId::playerJump);
@@ -390,20 +400,23 @@ void IngameManager::ShatterAllPieces(int slot) {
     if (item.type == ItemType::MAGNET) DisableThisItem(item);
     else CollectThisCoin(item);
   }
-  for (int k = 0; k < kPieceCount; ++k) {
-    HelixPieceController& piece = floor.pieces[k];
-    if (piece.IsDisable()) continue;
-    piece.broken = true;
-    float centre = (FloorAngle(floor) + kPieceDegrees * (static_cast<float>(k) + 0.5f)) * kHelixDegToRad;
-    float r = (kRingInner + kRingOuter) * 0.5f;
-    engine::Vector3 at{r * std::sin(centre), floor.y, r * std::cos(centre)};
-    engine::Vector3 d = HelixNormalised(engine::Vector3{at.x, GetHalfHelixHeight(), at.z});
-    piece.position = at;
-    // The velocity is set and the outward push added to it: both act.
-    piece.velocity = engine::Vector3{0, -10, 0} + d * 10.0f;
-    piece.tumbleSpeed = 0;
-  }
+  for (int k = 0; k < kPieceCount; ++k) ShatterThisPiece(floor, k);
   CreateFadingHelixEffect({0, floor.y - GetHalfHelixHeight(), 0});
+}
+
+void IngameManager::ShatterThisPiece(HelixController& floor, int k) {
+  HelixPieceController& piece = floor.pieces[k];
+  if (piece.IsDisable()) return;
+  // A broken piece takes the broken colour unless it is deadly (the view colours by these flags).
+  piece.broken = true;
+  float centre = (FloorAngle(floor) + kPieceDegrees * (static_cast<float>(k) + 0.5f)) * kHelixDegToRad;
+  float r = (kRingInner + kRingOuter) * 0.5f;
+  engine::Vector3 at{r * std::sin(centre), floor.y, r * std::cos(centre)};
+  engine::Vector3 d = HelixNormalised(engine::Vector3{at.x, GetHalfHelixHeight(), at.z});
+  piece.position = at;
+  // The velocity is set and the outward push added to it: both act.
+  piece.velocity = engine::Vector3{0, -10, 0} + d * 10.0f;
+  piece.tumbleSpeed = 0;
 }
 
 void IngameManager::DisableThisItem(ItemController& item) {
@@ -415,7 +428,7 @@ void IngameManager::DisableThisItem(ItemController& item) {
 }
 
 void IngameManager::CollectThisCoin(ItemController& item) {
-  CreateEffect(EffectKind::CollectCoin, ItemPosition(item));
+  CreateCollectCoinEffect(ItemPosition(item));
   item.active = false;
   item.pullStage = 0;
 }
@@ -432,11 +445,11 @@ void IngameManager::StepItems(double dt) {
     if (ballCollider && HelixSphereTouchesBox(ballPos, kBallRadius, pos, half, turned)) {
       if (item.type == ItemType::MAGNET) {
         PlaySound(SoundId::collectMagnet);
-        CreateEffect(EffectKind::CollectMagnet, pos + engine::Vector3{0, 0.1f, 0});
+        CreateCollectMagnetEffect(pos + engine::Vector3{0, 0.1f, 0});
         ActiveMagnetMode();
       } else {
         PlaySound(SoundId::collectCoin);
-        CreateEffect(EffectKind::CollectCoin, pos);
+        CreateCollectCoinEffect(pos);
       }
       item.active = false;
       item.pullStage = 0;
@@ -486,9 +499,7 @@ void IngameManager::StepFloors(double dt) {
       }
     }
     if (ViewportY({0, floor.y, 0}) > 1.1f) {
-      for (auto& piece : floor.pieces) {
-        piece = HelixPieceController{};
-      }
+      for (auto& piece : floor.pieces) piece.ResetThisPiece();
       for (auto& item : _items)
         if (item.active && item.floor == static_cast<int>(i)) DisableThisItem(item);
       for (auto& item : _items)
@@ -633,10 +644,8 @@ void IngameManager::CountPassedHelixAmount() {
   ++_passedHelixAmount;
   // The bar and the count never pass the try's floors: the finish adds one, and the other packs
   // add floors beyond maxPointPerTry.
-  const int total = totalHelixAmount();
   const int shown = static_cast<int>(std::min<int64_t>(_passedHelixAmount, _settings.maxPointPerTry));
-  _view.fill = total > 0 ? std::min(1.0f, static_cast<float>(_passedHelixAmount) / static_cast<float>(total)) : 0.0f;
-  _view.counter = std::to_string(shown);
+  _view.UpdateLevelProgressImg(shown, _passedHelixAmount, totalHelixAmount());
 }
 
 void IngameManager::CompleteLevel() {
@@ -655,7 +664,7 @@ void IngameManager::PlayerDied() {
   _ball.visible = false;
   _ball.trail = false;
   _ball.fire = false;
-  CreateEffect(EffectKind::PlayerExplode, BallPosition() + engine::Vector3{0, 2 * kBallRadius, 0});
+  CreatePlayerExplodeEffect(BallPosition() + engine::Vector3{0, 2 * kBallRadius, 0});
 }
 
 void IngameManager::ActiveMagnetMode() {

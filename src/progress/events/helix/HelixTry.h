@@ -9,6 +9,7 @@
 // kRingInner and kRingOuter, kPieceHeight thick, centred on its y. The ball stays at (0, y,
 // kBallZ): the world angle 0 (the +z direction) is under it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,10 @@ struct HelixPieceController {
   float tumbleSpeed = 0;  // radians per second about x
   bool IsDisable() const { return !active || kind == PieceKind::Gap; }
   bool IsDeadly() const { return kind == PieceKind::Deadly; }
+  void SetDeadlyPiece() { kind = PieceKind::Deadly; }
+  void SetNormalPiece() { kind = PieceKind::Normal; }
+  // Back in its ring, whole and kinematic.
+  void ResetThisPiece() { *this = HelixPieceController{}; }
 };
 
 // One floor: pooled, laid out when created, broken or scrolled off.
@@ -113,6 +118,11 @@ struct PlayerController {
   float scaleX = 1;
   bool platformBounce = false;
   double platformY = 0;
+  bool IsActiveMagnetMode() const { return magnetMode; }
+  void SetFallingSpeed(double speed) {
+    jumpVelocity = speed * 0.5;
+    fallingSpeed = -speed;
+  }
 };
 
 struct CameraController {
@@ -156,6 +166,14 @@ struct SoundManager {
   double rampTime = 0, rampElapsed = 0;
   float rampFrom = 0;
   std::vector<SoundId> pending;  // effects to play, oldest first
+  bool musicPaused = false;
+  bool IsSoundOff() const { return soundOff; }
+  bool IsMusicOff() const { return musicOff; }
+  void PauseMusic() { musicPaused = true; }
+  void ResumeMusic() { musicPaused = false; }
+  // Turn a preference over and (un)mute its source; the game itself never calls them.
+  void ToggleSound();
+  void ToggleMusic();
 };
 
 struct PlayingViewController {
@@ -167,6 +185,13 @@ struct PlayingViewController {
   float fill = 0;
   std::string counter = "0";
   bool exitPanel = false;
+  // The bar's fill and the count shown; an empty tower shows an empty bar.
+  void UpdateLevelProgressImg(int shown, int passedHelixAmount, int totalHelixAmount) {
+    fill = totalHelixAmount > 0
+               ? std::min(1.0f, static_cast<float>(passedHelixAmount) / static_cast<float>(totalHelixAmount))
+               : 0.0f;
+    counter = std::to_string(shown);
+  }
 };
 
 class IngameManager {
@@ -231,10 +256,17 @@ class IngameManager {
  private:
   void SetIngameState(IngameState state);
   void CreateNextHelix();
-  void LayOut(HelixController& floor, int floorIndex, const HelixParameterData& data);
-  void PlaceItem(ItemType type, int floorIndex, int piece);
+  void OnSetup(HelixController& floor, int slot, const HelixParameterData& parameterData);
+  void CreateCoin(int slot, int piece) { PlaceItem(GetCoinController(), slot, piece); }
+  void CreateMagnet(int slot, int piece) { PlaceItem(GetMagnetController(), slot, piece); }
+  void PlaceItem(int item, int slot, int piece);
+  void ShatterThisPiece(HelixController& floor, int piece);
   int GetHelixController();
+  int GetCoinController() { return GetItem(ItemType::COIN); }
+  int GetMagnetController() { return GetItem(ItemType::MAGNET); }
   int GetItem(ItemType type);
+  void PlayingGame();
+  void HandlePlayerDied() { ReturnToVorl(false); }
   void SubStep(double dt, bool pointerHeld, float pointerX);
   void StepBall(double dt);
   void MoveBall(double dt);
@@ -250,6 +282,9 @@ class IngameManager {
   void DisableThisItem(ItemController& item);
   void CollectThisCoin(ItemController& item);
   void CreateEffect(EffectKind kind, engine::Vector3 pos);
+  void CreateCollectCoinEffect(engine::Vector3 pos) { CreateEffect(EffectKind::CollectCoin, pos); }
+  void CreateCollectMagnetEffect(engine::Vector3 pos) { CreateEffect(EffectKind::CollectMagnet, pos); }
+  void CreatePlayerExplodeEffect(engine::Vector3 pos) { CreateEffect(EffectKind::PlayerExplode, pos); }
   void CreateFadingHelixEffect(engine::Vector3 pos);
   void PlaySound(SoundId id) { _sound.pending.push_back(id); }
   void PlayMusic(double volumeUpTime);

@@ -85,7 +85,9 @@ TEST_F(HelixTryTest, TheBuildSizesTheFirstPackAndRefusesCountsOutsideItsBounds) 
     int inFirstPack = 0;
     for (size_t i = 0; i < built->floors.size(); ++i) {
       inFirstPack += built->floors[i].pack == 0;
-      if (i == 0 || built->floors[i - 1].pack != built->floors[i].pack) EXPECT_EQ(built->floors[i].DeadlyPieceAmount, 0);
+      if (i == 0 || built->floors[i - 1].pack != built->floors[i].pack) {
+        EXPECT_EQ(built->floors[i].DeadlyPieceAmount, 0);
+      }
     }
     EXPECT_EQ(inFirstPack, 20);
     EXPECT_EQ(built->packOrder.size(), 3u);
@@ -129,7 +131,9 @@ TEST_F(HelixTryTest, TheLayoutKeepsGapsAndDeadlyPiecesApartOverManySeeds) {
         EXPECT_EQ(gaps, std::min(data.DisablePieceAmount, kPieceCount));
         EXPECT_EQ(deadly, std::min(data.DeadlyPieceAmount, kPieceCount - gaps));
         bool packStart = floor.parameterIndex == 0 || manager.level().floors[floor.parameterIndex - 1].pack != data.pack;
-        if (packStart) EXPECT_EQ(deadly, 0);
+        if (packStart) {
+          EXPECT_EQ(deadly, 0);
+        }
         for (const auto& item : manager.items()) {
           if (!item.active || item.floor != static_cast<int>(slot)) continue;
           (item.type == ItemType::COIN ? coins : magnets)++;
