@@ -102,7 +102,14 @@ void DailyTaskMastersService::MakeContext(const TaskDataList& records) {
 }
 
 void DailyTaskMastersService::UpdateTaskData(const Events::MastersDailyTaskProgressEvent& data) {
-  if (_dailyTaskContext) _dailyTaskContext->UpdateSingleTaskData(data);
+  if (!_dailyTaskContext) return;
+  // A quest already finished stays finished: a push repeated for it would finish it again (the
+  // icon raised and the quest's dialog opened once more).
+  if (auto quest = _dailyTaskContext->FindTask(data.taskId); quest && quest->status() != DailyTaskStatus::inProgress) {
+    Logg::LogWarning("[DailyTaskMastersService] Progress for the finished quest " + std::to_string(data.taskId) + " skipped");
+    return;
+  }
+  _dailyTaskContext->UpdateSingleTaskData(data);
 }
 
 void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete,

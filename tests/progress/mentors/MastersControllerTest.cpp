@@ -175,6 +175,14 @@ TEST_F(MastersControllerTest, ProgressFinishesAQuestAndAWithdrawalRemovesIt) {
   Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 3}});
   ASSERT_TRUE(Until([&] { return service().GetPadawanQuestRoomState(kSecondPadawan) == kCoin; }));
   EXPECT_TRUE(record->showLobbyButton);
+  // The damaging server repeats the finishing push, and sends a stage of 2^32-1: the quest is
+  // finished once, its stages as they were.
+  icons.clear();
+  Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 3}});
+  Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 4294967295u}});
+  Step(30);
+  EXPECT_TRUE(icons.empty()) << "a finished quest was finished again";
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kSecondPadawan), kCoin);
   int count = -1;
   service().onChangedQuestsCount.Add([&](const int& n) { count = n; });
   Push("masters.padawanQuestDisappeared", {{"taskId", 902}});
