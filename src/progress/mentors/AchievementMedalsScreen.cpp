@@ -301,6 +301,8 @@ engine::Tween AchievementMedalSlotViewButton::DoMedalScale() {
   OnCreated();
   engine::RectTransform* medal = _medalImage ? engine::RectTransform::Of(_medalImage->sceneObject()) : nullptr;
   if (!medal) return {};
+  // From the medal's own size: a pulse stopped midway by a new showing does not grow on.
+  medal->SetLocalScale(engine::Vector3(1, 1, 1));
   return engine::Tweens::Scale(medal, 1 + _scaleCoeff, 0.7f).SetLink(this);
 }
 

@@ -16,12 +16,10 @@ void ShowMedalsPart(engine::SceneObject* object, bool shown) {
 }  // namespace
 
 void AchievementsWidget::Bind() {
-  if (_bound) return;
-  _bound = true;
-  engine::TemplateParts parts(sceneObject());
+  // Each part is looked for until found: a widget may wake before its layout's parts are made.
   Widgets::BindPart(_achievementMedalsPanel, sceneObject(), "_achievementMedalsPanel");
-  parts.BindOptional(_achievementsButton, "_achievementsButton");
-  parts.BindOptional(_noElementsPlaceholder, "_noElementsPlaceholder");
+  Widgets::BindPart(_achievementsButton, sceneObject(), "_achievementsButton");
+  Widgets::BindPart(_noElementsPlaceholder, sceneObject(), "_noElementsPlaceholder");
   // The bubble is laid out over the whole screen, so that no list clips it.
   if (_achievementMedalsPanel && !_achievementMedalsPanel->_hint) {
     engine::SceneObject* top = sceneObject();

@@ -32,7 +32,6 @@ class AchievementsWidget : public engine::Component {
   engine::Button* _achievementsButton = nullptr;
   AchievementMedalsPanelWithHint* _achievementMedalsPanel = nullptr;
   engine::SceneObject* _noElementsPlaceholder = nullptr;
-  bool _bound = false;
   bool _clearing = false;
 };
 
