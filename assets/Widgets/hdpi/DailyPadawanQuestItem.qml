@@ -99,7 +99,7 @@ Item {
                 width: parent.width
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
+                maximumLineCount: 1
                 elide: Text.ElideRight
                 color: Theme.textOnDarkDim
                 font { family: Theme.fontFamily; pixelSize: 16 }
