@@ -51,10 +51,10 @@ std::any LobbyOf(const LobbyPlayer& sample, bool superVip, const std::vector<con
   return std::any(LobbyScreen::Facts{sample.name, sample.coins, sample.leagueLevel, ""});
 }
 
-// A mentor with new mentees: the mentors' button shows, and the options gave their count.
+// A mentor with new mentees (the sample's options switch the free mentors on, so the mentors'
+// button shows), and the options gave their count.
 std::shared_ptr<Game> MentorRecord() {
   auto game = std::make_shared<Game>();
-  game->freeMentorsController->mentorButtonAllowed = true;
   auto config = std::make_shared<Config::MentorsConfig>();
   config->statisticsData = std::make_shared<Config::MentorStats>();
   config->statisticsData->newWardsAmount = 3;
@@ -83,7 +83,8 @@ VORL_GALLERY_SAMPLE(LobbyScreen, "with_hints",
                     [] { return LobbyOf({"Mira", 3, 27, 9, 1'180}, true, {"daily_quests", "truth_or_dare"}); })
 
 // A mentor back in the lobby: the bubble over the mentors' button says the mentees wait.
-VORL_GALLERY_SAMPLE(LobbyScreen, "mentor_hint", [] { return LobbyOf({"Mira", 5, 64, 21, 2'400}, true, {"daily_quests"}); })
+VORL_GALLERY_SAMPLE(LobbyScreen, "mentor_hint",
+                    [] { return LobbyOf({"Mira", 5, 64, 21, 2'400}, true, {"daily_quests", "free_mentor"}); })
 VORL_GALLERY_RECORD(LobbyScreen, "mentor_hint", MentorRecord)
 
 // The masters' tutorial: the shadow with the masters' button lifted above it, and its hint.

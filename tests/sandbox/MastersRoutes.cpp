@@ -6,6 +6,7 @@
 
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 
 namespace sandbox {
 
@@ -13,6 +14,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 constexpr int kMastersQuestCoins = 20;
+// Quests the control route pushes take ids from here on; a test's own pushes use 950 to 959.
+constexpr uint32_t kPushedQuestFirstId = 960;
+constexpr int kPushedQuestStages = 2;
 }
 
 Json MastersQuests(const OptionsWorldSpec& spec) {
@@ -29,11 +33,15 @@ Json MastersQuests(const OptionsWorldSpec& spec) {
   return quests;
 }
 
-void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
+void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec, SessionSocket* socket, std::function<uint64_t()> playerAtTable) {
   struct State {
     std::set<uint32_t> waiting;
     std::set<uint32_t> uncollected;
     std::set<uint64_t> padawans;
+    // The control route's quests: started ones run to their end, only an ended one pays.
+    std::set<uint32_t> pushed;
+    std::set<uint32_t> ended;
+    uint32_t nextPushedId = kPushedQuestFirstId;
   };
   auto state = std::make_shared<State>();
   state->padawans.insert(spec.padawans.begin(), spec.padawans.end());
@@ -53,8 +61,13 @@ void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
   server.SetHandler("api/masters/getQuestReward", [&server, state, refuse, number](const ReceivedRequest& r) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
     const auto taskId = static_cast<uint32_t>(number(r, "taskId"));
-    // A quest the world pushed later (ids from 950) may be collected too.
-    if (taskId < 950 && state->uncollected.erase(taskId) == 0) return refuse("no such reward");
+    if (state->pushed.count(taskId) != 0) {
+      if (state->ended.count(taskId) == 0) return refuse("the quest has not ended");
+      if (state->uncollected.erase(taskId) == 0) return refuse("no such reward");
+    } else if (taskId < 950 && state->uncollected.erase(taskId) == 0) {
+      // A quest a test pushed itself (ids from 950) may be collected too.
+      return refuse("no such reward");
+    }
     // The prize's coins are the player's now: the answer's status carries them.
     Answer::SetStatusMoney(Answer::StatusMoney() + kMastersQuestCoins);
     return Answer::Envelope({{"success", true}});
@@ -76,6 +89,33 @@ void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
     if (state->padawans.erase(number(r, "padawanId")) == 0) return refuse("not a padawan of this master");
     return Answer::Envelope({{"success", true}});
+  });
+  if (!socket || !playerAtTable) return;
+  server.SetHandler("sandbox/masters/quest", [socket, state, playerAtTable](const ReceivedRequest&) {
+    const uint64_t padawan = playerAtTable();
+    if (padawan == 0) return Answer::Error(409, 409, "sandbox: the player sits at no table with another player");
+    const uint32_t id = state->nextPushedId++;
+    state->padawans.insert(padawan);
+    state->pushed.insert(id);
+    state->waiting.insert(id);
+    state->uncollected.insert(id);
+    const Json quest = {{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", kPushedQuestStages},
+                        {"completed_stages", 0}, {"title", "Send a gift to your mentor"}, {"description", "Any gift counts"},
+                        {"target_ui", "room"}, {"prize", {{"products", {{{"id", 1}, {"count", kMastersQuestCoins}}}}}},
+                        {"padawanProfile", {{"userId", padawan}, {"firstName", "<b>Kit</b>"}}},
+                        {"endTime", 0}, {"taskIdStat", id}, {"isFirstQuest", true}, {"isWaitingToStart", true}, {"isNeedShowDialog", true}};
+    socket->Push("masters.padawanQuestAppeared", Json{{"quest", quest}, {"textForPadawan", "Let us play together"}}.dump());
+    return Answer::Json({{"quest", id}, {"padawan", padawan}});
+  });
+  server.SetHandler("sandbox/masters/progress", [socket, state](const ReceivedRequest&) {
+    for (const uint32_t id : state->pushed) {
+      if (state->waiting.count(id) != 0 || state->ended.count(id) != 0) continue;
+      for (int stage = 1; stage <= kPushedQuestStages; ++stage)
+        socket->Push("masters.questProgress", Json{{"taskId", id}, {"completedStages", stage}}.dump());
+      state->ended.insert(id);
+      return Answer::Json({{"ended", id}});
+    }
+    return Answer::Error(409, 409, "sandbox: no started quest runs");
   });
 }
 

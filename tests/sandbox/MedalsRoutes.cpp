@@ -114,6 +114,15 @@ void InstallMedalsRoutes(Sandbox& server, SessionSocket& socket, MedalsWorld& wo
       }
     return Answer::Error(404, 404, "sandbox: every medal is earned");
   });
+  // The journeys' control route: the player's VIP level rises to 3, which opens the "vip3" slot;
+  // told by the VIP system's push, as the server tells a level reached.
+  server.SetHandler("sandbox/medals/vip-rise", [&world, &socket](const ReceivedRequest&) {
+    if (world.vipLevel >= 3) return Answer::Error(409, 409, "sandbox: the VIP level is 3 already");
+    world.vipLevel = 3;
+    socket.Push("vipSystem.updateConfigShort",
+                json{{"vipSystemShort", {{"currentLevel", world.vipLevel}, {"currentVipPoints", 300}, {"pointsCurrentLevelGoal", 600}}}}.dump());
+    return Answer::Json({{"vipLevel", world.vipLevel}});
+  });
 }
 
 void PushMedalUpdate(SessionSocket& socket, const json& medal, bool isNew, bool isNeedUpdateProfile) {

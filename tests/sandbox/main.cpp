@@ -17,6 +17,7 @@
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/InventoryRoutes.h"
+#include "sandbox/MastersRoutes.h"
 #include "sandbox/MedalsRoutes.h"
 #include "sandbox/MentorsRoutes.h"
 #include "sandbox/PetsRoutes.h"
@@ -72,7 +73,8 @@
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
 // or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
-// opens at start-up.
+// opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
+// button, so the lobby offers the masters' page (the two share the lobby's place).
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   bool extendedVip = false;
+  bool mastersLobby = false;
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
+    if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
@@ -342,6 +346,14 @@ int main(int argc, char** argv) {
   world.player.profile["achievementMedals"] = medals.equipped;
   sandbox::InstallStartupRoutes(sb, socket, world);
   sandbox::InstallMedalsRoutes(sb, socket, medals, &world.player.profile);
+  // The master's routes again, now with the journeys' control routes: a player at the player's
+  // table becomes a padawan with a quest, whose stages the server then pushes.
+  sandbox::InstallMastersRoutes(sb, world.options, &socket, [&table]() -> uint64_t {
+    if (!table || !table->ownPlayerSeated()) return 0;
+    for (const auto& seat : table->seats())
+      if (seat && seat->isBot) return seat->userId;
+    return 0;
+  });
   // The mentor's three pages of wards; the conversations' wards keep their own rewards.
   sandbox::MentorsWorld mentors = sandbox::MentorsWorld::Default();
   sandbox::InstallMentorsRoutes(sb, mentors);
@@ -382,6 +394,9 @@ int main(int argc, char** argv) {
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
+    if (mastersLobby)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     sandbox::PutEventContestIntoOptions(snapshot, eventContest);
     if (!storyMode.empty())

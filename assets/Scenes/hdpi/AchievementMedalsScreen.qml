@@ -105,7 +105,7 @@ Rectangle {
                 Rectangle { objectName: "_emptyImage"; anchors.fill: parent; radius: 32; color: "transparent"
                             border { color: "#80ffffff"; width: 3 } }
                 Rectangle { objectName: "_lockedImage"; anchors.fill: parent; radius: 32; color: "#40000000"
-                            Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 26 } }
+                            VImage { property var components: ["Image"]; anchors.centerIn: parent; width: 30; height: 30; emoji: "🔒" } }
                 Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
                         Rectangle { anchors.fill: parent; radius: 32; color: "#ffe9a8"; z: -1
                                     Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 34 } } }
@@ -156,12 +156,10 @@ Rectangle {
                 width: 72; height: 72
                 Rectangle { anchors.fill: parent; radius: 36; color: Theme.surface }
                 Rectangle { objectName: "_lockedSlotImage"; anchors.fill: parent; radius: 36; color: "#30000000"
-                            Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 28 } }
+                            VImage { property var components: ["Image"]; anchors.centerIn: parent; width: 34; height: 34; emoji: "🔒" } }
                 Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
                         Rectangle { anchors.fill: parent; radius: 36; color: "#ffe9a8"; z: -1
-                                    Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 38 } }
-                        SequentialAnimation on scale { loops: Animation.Infinite; running: slotButton.visible
-                            NumberAnimation { to: 1.12; duration: 700 } NumberAnimation { to: 1.0; duration: 700 } } }
+                                    Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 38 } } }
                 MouseArea { anchors.fill: parent; onClicked: slotButton.clicked() }
             }
         }

@@ -458,19 +458,30 @@ Rectangle {
                     title: "🏅 Medals"
                     visible: false
                     Row {
-                        objectName: "_medalsPanel"
-                        property var components: ["AchievementMedalsPanel"]
+                        objectName: "_achievementMedalsPanel"
+                        property var components: ["AchievementMedalsPanelWithHint"]
                         spacing: 6
                         property Component _medalTemplate: Component {
                             Item {
                                 objectName: "medal"
-                                property var components: ["AchievementMedalView"]
+                                property var components: ["Button", "AchievementMedalViewWithHint"]
                                 width: 44; height: 44
                                 Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 32 }
                                 Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+                                Text { objectName: "_counter"; property var components: ["Text"]
+                                       anchors { right: parent.right; bottom: parent.bottom }
+                                       color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
                             }
                         }
                         Row { objectName: "_medalsPlaceholder"; spacing: 6; visible: false }
+                    }
+                    Text {
+                        objectName: "_noElementsPlaceholder"
+                        property var components: ["Text"]
+                        visible: false
+                        text: "No medals yet"
+                        color: Theme.textOnDarkDim
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
                     }
                 }
 
@@ -914,6 +925,11 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: bubble.visible = false }
     }
     HintBubble { objectName: "_hint"; property var components: ["OpacityGroup", "PopupWithText"] }
+    HintBubble {
+        objectName: "_medalsHint"
+        property var components: ["Image", "OpacityGroup", "PopupColorWithText"]
+        fill: "#1c1c1c"
+    }
     HintBubble {
         objectName: "_datingRoutesHint"
         property var components: ["Image", "OpacityGroup", "PopupColorWithText"]

@@ -47,23 +47,51 @@ Item {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
-            // The padawan is online.
-            Rectangle { objectName: "_onlineIc"; visible: false; width: 14; height: 14; radius: 7; color: Theme.positive
-                        border { color: "white"; width: 2 } }
-            // The days left.
-            Item {
-                objectName: "_dayTimerPanel"
-                width: 72; height: 26
+            // The padawan: photo, name as typed, and a mark while online.
+            Row {
+                spacing: 6
+                height: 28
+                Rectangle {
+                    width: 28; height: 28; radius: 14; color: "#ffd6e4"
+                    Text { anchors.centerIn: parent; text: "🧑"; font.pixelSize: 16 }
+                    Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
+                            anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+                }
+                Row {
+                    objectName: "_name"
+                    property var components: ["NameWithIcons"]
+                    spacing: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                    Text {
+                        objectName: "_nameText"
+                        width: Math.min(implicitWidth, 110)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.textOnDarkDim
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                    }
+                    Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                    Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                }
+                Rectangle { objectName: "_onlineIc"; visible: false; width: 14; height: 14; radius: 7; color: Theme.positive
+                            anchors.verticalCenter: parent.verticalCenter; border { color: "white"; width: 2 } }
+                // The days left.
                 Item {
-                    objectName: "_dayTimer"
-                    property var components: ["MastersDayTimer"]
-                    anchors.fill: parent
-                    Rectangle { objectName: "_bg"; property var components: ["Image"]; anchors.fill: parent; radius: 13; color: "#f7d9d9" }
-                    Rectangle { objectName: "_icon"; property var components: ["Image"]; width: 12; height: 12; radius: 6; color: "#f01f57"
-                                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } }
-                    Text { objectName: "_text"; property var components: ["Text"]; color: "#f01f57"
-                           anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
-                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    objectName: "_dayTimerPanel"
+                    width: 64; height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    Item {
+                        objectName: "_dayTimer"
+                        property var components: ["MastersDayTimer"]
+                        anchors.fill: parent
+                        Rectangle { objectName: "_bg"; property var components: ["Image"]; anchors.fill: parent; radius: 13; color: "#f7d9d9" }
+                        Rectangle { objectName: "_icon"; property var components: ["Image"]; width: 12; height: 12; radius: 6; color: "#f01f57"
+                                    anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } }
+                        Text { objectName: "_text"; property var components: ["Text"]; color: "#f01f57"
+                               anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
+                               font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    }
                 }
             }
             Text {
@@ -71,7 +99,7 @@ Item {
                 width: parent.width
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
+                maximumLineCount: 1
                 elide: Text.ElideRight
                 color: Theme.textOnDarkDim
                 font { family: Theme.fontFamily; pixelSize: 16 }

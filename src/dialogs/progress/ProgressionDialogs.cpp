@@ -17,7 +17,32 @@ VORL_DIALOG_RESOURCE(MultiQuestTasksDialog, "MultiQuestTasksDlg", MultiQuestTask
 VORL_GALLERY_SAMPLE(MultiQuestTasksDialog, "default", [] { return std::any(MultiQuestTasksDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(MastersQuestDialog, "MastersQuestDlg", MastersQuestDialogView)
 VORL_DIALOG_ANSWERS(UI::MastersQuestDialogKey, MastersQuestDialog)
-VORL_GALLERY_SAMPLE(MastersQuestDialog, "default", [] { return std::any(MastersQuestDialog::ShowParameters{}); })
+VORL_GALLERY_SAMPLE(MastersQuestDialog, "default", [] {
+  MastersQuestDialog::ShowParameters parameters;
+  parameters.textForPadawan = "Let us <b>play</b> together";
+  parameters.onAcceptQuest = [] {};
+  return std::any(parameters);
+})
+
+void MastersQuestDialog::OnAcceptPressed() {
+  // Taken out first: the accept acts once however often the button is pressed.
+  auto accept = std::move(_parameter.onAcceptQuest);
+  _parameter.onAcceptQuest = {};
+  if (auto* view = _view()) view->Hide();
+  if (accept) accept();
+}
+
+void MastersQuestDialogView::Fill(const UI::MastersQuestParameters& parameters) {
+  // The master's words as the server sent them.
+  if (_descriptionText) _descriptionText->SetText(parameters.textForPadawan);
+  if (_acceptButtonText)
+    _acceptButtonText->SetText(parameters.onAcceptQuest ? LocalizationData::instance().GetString("ostrel_masters_quest_accept", "Start task")
+                                                        : std::string("OK"));
+}
+
+void MastersQuestDialogView::OnAcceptPressed() {
+  if (auto* model = _model()) model->OnAcceptPressed();
+}
 VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
 VORL_DIALOG_ANSWERS(UI::LeagueOnboardingDialogKey, LeagueOnboardingDialog)
 VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); })

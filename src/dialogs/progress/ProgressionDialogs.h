@@ -10,9 +10,14 @@
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "net/records/TaskRecords.h"
 #include "dialogs/PendingDialog.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
+namespace engine {
+class Text;
+}
 namespace Vorl::Config {
 struct RatingsRewardByInterval;
 enum class RatingTopType;
@@ -78,10 +83,26 @@ VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
 VORL_PENDING_DIALOG_END
 // The quest groups of the multi-quest, opened from the story's quests button while it runs.
 VORL_PENDING_DIALOG(MultiQuestGroupsDialog)
-// A master's quest about a padawan: its task, the master's words to the padawan and the accept.
-VORL_PENDING_DIALOG_BEGIN(MastersQuestDialog)
+// A master's quest about a padawan, in its least form: the master's words to the padawan, and the
+// start, which runs the quest's accept once and closes (a quest without one only closes).
+class MastersQuestDialogView;
+class MastersQuestDialog : public UI::ADialogWith<UI::MastersQuestParameters, MastersQuestDialogView> {
+ public:
+  VORL_UI_MODEL(MastersQuestDialog)
   using ShowParameters = UI::MastersQuestParameters;
-VORL_PENDING_DIALOG_END
+  void OnAcceptPressed();
+};
+class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestDialog> {
+ public:
+  void Fill(const UI::MastersQuestParameters& parameters);
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_OPTIONAL_PART(engine::Text, _acceptButtonText);
+  VORL_BUTTON(_acceptButton, OnAcceptPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  void OnAcceptPressed();
+};
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
 VORL_PENDING_DIALOG(VorlPassEndDialog)

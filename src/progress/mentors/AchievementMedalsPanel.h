@@ -1,6 +1,7 @@
 #pragma once
 // A player's medals in a row: one medal view per medal, the views of earlier fillings kept
-// hidden for reuse.
+// hidden for reuse. The profile's row tells a pressed medal's stage in a bubble.
+#include <string>
 #include <vector>
 
 #include "net/records/ProfileConfigRecords.h"
@@ -10,8 +11,15 @@
 
 class RemoteRawImage;
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 namespace Vorl {
 enum class MedalSize;
+}
+namespace Vorl::Widgets {
+class PopupColorWithText;
 }
 
 namespace Vorl::Medals {
@@ -36,6 +44,38 @@ class AchievementMedalView : public AAchievementMedalView {
 
   virtual void Initialize(const Vorl::AchievementMedalShort& medalData);
   void MoveToPool();
+};
+
+// A medal with the times it was won beside it (shown from two on).
+class AchievementMedalCountView : public AchievementMedalView {
+ public:
+  engine::Text* _counter = nullptr;
+
+  void Initialize(Vorl::MedalTypes type, uint32_t medalStage, int32_t count);
+  void Initialize(const Vorl::AchievementMedalShort& medalData) override;
+  void MoveToPool();
+
+ protected:
+  void OnCreated() override;
+  void ShowCount(int32_t count);
+};
+
+// A row's medal whose press names its stage in the row's bubble.
+class AchievementMedalViewWithHint : public AchievementMedalCountView {
+ public:
+  Widgets::PopupColorWithText* _hint = nullptr;
+  // The stage's name as the server sent it, shown as typed.
+  std::string _hintText;
+
+  using AchievementMedalCountView::Initialize;
+  void Initialize(const Vorl::AchievementMedalShort& medalData, Widgets::PopupColorWithText* hint);
+  void OnMedalPressed();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _button = nullptr;
 };
 
 template <class T>
@@ -111,6 +151,20 @@ class AchievementMedalsPanel : public AchievementMedalsPanelBase<AchievementMeda
     AchievementMedalsPanelBase::Initialize(medalsData);
   }
   void Clear() override { AchievementMedalsPanelBase::Clear(); }
+};
+
+// The profile's row: its medals share one bubble.
+class AchievementMedalsPanelWithHint : public AchievementMedalsPanelBase<AchievementMedalViewWithHint>, public Widgets::IMedalsRow {
+ public:
+  Widgets::PopupColorWithText* _hint = nullptr;
+
+  void Initialize(const std::vector<Vorl::AchievementMedalShort>& medalsData) override {
+    AchievementMedalsPanelBase::Initialize(medalsData);
+  }
+  void Clear() override { AchievementMedalsPanelBase::Clear(); }
+
+ protected:
+  void InitializeMedals(const std::vector<Vorl::AchievementMedalShort>& medalsData) override;
 };
 
 }  // namespace Vorl::Medals

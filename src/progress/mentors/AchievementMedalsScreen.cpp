@@ -5,6 +5,7 @@
 #include <set>
 
 #include "analytics/Statistic.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -65,10 +66,9 @@ std::string MedalTypeName(MedalTypes type) {
 // ---- Template rows
 
 template <class T>
-void TemplateRow<T>::Bind(engine::SceneObject* root, const char* placeholder, const char* templateName) {
+void TemplateRow<T>::Bind(engine::SceneObject* root, engine::SceneObject* placeholder, const char* templateName) {
   engine::TemplateParts parts(root);
-  if (!_placeholder) parts.BindOptional(_placeholder, placeholder);
-  if (!_placeholder) _placeholder = root;
+  if (!_placeholder) _placeholder = placeholder ? placeholder : root;
   if (!_template) {
     _template = parts.FindObject(templateName);
     if (!_template) _template = parts.GetTemplate(templateName);
@@ -187,7 +187,6 @@ void AchievementTutorialSlider::Clear() {
 void AchievementMedalGridElement::BindParts() {
   engine::TemplateParts parts(sceneObject());
   if (!_medalName) parts.BindOptional(_medalName, "_medalName");
-  if (!_counter) parts.BindOptional(_counter, "_counter");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) parts.BindOptional(_button, "_button");
 }
@@ -208,13 +207,10 @@ void AchievementMedalGridElement::UpdateMedalState() {
   BindParts();
   sceneObject()->SetActive(true);
   const bool earned = _medalData.currentStage > 0;
-  UpdateMedalImage(_medalData.medalType, earned ? _medalData.currentStage : 1, _medalSize);
+  AchievementMedalCountView::Initialize(_medalData.medalType, earned ? _medalData.currentStage : 1, _medalData.count);
   TintMedal(_medalImage, !earned);
   // The stage's name is the server's text.
   if (_medalName) _medalName->SetText(_medalData.currentStageName);
-  if (_counter) {
-    _counter->SetText(_medalData.count > 1 ? "×" + std::to_string(_medalData.count) : std::string());
-  }
 }
 
 // ---- Slot view
@@ -224,11 +220,44 @@ void AchievementMedalSlotView::Unsubscribe() {
   _subscription = 0;
 }
 
-void AchievementMedalSlotView::Initialize() {
+const Widgets::AchievementSlotsIconsContainer& DefaultSlotIcons() {
+  static const Widgets::AchievementSlotsIconsContainer icons = [] {
+    Widgets::AchievementSlotsIconsContainer c;
+    c._slotViewsInfo = {{AchievementMedalSlotType::common, "emoji:🔒"},
+                        {AchievementMedalSlotType::vip3, "emoji:💎"},
+                        {AchievementMedalSlotType::vip4, "emoji:👑"},
+                        {AchievementMedalSlotType::league16, "emoji:🏆"},
+                        {AchievementMedalSlotType::ring, "emoji:💍"}};
+    return c;
+  }();
+  return icons;
+}
+
+namespace {
+// The locked look's picture: the sprite of the slot's type, where the layout gives it a picture.
+void ShowLockedSlotSprite(engine::SceneObject* lockedImage, const Widgets::AchievementSlotsIconsContainer* icons,
+                          AchievementMedalSlotType type) {
+  if (!lockedImage || !icons) return;
+  auto* picture = lockedImage->FindComponentInChildren<engine::Image>(true);
+  if (!picture) return;
+  if (auto sprite = icons->GetLockedSlotSprite(type)) picture->SetSprite(*sprite);
+}
+}  // namespace
+
+void AchievementMedalSlotView::BindSlotParts() {
   engine::TemplateParts parts(sceneObject());
   if (!_emptyImage) parts.BindOptional(_emptyImage, "_emptyImage");
   if (!_lockedImage) parts.BindOptional(_lockedImage, "_lockedImage");
-  if (!_counter) parts.BindOptional(_counter, "_counter");
+}
+
+void AchievementMedalSlotView::SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) {
+  _slotData = std::move(slotData);
+  BindSlotParts();
+  if (_slotData) ShowLockedSlotSprite(_lockedImage, _slotIconsContainer, _slotData->slotType);
+}
+
+void AchievementMedalSlotView::Initialize() {
+  BindSlotParts();
   Unsubscribe();
   if (!_slotData) return;
   _subscription = _slotData->onStateChanged.Add([self = weak<AchievementMedalSlotView>()](const MedalSlotState&) {
@@ -246,19 +275,47 @@ void AchievementMedalSlotView::OnStateChanged() {
   if (state == MedalSlotState::filled && _slotData->achievementMedal) {
     const auto& medal = *_slotData->achievementMedal;
     UpdateMedalImage(medal.medalType, medal.currentStage, static_cast<MedalSize>(2));
-    if (_counter) _counter->SetText(medal.count > 1 ? "×" + std::to_string(medal.count) : std::string());
-  } else if (_counter) {
-    _counter->SetText("");
+    ShowCount(medal.count);
+  } else {
+    ShowCount(0);
   }
 }
 
 // ---- Slot button
 
-void AchievementMedalSlotViewButton::Initialize(std::function<void(MedalTypes)> onPressed,
-                                                std::function<void(AchievementMedalSlotType)> onBlockedPressed) {
+void AchievementMedalSlotViewButton::OnCreated() {
+  AAchievementMedalView::OnCreated();
   engine::TemplateParts parts(sceneObject());
   if (!_lockedSlotImage) parts.BindOptional(_lockedSlotImage, "_lockedSlotImage");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  if (!_rt) _rt = engine::RectTransform::Of(sceneObject());
+}
+
+void AchievementMedalSlotViewButton::SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) {
+  _slotData = std::move(slotData);
+  OnCreated();
+  if (_slotData) ShowLockedSlotSprite(_lockedSlotImage, _slotIconsContainer, _slotData->slotType);
+}
+
+engine::Tween AchievementMedalSlotViewButton::DoMedalScale() {
+  OnCreated();
+  engine::RectTransform* medal = _medalImage ? engine::RectTransform::Of(_medalImage->sceneObject()) : nullptr;
+  if (!medal) return {};
+  // From the medal's own size: a pulse stopped midway by a new showing does not grow on.
+  medal->SetLocalScale(engine::Vector3(1, 1, 1));
+  return engine::Tweens::Scale(medal, 1 + _scaleCoeff, 0.7f).SetLink(this);
+}
+
+void AchievementMedalSlotViewButton::Clear() {
+  _onPressed = {};
+  _onBlockedPressed = {};
+  SetShown(_lockedSlotImage, false);
+  if (_medalImage) _medalImage->sceneObject()->SetActive(false);
+}
+
+void AchievementMedalSlotViewButton::Initialize(std::function<void(MedalTypes)> onPressed,
+                                                std::function<void(BlockedSlotPreviewParameters)> onBlockedPressed) {
+  OnCreated();
   _onPressed = std::move(onPressed);
   _onBlockedPressed = std::move(onBlockedPressed);
   const bool filled = _slotData && _slotData->currentState == MedalSlotState::filled && _slotData->achievementMedal;
@@ -276,7 +333,7 @@ void AchievementMedalSlotViewButton::Initialize(std::function<void(MedalTypes)> 
 void AchievementMedalSlotViewButton::OnPressed() {
   if (!_slotData) return;
   if (_slotData->currentState == MedalSlotState::locked) {
-    if (_onBlockedPressed) _onBlockedPressed(_slotData->slotType);
+    if (_onBlockedPressed) _onBlockedPressed({_slotData->slotType, _rt ? Utils::Extensions::GetScreenRect(_rt) : engine::Rect()});
     return;
   }
   if (_onPressed) _onPressed(_slotData->currentMedalType());
@@ -284,7 +341,15 @@ void AchievementMedalSlotViewButton::OnPressed() {
 
 // ---- Grid
 
-void AchievementsMedalsGridPanel::OnCreated() { _row.Bind(sceneObject(), "_medalsPlaceHolder", "_elementTemplate"); }
+void AchievementsMedalsGridPanel::OnCreated() {
+  if (!_medalsPlaceHolder) engine::TemplateParts(sceneObject()).BindOptional(_medalsPlaceHolder, "_medalsPlaceHolder");
+  _row.Bind(sceneObject(), _medalsPlaceHolder, "_elementTemplate");
+}
+
+void AchievementsMedalsGridPanel::UpdateMedalsState() {
+  for (const auto& [type, element] : _medalViews)
+    if (auto* e = element.get()) e->UpdateMedalState();
+}
 
 void AchievementsMedalsGridPanel::Show(const std::vector<const Config::AchievementMedal*>& medals,
                                        std::function<void(const Config::AchievementMedal&)> onPressed) {
@@ -324,7 +389,10 @@ void AchievementsMedalsGridPanel::UpdateMedalView(const Config::AchievementMedal
 
 // ---- Slots row
 
-void AchievementsMedalSlotsPanel::OnCreated() { _row.Bind(sceneObject(), "_slotsPlaceholder", "_slotTemplate"); }
+void AchievementsMedalSlotsPanel::OnCreated() {
+  if (!_slotsPlaceholder) engine::TemplateParts(sceneObject()).BindOptional(_slotsPlaceholder, "_slotsPlaceholder");
+  _row.Bind(sceneObject(), _slotsPlaceholder, "_slotTemplate");
+}
 
 void AchievementsMedalSlotsPanel::Show(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots) {
   OnCreated();
@@ -356,8 +424,9 @@ std::vector<AchievementMedalSlotView*> AchievementsMedalSlotsPanel::slotViews() 
 // ---- Replacement panel
 
 void AchievementMedalReplacementPanel::OnCreated() {
-  _row.Bind(sceneObject(), "_slotsPlaceholder", "_slotButtonTemplate");
   engine::TemplateParts parts(sceneObject());
+  if (!_slotsPlaceholder) parts.BindOptional(_slotsPlaceholder, "_slotsPlaceholder");
+  _row.Bind(sceneObject(), _slotsPlaceholder, "_slotButtonTemplate");
   if (!_hintText) parts.BindOptional(_hintText, "_hintText");
   if (!_closeButton) {
     parts.BindOptional(_closeButton, "_replacementCloseButton");
@@ -375,15 +444,21 @@ void AchievementMedalReplacementPanel::CreateSlotsButtons(const std::vector<std:
     if (slot->slotType != AchievementMedalSlotType::ring) ordinary.push_back(slot);
   _slotButtons.clear();
   const auto buttons = _row.Take(ordinary.size());
+  // The buttons of this showing pulse together, to and fro without end, while the panel shows.
+  _slotScaleSequence.Kill();
+  _slotScaleSequence = engine::Sequence();
+  _slotScaleSequence.SetLoops(-1, engine::LoopType::Yoyo).SetLink(this);
   for (size_t i = 0; i < buttons.size(); ++i) {
     buttons[i]->SetupDependencies(ordinary[i]);
     buttons[i]->sceneObject()->SetName("_slotButton" + std::to_string(i + 1));
     _slotButtons.push_back(buttons[i]->weak<AchievementMedalSlotViewButton>());
+    if (engine::Tween pulse = buttons[i]->DoMedalScale(); pulse.IsActive()) _slotScaleSequence.Join(pulse);
   }
+  _slotScaleSequence.Pause();
 }
 
 void AchievementMedalReplacementPanel::Show(MedalTypes newMedalType, std::function<void(MedalTypes, MedalTypes)> onSlotPressed,
-                                            std::function<void(AchievementMedalSlotType)> onBlockedSlotPressed) {
+                                            std::function<void(BlockedSlotPreviewParameters)> onBlockedSlotPressed) {
   OnCreated();
   _newMedalType = newMedalType;
   _onSlotPressed = std::move(onSlotPressed);
@@ -395,10 +470,11 @@ void AchievementMedalReplacementPanel::Show(MedalTypes newMedalType, std::functi
         [self](MedalTypes prev) {
           if (auto* panel = self.get()) panel->OnSlotPressed(prev);
         },
-        [self](AchievementMedalSlotType type) {
-          if (auto* panel = self.get()) panel->OnBlockedSlotPressed(type);
+        [self](BlockedSlotPreviewParameters parameters) {
+          if (auto* panel = self.get()) panel->OnBlockedSlotPressed(parameters);
         });
   SetActive(true);
+  _slotScaleSequence.Play();
 }
 
 std::vector<AchievementMedalSlotViewButton*> AchievementMedalReplacementPanel::slotButtons() const {
@@ -416,16 +492,17 @@ void AchievementMedalReplacementPanel::OnSlotPressed(MedalTypes prevMedalType) {
   if (callback) callback(prevMedalType, newMedalType);
 }
 
-void AchievementMedalReplacementPanel::OnBlockedSlotPressed(AchievementMedalSlotType type) {
+void AchievementMedalReplacementPanel::OnBlockedSlotPressed(BlockedSlotPreviewParameters parameters) {
   auto callback = _onBlockedSlotPressed;
   // The league's hint shows over the open panel.
-  if (type != AchievementMedalSlotType::league16) SetActive(false);
-  if (callback) callback(type);
+  if (parameters.type != AchievementMedalSlotType::league16) SetActive(false);
+  if (callback) callback(parameters);
 }
 
 void AchievementMedalReplacementPanel::SetActive(bool isActive) {
   sceneObject()->SetActive(isActive);
   if (!isActive) {
+    _slotScaleSequence.Pause();
     _onSlotPressed = {};
     _onBlockedSlotPressed = {};
   }
@@ -544,11 +621,11 @@ void AchievementMedalsScreen::UpdateSlots(const std::vector<AchievementMedalShor
       });
 }
 
-void AchievementMedalsScreen::OnBlockedSlotPressed(AchievementMedalSlotType type) {
-  switch (type) {
+void AchievementMedalsScreen::OnBlockedSlotPressed(const BlockedSlotPreviewParameters& parameters) {
+  switch (parameters.type) {
     case AchievementMedalSlotType::vip3:
     case AchievementMedalSlotType::vip4:
-      GoToVipSystemScreen(type == AchievementMedalSlotType::vip3 ? 3 : 4);
+      GoToVipSystemScreen(parameters.type == AchievementMedalSlotType::vip3 ? 3 : 4);
       break;
     case AchievementMedalSlotType::league16:
       if (auto* view = _view()) view->ShowLeagueHint();
@@ -595,6 +672,8 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   // new ones.
   _medalsGridAchievements->Show(achievements, pressed);
   _medalsGridRatings->Show(ratings, pressed);
+  _medalsGridAchievements->UpdateMedalsState();
+  _medalsGridRatings->UpdateMedalsState();
   _slotsPanel->Show(slots);
   _medalReplacementPanel->CreateSlotsButtons(slots);
   _medalReplacementPanel->SetActive(false);
@@ -611,8 +690,8 @@ void AchievementMedalsScreenView::CheckTutorialSlider() {
   _tutorialSlider->sceneObject()->SetActive(tutorial);
   if (!tutorial) return;
   auto self = weak<AchievementMedalsScreenView>();
-  engine::SceneObject* help = _helpButton ? _helpButton->sceneObject() : nullptr;
-  _tutorialSlider->Initialize(help, [self] {
+  if (!_helpRtnRt && _helpButton) _helpRtnRt = _helpButton->sceneObject();
+  _tutorialSlider->Initialize(_helpRtnRt, [self] {
     if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnTutorialComplete();
   });
 }
@@ -684,8 +763,8 @@ void AchievementMedalsScreenView::OpenSelectSlotPanel(MedalTypes medalType) {
       [weakModel](MedalTypes prev, MedalTypes next) {
         if (auto m = std::static_pointer_cast<AchievementMedalsScreen>(weakModel.lock())) m->OnSlotPressed(prev, next);
       },
-      [weakModel](AchievementMedalSlotType type) {
-        if (auto m = std::static_pointer_cast<AchievementMedalsScreen>(weakModel.lock())) m->OnBlockedSlotPressed(type);
+      [weakModel](BlockedSlotPreviewParameters parameters) {
+        if (auto m = std::static_pointer_cast<AchievementMedalsScreen>(weakModel.lock())) m->OnBlockedSlotPressed(parameters);
       });
 }
 

@@ -15,10 +15,14 @@
 #include "net/records/MastersRecords.h"
 #include "progress/mentors/AchievementMedalSlotService.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/player/ViewDataAssets.h"
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 namespace Vorl::Widgets {
@@ -31,8 +35,14 @@ namespace Vorl {
 
 class AchievementMedalsController;
 
+// A locked slot pressed in the replacement panel: its type, and where it is on the screen.
+struct BlockedSlotPreviewParameters {
+  AchievementMedalSlotType type = AchievementMedalSlotType::common;
+  engine::Rect rect;
+};
+
 // A grid's medal: its picture (grey until earned), its stage's name and count.
-class AchievementMedalGridElement : public Medals::AchievementMedalView {
+class AchievementMedalGridElement : public Medals::AchievementMedalCountView {
  public:
   void Initialize(const Config::AchievementMedal& medalData, std::function<void(const Config::AchievementMedal&)> onPressed);
   void UpdateMedalState();
@@ -42,14 +52,18 @@ class AchievementMedalGridElement : public Medals::AchievementMedalView {
   void BindParts();
   Config::AchievementMedal _medalData;
   engine::Text* _medalName = nullptr;
-  engine::Text* _counter = nullptr;
   engine::Button* _button = nullptr;
 };
 
+// The locked look of each slot type.
+const Widgets::AchievementSlotsIconsContainer& DefaultSlotIcons();
+
 // One slot of the row: its medal, or the empty or the locked look; it follows its slot record.
-class AchievementMedalSlotView : public Medals::AAchievementMedalView {
+class AchievementMedalSlotView : public Medals::AchievementMedalCountView {
  public:
-  void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) { _slotData = std::move(slotData); }
+  const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
+  // Takes the slot's record, and the locked look of its type.
+  void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData);
   void Initialize();
   const AchievementMedalSlotData* slotData() const { return _slotData.get(); }
 
@@ -60,36 +74,50 @@ class AchievementMedalSlotView : public Medals::AAchievementMedalView {
  private:
   void OnStateChanged();
   void Unsubscribe();
+  void BindSlotParts();
   std::shared_ptr<AchievementMedalSlotData> _slotData;
   uint64_t _subscription = 0;
   engine::SceneObject* _emptyImage = nullptr;
   engine::SceneObject* _lockedImage = nullptr;
-  engine::Text* _counter = nullptr;
 };
 
 // A slot of the replacement panel: a filled or empty slot takes the new medal, a locked one shows
 // the way to open it.
 class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView {
  public:
-  void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) { _slotData = std::move(slotData); }
-  void Initialize(std::function<void(MedalTypes)> onPressed, std::function<void(AchievementMedalSlotType)> onBlockedPressed);
+  const Widgets::AchievementSlotsIconsContainer* _slotIconsContainer = &DefaultSlotIcons();
+  // How much the medal grows at each pulse.
+  float _scaleCoeff = 0.12f;
+
+  void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData);
+  void Initialize(std::function<void(MedalTypes)> onPressed, std::function<void(BlockedSlotPreviewParameters)> onBlockedPressed);
+  // The medal's pulse: it grows by the coefficient over 0.7 s (the panel loops it to and fro).
+  engine::Tween DoMedalScale();
   void OnPressed();
+  // Drops the callbacks; nothing of the slot shows.
+  void Clear();
   engine::Button* button() const { return _button; }
   const AchievementMedalSlotData* slotData() const { return _slotData.get(); }
+
+ protected:
+  void OnCreated() override;
+  void OnHidden() override { Clear(); }
 
  private:
   std::shared_ptr<AchievementMedalSlotData> _slotData;
   std::function<void(MedalTypes)> _onPressed;
-  std::function<void(AchievementMedalSlotType)> _onBlockedPressed;
+  std::function<void(BlockedSlotPreviewParameters)> _onBlockedPressed;
   engine::SceneObject* _lockedSlotImage = nullptr;
   engine::Button* _button = nullptr;
+  // Its own rectangle, taken once when made.
+  engine::RectTransform* _rt = nullptr;
 };
 
 // Elements, slot views and slot buttons made from a template under a placeholder, kept for reuse.
 template <class T>
 class TemplateRow {
  public:
-  void Bind(engine::SceneObject* root, const char* placeholder, const char* templateName);
+  void Bind(engine::SceneObject* root, engine::SceneObject* placeholder, const char* templateName);
   // `count` views shown in order, the others hidden.
   std::vector<T*> Take(size_t count);
 
@@ -104,6 +132,8 @@ class AchievementsMedalsGridPanel : public engine::Component {
   // Rebuilt when the medals' types differ from the shown ones; refreshed otherwise.
   void Show(const std::vector<const Config::AchievementMedal*>& medals, std::function<void(const Config::AchievementMedal&)> onPressed);
   void UpdateMedalView(const Config::AchievementMedal& medalData);
+  // Every element shows its medal's state again.
+  void UpdateMedalsState();
   const std::vector<MedalTypes>& shownTypes() const { return _types; }
   AchievementMedalGridElement* Element(MedalTypes type) const;
 
@@ -115,6 +145,7 @@ class AchievementsMedalsGridPanel : public engine::Component {
   void CreateMedals(const std::vector<const Config::AchievementMedal*>& medals,
                     std::function<void(const Config::AchievementMedal&)> onPressed);
 
+  engine::SceneObject* _medalsPlaceHolder = nullptr;
   TemplateRow<AchievementMedalGridElement> _row;
   std::vector<MedalTypes> _types;
   std::map<MedalTypes, engine::Weak<AchievementMedalGridElement>> _medalViews;
@@ -133,6 +164,7 @@ class AchievementsMedalSlotsPanel : public engine::Component {
   void CreateSlots(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
   void InitializeSlots();
 
+  engine::SceneObject* _slotsPlaceholder = nullptr;
   TemplateRow<AchievementMedalSlotView> _row;
   std::vector<engine::Weak<AchievementMedalSlotView>> _shown;
 };
@@ -142,22 +174,28 @@ class AchievementMedalReplacementPanel : public engine::Component {
   // One button per slot but the ring's, for the slots of this showing.
   void CreateSlotsButtons(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
   void Show(MedalTypes newMedalType, std::function<void(MedalTypes, MedalTypes)> onSlotPressed,
-            std::function<void(AchievementMedalSlotType)> onBlockedSlotPressed);
+            std::function<void(BlockedSlotPreviewParameters)> onBlockedSlotPressed);
   void SetActive(bool isActive);
   void ShowHint(const std::string& text);
   std::vector<AchievementMedalSlotViewButton*> slotButtons() const;
+  const engine::Sequence& slotScaleSequence() const { return _slotScaleSequence; }
 
  protected:
   void OnCreated() override;
+  void OnHidden() override { _slotScaleSequence.Pause(); }
+  void OnDestroying() override { _slotScaleSequence.Kill(); }
 
  private:
   void OnSlotPressed(MedalTypes prevMedalType);
-  void OnBlockedSlotPressed(AchievementMedalSlotType type);
+  void OnBlockedSlotPressed(BlockedSlotPreviewParameters parameters);
+  engine::SceneObject* _slotsPlaceholder = nullptr;
+  // One loop for every button: they pulse together.
+  engine::Sequence _slotScaleSequence;
   TemplateRow<AchievementMedalSlotViewButton> _row;
   std::vector<engine::Weak<AchievementMedalSlotViewButton>> _slotButtons;
   MedalTypes _newMedalType = MedalTypes::none;
   std::function<void(MedalTypes, MedalTypes)> _onSlotPressed;
-  std::function<void(AchievementMedalSlotType)> _onBlockedSlotPressed;
+  std::function<void(BlockedSlotPreviewParameters)> _onBlockedSlotPressed;
   engine::Text* _hintText = nullptr;
   engine::Button* _closeButton = nullptr;
 };
@@ -241,7 +279,7 @@ class AchievementMedalsScreen : public UI::AScreenWith<AchievementMedalsOpenPara
   void RemoveMedalFromSlot(MedalTypes medalType);
   // The progress dialog's remove: the medal leaves its slot once the server agrees.
   void OnUnequipButtonPressed(MedalTypes medalType);
-  void OnBlockedSlotPressed(AchievementMedalSlotType type);
+  void OnBlockedSlotPressed(const BlockedSlotPreviewParameters& parameters);
   // Sends the list; the spinner shows until the answer, an error is told to the player.
   void UpdateSlots(const std::vector<AchievementMedalShort>& medalsInSlots);
   void GoPreviousScreen();
@@ -256,6 +294,7 @@ class AchievementMedalsScreen : public UI::AScreenWith<AchievementMedalsOpenPara
 
 class AchievementMedalsScreenView : public UI::AScreenView<AchievementMedalsScreen> {
  public:
+  using BlockedSlotPreviewParameters = ::Vorl::BlockedSlotPreviewParameters;
   void Initialize(const std::vector<Config::AchievementMedal>& medals, const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots,
                   int32_t openTabIdx, MedalTypes medalType);
   void UpdateMedal(const Config::AchievementMedal& medal);
@@ -286,6 +325,8 @@ class AchievementMedalsScreenView : public UI::AScreenView<AchievementMedalsScre
   VORL_OPTIONAL_BUTTON(_helpButton, ShowAchievementsInfo());
   VORL_OPTIONAL_BUTTON(_infoCloseButton, HideAchievementsInfo());
   VORL_OPTIONAL_PART(AchievementTutorialSlider, _tutorialSlider);
+  // The info button, which the tutorial's hand points at.
+  engine::SceneObject* _helpRtnRt = nullptr;
   void OnHide() override;
   void OnBackPressed();
   void HideAchievementsInfo();

@@ -70,9 +70,13 @@ void DailyTaskMastersService::Clear() {
   _listening = false;
 }
 
-void DailyTaskMastersService::InitDailyTaskContext() {
+std::optional<std::vector<std::shared_ptr<Config::IDailyTaskData>>> DailyTaskMastersService::configTasksData() const {
   auto config = GameConfig::ModuleConfig<Config::MastersConfig>();
-  auto records = config ? config->tasksData() : std::nullopt;
+  return config ? config->tasksData() : std::nullopt;
+}
+
+void DailyTaskMastersService::InitDailyTaskContext() {
+  auto records = configTasksData();
   // A module without a quest list keeps the list the app already has.
   if (!records) return;
   // The list is refilled in place: panels on screen hold it and stay subscribed to it.
@@ -98,7 +102,14 @@ void DailyTaskMastersService::MakeContext(const TaskDataList& records) {
 }
 
 void DailyTaskMastersService::UpdateTaskData(const Events::MastersDailyTaskProgressEvent& data) {
-  if (_dailyTaskContext) _dailyTaskContext->UpdateSingleTaskData(data);
+  if (!_dailyTaskContext) return;
+  // A quest already finished stays finished: a push repeated for it would finish it again (the
+  // icon raised and the quest's dialog opened once more).
+  if (auto quest = _dailyTaskContext->FindTask(data.taskId); quest && quest->status() != DailyTaskStatus::inProgress) {
+    Logg::LogWarning("[DailyTaskMastersService] Progress for the finished quest " + std::to_string(data.taskId) + " skipped");
+    return;
+  }
+  _dailyTaskContext->UpdateSingleTaskData(data);
 }
 
 void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete,
@@ -120,6 +131,7 @@ void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::fu
         if (auto prize = taskData ? taskData->GetPrize() : nullptr; prize && _playerStats) AddGrantedPrizes(*_playerStats, prize.get());
         if (_dailyTaskContext) _dailyTaskContext->RemoveTask(taskId);
         if (auto config = GameConfig::ModuleConfig<Config::MastersConfig>()) config->RemoveTask(taskId);
+        Logg::Log("[DailyTaskMastersService] Reward of quest " + std::to_string(taskId) + " collected");
         if (onComplete) onComplete();
       },
       [onFailed](const std::string& error) {
@@ -255,6 +267,7 @@ void DailyTaskMastersService::OnQuestDisappeared(const Events::PadawanQuestDisap
 }
 
 void DailyTaskMastersService::OnTaskCompleted(const uint32_t& taskId) {
+  Logg::Log("[DailyTaskMastersService] Quest " + std::to_string(taskId) + " completed");
   auto quest = FindPadawanQuest(taskId);
   const Config::MastersDailyTaskData* data = quest ? MastersDataOf(*quest) : nullptr;
   RaiseIcon(quest ? PadawanIdOf(*quest) : 0);

@@ -49,6 +49,8 @@ class DailyTaskMastersService {
 
   // The padawan quests; none until the module brought a quest list.
   DailyTaskContext* dailyTaskContext() const { return _dailyTaskContext.get(); }
+  // The module's quests as task data; none without the module or its quest list.
+  std::optional<std::vector<std::shared_ptr<Config::IDailyTaskData>>> configTasksData() const;
   // A padawan quest arrived: the quest and whether its padawan has fewer than two running quests.
   Utils::Event<std::shared_ptr<DailyTask>, bool> onQuestAdded;
   bool IsFirstQuestForUniquePadawan(uint64_t padawanId) const;

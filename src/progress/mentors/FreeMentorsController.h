@@ -84,10 +84,9 @@ class FreeMentorsController {
   void CheckInviteDialog();
   static constexpr int _inviteActivateCount = 2;
   bool inviteShown() const { return _inviteShown; }
-  // The lobby's tile: shown where the lobby turns it on, and gone once the player refused.
-  bool IsMentorButtonAllowed() const { return mentorButtonAllowed && !_refused; }
+  // The lobby's tile: while the module is on, and gone once the player refused.
+  bool IsMentorButtonAllowed() const { return isMentorButtonAllowed(); }
   size_t inviteChecks = 0;
-  bool mentorButtonAllowed = false;
 
  private:
   int _lobbyEntries = 0;

@@ -111,6 +111,7 @@ void MastersController::StartPadawanQuest(uint32_t taskId, std::string chatMessa
           if (onFailed) onFailed(state->error());
           co_return;
         }
+        Logg::Log("[MastersController] Quest " + std::to_string(taskId) + " started");
         if (onStarted) onStarted();
       }(this, life, state, taskId, std::move(chatMessage), std::move(revert), std::move(onStarted), std::move(onFailed)));
 }

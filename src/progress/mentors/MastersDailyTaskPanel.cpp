@@ -4,6 +4,8 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
 #include "net/records/MastersRecords.h"
 #include "net/records/ShortProfile.h"
 #include "engine/ui/UiControls.h"
@@ -13,6 +15,8 @@
 #include "progress/pass/DailyTaskPanelsTemplates.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/player/PlayerNames.h"
 
 namespace Vorl {
 
@@ -54,6 +58,26 @@ void DailyPadawanQuestItem::Initialize(std::shared_ptr<DailyTask> task, OpenTarg
     }
   };
   DailyTaskItem::Initialize(std::move(task), std::move(go));
+}
+
+void DailyPadawanQuestItem::UpdateData() {
+  DailyTaskItem::UpdateData();
+  InitUser();
+}
+
+void DailyPadawanQuestItem::InitUser() {
+  Widgets::BindPart(_name, sceneObject(), "_name");
+  Widgets::BindPart(_avatar, sceneObject(), "_avatar");
+  const Config::MastersDailyTaskData* data = _dailyTask ? MastersDataOf(*_dailyTask) : nullptr;
+  if (!_name || !_avatar || !data || !data->padawanProfile) return;
+  const ShortProfile& padawan = *data->padawanProfile;
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  const bool blocked = stats && stats->blackList().IsPlayerInBlackList(padawan.userId);
+  // The name is the padawan's own text: the name part shows it as typed.
+  const NameWithIconsData name = padawan.GetNameWithIconsData(IconSize::Small, 0);
+  _name->SetNameWithIcons(&name, true);
+  if (blocked) _avatar->Reset();
+  else _avatar->LoadAvatar(padawan.photo, false);
 }
 
 void DailyPadawanQuestItem::SetOnlineStatus(const std::vector<uint64_t>& onlineIds) {

@@ -17,6 +17,11 @@ class Text;
 
 namespace Vorl {
 
+namespace Widgets {
+class NameWithIcons;
+class PlayerAvatar;
+}  // namespace Widgets
+
 class MastersDayTimer;
 using AcceptTask = std::function<void(const std::shared_ptr<DailyTask>&)>;
 
@@ -30,6 +35,10 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   bool onlineShown() const;
   // The quest's padawan (0 without one).
   uint64_t padawanId() const;
+  // The base refresh, then the padawan.
+  void UpdateData() override;
+  // The padawan's name and photo; a padawan the player has blocked shows the name alone.
+  void InitUser();
 
  protected:
   void OnCreated() override;
@@ -41,6 +50,8 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   // The days-left badge, shown while the quest is not finished.
   void InitTimer(DailyTaskStatus status);
   engine::Text* _goButtonText = nullptr;
+  Widgets::NameWithIcons* _name = nullptr;
+  Widgets::PlayerAvatar* _avatar = nullptr;
   MastersDayTimer* _dayTimer = nullptr;
   engine::SceneObject* _dayTimerPanel = nullptr;
   engine::SceneObject* _onlineIc = nullptr;

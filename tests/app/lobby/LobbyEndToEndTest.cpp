@@ -123,11 +123,18 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   Step(90);
   engine::Ui::SaveScreenshot("lobby-after-room.png");
   ExpectOwnPhotoShowsThroughItsFrame();
-  // The sandbox's options offer the truth-or-dare and masters hints, but neither button is shown
-  // here: a bubble pointing at nothing must not cover the tiles.
+  // The sandbox's options offer the truth-or-dare, masters and mentor hints. Only the mentors'
+  // tile is on the screen here (the player is no master in this world), so the one bubble is the
+  // mentor's, pointing at that tile: none points at a button that is not there.
   auto* hint = Lobby()->sceneObject()->FindChild("_hint");
   ASSERT_TRUE(hint);
-  EXPECT_FALSE(hint->isActiveInTree()) << "a hint shows for a button that is not on the screen";
+  if (hint->isActiveInTree()) {
+    EXPECT_EQ(Lobby()->shownHint(), "Help your mentees") << "a hint shows for a button that is not on the screen";
+    auto* mentors = Lobby()->sceneObject()->FindChild("_freeMentorsButton");
+    ASSERT_TRUE(mentors);
+    EXPECT_TRUE(mentors->isActiveInTree()) << "the mentor's hint points at a hidden tile";
+  }
+  EXPECT_NE(Lobby()->shownHint(), "Track your assignments with your mentees") << "the masters' hint without their button";
   ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 300)) << "the table let the seat go";
 
   // Playing again searches a table: the one left has no seat for the player any more.

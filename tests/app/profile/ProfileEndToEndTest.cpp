@@ -535,7 +535,7 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   auto medalViews = [&]() -> size_t {
-    auto* panel = Part("_medalsPanel") ? Part("_medalsPanel")->FindComponent<Medals::AchievementMedalsPanel>() : nullptr;
+    auto* panel = Part("_achievementMedalsPanel") ? Part("_achievementMedalsPanel")->FindComponent<Medals::AchievementMedalsPanelWithHint>() : nullptr;
     size_t shown = 0;
     if (panel)
       for (const auto& view : panel->medalViews())
@@ -549,9 +549,17 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   EXPECT_EQ(TextOf("_geoWidgetText"), "France <3 & co") << "the group's name as the server wrote it";
   EXPECT_TRUE(Shown("_achievementsWidget"));
   EXPECT_EQ(medalViews(), 2u);
-  auto* panel = Part("_medalsPanel")->FindComponent<Medals::AchievementMedalsPanel>();
+  auto* panel = Part("_achievementMedalsPanel")->FindComponent<Medals::AchievementMedalsPanelWithHint>();
   const std::string firstMedal = panel->medalViews().front().get()->_medalImage->url();
   EXPECT_NE(firstMedal.find("1_2.png"), std::string::npos) << "type 1 at stage 2: " << firstMedal;
+  // A medal pressed names its stage in the row's bubble, as the server wrote it.
+  auto* first = panel->medalViews().front().get();
+  ASSERT_TRUE(first->_hint) << "the row's medals share the screen's bubble";
+  first->OnMedalPressed();
+  Step(30);
+  auto* bubble = Part("_medalsHint")->FindComponent<Widgets::PopupColorWithText>();
+  ASSERT_TRUE(bubble);
+  EXPECT_TRUE(bubble->isVisible());
 
   // 610 has neither: both blocks hide, and the medal views of 612 are not left on the screen.
   Press("_backButton");
@@ -559,6 +567,16 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   OpenOtherProfile(610);
   EXPECT_FALSE(Shown("_geoWidget"));
   EXPECT_FALSE(Shown("_achievementsWidget"));
+  EXPECT_FALSE(Part("_medalsHint")->FindComponent<Widgets::PopupColorWithText>()->isVisible()) << "the bubble went with its profile";
+  EXPECT_EQ(medalViews(), 0u);
+
+  // The player's own profile without medals keeps the block, which says there are none yet.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  playerStats->profile().achievementMedals.clear();
+  OpenOtherProfile(playerStats->profile().userId);
+  EXPECT_TRUE(Shown("_achievementsWidget"));
+  EXPECT_TRUE(Shown("_noElementsPlaceholder"));
   EXPECT_EQ(medalViews(), 0u);
 
   // The badge leads to its group's screen.

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
@@ -371,9 +373,16 @@ TEST_F(AchievementMedalsScreenTest, WithEverySlotFullAMedalGoesIntoTheChosenSlot
   ASSERT_TRUE(panel->sceneObject()->isActive()) << "every slot the medal can take is full";
   const auto buttons = panel->slotButtons();
   ASSERT_EQ(buttons.size(), 4u) << "one button per slot but the ring's";
+  // The buttons pulse together while the panel shows: the worn medal grows towards 1.12.
+  EXPECT_TRUE(panel->slotScaleSequence().IsPlaying());
+  Step(20);
+  auto* worn = engine::RectTransform::Of(buttons[0]->_medalImage->sceneObject());
+  EXPECT_GT(worn->localScale().x, 1.01f);
+  EXPECT_LE(worn->localScale().x, 1.12f + 1e-4f);
   // The second open slot is the fourth slot of the row (after two locked VIP slots).
   buttons[3]->OnPressed();
   EXPECT_FALSE(panel->sceneObject()->isActive());
+  EXPECT_FALSE(panel->slotScaleSequence().IsPlaying()) << "a hidden panel stops its pulse";
   ASSERT_TRUE(Until([&] { return server.RequestCount("api/medals/updateSlots") == 1 && world.slotChanges.size() == 1; }));
   ASSERT_TRUE(Until([&] { return screenMedals().equippedMedals().size() == 3 && screenMedals().equippedMedals()[1].medalType == MedalTypes::gameEnter; }));
   EXPECT_EQ(LastSent(), (std::vector<int>{1, 7}));

@@ -4,6 +4,7 @@
 // switched off keeping no push.
 #include <algorithm>
 
+#include "data/player/SocialStores.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
@@ -174,6 +175,14 @@ TEST_F(MastersControllerTest, ProgressFinishesAQuestAndAWithdrawalRemovesIt) {
   Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 3}});
   ASSERT_TRUE(Until([&] { return service().GetPadawanQuestRoomState(kSecondPadawan) == kCoin; }));
   EXPECT_TRUE(record->showLobbyButton);
+  // The damaging server repeats the finishing push, and sends a stage of 2^32-1: the quest is
+  // finished once, its stages as they were.
+  icons.clear();
+  Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 3}});
+  Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 4294967295u}});
+  Step(30);
+  EXPECT_TRUE(icons.empty()) << "a finished quest was finished again";
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kSecondPadawan), kCoin);
   int count = -1;
   service().onChangedQuestsCount.Add([&](const int& n) { count = n; });
   Push("masters.padawanQuestDisappeared", {{"taskId", 902}});
@@ -258,6 +267,26 @@ struct MastersStatLog : IStatisticsChannel {
   }
   void SendError(const std::string&, const std::string&, const std::optional<StatisticData>&) override {}
 };
+
+// Each row names its padawan as the server typed it; a padawan the player has blocked keeps the
+// name.
+TEST_F(MastersInfoScreenTest, ARowShowsItsPadawanAsTypedAndABlockedOnesNameToo) {
+  json quests = Quests();
+  ASSERT_GE(quests.size(), 2u);
+  quests[0]["padawanProfile"]["firstName"] = "<b>Nika</b>";
+  quests[1]["padawanProfile"]["firstName"] = "Tom";
+  playerStats->blackList().AddToBlackListLocal(quests[1]["padawanProfile"]["userId"].get<uint64_t>());
+  configtest::SetModule(std::make_shared<Config::MastersConfig>(
+      configtest::Read<Config::MastersConfig>(json{{"tasks_data", quests}}.dump())));
+  game->mastersController->Initialize();
+  auto* view = Show();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Until([&] { return view->tasksPanel()->items().size() >= 2; }));
+  std::vector<std::string> names;
+  for (auto* row : view->tasksPanel()->items()) names.push_back(TextOf(row->sceneObject(), "_nameText"));
+  EXPECT_NE(std::find(names.begin(), names.end(), "<b>Nika</b>"), names.end()) << ::testing::PrintToString(names);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Tom"), names.end()) << "a blocked padawan keeps the name";
+}
 
 TEST_F(MastersInfoScreenTest, AQuestsGoButtonCountsThePressWithTheQuestAndItsPadawan) {
   json quests = Quests();

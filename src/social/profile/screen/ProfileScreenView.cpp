@@ -148,10 +148,10 @@ void ProfileScreenView::SetupProfile(std::shared_ptr<Profile> profile, std::vect
   const bool me = isMe();
   InitRelationsAnimationComponents();
   SetShown(_wheelOfFortuneButton->sceneObject(), me && model && model->isRelationshipEnabled());
-  const bool medals = model && model->isAchievementsEnabled() && _drawn && !_drawn->achievementMedals.empty();
+  // The widget decides what shows: the own profile keeps the block without medals.
   if (_achievementsWidget) {
-    SetShown(_achievementsWidget->sceneObject(), medals);
-    if (medals) _achievementsWidget->Initialize(_drawn->achievementMedals, me);
+    if (model && model->isAchievementsEnabled() && _drawn) _achievementsWidget->Initialize(_drawn->achievementMedals, me);
+    else _achievementsWidget->Clear();
   }
   const bool guests = !me && _playerProfile && _playerProfile->canPeekGuests();
   SetShown(_peekGuestsButton->sceneObject(), guests);
