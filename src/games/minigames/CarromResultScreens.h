@@ -100,32 +100,52 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
 };
 
 class CarromRatingsScreenView;
+// The day's and the month's carrom top. Without the module, or when the top cannot be had, the
+// screen goes back (the latter with the error).
 class CarromRatingsScreen : public UI::AScreenViewModel<CarromRatingsScreenView> {
  public:
   VORL_UI_MODEL(CarromRatingsScreen)
+  static constexpr const char* kRatingsError = "Get ratings request received an error state!";
   bool canGoBack() const override { return true; }
   bool destroyingOnHide() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   void GoBack();
+  // A listed player's profile (not a black-listed one's), with its statistic.
+  void OpenProfileScreen(const RatingProfile& ratingProfile);
+  // Each time the lists show: the preference and the statistic.
+  void OnRatingScreenShow();
+  uint64_t ownUserId() const;
 };
 
 class CarromRatingsScreenView : public UI::AScreenView<CarromRatingsScreen> {
  public:
-  void Init(const Network::RatingsInfo& ratings);
-  void ShowDay(bool day);
+  void Initialize(const Network::RatingsInfo& ratings);
+  void OnDayTopButtonPressed() { ChangeStateByButton(false); }
+  void OnMonthTopButtonPressed() { ChangeStateByButton(true); }
+  void ChangeStateByButton(bool isMonthlyTop);
+  const std::vector<RatingProfile>& GetTop(bool isMonthly) const { return isMonthly ? _monthTop : _dayTop; }
+  const RatingProfile& GetCurrentUserByTop(bool isMonthlyTop) const { return isMonthlyTop ? _ownMonth : _ownDay; }
+  // The own line shows below a list that does not hold the player and holds at least two.
+  bool IsShowPlayerPanel(const std::vector<RatingProfile>& list) const;
   const std::vector<RatingProfile>& shown() const { return _shown; }
+  bool isMonthlyTop() const { return _isMonthlyTop; }
+  uint64_t ownUserId() const;
 
  private:
+  void InitScroll(const std::vector<RatingProfile>& ratingList);
+  void OnElementPressed(const RatingProfile& profile);
   VORL_BUTTON(_backButton, OnBack());
-  VORL_BUTTON(_dayTabButton, ShowDay(true));
-  VORL_BUTTON(_monthTabButton, ShowDay(false));
+  VORL_BUTTON(_dayTabButton, OnDayTopButtonPressed());
+  VORL_BUTTON(_monthTabButton, OnMonthTopButtonPressed());
   VORL_DECLARED_PART(Widgets::CarromRatingsOsaListAdapter, _listAdapter);
   VORL_PART(engine::SceneObject, _emptyHint);
+  VORL_PART(engine::SceneObject, _playerRatingPanel);
   VORL_PART(engine::Text, _ownPlaceText);
   VORL_PART(engine::Text, _ownPointsText);
   void OnBack();
   std::vector<RatingProfile> _dayTop, _monthTop, _shown;
   RatingProfile _ownDay, _ownMonth;
+  bool _isMonthlyTop = false;
 };
 
 }  // namespace Vorl::MiniGames

@@ -9,6 +9,7 @@
 #include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/TaskRewardClaim.h"
+#include "games/minigames/CarromGameModeDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/MastersGamesEventsRecords.h"
@@ -123,8 +124,18 @@ void MiniGameDailyTaskService::OnProgress(const Events::MiniGameCarromDailyTaskP
   if (_dailyTaskContext) _dailyTaskContext->UpdateSingleTaskData(event);
 }
 
-void MiniGameDailyTaskService::OnShowPopup(const Events::CarromShowPopup&) { onShowSelectGameMode.Invoke(); }
-void MiniGameDailyTaskService::OnShowToBottlePopup(const Events::CarromToBottleShowPopup& event) { onShowToBottle.Invoke(event); }
+void MiniGameDailyTaskService::OnShowPopup(const Events::CarromShowPopup&) { CarromShowSelectModePopup(); }
+void MiniGameDailyTaskService::OnShowToBottlePopup(const Events::CarromToBottleShowPopup& event) { CarromShowToBottlePopup(event); }
+
+void MiniGameDailyTaskService::CarromShowSelectModePopup() {
+  onShowSelectGameMode.Invoke();
+  MiniGames::CarromGameModePopups::ShowSelectGameMode();
+}
+
+void MiniGameDailyTaskService::CarromShowToBottlePopup(const Events::CarromToBottleShowPopup& event) {
+  onShowToBottle.Invoke(event);
+  MiniGames::CarromGameModePopups::ShowToBottle(event);
+}
 
 void MiniGameDailyTaskService::OnTaskCompleted(uint32_t taskId) {
   UpdateCount();

@@ -78,6 +78,9 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
  private:
   void OnProgress(const Network::Events::MiniGameCarromDailyTaskProgress& event);
   void OnShowPopup(const Network::Events::CarromShowPopup& event);
+  // The server's offers: the game-mode choice, and the way to the bottle game with a player.
+  void CarromShowSelectModePopup();
+  void CarromShowToBottlePopup(const Network::Events::CarromToBottleShowPopup& event);
   void OnShowToBottlePopup(const Network::Events::CarromToBottleShowPopup& event);
   void OnTaskCompleted(uint32_t taskId);
   void OnRemovedTask(uint32_t taskId);
