@@ -31,7 +31,7 @@ ListScreenFrame {
                 border { color: "#66ffffff"; width: 2 }
                 visible: false
             }
-            Text { objectName: "_text"; text: "Day"; anchors { centerIn: parent; verticalCenterOffset: -3 }
+            Text { objectName: "_text"; property var components: ["TextWithColor"]; text: "Day"; anchors { centerIn: parent; verticalCenterOffset: -3 }
                    color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
         PillButton {
@@ -55,7 +55,7 @@ ListScreenFrame {
                 border { color: "#66ffffff"; width: 2 }
                 visible: false
             }
-            Text { objectName: "_text"; text: "Month"; anchors { centerIn: parent; verticalCenterOffset: -3 }
+            Text { objectName: "_text"; property var components: ["TextWithColor"]; text: "Month"; anchors { centerIn: parent; verticalCenterOffset: -3 }
                    color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "core/utils/common/Extensions.h"
 #include "games/minigames/CarromResultScreens.h"
+#include "games/minigames/MiniGameResultWidgets.h"
 #include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -24,7 +25,8 @@ std::string PlayerRatingPanel::PointsText(int64_t points) { return Utils::Extens
 void RatingsTabButton::BindParts() {
   engine::SceneObject* root = sceneObject();
   if (!_button) _button = root->FindComponent<engine::Button>();
-  BindPart(_text, root, "_text");
+  if (!_text)
+    if (engine::SceneObject* text = root->FindChild("_text")) _text = text->FindComponent<TextWithColor>();
   BindPart(_activeOutline, root, "_activeOutline");
   BindPart(_inactiveOutline, root, "_inactiveOutline");
 }
@@ -35,7 +37,7 @@ void RatingsTabButton::SetActive(bool isActive) {
   BindParts();
   _isActive = isActive;
   if (_button) _button->SetInteractable(!isActive);
-  if (_text) _text->SetColor(isActive ? engine::Color::white() : engine::Color(1, 1, 1, 0.55f));
+  if (_text) _text->SetColor(isActive);
   if (_activeOutline) _activeOutline->SetActive(isActive);
   if (_inactiveOutline) _inactiveOutline->SetActive(!isActive);
 }

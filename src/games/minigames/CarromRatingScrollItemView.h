@@ -16,6 +16,8 @@ class Text;
 
 namespace Vorl::MiniGames {
 
+class TextWithColor;
+
 // How an entry's place and points read: a place beyond the threshold (when it is above 0) is the
 // threshold and "+", so the long tail reads "30+"; points in groups of three digits.
 class PlayerRatingPanel {
@@ -38,7 +40,7 @@ class RatingsTabButton : public engine::Component {
  private:
   void BindParts();
   engine::Button* _button = nullptr;
-  engine::Text* _text = nullptr;
+  TextWithColor* _text = nullptr;
   engine::SceneObject* _activeOutline = nullptr;
   engine::SceneObject* _inactiveOutline = nullptr;
   bool _isActive = false;

@@ -7,7 +7,6 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/log/Logg.h"
-#include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
@@ -29,6 +28,7 @@
 #include "ui/widgets/lists/CarromRatingsOsaListAdapter.h"
 
 VORL_PART_BINDING(Vorl::Widgets::CarromRatingsOsaListAdapter);
+VORL_PART_BINDING(Vorl::MiniGames::MiniGamesResultTextInfoPanel);
 
 namespace Vorl::MiniGames {
 
@@ -105,8 +105,7 @@ void CarromGameResultsScreen::GoToMatchmakingScreen() {
 void CarromGameResultsScreen::GoToLobbyScreen() { OpenHomeScreen(_links); }
 
 void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName) {
-  const auto& texts = LocalizationData::instance();
-  _outcomeText->SetText(isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
+  _resultInfo->ShowInfo(isWin, false);
   // Player text: shown as typed.
   _playerNameText->SetText(playerName);
   _opponentNameText->SetText(opponent.profile.firstName);
@@ -150,13 +149,7 @@ void CarromBetsGameResultScreen::OnExitButtonPressed() {
 void CarromBetsGameResultScreen::OnRatingsPressed() { OpenScreenNamed(_links, "CarromRatingsScreen"); }
 
 void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName) {
-  const auto& texts = LocalizationData::instance();
-  _outcomeText->SetText(parameters.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
-  std::string reason;
-  if (parameters.isConceded)
-    reason = parameters.isWin ? texts.GetString("ostrel_carrom_result_opponent_left", "Opponent has left the game")
-                              : texts.GetString("ostrel_carrom_result_player_left", "You have left the game");
-  _reasonText->SetText(reason);
+  _resultInfo->ShowInfo(parameters.isWin, parameters.isConceded);
   _playerNameText->SetText(playerName);
   // Player text: shown as typed.
   _opponentNameText->SetText(parameters.opponent.profile.firstName);
@@ -167,11 +160,7 @@ void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowPa
   _exitButton->SetInteractable(false);
   auto self = weak<CarromBetsGameResultScreenView>();
   auto finished = [self] {
-    auto* v = self.get();
-    if (!v) return;
-    if (auto* model = v->_viewModel())
-      if (MiniGamesController* controller = ResultController(model->appLinks())) controller->TrySetTutorialStepComplete(kCarromGame, 401);
-    v->_exitButton->SetInteractable(true);
+    if (auto* v = self.get()) v->OnAnimationFinished();
   };
   auto* panel = sceneObject()->FindComponent<BetInfoPanel>();
   if (!panel || !bet) {
@@ -182,6 +171,15 @@ void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowPa
   auto* model = _viewModel();
   panel->AnimateBetOnFinish(*bet, parameters.isWin, model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr,
                             std::move(finished));
+}
+
+void CarromBetsGameResultScreenView::OnAnimationFinished() {
+  if (auto* model = _viewModel()) model->CompleteStepIfNeed(401);
+  _exitButton->SetInteractable(true);
+}
+
+void CarromBetsGameResultScreen::CompleteStepIfNeed(int32_t step) {
+  if (MiniGamesController* controller = ResultController(_links)) controller->TrySetTutorialStepComplete(kCarromGame, step);
 }
 
 void CarromBetsGameResultScreenView::OnHide() {

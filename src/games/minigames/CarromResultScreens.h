@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/MiniGameResultWidgets.h"
 #include "net/records/MiniGameRequestsRecords.h"
 #include "ui/framework/Framework.h"
 
@@ -46,7 +47,7 @@ class CarromGameResultsScreenView : public UI::AScreenView<CarromGameResultsScre
  private:
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_BUTTON(_exitButton, OnExitPressed());
-  VORL_PART(engine::Text, _outcomeText);
+  VORL_DECLARED_PART(MiniGamesResultTextInfoPanel, _resultInfo);
   VORL_PART(engine::Text, _playerNameText);
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
@@ -74,6 +75,7 @@ class CarromBetsGameResultScreen : public UI::AScreenWith<CarromBetsGameResultSh
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   void OnExitButtonPressed();
   void OnRatingsPressed();
+  void CompleteStepIfNeed(int32_t step);
 
  private:
   bool _shown = false;
@@ -82,6 +84,8 @@ class CarromBetsGameResultScreen : public UI::AScreenWith<CarromBetsGameResultSh
 class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResultScreen> {
  public:
   void Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName);
+  // The pot has gone to the winner: the tutorial's step 401 and the exit button.
+  void OnAnimationFinished();
 
  protected:
   void OnHide() override;
@@ -89,8 +93,7 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
  private:
   VORL_BUTTON(_exitButton, OnExit());
   VORL_BUTTON(_ratingsButton, OnRatings());
-  VORL_PART(engine::Text, _outcomeText);
-  VORL_PART(engine::Text, _reasonText);
+  VORL_DECLARED_PART(MiniGamesResultTextInfoPanel, _resultInfo);
   VORL_PART(engine::Text, _playerNameText);
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);

@@ -76,6 +76,12 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
+  // The result screen's caption on display.
+  std::string Outcome() const {
+    auto* part = Part("_resultInfo");
+    auto* panel = part ? part->FindComponent<MiniGames::MiniGamesResultTextInfoPanel>() : nullptr;
+    return panel ? panel->shownText() : std::string();
+  }
   bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
   void ToLobby() {
     StartApp();
@@ -293,7 +299,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_FALSE(screen->gameResult()->isWin);
   EXPECT_EQ(TextOf("_mainText"), "Defeat!");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
-  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(Outcome(), "Defeat!");
   EXPECT_EQ(TextOf("_reasonText"), "You have left the game");
   engine::Engine::Step(60 * 5);
   EXPECT_EQ(bets->tokenAmount().value(), 2500) << "a loss pays nothing and the session's second end is dropped";
@@ -690,8 +696,9 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   UI::VorlUI::instance()->ShowScreenNamed("CarromBetsGameResultScreen", won);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 600));
   EXPECT_EQ(bets->tokenAmount().value(), 3500);
-  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(Outcome(), "Victory!");
   EXPECT_EQ(TextOf("_reasonText"), "");
+  EXPECT_FALSE(Part("_reasonText")->isActive()) << "a match that was not conceded gives no reason";
   Press("_exitButton");
   engine::Engine::Step(2);
   EXPECT_EQ(CurrentScreen(), "CarromBetsGameResultScreen") << "not before the pot has gone";
@@ -716,7 +723,7 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
   const int wins = Played(Sound::carromVictory), losses = Played(Sound::carromLose);
   UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", lost);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
-  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(Outcome(), "Defeat!");
   EXPECT_EQ(Played(Sound::carromLose), losses + 1);
   EXPECT_EQ(Played(Sound::carromVictory), wins);
   EXPECT_EQ(TextOf("_opponentNameText"), "<b>Carrom</b> bot");
@@ -731,7 +738,7 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
   won.isWin = true;
   UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", won);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
-  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(Outcome(), "Victory!");
   EXPECT_EQ(Played(Sound::carromVictory), wins + 1) << "the win sounds its own sound";
   EXPECT_EQ(Played(Sound::carromLose), losses + 1);
   EXPECT_TRUE(Part("_playerWinnerBadge")->isActive());
