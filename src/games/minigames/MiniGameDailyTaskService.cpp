@@ -74,7 +74,7 @@ void MiniGameDailyTaskService::Initialize(const std::shared_ptr<Config::MiniGame
   UpdateCount();
   if (_storage && _gameType == Config::MiniGameTypes::carrom) {
     _storage->ProvideData("DCarromDailyTasksCount", &_dailyTasksCompleteCount);
-    _storage->ProvideData("DCarromDailyTasksHintWinMatchActive", &_winMatchHintActive);
+    _storage->ProvideData("DCarromDailyTasksHintWinMatchActive", &_carromDailyTasksIsWinMachTutorialActive);
   }
 }
 
@@ -87,7 +87,7 @@ void MiniGameDailyTaskService::Clear() {
   }
   _activeTask.reset();
   _hint.reset();
-  _winMatchHintActive.SetValue(false);
+  _carromDailyTasksIsWinMachTutorialActive.SetValue(false);
 }
 
 int MiniGameDailyTaskService::GetLeftTimer() const {
@@ -115,10 +115,11 @@ void MiniGameDailyTaskService::UpdateCount() {
   _dailyTasksCompleteCount.SetValue(_dailyTaskContext ? _dailyTaskContext->completedCount() : 0);
 }
 
-void MiniGameDailyTaskService::UpdateWinMatchHint() {
-  const bool on = _activeTask && std::find(_activeTask->hints.begin(), _activeTask->hints.end(), "winMatchCarrom") != _activeTask->hints.end();
-  _winMatchHintActive.SetValue(on);
+bool MiniGameDailyTaskService::IsWinMachActive() const {
+  return _activeTask && std::find(_activeTask->hints.begin(), _activeTask->hints.end(), "winMatchCarrom") != _activeTask->hints.end();
 }
+
+void MiniGameDailyTaskService::UpdateWinMatchHint() { _carromDailyTasksIsWinMachTutorialActive.SetValue(IsWinMachActive()); }
 
 void MiniGameDailyTaskService::OnProgress(const Events::MiniGameCarromDailyTaskProgress& event) {
   if (_dailyTaskContext) _dailyTaskContext->UpdateSingleTaskData(event);

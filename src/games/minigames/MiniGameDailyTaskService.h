@@ -61,7 +61,9 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
   const std::shared_ptr<Config::MiniGamesDailyTasksInfo>& dailyTasksInfo() const { return _info; }
   DailyTaskContext* dailyTaskContext() const { return _dailyTaskContext.get(); }
   int dailyTasksCompleteCount() const { return _dailyTasksCompleteCount.value(); }
-  bool winMatchHintActive() const { return _winMatchHintActive.value(); }
+  // The active task carries the hint to win a match.
+  bool IsWinMachActive() const;
+  bool winMatchHintActive() const { return _carromDailyTasksIsWinMachTutorialActive.value(); }
   // Seconds until the tasks end; 0 without tasks.
   int GetLeftTimer() const;
 
@@ -98,7 +100,7 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
   std::unique_ptr<ActiveHint> _hint;
   std::function<void()> _updateTutorialAction;
   RX::ReactiveProperty<int> _dailyTasksCompleteCount;
-  RX::ReactiveProperty<bool> _winMatchHintActive;
+  RX::ReactiveProperty<bool> _carromDailyTasksIsWinMachTutorialActive;
   bool _listening = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -76,6 +76,14 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
+  // The start-up routes made again with the carrom world as it stands, then the bets lobby.
+  void ToBetsLobby() {
+    world.options.miniGames = games.ModuleParameters();
+    sandbox::InstallStartupRoutes(server, socket, world);
+    ToLobby();
+    UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  }
   // The result screen's caption on display.
   std::string Outcome() const {
     auto* part = Part("_resultInfo");
@@ -326,11 +334,7 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   games.finishedSteps = {200, 300, 301};
   games.dailyTasks = false;
   games.refusePeriodicalReward = true;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   EXPECT_FALSE(Part("_dailyTaskButton")->isActive());
   ASSERT_TRUE(Part("_dailyRewardButton")->isActive());
   EXPECT_TRUE(Part("_dailyRewardBadge")->isActive());
@@ -481,11 +485,7 @@ TEST_F(CarromTokenShopEndToEndTest, APackIsBoughtOnceAPressAndItsTokensComeWithT
 TEST_F(CarromMatchEndToEndTest, AFirstDoneTaskPointsOutTheTaskButtonUntilItIsPressed) {
   games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
   games.completedTasks = 1;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   ASSERT_TRUE(Part("_dailyTaskButton")->isActive());
   EXPECT_TRUE(Part("_dailyTaskTutorialPanel")->isActive());
   Press("_dailyTaskButton");
@@ -622,11 +622,7 @@ TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStake
 // the match screen lets go of a session that went before it.
 TEST_F(CarromMatchEndToEndTest, ALogoutMidMatchEndsTheMatchWithTheAccount) {
   games.finishedSteps = {200, 300, 301};
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   Press("_playButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12));
   auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
@@ -1012,11 +1008,7 @@ TEST_F(CarromMatchEndToEndTest, TheServersOffersShowTheirTextsPlainAndLeadToTheC
 // sends the player back with the error.
 TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhereThePlayerIsNotListed) {
   games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   const auto tabs = [&] {
     int count = 0;
     for (const auto& entry : statistics->sent)
@@ -1070,11 +1062,7 @@ TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhere
 TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSlidWhereItFits) {
   games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
   games.rulesSettings = R"({"strikerPlacementLineRelOffset":0.1})";
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   Press("_playButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
   auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
