@@ -174,9 +174,15 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
     for (int i = 1; i <= 3; ++i)
       players.push_back({{"profile", {{"userId", 900 + i}, {"firstName", "Player " + std::to_string(i)}}},
                          {"points", 1000 - i}, {"place", i}});
+    if (world.refuseTop) return Answer::Envelope({{"success", false}});
     json own = {{"profile", {{"userId", world.ownUserId}, {"firstName", "Me"}}}, {"points", 10}, {"place", 40}};
     json list = {{"players", players}, {"currentUser", own}};
-    return Answer::Envelope({{"result", {{"dailyTop", list}, {"monthlyTop", list}}}});
+    // The month's top holds the player, second of four.
+    json monthOwn = {{"profile", {{"userId", world.ownUserId}, {"firstName", "Me"}}}, {"points", 12500}, {"place", 2}};
+    json month = {{"players", {players[0], monthOwn, players[1], players[2]}}, {"currentUser", monthOwn}};
+    month["players"][2]["place"] = 3;
+    month["players"][3]["place"] = 4;
+    return Answer::Envelope({{"result", {{"dailyTop", list}, {"monthlyTop", month}}}});
   });
   server.SetHandler("api/games_home/strikerActivate", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);
@@ -199,6 +205,19 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
     std::lock_guard lock(world.mutex);
     world.superPrizes.push_back(r.Json());
     return Answer::Envelope({{"success", true}});
+  });
+  // The journeys' control routes: the server's two offers to a carrom player, pushed at once.
+  server.SetHandler("sandbox/carrom/select-mode", [&socket](const ReceivedRequest&) {
+    socket.Push("minigames.carrom.showPopup", "{}");
+    return Answer::Json({{"pushed", "minigames.carrom.showPopup"}});
+  });
+  server.SetHandler("sandbox/carrom/to-bottle", [&socket](const ReceivedRequest&) {
+    const json popup = {{"profile", {{"userId", 777}, {"firstName", "Carrom bot"}}},
+                        {"title", "Spin the bottle?"},
+                        {"text", "Carrom bot asks you to the bottle game"},
+                        {"buttonText", "Let's go"}};
+    socket.Push("minigames.carrom.showToBottlePopup", popup.dump());
+    return Answer::Json({{"pushed", "minigames.carrom.showToBottlePopup"}});
   });
 }
 

@@ -45,6 +45,8 @@ struct MiniGamesWorld {
   // What the client sent, oldest first.
   std::vector<nlohmann::json> starts, cancels, steps, strikers, taskRewards, superPrizes, periodicalRewards;
   bool refusePeriodicalReward = false;
+  // "api/games_home/getTop" answers a failure.
+  bool refuseTop = false;
   // False: the game has no daily tasks (its free rewards show instead).
   bool dailyTasks = true;
   // How many of the tasks are done, their prize waiting.

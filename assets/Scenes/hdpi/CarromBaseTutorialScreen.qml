@@ -16,6 +16,7 @@ Rectangle {
         Item {
             objectName: "piece"
             width: 30; height: 30
+            Rectangle { objectName: "_highlight"; anchors.centerIn: parent; width: parent.width * 1.7; height: width; radius: width / 2; color: "#8cffffff"; visible: false }
             Rectangle { objectName: "_strikerFace"; anchors.fill: parent; radius: width / 2; color: "#f4f1e8"; border { color: "#2a6ad8"; width: 4 } }
             Rectangle { objectName: "_blackFace"; anchors.fill: parent; radius: width / 2; color: "#2b2420"; border { color: "#6b5a4a"; width: 3 } }
         }

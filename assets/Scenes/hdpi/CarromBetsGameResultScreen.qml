@@ -12,21 +12,35 @@ Rectangle {
         GradientStop { position: 1; color: "#0d2a22" }
     }
     MouseArea { anchors.fill: parent }
-    Text {
+    Column {
         id: outcome
-        objectName: "_outcomeText"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
-        color: Theme.gold
-        font { family: Theme.fontFamily; pixelSize: 60; bold: true }
-    }
-    Text {
-        objectName: "_reasonText"
+        objectName: "_resultInfo"
+        property var components: ["MiniGamesResultTextInfoPanel"]
         width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        anchors { horizontalCenter: parent.horizontalCenter; top: outcome.bottom; topMargin: 8 }
-        color: Theme.textOnDarkDim
-        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+        spacing: 8
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+        Text {
+            objectName: "_winInfo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Victory!"
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+        }
+        Text {
+            objectName: "_loseInfo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Defeat!"
+            color: "#d8d8e8"
+            font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+        }
+        Text {
+            objectName: "_reasonText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.textOnDarkDim
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+        }
     }
     Row {
         id: players

@@ -12,11 +12,25 @@ Rectangle {
         GradientStop { position: 1; color: "#0d2a22" }
     }
     MouseArea { anchors.fill: parent }
-    Text {
-        objectName: "_outcomeText"
+    Item {
+        objectName: "_resultInfo"
+        property var components: ["MiniGamesResultTextInfoPanel"]
+        width: parent.width; height: 76
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
-        color: Theme.gold
-        font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+        Text {
+            objectName: "_winInfo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Victory!"
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+        }
+        Text {
+            objectName: "_loseInfo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Defeat!"
+            color: "#d8d8e8"
+            font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+        }
     }
     Row {
         spacing: 40

@@ -10,8 +10,54 @@ ListScreenFrame {
         id: tabs
         spacing: Theme.spacing
         anchors.horizontalCenter: parent.horizontalCenter
-        PillButton { objectName: "_dayTabButton"; text: "Day"; implicitWidth: 200; implicitHeight: 56 }
-        PillButton { objectName: "_monthTabButton"; text: "Month"; implicitWidth: 200; implicitHeight: 56 }
+        PillButton {
+            objectName: "_dayTabButton"
+            components: ["Button", "RatingsTabButton"]
+            implicitWidth: 200; implicitHeight: 56
+            // The active tab takes no press but is the bright one: its outline and text say which.
+            opacity: 1
+            Rectangle {
+                objectName: "_activeOutline"
+                anchors { fill: parent; margins: -4 }
+                radius: height / 2
+                color: "transparent"
+                border { color: Theme.gold; width: 3 }
+            }
+            Rectangle {
+                objectName: "_inactiveOutline"
+                anchors { fill: parent; margins: -4 }
+                radius: height / 2
+                color: "transparent"
+                border { color: "#66ffffff"; width: 2 }
+                visible: false
+            }
+            Text { objectName: "_text"; property var components: ["TextWithColor"]; text: "Day"; anchors { centerIn: parent; verticalCenterOffset: -3 }
+                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+        PillButton {
+            objectName: "_monthTabButton"
+            components: ["Button", "RatingsTabButton"]
+            implicitWidth: 200; implicitHeight: 56
+            // The active tab takes no press but is the bright one: its outline and text say which.
+            opacity: 1
+            Rectangle {
+                objectName: "_activeOutline"
+                anchors { fill: parent; margins: -4 }
+                radius: height / 2
+                color: "transparent"
+                border { color: Theme.gold; width: 3 }
+            }
+            Rectangle {
+                objectName: "_inactiveOutline"
+                anchors { fill: parent; margins: -4 }
+                radius: height / 2
+                color: "transparent"
+                border { color: "#66ffffff"; width: 2 }
+                visible: false
+            }
+            Text { objectName: "_text"; property var components: ["TextWithColor"]; text: "Month"; anchors { centerIn: parent; verticalCenterOffset: -3 }
+                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
     }
     ListView {
         objectName: "_listAdapter"
@@ -27,6 +73,14 @@ ListScreenFrame {
             width: ListView.view ? ListView.view.width : 0
             height: 70
             Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
+            Rectangle {
+                objectName: "_stroke"
+                anchors.fill: parent
+                radius: Theme.radiusMedium
+                visible: false
+                color: "transparent"
+                border { color: Theme.gold; width: 3 }
+            }
             Rectangle { objectName: "_placeBg1"; width: 50; height: 50; radius: 25; color: Theme.gold; visible: false
                         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } }
             Rectangle { objectName: "_placeBg2"; width: 50; height: 50; radius: 25; color: "#c8c8d8"; visible: false
@@ -46,7 +100,7 @@ ListScreenFrame {
     }
     Text {
         objectName: "_emptyHint"
-        text: "Nobody has played yet today."
+        text: "Nobody has played yet."
         visible: false
         color: Theme.textOnDarkDim
         anchors.centerIn: parent
@@ -54,6 +108,7 @@ ListScreenFrame {
     }
     Rectangle {
         id: own
+        objectName: "_playerRatingPanel"
         height: 70; radius: Theme.radiusMedium
         color: Theme.surfaceRaised
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -17,6 +17,7 @@ Rectangle {
         Item {
             objectName: "piece"
             width: 30; height: 30
+            Rectangle { objectName: "_highlight"; anchors.centerIn: parent; width: parent.width * 1.7; height: width; radius: width / 2; color: "#8cffffff"; visible: false }
             Rectangle { objectName: "_strikerFace"; anchors.fill: parent; radius: width / 2; color: "#f4f1e8"; border { color: "#2a6ad8"; width: 4 } }
             Rectangle { objectName: "_queenFace"; anchors.fill: parent; radius: width / 2; color: "#d8243a"; border { color: "#8a1020"; width: 3 } }
             Rectangle { objectName: "_whiteFace"; anchors.fill: parent; radius: width / 2; color: "#f3e2bd"; border { color: "#b89b62"; width: 3 } }

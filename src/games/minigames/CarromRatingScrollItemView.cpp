@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/utils/common/Extensions.h"
+#include "games/minigames/CarromResultScreens.h"
+#include "games/minigames/MiniGameResultWidgets.h"
 #include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -13,12 +15,40 @@ namespace Vorl::MiniGames {
 
 using Widgets::BindPart;
 
+std::string PlayerRatingPanel::PlaceText(int32_t place, int32_t threshold) {
+  if (threshold > 0 && place > threshold) return std::to_string(threshold) + "+";
+  return std::to_string(place);
+}
+
+std::string PlayerRatingPanel::PointsText(int64_t points) { return Utils::Extensions::ToStringNumberFormat(points, " ", "N0"); }
+
+void RatingsTabButton::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  if (!_button) _button = root->FindComponent<engine::Button>();
+  if (!_text)
+    if (engine::SceneObject* text = root->FindChild("_text")) _text = text->FindComponent<TextWithColor>();
+  BindPart(_activeOutline, root, "_activeOutline");
+  BindPart(_inactiveOutline, root, "_inactiveOutline");
+}
+
+void RatingsTabButton::OnCreated() { BindParts(); }
+
+void RatingsTabButton::SetActive(bool isActive) {
+  BindParts();
+  _isActive = isActive;
+  if (_button) _button->SetInteractable(!isActive);
+  if (_text) _text->SetColor(isActive);
+  if (_activeOutline) _activeOutline->SetActive(isActive);
+  if (_inactiveOutline) _inactiveOutline->SetActive(!isActive);
+}
+
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void CarromRatingScrollItemView::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindPart(_placeText, root, "_placeText");
   BindPart(_nameText, root, "_nameText");
   BindPart(_pointsText, root, "_pointsText");
+  BindPart(_stroke, root, "_stroke");
   if (_placeBgs.empty())
     for (int i = 1; i <= 3; ++i) {
       engine::SceneObject* bg = nullptr;
@@ -41,12 +71,19 @@ void CarromRatingScrollItemView::Initialize(const RatingProfile& data, std::func
   BindParts();
   _data = data;
   _itemPressed = std::move(itemPressed);
-  if (_placeText) _placeText->SetText(std::to_string(data.place));
+  if (_placeText) _placeText->SetText(PlayerRatingPanel::PlaceText(data.place));
   // A name is player text: it shows as typed, never as markup.
   if (_nameText) _nameText->SetText(data.profile ? data.profile->firstName : std::string());
-  if (_pointsText) _pointsText->SetText(Utils::Extensions::ToStringShort(data.points));
+  if (_pointsText) _pointsText->SetText(PlayerRatingPanel::PointsText(data.points));
   for (size_t i = 0; i < _placeBgs.size(); ++i)
     if (_placeBgs[i]) _placeBgs[i]->SetActive(static_cast<int>(i) == data.place - 1);
+  if (_stroke) {
+    // The list the row sits in knows whose the app is.
+    uint64_t own = 0;
+    for (engine::SceneObject* up = sceneObject()->parent(); up && !own; up = up->parent())
+      if (auto* screen = up->FindComponent<CarromRatingsScreenView>()) own = screen->ownUserId();
+    _stroke->SetActive(own != 0 && data.profile && data.profile->userId == own);
+  }
 }
 
 void CarromRatingScrollItemView::OnButtonPressed() {
@@ -58,6 +95,7 @@ void CarromRatingScrollItemView::OnButtonPressed() {
 namespace {
 [[maybe_unused]] const bool kCarromRatingScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromRatingScrollItemView>("CarromRatingScrollItemView");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::RatingsTabButton>("RatingsTabButton");
   return true;
 }();
 }  // namespace

@@ -7,8 +7,9 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/log/Logg.h"
-#include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/device/Preferences.h"
 #include "net/records/Profile.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
@@ -23,9 +24,11 @@
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/lists/CarromRatingsOsaListAdapter.h"
 
 VORL_PART_BINDING(Vorl::Widgets::CarromRatingsOsaListAdapter);
+VORL_PART_BINDING(Vorl::MiniGames::MiniGamesResultTextInfoPanel);
 
 namespace Vorl::MiniGames {
 
@@ -35,6 +38,8 @@ VORL_SCREEN_RESOURCE(CarromRatingsScreen, "CarromRatingsScreen", CarromRatingsSc
 
 namespace {
 constexpr const char* kCarromGame = "carrom";
+// The shared preference the app's key table names `ratingScreenShown`.
+constexpr const char* kRatingScreenShownKey = "ratingScreenShown";
 
 MiniGamesController* ResultController(const UI::AppLinks* links) {
   const auto* app = MiniGamesCollaborators::Of(links);
@@ -100,8 +105,7 @@ void CarromGameResultsScreen::GoToMatchmakingScreen() {
 void CarromGameResultsScreen::GoToLobbyScreen() { OpenHomeScreen(_links); }
 
 void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName) {
-  const auto& texts = LocalizationData::instance();
-  _outcomeText->SetText(isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
+  _resultInfo->ShowInfo(isWin, false);
   // Player text: shown as typed.
   _playerNameText->SetText(playerName);
   _opponentNameText->SetText(opponent.profile.firstName);
@@ -145,13 +149,7 @@ void CarromBetsGameResultScreen::OnExitButtonPressed() {
 void CarromBetsGameResultScreen::OnRatingsPressed() { OpenScreenNamed(_links, "CarromRatingsScreen"); }
 
 void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName) {
-  const auto& texts = LocalizationData::instance();
-  _outcomeText->SetText(parameters.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
-  std::string reason;
-  if (parameters.isConceded)
-    reason = parameters.isWin ? texts.GetString("ostrel_carrom_result_opponent_left", "Opponent has left the game")
-                              : texts.GetString("ostrel_carrom_result_player_left", "You have left the game");
-  _reasonText->SetText(reason);
+  _resultInfo->ShowInfo(parameters.isWin, parameters.isConceded);
   _playerNameText->SetText(playerName);
   // Player text: shown as typed.
   _opponentNameText->SetText(parameters.opponent.profile.firstName);
@@ -162,11 +160,7 @@ void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowPa
   _exitButton->SetInteractable(false);
   auto self = weak<CarromBetsGameResultScreenView>();
   auto finished = [self] {
-    auto* v = self.get();
-    if (!v) return;
-    if (auto* model = v->_viewModel())
-      if (MiniGamesController* controller = ResultController(model->appLinks())) controller->TrySetTutorialStepComplete(kCarromGame, 401);
-    v->_exitButton->SetInteractable(true);
+    if (auto* v = self.get()) v->OnAnimationFinished();
   };
   auto* panel = sceneObject()->FindComponent<BetInfoPanel>();
   if (!panel || !bet) {
@@ -177,6 +171,15 @@ void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowPa
   auto* model = _viewModel();
   panel->AnimateBetOnFinish(*bet, parameters.isWin, model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr,
                             std::move(finished));
+}
+
+void CarromBetsGameResultScreenView::OnAnimationFinished() {
+  if (auto* model = _viewModel()) model->CompleteStepIfNeed(401);
+  _exitButton->SetInteractable(true);
+}
+
+void CarromBetsGameResultScreen::CompleteStepIfNeed(int32_t step) {
+  if (MiniGamesController* controller = ResultController(_links)) controller->TrySetTutorialStepComplete(kCarromGame, step);
 }
 
 void CarromBetsGameResultScreenView::OnHide() {
@@ -197,40 +200,103 @@ void CarromBetsGameResultScreenView::OnRatings() {
 
 engine::Routine CarromRatingsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* given = std::any_cast<Network::RatingsInfo>(&parameter)) {
-    if (auto* view = _view()) view->Init(*given);
-  } else if (MiniGamesController* controller = ResultController(_links)) {
+    if (auto* view = _view()) view->Initialize(*given);
+  } else {
+    MiniGamesController* controller = ResultController(_links);
+    if (!controller || !controller->enabled()) {
+      GoBack();
+      co_return;
+    }
     auto answer = std::make_shared<Network::ResponseState<Network::GetRatingsResponse>>();
     co_await controller->GetMiniGameRatingsRequest(answer, kCarromGame);
     if (answer->isFailed() || !answer->result() || !answer->result()->result) {
-      Logg::LogError("[CarromRatingsScreen] the ratings could not be loaded: " + answer->error());
-      if (auto* view = _view()) view->Init({});
-    } else if (auto* view = _view()) {
-      view->Init(*answer->result()->result);
+      Logg::LogError(kRatingsError);
+      answer->SetError(kRatingsError);
+      GoBack();
+      co_return;
     }
+    if (auto* view = _view()) view->Initialize(*answer->result()->result);
   }
   co_await UI::AScreenViewModel<CarromRatingsScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
 void CarromRatingsScreen::GoBack() { OpenPreviousScreen(_links); }
 
-void CarromRatingsScreenView::Init(const Network::RatingsInfo& ratings) {
+uint64_t CarromRatingsScreen::ownUserId() const {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  return app && !app->lifetime.expired() && app->playerStats ? app->playerStats->profile().userId : 0;
+}
+
+void CarromRatingsScreen::OpenProfileScreen(const RatingProfile& ratingProfile) {
+  if (!ratingProfile.profile) return;
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  PlayerStats* player = app && !app->lifetime.expired() ? app->playerStats : nullptr;
+  if (player && player->blackList().IsPlayerInBlackList(ratingProfile.profile->userId)) return;
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+    ui->OpenProfileScreen(*ratingProfile.profile);
+  UI::FrameworkStatistics::Send("mini_games_button_click", "profileButton", "CarromRatingsScreenView",
+                                std::to_string(ratingProfile.profile->userId));
+}
+
+void CarromRatingsScreen::OnRatingScreenShow() {
+  engine::Preferences::SetInt(kRatingScreenShownKey, 1);
+  UI::FrameworkStatistics::Send("mini_games_show", "CarromRatingsScreen", "");
+}
+
+void CarromRatingsScreenView::Initialize(const Network::RatingsInfo& ratings) {
   _dayTop = ratings.dailyTop ? ratings.dailyTop->players : std::vector<RatingProfile>{};
   _monthTop = ratings.monthlyTop ? ratings.monthlyTop->players : std::vector<RatingProfile>{};
   _ownDay = ratings.dailyTop && ratings.dailyTop->currentUser ? *ratings.dailyTop->currentUser : RatingProfile{};
   _ownMonth = ratings.monthlyTop && ratings.monthlyTop->currentUser ? *ratings.monthlyTop->currentUser : RatingProfile{};
-  ShowDay(true);
+  ChangeStateByButton(false);
+  if (auto* model = _viewModel()) model->OnRatingScreenShow();
 }
 
-void CarromRatingsScreenView::ShowDay(bool day) {
-  _shown = day ? _dayTop : _monthTop;
-  const RatingProfile& own = day ? _ownDay : _ownMonth;
-  _ownPlaceText->SetText(own.place > 0 ? std::to_string(own.place) : std::string("-"));
-  _ownPointsText->SetText(Utils::Extensions::ToStringShort(own.points));
-  _emptyHint->SetActive(_shown.empty());
-  _dayTabButton->SetInteractable(!day);
-  _monthTabButton->SetInteractable(day);
-  _listAdapter->Initialization([](const RatingProfile&) {});
+uint64_t CarromRatingsScreenView::ownUserId() const {
+  auto* model = _viewModel();
+  return model ? model->ownUserId() : 0;
+}
+
+bool CarromRatingsScreenView::IsShowPlayerPanel(const std::vector<RatingProfile>& list) const {
+  const uint64_t own = ownUserId();
+  const bool listed = std::any_of(list.begin(), list.end(), [own](const RatingProfile& row) {
+    return own != 0 && row.profile && row.profile->userId == own;
+  });
+  return !listed && list.size() >= 2;
+}
+
+void CarromRatingsScreenView::ChangeStateByButton(bool isMonthlyTop) {
+  _isMonthlyTop = isMonthlyTop;
+  const auto tab = [](engine::Button* button) {
+    return button ? button->sceneObject()->FindComponent<RatingsTabButton>() : nullptr;
+  };
+  if (auto* day = tab(_dayTabButton)) day->SetActive(!isMonthlyTop);
+  else _dayTabButton->SetInteractable(isMonthlyTop);
+  if (auto* month = tab(_monthTabButton)) month->SetActive(isMonthlyTop);
+  else _monthTabButton->SetInteractable(!isMonthlyTop);
+  const std::vector<RatingProfile>& list = GetTop(isMonthlyTop);
+  const RatingProfile& own = GetCurrentUserByTop(isMonthlyTop);
+  _playerRatingPanel->SetActive(IsShowPlayerPanel(list));
+  // No place yet reads as a dash.
+  _ownPlaceText->SetText(own.place > 0 ? PlayerRatingPanel::PlaceText(own.place) : std::string("-"));
+  _ownPointsText->SetText(PlayerRatingPanel::PointsText(own.points));
+  _emptyHint->SetActive(list.empty());
+  InitScroll(list);
+  UI::FrameworkStatistics::Send("mini_games_button_click", "ratingsButton", "CarromRatingsScreenView",
+                                isMonthlyTop ? "monthlyTop" : "dailyTop");
+}
+
+void CarromRatingsScreenView::InitScroll(const std::vector<RatingProfile>& ratingList) {
+  _shown = ratingList;
+  auto self = weak<CarromRatingsScreenView>();
+  _listAdapter->Initialization([self](const RatingProfile& pressed) {
+    if (auto* view = self.get()) view->OnElementPressed(pressed);
+  });
   _listAdapter->SetData(_shown);
+}
+
+void CarromRatingsScreenView::OnElementPressed(const RatingProfile& profile) {
+  if (auto* model = _viewModel()) model->OpenProfileScreen(profile);
 }
 
 void CarromRatingsScreenView::OnBack() {

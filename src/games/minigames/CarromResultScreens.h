@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/MiniGameResultWidgets.h"
 #include "net/records/MiniGameRequestsRecords.h"
 #include "ui/framework/Framework.h"
 
@@ -46,7 +47,7 @@ class CarromGameResultsScreenView : public UI::AScreenView<CarromGameResultsScre
  private:
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_BUTTON(_exitButton, OnExitPressed());
-  VORL_PART(engine::Text, _outcomeText);
+  VORL_DECLARED_PART(MiniGamesResultTextInfoPanel, _resultInfo);
   VORL_PART(engine::Text, _playerNameText);
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
@@ -74,6 +75,7 @@ class CarromBetsGameResultScreen : public UI::AScreenWith<CarromBetsGameResultSh
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   void OnExitButtonPressed();
   void OnRatingsPressed();
+  void CompleteStepIfNeed(int32_t step);
 
  private:
   bool _shown = false;
@@ -82,6 +84,8 @@ class CarromBetsGameResultScreen : public UI::AScreenWith<CarromBetsGameResultSh
 class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResultScreen> {
  public:
   void Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName);
+  // The pot has gone to the winner: the tutorial's step 401 and the exit button.
+  void OnAnimationFinished();
 
  protected:
   void OnHide() override;
@@ -89,8 +93,7 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
  private:
   VORL_BUTTON(_exitButton, OnExit());
   VORL_BUTTON(_ratingsButton, OnRatings());
-  VORL_PART(engine::Text, _outcomeText);
-  VORL_PART(engine::Text, _reasonText);
+  VORL_DECLARED_PART(MiniGamesResultTextInfoPanel, _resultInfo);
   VORL_PART(engine::Text, _playerNameText);
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
@@ -100,32 +103,52 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
 };
 
 class CarromRatingsScreenView;
+// The day's and the month's carrom top. Without the module, or when the top cannot be had, the
+// screen goes back (the latter with the error).
 class CarromRatingsScreen : public UI::AScreenViewModel<CarromRatingsScreenView> {
  public:
   VORL_UI_MODEL(CarromRatingsScreen)
+  static constexpr const char* kRatingsError = "Get ratings request received an error state!";
   bool canGoBack() const override { return true; }
   bool destroyingOnHide() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   void GoBack();
+  // A listed player's profile (not a black-listed one's), with its statistic.
+  void OpenProfileScreen(const RatingProfile& ratingProfile);
+  // Each time the lists show: the preference and the statistic.
+  void OnRatingScreenShow();
+  uint64_t ownUserId() const;
 };
 
 class CarromRatingsScreenView : public UI::AScreenView<CarromRatingsScreen> {
  public:
-  void Init(const Network::RatingsInfo& ratings);
-  void ShowDay(bool day);
+  void Initialize(const Network::RatingsInfo& ratings);
+  void OnDayTopButtonPressed() { ChangeStateByButton(false); }
+  void OnMonthTopButtonPressed() { ChangeStateByButton(true); }
+  void ChangeStateByButton(bool isMonthlyTop);
+  const std::vector<RatingProfile>& GetTop(bool isMonthly) const { return isMonthly ? _monthTop : _dayTop; }
+  const RatingProfile& GetCurrentUserByTop(bool isMonthlyTop) const { return isMonthlyTop ? _ownMonth : _ownDay; }
+  // The own line shows below a list that does not hold the player and holds at least two.
+  bool IsShowPlayerPanel(const std::vector<RatingProfile>& list) const;
   const std::vector<RatingProfile>& shown() const { return _shown; }
+  bool isMonthlyTop() const { return _isMonthlyTop; }
+  uint64_t ownUserId() const;
 
  private:
+  void InitScroll(const std::vector<RatingProfile>& ratingList);
+  void OnElementPressed(const RatingProfile& profile);
   VORL_BUTTON(_backButton, OnBack());
-  VORL_BUTTON(_dayTabButton, ShowDay(true));
-  VORL_BUTTON(_monthTabButton, ShowDay(false));
+  VORL_BUTTON(_dayTabButton, OnDayTopButtonPressed());
+  VORL_BUTTON(_monthTabButton, OnMonthTopButtonPressed());
   VORL_DECLARED_PART(Widgets::CarromRatingsOsaListAdapter, _listAdapter);
   VORL_PART(engine::SceneObject, _emptyHint);
+  VORL_PART(engine::SceneObject, _playerRatingPanel);
   VORL_PART(engine::Text, _ownPlaceText);
   VORL_PART(engine::Text, _ownPointsText);
   void OnBack();
   std::vector<RatingProfile> _dayTop, _monthTop, _shown;
   RatingProfile _ownDay, _ownMonth;
+  bool _isMonthlyTop = false;
 };
 
 }  // namespace Vorl::MiniGames

@@ -453,6 +453,7 @@ void CarromScreenView::PlaceStriker(float localOffset) {
   // A striker on another piece or off the board shows where the finger put it but takes no aim.
   _isStrikerPlacedCorrectly = _container->TryPlaceStriker(_local, std::clamp(localOffset, -1.0f, 1.0f), at);
   _strikerAimView.dragEnabled = _isStrikerPlacedCorrectly;
+  _boardView.SetStrikerHighlight(_isStrikerPlacedCorrectly ? Carrom::Visual::HighlightColor::Yellow : Carrom::Visual::HighlightColor::Red);
   if (_slideSound.Moved(_boardView.mapping().GamePosToTexturePos(at), engine::Time::unscaledTime()))
     UI::PlaySoundOn(Sounds(), UI::GameSound::carromStrikerSliderMove);
 }
@@ -594,7 +595,10 @@ void CarromScreenView::CheckStatus() {
 void CarromScreenView::StartTurn() {
   _topPanel->StopTurnTimers();
   const bool mine = _container->IsPlayersTurn(_local);
-  if (!mine) _strikerAimView.HideAim();
+  if (!mine) {
+    _strikerAimView.HideAim();
+    _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
+  }
   // The striker stands where the slider is (a shot still playing places it when it ends).
   _isStrikerPlacedCorrectly = false;
   if (mine) PlaceStriker(_placeSlider->value() * 2.0f - 1.0f);
@@ -671,9 +675,11 @@ void CarromScreenView::PrepareTurn() {
   PlaceStriker(_placeSlider->value() * 2.0f - 1.0f);
   auto* model = _viewModel();
   const int32_t playerScore = model ? model->playerScore() : 0;
-  if (!_isQueenCovered && _container->coloredPiecesCount() == playerScore + 1 && _playerRedChipsScore == 0)
+  if (!_isQueenCovered && _container->coloredPiecesCount() == playerScore + 1 && _playerRedChipsScore == 0) {
     _topPanel->ShowHint(CarromText("ostrel_carrom_last_chip_on_board_hint", "Pot the Red then cover it with another puck"),
                         HintPlace::playerQueen, kFoulHintSeconds);
+    _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::White);
+  }
 }
 
 void CarromScreenView::ForgetContainer() {
@@ -711,6 +717,8 @@ bool CarromScreenView::OnAimDone(engine::Vector2 direction) {
   const engine::Vector2 dir = _boardView.mapping().TextureDirToGameDir(direction / length);
   const float speed = power * _container->maxStartSpeed();
   _strikerAimView.dragEnabled = false;
+  _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
+  _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::Unknown);
   _container->HitStriker({dir.x * speed, dir.y * speed}, _local);
   return true;
 }

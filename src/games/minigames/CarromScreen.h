@@ -148,6 +148,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void SendEmoji(const std::string& emojiId);
   const CarromBoardMapping& mapping() const { return _boardView.mapping(); }
   bool isPlaying() const { return _boardView.isPlaying(); }
+  Carrom::Visual::HighlightColor strikerHighlight() const { return _boardView.strikerHighlight(); }
+  Carrom::Visual::HighlightColor queenHighlight() const { return _boardView.queenHighlight(); }
   int playedMoves() const { return _playedMoves; }
   int lastPlayedMove() const { return _lastPlayedMove; }
   // Where a piece is drawn, in picture coordinates; none when it is off the board.

@@ -459,6 +459,7 @@ void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
   MoveKnob(shift);
   // Aiming is on while the striker stands where it fits.
   _aimEnabled = fits && _stage == Stage::HitStriker;
+  _boardView.SetStrikerHighlight(fits ? Carrom::Visual::HighlightColor::Yellow : Carrom::Visual::HighlightColor::Red);
   if (_boardView.isHolding()) ResetView();
   _boardView.Update();
   _prevPos = at;
@@ -499,6 +500,7 @@ void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 direction) {
   auto* model = _viewModel();
   _sliderEnabled = false;
   _aimEnabled = false;
+  _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
   if (!_container->HitStriker({dir.x * speed, dir.y * speed}, model ? model->localPlayerGuid() : _local)) {
     // Nothing was simulated: the controls come back rather than stay off.
     _sliderEnabled = true;

@@ -147,6 +147,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   void Initialize(const std::shared_ptr<CarromBaseTutorialGameContainer>& container, bool secondVersion);
   Stage stage() const { return _stage; }
   bool isPlaying() const { return _boardView.isPlaying(); }
+  Carrom::Visual::HighlightColor strikerHighlight() const { return _boardView.strikerHighlight(); }
+  Carrom::Visual::HighlightColor queenHighlight() const { return _boardView.queenHighlight(); }
   int shots() const { return _shots; }
   const CarromBoardMapping& mapping() const { return _boardView.mapping(); }
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }

@@ -7,8 +7,20 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
 
 namespace Vorl::MiniGames {
+
+namespace {
+// The highlight disc's colour, half seen through.
+engine::Color CarromHighlightTint(Carrom::Visual::HighlightColor color) {
+  switch (color) {
+    case Carrom::Visual::HighlightColor::Yellow: return {1.0f, 0.84f, 0.2f, 0.55f};
+    case Carrom::Visual::HighlightColor::Red: return {0.95f, 0.2f, 0.2f, 0.55f};
+    default: return {1.0f, 1.0f, 1.0f, 0.55f};
+  }
+}
+}  // namespace
 
 // ---- Board mapping
 
@@ -206,6 +218,13 @@ void CarromView::Update() {
       const std::string k = kind;
       face->SetActive((k == "_strikerFace" && id == Carrom::StrikerId) || (k == "_queenFace" && id == Carrom::QueenId) ||
                       (k == "_whiteFace" && white) || (k == "_blackFace" && id > Carrom::QueenId && !white));
+    }
+    if (engine::SceneObject* highlight = piece->FindChild("_highlight")) {
+      using Carrom::Visual::HighlightColor;
+      const HighlightColor color = id == Carrom::StrikerId ? _strikerHighlight : id == Carrom::QueenId ? _queenHighlight : HighlightColor::Unknown;
+      highlight->SetActive(color != HighlightColor::Unknown);
+      if (auto* disc = highlight->FindComponent<engine::Image>(); disc && color != HighlightColor::Unknown)
+        disc->SetColor(CarromHighlightTint(color));
     }
   }
 }

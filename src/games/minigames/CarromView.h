@@ -15,6 +15,7 @@
 #include "games/carrom_rules/CarromTypes.h"
 #include "games/carrom_rules/RulesSettings.h"
 #include "games/carrom_rules/physics/MoveTypes.h"
+#include "games/carrom_rules/visual/PieceHighlight.h"
 
 namespace engine {
 class SceneObject;
@@ -91,6 +92,12 @@ class CarromView {
   // A played-out prediction whose final picture stays.
   bool isHolding() const;
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
+  // The disc under the striker or the queen: Unknown hides it, White, Yellow or Red shows it in
+  // that colour (a striker that fits yellow, one that does not red, the queen to pot white).
+  void SetStrikerHighlight(Carrom::Visual::HighlightColor color) { _strikerHighlight = color; }
+  void SetQueenHighlight(Carrom::Visual::HighlightColor color) { _queenHighlight = color; }
+  Carrom::Visual::HighlightColor strikerHighlight() const { return _strikerHighlight; }
+  Carrom::Visual::HighlightColor queenHighlight() const { return _queenHighlight; }
   CarromBoardMapping& mapping() { return _mapping; }
   const CarromBoardMapping& mapping() const { return _mapping; }
 
@@ -112,6 +119,8 @@ class CarromView {
   // on from there and tells nothing twice.
   int32_t _toldMove = -1;
   float _toldUpTo = -1;
+  Carrom::Visual::HighlightColor _strikerHighlight = Carrom::Visual::HighlightColor::Unknown;
+  Carrom::Visual::HighlightColor _queenHighlight = Carrom::Visual::HighlightColor::Unknown;
 };
 
 }  // namespace Vorl::MiniGames

@@ -9,6 +9,7 @@
 #include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/TaskRewardClaim.h"
+#include "games/minigames/CarromGameModeDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/MastersGamesEventsRecords.h"
@@ -73,7 +74,7 @@ void MiniGameDailyTaskService::Initialize(const std::shared_ptr<Config::MiniGame
   UpdateCount();
   if (_storage && _gameType == Config::MiniGameTypes::carrom) {
     _storage->ProvideData("DCarromDailyTasksCount", &_dailyTasksCompleteCount);
-    _storage->ProvideData("DCarromDailyTasksHintWinMatchActive", &_winMatchHintActive);
+    _storage->ProvideData("DCarromDailyTasksHintWinMatchActive", &_carromDailyTasksIsWinMachTutorialActive);
   }
 }
 
@@ -86,7 +87,7 @@ void MiniGameDailyTaskService::Clear() {
   }
   _activeTask.reset();
   _hint.reset();
-  _winMatchHintActive.SetValue(false);
+  _carromDailyTasksIsWinMachTutorialActive.SetValue(false);
 }
 
 int MiniGameDailyTaskService::GetLeftTimer() const {
@@ -114,17 +115,28 @@ void MiniGameDailyTaskService::UpdateCount() {
   _dailyTasksCompleteCount.SetValue(_dailyTaskContext ? _dailyTaskContext->completedCount() : 0);
 }
 
-void MiniGameDailyTaskService::UpdateWinMatchHint() {
-  const bool on = _activeTask && std::find(_activeTask->hints.begin(), _activeTask->hints.end(), "winMatchCarrom") != _activeTask->hints.end();
-  _winMatchHintActive.SetValue(on);
+bool MiniGameDailyTaskService::IsWinMachActive() const {
+  return _activeTask && std::find(_activeTask->hints.begin(), _activeTask->hints.end(), "winMatchCarrom") != _activeTask->hints.end();
 }
+
+void MiniGameDailyTaskService::UpdateWinMatchHint() { _carromDailyTasksIsWinMachTutorialActive.SetValue(IsWinMachActive()); }
 
 void MiniGameDailyTaskService::OnProgress(const Events::MiniGameCarromDailyTaskProgress& event) {
   if (_dailyTaskContext) _dailyTaskContext->UpdateSingleTaskData(event);
 }
 
-void MiniGameDailyTaskService::OnShowPopup(const Events::CarromShowPopup&) { onShowSelectGameMode.Invoke(); }
-void MiniGameDailyTaskService::OnShowToBottlePopup(const Events::CarromToBottleShowPopup& event) { onShowToBottle.Invoke(event); }
+void MiniGameDailyTaskService::OnShowPopup(const Events::CarromShowPopup&) { CarromShowSelectModePopup(); }
+void MiniGameDailyTaskService::OnShowToBottlePopup(const Events::CarromToBottleShowPopup& event) { CarromShowToBottlePopup(event); }
+
+void MiniGameDailyTaskService::CarromShowSelectModePopup() {
+  onShowSelectGameMode.Invoke();
+  MiniGames::CarromGameModePopups::ShowSelectGameMode();
+}
+
+void MiniGameDailyTaskService::CarromShowToBottlePopup(const Events::CarromToBottleShowPopup& event) {
+  onShowToBottle.Invoke(event);
+  MiniGames::CarromGameModePopups::ShowToBottle(event);
+}
 
 void MiniGameDailyTaskService::OnTaskCompleted(uint32_t taskId) {
   UpdateCount();

@@ -61,7 +61,9 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
   const std::shared_ptr<Config::MiniGamesDailyTasksInfo>& dailyTasksInfo() const { return _info; }
   DailyTaskContext* dailyTaskContext() const { return _dailyTaskContext.get(); }
   int dailyTasksCompleteCount() const { return _dailyTasksCompleteCount.value(); }
-  bool winMatchHintActive() const { return _winMatchHintActive.value(); }
+  // The active task carries the hint to win a match.
+  bool IsWinMachActive() const;
+  bool winMatchHintActive() const { return _carromDailyTasksIsWinMachTutorialActive.value(); }
   // Seconds until the tasks end; 0 without tasks.
   int GetLeftTimer() const;
 
@@ -78,6 +80,9 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
  private:
   void OnProgress(const Network::Events::MiniGameCarromDailyTaskProgress& event);
   void OnShowPopup(const Network::Events::CarromShowPopup& event);
+  // The server's offers: the game-mode choice, and the way to the bottle game with a player.
+  void CarromShowSelectModePopup();
+  void CarromShowToBottlePopup(const Network::Events::CarromToBottleShowPopup& event);
   void OnShowToBottlePopup(const Network::Events::CarromToBottleShowPopup& event);
   void OnTaskCompleted(uint32_t taskId);
   void OnRemovedTask(uint32_t taskId);
@@ -95,7 +100,7 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
   std::unique_ptr<ActiveHint> _hint;
   std::function<void()> _updateTutorialAction;
   RX::ReactiveProperty<int> _dailyTasksCompleteCount;
-  RX::ReactiveProperty<bool> _winMatchHintActive;
+  RX::ReactiveProperty<bool> _carromDailyTasksIsWinMachTutorialActive;
   bool _listening = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -33,6 +33,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "engine/device/Folders.h"
+#include "engine/device/Preferences.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/store/UnreleasedPayments.h"
 #include "ui/facade/VorlUI.h"
@@ -74,6 +75,20 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* part = Part(name);
     auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
+  }
+  // The start-up routes made again with the carrom world as it stands, then the bets lobby.
+  void ToBetsLobby() {
+    world.options.miniGames = games.ModuleParameters();
+    sandbox::InstallStartupRoutes(server, socket, world);
+    ToLobby();
+    UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  }
+  // The result screen's caption on display.
+  std::string Outcome() const {
+    auto* part = Part("_resultInfo");
+    auto* panel = part ? part->FindComponent<MiniGames::MiniGamesResultTextInfoPanel>() : nullptr;
+    return panel ? panel->shownText() : std::string();
   }
   bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
   void ToLobby() {
@@ -292,7 +307,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_FALSE(screen->gameResult()->isWin);
   EXPECT_EQ(TextOf("_mainText"), "Defeat!");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
-  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(Outcome(), "Defeat!");
   EXPECT_EQ(TextOf("_reasonText"), "You have left the game");
   engine::Engine::Step(60 * 5);
   EXPECT_EQ(bets->tokenAmount().value(), 2500) << "a loss pays nothing and the session's second end is dropped";
@@ -307,7 +322,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
   ASSERT_TRUE(ratings);
   ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
-  EXPECT_EQ(TextOf("_ownPlaceText"), "40");
+  EXPECT_EQ(TextOf("_ownPlaceText"), "30+");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
 }
@@ -319,11 +334,7 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   games.finishedSteps = {200, 300, 301};
   games.dailyTasks = false;
   games.refusePeriodicalReward = true;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   EXPECT_FALSE(Part("_dailyTaskButton")->isActive());
   ASSERT_TRUE(Part("_dailyRewardButton")->isActive());
   EXPECT_TRUE(Part("_dailyRewardBadge")->isActive());
@@ -474,11 +485,7 @@ TEST_F(CarromTokenShopEndToEndTest, APackIsBoughtOnceAPressAndItsTokensComeWithT
 TEST_F(CarromMatchEndToEndTest, AFirstDoneTaskPointsOutTheTaskButtonUntilItIsPressed) {
   games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
   games.completedTasks = 1;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   ASSERT_TRUE(Part("_dailyTaskButton")->isActive());
   EXPECT_TRUE(Part("_dailyTaskTutorialPanel")->isActive());
   Press("_dailyTaskButton");
@@ -615,11 +622,7 @@ TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStake
 // the match screen lets go of a session that went before it.
 TEST_F(CarromMatchEndToEndTest, ALogoutMidMatchEndsTheMatchWithTheAccount) {
   games.finishedSteps = {200, 300, 301};
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobby();
   Press("_playButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12));
   auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
@@ -689,8 +692,9 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   UI::VorlUI::instance()->ShowScreenNamed("CarromBetsGameResultScreen", won);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 600));
   EXPECT_EQ(bets->tokenAmount().value(), 3500);
-  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(Outcome(), "Victory!");
   EXPECT_EQ(TextOf("_reasonText"), "");
+  EXPECT_FALSE(Part("_reasonText")->isActive()) << "a match that was not conceded gives no reason";
   Press("_exitButton");
   engine::Engine::Step(2);
   EXPECT_EQ(CurrentScreen(), "CarromBetsGameResultScreen") << "not before the pot has gone";
@@ -715,7 +719,7 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
   const int wins = Played(Sound::carromVictory), losses = Played(Sound::carromLose);
   UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", lost);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
-  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(Outcome(), "Defeat!");
   EXPECT_EQ(Played(Sound::carromLose), losses + 1);
   EXPECT_EQ(Played(Sound::carromVictory), wins);
   EXPECT_EQ(TextOf("_opponentNameText"), "<b>Carrom</b> bot");
@@ -730,7 +734,7 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
   won.isWin = true;
   UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", won);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
-  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(Outcome(), "Victory!");
   EXPECT_EQ(Played(Sound::carromVictory), wins + 1) << "the win sounds its own sound";
   EXPECT_EQ(Played(Sound::carromLose), losses + 1);
   EXPECT_TRUE(Part("_playerWinnerBadge")->isActive());
@@ -933,6 +937,205 @@ TEST_F(CarromMatchEndToEndTest, TheTutorialsSecondVersionShowsItsBannerInPlaceOf
   EXPECT_EQ(TextOf("_text"), "Drag the slider to select where you want to place the striker");
   engine::Engine::Step(60);
   EXPECT_FLOAT_EQ(Part("_text")->FindComponent<engine::Text>()->alpha(), 1.0f) << "the text has faded in";
+}
+
+
+// The server's two offers to a carrom player: the to-bottle dialog shows the player it names and
+// the server's texts as they came; declined, it leads to the carrom lobby. The game-mode dialog's
+// carrom button leads there too, its bottle button towards the room; each button's statistic
+// goes once, named as the dialog's, and the dialog hides.
+TEST_F(CarromMatchEndToEndTest, TheServersOffersShowTheirTextsPlainAndLeadToTheChosenGame) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  const auto dialogPart = [&](const char* dialog, const std::string& name) -> engine::SceneObject* {
+    for (auto* shown : uiManager->visibleDialogs())
+      if (shown->typeName() == dialog && shown->view()) return shown->view()->sceneObject()->FindChild(name);
+    return nullptr;
+  };
+  const auto dialogText = [&](const char* dialog, const std::string& name) {
+    auto* part = dialogPart(dialog, name);
+    return part ? part->FindComponent<engine::Text>() : nullptr;
+  };
+  const auto clicks = [&](const std::string& button) {
+    int count = 0;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "popup_button_click" && entry.plc == button) ++count;
+    return count;
+  };
+
+  socket.Push("minigames.carrom.showToBottlePopup",
+              R"({"profile":{"userId":777,"firstName":"<b>Lena</b>"},"title":"<i>Spin?</i>","text":"Come <b>play</b>","buttonText":"Go &amp; spin"})");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromToBottleDialog"); }, 300));
+  for (const auto& [name, expected] : std::vector<std::pair<std::string, std::string>>{
+           {"_playerName", "<b>Lena</b>"}, {"_title", "<i>Spin?</i>"}, {"_message", "Come <b>play</b>"}, {"_buttonText", "Go &amp; spin"}}) {
+    auto* text = dialogText("CarromToBottleDialog", name);
+    ASSERT_TRUE(text) << name;
+    EXPECT_EQ(text->text(), expected) << name;
+    EXPECT_FALSE(text->showsMarkup()) << name;
+  }
+  dialogPart("CarromToBottleDialog", "_noButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen") && !DialogShown("CarromToBottleDialog"); }, 600));
+  EXPECT_EQ(clicks("GoToLobbyButton"), 1);
+  EXPECT_EQ(clicks("GoToBottleButton"), 0);
+
+  // The game-mode choice, twice: carrom from home, then the bottle.
+  uiManager->ShowHomeScreen();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
+  socket.Push("minigames.carrom.showPopup", "{}");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromSelectGameModeDialog"); }, 300));
+  dialogPart("CarromSelectGameModeDialog", "_carromButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen") && !DialogShown("CarromSelectGameModeDialog"); }, 600));
+  EXPECT_EQ(clicks("CarromGameMode"), 1);
+
+  socket.Push("minigames.carrom.showPopup", "{}");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromSelectGameModeDialog"); }, 300));
+  dialogPart("CarromSelectGameModeDialog", "_bottleButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromSelectGameModeDialog"); }, 300));
+  EXPECT_EQ(clicks("BottleGameMode"), 1);
+  EXPECT_EQ(clicks("CarromGameMode"), 1);
+  for (const auto& entry : statistics->sent) {
+    if (entry.key == "popup_button_click" && (entry.plc == "BottleGameMode" || entry.plc == "CarromGameMode")) {
+      EXPECT_EQ(entry.value, "CarromSelectGameModeDialog");
+    }
+  }
+}
+
+// The ratings: the day's top first, its own line below it as the player is not in it and places
+// beyond 30 read "30+"; the month's top holds the player, so its own line hides; each tab shown
+// sends its statistic once, and an active tab takes no press. A top the server cannot give
+// sends the player back with the error.
+TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhereThePlayerIsNotListed) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  ToBetsLobby();
+  const auto tabs = [&] {
+    int count = 0;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "mini_games_button_click" && entry.value == "ratingsButton" && entry.plc == "CarromRatingsScreenView") ++count;
+    return count;
+  };
+  engine::Preferences::DeleteKey("ratingScreenShown");
+  Press("_ratingsButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
+  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(ratings);
+  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
+  EXPECT_FALSE(ratings->isMonthlyTop());
+  EXPECT_TRUE(Part("_playerRatingPanel")->isActive());
+  EXPECT_EQ(TextOf("_ownPlaceText"), "30+");
+  EXPECT_EQ(engine::Preferences::GetInt("ratingScreenShown"), 1);
+  EXPECT_EQ(tabs(), 1);
+  EXPECT_FALSE(Part("_dayTabButton")->FindComponent<engine::Button>()->interactable()) << "the active tab";
+  EXPECT_TRUE(Part("_dayTabButton")->FindChild("_activeOutline")->isActive());
+
+  Press("_monthTabButton");
+  EXPECT_TRUE(ratings->isMonthlyTop());
+  ASSERT_EQ(ratings->shown().size(), 4u);
+  EXPECT_FALSE(Part("_playerRatingPanel")->isActive()) << "the player is in the month's top";
+  EXPECT_FALSE(Part("_emptyHint")->isActive());
+  EXPECT_EQ(tabs(), 2);
+  EXPECT_TRUE(Part("_dayTabButton")->FindComponent<engine::Button>()->interactable());
+  EXPECT_FALSE(Part("_monthTabButton")->FindComponent<engine::Button>()->interactable());
+  EXPECT_FALSE(Part("_dayTabButton")->FindChild("_activeOutline")->isActive());
+  EXPECT_TRUE(Part("_dayTabButton")->FindChild("_inactiveOutline")->isActive());
+  Press("_dayTabButton");
+  EXPECT_EQ(ratings->shown().size(), 3u);
+  EXPECT_EQ(tabs(), 3);
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+
+  {
+    std::lock_guard lock(games.mutex);
+    games.refuseTop = true;
+  }
+  Press("_ratingsButton");
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/games_home/getTop") == 2; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 900));
+  engine::Engine::Step(60);
+  EXPECT_EQ(CurrentScreen(), "CarromBetsLobbyScreen") << "back with the error";
+}
+
+// The striker's line runs through the start table, so the striker at the slider's middle stands
+// on the red piece: it shows red, and a pull there shoots nothing. Slid to where it fits it shows
+// yellow and the same pull shoots; the shot switches the highlight off.
+TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSlidWhereItFits) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  games.rulesSettings = R"({"strikerPlacementLineRelOffset":0.1})";
+  ToBetsLobby();
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  auto* container = screen->gameContainer();
+  auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  const auto& local = screen->localPlayerGuid();
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
+  engine::Engine::Step(60 * 2);
+  ASSERT_TRUE(container->IsPlayersTurn(local));
+  auto* slider = Part("_placeSlider")->FindComponent<engine::Slider>();
+  ASSERT_TRUE(slider);
+  // A pull back from the striker as a finger does it, once no message lies over the board;
+  // whether the aim showed while the finger pulled.
+  bool aimShown = false;
+  const auto pull = [&] {
+    const engine::Vector2 from = CentreOf("_striker");
+    const auto onBoard = [&] {
+      for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
+        if (o->name() == "_board") return true;
+      return false;
+    };
+    if (!StepUntil(onBoard, 60 * 10)) return false;
+    engine::PointerEvents::SendPointerDown(from);
+    engine::Engine::Step(1);
+    aimShown = false;
+    for (int i = 1; i <= 10; ++i) {
+      engine::PointerEvents::SendPointerMove({from.x, from.y - 16.0f * static_cast<float>(i)});
+      engine::Engine::Step(1);
+      aimShown |= Part("_aimLine")->isActiveInTree();
+    }
+    engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
+    engine::Engine::Step(1);
+    return true;
+  };
+
+  // Along the slider: a place on a piece, then the nearest place beside it that fits.
+  using Carrom::Visual::HighlightColor;
+  const auto highlightAt = [&](float value) {
+    slider->SetValue(value);
+    engine::Engine::Step(1);
+    return view->strikerHighlight();
+  };
+  std::optional<float> onPiece, fits;
+  for (int i = 0; i <= 40 && !onPiece; ++i)
+    if (highlightAt(static_cast<float>(i) / 40.0f) == HighlightColor::Red) onPiece = static_cast<float>(i) / 40.0f;
+  for (int step = 1; onPiece && step <= 40 && !fits; ++step)
+    for (const float value : {*onPiece + 0.025f * static_cast<float>(step), *onPiece - 0.025f * static_cast<float>(step)})
+      if (!fits && value >= 0.0f && value <= 1.0f && highlightAt(value) == HighlightColor::Yellow) fits = value;
+  ASSERT_TRUE(onPiece) << "the line runs through the start table";
+  ASSERT_TRUE(fits) << "the line's end is clear";
+
+  const int32_t before = container->rules().LastMoveNum();
+  slider->SetValue(*onPiece);
+  engine::Engine::Step(1);
+  EXPECT_EQ(view->strikerHighlight(), HighlightColor::Red);
+  ASSERT_TRUE(pull()) << "the board takes the finger";
+  EXPECT_FALSE(aimShown) << "a striker on a piece takes no aim";
+  engine::Engine::Step(30);
+  EXPECT_FALSE(view->isPlaying());
+  EXPECT_EQ(container->rules().LastMoveNum(), before);
+  ASSERT_TRUE(container->IsPlayersTurn(local));
+
+  slider->SetValue(*fits);
+  engine::Engine::Step(1);
+  EXPECT_EQ(view->strikerHighlight(), HighlightColor::Yellow);
+  ASSERT_TRUE(pull()) << "the board takes the finger";
+  EXPECT_TRUE(aimShown);
+  EXPECT_TRUE(view->isPlaying()) << "where it fits the pull shoots, the prediction at once";
+  EXPECT_EQ(view->strikerHighlight(), HighlightColor::Unknown);
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
 }
 
 }  // namespace

@@ -286,7 +286,16 @@ TEST_F(FeatureListAdaptersTest, RatingRowsMarkTheFirstPlacesAndShowNamesAsTyped)
   for (auto* bg : fifth->_placeBgs) EXPECT_FALSE(bg->isActive());
   EXPECT_EQ(first->_nameText->renderedText(), "<b>Max</b>") << "shown as typed";
   EXPECT_FALSE(first->_nameText->showsMarkup());
-  EXPECT_EQ(first->_pointsText->text(), "1K");
+  EXPECT_EQ(first->_pointsText->text(), "1 500");
+  EXPECT_EQ(fifth->_placeText->text(), "5");
+  // Places past the threshold read as the threshold and "+"; a threshold of 0 shows every place.
+  using Vorl::MiniGames::PlayerRatingPanel;
+  const struct {
+    int32_t place, threshold;
+    const char* shown;
+  } places[] = {{30, 30, "30"}, {31, 30, "30+"}, {1, 30, "1"}, {31, 0, "31"}, {100000, 0, "100000"}};
+  for (const auto& c : places) EXPECT_EQ(PlayerRatingPanel::PlaceText(c.place, c.threshold), c.shown) << c.place << "/" << c.threshold;
+  EXPECT_EQ(PlayerRatingPanel::PointsText(-1234567), "-1 234 567");
 }
 
 }  // namespace

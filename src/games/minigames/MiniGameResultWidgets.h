@@ -1,0 +1,53 @@
+#pragma once
+// Small parts of the mini-game result screens: the win or lose caption with why the match ended
+// when it was conceded, and a text shown in one of two colours.
+
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl::MiniGames {
+
+// A text in its main colour or its default one (an active tab's, a secondary reward's).
+class TextWithColor : public engine::Component {
+ public:
+  engine::Color _defaultColor{1.0f, 1.0f, 1.0f, 0.55f};
+  engine::Color _mainColor = engine::Color::white();
+
+  void Init(const std::string& text, bool isMainColor);
+  void SetColor(bool isMainColor);
+  engine::Color GetColor(bool isMainColor) const { return isMainColor ? _mainColor : _defaultColor; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* Target();
+  engine::Text* _text = nullptr;
+};
+
+// The caption of a result screen: the win object for a win, the lose object otherwise; its reason
+// text, when it has one, shows only for a conceded match and says who left.
+class MiniGamesResultTextInfoPanel : public engine::Component {
+ public:
+  void ShowInfo(bool isWin, bool isConceded);
+  static std::string GetConcedeReasonText(bool isWin);
+  // The caption on display ("" before the first show).
+  std::string shownText() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  engine::SceneObject* _winInfo = nullptr;
+  engine::SceneObject* _loseInfo = nullptr;
+  engine::Text* _reasonText = nullptr;
+};
+
+}  // namespace Vorl::MiniGames
