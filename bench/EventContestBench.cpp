@@ -138,11 +138,11 @@ BENCHMARK(BM_HelixTop500Bare)->Unit(benchmark::kMillisecond);
 void HelixTopScroll(benchmark::State& state, bool bound) {
   engine::Engine::ResetForTests();
   EventContestHelixTopPanel* panel = MakeHelixTopPanel();
+  if (panel) panel->Init(HelixTop(500), nullptr, nullptr);
   if (!panel || !panel->list() || !panel->list()->list()) {
     state.SkipWithError("the helix dialog has no top");
     return;
   }
-  panel->Init(HelixTop(500), nullptr, nullptr);
   engine::Engine::Step(2);
   engine::VirtualList* list = panel->list()->list();
   if (!bound) list->SetBinder([](engine::SceneObject*, int) {});

@@ -304,15 +304,25 @@ void EventContestDialogView::Refresh() {
     const Config::EventBox* eventBox = controller ? controller->GetEventBoxByType(types[i]) : nullptr;
     if (object) object->SetActive(box && eventBox);
     if (!box || !eventBox) continue;
-    box->Initialize(*eventBox, controller->CheckCanOpenBox(types[i]), [self](EventBoxItemView& pressed) {
-      if (auto* view = self.get()) view->OnBoxPressed(pressed);
-    });
+    box->Initialize(
+        *eventBox, controller->CheckCanOpenBox(types[i]),
+        [self](EventBoxItemView& pressed) {
+          if (auto* view = self.get()) view->OnBoxPressed(pressed);
+        },
+        [self](const Config::EventBox& shown, engine::Rect infoRect) {
+          if (auto* view = self.get()) view->ShowOdds(shown, infoRect);
+        });
   }
   engine::SceneObject* collectorObject = sceneObject()->FindChild("_pieceCollector");
   auto* collector = collectorObject ? collectorObject->FindComponent<PieceCollectorItemView>() : nullptr;
   const Config::PieceCollector* pieces = controller ? controller->GetPieceCollectorByType(EventBoxType::First) : nullptr;
   if (collectorObject) collectorObject->SetActive(collector && pieces);
   if (collector && pieces) collector->Initialize(*pieces);
+}
+
+void EventContestDialogView::ShowOdds(const Config::EventBox& box, engine::Rect infoRect) {
+  engine::SceneObject* hintObject = sceneObject()->FindChild("_probabilityHint");
+  if (auto* hint = hintObject ? hintObject->FindComponent<EventBoxProbabilityHint>() : nullptr) hint->Show(infoRect, box.probability);
 }
 
 void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {

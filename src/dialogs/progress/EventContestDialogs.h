@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/PendingDialog.h"
+#include "engine/ui/Geometry.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
 
 namespace Vorl {
@@ -21,6 +22,7 @@ class EventContestTasksPanel;
 namespace Config {
 struct ProgressRewardPoint;
 struct EventContestTopUser;
+struct EventBox;
 }
 }  // namespace Vorl
 
@@ -130,6 +132,8 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   void Refresh();
   void Unsubscribe();
   void OnBoxPressed(EventBoxItemView& box);
+  // The bubble of a box's odds beside its information button.
+  void ShowOdds(const Config::EventBox& box, engine::Rect infoRect);
   EventContestController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   uint64_t _currencySubscription = 0;

@@ -1,8 +1,8 @@
-// The helix dialog's top: each row's place, score and chest (the top chest for the first three
-// places and for a player not ranked yet), the own row pinned under the list, a chest that shows
+// The event's views. The helix dialog's top: each row's place, score and chest (the top chest for
+// the first three places and for a player not ranked yet), the own row pinned under the list, a chest that shows
 // the prizes of the place's range and nothing outside every range, a row that opens a profile
 // only where the event lets the top be tapped; and the flags' addresses, made only on the content
-// hosts.
+// hosts. A box's odds bubble (at the end).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "net/records/GoodsRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/ShortProfile.h"
+#include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "support/TestSupport.h"
@@ -213,3 +214,51 @@ TEST_F(EventContestHelixTopPanelTest, AFlagIsAddressedOnlyOnTheContentHostsAndFr
 
 }  // namespace
 }  // namespace event_contest_helix_top_test
+
+namespace event_contest_box_odds_test {
+namespace {
+
+using namespace Vorl;
+
+// A box's information button shows only for a box with odds; its bubble lists the groups as the
+// server wrote them (markup shown as typed), and a second show replaces the rows.
+class EventBoxOddsTest : public vorltest::EngineTest {};
+
+TEST_F(EventBoxOddsTest, ABoxShowsItsOddsAsTheServerWroteThemAndASecondShowReplacesThem) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  ASSERT_NE(dialog, nullptr);
+  auto* box = dialog->FindChild("_box1")->FindComponent<EventBoxItemView>();
+  auto* plain = dialog->FindChild("_box2")->FindComponent<EventBoxItemView>();
+  auto* hint = dialog->FindChild("_probabilityHint")->FindComponent<EventBoxProbabilityHint>();
+  ASSERT_TRUE(box && plain && hint);
+  Config::EventBox odds;
+  odds.type = EventBoxType::First;
+  odds.probability = {{"Coins", "25 coins", "80%"}, {"<b>Pieces</b>", "a piece <of> the star", "20%"}};
+  Config::EventBox none;
+  none.type = EventBoxType::Second;
+  std::vector<EventBoxType> asked;
+  const auto onInfo = [&](const Config::EventBox& shown, engine::Rect rect) {
+    asked.push_back(shown.type);
+    hint->Show(rect, shown.probability);
+  };
+  box->Initialize(odds, true, nullptr, onInfo);
+  plain->Initialize(none, true, nullptr, onInfo);
+  Step(2);
+  ASSERT_NE(box->infoButton(), nullptr);
+  EXPECT_TRUE(box->infoButton()->sceneObject()->isActive());
+  EXPECT_FALSE(plain->infoButton()->sceneObject()->isActive()) << "a box without odds has nothing to show";
+  box->infoButton()->Click();
+  box->infoButton()->Click();
+  Step(2);
+  EXPECT_EQ(asked, (std::vector<EventBoxType>{EventBoxType::First, EventBoxType::First}));
+  EXPECT_TRUE(hint->isVisible());
+  ASSERT_EQ(hint->rows(), 2u) << "the second show replaced the first's rows";
+  engine::SceneObject* second = dialog->FindChild("_probabilityHint")->FindChild("_content")->children()[1];
+  EXPECT_EQ(second->FindChild("_groupName")->FindComponent<engine::Text>()->text(), "<b>Pieces</b>");
+  EXPECT_EQ(second->FindChild("_rewardsText")->FindComponent<engine::Text>()->text(), "a piece <of> the star");
+  EXPECT_EQ(second->FindChild("_chanceText")->FindComponent<engine::Text>()->text(), "20%");
+  engine::SceneObject::Destroy(dialog);
+}
+
+}  // namespace
+}  // namespace event_contest_box_odds_test
