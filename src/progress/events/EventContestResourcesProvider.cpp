@@ -6,6 +6,9 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "engine/net/HostAllowList.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "net/records/EventContestRecords.h"
 #include "net/records/GoodsRecords.h"
 
@@ -31,6 +34,12 @@ void ReplaceAllInFlagTemplate(std::string& text, const std::string& what, const 
 
 // A country code is letters, digits, '-' or '_': a code from the server never changes where the
 // flag's address points.
+bool IsOnEventContentHosts(const std::string& url) {
+  const std::vector<std::string> none;
+  const auto& hosts = GameConfig::hasInstance() ? GameConfig::instance()->dependencies().contentHosts : none;
+  return engine::IsAddressOnHosts(url, hosts);
+}
+
 bool IsPlainCountryCode(const std::string& code) {
   if (code.empty() || code.size() > 16) return false;
   for (const char c : code)
@@ -69,13 +78,37 @@ std::string EventContestResourcesProvider::GeoFlagFromTemplate(const std::string
   ReplaceAllInFlagTemplate(url, "{size}", SizeName(size));
   ReplaceAllInFlagTemplate(url, "{resolution}", Utils::Resolution::currentName());
   ReplaceAllInFlagTemplate(url, "{code}", code);
-  const std::vector<std::string> none;
-  const auto& hosts = GameConfig::hasInstance() ? GameConfig::instance()->dependencies().contentHosts : none;
-  if (!engine::IsAddressOnHosts(url, hosts)) {
+  if (!IsOnEventContentHosts(url)) {
     Logg::LogError("[EventContestResourcesProvider] A flag address is not an https address on the content hosts; it is not fetched");
     return {};
   }
   return url;
 }
 
+void EventContestRemoteRawLoader::OnCreated() {
+  _img = sceneObject()->FindComponent<::RemoteRawImage>();
+  if (const auto file = engine::TemplateValue(sceneObject(), "_filename")) _filename = *file;
+}
+
+void EventContestRemoteRawLoader::OnShown() {
+  if (_shownOnce || !_img || _filename.empty()) return;
+  _shownOnce = true;
+  if (!GameConfig::hasInstance() || !GameConfig::ModuleEnabled<Config::EventContestConfig>()) return;
+  const std::string url = EventContestResourcesProvider::GetEventContestRemoteImageUrl(_filename);
+  if (url.empty()) return;
+  if (!IsOnEventContentHosts(url)) {
+    Logg::LogError("[EventContestRemoteRawLoader] The event's picture is not an https address on the content hosts; it is not fetched");
+    return;
+  }
+  _requested = url;
+  _img->Load(url, 0.3f);
+}
+
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kEventContestRemoteRawLoaderRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::EventContestRemoteRawLoader>("EventContestRemoteRawLoader");
+  return true;
+}();
+}  // namespace

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/loop/Scene.h"
+
+class RemoteRawImage;
+
 namespace Vorl {
 
 // The flag sizes the flag template names.
@@ -28,6 +32,25 @@ class EventContestResourcesProvider {
   // The same for a template kept in the preferences (the loading screen's flags).
   static std::string GeoFlagFromTemplate(const std::string& flagTemplate, const std::string& code, GeoFlagSize size);
   static const char* SizeName(GeoFlagSize size) { return size == GeoFlagSize::medium ? "medium" : "small"; }
+};
+
+// Loads one titled picture of the running event into the remote image of its object the first
+// time it shows ("_filename" on the scene object), only while the event runs and only from the
+// content hosts; otherwise the image keeps what it shows.
+class EventContestRemoteRawLoader : public engine::Component {
+ public:
+  std::string _filename;
+  // The address asked for; empty when nothing was fetched.
+  const std::string& requested() const { return _requested; }
+
+ protected:
+  void OnCreated() override;
+  void OnShown() override;
+
+ private:
+  ::RemoteRawImage* _img = nullptr;
+  bool _shownOnce = false;
+  std::string _requested;
 };
 
 }  // namespace Vorl

@@ -212,6 +212,35 @@ TEST_F(EventContestHelixTopPanelTest, AFlagIsAddressedOnlyOnTheContentHostsAndFr
             "https://content.example/event_contest/3/interface/" + res + "/EventContestSplashBg.png");
 }
 
+// An event picture named on its object loads once it shows, only while the event runs and only
+// from the content hosts.
+TEST_F(EventContestHelixTopPanelTest, AnEventPictureLoadsOnlyWhileTheEventRunsAndOnlyFromTheContentHosts) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    const char* contentHost;
+    std::string asked;
+  };
+  const Case cases[] = {{"the running event", true, "https://content.example/", Chest("EventContestLobbySlider")},
+                        {"the event module off", false, "https://content.example/", ""},
+                        {"a content host off the list", true, "https://elsewhere.example/", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    configtest::SetModule(record, c.enabled);
+    EffectsList::SetContentHost(c.contentHost);
+    engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/RemoteRawImage", engine::Ui::canvas());
+    ASSERT_NE(root, nullptr);
+    engine::SceneObject* picture = root->FindChild("_picture");
+    ASSERT_NE(picture, nullptr);
+    picture->SetActive(false);
+    auto* loader = picture->MakeComponent<EventContestRemoteRawLoader>();
+    loader->_filename = "EventContestLobbySlider";
+    picture->SetActive(true);
+    EXPECT_EQ(loader->requested(), c.asked);
+    engine::SceneObject::Destroy(root);
+  }
+}
+
 }  // namespace
 }  // namespace event_contest_helix_top_test
 
