@@ -119,11 +119,11 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
       break;
     case Kind::Helix:
       m["type"] = 5;
-      // Three tries and a free try due now.
+      // Three tries and a free try due now; the player fourth in the top (below its three).
       m["helix"] = {{"tryCounter", {{"id", 64}, {"count", 3}}},
                     {"nextTryFree", 0},
-                    {"currentPlace", 0},
-                    {"rewards", json::array({{{"from", 1}, {"to", 1}, {"prizes", Coins(1000)}},
+                    {"currentPlace", 4},
+                    {"rewards", json::array({{{"from", 1}, {"to", 1}, {"prizes", Coins(1500)}},
                                              {{"from", 2}, {"to", 10}, {"prizes", Coins(300)}}})},
                     {"isTopInteraction", true}};
       m["currency"]["count"] = 40;

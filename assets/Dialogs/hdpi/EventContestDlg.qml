@@ -16,6 +16,17 @@ AnimatedDialog {
         color: "#f6f0fb"
         Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
                text: parent.icon; font.pixelSize: 64 }
+        Rectangle {
+            objectName: "_infoButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 40; height: 40; radius: 20
+            color: "#e6dcf2"
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            VText { anchors.centerIn: parent; text: "i"; color: Theme.textOnLight; wrapMode: Text.NoWrap
+                    font { pixelSize: 20; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
         PillButton {
             objectName: "_priceButton"
             width: 180; height: 56
@@ -59,6 +70,37 @@ AnimatedDialog {
         Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 12; color: "#e6dcf2" }
         Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 12; color: Theme.gold }
         VText { objectName: "_progressText"; anchors.centerIn: parent; font.pixelSize: 14; font.bold: true; wrapMode: Text.NoWrap }
+    }
+    // A box's odds: a row a group of its rewards, the server's texts as they came.
+    Rectangle {
+        objectName: "_probabilityHint"
+        property var components: ["OpacityGroup", "EventBoxProbabilityHint"]
+        visible: false
+        // Sized by its rows as they are made (the column lays them out a frame later).
+        width: 380; height: 18 + 50 * oddsRows.children.length
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        z: 2
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Column { id: oddsRows; objectName: "_content"; x: 16; y: 12; width: parent.width - 32; spacing: 6 }
+        property Component _prefab: Component {
+            Item {
+                property var components: ["EventBoxProbabilityItem"]
+                width: 348; height: 44
+                Text { objectName: "_groupName"; width: 260; elide: Text.ElideRight
+                       anchors { left: parent.left; top: parent.top }
+                       textFormat: Text.PlainText; color: Theme.textOnLight
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                Text { objectName: "_rewardsText"; width: 260; elide: Text.ElideRight
+                       anchors { left: parent.left; bottom: parent.bottom }
+                       textFormat: Text.PlainText; color: Theme.textOnLightDim
+                       font { family: Theme.fontFamily; pixelSize: 13 } }
+                Text { objectName: "_chanceText"; anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                       textFormat: Text.PlainText; color: Theme.accent
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+            }
+        }
     }
     PillButton {
         objectName: "_closeButton"

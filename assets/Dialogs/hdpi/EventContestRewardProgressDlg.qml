@@ -49,10 +49,22 @@ AnimatedDialog {
                     width: 40; height: 40; radius: 20
                     color: "#55ffd54f"
                 }
-                Text {
+                // The event's chest picture over a drawn stand-in (a glyph a box cost more than
+                // the rest of the box to draw).
+                Item {
                     objectName: "_boxImage"
+                    property var components: ["OpacityGroup"]
+                    width: 32; height: 32
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-                    text: "🎁"; font.pixelSize: 28
+                    Rectangle { anchors { fill: parent; topMargin: 8 } radius: 5; color: "#ff7aa2" }
+                    Rectangle { width: parent.width; height: 10; radius: 3; color: "#ff4f86" }
+                    Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 6; height: parent.height; color: "#ffd54f" }
+                    Image {
+                        objectName: "_chestImage"
+                        property var components: ["RawPicture", "RemoteRawImage"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
                 VText {
                     objectName: "_pointsText"

@@ -4,16 +4,20 @@
 #include <climits>
 #include <vector>
 
+#include "core/reactive/ProgressState.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/DailyTaskContext.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
+#include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
 #include "progress/events/PrizesPanel.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -72,8 +76,54 @@ void EventContestHelixDialogView::Fill(const std::string& place) {
     _triesSubscription = controller->helixService().onHelixTryChanged.Add([self] {
       if (auto* view = self.get()) view->ShowTries();
     });
+    // A finished game moves the own place: the own row follows, the loaded top stays.
+    _finishSubscription = controller->helixService().onHelixFinished.Add([self] {
+      if (auto* view = self.get())
+        if (view->_topPanel) view->_topPanel->UpdateCurrentPlace();
+    });
   }
   ShowTries();
+  ShowTop({});
+  LoadTop();
+}
+
+void EventContestHelixDialogView::OnCreated() {
+  UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnCreated();
+  if (engine::SceneObject* panel = sceneObject()->FindChild("_helixTopPanel")) _topPanel = panel->FindComponent<EventContestHelixTopPanel>();
+}
+
+void EventContestHelixDialogView::ShowTop(const std::vector<Config::EventContestTopUser>& top) {
+  if (!_topPanel)
+    if (engine::SceneObject* panel = sceneObject()->FindChild("_helixTopPanel")) _topPanel = panel->FindComponent<EventContestHelixTopPanel>();
+  if (!_topPanel) return;
+  _topPanel->Init(
+      top,
+      [](const ShortProfile& profile, int32_t) {
+        // A player of the own black list opens nothing (the opener refuses it too).
+        if (profile.userId != 0 && UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(profile);
+      },
+      nullptr);
+}
+
+void EventContestHelixDialogView::LoadTop() {
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  using TopState = Merovint::Utils::ProgressWithResultState<std::vector<Config::EventContestTopUser>>;
+  auto state = std::make_shared<TopState>();
+  auto self = weak<EventContestHelixDialogView>();
+  engine::Routines::Start(nullptr, [](std::shared_ptr<TopState> s, EventContestController* events, std::weak_ptr<char> life,
+                                      engine::Weak<EventContestHelixDialogView> view) -> engine::Routine {
+    co_await events->helixService().UpdateTopsList(s);
+    auto* shown = view.get();
+    if (!shown || life.expired()) co_return;
+    if (s->isFailed()) {
+      Logg::LogError("[EventContestHelixDialog] the helix top did not load: " + s->error());
+      co_return;
+    }
+    shown->ShowTop(s->result());
+    shown->_topLoaded = true;
+  }(state, controller, model->controllerLifetime(), self));
 }
 
 void EventContestHelixDialogView::ShowTries() {
@@ -84,9 +134,13 @@ void EventContestHelixDialogView::ShowTries() {
 }
 
 void EventContestHelixDialogView::Unsubscribe() {
-  if (_subscribed && _triesSubscription && !_subscribedLife.expired()) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
+  if (_subscribed && !_subscribedLife.expired()) {
+    if (_triesSubscription) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
+    if (_finishSubscription) _subscribed->helixService().onHelixFinished.RemoveRegistration(_finishSubscription);
+  }
   _subscribed = nullptr;
   _triesSubscription = 0;
+  _finishSubscription = 0;
 }
 
 void EventContestHelixDialogView::OnDestroying() {
@@ -250,15 +304,25 @@ void EventContestDialogView::Refresh() {
     const Config::EventBox* eventBox = controller ? controller->GetEventBoxByType(types[i]) : nullptr;
     if (object) object->SetActive(box && eventBox);
     if (!box || !eventBox) continue;
-    box->Initialize(*eventBox, controller->CheckCanOpenBox(types[i]), [self](EventBoxItemView& pressed) {
-      if (auto* view = self.get()) view->OnBoxPressed(pressed);
-    });
+    box->Initialize(
+        *eventBox, controller->CheckCanOpenBox(types[i]),
+        [self](EventBoxItemView& pressed) {
+          if (auto* view = self.get()) view->OnBoxPressed(pressed);
+        },
+        [self](const Config::EventBox& shown, engine::Rect infoRect) {
+          if (auto* view = self.get()) view->ShowOdds(shown, infoRect);
+        });
   }
   engine::SceneObject* collectorObject = sceneObject()->FindChild("_pieceCollector");
   auto* collector = collectorObject ? collectorObject->FindComponent<PieceCollectorItemView>() : nullptr;
   const Config::PieceCollector* pieces = controller ? controller->GetPieceCollectorByType(EventBoxType::First) : nullptr;
   if (collectorObject) collectorObject->SetActive(collector && pieces);
   if (collector && pieces) collector->Initialize(*pieces);
+}
+
+void EventContestDialogView::ShowOdds(const Config::EventBox& box, engine::Rect infoRect) {
+  engine::SceneObject* hintObject = sceneObject()->FindChild("_probabilityHint");
+  if (auto* hint = hintObject ? hintObject->FindComponent<EventBoxProbabilityHint>() : nullptr) hint->Show(infoRect, box.probability);
 }
 
 void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {

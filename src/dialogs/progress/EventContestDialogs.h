@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/PendingDialog.h"
+#include "engine/ui/Geometry.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
 
 namespace Vorl {
 class EventContestController;
+class EventContestHelixTopPanel;
 class EventBoxItemView;
 class EventContestProgressItemView;
 class EventContestProgressPanel;
@@ -18,6 +21,8 @@ class EventContestTaskItemView;
 class EventContestTasksPanel;
 namespace Config {
 struct ProgressRewardPoint;
+struct EventContestTopUser;
+struct EventBox;
 }
 }  // namespace Vorl
 
@@ -46,7 +51,8 @@ VORL_PENDING_DIALOG(EventContestSingleOfferDialog)
 VORL_PENDING_DIALOG(EventContestMultipleOfferDialog)
 
 // The helix event's main view, opened with the place it was opened from: the tries the player
-// holds, and Play, which starts a try.
+// holds, the helix top loaded from the server as the dialog opens (its own row refreshed after
+// every finished game), and Play, which starts a try.
 class EventContestHelixDialogView;
 class EventContestHelixDialog : public AEventContestPlaceDialog<EventContestHelixDialogView> {
  public:
@@ -56,17 +62,26 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
  public:
   void Fill(const std::string& place);
   engine::Text* triesText() const { return _triesText; }
+  EventContestHelixTopPanel* topPanel() const { return _topPanel; }
+  // The top's answer is in and shown (a failed load keeps the rows shown before).
+  bool topLoaded() const { return _topLoaded; }
 
  protected:
+  void OnCreated() override;
   void OnDestroying() override;
 
  private:
   void OnPlayPressed();
   void ShowTries();
+  void LoadTop();
+  void ShowTop(const std::vector<Config::EventContestTopUser>& top);
   void Unsubscribe();
   EventContestController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   uint64_t _triesSubscription = 0;
+  uint64_t _finishSubscription = 0;
+  EventContestHelixTopPanel* _topPanel = nullptr;
+  bool _topLoaded = false;
   VORL_OPTIONAL_PART(engine::Text, _triesText);
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
@@ -117,6 +132,8 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   void Refresh();
   void Unsubscribe();
   void OnBoxPressed(EventBoxItemView& box);
+  // The bubble of a box's odds beside its information button.
+  void ShowOdds(const Config::EventBox& box, engine::Rect infoRect);
   EventContestController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   uint64_t _currencySubscription = 0;

@@ -1,13 +1,16 @@
 #pragma once
 // The box event's views: a box that the event currency opens (its price on its button, off while
-// the currency does not cover it) and a collector of the pieces its prizes bring (a bar from 0 to
-// its maximum).
+// the currency does not cover it, its odds behind its information button), the bubble of a box's
+// odds, and a collector of the pieces its prizes bring (a bar from 0 to its maximum).
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 #include "net/records/EventContestRecords.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
 class Button;
@@ -19,10 +22,16 @@ namespace Vorl {
 
 class EventBoxItemView : public engine::Component {
  public:
-  // The box, whether the currency covers it, and what a press of its price does.
-  void Initialize(const Config::EventBox& eventBox, bool canOpen, std::function<void(EventBoxItemView&)> onGetRewardPressed);
-  EventBoxType type() const { return _type; }
+  using InfoPressed = std::function<void(const Config::EventBox& box, engine::Rect infoRect)>;
+  // The box, whether the currency covers it, what a press of its price does and what its
+  // information button does (the button shows only for a box with odds to show).
+  void Initialize(const Config::EventBox& eventBox, bool canOpen, std::function<void(EventBoxItemView&)> onGetRewardPressed,
+                  InfoPressed onInfoPressed = nullptr);
+  EventBoxType type() const { return _eventBox.type; }
+  const Config::EventBox& eventBox() const { return _eventBox; }
   engine::Button* priceButton() const { return _priceButton; }
+  engine::Button* infoButton() const { return _infoButton; }
+  void OnInfoPressed(engine::Rect infoRect);
 
  protected:
   void OnCreated() override;
@@ -31,8 +40,34 @@ class EventBoxItemView : public engine::Component {
   void Bind();
   engine::Text* _priceText = nullptr;
   engine::Button* _priceButton = nullptr;
-  EventBoxType _type{};
+  engine::Button* _infoButton = nullptr;
+  Config::EventBox _eventBox;
   std::function<void(EventBoxItemView&)> _onGetRewardPressed;
+  InfoPressed _onInfoPressed;
+};
+
+// One group of a box's rewards: its name, what it holds and its chance, as the server wrote them.
+class EventBoxProbabilityItem : public engine::Component {
+ public:
+  void Initialize(const Config::EventBoxProbability& probability);
+
+ private:
+  engine::Text* _groupName = nullptr;
+  engine::Text* _rewardsText = nullptr;
+  engine::Text* _chanceText = nullptr;
+};
+
+// The bubble of a box's odds: a row a group under `_content`, made from the `_prefab` template.
+// A second show replaces the rows.
+class EventBoxProbabilityHint : public Widgets::PopupWithArrow {
+ public:
+  void Show(engine::Rect rect, const std::vector<Config::EventBoxProbability>& probabilities);
+  using PopupWithArrow::Show;
+  void Initialize(const std::vector<Config::EventBoxProbability>& probabilities);
+  size_t rows() const;
+
+ private:
+  engine::SceneObject* _content = nullptr;
 };
 
 class PieceCollectorItemView : public engine::Component {

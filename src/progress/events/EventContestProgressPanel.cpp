@@ -7,6 +7,8 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/events/EventContestProgressView.h"
+#include "progress/events/EventContestResourcesProvider.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
@@ -39,7 +41,19 @@ void EventContestProgressItemView::Initialize(const Config::ProgressRewardPoint&
   _rewardPoint = reward;
   _onGetRewardPressed = std::move(onGetRewardPressed);
   if (_pointsText) _pointsText->SetText("🍬 " + std::to_string(reward.needPoints));
+  LoadChestImage();
   UpdateAvailableData(isAvailable);
+}
+
+void EventContestProgressItemView::LoadChestImage() {
+  if (!_chestImage)
+    if (engine::SceneObject* chest = sceneObject()->FindChild("_chestImage")) _chestImage = chest->FindComponent<::RemoteRawImage>();
+  if (!_chestImage) return;
+  // The point's box type picks the event's chest; a picture already shown is not asked again.
+  const std::string url =
+      EventContestResourcesProvider::GetEventContestRemoteImageUrl("EventContestChest_" + std::to_string(static_cast<int>(_rewardPoint.type)));
+  if (url.empty() || _chestImage->url() == url) return;
+  _chestImage->Load(url, 0.3f);
 }
 
 void EventContestProgressItemView::UpdateAvailableData(bool isAvailable) {
@@ -59,7 +73,7 @@ float EventContestProgressItemView::alpha() const { return _rewardPoint.isReceiv
 void EventContestProgressItemView::UpdateReceivedStat() {
   if (_pointsText) _pointsText->SetAlpha(alpha());
   if (_boxImage)
-    if (auto* image = _boxImage->FindComponent<engine::Text>()) image->SetAlpha(alpha());
+    if (auto* group = _boxImage->FindComponent<engine::OpacityGroup>()) group->SetAlpha(alpha());
 }
 
 // ---- The track

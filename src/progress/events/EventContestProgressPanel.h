@@ -17,6 +17,8 @@ class ScrollPane;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl {
 
 class EventContestProgressView;
@@ -43,6 +45,9 @@ class EventContestProgressItemView : public engine::Component {
   bool _bound = false;
   void CheckGetRewardState();
   void UpdateReceivedStat();
+  // The event's chest picture of the point's box type over the template's stand-in.
+  void LoadChestImage();
+  ::RemoteRawImage* _chestImage = nullptr;
   engine::Text* _pointsText = nullptr;
   engine::SceneObject* _particles = nullptr;
   engine::SceneObject* _boxImage = nullptr;

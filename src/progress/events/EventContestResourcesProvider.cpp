@@ -1,16 +1,114 @@
 #include "progress/events/EventContestResourcesProvider.h"
 
+#include <vector>
+
 #include "core/utils/common/Resolution.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
+#include "engine/net/HostAllowList.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "net/records/EventContestRecords.h"
 #include "net/records/GoodsRecords.h"
 
 namespace Vorl {
 
-std::string EventContestResourcesProvider::GetEventContestRemoteImageUrlCompetitionRewards(int32_t eventId) {
+namespace {
+
+std::string EventPictureAddress(const std::string& eventId, const std::string& title) {
   std::string host = EffectsList::contentHost();
   while (!host.empty() && host.back() == '/') host.pop_back();
   if (host.empty()) return {};
-  return host + "/event_contest/" + std::to_string(eventId) + "/interface/" + Utils::Resolution::currentName() +
-         "/EventContestRewardIcon.png";
+  return host + "/event_contest/" + eventId + "/interface/" + Utils::Resolution::currentName() + "/" + title + ".png";
+}
+
+std::shared_ptr<Config::EventContestConfig> EventPictureRecord() {
+  if (!GameConfig::hasInstance()) return nullptr;
+  return GameConfig::ModuleConfig<Config::EventContestConfig>();
+}
+
+void ReplaceAllInFlagTemplate(std::string& text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+}
+
+// A country code is letters, digits, '-' or '_': a code from the server never changes where the
+// flag's address points.
+bool IsOnEventContentHosts(const std::string& url) {
+  const std::vector<std::string> none;
+  const auto& hosts = GameConfig::hasInstance() ? GameConfig::instance()->dependencies().contentHosts : none;
+  return engine::IsAddressOnHosts(url, hosts);
+}
+
+bool IsPlainCountryCode(const std::string& code) {
+  if (code.empty() || code.size() > 16) return false;
+  for (const char c : code)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string EventContestResourcesProvider::GetEventContestRemoteImageUrl(const std::string& title) {
+  auto record = EventPictureRecord();
+  return record ? EventPictureAddress(std::to_string(record->type), title) : std::string();
+}
+
+std::string EventContestResourcesProvider::GetEventContestRemoteImageUrlSplash(int32_t eventId) {
+  return EventPictureAddress(std::to_string(eventId), "EventContestSplashBg");
+}
+
+std::string EventContestResourcesProvider::GetEventContestRemoteImageUrlCompetitionRewards(int32_t eventId) {
+  return EventPictureAddress(std::to_string(eventId), "EventContestRewardIcon");
+}
+
+std::string EventContestResourcesProvider::GetHelixTopUserPrizeIcon(bool topChest) {
+  return GetEventContestRemoteImageUrl(topChest ? "EventContestChest_2" : "EventContestChest_1");
+}
+
+std::string EventContestResourcesProvider::GetGeoFlagIcon(const std::string& code, GeoFlagSize size) {
+  auto record = EventPictureRecord();
+  if (!record || !record->geo) return {};
+  return GeoFlagFromTemplate(record->geo->flagTemplate, code, size);
+}
+
+std::string EventContestResourcesProvider::GeoFlagFromTemplate(const std::string& flagTemplate, const std::string& code, GeoFlagSize size) {
+  if (flagTemplate.empty() || !IsPlainCountryCode(code)) return {};
+  std::string url = flagTemplate;
+  ReplaceAllInFlagTemplate(url, "{size}", SizeName(size));
+  ReplaceAllInFlagTemplate(url, "{resolution}", Utils::Resolution::currentName());
+  ReplaceAllInFlagTemplate(url, "{code}", code);
+  if (!IsOnEventContentHosts(url)) {
+    Logg::LogError("[EventContestResourcesProvider] A flag address is not an https address on the content hosts; it is not fetched");
+    return {};
+  }
+  return url;
+}
+
+void EventContestRemoteRawLoader::OnCreated() {
+  _img = sceneObject()->FindComponent<::RemoteRawImage>();
+  if (const auto file = engine::TemplateValue(sceneObject(), "_filename")) _filename = *file;
+}
+
+void EventContestRemoteRawLoader::OnShown() {
+  if (_shownOnce || !_img || _filename.empty()) return;
+  _shownOnce = true;
+  if (!GameConfig::hasInstance() || !GameConfig::ModuleEnabled<Config::EventContestConfig>()) return;
+  const std::string url = EventContestResourcesProvider::GetEventContestRemoteImageUrl(_filename);
+  if (url.empty()) return;
+  if (!IsOnEventContentHosts(url)) {
+    Logg::LogError("[EventContestRemoteRawLoader] The event's picture is not an https address on the content hosts; it is not fetched");
+    return;
+  }
+  _requested = url;
+  _img->Load(url, 0.3f);
 }
 
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kEventContestRemoteRawLoaderRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::EventContestRemoteRawLoader>("EventContestRemoteRawLoader");
+  return true;
+}();
+}  // namespace

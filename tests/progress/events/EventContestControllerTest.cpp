@@ -169,8 +169,9 @@ TEST_F(EventContestControllerTest, AHelixFinishIsDecipheredByTheServerUnderTheKe
       {"a 16-byte key", 16, 37, false, false, 37, 4, true},
       {"a 24-byte key and a score of 0", 24, 0, false, false, 0, 4, true},
       {"a 32-byte key", 32, 95, true, false, 95, 2, true},
-      {"a score above the try's cap is refused", 32, 121, true, false, -1, 0, false},
-      {"an answer with place 0 is a failure", 32, 50, true, true, 50, 0, false},
+      // A refused finish leaves the place the options brought (the world's player is fourth).
+      {"a score above the try's cap is refused", 32, 121, true, false, -1, 4, false},
+      {"an answer with place 0 is a failure", 32, 50, true, true, 50, 4, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

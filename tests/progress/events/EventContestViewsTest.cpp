@@ -1,0 +1,293 @@
+// The event's views. The helix dialog's top: each row's place, score and chest (the top chest for
+// the first three places and for a player not ranked yet), the own row pinned under the list, a chest that shows
+// the prizes of the place's range and nothing outside every range, a row that opens a profile
+// only where the event lets the top be tapped; and the flags' addresses, made only on the content
+// hosts. A box's odds bubble (at the end).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/common/Resolution.h"
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "net/records/EventContestRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RewardRecords.h"
+#include "net/records/ShortProfile.h"
+#include "progress/events/EventBoxItemView.h"
+#include "progress/events/EventContestHelixTopPanel.h"
+#include "progress/events/EventContestResourcesProvider.h"
+#include "support/TestSupport.h"
+
+namespace event_contest_helix_top_test {
+namespace {
+
+using namespace Vorl;
+
+class EventContestHelixTopPanelTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (!GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    GameConfigDependencies dependencies;
+    dependencies.contentHosts = {"content.example"};
+    GameConfig::instance()->SetupDependencies(std::move(dependencies));
+    EffectsList::SetContentHost("https://content.example/");
+    record = std::make_shared<Config::EventContestConfig>();
+    record->type = 7;
+    record->currency = std::make_shared<ProductBasic>(ProductBasic{321, ProductType::EventCurrency});
+    record->helix = std::make_shared<Config::HelixConfig>();
+    record->helix->currentPlace = 0;
+    record->helix->rewards = {Range(1, 3, 500), Range(4, 10, 100)};
+    record->geo = std::make_shared<Config::GeoConfig>();
+    record->geo->flagTemplate = "https://content.example/flags/{size}/{resolution}/{code}.png";
+    configtest::SetModule(record);
+  }
+  void TearDown() override {
+    EffectsList::SetContentHost("");
+    configtest::ResetModules();
+    EngineTest::TearDown();
+  }
+  static Config::EventContestPlaceReward Range(int32_t from, int32_t to, uint64_t coins) {
+    Config::EventContestPlaceReward range;
+    range.from = from;
+    range.to = to;
+    range.prizes = std::make_shared<PrizesBasic>();
+    range.prizes->products = {ProductBasic{coins, ProductType::Coins}, ProductBasic{5, ProductType::EventCurrency}};
+    return range;
+  }
+  static std::vector<Config::EventContestTopUser> Top(int count) {
+    std::vector<Config::EventContestTopUser> top;
+    for (int i = 0; i < count; ++i) {
+      Config::EventContestTopUser user;
+      user.place = i + 1;
+      user.inTop = true;
+      user.points = 900 - i * 10;
+      user.profile = std::make_shared<ShortProfile>();
+      user.profile->userId = 7001 + static_cast<uint64_t>(i);
+      user.profile->firstName = i == 1 ? "Tom <i>the spinner</i>" : "Player " + std::to_string(i + 1);
+      user.profile->youBlocked = i == 2;
+      top.push_back(std::move(user));
+    }
+    return top;
+  }
+  EventContestHelixTopPanel* MakePanel() {
+    engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestHelixDlg", engine::Ui::canvas());
+    EXPECT_NE(dialog, nullptr);
+    engine::SceneObject* object = dialog ? dialog->FindChild("_helixTopPanel") : nullptr;
+    return object ? object->FindComponent<EventContestHelixTopPanel>() : nullptr;
+  }
+  // The slot bound to a list index once the list has laid its rows out.
+  static HelixTopPlayerSlot* Row(EventContestHelixTopPanel* panel, int index) {
+    engine::SceneObject* view = panel->list()->list()->ViewForIndex(index);
+    return view ? view->FindComponent<HelixTopPlayerSlot>() : nullptr;
+  }
+  static std::string Chest(const char* title) {
+    return "https://content.example/event_contest/7/interface/" + Utils::Resolution::currentName() + "/" + title + ".png";
+  }
+  std::shared_ptr<Config::EventContestConfig> record;
+};
+
+TEST_F(EventContestHelixTopPanelTest, RowsShowTheTopTheirChestsAndTheOwnRowFollowsTheRecord) {
+  EventContestHelixTopPanel* panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  // Ten thousand rows cost the rows in sight only.
+  panel->Init(Top(10000), nullptr, nullptr);
+  ASSERT_NE(panel->list(), nullptr);
+  ASSERT_NE(panel->footer(), nullptr);
+  Step(2);
+  EXPECT_EQ(panel->list()->count(), 10000);
+  EXPECT_LT(panel->list()->list()->createdItemViews(), 40);
+  panel->Init(Top(5), nullptr, nullptr);
+  Step(2);
+  ASSERT_EQ(panel->list()->count(), 5) << "a second Init replaces the rows";
+  struct Expect {
+    int index;
+    const char* place;
+    const char* name;
+    const char* chest;
+    bool avatarReset;
+  };
+  const Expect rows[] = {{0, "1.", "Player 1", "EventContestChest_2", false},
+                         {1, "2.", "Tom <i>the spinner</i>", "EventContestChest_2", false},
+                         {2, "3.", "Player 3", "EventContestChest_2", true},
+                         {3, "4.", "Player 4", "EventContestChest_1", false}};
+  for (const Expect& e : rows) {
+    SCOPED_TRACE(e.place);
+    HelixTopPlayerSlot* row = Row(panel, e.index);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->placeText()->text(), e.place);
+    EXPECT_EQ(row->nameText()->text(), e.name) << "a name shows as typed";
+    EXPECT_EQ(row->chestAddress(), Chest(e.chest));
+    EXPECT_EQ(row->avatarReset(), e.avatarReset) << "a player who blocked the player shows no photo";
+  }
+  HelixTopPlayerSlot* own = panel->footer();
+  EXPECT_EQ(own->placeText()->text(), "0.") << "not ranked yet";
+  EXPECT_EQ(own->pointsText()->text(), "321");
+  EXPECT_EQ(own->chestAddress(), Chest("EventContestChest_2"));
+  record->helix->currentPlace = 12;
+  record->currency->count = uint64_t{1} << 40;
+  panel->UpdateCurrentPlace();
+  EXPECT_EQ(own->placeText()->text(), "12.");
+  EXPECT_EQ(own->pointsText()->text(), std::to_string(INT32_MAX)) << "a currency past 32 bits is clamped";
+  EXPECT_EQ(own->chestAddress(), Chest("EventContestChest_1"));
+  EXPECT_EQ(panel->list()->count(), 5) << "the loaded top stays";
+}
+
+TEST_F(EventContestHelixTopPanelTest, AChestShowsItsRangesPrizesAndARowOpensAProfileOnlyWhereAllowed) {
+  EventContestHelixTopPanel* panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  std::vector<uint64_t> opened;
+  std::vector<int32_t> prizePlaces;
+  panel->Init(
+      Top(12), [&](const ShortProfile& profile, int32_t) { opened.push_back(profile.userId); },
+      [&](int32_t place) { prizePlaces.push_back(place); });
+  Step(2);
+  ASSERT_NE(panel->hintPrize(), nullptr);
+  HelixTopPlayerSlot* second = Row(panel, 1);
+  ASSERT_NE(second, nullptr);
+  second->Press();
+  EXPECT_TRUE(opened.empty()) << "the event does not let the top be tapped";
+  record->helix->isHelixTopUsersInteractable = true;
+  second->Press();
+  EXPECT_EQ(opened, std::vector<uint64_t>{7002});
+
+  struct Case {
+    int32_t place;
+    bool shown;
+    uint64_t coins;
+  };
+  for (const Case c : {Case{2, true, 500}, Case{7, true, 100}, Case{11, false, 0}, Case{0, false, 0}}) {
+    SCOPED_TRACE(c.place);
+    panel->hintPrize()->Hide();
+    Step(2);
+    const size_t before = prizePlaces.size();
+    panel->OnUserPrizePressed(c.place, engine::Rect{100, 400, 48, 48});
+    Step(1);
+    EXPECT_EQ(prizePlaces.size() - before, c.shown ? 1u : 0u);
+    EXPECT_EQ(panel->hintPrize()->isVisible(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(panel->hintPrize()->itemPlaceholder()->productViewCount(), 2u) << "a second show replaces the rows";
+  }
+  // A row's own chest press goes the same way, with its place.
+  Row(panel, 0)->PressPrize();
+  EXPECT_EQ(prizePlaces.back(), 1);
+}
+
+TEST_F(EventContestHelixTopPanelTest, AFlagIsAddressedOnlyOnTheContentHostsAndFromAPlainCode) {
+  const std::string res = Utils::Resolution::currentName();
+  EXPECT_EQ(EventContestResourcesProvider::GetGeoFlagIcon("DE", GeoFlagSize::small), "https://content.example/flags/small/" + res + "/DE.png");
+  EXPECT_EQ(EventContestResourcesProvider::GetGeoFlagIcon("DE", GeoFlagSize::medium), "https://content.example/flags/medium/" + res + "/DE.png");
+  struct Row {
+    const char* name;
+    const char* flagTemplate;
+    const char* code;
+  };
+  const Row refused[] = {
+      {"plain http", "http://content.example/flags/{size}/{code}.png", "DE"},
+      {"a foreign host", "https://elsewhere.example/flags/{size}/{code}.png", "DE"},
+      {"a host that only begins like the content's", "https://content.example.evil/{code}.png", "DE"},
+      {"user information", "https://content.example@elsewhere.example/{code}.png", "DE"},
+      {"a code that climbs the path", "https://content.example/flags/{code}.png", "../../x"},
+      {"a code with a query", "https://content.example/flags/{code}.png", "DE?x=1"},
+      {"no code", "https://content.example/flags/{code}.png", ""},
+      {"no template", "", "DE"},
+  };
+  for (const Row& row : refused) {
+    SCOPED_TRACE(row.name);
+    record->geo->flagTemplate = row.flagTemplate;
+    EXPECT_EQ(EventContestResourcesProvider::GetGeoFlagIcon(row.code, GeoFlagSize::small), "");
+  }
+  record->geo = nullptr;
+  EXPECT_EQ(EventContestResourcesProvider::GetGeoFlagIcon("DE", GeoFlagSize::small), "") << "no geo part";
+  EXPECT_EQ(EventContestResourcesProvider::GetEventContestRemoteImageUrl("EventContestChest_2"), Chest("EventContestChest_2"));
+  EXPECT_EQ(EventContestResourcesProvider::GetEventContestRemoteImageUrlSplash(3),
+            "https://content.example/event_contest/3/interface/" + res + "/EventContestSplashBg.png");
+}
+
+// An event picture named on its object loads once it shows, only while the event runs and only
+// from the content hosts.
+TEST_F(EventContestHelixTopPanelTest, AnEventPictureLoadsOnlyWhileTheEventRunsAndOnlyFromTheContentHosts) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    const char* contentHost;
+    std::string asked;
+  };
+  const Case cases[] = {{"the running event", true, "https://content.example/", Chest("EventContestLobbySlider")},
+                        {"the event module off", false, "https://content.example/", ""},
+                        {"a content host off the list", true, "https://elsewhere.example/", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    configtest::SetModule(record, c.enabled);
+    EffectsList::SetContentHost(c.contentHost);
+    engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/RemoteRawImage", engine::Ui::canvas());
+    ASSERT_NE(root, nullptr);
+    engine::SceneObject* picture = root->FindChild("_picture");
+    ASSERT_NE(picture, nullptr);
+    picture->SetActive(false);
+    auto* loader = picture->MakeComponent<EventContestRemoteRawLoader>();
+    loader->_filename = "EventContestLobbySlider";
+    picture->SetActive(true);
+    EXPECT_EQ(loader->requested(), c.asked);
+    engine::SceneObject::Destroy(root);
+  }
+}
+
+}  // namespace
+}  // namespace event_contest_helix_top_test
+
+namespace event_contest_box_odds_test {
+namespace {
+
+using namespace Vorl;
+
+// A box's information button shows only for a box with odds; its bubble lists the groups as the
+// server wrote them (markup shown as typed), and a second show replaces the rows.
+class EventBoxOddsTest : public vorltest::EngineTest {};
+
+TEST_F(EventBoxOddsTest, ABoxShowsItsOddsAsTheServerWroteThemAndASecondShowReplacesThem) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  ASSERT_NE(dialog, nullptr);
+  auto* box = dialog->FindChild("_box1")->FindComponent<EventBoxItemView>();
+  auto* plain = dialog->FindChild("_box2")->FindComponent<EventBoxItemView>();
+  auto* hint = dialog->FindChild("_probabilityHint")->FindComponent<EventBoxProbabilityHint>();
+  ASSERT_TRUE(box && plain && hint);
+  Config::EventBox odds;
+  odds.type = EventBoxType::First;
+  odds.probability = {{"Coins", "25 coins", "80%"}, {"<b>Pieces</b>", "a piece <of> the star", "20%"}};
+  Config::EventBox none;
+  none.type = EventBoxType::Second;
+  std::vector<EventBoxType> asked;
+  const auto onInfo = [&](const Config::EventBox& shown, engine::Rect rect) {
+    asked.push_back(shown.type);
+    hint->Show(rect, shown.probability);
+  };
+  box->Initialize(odds, true, nullptr, onInfo);
+  plain->Initialize(none, true, nullptr, onInfo);
+  Step(2);
+  ASSERT_NE(box->infoButton(), nullptr);
+  EXPECT_TRUE(box->infoButton()->sceneObject()->isActive());
+  EXPECT_FALSE(plain->infoButton()->sceneObject()->isActive()) << "a box without odds has nothing to show";
+  box->infoButton()->Click();
+  box->infoButton()->Click();
+  Step(2);
+  EXPECT_EQ(asked, (std::vector<EventBoxType>{EventBoxType::First, EventBoxType::First}));
+  EXPECT_TRUE(hint->isVisible());
+  ASSERT_EQ(hint->rows(), 2u) << "the second show replaced the first's rows";
+  engine::SceneObject* second = dialog->FindChild("_probabilityHint")->FindChild("_content")->children()[1];
+  EXPECT_EQ(second->FindChild("_groupName")->FindComponent<engine::Text>()->text(), "<b>Pieces</b>");
+  EXPECT_EQ(second->FindChild("_rewardsText")->FindComponent<engine::Text>()->text(), "a piece <of> the star");
+  EXPECT_EQ(second->FindChild("_chanceText")->FindComponent<engine::Text>()->text(), "20%");
+  engine::SceneObject::Destroy(dialog);
+}
+
+}  // namespace
+}  // namespace event_contest_box_odds_test
