@@ -96,6 +96,15 @@ std::vector<std::string> SceneLoader::loadedScenes() {
   return out;
 }
 
+bool SceneLoader::CancelLoad(const std::shared_ptr<SceneLoad>& load) {
+  if (!load || load->_done) return false;
+  std::erase(Loader().pending, load);
+  load->_error = "cancelled";
+  load->_progress = 1;
+  load->_done = true;
+  return true;
+}
+
 bool SceneLoader::UnloadSceneAsync(const std::string& resourcePath) {
   SceneObject* root = GetSceneRoot(resourcePath);
   if (!root) return false;

@@ -36,6 +36,9 @@ class SceneLoader {
   // The root object of a loaded scene, null when it is not loaded.
   static SceneObject* GetSceneRoot(const std::string& resourcePath);
   static std::vector<std::string> loadedScenes();
+  // Calls off a load not done yet: it never instantiates, and ends with the error "cancelled".
+  // A load done already is left as it is (false).
+  static bool CancelLoad(const std::shared_ptr<SceneLoad>& load);
   // Destroys the scene's objects (at the end of the frame) and then raises sceneUnloaded.
   static bool UnloadSceneAsync(const std::string& resourcePath);
   static Signal<const std::string&>& sceneUnloaded();

@@ -25,6 +25,7 @@
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "platform/BackKey.h"
+#include "ui/framework/GameScenes.h"
 #include "ui/framework/LoadingScreen.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "ui/facade/FacadeConfig.h"
@@ -142,6 +143,9 @@ void VorlUI::Reset() {
   _requiredToShowDialogsAfterExitScreen.clear();
   _isShowPopup = false;
   if (auto* manager = VorlUIManager()) manager->HideAllDialogs();
+  // A game played over the app ends with the account: its scene goes, the app's camera and
+  // touches come back.
+  GameScenes::EndAccountSession();
 }
 
 bool VorlUI::PaymentsInitialized() const { return _game && _game->mobilePayments && _game->mobilePayments->isInitialized(); }

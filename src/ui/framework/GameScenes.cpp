@@ -1,7 +1,7 @@
 #include "ui/framework/GameScenes.h"
 
 #include <memory>
-#include <set>
+#include <map>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
@@ -14,9 +14,9 @@
 namespace Vorl::UI {
 
 namespace {
-// The game scenes loading or loaded.
-std::set<std::string>& ShownGameScenes() {
-  static std::set<std::string> shown;
+// The game scenes loading or loaded, with their loads.
+std::map<std::string, std::shared_ptr<engine::SceneLoad>>& ShownGameScenes() {
+  static std::map<std::string, std::shared_ptr<engine::SceneLoad>> shown;
   return shown;
 }
 
@@ -33,6 +33,9 @@ void GameSceneFailed(const std::string& sceneName, std::function<void()> onFaile
 engine::Routine AfterLoad(std::string sceneName, std::shared_ptr<engine::SceneLoad> load, std::function<void()> onFailed) {
   auto loaded = [load] { return load->isDone() || !load->error().empty(); };
   co_await engine::WaitUntil(loaded);
+  // Hidden while it loaded: the load was called off on purpose, and a later show has its own.
+  auto shown = ShownGameScenes().find(sceneName);
+  if (shown == ShownGameScenes().end() || shown->second != load) co_return;
   if (!load->error().empty()) {
     Logg::LogError("[GameScenes] " + load->error());
     GameSceneFailed(sceneName, std::move(onFailed));
@@ -40,14 +43,25 @@ engine::Routine AfterLoad(std::string sceneName, std::shared_ptr<engine::SceneLo
   }
   if (auto* manager = GameScenesManager()) manager->SetMainCameraActive(false);
 }
+
+// A load under way is called off (it would stand up later, unasked); a scene up is hidden at once,
+// since its objects are destroyed only at the frame's end and till then none of them may step the
+// game, play a sound or report, then unloaded.
+void CloseGameScene(const std::string& sceneName, const std::shared_ptr<engine::SceneLoad>& load) {
+  const std::string path = "Scenes/hdpi/" + sceneName;
+  if (load) engine::SceneLoader::CancelLoad(load);
+  if (engine::SceneObject* root = engine::SceneLoader::GetSceneRoot(path)) root->SetActive(false);
+  engine::SceneLoader::UnloadSceneAsync(path);
+}
 }  // namespace
 
 bool GameScenes::Show(const std::string& sceneName, std::function<void()> onFailed) {
-  if (!ShownGameScenes().insert(sceneName).second) {
+  if (ShownGameScenes().contains(sceneName)) {
     Logg::LogError("[GameScenes] \"" + sceneName + "\" is open already");
     return false;
   }
   auto load = engine::SceneLoader::LoadSceneAsync("Scenes/hdpi/" + sceneName);
+  ShownGameScenes()[sceneName] = load;
   if (!load) {
     GameSceneFailed(sceneName, std::move(onFailed));
     return true;
@@ -59,9 +73,25 @@ bool GameScenes::Show(const std::string& sceneName, std::function<void()> onFail
 bool GameScenes::AnyShown() { return !ShownGameScenes().empty(); }
 
 void GameScenes::Hide(const std::string& sceneName) {
-  ShownGameScenes().erase(sceneName);
+  auto shown = ShownGameScenes().find(sceneName);
+  std::shared_ptr<engine::SceneLoad> load;
+  if (shown != ShownGameScenes().end()) {
+    load = std::move(shown->second);
+    ShownGameScenes().erase(shown);
+  }
+  CloseGameScene(sceneName, load);
   if (auto* manager = GameScenesManager()) manager->SetMainCameraActive(true);
-  engine::SceneLoader::UnloadSceneAsync("Scenes/hdpi/" + sceneName);
+}
+
+void GameScenes::EndAccountSession() {
+  auto shown = std::move(ShownGameScenes());
+  ShownGameScenes().clear();
+  if (shown.empty()) return;
+  for (auto& [sceneName, load] : shown) {
+    CloseGameScene(sceneName, load);
+    Logg::Log("[GameScenes] \"" + sceneName + "\" closed with the account");
+  }
+  if (auto* manager = GameScenesManager()) manager->SetMainCameraActive(true);
 }
 
 }  // namespace Vorl::UI

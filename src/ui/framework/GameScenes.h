@@ -15,10 +15,15 @@ class GameScenes {
   // cannot be loaded leaves the app as it was (its camera on), tells the player and calls
   // `onFailed`. A scene loading or loaded already is not loaded twice (false; nothing called).
   static bool Show(const std::string& sceneName, std::function<void()> onFailed = {});
-  // Turns the main camera back on and unloads the scene.
+  // Turns the main camera back on and unloads the scene (hidden at once); a load under way is
+  // called off.
   static void Hide(const std::string& sceneName);
   // A game's scene is loading or up: it alone takes the back key.
   static bool AnyShown();
+  // The account's session ends: every game scene loading or up goes with it at once (hidden now,
+  // so its routines, sounds and frames stop, and unloaded; a load under way is called off), and
+  // the main camera and the touches come back.
+  static void EndAccountSession();
 };
 
 }  // namespace Vorl::UI

@@ -224,6 +224,28 @@ TEST_F(EventContestControllerTest, ADoubleTapStartsOneTryAndOneKeyServesOneRepor
   EXPECT_TRUE(world.refusals.empty());
 }
 
+// The game's scene closed while it still loads (the player's session ends, or the game is left)
+// never stands up afterwards, and nothing tells the player it failed.
+TEST_F(EventContestControllerTest, AGameSceneClosedWhileItLoadsNeverStandsUp) {
+  Load();
+  EventContestHelixService& helix = contest.helixService();
+  for (bool sessionEnds : {true, false}) {
+    SCOPED_TRACE(sessionEnds ? "the session ends" : "the game is left");
+    vorltest::LogCapture log;
+    helix.HelixStart();
+    ASSERT_TRUE(StepUntil([&] { return helix.gameRunning(); }));
+    ASSERT_TRUE(UI::GameScenes::AnyShown());
+    ASSERT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame"), nullptr) << "still loading";
+    if (sessionEnds) UI::GameScenes::EndAccountSession();
+    else UI::GameScenes::Hide(UI::GameScenes::kHelixScene);
+    helix.GameLeftSilently();
+    EXPECT_FALSE(UI::GameScenes::AnyShown());
+    Step(30);
+    EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame"), nullptr);
+    EXPECT_FALSE(log.Contains("[GameScenes] cancelled")) << "no failure is told";
+  }
+}
+
 TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
   // A key too short or missing, or a tower the game cannot build (no floors, fewer than none,
   // far too many): the start fails before a try is spent.
