@@ -15,7 +15,7 @@
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
-#include "progress/events/PrizesPanel.h"
+#include "progress/events/PrizeFactory.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 
@@ -348,8 +348,10 @@ void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
 namespace Vorl::FeatureDialogs {
 
 void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
-  engine::SceneObject* panelObject = sceneObject()->FindChild("_prizesPanel");
-  if (auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr) panel->Initialize(parameters.rewards.get());
+  engine::SceneObject* placeholder = sceneObject()->FindChild("_itemPlaceholder");
+  if (!placeholder) return;
+  for (engine::SceneObject* old : std::vector<engine::SceneObject*>(placeholder->children())) engine::SceneObject::Destroy(old);
+  if (parameters.rewards) PrizeFactory::CreatePrizeViews(*parameters.rewards, placeholder, PrizePrefabType::PrizesPrefabs);
 }
 
 }  // namespace Vorl::FeatureDialogs

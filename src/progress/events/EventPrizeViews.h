@@ -6,6 +6,7 @@
 
 #include "engine/loop/Scene.h"
 #include "progress/leagues/LeagueRewardEffect.h"
+#include "progress/leagues/PrizeViews.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/ProductViews.h"
 
@@ -29,6 +30,49 @@ class PrizeViewBase : public engine::Component, public UI::DeclaredParts {
 
  private:
   VORL_OPTIONAL_PART(engine::Text, _titleText);
+};
+
+// The full look: the cards of the received-reward dialog.
+class PrizeViewProduct : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  engine::Text* amount() const { return _amount; }
+
+ private:
+  VORL_OPTIONAL_PART(UI::ProductViewAdditionalImage, _product);
+  VORL_OPTIONAL_PART(engine::Text, _amount);
+};
+
+class PrizeViewGood : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(PrizeIcon, _icon);
+};
+
+class PrizeViewPet : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+};
+
+class PrizeViewEffect : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  bool timeShown() const;
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _timePanel);
+  VORL_OPTIONAL_PART(engine::Text, _time);
+};
+
+class PrizeViewEffectPiece : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _amount);
 };
 
 // The hint look: one line an item, "name — count".
