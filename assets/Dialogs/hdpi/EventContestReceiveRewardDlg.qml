@@ -6,7 +6,7 @@ AnimatedDialog {
     id: dialog
     property var components: ["Animator", "EventContestReceiveRewardDialogView"]
     panelWidth: 480
-    panelHeight: 400
+    panelHeight: 520
     Component.onCompleted: panel.z = 1
     Rectangle {
         width: 120; height: 120; radius: 60
@@ -21,10 +21,12 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
-    Row {
+    // Four cards a line, as many lines as the prize needs.
+    Flow {
         objectName: "_itemPlaceholder"
+        width: Math.min(parent.width - 24, Math.max(1, children.length) * 112 - 8)
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
-        spacing: 12
+        spacing: 8
     }
     PillButton {
         objectName: "_closeButton"

@@ -4,7 +4,7 @@ import "../../Common"
 // A reward card of one effect: its category, its picture in its rarity frame and its duration.
 Rectangle {
     property var components: ["PrizeViewEffect"]
-    width: 120; height: 150
+    width: 104; height: 130
     radius: Theme.radiusSmall
     color: Theme.surfaceDim
     Text {

@@ -4,7 +4,7 @@ import "../../Common"
 // A reward card of one good: its group and its picture.
 Rectangle {
     property var components: ["PrizeViewGood"]
-    width: 120; height: 150
+    width: 104; height: 130
     radius: Theme.radiusSmall
     color: Theme.surfaceDim
     Text {

@@ -4,7 +4,7 @@ import "../../Common"
 // A reward card of one pet: its name.
 Rectangle {
     property var components: ["PrizeViewPet"]
-    width: 120; height: 150
+    width: 104; height: 130
     radius: Theme.radiusSmall
     color: Theme.surfaceDim
     Text { anchors.centerIn: parent; text: "🐾"; font.pixelSize: 52 }

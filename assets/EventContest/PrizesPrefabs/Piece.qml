@@ -4,7 +4,7 @@ import "../../Common"
 // A reward card of effect pieces: how many.
 Rectangle {
     property var components: ["PrizeViewEffectPiece"]
-    width: 120; height: 150
+    width: 104; height: 130
     radius: Theme.radiusSmall
     color: Theme.surfaceDim
     Text { anchors.centerIn: parent; text: "🧩"; font.pixelSize: 52 }
@@ -20,7 +20,6 @@ Rectangle {
     Text {
         objectName: "_amount"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        textFormat: Text.PlainText
         color: Theme.gold
         font { family: Theme.fontFamily; pixelSize: 20; bold: true }
     }

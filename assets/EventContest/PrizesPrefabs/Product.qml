@@ -4,7 +4,7 @@ import "../../Common"
 // A reward card of one product: its name, its picture and the count.
 Rectangle {
     property var components: ["PrizeViewProduct"]
-    width: 120; height: 150
+    width: 104; height: 130
     radius: Theme.radiusSmall
     color: Theme.surfaceDim
     Text {

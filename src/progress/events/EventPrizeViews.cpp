@@ -8,6 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/ProductTexts.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/RewardRecords.h"
@@ -100,7 +101,8 @@ bool PrizeViewEffect::timeShown() const { return _timePanel && _timePanel->isAct
 void PrizeViewEffectPiece::Init(const PrizesBasic& prize, int idx) {
   BindView();
   if (idx < 0 || static_cast<size_t>(idx) >= prize.pieceItems.size()) return;
-  if (_amount) _amount->SetText(":piece:x" + std::to_string(prize.pieceItems[static_cast<size_t>(idx)].amount));
+  if (_amount)
+    _amount->SetMarkup(engine::Markup(":piece:x") + engine::Markup::Plain(std::to_string(prize.pieceItems[static_cast<size_t>(idx)].amount)));
   // The collector's effect and its title are not looked up here: the card keeps the amount only.
 }
 
