@@ -21,7 +21,7 @@
 #include "net/records/ShortProfile.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
-#include "progress/events/PrizesPanel.h"
+#include "progress/events/PrizeFactory.h"
 #include "UiBenchSupport.h"
 
 namespace {
@@ -70,21 +70,40 @@ BENCHMARK(BM_EventTrack50Bare)->Unit(benchmark::kMillisecond);
 void EventPrizes(benchmark::State& state, bool fill) {
   engine::Engine::ResetForTests();
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestReceiveRewardDlg", engine::Ui::canvas());
-  engine::SceneObject* panelObject = dialog ? dialog->FindChild("_prizesPanel") : nullptr;
-  auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr;
-  if (!panel) {
+  engine::SceneObject* row = dialog ? dialog->FindChild("_itemPlaceholder") : nullptr;
+  if (!row) {
     state.SkipWithError("the received-reward dialog has no prize row");
     return;
   }
+  // Of every kind the cards show: 12 products, 6 effects, 4 goods, 4 pieces and 4 pets.
   PrizesBasic prizes;
-  for (int i = 0; i < 30; ++i)
+  for (int i = 0; i < 12; ++i)
     prizes.products.push_back(ProductBasic{static_cast<uint64_t>(5 + i), i % 2 ? ProductType::Coins : ProductType::EventCurrency});
+  for (int i = 0; i < 6; ++i) {
+    EffectItem effect;
+    effect.effectId = i;
+    effect.duration = i % 2 ? 0 : 86400;
+    (i % 2 ? prizes.effects.roomEnterEffects : prizes.effects.roomExitEffects).push_back(effect);
+  }
+  for (int i = 0; i < 4; ++i) {
+    ExpiredGood good;
+    good.id = std::to_string(i);
+    good.type = i % 2 ? Artifact::Type::Hats : Artifact::Type::Icons;
+    prizes.goods.push_back(good);
+    prizes.pieceItems.push_back(PieceItem{EventBoxType::First, static_cast<uint32_t>(i + 1)});
+    Pet pet;
+    pet.subtype = i;
+    pet.name = "Pet " + std::to_string(i);
+    prizes.pets.push_back(pet);
+  }
   engine::Engine::Step(2);
+  size_t views = 0;
   for (auto _ : state) {
-    panel->Initialize(fill ? &prizes : nullptr);
+    for (engine::SceneObject* old : std::vector<engine::SceneObject*>(row->children())) engine::SceneObject::Destroy(old);
+    views = fill ? PrizeFactory::CreatePrizeViews(prizes, row, PrizePrefabType::PrizesPrefabs).size() : 0;
     engine::Engine::Step(1);
   }
-  state.counters["views"] = static_cast<double>(panel->productViewCount());
+  state.counters["views"] = static_cast<double>(views);
   engine::Engine::ResetForTests();
 }
 void BM_EventPrizes30(benchmark::State& state) { EventPrizes(state, true); }

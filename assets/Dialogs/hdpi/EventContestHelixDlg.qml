@@ -110,37 +110,10 @@ AnimatedDialog {
             color: Theme.panel
             SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
             Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
-            Item {
+            Column {
                 objectName: "_itemPlaceholder"
-                property var components: ["PrizesPanel"]
                 anchors { fill: parent; margins: 12 }
-                property Component _productPrefab: Component {
-                    Rectangle {
-                        property var components: ["ProductViewAdditionalImage"]
-                        width: 96; height: 120
-                        radius: Theme.radiusSmall
-                        color: Theme.surfaceDim
-                        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } text: "🎁"; font.pixelSize: 40 }
-                        Image {
-                            objectName: "_icon"
-                            property var components: ["RawPicture", "RemoteRawImage"]
-                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-                            width: 52; height: 52
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        Text {
-                            objectName: "_countText"
-                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                            color: Theme.gold
-                            font { family: Theme.fontFamily; pixelSize: 18; bold: true }
-                        }
-                    }
-                }
-                Row {
-                    objectName: "_productContent"
-                    anchors.centerIn: parent
-                    spacing: 10
-                }
+                spacing: 6
             }
         }
     }

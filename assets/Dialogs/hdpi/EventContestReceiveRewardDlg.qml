@@ -1,12 +1,12 @@
 import QtQuick
 import "../../Common"
 
-// The prizes of an opened box, a claimed point or a collected task, one card per product.
+// The prizes of an opened box, a claimed point or a collected task, a card a prize.
 AnimatedDialog {
     id: dialog
     property var components: ["Animator", "EventContestReceiveRewardDialogView"]
     panelWidth: 480
-    panelHeight: 360
+    panelHeight: 520
     Component.onCompleted: panel.z = 1
     Rectangle {
         width: 120; height: 120; radius: 60
@@ -21,39 +21,12 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
-    Item {
-        objectName: "_prizesPanel"
-        property var components: ["PrizesPanel"]
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 124 }
-        height: 120
-        property Component _productPrefab: Component {
-            Rectangle {
-                property var components: ["ProductViewAdditionalImage"]
-                width: 104; height: 110
-                radius: Theme.radiusSmall
-                color: Theme.surfaceDim
-                // Stands in for the product's picture until it arrives.
-                Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } text: "🎁"; font.pixelSize: 46 }
-                Image {
-                    objectName: "_icon"
-                    property var components: ["RawPicture", "RemoteRawImage"]
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-                    width: 56; height: 56
-                    fillMode: Image.PreserveAspectFit
-                }
-                Text {
-                    objectName: "_countText"
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                    color: Theme.gold
-                    font { family: Theme.fontFamily; pixelSize: 20; bold: true }
-                }
-            }
-        }
-        Row {
-            objectName: "_productContent"
-            anchors.centerIn: parent
-            spacing: 12
-        }
+    // Four cards a line, as many lines as the prize needs.
+    Flow {
+        objectName: "_itemPlaceholder"
+        width: Math.min(parent.width - 24, Math.max(1, children.length) * 112 - 8)
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
+        spacing: 8
     }
     PillButton {
         objectName: "_closeButton"

@@ -15,7 +15,10 @@
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
-#include "progress/events/PrizesPanel.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/PetRecords.h"
+#include "net/records/RewardRecords.h"
+#include "progress/events/PrizeFactory.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 
@@ -38,6 +41,24 @@ VORL_DIALOG_ANSWERS(UI::EventContestReceiveRewardDialogKey, EventContestReceiveR
 VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "coins_and_currency", [] {
   auto prizes = std::make_shared<PrizesBasic>();
   prizes->products = {ProductBasic{25, ProductType::Coins}, ProductBasic{10, ProductType::EventCurrency}};
+  return std::any(UI::EventContestReceiveRewardParameters{prizes});
+})
+// A card of every kind: a permanent and a timed effect, a hat, a pet, effect pieces, coins.
+VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "every_kind", [] {
+  auto prizes = std::make_shared<PrizesBasic>();
+  prizes->products = {ProductBasic{500, ProductType::Coins}};
+  EffectItem timed;
+  timed.duration = 7 * 86400;
+  prizes->effects.roomEnterEffects = {EffectItem{}};
+  prizes->effects.roomExitEffects = {timed};
+  ExpiredGood hat;
+  hat.id = "hat_1";
+  hat.type = Artifact::Type::Hats;
+  prizes->goods = {hat};
+  prizes->pieceItems = {PieceItem{EventBoxType::First, 3}};
+  Pet pet;
+  pet.name = "Biscuit";
+  prizes->pets = {pet};
   return std::any(UI::EventContestReceiveRewardParameters{prizes});
 })
 VORL_DIALOG_RESOURCE(EventContestEffectReceivedDialog, "EventContestEffectReceivedDlg", EventContestEffectReceivedDialogView)
@@ -348,8 +369,10 @@ void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
 namespace Vorl::FeatureDialogs {
 
 void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
-  engine::SceneObject* panelObject = sceneObject()->FindChild("_prizesPanel");
-  if (auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr) panel->Initialize(parameters.rewards.get());
+  engine::SceneObject* placeholder = sceneObject()->FindChild("_itemPlaceholder");
+  if (!placeholder) return;
+  for (engine::SceneObject* old : std::vector<engine::SceneObject*>(placeholder->children())) engine::SceneObject::Destroy(old);
+  if (parameters.rewards) PrizeFactory::CreatePrizeViews(*parameters.rewards, placeholder, PrizePrefabType::PrizesPrefabs);
 }
 
 }  // namespace Vorl::FeatureDialogs

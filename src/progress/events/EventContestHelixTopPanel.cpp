@@ -14,6 +14,7 @@
 #include "net/records/Profile.h"
 #include "net/records/RewardRecords.h"
 #include "progress/events/EventContestResourcesProvider.h"
+#include "progress/events/PrizeFactory.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -47,8 +48,12 @@ bool IsHelixTopEntryBlocked(const ShortProfile& profile) {
 
 void EventContestHintPrizePopup::Show(engine::Rect rect, const PrizesBasic* prize) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  // The panel drops the last bundle's rows before it makes the new ones.
-  if (_itemPlaceholder) _itemPlaceholder->Initialize(prize);
+  // The last bundle's rows go before the new ones are made.
+  if (_itemPlaceholder) {
+    const std::vector<engine::SceneObject*> old = _itemPlaceholder->children();
+    for (engine::SceneObject* row : old) engine::SceneObject::Destroy(row);
+    if (prize) PrizeFactory::CreatePrizeViews(*prize, _itemPlaceholder, PrizePrefabType::PrizesHintPrefabs);
+  }
   PopupWithArrow::Show(rect, false);
 }
 

@@ -38,10 +38,10 @@ class EventContestHintPrizePopup : public Widgets::PopupWithArrow, public UI::De
  public:
   void Show(engine::Rect rect, const PrizesBasic* prize);
   using PopupWithArrow::Show;
-  PrizesPanel* itemPlaceholder() const { return _itemPlaceholder; }
+  engine::SceneObject* itemPlaceholder() const { return _itemPlaceholder; }
 
  private:
-  VORL_PART(PrizesPanel, _itemPlaceholder);
+  VORL_PART(engine::SceneObject, _itemPlaceholder);
 };
 
 class HelixTopPlayerSlot : public engine::Component, public Widgets::IItemView<HelixTopUserData>, public UI::DeclaredParts {

@@ -24,6 +24,7 @@ void RichText::RegisterSprites() {
     Markup::RegisterInlineSprite("actionPoint", "🎯");
     Markup::RegisterInlineSprite("energy", "💎");
     Markup::RegisterInlineSprite("spin", "🎰");
+    Markup::RegisterInlineSprite("piece", "🧩");
     Markup::RegisterInlineSprite("oceanPoint", "🌊");
     Markup::RegisterInlineSprite("spacePoint", "🚀");
     // Pet food by the pets' variant (the same pictures as the pets' own food sprites), and the

@@ -23,6 +23,8 @@
 #include "progress/events/EventContestProgressView.h"
 #include "progress/events/EventContestTasksPanel.h"
 #include "progress/events/PrizeFactory.h"
+#include "engine/ui/UiElements.h"
+#include "progress/events/EventPrizeViews.h"
 #include "progress/events/PrizesPanel.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/EventContestRoutes.h"
@@ -615,18 +617,34 @@ TEST_F(EventContestProgressTrackViewTest, APrizeRowShowsEachKindOnceInItsOrderAn
             (std::vector<PrizeTypeCount>{{PrizeViewType::Effect, 1}, {PrizeViewType::Piece, 1}, {PrizeViewType::Product, 2}}));
   EXPECT_TRUE(PrizeFactory::GetPrizeTypes(PrizesBasic{}).empty());
 
+  // The received-reward dialog's cards: effects first, then products; coins bare, other kinds "x".
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestReceiveRewardDlg");
   ASSERT_NE(dialog, nullptr);
-  engine::SceneObject* panelObject = dialog->FindChild("_prizesPanel");
-  auto* panel = panelObject ? panelObject->FindComponent<PrizesPanel>() : nullptr;
-  ASSERT_NE(panel, nullptr);
-  panel->Initialize(&prizes);
-  panel->Initialize(&prizes);
-  EXPECT_EQ(panel->productViewCount(), 2u);
-  Step(2);
-  EXPECT_EQ(dialog->FindChild("_productContent")->children().size(), 2u) << "the first fill's views are gone";
-  panel->Initialize(nullptr);
-  EXPECT_EQ(panel->productViewCount(), 0u);
+  engine::SceneObject* row = dialog->FindChild("_itemPlaceholder");
+  ASSERT_NE(row, nullptr);
+  PrizesBasic cards;
+  cards.products = {ProductBasic{500, ProductType::Coins}, ProductBasic{500, ProductType::EventCurrency}};
+  EffectItem timed;
+  timed.duration = 3 * 86400;
+  cards.effects.roomEnterEffects = {EffectItem{}};
+  cards.effects.roomExitEffects = {timed};
+  cards.pieceItems = {PieceItem{EventBoxType::First, 3}};
+  const std::vector<engine::SceneObject*> made = PrizeFactory::CreatePrizeViews(cards, row, PrizePrefabType::PrizesPrefabs);
+  ASSERT_EQ(made.size(), 5u);
+  for (size_t i = 0; i < 2; ++i) {
+    auto* effect = made[i]->FindComponent<PrizeViewEffect>();
+    ASSERT_NE(effect, nullptr) << i;
+    EXPECT_EQ(effect->timeShown(), i == 1) << "a permanent effect has no time panel";
+  }
+  ASSERT_NE(made[2]->FindComponent<PrizeViewEffectPiece>(), nullptr);
+  EXPECT_EQ(made[2]->FindChild("_amount")->FindComponent<engine::Text>()->text(), ":piece:x3");
+  const char* amounts[] = {"500", "x500"};
+  for (size_t i = 0; i < 2; ++i) {
+    auto* product = made[3 + i]->FindComponent<PrizeViewProduct>();
+    ASSERT_NE(product, nullptr) << i;
+    EXPECT_EQ(product->amount()->text(), amounts[i]);
+  }
+  EXPECT_EQ(row->children().size(), 5u);
   engine::SceneObject::Destroy(dialog);
 }
 

@@ -24,6 +24,8 @@
 #include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestResourcesProvider.h"
+#include "progress/events/EventPrizeViews.h"
+#include "progress/events/PrizeFactory.h"
 #include "support/TestSupport.h"
 
 namespace event_contest_helix_top_test {
@@ -174,7 +176,11 @@ TEST_F(EventContestHelixTopPanelTest, AChestShowsItsRangesPrizesAndARowOpensAPro
     EXPECT_EQ(prizePlaces.size() - before, c.shown ? 1u : 0u);
     EXPECT_EQ(panel->hintPrize()->isVisible(), c.shown);
     if (!c.shown) continue;
-    EXPECT_EQ(panel->hintPrize()->itemPlaceholder()->productViewCount(), 2u) << "a second show replaces the rows";
+    // A line a product, the coins' count in their title: a second show replaces the lines.
+    std::vector<PrizeHintProduct*> lines;
+    panel->hintPrize()->itemPlaceholder()->FindComponentsInChildren(lines);
+    ASSERT_EQ(lines.size(), 2u) << "a second show replaces the rows";
+    EXPECT_NE(lines[0]->titleText()->text().find("— " + std::to_string(c.coins)), std::string::npos) << lines[0]->titleText()->text();
   }
   // A row's own chest press goes the same way, with its place.
   Row(panel, 0)->PressPrize();
@@ -239,6 +245,47 @@ TEST_F(EventContestHelixTopPanelTest, AnEventPictureLoadsOnlyWhileTheEventRunsAn
     EXPECT_EQ(loader->requested(), c.asked);
     engine::SceneObject::Destroy(root);
   }
+}
+
+// The factory's row: kinds in their fixed order, a view an item, pets grouped by subtype in the
+// hint look, server names shown as they came.
+TEST_F(EventContestHelixTopPanelTest, TheFactoryMakesAViewAnItemInTheKindsOrder) {
+  PrizesBasic prizes;
+  prizes.products = {ProductBasic{500, ProductType::Coins}, ProductBasic{3, ProductType::EventCurrency}};
+  EffectItem forever;
+  forever.effectId = 4;
+  forever.duration = 0;
+  prizes.effects.roomEnterEffects = {forever};
+  for (int subtype : {5, 5, 9}) {
+    Pet pet;
+    pet.subtype = subtype;
+    pet.name = subtype == 5 ? "<b>Rex</b>" : "Tom";
+    prizes.pets.push_back(pet);
+  }
+  engine::SceneObject* root = engine::SceneObject::Create("PrizeRow");
+  const std::vector<engine::SceneObject*> made =
+      PrizeFactory::CreatePrizeViews(prizes, root, PrizePrefabType::PrizesHintPrefabs);
+  struct Line {
+    const char* component;
+    std::string title;
+  };
+  const Line expected[] = {{"effect", " — forever"}, {"pet", "<b>Rex</b> — 2"}, {"pet", "Tom — 1"},
+                           {"product", " — 500"}, {"product", " — 3"}};
+  ASSERT_EQ(made.size(), std::size(expected));
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto* view = made[i]->FindComponent<PrizeViewBase>();
+    ASSERT_NE(view, nullptr);
+    const std::string kind = dynamic_cast<PrizeHintEffect*>(view) ? "effect" : dynamic_cast<PrizeHintPet*>(view) ? "pet" : "product";
+    EXPECT_EQ(kind, expected[i].component);
+    const std::string title = view->titleText()->text();
+    EXPECT_EQ(title.substr(title.size() - std::min(title.size(), expected[i].title.size())), expected[i].title);
+  }
+  EXPECT_EQ(made[1]->FindComponent<PrizeViewBase>()->titleText()->renderedText(), "<b>Rex</b> — 2") << "a pet's name is not markup";
+  // Nothing showable makes nothing; a look without templates leaves its kinds out.
+  EXPECT_TRUE(PrizeFactory::CreatePrizeViews(PrizesBasic{}, root, PrizePrefabType::PrizesHintPrefabs).empty());
+  EXPECT_EQ(PrizeFactory::GetPrizeViewPath(PrizeViewType::Pet, PrizePrefabType::PrizesHintPrefabs), "EventContest/PrizesHintPrefabs/Pet");
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "progress/events/EventPrizeViews.h"
+
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "core/utils/common/Extensions.h"
+#include "data/config/GameConfig.h"
+#include "data/config/InventoryConfig.h"
+#include "data/player/ProductTexts.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/RewardRecords.h"
+#include "progress/leagues/LeagueRewardEffect.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/ProductViews.h"
+
+namespace Vorl {
+
+VORL_PART_BINDING(UI::ProductViewAdditionalImage);
+VORL_PART_BINDING(LeagueRewardEffect);
+VORL_PART_BINDING(PrizeIcon);
+
+namespace {
+
+// "Room enter" and the like, as the inventory names an effect's category.
+std::string EventPrizeEffectCategory(EffectType type) {
+  std::string key = "ostrel_inventory_effects_category_";
+  for (const char* c = GetTypeString(type); *c; ++c) key += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return UI::Dialogs::Loc(key, "Effect");
+}
+
+// The idx-th effect of the bundle in the order the factory counts them, with its kind set.
+std::optional<EffectItem> EventPrizeEffectAt(const PrizesBasic& prize, int idx) {
+  EffectsList effects = prize.effects;
+  std::vector<EffectItem> all = effects.allEffects();
+  if (idx < 0 || static_cast<size_t>(idx) >= all.size()) return std::nullopt;
+  return all[static_cast<size_t>(idx)];
+}
+
+}  // namespace
+
+void PrizeViewBase::BindView() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+void PrizeViewBase::SetTitle(const std::string& text) {
+  // Server names (a pet's, an effect's) are shown as they came, never as markup.
+  if (_titleText) _titleText->SetText(text);
+}
+
+// A good's picture from the inventory catalogue by its group; empty for another group.
+std::string EventPrizeGoodPicture(const ExpiredGood& good) {
+  const Config::InventoryConfig* inventory = GameConfig::hasInstance() ? GameConfig::instance()->inventory.get() : nullptr;
+  if (!inventory) return {};
+  switch (good.type) {
+    case Artifact::Type::Icons: return inventory->GetIconUrl(good.id, IconSize::Large);
+    case Artifact::Type::Hats: return inventory->GetHatStaticUrl(good.id, PrizeTexts::PlayerGender());
+    case Artifact::Type::Frames: return inventory->GetFrameStaticUrl(good.id, PrizeTexts::PlayerGender());
+    default: return {};
+  }
+}
+
+void PrizeViewProduct::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.products.size()) return;
+  const ProductBasic& product = prize.products[static_cast<size_t>(idx)];
+  if (_product) _product->Initialize(product);
+  SetTitle(Utils::Extensions::ProductToLocalizedString(product.id));
+  if (_amount) _amount->SetText((product.id == ProductType::Coins ? "" : "x") + std::to_string(product.count));
+}
+
+void PrizeViewGood::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.goods.size()) return;
+  const ExpiredGood& good = prize.goods[static_cast<size_t>(idx)];
+  const char* key = good.type == Artifact::Type::Icons ? "icon" : good.type == Artifact::Type::Hats ? "hat" : good.type == Artifact::Type::Frames ? "frame" : nullptr;
+  const char* fallback = good.type == Artifact::Type::Icons ? "Icon" : good.type == Artifact::Type::Hats ? "Hat" : "Frame";
+  if (_icon) _icon->Initialize(std::string(), EventPrizeGoodPicture(good), std::string(), std::string(), 0);
+  SetTitle(key ? UI::Dialogs::Loc(key, fallback) : std::string());
+}
+
+void PrizeViewPet::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx >= 0 && static_cast<size_t>(idx) < prize.pets.size()) SetTitle(prize.pets[static_cast<size_t>(idx)].name);
+}
+
+void PrizeViewEffect::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  const std::optional<EffectItem> effect = EventPrizeEffectAt(prize, idx);
+  if (!effect) return;
+  if (_effect) _effect->Initialize(*effect);
+  SetTitle(EventPrizeEffectCategory(effect->type));
+  // A permanent effect has no time to show.
+  if (_timePanel) _timePanel->SetActive(effect->duration != 0);
+  if (_time && effect->duration != 0) _time->SetText(Utils::Extensions::IntToLocalizeApproxTimeString(effect->duration));
+}
+
+bool PrizeViewEffect::timeShown() const { return _timePanel && _timePanel->isActive(); }
+
+void PrizeViewEffectPiece::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.pieceItems.size()) return;
+  if (_amount)
+    _amount->SetMarkup(engine::Markup(":piece:x") + engine::Markup::Plain(std::to_string(prize.pieceItems[static_cast<size_t>(idx)].amount)));
+  // The collector's effect and its title are not looked up here: the card keeps the amount only.
+}
+
+void PrizeHintProduct::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.products.size()) return;
+  const ProductBasic& product = prize.products[static_cast<size_t>(idx)];
+  if (_product) _product->Initialize(product);
+  SetTitle(Utils::Extensions::ProductToLocalizedString(product.id) + " — " + std::to_string(product.count));
+}
+
+void PrizeHintEffect::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  const std::optional<EffectItem> effect = EventPrizeEffectAt(prize, idx);
+  if (!effect) return;
+  if (_effect) _effect->Initialize(*effect);
+  const std::string time = effect->duration == 0 ? UI::Dialogs::Loc("ostrel_forever", "forever")
+                                                   : Utils::Extensions::IntToLocalizeApproxTimeString(effect->duration);
+  SetTitle(EventPrizeEffectCategory(effect->type) + " — " + time);
+}
+
+void PrizeHintPet::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  const Pet* first = nullptr;
+  int count = 0;
+  for (const Pet& pet : prize.pets) {
+    if (pet.subtype != idx) continue;
+    if (!first) first = &pet;
+    ++count;
+  }
+  if (first) SetTitle(first->name + " — " + std::to_string(count));
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kEventPrizeViewsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::PrizeViewProduct>("PrizeViewProduct");
+  engine::ComponentRegistry::Register<Vorl::PrizeViewGood>("PrizeViewGood");
+  engine::ComponentRegistry::Register<Vorl::PrizeViewPet>("PrizeViewPet");
+  engine::ComponentRegistry::Register<Vorl::PrizeViewEffect>("PrizeViewEffect");
+  engine::ComponentRegistry::Register<Vorl::PrizeViewEffectPiece>("PrizeViewEffectPiece");
+  engine::ComponentRegistry::Register<Vorl::PrizeHintProduct>("PrizeHintProduct");
+  engine::ComponentRegistry::Register<Vorl::PrizeHintEffect>("PrizeHintEffect");
+  engine::ComponentRegistry::Register<Vorl::PrizeHintPet>("PrizeHintPet");
+  return true;
+}();
+}  // namespace

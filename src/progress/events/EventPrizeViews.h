@@ -1,0 +1,101 @@
+#pragma once
+// The event's prize views: one view an item of a reward bundle, made from the template of the
+// bundle item's kind in the chosen look (see PrizeFactory::CreatePrizeViews).
+
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "progress/leagues/LeagueRewardEffect.h"
+#include "progress/leagues/PrizeViews.h"
+#include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/ProductViews.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl {
+
+struct PrizesBasic;
+
+class PrizeViewBase : public engine::Component, public UI::DeclaredParts {
+ public:
+  // `idx` is the item's index in its list or, for the grouped pet rows, the pets' subtype.
+  virtual void Init(const PrizesBasic& prize, int idx) = 0;
+  engine::Text* titleText() const { return _titleText; }
+
+ protected:
+  void BindView();
+  void SetTitle(const std::string& text);
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+};
+
+// The full look: the cards of the received-reward dialog.
+class PrizeViewProduct : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  engine::Text* amount() const { return _amount; }
+
+ private:
+  VORL_OPTIONAL_PART(UI::ProductViewAdditionalImage, _product);
+  VORL_OPTIONAL_PART(engine::Text, _amount);
+};
+
+class PrizeViewGood : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(PrizeIcon, _icon);
+};
+
+class PrizeViewPet : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+};
+
+class PrizeViewEffect : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  bool timeShown() const;
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _timePanel);
+  VORL_OPTIONAL_PART(engine::Text, _time);
+};
+
+class PrizeViewEffectPiece : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _amount);
+};
+
+// The hint look: one line an item, "name — count".
+class PrizeHintProduct : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(UI::ProductViewAdditionalImage, _product);
+};
+
+class PrizeHintEffect : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+};
+
+// The bundle's pets of one subtype on one line, with their count.
+class PrizeHintPet : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+};
+
+}  // namespace Vorl
