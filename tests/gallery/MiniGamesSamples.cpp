@@ -8,7 +8,7 @@
 namespace Vorl::UI::GallerySamples {
 namespace {
 
-constexpr const char* kMiniGamesModule = R"({"imgUrl":"minigames/{resolution}/{type}.png","miniGames":[
+constexpr const char* kMiniGamesModule = R"({"imgUrl":"minigames/{resolution}/{game_type}_{image_type}.png","miniGames":[
   {"gameType":"carrom","gameTitle":"Carrom","isEnabled":true},
   {"gameType":"domino","gameTitle":"Domino <b>night</b>","isEnabled":true,"isComingSoon":true}]})";
 

@@ -81,7 +81,9 @@ json MiniGamesWorld::ModuleParameters() {
                                       : json(nullptr)}}},
       {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
       {"isEntertainer", false}};
-  return {{"imgUrl", "minigames/{resolution}/{type}.png"}, {"miniGames", {carrom}}};
+  // The bottle room is the second page of the lobby's slider: the home the app already has.
+  json bottle = {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}};
+  return {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"}, {"miniGames", {carrom, bottle}}};
 }
 
 const std::vector<CarromTokenPack>& CarromTokenPacks() {

@@ -51,10 +51,11 @@ AnimatedDialog {
     }
     Rectangle {
         objectName: "_rewardIconWithText"
+        property var components: ["RewardIconWithTextView"]
         width: 150; height: 124; radius: Theme.radiusMedium
         color: Theme.panelSoft
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
         VImage { objectName: "_rewardIcon"; property var components: ["Image"]; emoji: "🎁"; width: 56; height: 56; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } }
-        VText { objectName: "_rewardText"; color: Theme.accent; font.bold: true; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } }
+        VText { objectName: "_rewardText"; property var components: ["TextWithColor"]; property string _defaultColor: "#ff3d77b3"; property string _mainColor: "#ff3d77"; color: Theme.accent; font.bold: true; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } }
     }
 }

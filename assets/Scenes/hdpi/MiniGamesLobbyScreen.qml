@@ -2,8 +2,8 @@ import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
 
-// The mini-games lobby: the game on show with its picture and name, a tab per game, arrows and
-// one play button. The first visit's overlay locks all but the play button.
+// The mini-games lobby: the slider of the games (a page with the game's picture and name, a tab
+// per game, arrows) and one play button. The first visit's overlay locks all but the play button.
 Rectangle {
     id: screen
     property var components: ["MiniGamesLobbyScreenView"]
@@ -21,54 +21,103 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
-    Card {
-        id: page
-        width: parent.width - 2 * Theme.spacingLarge
-        height: 420
-        anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacingLarge }
-        radius: Theme.radiusLarge
-        color: Theme.surface
-        Text {
-            objectName: "_gameIcon"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 }
-            font.pixelSize: 150
-        }
-        Text {
-            objectName: "_gameTitle"
-            width: parent.width - 40
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-            color: Theme.textOnDark
-            font { family: Theme.fontFamily; pixelSize: Theme.fontHeadline; bold: true }
-        }
-        RoundButton { objectName: "_prevButton"; glyph: "‹"; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } }
-        RoundButton { objectName: "_nextButton"; glyph: "›"; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } }
-    }
-    Row {
-        objectName: "_tabs"
-        spacing: Theme.spacing
-        anchors { horizontalCenter: parent.horizontalCenter; top: page.bottom; topMargin: Theme.spacingLarge }
-        property Component _tabTemplate: Component {
-            Rectangle {
-                id: tab
-                objectName: "tab"
-                property var components: ["Button", "OpacityGroup"]
-                signal clicked()
-                width: 110; height: 96; radius: Theme.radiusMedium
-                color: Theme.surfaceDim
-                Text { objectName: "_tabIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-font.pixelSize: 40 }
-                Text {
-                    objectName: "_title"
-                    width: parent.width - 8
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                    color: Theme.textOnDark
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+    // The slider: a page per game on a swipe pager, arrows at its sides and a tab per game under it.
+    Item {
+        id: slider
+        objectName: "_gameModeSlider"
+        property var components: ["MiniGameModeSlider"]
+        anchors { left: parent.left; right: parent.right; top: back.bottom; topMargin: Theme.spacingLarge }
+        height: 560
+        Item {
+            id: scroll
+            objectName: "_miniGamesScroll"
+            property var components: ["MiniGamesScroll"]
+            anchors.fill: parent
+            Card {
+                id: page
+                width: parent.width - 2 * Theme.spacingLarge
+                height: 420
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                radius: Theme.radiusLarge
+                color: Theme.surface
+            }
+            Flickable {
+                id: pager
+                objectName: "_pager"
+                property var components: ["HorizontalPager"]
+                x: page.x; y: page.y; width: page.width; height: page.height
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: width
+                contentHeight: height
+            }
+            RoundButton { objectName: "prevButton"; glyph: "‹"; anchors { left: page.left; leftMargin: 10; verticalCenter: page.verticalCenter } }
+            RoundButton { objectName: "nextButton"; glyph: "›"; anchors { right: page.right; rightMargin: 10; verticalCenter: page.verticalCenter } }
+            Row {
+                objectName: "_togglePanel"
+                property var components: ["MiniGamePagerTogglePanel"]
+                spacing: Theme.spacing
+                anchors { horizontalCenter: parent.horizontalCenter; top: page.bottom; topMargin: Theme.spacingLarge }
+                property Component _tabTemplate: Component {
+                    Rectangle {
+                        id: tab
+                        objectName: "tab"
+                        property var components: ["Button", "MiniGameTabToggleView"]
+                        signal clicked()
+                        width: 110; height: 96; radius: Theme.radiusMedium
+                        color: Theme.surfaceDim
+                        Text { objectName: "_glyph"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                               font.pixelSize: 40 }
+                        Image {
+                            objectName: "_tabImage"
+                            property var components: ["RawPicture", "RemoteRawImage"]
+                            width: 48; height: 48
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        Text {
+                            objectName: "_title"
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                            color: Theme.textOnDark
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: tab.clicked() }
+                    }
                 }
-                MouseArea { anchors.fill: parent; onClicked: tab.clicked() }
+            }
+            property Component _miniGameElementTemplate: Component {
+                Item {
+                    objectName: "page"
+                    property var components: ["MiniGameModeElementView"]
+                    width: pager.width; height: pager.height
+                    Text { objectName: "_glyph"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 }
+                           font.pixelSize: 150 }
+                    Image {
+                        objectName: "_image"
+                        property var components: ["RawPicture", "RemoteRawImage"]
+                        anchors { fill: parent; bottomMargin: 100 }
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Text {
+                        objectName: "_title"
+                        width: parent.width - 40
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontHeadline; bold: true }
+                    }
+                    Rectangle {
+                        objectName: "_progressBar"
+                        visible: false
+                        width: parent.width - 80; height: 12; radius: 6
+                        color: Theme.surfaceDim
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    }
+                }
             }
         }
     }

@@ -118,15 +118,19 @@ GameModesModel::GameModesModel(const std::shared_ptr<Config::GameModes>&, const 
   gameModes.push_back(std::move(mode));
 }
 
-std::string GameModesModel::GetImgPathByGameMode(const std::string& gameMode, const std::string& gameType) const {
+std::string MiniGameImagePath(const std::string& imgUrl, const std::string& gameType, const std::string& imageType) {
   std::string path = imgUrl;
   const auto replace = [&path](const std::string& key, const std::string& value) {
     for (size_t at = path.find(key); at != std::string::npos; at = path.find(key, at + value.size())) path.replace(at, key.size(), value);
   };
   replace("{resolution}", Utils::Resolution::currentName());
   replace("{game_type}", gameType);
-  replace("{image_type}", gameMode);
+  replace("{image_type}", imageType);
   return path;
+}
+
+std::string GameModesModel::GetImgPathByGameMode(const std::string& gameMode, const std::string& gameType) const {
+  return MiniGameImagePath(imgUrl, gameType, gameMode);
 }
 
 ServersModel::ServersModel(const std::vector<Config::ServerData>* serversData) {

@@ -18,6 +18,9 @@
 
 namespace Vorl::MiniGames {
 
+// A game's picture from the options' image template ("{resolution}", "{game_type}", "{image_type}").
+std::string MiniGameImagePath(const std::string& imgUrl, const std::string& gameType, const std::string& imageType);
+
 // One stake level.
 struct BetModel {
   uint32_t betId = 0;

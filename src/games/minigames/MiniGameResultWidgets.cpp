@@ -1,13 +1,22 @@
 #include "games/minigames/MiniGameResultWidgets.h"
 
+#include <utility>
+
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::MiniGames {
 
-void TextWithColor::OnCreated() { Target(); }
+void TextWithColor::OnCreated() {
+  Target();
+  // A layout may give either colour as a property of the text's item.
+  for (auto [property, colour] : {std::pair{"_defaultColor", &_defaultColor}, std::pair{"_mainColor", &_mainColor}})
+    if (const auto text = engine::TemplateValue(sceneObject(), property))
+      if (const auto parsed = engine::Color::ParseHtml(*text)) *colour = *parsed;
+}
 
 engine::Text* TextWithColor::Target() {
   if (!_text) _text = sceneObject()->FindComponent<engine::Text>();
@@ -21,6 +30,23 @@ void TextWithColor::Init(const std::string& text, bool isMainColor) {
 
 void TextWithColor::SetColor(bool isMainColor) {
   if (engine::Text* target = Target()) target->SetColor(GetColor(isMainColor));
+}
+
+void RewardIconWithTextView::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_rewardIcon, root, "_rewardIcon");
+  if (!_rewardText) _rewardText = root->FindComponentInChildren<TextWithColor>(true);
+}
+
+void RewardIconWithTextView::Init(const std::string& sprite, const std::string& text, bool isMainColor) {
+  BindParts();
+  if (!sprite.empty()) SetIcon(sprite);
+  if (_rewardText) _rewardText->Init(text, isMainColor);
+}
+
+void RewardIconWithTextView::SetIcon(const std::string& sprite) {
+  BindParts();
+  if (_rewardIcon) _rewardIcon->SetSprite(sprite);
 }
 
 void MiniGamesResultTextInfoPanel::BindParts() {
@@ -68,6 +94,7 @@ namespace {
 [[maybe_unused]] const bool kMiniGameResultWidgetsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::TextWithColor>("TextWithColor");
   engine::ComponentRegistry::Register<Vorl::MiniGames::MiniGamesResultTextInfoPanel>("MiniGamesResultTextInfoPanel");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::RewardIconWithTextView>("RewardIconWithTextView");
   return true;
 }();
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/widgets/RewardIconWithText.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace Vorl::MiniGames {
 
@@ -29,6 +31,22 @@ class TextWithColor : public engine::Component {
  private:
   engine::Text* Target();
   engine::Text* _text = nullptr;
+};
+
+// A reward's icon with its text in one of the two colours (the leave-match warning's stake).
+class RewardIconWithTextView : public Widgets::RewardIconWithText {
+ public:
+  engine::Image* _rewardIcon = nullptr;
+  TextWithColor* _rewardText = nullptr;
+
+  void Init(const std::string& sprite, const std::string& text, bool isMainColor) override;
+  void SetIcon(const std::string& sprite) override;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
 };
 
 // The caption of a result screen: the win object for a win, the lose object otherwise; its reason

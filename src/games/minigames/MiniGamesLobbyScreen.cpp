@@ -9,6 +9,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/MiniGameModeSlider.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
@@ -23,15 +24,6 @@ VORL_SCREEN_RESOURCE(MiniGamesLobbyScreen, "MiniGamesLobbyScreen", MiniGamesLobb
 
 namespace {
 constexpr int32_t kSelectCarromStep = 100;
-
-// The lobby shows what it knows how to draw: a game's own emoji stands for its remote picture.
-std::string GameIcon(const std::string& gameType) {
-  if (gameType == Config::MiniGameTypes::carrom) return "🎯";
-  if (gameType == Config::MiniGameTypes::bottle) return "🍾";
-  if (gameType == Config::MiniGameTypes::domino) return "🁫";
-  if (gameType == Config::MiniGameTypes::spyfall) return "🕵";
-  return "🎲";
-}
 }  // namespace
 
 // ---- Screen
@@ -143,7 +135,7 @@ void MiniGamesLobbyScreen::GoPreviousScreen() {
 // ---- View
 
 void MiniGamesLobbyScreenView::OnInitialized() {
-  if (!_tabTemplate) _tabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_tabTemplate");
+  if (!_gameModeSlider) _gameModeSlider = sceneObject()->FindComponentInChildren<MiniGameModeSlider>(true);
 }
 
 void MiniGamesLobbyScreenView::OnShow() {
@@ -154,76 +146,22 @@ void MiniGamesLobbyScreenView::GoBack() {
   if (auto* model = _viewModel()) model->GoPreviousScreen();
 }
 
-void MiniGamesLobbyScreenView::ClearTabs() {
-  for (engine::SceneObject* tab : _visibleTabs) {
-    tab->SetActive(false);
-    _tabsPool.push_back(tab);
-  }
-  _visibleTabs.clear();
-}
-
 void MiniGamesLobbyScreenView::InitWitSlider(std::vector<Config::MiniGameData> gamesData,
                                              std::function<void(const Config::MiniGameData*)> onPlay) {
   _onSliderPlayPressed = std::move(onPlay);
-  _games = std::move(gamesData);
-  ClearTabs();
-  if (!_tabTemplate) _tabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_tabTemplate");
-  for (size_t i = 0; i < _games.size(); ++i) {
-    engine::SceneObject* tab = nullptr;
-    if (!_tabsPool.empty()) {
-      tab = _tabsPool.front();
-      _tabsPool.erase(_tabsPool.begin());
-    } else if (_tabTemplate) {
-      tab = engine::Instantiate(_tabTemplate, _tabs);
-    }
-    if (!tab) break;
-    tab->SetActive(true);
-    if (auto* title = tab->FindChild("_title")) {
-      if (auto* text = title->FindComponent<engine::Text>()) text->SetText(_games[i].gameTitle);
-    }
-    if (auto* icon = tab->FindChild("_tabIcon")) {
-      if (auto* text = icon->FindComponent<engine::Text>()) text->SetText(GameIcon(_games[i].gameType));
-    }
-    if (auto* button = tab->FindComponent<engine::Button>()) {
-      button->onClick.RemoveAllListeners();
-      const int index = static_cast<int>(i);
-      button->onClick.AddListener([self = weak<MiniGamesLobbyScreenView>(), index] {
-        if (auto* v = self.get()) v->SetCurrentPage(index);
-      });
-    }
-    _visibleTabs.push_back(tab);
-  }
-  _currentPage = 0;
-  OnSliderChange();
+  _games = gamesData;
+  if (!_gameModeSlider) _gameModeSlider = sceneObject()->FindComponentInChildren<MiniGameModeSlider>(true);
+  if (!_gameModeSlider) return;
+  auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  _gameModeSlider->Initialize(std::move(gamesData), record ? record->imgUrl : std::string());
+}
+
+int MiniGamesLobbyScreenView::currentPage() const {
+  return _gameModeSlider && _gameModeSlider->_miniGamesScroll ? _gameModeSlider->_miniGamesScroll->currentPage : 0;
 }
 
 const Config::MiniGameData* MiniGamesLobbyScreenView::currentActiveGame() const {
-  return _currentPage >= 0 && _currentPage < static_cast<int>(_games.size()) ? &_games[static_cast<size_t>(_currentPage)]
-                                                                              : nullptr;
-}
-
-void MiniGamesLobbyScreenView::SetCurrentPage(int index) {
-  if (index < 0 || index >= static_cast<int>(_games.size()) || index == _currentPage) return;
-  const std::string shownBefore = _games[static_cast<size_t>(_currentPage)].gameType;
-  UI::FrameworkStatistics::Send("mini_games_button_click", "MiniGameModeSlider", "", shownBefore);
-  _currentPage = index;
-  OnSliderChange();
-}
-
-void MiniGamesLobbyScreenView::OnSliderChange() {
-  const Config::MiniGameData* game = currentActiveGame();
-  const bool comingSoon = game && game->isComingSoon;
-  _playIcon->SetActive(!comingSoon);
-  _playButtonTitle->SetText(comingSoon ? LocalizationData::instance().GetString("ostrel_coming_soon", "Coming soon")
-                                       : LocalizationData::instance().GetString("play", "Play"));
-  // A game's title is the configuration's text: shown as it stands.
-  _gameTitle->SetText(game ? game->gameTitle : std::string());
-  _gameIcon->SetText(game ? GameIcon(game->gameType) : std::string());
-  for (size_t i = 0; i < _visibleTabs.size(); ++i)
-    if (auto* group = _visibleTabs[i]->FindComponent<engine::OpacityGroup>())
-      group->SetAlpha(static_cast<int>(i) == _currentPage ? 1.0f : 0.4f);
-  _prevButton->SetInteractable(_currentPage > 0);
-  _nextButton->SetInteractable(_currentPage + 1 < static_cast<int>(_games.size()));
+  return _gameModeSlider ? _gameModeSlider->currentActiveGame() : nullptr;
 }
 
 void MiniGamesLobbyScreenView::OnPlayButtonPressed() {

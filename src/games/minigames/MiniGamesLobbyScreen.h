@@ -1,5 +1,5 @@
 #pragma once
-// The mini-games lobby: one page per configured game with a tab each and one play button. Play
+// The mini-games lobby: a slider of the configured games (a page and a tab each) and one play button. Play
 // launches the game: carrom goes through its tutorial, its bets lobby or straight to
 // matchmaking; a game that is coming soon only says so. While the first carrom step is open an
 // overlay locks the screen but for the play button.
@@ -29,6 +29,7 @@ struct MiniGamesLobbyShowParameters {
 };
 
 class MiniGamesLobbyScreenView;
+class MiniGameModeSlider;
 class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters, MiniGamesLobbyScreenView> {
  public:
   using ShowParameters = MiniGamesLobbyShowParameters;
@@ -58,39 +59,26 @@ class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
   void TryShowHardLockTutorial();
   void TryHideHardLockTutorial();
   bool hardLockShown() const;
-  // The page on display and what its play button says.
-  int currentPage() const { return _currentPage; }
+  // The page on display.
+  int currentPage() const;
   const Config::MiniGameData* currentActiveGame() const;
-  void SetCurrentPage(int index);
   void OnPlayButtonPressed();
   const std::vector<Config::MiniGameData>& games() const { return _games; }
+  MiniGameModeSlider* gameModeSlider() const { return _gameModeSlider; }
 
  protected:
   void OnShow() override;
   void OnInitialized() override;
 
  private:
-  void OnSliderChange();
-  void ClearTabs();
   VORL_BUTTON(_backButton, GoBack());
   VORL_BUTTON(_playButton, OnPlayButtonPressed());
-  VORL_BUTTON(_prevButton, SetCurrentPage(_currentPage - 1));
-  VORL_BUTTON(_nextButton, SetCurrentPage(_currentPage + 1));
-  VORL_PART(engine::Text, _gameTitle);
-  VORL_PART(engine::Text, _gameIcon);
-  VORL_PART(engine::Text, _playButtonTitle);
-  VORL_PART(engine::SceneObject, _playIcon);
-  VORL_PART(engine::SceneObject, _tabs);
   VORL_PART(engine::SceneObject, _hardLockTutorial);
+  MiniGameModeSlider* _gameModeSlider = nullptr;
   void GoBack();
 
   std::vector<Config::MiniGameData> _games;
   std::function<void(const Config::MiniGameData*)> _onSliderPlayPressed;
-  int _currentPage = 0;
-  // The tabs on display and those kept for the next fill; a tab is never destroyed.
-  std::vector<engine::SceneObject*> _visibleTabs;
-  std::vector<engine::SceneObject*> _tabsPool;
-  engine::SceneObject* _tabTemplate = nullptr;
 };
 
 }  // namespace Vorl::MiniGames

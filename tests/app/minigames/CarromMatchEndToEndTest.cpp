@@ -160,7 +160,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   UI::VorlUI::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600));
   EXPECT_TRUE(Part("_hardLockTutorial")->isActiveInTree()) << "the first visit's overlay";
-  EXPECT_EQ(TextOf("_gameTitle"), "Carrom");
+  EXPECT_EQ(TextOf("_title"), "Carrom") << "the first page";
   EXPECT_EQ(TextOf("_playButtonTitle"), "Play");
 
   Press("_playButton");

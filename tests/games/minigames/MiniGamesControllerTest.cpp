@@ -105,7 +105,6 @@ TEST_F(MiniGamesControllerTest, AnOptionsLoadKeepsTheLobbyGamesAndOnlyTheCarromS
   EXPECT_TRUE(offered);
 
   nlohmann::json parameters = world.ModuleParameters();
-  parameters["miniGames"].push_back({{"gameType", "bottle"}, {"isEnabled", true}});
   parameters["miniGames"].push_back({{"gameType", "spyfall"}, {"isEnabled", true}});
   parameters["miniGames"].push_back({{"gameType", "domino"}, {"isEnabled", false}, {"tutorialSteps", {{{"step", 1}}}}});
   parameters["miniGames"][0]["isEnabled"] = false;

@@ -1,14 +1,20 @@
-// The mini-games lobby's pages: one per game of the options, in their order; a game that is
-// coming soon says so on the play button and only tells the player so when pressed; the tabs
-// move the page and the arrows stop at the ends.
+// The mini-games lobby's slider: one page and one tab per game of the options, in their order; a
+// game that is coming soon says so on the play button and only tells the player so when pressed;
+// the arrows and the tabs move the pager, each move reporting the game shown before it; a second
+// fill reuses the pages and tabs of the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "analytics/Statistic.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/minigames/MiniGameModeSlider.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
 #include "support/ScreenShowTest.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace vorltest {
 namespace {
@@ -16,67 +22,109 @@ namespace {
 using Vorl::MiniGames::MiniGamesLobbyScreen;
 using Vorl::MiniGames::MiniGamesLobbyScreenView;
 
+struct MiniGamesLobbyStatLog : Vorl::IStatisticsChannel {
+  std::vector<std::string> sent;  // "key|value|place|reference"
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    sent.push_back(key + "|" + val + "|" + plc + "|" + reff);
+  }
+  void SendError(const std::string&, const std::string&, const std::optional<Vorl::StatisticData>&) override {}
+};
+
 class MiniGamesLobbyScreenTest : public ScreenShowTest {
  protected:
   void SetUp() override {
     ScreenShowTest::SetUp();
+    stats = std::make_shared<MiniGamesLobbyStatLog>();
+    Vorl::Statistic::AddChannel(stats);
+    Vorl::Statistic::SetDebugStatisticsEnabled(true);
     auto& registry = Vorl::Config::ModulesConfig::instance();
     registry.Setup();
-    registry.UpdateModules({{"mini_games", true, {R"({"miniGames":[
+    registry.UpdateModules({{"mini_games", true, {R"({"imgUrl":"","miniGames":[
       {"gameType":"carrom","gameTitle":"Carrom","isEnabled":true},
-      {"gameType":"domino","gameTitle":"<b>Domino</b>","isEnabled":true,"isComingSoon":true}]})"}}});
+      {"gameType":"domino","gameTitle":"<b>Domino</b>","isEnabled":true,"isComingSoon":true},
+      {"gameType":"bottle","gameTitle":"Bottle","isEnabled":true}]})"}}});
   }
   void TearDown() override {
+    Vorl::Statistic::ClearChannels();
     Vorl::Config::ModulesConfig::instance().Reset();
     ScreenShowTest::TearDown();
   }
-  std::string TextOf(MiniGamesLobbyScreenView* view, const std::string& part) const {
-    auto* object = view->sceneObject()->FindChild(part);
+  static std::string TextOf(engine::SceneObject* root, const std::string& part) {
+    auto* object = root->FindChild(part);
     auto* text = object ? object->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
-  engine::Button* ButtonOf(MiniGamesLobbyScreenView* view, const std::string& part) const {
-    auto* object = view->sceneObject()->FindChild(part);
+  static engine::Button* ButtonOf(engine::SceneObject* root, const std::string& part) {
+    auto* object = root->FindChild(part);
     return object ? object->FindComponent<engine::Button>() : nullptr;
   }
+  int Sent(const std::string& line) const { return static_cast<int>(std::count(stats->sent.begin(), stats->sent.end(), line)); }
+  std::shared_ptr<MiniGamesLobbyStatLog> stats;
 };
 
-TEST_F(MiniGamesLobbyScreenTest, AComingSoonGameSaysSoAndItsPlayOnlyTellsThePlayer) {
+TEST_F(MiniGamesLobbyScreenTest, TheSliderPagesAndTabsMoveTogetherAndAComingSoonGameOnlySaysSo) {
   auto* screen = Show<MiniGamesLobbyScreen>(Vorl::MiniGames::MiniGamesLobbyShowParameters{});
   ASSERT_TRUE(screen);
   auto* view = dynamic_cast<MiniGamesLobbyScreenView*>(screen->view());
   ASSERT_TRUE(view);
-  ASSERT_EQ(view->games().size(), 2u);
-  EXPECT_EQ(TextOf(view, "_gameTitle"), "Carrom");
-  EXPECT_EQ(TextOf(view, "_playButtonTitle"), "Play");
-  EXPECT_FALSE(ButtonOf(view, "_prevButton")->interactable()) << "no page before the first";
+  auto* slider = view->gameModeSlider();
+  ASSERT_TRUE(slider && slider->_miniGamesScroll && slider->_togglePanel);
+  Step();
+  const auto& pages = slider->_miniGamesScroll->pages();
+  const auto& tabs = slider->_togglePanel->tabs();
+  ASSERT_EQ(pages.size(), 3u);
+  ASSERT_EQ(tabs.size(), 3u);
+  EXPECT_EQ(pages[1]->title(), "<b>Domino</b>") << "the options' text as it stands";
+  EXPECT_EQ(view->currentPage(), 0);
+  EXPECT_TRUE(tabs[0]->isOn());
+  EXPECT_FALSE(tabs[1]->isOn());
+  EXPECT_EQ(TextOf(view->sceneObject(), "_playButtonTitle"), "Play");
+  EXPECT_FALSE(view->sceneObject()->FindChild("prevButton")->isActive()) << "no page before the first";
 
-  // The second tab: the pager goes there.
-  auto* tabs = view->sceneObject()->FindChild("_tabs");
-  ASSERT_TRUE(tabs);
-  std::vector<engine::Button*> tabButtons;
-  for (auto* child : tabs->children())
-    if (child->isActive())
-      if (auto* button = child->FindComponent<engine::Button>()) tabButtons.push_back(button);
-  ASSERT_EQ(tabButtons.size(), 2u);
-  tabButtons[1]->Click();
+  // The arrow: page 1, reported with the game shown before it.
+  ButtonOf(view->sceneObject(), "nextButton")->Click();
   Step();
   EXPECT_EQ(view->currentPage(), 1);
-  EXPECT_EQ(TextOf(view, "_gameTitle"), "<b>Domino</b>") << "the options' text as it stands";
-  EXPECT_EQ(TextOf(view, "_playButtonTitle"), "Coming soon");
+  EXPECT_EQ(Sent("mini_games_button_click|MiniGameModeSlider||carrom"), 1);
+  EXPECT_TRUE(tabs[1]->isOn());
+  EXPECT_FALSE(tabs[0]->isOn());
+  EXPECT_EQ(TextOf(view->sceneObject(), "_playButtonTitle"), "Coming soon");
   EXPECT_FALSE(view->sceneObject()->FindChild("_playIcon")->isActive());
-  EXPECT_FALSE(ButtonOf(view, "_nextButton")->interactable()) << "no page after the last";
 
-  ButtonOf(view, "_playButton")->Click();
+  ButtonOf(view->sceneObject(), "_playButton")->Click();
   engine::Engine::StepUntil([&] { return manager->IsDialogVisible<Vorl::UI::Dialogs::MessageDialog>(); }, 120);
   EXPECT_TRUE(manager->IsDialogVisible<Vorl::UI::Dialogs::MessageDialog>());
   EXPECT_EQ(dynamic_cast<MiniGamesLobbyScreen*>(manager->currentScreen()), screen) << "nothing launched";
-
-  // The first page again: the page before it is none, the play button plays.
-  ButtonOf(view, "_prevButton")->Click();
+  manager->HideAllDialogs();
   Step();
+
+  // The third tab: the pager goes to page 2.
+  ASSERT_TRUE(tabs[2]->_button);
+  tabs[2]->_button->Click();
+  Step(30);
+  EXPECT_EQ(view->currentPage(), 2);
+  EXPECT_EQ(slider->_miniGamesScroll->_pager->currentPage(), 2);
+  EXPECT_EQ(Sent("mini_games_button_click|MiniGameModeSlider||domino"), 1);
+  EXPECT_TRUE(tabs[2]->isOn());
+  EXPECT_EQ(TextOf(view->sceneObject(), "_playButtonTitle"), "Play");
+  EXPECT_TRUE(view->sceneObject()->FindChild("_playIcon")->isActive());
+  EXPECT_FALSE(view->sceneObject()->FindChild("nextButton")->isActive()) << "no page after the last";
+
+  // A new fill from fewer games: back on page 0, the views of the first fill reused, none made.
+  const auto* firstPage = pages[0];
+  const auto* firstTab = tabs[0];
+  Vorl::Config::ModulesConfig::instance().UpdateModules({{"mini_games", true, {R"({"imgUrl":"","miniGames":[
+      {"gameType":"bottle","gameTitle":"Bottle","isEnabled":true},
+      {"gameType":"carrom","gameTitle":"Carrom","isEnabled":true}]})"}}});
+  screen->InitializeView();
+  Step();
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(tabs.size(), 2u);
+  EXPECT_EQ(pages[0], firstPage);
+  EXPECT_EQ(tabs[0], firstTab);
+  EXPECT_EQ(pages[0]->title(), "Bottle");
   EXPECT_EQ(view->currentPage(), 0);
-  EXPECT_EQ(TextOf(view, "_playButtonTitle"), "Play");
+  EXPECT_EQ(slider->_miniGamesScroll->_pager->pagesCount(), 2) << "a pooled page is no page of the pager";
 }
 
 }  // namespace

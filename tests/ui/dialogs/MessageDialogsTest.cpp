@@ -136,6 +136,8 @@ TEST_F(MessageDialogsTest, ExtendedConfirmationHidesFromBothButtonsAndLeavesTheC
     auto* dialog = Show<MessageConfirmationDialogExtended>(data);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog, "_rewardText"), "x1");
+    ASSERT_TRUE(Part<engine::Text>(dialog, "_rewardText"));
+    EXPECT_LT(Part<engine::Text>(dialog, "_rewardText")->color().a, 1.0f) << "the reward in the secondary colour";
     Click(dialog, button);
     Step();
     EXPECT_EQ(Visible<MessageConfirmationDialogExtended>(), nullptr);

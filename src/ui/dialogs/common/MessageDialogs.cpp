@@ -7,6 +7,7 @@
 #include "engine/device/Log.h"
 #include "engine/ui/UiElements.h"
 #include "platform/UrlOpener.h"
+#include "ui/widgets/RewardIconWithText.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -196,6 +197,11 @@ void MessageConfirmationDialogExtendedView::Fill(const MessageConfirmationDialog
   };
   // The embedded panel has no dialog of its own: every hide goes through the actions above.
   _dialogView.Setup(copy, *this, nullptr);
+  // The reward in the secondary colour, through the game's own component when the layout has it.
+  if (auto* reward = _rewardIconWithText->FindComponent<Widgets::RewardIconWithText>()) {
+    reward->Init(data.sprite, data.extText, false);
+    return;
+  }
   if (!data.sprite.empty()) _rewardIcon->SetSprite(data.sprite);
   _rewardText->SetText(data.extText);
 }
