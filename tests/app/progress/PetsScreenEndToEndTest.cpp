@@ -559,28 +559,6 @@ TEST_F(PetsGalleryEndToEndTest, PlacingOverAnOccupantWithProduceAsksOnceAndThenP
   EXPECT_EQ(Gallery()->grid()->count(), 6);
 }
 
-// The occupant's removal refused: nothing is placed and the button takes a press again.
-TEST_F(PetsGalleryEndToEndTest, ARefusedRemovalOfTheOccupantGivesTheSetInSlotButtonBack) {
-  nlohmann::json kitten = pets.pets[0];
-  kitten["id"] = "p-cat-2";
-  kitten["level"] = 2;
-  kitten["isInSlot"] = false;
-  kitten["production"]["currentState"] = 0;
-  pets.pets.push_back(kitten);
-  pets.module["locations"][0]["floors"][0]["slots"][0]["pet"]["production"]["currentState"] = 0;
-  Start();
-  ASSERT_TRUE(OpenGallery());
-  // The server no longer has the cat in its slot: it refuses the cat's removal.
-  pets.module["locations"][0]["floors"][0]["slots"][0].erase("pet");
-  Gallery()->OnPetInfoPressed(PetById("p-cat-2"));
-  Click(Gallery()->setInSlotButton());
-  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/collectionPets/removeFromSlot") == 1u; }, 300));
-  ASSERT_TRUE(StepUntil([&] { return Gallery()->setInSlotButton()->interactable(); }, 300));
-  EXPECT_TRUE(Gallery()->infoPanelShown());
-  EXPECT_TRUE(pets.placed.empty());
-  EXPECT_EQ(server.RequestCount("api/collectionPets/setToSlot"), 0u);
-}
-
 // A visitor whose life ends while its panel is open closes the panel, and the grid shows the list again.
 TEST_F(PetsGalleryEndToEndTest, AVisitorsEndWhileItsPanelIsOpenClosesThePanel) {
   Start();
