@@ -25,9 +25,11 @@ Rectangle {
             color: Theme.textOnDark
             font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
         }
+        RoundButton { objectName: "_infoButton"; glyph: "ℹ"; anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter } }
     }
     Item {
         objectName: "_petsGalleryGridView"
+        property var components: ["PetGalleryGridView"]
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom; margins: Theme.spacing }
         GridView {
             objectName: "_galleryGridAdapter"
@@ -40,8 +42,9 @@ Rectangle {
     }
     Card {
         objectName: "_petGalleryInfoPanel"
+        property var components: ["PetGalleryInfoPanel"]
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
-        height: 300
+        height: 340
         radius: Theme.radiusLarge
         color: Theme.panel
         visible: false
@@ -52,28 +55,77 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.spacing }
             width: 460; height: 236
         }
-        Text {
-            id: infoTitle
-            objectName: "_infoTitle"
-            anchors { left: parent.left; top: parent.top; margins: Theme.spacingLarge; right: closeInfo.left }
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            color: Theme.textOnLight
-            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        // The pressed pet's card: picture, name, rarity, level, life timer and what it yields.
+        Item {
+            objectName: "_item"
+            property var components: ["PetInfoItem"]
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 100 }
+            Item {
+                objectName: "_rarityColorComponent"
+                property var components: ["RarityColorComponent"]
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.radiusLarge; rightMargin: Theme.radiusLarge }
+                height: 8
+                Rectangle { objectName: "_rarityStripe"; property var components: ["Image"]; anchors.fill: parent; radius: 4 }
+            }
+            Text {
+                id: panelPicture
+                objectName: "_petPicture"
+                anchors { left: parent.left; leftMargin: Theme.spacingLarge; top: parent.top; topMargin: 22 }
+                width: 120
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 96
+            }
+            Text {
+                id: panelName
+                objectName: "_petName"
+                anchors { left: panelPicture.right; leftMargin: Theme.spacing; right: parent.right; rightMargin: 76; top: parent.top; topMargin: 28 }
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            }
+            Row {
+                id: panelStars
+                objectName: "_starsPanel"
+                property var components: ["StarsPanelView"]
+                anchors { left: panelName.left; top: panelName.bottom; topMargin: 6 }
+                spacing: 3
+                Text { objectName: "_star1"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                Text { objectName: "_star2"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                Text { objectName: "_star3"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                Text { objectName: "_star4"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                Text { objectName: "_star5"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+            }
+            Item {
+                objectName: "_petLevelItem"
+                property var components: ["PetLevelItem"]
+                anchors { left: panelName.left; top: panelStars.bottom; topMargin: 6 }
+                width: levelRow.implicitWidth; height: 30
+                Row {
+                    id: levelRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Text { text: "Level"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                    Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 20; visible: false }
+                    Text { objectName: "_level"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                }
+            }
+            Rectangle {
+                objectName: "_timer"
+                property var components: ["Timer"]
+                anchors { horizontalCenter: panelPicture.horizontalCenter; top: panelPicture.bottom; topMargin: -6 }
+                width: panelTimerText.implicitWidth + 14; height: 24; radius: 12
+                color: "#ff8c28"
+                visible: false
+                Text { id: panelTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+            }
+            // What the pet yields when its storage is full, how long that takes, and its share.
+            PetResourceInfoRow {
+                anchors { left: parent.left; leftMargin: Theme.spacingLarge; bottom: parent.bottom }
+            }
         }
-        RoundButton { id: closeInfo; objectName: "_closeInfoButton"; glyph: "✕"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
-        Text {
-            objectName: "_infoDetails"
-            anchors { left: parent.left; right: parent.right; top: infoTitle.bottom; margins: Theme.spacingLarge }
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            color: Theme.textOnLightDim
-            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
-        }
-        // What the pet yields when its storage is full, how long that takes, and its share.
-        PetResourceInfoRow {
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 168; leftMargin: Theme.spacingLarge }
-        }
+        RoundButton { objectName: "_closeInfoButton"; glyph: "✕"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
         PillButton {
             objectName: "_setInSlotButton"
             text: "Place"

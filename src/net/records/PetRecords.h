@@ -114,7 +114,7 @@ struct PetFloor {
   std::string background;
   std::vector<PetLocationSlot> slots;
 };
-VORL_RECORD(PetFloor, VORL_FIELD(id), VORL_FIELD(background), VORL_FIELD(slots))
+VORL_RECORD(PetFloor, VORL_FIELD(id), VORL_FIELD(background), VORL_FIELD_FLAGS(slots, "slots", Records::kSkipsUnreadable))
 
 struct PetLocation {
   std::string id;
@@ -170,7 +170,7 @@ struct PetsPopups {
   // The first popup of that type, or none.
   const PetsPopupInfo* GetPopup(PetPopupTypes type) const;
 };
-VORL_RECORD(PetsPopups, VORL_FIELD(popups))
+VORL_RECORD(PetsPopups, VORL_FIELD_FLAGS(popups, "popups", Records::kSkipsUnreadable))
 
 // The odds of one rarity in a pet box, as the ready-made text the server sends ("12%").
 struct RarityProb {
@@ -184,7 +184,7 @@ struct PetBoxProb {
   int32_t petBoxType = 0;
   std::vector<RarityProb> rarityProb;
 };
-VORL_RECORD(PetBoxProb, VORL_FIELD(petBoxType), VORL_FIELD(rarityProb))
+VORL_RECORD(PetBoxProb, VORL_FIELD(petBoxType), VORL_FIELD_FLAGS(rarityProb, "rarityProb", Records::kSkipsUnreadable))
 
 // A food pack of the pets shop: sold in the store by `sku` or for coins by `id`.
 struct PetOfferInfo {
@@ -262,7 +262,7 @@ struct PetOfferContent {
   std::vector<Pet> pets;
 };
 VORL_RECORD(PetOfferContent, VORL_FIELD(discount), VORL_FIELD(description), VORL_FIELD(widgetDescription), VORL_FIELD(sku),
-            VORL_FIELD(products), VORL_FIELD(pets))
+            VORL_FIELD(products), VORL_FIELD_FLAGS(pets, "pets", Records::kSkipsUnreadable))
 
 // Module "pets_offer".
 struct PetOffersConfig {

@@ -83,7 +83,7 @@ VORL_RECORD_DERIVED(PetGetListRequest, ServerRequestBase)
 struct PetGetListResponse {
   std::vector<Config::Pet> pets;
 };
-VORL_RECORD(PetGetListResponse, VORL_FIELD(pets))
+VORL_RECORD(PetGetListResponse, VORL_FIELD_FLAGS(pets, "pets", Records::kSkipsUnreadable))
 
 class PetGetStorageRequest : public ServerRequestBase {
  public:
@@ -106,7 +106,7 @@ VORL_RECORD_DERIVED(PetGetTopRequest, ServerRequestBase)
 struct PetGetTopResponse {
   std::vector<Config::PetTopUser> top;
 };
-VORL_RECORD(PetGetTopResponse, VORL_FIELD(top))
+VORL_RECORD(PetGetTopResponse, VORL_FIELD_FLAGS(top, "top", Records::kSkipsUnreadable))
 
 // A player's pet location.
 class PetGetUserLocationRequest : public ServerRequestBase {
@@ -173,7 +173,7 @@ struct PetRewardedResponse {
   // The server sends the pets under "success".
   std::vector<Config::Pet> pets;
 };
-VORL_RECORD(PetRewardedResponse, VORL_FIELD_AS(pets, "success"))
+VORL_RECORD(PetRewardedResponse, VORL_FIELD_FLAGS(pets, "success", Records::kSkipsUnreadable))
 
 class PetSetToSlotRequest : public ServerRequestBase {
  public:

@@ -375,7 +375,10 @@ void PetsController::RemovePetFromSlot(const Pet& pet) {
 void PetsController::AddPetToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed) {
   if (!pet) return;
   PetLocationSlot* slot = GetSlot(*pet);
-  if (!slot) return;
+  if (!slot) {
+    if (onFailed) onFailed("no slot for the pet");
+    return;
+  }
   if (!slot->pet) {
     RequestAddToSlot(pet, std::move(onCompleted), std::move(onFailed));
     return;
@@ -383,7 +386,8 @@ void PetsController::AddPetToSlot(PetPtr pet, std::function<void()> onCompleted,
 #ifndef NDEBUG
   Logg::DebugLog("Slot isn't empty");
 #endif
-  RemoveFromSlot(slot->pet, [this, pet, onCompleted, onFailed] { RequestAddToSlot(pet, onCompleted, onFailed); }, {});
+  // A refused removal is the placing's failure too: its caller's button comes back.
+  RemoveFromSlot(slot->pet, [this, pet, onCompleted, onFailed] { RequestAddToSlot(pet, onCompleted, onFailed); }, onFailed);
 }
 
 void PetsController::RequestAddToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed) {

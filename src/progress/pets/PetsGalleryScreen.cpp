@@ -32,7 +32,7 @@ VORL_SCREEN_RESOURCE(PetsGalleryScreen, "PetsGalleryScreen", PetsGalleryScreenVi
 
 namespace {
 
-PetsGalleryScreen::Shown PetsGallerySample(bool merge, bool merged) {
+PetsGalleryScreen::Shown PetsGallerySample(bool merge, bool merged, const char* panelPetId = "") {
   PetsGalleryScreen::Shown shown;
   const auto make = [&](const char* id, int type, int rarity, int level, const char* name, uint64_t count, bool locked) {
     auto pet = std::make_shared<Config::Pet>();
@@ -59,29 +59,17 @@ PetsGalleryScreen::Shown PetsGallerySample(bool merge, bool merged) {
     shown.secondPetId = "owl-b";
     shown.merged = merged;
   }
+  shown.panelPetId = panelPetId;
   return shown;
 }
 
 }  // namespace
 
 VORL_GALLERY_SAMPLE(PetsGalleryScreen, "default", [] { return std::any(PetsGallerySample(false, false)); })
+VORL_GALLERY_SAMPLE(PetsGalleryScreen, "panel", [] { return std::any(PetsGallerySample(false, false, "cat")); })
 VORL_GALLERY_SAMPLE(PetsGalleryScreen, "merge", [] { return std::any(PetsGallerySample(true, false)); })
 VORL_GALLERY_SAMPLE(PetsGalleryScreen, "merged", [] { return std::any(PetsGallerySample(true, true)); })
 
-namespace {
-
-const char* RarityName(Config::PetRarityTypes rarity) {
-  switch (rarity) {
-    case Config::PetRarityTypes::common: return "Common";
-    case Config::PetRarityTypes::uncommon: return "Uncommon";
-    case Config::PetRarityTypes::rare: return "Rare";
-    case Config::PetRarityTypes::epic: return "Epic";
-    case Config::PetRarityTypes::legendary: return "Legendary";
-  }
-  return "Common";
-}
-
-}  // namespace
 
 // ---- PetsGalleryScreen
 
@@ -162,6 +150,10 @@ void PetsGalleryScreen::GoPreviousScreen() {
   }
 }
 
+void PetsGalleryScreen::OnInfoPressed() {
+  if (PetsController* pets = petsController()) pets->OpenDialog("PetsTutorMultipageDialog", {});
+}
+
 // ---- PetsGalleryScreenView
 
 void PetsGalleryScreenView::Initialize() {
@@ -169,9 +161,9 @@ void PetsGalleryScreenView::Initialize() {
   const auto timeEnded = [self](const PetsGalleryItem& pet) {
     if (auto* v = self.get()) v->OnTemporaryPetTimeEnded(pet);
   };
-  _galleryGridAdapter->Initialize([self](const PetsGalleryItem& pet) {
+  _petsGalleryGridView->Initialize([self](const PetsGalleryItem& pet) {
     if (auto* v = self.get()) v->OnPetInfoPressed(pet);
-  }, timeEnded);
+  }, timeEnded, _screenTitle);
   _petsMergeView->Initialize([self](const PetsGalleryItem& first, const PetsGalleryItem& second) {
     if (auto* v = self.get()) v->OnMergePressed(first, second);
   }, timeEnded, _screenTitle);
@@ -181,14 +173,15 @@ void PetsGalleryScreenView::Initialize() {
 }
 
 void PetsGalleryScreenView::ShowSample(const PetsGalleryScreen::Shown& shown) {
-  PetsGalleryItem first, second;
+  PetsGalleryItem first, second, panel;
   for (const auto& pet : shown.pets) {
     if (pet && pet->id == shown.mergePetId) first = pet;
     if (pet && pet->id == shown.secondPetId) second = pet;
+    if (pet && pet->id == shown.panelPetId) panel = pet;
   }
+  if (panel) _petGalleryInfoPanel->Show(panel, nullptr, nullptr, nullptr, nullptr);
   if (!first) return;
-  _shownPet = first;
-  OnShowMergeViewPressed();
+  OnShowMergeViewPressed(first);
   if (second) _petsMergeView->FillMergeSlot(second);
   if (!shown.merged || !second) return;
   auto next = std::make_shared<Config::Pet>(*second);
@@ -203,17 +196,15 @@ void PetsGalleryScreenView::ShowSample(const PetsGalleryScreen::Shown& shown) {
 void PetsGalleryScreenView::ShowGrid() {
   PetsGalleryScreen* model = _viewModel();
   if (!_petsMergeView->isHidden() || _petsMergeView->mergedPanel()->sceneObject()->isActive()) _petsMergeView->Hide();
-  HideInfoPanel();
-  _petsGalleryGridView->SetActive(true);
-  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_gallery_collection_count", "Collections"));
-  _galleryGridAdapter->SetData(model ? model->GetSortedPets() : std::vector<PetsGalleryItem>{});
+  _petGalleryInfoPanel->Hide();
+  _petsGalleryGridView->Show(model ? model->GetSortedPets() : std::vector<PetsGalleryItem>{});
   if (UI::Openers::hasInstance()) UI::Openers::instance()->SetBackButtonHandler(nullptr);
 }
 
 void PetsGalleryScreenView::OnTemporaryPetTimeEnded(const PetsGalleryItem& pet) {
   PetsGalleryScreen* model = _viewModel();
   if (PetsController* pets = model ? model->petsController() : nullptr) pets->CheckTemporaryPetLeavingDlgShow(pet);
-  if (infoPanelShown()) HideInfoPanel();
+  if (infoPanelShown()) _petGalleryInfoPanel->Hide();
   // An open merge keeps its slots; the grid behind it shows the list again when it comes back.
   if (_petsMergeView->isHidden()) ShowGrid();
 }
@@ -227,83 +218,16 @@ void PetsGalleryScreenView::OnPetInfoPressed(const PetsGalleryItem& pet) {
     Logg::LogError("slot is null!");
     return;
   }
-  _shownPet = pet;
-  const auto& occupant = slot->pet;
-  bool canPlace = false;
-  if (pet->isInSlot || occupant == pet) canPlace = false;
-  else if (!occupant) canPlace = true;
-  else canPlace = !(occupant->isTemporary && occupant->level >= _maxLevel) && pet->level > occupant->level;
-  _infoTitle->SetText(pet->name);
-  std::string details = std::string(RarityName(pet->rarity)) + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " +
-                        std::to_string(pet->level);
-  if (occupant && occupant != pet) details += "\n" + UI::Dialogs::Loc("ostrel_pet_gallery_place_taken", "Its place is taken by") + " " + occupant->name;
-  _infoDetails->SetText(details);
-  if (_resourceInfoPanel) {
-    _resourceInfoPanel->sceneObject()->SetActive(pet->production != nullptr);
-    if (pet->production) _resourceInfoPanel->ShowResources(*pet->production);
-  }
-  _setInSlotButton->sceneObject()->SetActive(!pet->isLocked);
-  _updateButton->sceneObject()->SetActive(!pet->isLocked);
-  _setInSlotButton->SetInteractable(canPlace);
-  _updateButton->SetInteractable(pet->level < _maxLevel);
-  _petGalleryInfoPanel->SetActive(true);
-  CreateOfferWidget(*pet);
-}
-
-void PetsGalleryScreenView::HideInfoPanel() {
-  DestroyOfferWidget();
-  _petGalleryInfoPanel->SetActive(false);
-}
-
-PetRealOfferWidgetView* PetsGalleryScreenView::offerWidget() const {
-  engine::SceneObject* widget = _offerWidget.get();
-  return widget && !widget->isDestroyed() ? widget->FindComponent<PetRealOfferWidgetView>() : nullptr;
-}
-
-void PetsGalleryScreenView::DestroyOfferWidget() {
-  if (engine::SceneObject* widget = _offerWidget.get()) engine::SceneObject::Destroy(widget);
-  _offerWidget = {};
-}
-
-void PetsGalleryScreenView::CreateOfferWidget(const Config::Pet& pet) {
-  DestroyOfferWidget();
-  PetsGalleryScreen* model = _viewModel();
-  PetOffersController* offers = model ? model->petOffersController() : nullptr;
-  if (!offers || !_petInfoContainer || !offers->IsOfferConfigActiveAndHaveContent()) return;
-  // Only the offer's first content is looked at.
-  const Config::PetOfferContent content = PetOffersController::config()->content.front();
-  const bool sameSubtype =
-      std::any_of(content.pets.begin(), content.pets.end(), [&](const Config::Pet& offered) { return offered.subtype == pet.subtype; });
-  if (!sameSubtype) return;
-  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/PetRealOfferWidget", _petInfoContainer);
-  auto* widget = root ? root->FindComponent<PetRealOfferWidgetView>() : nullptr;
-  if (!widget) {
-    Logg::LogError("[PetsGalleryScreenView] The pets offer's widget could not be made");
-    return;
-  }
-  _offerWidget = root->weak();
-  widget->onGoToPopupOfferPressed.Add([self = weak<PetsGalleryScreenView>()] {
-    if (auto* v = self.get()) v->HideInfoPanel();
-  });
-  widget->Initialize(offers, content, _fromPlace, true);
-}
-
-void PetsGalleryScreenView::OnSetInSlotPressed() {
-  PetsGalleryScreen* model = _viewModel();
-  PetsController* pets = model ? model->petsController() : nullptr;
-  auto pet = _shownPet;
-  if (!pet || !pets) return;
-  Statistic::Send("pets_button_click", "add_pet_to_slot_clicked", pet->ToStat(), pet->id);
-  auto place = [self = weak<PetsGalleryScreenView>(), pet] {
-    if (auto* v = self.get()) v->OnAddToSlotPressed(pet);
-  };
-  Config::PetLocationSlot* slot = pets->GetSlot(*pet);
-  // An occupant with something to collect loses it.
-  if (slot && slot->pet && slot->pet != pet && HasProduce(slot->pet)) {
-    ShowPetsWarning(place);
-    return;
-  }
-  place();
+  auto self = weak<PetsGalleryScreenView>();
+  _petGalleryInfoPanel->Show(
+      pet, slot->pet,
+      [self](const PetsGalleryItem& chosen) {
+        if (auto* v = self.get()) v->OnAddToSlotPressed(chosen);
+      },
+      [self](const PetsGalleryItem& chosen) {
+        if (auto* v = self.get()) v->OnShowMergeViewPressed(chosen);
+      },
+      model->petOffersController());
 }
 
 // Places the pet in its kind's slot, once, behind the button's spinner; the grid shows again after.
@@ -312,21 +236,20 @@ void PetsGalleryScreenView::OnAddToSlotPressed(const PetsGalleryItem& pet) {
   PetsController* pets = model ? model->petsController() : nullptr;
   if (!pet || !pets) return;
   auto self = weak<PetsGalleryScreenView>();
-  StartCallbackRequest(_setInSlotButton, [pets, pet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
-    pets->AddPetToSlot(pet, [done, self] {
-      done();
-      if (auto* view = self.get()) view->ShowGrid();
-    }, failed);
-  });
+  StartCallbackRequest(_petGalleryInfoPanel->setInSlotButton(),
+                       [pets, pet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+                         pets->AddPetToSlot(pet, [done, self] {
+                           done();
+                           if (auto* view = self.get()) view->ShowGrid();
+                         }, failed);
+                       });
 }
 
-void PetsGalleryScreenView::OnShowMergeViewPressed() {
+void PetsGalleryScreenView::OnShowMergeViewPressed(const PetsGalleryItem& pet) {
   PetsGalleryScreen* model = _viewModel();
-  auto pet = _shownPet;
   if (!pet || !model) return;
-  Statistic::Send("pets_button_click", "show_merge_panel_button_in_pet_info_clicked", pet->ToStat(), pet->id);
-  _petsGalleryGridView->SetActive(false);
-  HideInfoPanel();
+  _petsGalleryGridView->Hide();
+  _petGalleryInfoPanel->Hide();
   _petsMergeView->Show(pet->id, model->FindMatchedPets(pet));
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->SetBackButtonHandler([self = weak<PetsGalleryScreenView>()] {
@@ -346,7 +269,6 @@ void PetsGalleryScreenView::OnMergePressed(const PetsGalleryItem& firstPet, cons
           done();
           auto* v = self.get();
           if (!v || !newPet) return;
-          v->_shownPet = newPet;
           auto onGoToGallery = [self] {
             if (auto* view = self.get()) view->ShowGrid();
           };
@@ -372,5 +294,8 @@ void PetsGalleryScreenView::OnBackPressed() {
   ShowGrid();
 }
 
-}  // namespace Vorl
+void PetsGalleryScreenView::OnInfoPressed() {
+  if (auto* model = _viewModel()) model->OnInfoPressed();
+}
 
+}  // namespace Vorl

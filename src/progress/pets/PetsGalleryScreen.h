@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/ui/UiElements.h"
+#include "progress/pets/PetGalleryGridView.h"
+#include "progress/pets/PetGalleryInfoPanel.h"
 #include "progress/pets/PetInfoItem.h"
 #include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetsMergeView.h"
@@ -30,6 +32,8 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
     std::string mergePetId;
     std::string secondPetId;
     bool merged = false;
+    // The pet whose panel shows, when no merge is open.
+    std::string panelPetId;
   };
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -45,6 +49,8 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
   // How many of the pets are locked.
   size_t GetPetsCount() const;
   void GoPreviousScreen();
+  // The pets' tutorial pages.
+  void OnInfoPressed();
   const Shown* shown() const { return _shown ? &*_shown : nullptr; }
 
  private:
@@ -55,57 +61,42 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
 
 class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
  public:
-  static constexpr int _maxLevel = 10;
-  static constexpr const char* _fromPlace = "fromPetGallery";
-
   void Initialize();
   void ShowGrid();
   void OnPetInfoPressed(const PetsGalleryItem& pet);
-  void HideInfoPanel();
-  void OnSetInSlotPressed();
+  void OnShowMergeViewPressed(const PetsGalleryItem& pet);
   void OnAddToSlotPressed(const PetsGalleryItem& pet);
-  void OnShowMergeViewPressed();
   void OnMergePressed(const PetsGalleryItem& firstPet, const PetsGalleryItem& secondPet);
   void OnTemporaryPetTimeEnded(const PetsGalleryItem& pet);
   void OnBackPressed();
+  void OnInfoPressed();
 
   // What a test reads.
-  PetsOsaGridAdapter* grid() const { return _galleryGridAdapter; }
-  const PetsGalleryItem& shownPet() const { return _shownPet; }
-  bool infoPanelShown() const { return _petGalleryInfoPanel->isActive(); }
+  PetGalleryGridView* gridView() const { return _petsGalleryGridView; }
+  PetsOsaGridAdapter* grid() const { return _petsGalleryGridView->grid(); }
+  PetGalleryInfoPanel* infoPanel() const { return _petGalleryInfoPanel; }
+  bool infoPanelShown() const { return !_petGalleryInfoPanel->isHidden(); }
   PetsMergeView* mergeView() const { return _petsMergeView; }
   bool mergeViewShown() const { return !_petsMergeView->isHidden(); }
   bool mergeResultShown() const { return _petsMergeView->mergedPanel()->sceneObject()->isActive(); }
-  engine::Button* setInSlotButton() const { return _setInSlotButton; }
-  PetResourceInfoPanel* resourceInfoPanel() const { return _resourceInfoPanel; }
-  engine::Button* updateButton() const { return _updateButton; }
+  engine::Button* setInSlotButton() const { return _petGalleryInfoPanel->setInSlotButton(); }
+  engine::Button* updateButton() const { return _petGalleryInfoPanel->updateButton(); }
+  PetResourceInfoPanel* resourceInfoPanel() const { return _petGalleryInfoPanel->item()->resourceInfoPanel(); }
   engine::Button* mergeButton() const { return _petsMergeView->mergeButton()->button(); }
   const std::vector<PetsGalleryItem>& mergeCandidates() const { return _petsMergeView->candidates(); }
   // The timed offer's widget beside a pet of the offered pet's subtype; none otherwise.
-  PetRealOfferWidgetView* offerWidget() const;
+  PetRealOfferWidgetView* offerWidget() const { return _petGalleryInfoPanel->offerWidget(); }
 
  private:
   VORL_BUTTON(_backButton, OnBackPressed());
+  VORL_OPTIONAL_BUTTON(_infoButton, OnInfoPressed());
   VORL_PART(engine::Text, _screenTitle);
-  VORL_PART(engine::SceneObject, _petsGalleryGridView);
-  VORL_PART(PetsOsaGridAdapter, _galleryGridAdapter);
-  VORL_PART(engine::SceneObject, _petGalleryInfoPanel);
-  VORL_PART(engine::Text, _infoTitle);
-  VORL_PART(engine::Text, _infoDetails);
-  VORL_OPTIONAL_PART(PetResourceInfoPanel, _resourceInfoPanel);
-  VORL_BUTTON(_setInSlotButton, OnSetInSlotPressed());
-  VORL_BUTTON(_updateButton, OnShowMergeViewPressed());
-  VORL_BUTTON(_closeInfoButton, HideInfoPanel());
   VORL_PART(PetsMergeView, _petsMergeView);
+  VORL_PART(PetGalleryGridView, _petsGalleryGridView);
+  VORL_PART(PetGalleryInfoPanel, _petGalleryInfoPanel);
 
-  void CreateOfferWidget(const Config::Pet& pet);
-  void DestroyOfferWidget();
-  // The gallery's pictures: the sample's merge opened as a player would.
+  // The gallery's pictures: the sample's panel or merge opened as a player would.
   void ShowSample(const PetsGalleryScreen::Shown& shown);
-  VORL_OPTIONAL_PART(engine::SceneObject, _petInfoContainer);
-  engine::Weak<engine::SceneObject> _offerWidget;
-
-  PetsGalleryItem _shownPet;
 };
 
 }  // namespace Vorl

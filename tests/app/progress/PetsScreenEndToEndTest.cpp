@@ -530,6 +530,48 @@ TEST_F(PetsGalleryEndToEndTest, SetInSlotPlacesThePetOnceAndShowsTheGridAgain) {
   EXPECT_EQ(server.RequestCount("api/collectionPets/setToSlot"), 1u);
 }
 
+// A pet over an occupant with something produced: the first press asks, the warning's yes or a
+// second press places it once, the occupant taken out first.
+TEST_F(PetsGalleryEndToEndTest, PlacingOverAnOccupantWithProduceAsksOnceAndThenPlacesOnce) {
+  nlohmann::json kitten = pets.pets[0];
+  kitten["id"] = "p-cat-2";
+  kitten["level"] = 2;
+  kitten["isInSlot"] = false;
+  pets.pets.push_back(kitten);
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Gallery()->OnPetInfoPressed(PetById("p-cat-2"));
+  ASSERT_TRUE(Gallery()->infoPanelShown());
+  ASSERT_TRUE(Gallery()->setInSlotButton()->interactable()) << "a level 2 takes a level 1's place";
+  Click(Gallery()->setInSlotButton());
+  Vorl::UI::Dialogs::MessageConfirmationDialog* warning = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (warning = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>()) != nullptr; }, 300));
+  Step(30);
+  EXPECT_TRUE(pets.placed.empty()) << "nothing is placed before the player says yes";
+  EXPECT_TRUE(Gallery()->infoPanelShown());
+  // Warned once: the next press goes straight through, and once.
+  Click(Gallery()->setInSlotButton());
+  Click(Gallery()->setInSlotButton());
+  ASSERT_TRUE(StepUntil([&] { return !pets.placed.empty() && !Gallery()->infoPanelShown(); }, 300));
+  Step(30);
+  EXPECT_EQ(pets.removed, std::vector<std::string>{"p-cat"});
+  EXPECT_EQ(pets.placed, std::vector<std::string>{"p-cat-2"});
+  EXPECT_EQ(Gallery()->grid()->count(), 6);
+}
+
+// A visitor whose life ends while its panel is open closes the panel, and the grid shows the list again.
+TEST_F(PetsGalleryEndToEndTest, AVisitorsEndWhileItsPanelIsOpenClosesThePanel) {
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Gallery()->OnPetInfoPressed(PetById("p-visitor"));
+  ASSERT_TRUE(Gallery()->infoPanelShown());
+  EXPECT_FALSE(Gallery()->setInSlotButton()->interactable()) << "the visitor sits in its slot";
+  Gallery()->OnTemporaryPetTimeEnded(PetById("p-visitor"));
+  EXPECT_FALSE(Gallery()->infoPanelShown());
+  EXPECT_TRUE(Gallery()->gridView()->sceneObject()->isActive());
+  EXPECT_EQ(Gallery()->grid()->count(), 5);
+}
+
 TEST_F(PetsGalleryEndToEndTest, ASecondMergeInTheSameVisitTakesPressesAgain) {
   for (const char* id : {"p-owl-c", "p-owl-d"}) {
     nlohmann::json owl = pets.pets[3];

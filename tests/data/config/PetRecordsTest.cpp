@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "net/records/PetRecords.h"
+#include "net/records/PetRequestsRecords.h"
 #include "net/records/PetTopRecords.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/ServerTime.h"
@@ -11,6 +12,7 @@
 using namespace Vorl::Config;
 using configtest::ExpectRoundTrip;
 using configtest::Read;
+using configtest::ReadError;
 using Vorl::Network::ServerTime;
 
 namespace {
@@ -67,6 +69,48 @@ TEST_F(PetRecordsTest, RecordsReadAndWriteEveryKey) {
   EXPECT_EQ(offers->goldOffers[0].petBox, nullptr);
   EXPECT_EQ(offers->probabilityCfg.at(0).rarityProb.at(0).rarity, PetRarityTypes::epic);
   EXPECT_EQ(offers->probabilityCfg.at(0).rarityProb.at(0).prob, "7%");
+}
+
+// A pet, odds row or popup of a kind this client does not know costs only its own element: the
+// pets module and the other elements still read, and the skip is the listed element's alone.
+TEST_F(PetRecordsTest, AnElementOfAnUnknownKindIsLeftOutAndThePetsRecordStillReads) {
+  vorltest::LogCapture log;
+  const auto pets = Read<PetsConfig>(R"({"tickDuration":60,"currentLocationId":"l1","locations":[{"id":"l1","floors":[
+      {"id":"f1","slots":[{"id":"s1","pet":{"id":"a","rarity":2}},{"id":"s2","pet":{"id":"b","rarity":9}},
+        {"id":"s3","pet":{"id":"c","rarity":1,"production":{"products":[{"id":1,"count":"many"}]}}},{"id":"s4","pet":null}]},
+      {"id":"f2","slots":[{"id":"s5","pet":{"id":"d","rarity":"mythic"}}]}]}],
+      "petOffers":{"probabilityCfg":[{"petBoxType":2,"rarityProb":[{"rarity":1,"prob":"80%"},{"rarity":77,"prob":"1%"}]}]},
+      "petsPopups":{"popups":[{"type":5},{"type":1,"showParameter":1}]}})");
+  EXPECT_EQ(pets.tickDuration, 60u);
+  ASSERT_EQ(pets.locations.size(), 1u);
+  ASSERT_EQ(pets.locations[0].floors.size(), 2u) << "a floor stays when one of its slots goes";
+  const auto& slots = pets.locations[0].floors[0].slots;
+  ASSERT_EQ(slots.size(), 2u) << "an unknown rarity, and a pet whose own list is broken, leave out their slot";
+  EXPECT_EQ(slots[0].id, "s1");
+  EXPECT_EQ(slots[1].id, "s4");
+  EXPECT_TRUE(pets.locations[0].floors[1].slots.empty());
+  ASSERT_NE(pets.petOffers, nullptr);
+  ASSERT_EQ(pets.petOffers->probabilityCfg.at(0).rarityProb.size(), 1u);
+  EXPECT_EQ(pets.petOffers->probabilityCfg[0].rarityProb[0].prob, "80%");
+  ASSERT_TRUE(pets.petsPopups && pets.petsPopups->popups);
+  ASSERT_EQ(pets.petsPopups->popups->size(), 1u);
+  EXPECT_EQ(pets.petsPopups->popups->at(0).type, PetPopupTypes::rebalance);
+  EXPECT_TRUE(log.Contains("[Records] Left out an element it cannot read"));
+
+  // The answers' lists of pets and the offer's pets alike.
+  const auto list = Read<Vorl::Network::PetGetListResponse>(R"({"pets":[{"id":"a","rarity":3},{"id":"b","rarity":12},
+      {"id":"c","rarity":5}]})");
+  ASSERT_EQ(list.pets.size(), 2u);
+  EXPECT_EQ(list.pets[1].id, "c");
+  EXPECT_EQ(Read<Vorl::Network::PetRewardedResponse>(R"({"success":[{"id":"x","rarity":-1},{"id":"y"}]})").pets.size(), 1u);
+  const auto offer = Read<PetOffersConfig>(R"({"finishTime":5,"content":[{"sku":"s","pets":[{"rarity":6},{"subtype":4,"rarity":1}]}]})");
+  ASSERT_EQ(offer.content.size(), 1u);
+  ASSERT_EQ(offer.content[0].pets.size(), 1u);
+  EXPECT_EQ(offer.content[0].pets[0].subtype, 4);
+
+  // Outside those lists an unknown value still fails the record, as before.
+  EXPECT_NE(ReadError<PetsConfig>(R"({"tutorialStep":9})"), "");
+  EXPECT_NE(ReadError<Pet>(R"({"id":"b","rarity":9})"), "");
 }
 
 TEST_F(PetRecordsTest, ProductionTicks) {
