@@ -24,6 +24,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
+#include "core/reactive/Event.h"
 
 namespace Vorl {
 
@@ -45,6 +46,7 @@ namespace {
   engine::ComponentRegistry::Register<EmptyMessageFrameGoodsWidget>("EmptyMessageFrameGoodsWidget");
   engine::ComponentRegistry::Register<EffectView>("EffectView");
   engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
+  engine::ComponentRegistry::Register<CategoryView>("CategoryView");
   return true;
 }();
 
@@ -277,7 +279,7 @@ void ExpiredGoodsWidget::ClearCurrentItems() {
 
 const GoodColorEntry* ExpiredGoodsWidget::FindColor(const std::string& id) const {
   if (!_hasColors) return nullptr;
-  for (const GoodColorEntry& entry : _colors)
+  for (const GoodColorEntry& entry : _inventoryList)
     if (entry.id == id) return &entry;
   return nullptr;
 }
@@ -394,38 +396,48 @@ void EffectView::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
-void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owned) {
-  Bind();
-  _item = item;
-  _owned = owned ? std::optional<EffectInventoryItem>(*owned) : std::nullopt;
-  _equipped = false;
+void EffectView::SetTimerOrCounter(const EffectInventoryItem* owned) {
   const bool hasTimer = owned && owned->countUsages < 1 && owned->endTime > 0;
   const bool hasUses = owned && owned->countUsages >= 1;
   UI::Dialogs::SetShown(_timerExpand, hasTimer);
   UI::Dialogs::SetShown(_usagesExpand, hasUses);
   if (hasTimer && _timeLeft) _timeLeft->SetText(TimeLeftText(owned->endTime));
   if (hasUses && _usagesLeft) _usagesLeft->SetText(std::to_string(owned->countUsages));
-  UI::Dialogs::SetShown(_lockImage, !owned);
+}
+
+void EffectView::SetLockState(bool locked) { UI::Dialogs::SetShown(_lockImage, locked); }
+
+void EffectView::SetNewFrameAndCheckbox(const EffectInventoryItem* owned) {
   UI::Dialogs::SetShown(_newItemContainerObject, owned && owned->isNew);
+  UI::Dialogs::SetShown(_selectedCheckmark, false);
+}
+
+void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owned) {
+  Bind();
+  _item = item;
+  _inventoryEffectItem = owned ? std::optional<EffectInventoryItem>(*owned) : std::nullopt;
+  _thisEffectIsActive = false;
+  SetTimerOrCounter(owned);
+  SetLockState(!owned);
+  SetNewFrameAndCheckbox(owned);
   UI::Dialogs::SetShown(_previewButton, true);
   UI::Dialogs::SetShown(_howToGetButton, !owned);
   UI::Dialogs::SetShown(_equipButton, owned != nullptr);
-  UI::Dialogs::SetShown(_inertButton, false);
-  UI::Dialogs::SetShown(_selectedCheckmark, false);
+  UI::Dialogs::SetShown(_fakeButton, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (_goodIconImage && config && config->effects) _goodIconImage->Load(config->effects->GetEffectImgUrl(item), 0.3f);
   sceneObject()->SetActive(true);
 }
 
 void EffectView::SetEquippedEffect(const ActiveEffect* equipped) {
-  _equipped = equipped && equipped->effectId == _item.effectId && equipped->effectType == _item.type;
-  UI::Dialogs::SetShown(_selectedCheckmark, _equipped);
-  UI::Dialogs::SetShown(_inertButton, _equipped);
-  UI::Dialogs::SetShown(_equipButton, owned() && !_equipped);
+  _thisEffectIsActive = equipped && equipped->effectId == _item.effectId && equipped->effectType == _item.type;
+  UI::Dialogs::SetShown(_selectedCheckmark, _thisEffectIsActive);
+  UI::Dialogs::SetShown(_fakeButton, _thisEffectIsActive);
+  UI::Dialogs::SetShown(_equipButton, owned() && !_thisEffectIsActive);
 }
 
 void EffectView::EquipEffect() {
-  if (owned() && !_equipped && onEquip) onEquip(_item);
+  if (owned() && !_thisEffectIsActive && onEquip) onEquip(_item);
 }
 
 void EffectView::ShowHowToGetDialog() {
@@ -434,6 +446,49 @@ void EffectView::ShowHowToGetDialog() {
 
 void EffectView::ShowPreviewDialog() {
   if (onPreview) onPreview(_item, *this);
+}
+
+// ---- Effects: a category tile
+
+void CategoryView::OnCreated() { Bind(); }
+
+void CategoryView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void CategoryView::SetData(CategoryInfo info, const EffectsList* catalogue) {
+  Bind();
+  _info = std::move(info);
+  if (_categoryName) _categoryName->SetText(CategoryTitle(_info.type));
+  if (_categoryEmoji) _categoryEmoji->SetText(EffectEmoji(_info.type));
+  if (_categoryIconImage && catalogue) {
+    EffectItem shown;
+    shown.type = _info.type;
+    shown.effectId = _info.activeEffect ? _info.activeEffect->effectId : 1;
+    shown.version = _info.activeEffect ? _info.activeEffect->version : EffectVersion::None;
+    _categoryIconImage->Load(catalogue->GetEffectImgUrl(shown), 0.3f);
+  }
+  // Named after its category, so a script finds a category's tile.
+  if (_categoryButton) _categoryButton->sceneObject()->SetName("_category_" + std::to_string(static_cast<int>(_info.type)));
+}
+
+void CategoryView::ShowBackground(bool isActive) {
+  UI::Dialogs::SetShown(_back, isActive);
+  UI::Dialogs::SetShown(_backInactive, !isActive);
+}
+
+void CategoryView::HideBackground() {
+  UI::Dialogs::SetShown(_back, false);
+  UI::Dialogs::SetShown(_backInactive, false);
+}
+
+void CategoryView::OnPressed() {
+  // A copy: the handlers may make the tiles again.
+  const CategoryInfo pressed = _info;
+  if (pressed.onCategoryItemPressed) pressed.onCategoryItemPressed(pressed);
+  onCategoryPressed.Invoke(pressed);
 }
 
 // ---- Effects: the panel
@@ -449,10 +504,43 @@ void EffectsWidget::Bind() {
   UI::Dialogs::SetShown(_gridPanel, false);
 }
 
-EffectsWidget::Category* EffectsWidget::FindCategory(EffectType type) {
-  for (Category& c : _categories)
-    if (c.type == type) return &c;
+CategoryView* EffectsWidget::FindCategory(EffectType type) const {
+  for (const auto& weak : _categories)
+    if (CategoryView* c = weak.get(); c && c->type() == type) return c;
   return nullptr;
+}
+
+std::vector<CategoryView*> EffectsWidget::categories() const {
+  std::vector<CategoryView*> out;
+  for (const auto& weak : _categories)
+    if (CategoryView* c = weak.get()) out.push_back(c);
+  return out;
+}
+
+void EffectsWidget::InitCategory(EffectType type, const EffectsList* catalogue, const EffectsInventoryReadOnly* owned) {
+  if (CategoryInited(type)) return;
+  CategoryView::CategoryInfo info;
+  info.type = type;
+  if (catalogue)
+    for (const EffectItem& item : const_cast<EffectsList*>(catalogue)->allEffects())
+      if (item.type == type) info.allItemsBag.push_back(item);
+  if (const auto* bag = OwnedOf(owned, type)) info.inInventoryBag = *bag;
+  if (const ActiveEffect* worn = _equipped ? _equipped(type) : nullptr) info.activeEffect = *worn;
+  info.onCategoryItemPressed = [self = weak<EffectsWidget>()](const CategoryView::CategoryInfo& pressed) {
+    if (auto* w = self.get()) w->OnCategoryPressed(pressed);
+  };
+  info.index = _lastIndex++;
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_categoryPrefab");
+  engine::SceneObject* parent = _categoryContentTransform ? _categoryContentTransform : sceneObject();
+  engine::SceneObject* tile = prefab ? engine::Instantiate(prefab, parent) : nullptr;
+  CategoryView* view = tile ? tile->FindComponent<CategoryView>() : nullptr;
+  if (!view) {
+    if (tile) engine::SceneObject::Destroy(tile);
+    return;
+  }
+  tile->SetActive(true);
+  view->SetData(std::move(info), catalogue);
+  _categories.push_back(view->weak<CategoryView>());
 }
 
 void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryReadOnly* owned,
@@ -460,73 +548,39 @@ void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryRea
   Bind();
   _equipped = std::move(equipped);
   // Made again at each showing: what the player owns now is what the tiles and grids show.
-  for (Category& c : _categories)
-    if (auto* tile = c.tile.get()) {
-      tile->SetParent(nullptr);
-      engine::SceneObject::Destroy(tile);
-    }
-  _categories.clear();
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_categoryPrefab");
-  engine::SceneObject* parent = _categoryContentTransform ? _categoryContentTransform : sceneObject();
-  for (EffectType type : {EffectType::RoomEnter, EffectType::RoomExit, EffectType::MoveToCenter, EffectType::PlayerChoose}) {
-    Category category;
-    category.type = type;
-    if (catalogue)
-      for (const EffectItem& item : const_cast<EffectsList*>(catalogue)->allEffects())
-        if (item.type == type) category.catalogue.push_back(item);
-    if (const auto* bag = OwnedOf(owned, type)) category.owned = *bag;
-    if (prefab)
-      if (engine::SceneObject* tile = engine::Instantiate(prefab, parent)) {
-        tile->SetActive(true);
-        engine::TemplateParts parts(tile);
-        if (auto* name = parts.Find<engine::Text>("_categoryName")) name->SetText(CategoryTitle(type));
-        if (auto* emoji = parts.Find<engine::Text>("_categoryEmoji")) emoji->SetText(EffectEmoji(type));
-        if (auto* icon = parts.Find<RemoteRawImage>("_categoryIconImage"); icon && catalogue) {
-          EffectItem shown;
-          shown.type = type;
-          const ActiveEffect* worn = _equipped ? _equipped(type) : nullptr;
-          shown.effectId = worn ? worn->effectId : 1;
-          shown.version = worn ? worn->version : EffectVersion::None;
-          icon->Load(catalogue->GetEffectImgUrl(shown), 0.3f);
-        }
-        if (auto* button = parts.Find<engine::Button>("_categoryButton")) {
-          // Named after its category, so a script finds a category's tile.
-          button->sceneObject()->SetName("_category_" + std::to_string(static_cast<int>(type)));
-          button->onClick.AddListener([self = weak<EffectsWidget>(), type] {
-            if (auto* w = self.get()) w->OnCategoryPressed(type);
-          });
-        }
-        category.tile = tile->weak();
-      }
-    _categories.push_back(std::move(category));
+  for (CategoryView* c : categories()) {
+    c->sceneObject()->SetParent(nullptr);
+    engine::SceneObject::Destroy(c->sceneObject());
   }
+  _categories.clear();
+  _lastIndex = 1;
+  for (EffectType type : {EffectType::RoomEnter, EffectType::RoomExit, EffectType::MoveToCenter, EffectType::PlayerChoose})
+    InitCategory(type, catalogue, owned);
   _activeCategory.reset();
   ShowTileStates();
 }
 
 void EffectsWidget::UpdateData(const EffectsInventoryReadOnly* owned) {
-  for (Category& c : _categories)
-    if (const auto* bag = OwnedOf(owned, c.type)) c.owned = *bag;
-  if (_activeCategory)
-    if (Category* open = FindCategory(*_activeCategory)) {
-      const ActiveEffect* worn = _equipped ? _equipped(open->type) : nullptr;
-      for (auto& weak : _gridViews)
-        if (auto* view = weak.get()) view->SetEquippedEffect(worn);
-    }
+  for (CategoryView* c : categories())
+    if (const auto* bag = OwnedOf(owned, c->type())) c->UpdateInventoryInfo(*bag);
+  if (_activeCategory && FindCategory(*_activeCategory)) {
+    const ActiveEffect* worn = _equipped ? _equipped(*_activeCategory) : nullptr;
+    for (auto& weak : _gridViews)
+      if (auto* view = weak.get()) view->SetEquippedEffect(worn);
+  }
 }
 
 void EffectsWidget::ShowTileStates() {
-  for (Category& c : _categories)
-    if (auto* tile = c.tile.get()) {
-      engine::TemplateParts parts(tile);
-      const bool open = _activeCategory && *_activeCategory == c.type;
-      if (auto* back = parts.FindObject("_back")) back->SetActive(!_activeCategory || open);
-      if (auto* inactive = parts.FindObject("_backInactive")) inactive->SetActive(_activeCategory && !open);
-    }
+  for (CategoryView* c : categories()) {
+    const bool open = _activeCategory && *_activeCategory == c->type();
+    // The open tile keeps the look of the tiles when none is open; the others go dim.
+    if (!_activeCategory || open) c->ShowBackground(true);
+    else c->ShowBackground(false);
+  }
 }
 
 void EffectsWidget::OnCategoryPressed(EffectType type) {
-  Category* category = FindCategory(type);
+  CategoryView* category = FindCategory(type);
   if (!category) return;
   if (_activeCategory && *_activeCategory == type) {
     Collapse();
@@ -536,15 +590,14 @@ void EffectsWidget::OnCategoryPressed(EffectType type) {
     return;
   }
   _collapsePending = false;
-  Expand(*category);
-  _activeCategory = type;
-  ShowTileStates();
-  FillGrid(*category);
+  const CategoryView::CategoryInfo info = category->info();
+  Expand(info);
+  SetActiveCategory(info);
 }
 
-void EffectsWidget::Expand(const Category& category) {
+void EffectsWidget::Expand(const CategoryView::CategoryInfo& category) {
   if (_expandInProgress && _lastExpand != ExpandType::Collapse) return;
-  _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.catalogue.size()));
+  _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.allItemsBag.size()));
   UI::Dialogs::SetShown(_gridPanel, true);
   if (_lastExpand == ExpandType::Collapse && !_expandInProgress) {
     if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
@@ -564,7 +617,9 @@ void EffectsWidget::Collapse() {
   _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
 }
 
-void EffectsWidget::FillGrid(const Category& category) {
+void EffectsWidget::SetActiveCategory(const CategoryView::CategoryInfo& category) {
+  _activeCategory = category.type;
+  ShowTileStates();
   for (auto& weak : _gridViews)
     if (auto* view = weak.get()) {
       view->sceneObject()->SetParent(nullptr);
@@ -574,14 +629,14 @@ void EffectsWidget::FillGrid(const Category& category) {
   engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_effectPrefab");
   if (!prefab || !_effectsGrid) return;
   const ActiveEffect* worn = _equipped ? _equipped(category.type) : nullptr;
-  for (const EffectItem& item : category.catalogue) {
+  for (const EffectItem& item : category.allItemsBag) {
     engine::SceneObject* made = engine::Instantiate(prefab, _effectsGrid);
     auto* view = made ? made->FindComponent<EffectView>() : nullptr;
     if (!view) continue;
     made->SetActive(true);
     made->SetName("_effect_" + std::to_string(item.effectId));
     const EffectInventoryItem* owned = nullptr;
-    for (const EffectInventoryItem& o : category.owned)
+    for (const EffectInventoryItem& o : category.inInventoryBag)
       if (o.effectId == item.effectId) owned = &o;
     view->SetData(item, owned);
     if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
@@ -607,13 +662,24 @@ std::vector<EffectView*> EffectsWidget::gridViews() const {
   return out;
 }
 
-void EffectsWidget::ApplyExtra(float extra) {
+void EffectsWidget::CacheCollapsedOffsetValues() {
+  if (!_collapsedOffsetMinValue) _collapsedOffsetMinValue = 0.0f;
+}
+
+float EffectsWidget::GetMinOffset(ExpandType direction, float t, float from) const {
+  // Ease in and out; a closing runs from where the panel stood to its closed height.
+  const float eased = t * t * (3 - 2 * t);
+  const float closed = _collapsedOffsetMinValue.value_or(0.0f);
+  return direction == ExpandType::Expand ? closed + (_expandedOffsetMaxValue - closed) * eased : closed + (from - closed) * (1 - eased);
+}
+
+void EffectsWidget::UpdateExpanding(float extra) {
   // The grid's panel grows from nothing to its rows (the offset above one row's is the row's
   // own height less the panel's margin); the panel's card and the strips below follow it.
   _currentExtra = std::max(0.0f, extra);
   auto* layout = _gridPanel ? _gridPanel->FindComponent<engine::LayoutElement>() : nullptr;
   if (!layout) return;
-  const float full = _expandedOffsetMaxValue - kZeroLineHeight;
+  const float full = _expandedOffsetMaxValue - ZERO_LINE_HEIGHT;
   const float shown = _expandedOffsetMaxValue > 0 ? _currentExtra / _expandedOffsetMaxValue * full : 0.0f;
   layout->SetPreferredHeight(shown);
 }
@@ -622,14 +688,11 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   _expandInProgress = true;
   _runningDirection = direction;
   if (direction == ExpandType::Expand) _collapsePending = false;
-  const float from = direction == ExpandType::Expand ? 0.0f : _currentExtra;
+  CacheCollapsedOffsetValues();
+  const float from = _currentExtra;
   for (int step = 1; step <= kSteps; ++step) {
-    const float t = static_cast<float>(step) / kSteps;
-    // Ease in and out.
-    const float eased = t * t * (3 - 2 * t);
-    const float target = _expandedOffsetMaxValue;
-    ApplyExtra(direction == ExpandType::Expand ? target * eased : from * (1 - eased));
-    co_await engine::WaitSeconds(kExpandDuration / kSteps);
+    UpdateExpanding(GetMinOffset(direction, static_cast<float>(step) / kSteps, from));
+    co_await engine::WaitSeconds(_expandDuration / kSteps);
   }
   _expandInProgress = false;
   _lastExpand = direction;
@@ -648,7 +711,7 @@ void EffectsWidget::OnHidden() {
   _collapsePending = false;
   _lastExpand = ExpandType::Collapse;
   _activeCategory.reset();
-  ApplyExtra(0);
+  UpdateExpanding(0);
   UI::Dialogs::SetShown(_gridPanel, false);
   ShowTileStates();
 }
