@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
@@ -22,11 +21,6 @@ namespace {
   engine::ComponentRegistry::Register<InventoryItemMessageFramePopup>("InventoryItemMessageFramePopup");
   return true;
 }();
-
-const Profile* PreviewOwnProfile() {
-  PlayerStats* stats = PlayerStats::Current();
-  return stats && stats->profile().userId != 0 ? &stats->profile() : nullptr;
-}
 
 BadgeType PreviewBadgeNamed(const std::string& id) {
   for (const auto& [value, name] : VorlEnumNames(static_cast<BadgeType*>(nullptr)))
@@ -48,7 +42,7 @@ void InventoryItemBadgePopup::SetProfileData(const Profile* profile, BadgeType b
 }
 
 void InventoryItemBadgePopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, std::function<void()> onEquipPressed) {
-  SetProfileData(PreviewOwnProfile(), PreviewBadgeNamed(good.id()));
+  SetProfileData(OwnProfile(), PreviewBadgeNamed(good.id()));
   InventoryItemPopup::Show(point, good, std::move(onEquipPressed));
 }
 
@@ -74,11 +68,15 @@ void InventoryItemOwnCardPopup::SetName(const std::string& name, const ColorGrad
   if (gradient) _nameWithColor->SetColoredName(std::make_shared<ColorGradient>(*gradient));
 }
 
+void InventoryItemOwnCardPopup::ShowOwnCard(const ColorGradient* nameGradient) {
+  const Profile* own = OwnProfile();
+  SetProfileData(own);
+  SetName(own ? own->firstName : std::string(), nameGradient);
+}
+
 void InventoryItemNameColorPopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, const ColorGradient* gradient,
                                        std::function<void()> onEquipPressed) {
-  const Profile* own = PreviewOwnProfile();
-  SetProfileData(own);
-  SetName(own ? own->firstName : std::string(), gradient);
+  ShowOwnCard(gradient);
   InventoryItemPopup::Show(point, good, std::move(onEquipPressed));
 }
 
@@ -89,9 +87,7 @@ void InventoryItemMessageColorPopup::BindPreview() {
 
 void InventoryItemMessageColorPopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, const ColorGradient* gradient,
                                           std::function<void()> onEquipPressed) {
-  const Profile* own = PreviewOwnProfile();
-  SetProfileData(own);
-  SetName(own ? own->firstName : std::string(), nullptr);
+  ShowOwnCard(nullptr);
   // A colour without a gradient leaves the sample plain.
   if (_messageGradient) {
     if (gradient) Util::GradientUtils::SetupGradient(_messageGradient, gradient);
@@ -107,9 +103,7 @@ void InventoryItemMessageFramePopup::BindPreview() {
 
 void InventoryItemMessageFramePopup::Show(engine::Rect point, const ExpiredGoodReadOnly& good, const std::string& frameSprite,
                                           std::function<void()> onEquipPressed) {
-  const Profile* own = PreviewOwnProfile();
-  SetProfileData(own);
-  SetName(own ? own->firstName : std::string(), nullptr);
+  ShowOwnCard(nullptr);
   if (_frameView) _frameView->SetSprite(frameSprite);
   InventoryItemPopup::Show(point, good, std::move(onEquipPressed));
 }

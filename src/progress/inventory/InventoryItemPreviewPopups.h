@@ -47,6 +47,8 @@ class InventoryItemOwnCardPopup : public InventoryItemPopup {
   Widgets::NameWithColor* nameWithColor() const { return _nameWithColor; }
 
  protected:
+  // The own card as it stands, the name in `nameGradient` (none: its own colours).
+  void ShowOwnCard(const ColorGradient* nameGradient);
   virtual void BindPreview();
   PlayerAvatarWithBadge* _playerAvatar = nullptr;
   Widgets::NameWithColor* _nameWithColor = nullptr;
