@@ -227,14 +227,25 @@ Rectangle {
                                    Text { text: "🔁"; font.pixelSize: 14 }
                                    VText { id: usesText; objectName: "_usagesLeft"; x: 22; color: Theme.textOnDark; font { pixelSize: 14; bold: true } } }
                         }
-                        Row {
-                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                            spacing: 6
-                            PillButton { objectName: "_previewButton"; text: "👁"; implicitWidth: 44; implicitHeight: 30 }
-                            PillButton { objectName: "_equipButton"; text: "Equip"; implicitWidth: 84; implicitHeight: 30 }
-                            PillButton { objectName: "_howToGetButton"; text: "?"; implicitWidth: 44; implicitHeight: 30 }
-                            Rectangle { objectName: "_fakeButton"; visible: false; width: 84; height: 30; radius: 15; color: Theme.surfaceDim
-                                        Text { anchors.centerIn: parent; text: "Equipped"; color: Theme.textOnDarkDim; font.pixelSize: 13 } }
+                        Item { objectName: "_cellButton"; property var components: ["Button"]; signal clicked(); anchors.fill: parent
+                               MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
+                        Item { objectName: "_lockedTextMessage"; visible: false }
+                        Item {
+                            objectName: "_expandableView"
+                            visible: false
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: 46
+                            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#99140626" }
+                            Row {
+                                objectName: "_fades"
+                                anchors.centerIn: parent
+                                spacing: 6
+                                PillButton { objectName: "_previewButton"; text: "👁"; implicitWidth: 44; implicitHeight: 30 }
+                                PillButton { objectName: "_equipButton"; text: "Equip"; implicitWidth: 84; implicitHeight: 30 }
+                                PillButton { objectName: "_howToGetButton"; text: "?"; implicitWidth: 44; implicitHeight: 30 }
+                                Rectangle { objectName: "_fakeButton"; visible: false; width: 84; height: 30; radius: 15; color: Theme.surfaceDim
+                                            Text { anchors.centerIn: parent; text: "Equipped"; color: Theme.textOnDarkDim; font.pixelSize: 13 } }
+                            }
                         }
                     }
                 }
@@ -250,7 +261,7 @@ Rectangle {
                         visible: false
                         width: parent.width
                         clip: true
-                        Flow { id: effectsGrid; objectName: "_effectsGrid"; width: parent.width; spacing: 12 }
+                        Flow { id: effectsGrid; objectName: "_effectsListWidget"; property var components: ["EffectsListWidget"]; width: parent.width; spacing: 12 }
                     }
                 }
             }

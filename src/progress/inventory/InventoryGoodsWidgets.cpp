@@ -45,6 +45,8 @@ namespace {
   engine::ComponentRegistry::Register<EmptyMessageColorGoodsWidget>("EmptyMessageColorGoodsWidget");
   engine::ComponentRegistry::Register<EmptyMessageFrameGoodsWidget>("EmptyMessageFrameGoodsWidget");
   engine::ComponentRegistry::Register<EffectView>("EffectView");
+  engine::ComponentRegistry::Register<EffectsListWidget>("EffectsListWidget");
+  engine::ComponentRegistry::Register<EffectInventory>("EffectInventory");
   engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
   engine::ComponentRegistry::Register<CategoryView>("CategoryView");
   return true;
@@ -424,8 +426,16 @@ void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owne
   UI::Dialogs::SetShown(_howToGetButton, !owned);
   UI::Dialogs::SetShown(_equipButton, owned != nullptr);
   UI::Dialogs::SetShown(_fakeButton, false);
+  UI::Dialogs::SetShown(_lockedTextMessage, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (_goodIconImage && config && config->effects) _goodIconImage->Load(config->effects->GetEffectImgUrl(item), 0.3f);
+  // The buttons show once the cell is opened.
+  StopViewRoutines();
+  _viewIsSelected = false;
+  UI::Dialogs::SetShown(_fades, false);
+  UI::Dialogs::SetShown(_expandableView, false);
+  SetOverNeighbours(false);
+  if (_cellButton) _cellButton->sceneObject()->SetName("_effect_cell_" + std::to_string(item.effectId));
   sceneObject()->SetActive(true);
 }
 
@@ -446,6 +456,156 @@ void EffectView::ShowHowToGetDialog() {
 
 void EffectView::ShowPreviewDialog() {
   if (onPreview) onPreview(_item, *this);
+}
+
+void EffectView::OnPressed() {
+  if (onPressed) onPressed(_item);
+}
+
+void EffectView::StopViewRoutines() {
+  if (!_selectRoutine.empty()) StopCoroutine(_selectRoutine);
+  if (!_unselectRoutine.empty()) StopCoroutine(_unselectRoutine);
+  _selectRoutine = {};
+  _unselectRoutine = {};
+}
+
+void EffectView::SetOverNeighbours(bool over) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetDrawOrder(over ? 1.0f : 0.0f);
+}
+
+void EffectView::FocusView() {
+  StopViewRoutines();
+  _selectRoutine = StartCoroutine(SelectViewRoutine());
+}
+
+void EffectView::UnfocusView(bool onlyDisableCanvas) {
+  if (onlyDisableCanvas) {
+    SetOverNeighbours(false);
+    return;
+  }
+  StopViewRoutines();
+  _unselectRoutine = StartCoroutine(UnselectViewRoutine());
+}
+
+engine::Routine EffectView::SelectViewRoutine() {
+  // The frame the cell's fade takes to settle.
+  co_await engine::NextFrame{};
+  UI::Dialogs::SetShown(_howToGetButton, !owned());
+  UI::Dialogs::SetShown(_equipButton, owned() && !_thisEffectIsActive);
+  UI::Dialogs::SetShown(_fakeButton, _thisEffectIsActive);
+  UI::Dialogs::SetShown(_expandableView, true);
+  UI::Dialogs::SetShown(_fades, true);
+  SetOverNeighbours(true);
+  _viewIsSelected = true;
+}
+
+engine::Routine EffectView::UnselectViewRoutine() {
+  co_await engine::NextFrame{};
+  if (!_viewIsSelected) co_return;
+  UI::Dialogs::SetShown(_fades, false);
+  UI::Dialogs::SetShown(_expandableView, false);
+  _viewIsSelected = false;
+  SetOverNeighbours(false);
+}
+
+// ---- Effects: the grid
+
+void EffectsListWidget::Clear() {
+  for (auto& weak : _views)
+    if (auto* view = weak.get()) {
+      view->sceneObject()->SetParent(nullptr);
+      engine::SceneObject::Destroy(view->sceneObject());
+    }
+  _views.clear();
+  _focusedElementView = {};
+}
+
+const EffectInventoryItem* EffectsListWidget::FindOwned(int effectId, EffectType type) const {
+  for (const EffectInventoryItem& o : _inventoryList)
+    if (o.effectId == effectId && o.type == type) return &o;
+  return nullptr;
+}
+
+void EffectsListWidget::CheckEquippedEffect(EffectView* view, EffectType type, const std::string& idText) {
+  const ActiveEffect* worn = equipped ? equipped(type) : nullptr;
+  if (!worn || std::to_string(worn->effectId) != idText) return;
+  if (!FindOwned(worn->effectId, type)) return;
+  view->SetEquippedEffect(worn);
+}
+
+void EffectsListWidget::SetData(std::vector<EffectItem> items, std::vector<EffectInventoryItem> owned, const ActiveEffect* active,
+                                std::vector<std::string> newIds) {
+  _items = std::move(items);
+  _inventoryList = std::move(owned);
+  _newGoodIdList = std::move(newIds);
+  _activeItemId = active ? std::to_string(active->effectId) : std::string();
+  if (!_items.empty()) activeCategory = _items.front().type;
+  Clear();
+  if (!_prefab) return;
+  for (const EffectItem& item : _items) {
+    engine::SceneObject* made = engine::Instantiate(_prefab, sceneObject());
+    auto* view = made ? made->FindComponent<EffectView>() : nullptr;
+    if (!view) {
+      if (made) engine::SceneObject::Destroy(made);
+      continue;
+    }
+    made->SetActive(true);
+    made->SetName("_effect_" + std::to_string(item.effectId));
+    view->SetData(item, FindOwned(item.effectId, item.type));
+    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
+      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
+    CheckEquippedEffect(view, item.type, std::to_string(item.effectId));
+    view->onPressed = [self = weak<EffectsListWidget>()](const EffectItem& e) {
+      if (auto* w = self.get()) w->OnItemPressed(e);
+    };
+    view->onEquip = [self = weak<EffectsListWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
+    };
+    view->onHowToGet = [self = weak<EffectsListWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
+    };
+    view->onPreview = [self = weak<EffectsListWidget>()](const EffectItem& e, const EffectView& v) {
+      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
+    };
+    _views.push_back(view->weak<EffectView>());
+  }
+}
+
+void EffectsListWidget::UpdateData(std::vector<EffectInventoryItem> owned, EffectType type, const std::string& activeItemId) {
+  _inventoryList = std::move(owned);
+  _activeItemId = activeItemId;
+  for (EffectView* view : views())
+    if (view->item().type == type) CheckEquippedEffect(view, type, activeItemId);
+}
+
+void EffectsListWidget::UnselectAll(bool onlyDisableCanvas) {
+  for (EffectView* view : views())
+    if (view->selected() || view == focused()) view->UnfocusView(onlyDisableCanvas);
+  _focusedElementView = {};
+}
+
+void EffectsListWidget::OnItemPressed(const EffectItem& item) {
+  EffectView* pressed = nullptr;
+  for (EffectView* view : views())
+    if (view->item().effectId == item.effectId && view->item().type == item.type) pressed = view;
+  if (!pressed) return;
+  EffectView* current = focused();
+  if (current && current != pressed) current->UnfocusView(false);
+  if (current == pressed) {
+    // A second tap closes the cell.
+    pressed->UnfocusView(false);
+    _focusedElementView = {};
+    return;
+  }
+  pressed->FocusView();
+  _focusedElementView = pressed->weak<EffectView>();
+}
+
+std::vector<EffectView*> EffectsListWidget::views() const {
+  std::vector<EffectView*> out;
+  for (auto& weak : _views)
+    if (auto* view = weak.get()) out.push_back(view);
+  return out;
 }
 
 // ---- Effects: a category tile
@@ -504,6 +664,26 @@ void EffectsWidget::Bind() {
   UI::Dialogs::SetShown(_gridPanel, false);
 }
 
+void EffectsWidget::WireList() {
+  // The grid's component is made after the panel's: taken at the first Init.
+  if (!_effectsListWidget) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_effectsListWidget) {
+    _effectsListWidget->equipped = [self = weak<EffectsWidget>()](EffectType type) -> const ActiveEffect* {
+      auto* w = self.get();
+      return w && w->_equipped ? w->_equipped(type) : nullptr;
+    };
+    _effectsListWidget->onEquip = [self = weak<EffectsWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
+    };
+    _effectsListWidget->onHowToGet = [self = weak<EffectsWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
+    };
+    _effectsListWidget->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, const EffectView& v) {
+      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
+    };
+  }
+}
+
 CategoryView* EffectsWidget::FindCategory(EffectType type) const {
   for (const auto& weak : _categories)
     if (CategoryView* c = weak.get(); c && c->type() == type) return c;
@@ -546,6 +726,7 @@ void EffectsWidget::InitCategory(EffectType type, const EffectsList* catalogue, 
 void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryReadOnly* owned,
                          std::function<const ActiveEffect*(EffectType)> equipped) {
   Bind();
+  WireList();
   _equipped = std::move(equipped);
   // Made again at each showing: what the player owns now is what the tiles and grids show.
   for (CategoryView* c : categories()) {
@@ -563,11 +744,18 @@ void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryRea
 void EffectsWidget::UpdateData(const EffectsInventoryReadOnly* owned) {
   for (CategoryView* c : categories())
     if (const auto* bag = OwnedOf(owned, c->type())) c->UpdateInventoryInfo(*bag);
-  if (_activeCategory && FindCategory(*_activeCategory)) {
-    const ActiveEffect* worn = _equipped ? _equipped(*_activeCategory) : nullptr;
-    for (auto& weak : _gridViews)
-      if (auto* view = weak.get()) view->SetEquippedEffect(worn);
+  if (_activeCategory && _effectsListWidget) {
+    const EffectType type = _effectsListWidget->activeCategory;
+    std::vector<EffectInventoryItem> bag;
+    if (const auto* ownedBag = OwnedOf(owned, type)) bag = *ownedBag;
+    _effectsListWidget->UpdateData(std::move(bag), type, GetActiveItemId());
   }
+}
+
+std::string EffectsWidget::GetActiveItemId() const {
+  if (!_effectsListWidget || !_equipped) return {};
+  const ActiveEffect* worn = _equipped(_effectsListWidget->activeCategory);
+  return worn ? std::to_string(worn->effectId) : std::string();
 }
 
 void EffectsWidget::ShowTileStates() {
@@ -615,51 +803,20 @@ void EffectsWidget::Collapse() {
   if (_lastExpand != ExpandType::Expand || _expandInProgress) return;
   if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
   _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+  if (_effectsListWidget) _effectsListWidget->UnselectAll(false);
 }
 
 void EffectsWidget::SetActiveCategory(const CategoryView::CategoryInfo& category) {
   _activeCategory = category.type;
   ShowTileStates();
-  for (auto& weak : _gridViews)
-    if (auto* view = weak.get()) {
-      view->sceneObject()->SetParent(nullptr);
-      engine::SceneObject::Destroy(view->sceneObject());
-    }
-  _gridViews.clear();
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_effectPrefab");
-  if (!prefab || !_effectsGrid) return;
+  if (!_effectsListWidget) return;
+  _effectsListWidget->SetPrefab(engine::Prefabs::FindTemplate(sceneObject(), "_effectPrefab"));
   const ActiveEffect* worn = _equipped ? _equipped(category.type) : nullptr;
-  for (const EffectItem& item : category.allItemsBag) {
-    engine::SceneObject* made = engine::Instantiate(prefab, _effectsGrid);
-    auto* view = made ? made->FindComponent<EffectView>() : nullptr;
-    if (!view) continue;
-    made->SetActive(true);
-    made->SetName("_effect_" + std::to_string(item.effectId));
-    const EffectInventoryItem* owned = nullptr;
-    for (const EffectInventoryItem& o : category.inInventoryBag)
-      if (o.effectId == item.effectId) owned = &o;
-    view->SetData(item, owned);
-    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
-      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
-    if (owned && worn && worn->effectId == item.effectId) view->SetEquippedEffect(worn);
-    view->onEquip = [self = weak<EffectsWidget>()](const EffectItem& e) {
-      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
-    };
-    view->onHowToGet = [self = weak<EffectsWidget>()](const EffectItem& e) {
-      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
-    };
-    view->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, const EffectView& v) {
-      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
-    };
-    _gridViews.push_back(view->weak<EffectView>());
-  }
+  _effectsListWidget->SetData(category.allItemsBag, category.inInventoryBag, worn, {});
 }
 
 std::vector<EffectView*> EffectsWidget::gridViews() const {
-  std::vector<EffectView*> out;
-  for (auto& weak : _gridViews)
-    if (auto* view = weak.get()) out.push_back(view);
-  return out;
+  return _effectsListWidget ? _effectsListWidget->views() : std::vector<EffectView*>{};
 }
 
 void EffectsWidget::CacheCollapsedOffsetValues() {
@@ -700,11 +857,13 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   if (direction == ExpandType::Expand && _collapsePending && !_activeCategory) {
     _collapsePending = false;
     _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+    if (_effectsListWidget) _effectsListWidget->UnselectAll(false);
   }
 }
 
 void EffectsWidget::OnHidden() {
   // Closed at once: no animation of this panel outlives its showing.
+  if (_effectsListWidget) _effectsListWidget->UnselectAll(true);
   if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
   _expandRoutine = {};
   _expandInProgress = false;

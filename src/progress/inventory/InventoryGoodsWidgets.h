@@ -216,12 +216,24 @@ class EffectView : public engine::Component, public UI::DeclaredParts {
   void EquipEffect();
   void ShowHowToGetDialog();
   void ShowPreviewDialog();
+  // A tap on the cell; the grid focuses it, or closes it when it is the focused one.
+  std::function<void(const EffectItem&)> onPressed;
+  void OnPressed();
+  // Opens the cell: its buttons show and it is drawn over its neighbours.
+  void FocusView();
+  // Closes the cell; with `onlyDisableCanvas` it only stops drawing over its neighbours, at once.
+  void UnfocusView(bool onlyDisableCanvas);
+  bool selected() const { return _viewIsSelected; }
 
  protected:
   void OnCreated() override;
 
  private:
   void Bind();
+  engine::Routine SelectViewRoutine();
+  engine::Routine UnselectViewRoutine();
+  void StopViewRoutines();
+  void SetOverNeighbours(bool over);
   // The time left (an effect owned for a time) or the uses left (one owned for a number of uses).
   void SetTimerOrCounter(const EffectInventoryItem* owned);
   void SetLockState(bool locked);
@@ -239,11 +251,58 @@ class EffectView : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_BUTTON(_equipButton, EquipEffect());
   VORL_OPTIONAL_BUTTON(_howToGetButton, ShowHowToGetDialog());
   VORL_OPTIONAL_BUTTON(_previewButton, ShowPreviewDialog());
+  VORL_OPTIONAL_BUTTON(_cellButton, OnPressed());
+  // The open cell's part, and the group of its buttons within it.
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandableView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fades);
+  // Kept hidden: a locked effect says how to get it through its button.
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedTextMessage);
   bool _bound = false;
   EffectItem _item;
   std::optional<EffectInventoryItem> _inventoryEffectItem;
   bool _thisEffectIsActive = false;
+  bool _viewIsSelected = false;
+  engine::RoutineHandle _selectRoutine;
+  engine::RoutineHandle _unselectRoutine;
 };
+
+// The open category's grid of effects, three to a row, in catalogue order; at most one cell is
+// open at a time.
+class EffectsListWidget : public engine::Component {
+ public:
+  void SetPrefab(engine::SceneObject* prefab) { _prefab = prefab; }
+  // The category's catalogue and owned effects, the equipped one, and the ids shown as new.
+  void SetData(std::vector<EffectItem> items, std::vector<EffectInventoryItem> owned, const ActiveEffect* active,
+               std::vector<std::string> newIds);
+  // After the equipped effect changed: its cell is checked and the others given back their button.
+  void UpdateData(std::vector<EffectInventoryItem> owned, EffectType type, const std::string& activeItemId);
+  void UnselectAll(bool onlyDisableCanvas);
+  void OnItemPressed(const EffectItem& item);
+  std::vector<EffectView*> views() const;
+  EffectView* focused() const { return _focusedElementView.get(); }
+  // The category of the grid's effects (kept when a category has none).
+  EffectType activeCategory = EffectType::RoomEnter;
+  // The profile's equipped effect of a category; set by the panel.
+  std::function<const ActiveEffect*(EffectType)> equipped;
+  std::function<void(const EffectItem&)> onEquip;
+  std::function<void(const EffectItem&)> onHowToGet;
+  std::function<void(const EffectItem&, const EffectView&)> onPreview;
+
+ private:
+  void Clear();
+  const EffectInventoryItem* FindOwned(int effectId, EffectType type) const;
+  void CheckEquippedEffect(EffectView* view, EffectType type, const std::string& idText);
+  engine::SceneObject* _prefab = nullptr;
+  std::vector<EffectItem> _items;
+  std::vector<EffectInventoryItem> _inventoryList;
+  std::string _activeItemId;
+  std::vector<std::string> _newGoodIdList;
+  std::vector<engine::Weak<EffectView>> _views;
+  engine::Weak<EffectView> _focusedElementView;
+};
+
+// Marks the inventory's effects section; it holds no state of its own.
+class EffectInventory : public engine::Component {};
 
 // One category tile of the effects panel: its name, the picture of its equipped effect (the first
 // one without), and the look of the open tile, of the others while one is open, or of none open.
@@ -308,6 +367,8 @@ class EffectsWidget : public engine::Component, public UI::DeclaredParts {
   // The grid's height at progress t of an animation in that direction, eased in and out (a
   // closing starts from the height `from`).
   float GetMinOffset(ExpandType direction, float t, float from) const;
+  // The equipped effect's id of the grid's category, as text ("" when none).
+  std::string GetActiveItemId() const;
 
   std::optional<EffectType> activeCategory() const { return _activeCategory; }
   ExpandType lastExpand() const { return _lastExpand; }
@@ -328,6 +389,7 @@ class EffectsWidget : public engine::Component, public UI::DeclaredParts {
 
  private:
   void Bind();
+  void WireList();
   // The category's tile with its catalogue, owned effects and equipped effect (once a showing).
   void InitCategory(EffectType type, const EffectsList* catalogue, const EffectsInventoryReadOnly* owned);
   bool CategoryInited(EffectType type) const { return FindCategory(type) != nullptr; }
@@ -341,11 +403,10 @@ class EffectsWidget : public engine::Component, public UI::DeclaredParts {
   void UpdateExpanding(float extra);
   CategoryView* FindCategory(EffectType type) const;
   VORL_OPTIONAL_PART(engine::SceneObject, _categoryContentTransform);
-  VORL_OPTIONAL_PART(engine::SceneObject, _effectsGrid);
+  VORL_OPTIONAL_PART(EffectsListWidget, _effectsListWidget);
   VORL_OPTIONAL_PART(engine::SceneObject, _gridPanel);
   bool _bound = false;
   std::vector<engine::Weak<CategoryView>> _categories;
-  std::vector<engine::Weak<EffectView>> _gridViews;
   std::function<const ActiveEffect*(EffectType)> _equipped;
   std::optional<EffectType> _activeCategory;
   ExpandType _lastExpand = ExpandType::Collapse;

@@ -225,6 +225,26 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
       EXPECT_FALSE(cell->owned()) << "not owned: locked, how to get";
     }
 
+  // A cell's buttons show once it is open; opening another closes it, and a second tap closes that.
+  const auto cellButtonsShown = [](EffectView* cell) {
+    return engine::TemplateParts(cell->sceneObject()).FindObject("_fades")->isActiveInTree();
+  };
+  EffectView* other = cells.front() == byUses ? cells.back() : cells.front();
+  ASSERT_NE(other, byUses);
+  EXPECT_FALSE(cellButtonsShown(byUses));
+  other->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return other->selected(); }, 10));
+  EXPECT_TRUE(cellButtonsShown(other));
+  engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_effect_cell_5")->Click();
+  ASSERT_TRUE(StepUntil([&] { return byUses->selected() && !other->selected(); }, 10));
+  EXPECT_TRUE(cellButtonsShown(byUses));
+  EXPECT_FALSE(cellButtonsShown(other));
+  other->OnPressed();
+  other->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return !other->selected() && !byUses->selected(); }, 10)) << "a second tap closes the cell";
+  byUses->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return byUses->selected(); }, 10));
+
   engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_equip_effect_5")->Click();
   ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_effects/activate") == 1; }, 120));
   ASSERT_TRUE(StepUntil([&] { return byUses->equipped(); }, 60)) << "the worn effect is checked";
@@ -237,6 +257,7 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
   EXPECT_EQ(effects->lastExpand(), EffectsWidget::ExpandType::Collapse);
   EXPECT_FLOAT_EQ(effects->currentExtra(), 0);
+  EXPECT_FALSE(byUses->selected()) << "closing the panel closes its open cell";
 
   // A second tap while the panel is still opening closes it once the opening ends.
   effects->OnCategoryPressed(EffectType::RoomExit);
