@@ -558,15 +558,10 @@ void EffectsListWidget::SetData(std::vector<EffectItem> items, std::vector<Effec
     view->onPressed = [self = weak<EffectsListWidget>()](const EffectItem& e) {
       if (auto* w = self.get()) w->OnItemPressed(e);
     };
-    view->onEquip = [self = weak<EffectsListWidget>()](const EffectItem& e) {
-      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
-    };
-    view->onHowToGet = [self = weak<EffectsListWidget>()](const EffectItem& e) {
-      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
-    };
-    view->onPreview = [self = weak<EffectsListWidget>()](const EffectItem& e, const EffectView& v) {
-      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
-    };
+    // The panel's own handlers, which hold the panel weakly.
+    view->onEquip = onEquip;
+    view->onHowToGet = onHowToGet;
+    view->onPreview = onPreview;
     _views.push_back(view->weak<EffectView>());
   }
 }
