@@ -269,9 +269,12 @@ Rectangle {
             GoodsStrip { objectName: "_hatsWidget"; components: ["HatsWidget"]; title: "🎩 Hats" }
             GoodsStrip { objectName: "_iconsWidget"; components: ["IconsWidget"]; title: "⭐ Icons" }
             GoodsStrip { objectName: "_badgesWidget"; components: ["EmptyItemGoodsWidget"]; title: "🏅 Badges" }
-            GoodsStrip { objectName: "_nameColorWidget"; components: ["EmptyNameColorGoodsWidget"]; title: "🔤 Name colours" }
-            GoodsStrip { objectName: "_messageColorWidget"; components: ["EmptyMessageColorGoodsWidget"]; title: "💬 Message colours" }
+            GoodsStrip { objectName: "_nameColorWidget"; components: ["EmptyNameColorGoodsWidget"]; title: "🔤 Name colours"
+                         _itemPrefab: Component { GoodCell { components: ["NameColorGoodView"] } } }
+            GoodsStrip { objectName: "_messageColorWidget"; components: ["EmptyMessageColorGoodsWidget"]; title: "💬 Message colours"
+                         _itemPrefab: Component { GoodCell { components: ["MessageColorGoodView"] } } }
             GoodsStrip { objectName: "_messageFrameWidget"; components: ["EmptyMessageFrameGoodsWidget"]; title: "🗨 Message frames"
+                         _itemPrefab: Component { GoodCell { components: ["MessageFrameGoodView"] } }
                          // The chat's frames, as the room's chat lists them.
                          property string frameViewInfos: "1:2=emoji:🌸|emoji:🌸;2:2=emoji:💎|emoji:💎;3:0=emoji:🌹|emoji:🌹;3:1=emoji:🔥|emoji:🔥;4:2=emoji:👑|emoji:👑;5:2=emoji:⭐|emoji:⭐;6:2=emoji:🎀|emoji:🎀" }
             GoodsStrip { objectName: "_bottlesWidget"; components: ["BottlesWidget"]; title: "🍾 Bottles" }

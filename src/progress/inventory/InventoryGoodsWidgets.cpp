@@ -34,6 +34,9 @@ namespace {
 
 [[maybe_unused]] const bool kInventoryStripsRegistered = [] {
   engine::ComponentRegistry::Register<ExpiredGoodView>("ExpiredGoodView");
+  engine::ComponentRegistry::Register<MessageColorGoodView>("MessageColorGoodView");
+  engine::ComponentRegistry::Register<NameColorGoodView>("NameColorGoodView");
+  engine::ComponentRegistry::Register<MessageFrameGoodView>("MessageFrameGoodView");
   engine::ComponentRegistry::Register<ExpiredGoodsWidget>("ExpiredGoodsWidget");
   engine::ComponentRegistry::Register<FramesWidget>("FramesWidget");
   engine::ComponentRegistry::Register<HatsWidget>("HatsWidget");
@@ -135,7 +138,7 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   _shownSecond = -1;
   const bool colourSample = good.type == Artifact::Type::NameColors || good.type == Artifact::Type::MessageColors ||
                             good.type == Artifact::Type::MessageFrame;
-  _showIcon = !colourSample;
+  _showIcon = isShowIcon() && !colourSample;
   if (_emojiText) {
     _emojiText->SetText(KindEmoji(good.type));
     UI::Dialogs::SetShown(_emojiText, true);
@@ -152,8 +155,7 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   ShowLockedItemContainer(isLocked);
   if (_rarityBg) {
     Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
-    const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
-    const uint32_t rarity = Widgets::FrameRarityData::GetRarityOfGood(&artifact);
+    const uint32_t rarity = GetRarityId();
     const Widgets::RarityInfo* info = rarities ? rarities->Find(rarity) : nullptr;
     // A kept cell shows many goods over its life: one without a rarity of its own gets the
     // template's frame back, never the frame of the good it showed before.
@@ -162,6 +164,11 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   SetupLevelText();
   ShowTimeLeft();
   sceneObject()->SetActive(true);
+}
+
+uint32_t ExpiredGoodView::GetRarityId() const {
+  const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
+  return Widgets::FrameRarityData::GetRarityOfGood(&artifact);
 }
 
 void ExpiredGoodView::SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite) {

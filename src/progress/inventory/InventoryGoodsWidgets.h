@@ -54,6 +54,8 @@ class ExpiredGoodView : public engine::Component, public UI::DeclaredParts {
   engine::Rect screenRect() const;
   // The sample a colour or message-frame cell shows: a gradient or a frame sprite.
   void SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite);
+  // The good's rarity in the rarity tables (0 for none).
+  virtual uint32_t GetRarityId() const;
 
  protected:
   void OnCreated() override;
@@ -80,6 +82,21 @@ class ExpiredGoodView : public engine::Component, public UI::DeclaredParts {
   bool _bound = false;
   bool _showIcon = true;
   int64_t _shownSecond = -1;
+};
+
+// The cells of the kinds a picture cannot show: a message colour's sample bubble, a name colour's
+// own first name, a message frame's chat sprite.
+class MessageColorGoodView : public ExpiredGoodView {
+ protected:
+  bool isShowIcon() const override { return false; }
+};
+class NameColorGoodView : public ExpiredGoodView {
+ protected:
+  bool isShowIcon() const override { return false; }
+};
+class MessageFrameGoodView : public ExpiredGoodView {
+ protected:
+  bool isShowIcon() const override { return false; }
 };
 
 // ---- A strip

@@ -177,6 +177,18 @@ TEST_F(InventoryEndToEndTest, ABadgeChangesTheOwnCardAndTheEmptyCellTakesItOff) 
   // A colour no VIP level or benefit gives opens no popup.
   ExpiredGoodsWidget* names = view->WidgetOf(Artifact::Type::NameColors);
   ASSERT_TRUE(names->sceneObject()->isActiveInTree());
+  // The kinds a picture cannot show have cells of their own, with no picture.
+  for (const auto& [kind, isOwnCell] : std::vector<std::pair<Artifact::Type, bool (*)(ExpiredGoodView*)>>{
+           {Artifact::Type::NameColors, [](ExpiredGoodView* v) { return dynamic_cast<NameColorGoodView*>(v) != nullptr; }},
+           {Artifact::Type::MessageColors, [](ExpiredGoodView* v) { return dynamic_cast<MessageColorGoodView*>(v) != nullptr; }},
+           {Artifact::Type::MessageFrame, [](ExpiredGoodView* v) { return dynamic_cast<MessageFrameGoodView*>(v) != nullptr; }}}) {
+    const auto cells = view->WidgetOf(kind)->views();
+    ASSERT_FALSE(cells.empty()) << static_cast<int>(kind);
+    for (ExpiredGoodView* cell : cells) {
+      EXPECT_TRUE(isOwnCell(cell)) << static_cast<int>(kind);
+      EXPECT_FALSE(engine::TemplateParts(cell->sceneObject()).FindObject("_goodIconImage")->isActive());
+    }
+  }
   Tap(Cell(names, "4"));
   if (!names->FindColor("4")) {
     EXPECT_FALSE(view->nameColorPopup()->sceneObject()->isActiveInTree());
