@@ -10,6 +10,8 @@
 #include "engine/ui/Prefab.h"
 #include "gallery/WidgetShowcase.h"
 #include "progress/inventory/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPreviewPopups.h"
+#include "core/utils/ui/ColorGradient.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -36,7 +38,7 @@ WidgetSample WornHat() {
             static auto hat = SampleGood(Artifact::Type::Hats, "7", 2, false);
             hat->finishTime = 4102444800;
             if (PlayerStats* stats = PlayerStats::Current()) stats->profile().activeGoods = {*hat};
-            if (auto* popup = PopupIn<InventoryItemPopup>(made, "_itemPopup"))
+            if (auto* popup = PopupIn<InventoryItemPopup>(made, "_inventoryItemPopup"))
               popup->Show(engine::Rect(220, 620, 80, 80), *hat->readOnly(), [] {});
             engine::Engine::Step(20);
           }};
@@ -45,7 +47,7 @@ WidgetSample WornHat() {
 WidgetSample LockedFrame() {
   return {"Inventory item popup, locked", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
             static auto frame = SampleGood(Artifact::Type::Backgrounds, "12", 7, true);
-            if (auto* popup = PopupIn<InventoryItemPopup>(made, "_itemPopup"))
+            if (auto* popup = PopupIn<InventoryItemPopup>(made, "_inventoryItemPopup"))
               popup->Show(engine::Rect(220, 620, 80, 80), *frame->readOnly(), [] {});
             engine::Engine::Step(20);
           }};
@@ -55,14 +57,70 @@ WidgetSample Effect() {
   return {"Inventory effect popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
             static auto effect = SampleGood(Artifact::Type::Icons, "e1", 3, false);
             effect->finishTime = 4102444800;
-            if (auto* popup = PopupIn<InventoryEffectPopup>(made, "_effectPopup"))
+            if (auto* popup = PopupIn<InventoryEffectPopup>(made, "_inventoryEffectPopup"))
               popup->Show(engine::Rect(220, 620, 80, 80), *effect->readOnly(), [] {}, [] {});
+            engine::Engine::Step(20);
+          }};
+}
+
+// The own card the preview popups show: a name with markup, shown as typed.
+void SampleOwnCard() {
+  PlayerStats* stats = PlayerStats::Current();
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  Profile& own = stats->profile();
+  if (own.userId == 0) own.userId = 4242;
+  own.firstName = "<b>Mira</b>";
+  own.activeGoods.clear();
+}
+
+WidgetSample Badge() {
+  return {"Inventory badge popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            SampleOwnCard();
+            static auto badge = SampleGood(Artifact::Type::Badges, "vip5", 5, false);
+            if (auto* popup = PopupIn<InventoryItemBadgePopup>(made, "_inventoryItemBadgePopup"))
+              popup->Show(engine::Rect(220, 620, 80, 80), *badge->readOnly(), [] {});
+            engine::Engine::Step(20);
+          }};
+}
+
+WidgetSample NameColor() {
+  return {"Inventory name colour popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            SampleOwnCard();
+            static auto colour = SampleGood(Artifact::Type::NameColors, "3", 3, false);
+            static const ColorGradient gold{"", "", "#ffd54a", "#ff7a00"};
+            if (auto* popup = PopupIn<InventoryItemNameColorPopup>(made, "_inventoryItemNameColorPopup"))
+              popup->Show(engine::Rect(220, 620, 80, 80), *colour->readOnly(), &gold, [] {});
+            engine::Engine::Step(20);
+          }};
+}
+
+WidgetSample MessageColor() {
+  return {"Inventory message colour popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            SampleOwnCard();
+            static auto colour = SampleGood(Artifact::Type::MessageColors, "4", 4, false);
+            static const ColorGradient pink{"#ff6fb5", "#8a2be2", "", ""};
+            if (auto* popup = PopupIn<InventoryItemMessageColorPopup>(made, "_inventoryItemMessageColorPopup"))
+              popup->Show(engine::Rect(220, 620, 80, 80), *colour->readOnly(), &pink, [] {});
+            engine::Engine::Step(20);
+          }};
+}
+
+WidgetSample MessageFrame() {
+  return {"Inventory message frame popup", {kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            SampleOwnCard();
+            static auto frame = SampleGood(Artifact::Type::MessageFrame, "2", 2, false);
+            if (auto* popup = PopupIn<InventoryItemMessageFramePopup>(made, "_inventoryItemMessageFramePopup"))
+              popup->Show(engine::Rect(220, 620, 80, 80), *frame->readOnly(), "emoji:💎", [] {});
             engine::Engine::Step(20);
           }};
 }
 
 }  // namespace
 
+VORL_WIDGET_SAMPLE("InventoryItemBadgePopup", Badge())
+VORL_WIDGET_SAMPLE("InventoryItemNameColorPopup", NameColor())
+VORL_WIDGET_SAMPLE("InventoryItemMessageColorPopup", MessageColor())
+VORL_WIDGET_SAMPLE("InventoryItemMessageFramePopup", MessageFrame())
 VORL_WIDGET_SAMPLE("InventoryItemPopup", WornHat())
 VORL_WIDGET_SAMPLE("InventoryItemPopupLocked", LockedFrame())
 VORL_WIDGET_SAMPLE("InventoryEffectPopup", Effect())

@@ -141,10 +141,30 @@ Rectangle {
         }
         VText {
             objectName: "_nameText"
-            anchors { left: parent.left; leftMargin: 124; right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 124; right: retroSpace.left; rightMargin: 14; verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
             color: Theme.textOnDark
             font { pixelSize: Theme.fontTitle; bold: true }
+        }
+        // The room the retro store's button takes beside the name, only while the store is on.
+        Item {
+            id: retroSpace
+            objectName: "_retroStoreOffsetComponent"
+            visible: false
+            width: visible ? 80 : 0
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        }
+        Rectangle {
+            id: retroButton
+            objectName: "_retroStoreButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            width: 64; height: 64; radius: 32
+            color: Theme.gold
+            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "🕹"; font.pixelSize: 34 }
+            MouseArea { anchors.fill: parent; onClicked: retroButton.clicked() }
         }
     }
 
@@ -166,6 +186,7 @@ Rectangle {
                 color: Theme.surface
                 property Component _categoryPrefab: Component {
                     Rectangle {
+                        property var components: ["CategoryView"]
                         width: (stripsColumn.width - 5 * 12) / 4; height: 128; radius: Theme.radiusMedium
                         color: Theme.surfaceRaised
                         Rectangle { objectName: "_back"; anchors.fill: parent; radius: parent.radius; color: Theme.accent; opacity: 0.35 }
@@ -206,14 +227,25 @@ Rectangle {
                                    Text { text: "🔁"; font.pixelSize: 14 }
                                    VText { id: usesText; objectName: "_usagesLeft"; x: 22; color: Theme.textOnDark; font { pixelSize: 14; bold: true } } }
                         }
-                        Row {
-                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                            spacing: 6
-                            PillButton { objectName: "_previewButton"; text: "👁"; implicitWidth: 44; implicitHeight: 30 }
-                            PillButton { objectName: "_equipButton"; text: "Equip"; implicitWidth: 84; implicitHeight: 30 }
-                            PillButton { objectName: "_howToGetButton"; text: "?"; implicitWidth: 44; implicitHeight: 30 }
-                            Rectangle { objectName: "_inertButton"; visible: false; width: 84; height: 30; radius: 15; color: Theme.surfaceDim
-                                        Text { anchors.centerIn: parent; text: "Equipped"; color: Theme.textOnDarkDim; font.pixelSize: 13 } }
+                        Item { objectName: "_cellButton"; property var components: ["Button"]; signal clicked(); anchors.fill: parent
+                               MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
+                        Item { objectName: "_lockedTextMessage"; visible: false }
+                        Item {
+                            objectName: "_expandableView"
+                            visible: false
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: 46
+                            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#99140626" }
+                            Row {
+                                objectName: "_fades"
+                                anchors.centerIn: parent
+                                spacing: 6
+                                PillButton { objectName: "_previewButton"; text: "👁"; implicitWidth: 44; implicitHeight: 30 }
+                                PillButton { objectName: "_equipButton"; text: "Equip"; implicitWidth: 84; implicitHeight: 30 }
+                                PillButton { objectName: "_howToGetButton"; text: "?"; implicitWidth: 44; implicitHeight: 30 }
+                                Rectangle { objectName: "_fakeButton"; visible: false; width: 84; height: 30; radius: 15; color: Theme.surfaceDim
+                                            Text { anchors.centerIn: parent; text: "Equipped"; color: Theme.textOnDarkDim; font.pixelSize: 13 } }
+                            }
                         }
                     }
                 }
@@ -229,7 +261,7 @@ Rectangle {
                         visible: false
                         width: parent.width
                         clip: true
-                        Flow { id: effectsGrid; objectName: "_effectsGrid"; width: parent.width; spacing: 12 }
+                        Flow { id: effectsGrid; objectName: "_effectsListWidget"; property var components: ["EffectsListWidget"]; width: parent.width; spacing: 12 }
                     }
                 }
             }
@@ -237,45 +269,18 @@ Rectangle {
             GoodsStrip { objectName: "_hatsWidget"; components: ["HatsWidget"]; title: "🎩 Hats" }
             GoodsStrip { objectName: "_iconsWidget"; components: ["IconsWidget"]; title: "⭐ Icons" }
             GoodsStrip { objectName: "_badgesWidget"; components: ["EmptyItemGoodsWidget"]; title: "🏅 Badges" }
-            GoodsStrip { objectName: "_nameColorWidget"; components: ["EmptyNameColorGoodsWidget"]; title: "🔤 Name colours" }
-            GoodsStrip { objectName: "_messageColorWidget"; components: ["EmptyMessageColorGoodsWidget"]; title: "💬 Message colours" }
-            GoodsStrip { objectName: "_messageFrameWidget"; components: ["EmptyMessageFrameGoodsWidget"]; title: "🗨 Message frames" }
+            GoodsStrip { objectName: "_nameColorWidget"; components: ["EmptyNameColorGoodsWidget"]; title: "🔤 Name colours"
+                         _itemPrefab: Component { GoodCell { components: ["NameColorGoodView"] } } }
+            GoodsStrip { objectName: "_messageColorWidget"; components: ["EmptyMessageColorGoodsWidget"]; title: "💬 Message colours"
+                         _itemPrefab: Component { GoodCell { components: ["MessageColorGoodView"] } } }
+            GoodsStrip { objectName: "_messageFrameWidget"; components: ["EmptyMessageFrameGoodsWidget"]; title: "🗨 Message frames"
+                         _itemPrefab: Component { GoodCell { components: ["MessageFrameGoodView"] } }
+                         // The chat's frames, as the room's chat lists them.
+                         property string frameViewInfos: "1:2=emoji:🌸|emoji:🌸;2:2=emoji:💎|emoji:💎;3:0=emoji:🌹|emoji:🌹;3:1=emoji:🔥|emoji:🔥;4:2=emoji:👑|emoji:👑;5:2=emoji:⭐|emoji:⭐;6:2=emoji:🎀|emoji:🎀" }
             GoodsStrip { objectName: "_bottlesWidget"; components: ["BottlesWidget"]; title: "🍾 Bottles" }
             GoodsStrip { objectName: "_backgroundsWidget"; components: ["BackgroundsWidget"]; title: "🌄 Backgrounds" }
             GoodsStrip { objectName: "_roomBackgroundWidget"; components: ["EmptyItemGoodsWidget"]; title: "🏙 Room backgrounds" }
             GoodsStrip { objectName: "_mutialVorlAnimationWidget"; components: ["EmptyItemGoodsWidget"]; title: "💞 Vorl animations" }
-        }
-    }
-
-    // What a badge, colour or frame looks like on the own card, while its popup is open.
-    Card {
-        objectName: "_previewPanel"
-        visible: false
-        width: 300; height: 150
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacingLarge }
-        color: Theme.panel
-        Item {
-            objectName: "_previewAvatar"
-            property var components: ["PlayerAvatarWithBadge"]
-            width: 80; height: 80
-            anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
-            Rectangle { anchors.fill: parent; radius: 40; color: Theme.panelSoft }
-            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors { fill: parent; margins: 4 } }
-            Image { objectName: "_badge"; property var components: ["Image"]; width: 34; height: 34
-                    anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
-        }
-        Column {
-            anchors { left: parent.left; leftMargin: 108; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            spacing: 8
-            VText { objectName: "_previewName"; width: parent.width; elide: Text.ElideRight; color: Theme.textOnLight
-                    font { pixelSize: Theme.fontBody; bold: true } }
-            Rectangle {
-                objectName: "_previewBubble"
-                property var components: ["Image"]
-                visible: false
-                width: parent.width; height: 44; radius: 18; color: Theme.panelSoft
-                VText { objectName: "_previewMessage"; anchors.centerIn: parent; text: "Hi! 👋"; color: Theme.textOnLight }
-            }
         }
     }
 

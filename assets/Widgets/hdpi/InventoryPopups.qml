@@ -18,11 +18,12 @@ Item {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
 
-    Rectangle {
-        objectName: "_itemPopup"
-        property var components: ["OpacityGroup", "InventoryItemPopup"]
+    // The item popup; a preview of the good on the own card, when given, stands over its title.
+    component ItemPopup: Rectangle {
+        default property alias preview: previewSlot.data
+        property bool hasPreview: false
         visible: false
-        width: 300; height: 340
+        width: 300; height: hasPreview ? 420 : 340
         radius: Theme.radiusMedium
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
@@ -32,6 +33,7 @@ Item {
             anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }
             width: parent.width - 28
             spacing: 8
+            Item { id: previewSlot; visible: hasPreview; width: parent.width; height: hasPreview ? 92 : 0 }
             VText { objectName: "_title"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnLight
                     wrapMode: Text.WordWrap; font { pixelSize: Theme.fontBody; bold: true } }
             Item {
@@ -61,8 +63,118 @@ Item {
         }
     }
 
+
+    ItemPopup {
+        objectName: "_inventoryItemPopup"
+        property var components: ["OpacityGroup", "InventoryItemPopup"]
+    }
+
+    // The own card's photo and first name in a popup's preview.
+    component OwnCard: Item {
+        property alias avatarName: avatar.objectName
+        property alias nameName: nameRow.objectName
+        default property alias extra: extraSlot.data
+        anchors.fill: parent
+        Item {
+            id: avatar
+            property var components: ["PlayerAvatarWithBadge"]
+            width: 72; height: 72
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            Rectangle { anchors.fill: parent; radius: 36; color: Theme.panelSoft }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors { fill: parent; margins: 4 } }
+            Image { objectName: "_badge"; property var components: ["Image"]; width: 30; height: 30
+                    anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
+        }
+        Column {
+            anchors { left: parent.left; leftMargin: 84; right: parent.right; verticalCenter: parent.verticalCenter }
+            spacing: 6
+            Item {
+                id: nameRow
+                property var components: ["NameWithColor"]
+                width: parent.width; height: 26
+                Text { objectName: "_nameText"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText
+                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            }
+            Item { id: extraSlot; width: parent.width; height: childrenRect.height }
+        }
+    }
+
+    component SampleMessage: Rectangle {
+        width: parent ? parent.width : 160; height: 40; radius: 16; color: Theme.panelSoft
+    }
+
+    ItemPopup {
+        objectName: "_inventoryItemBadgePopup"
+        property var components: ["OpacityGroup", "InventoryItemBadgePopup"]
+        hasPreview: true
+        Item {
+            objectName: "_playerAvatarWithBadge"
+            property var components: ["PlayerAvatarWithBadge"]
+            width: 84; height: 84
+            anchors.centerIn: parent
+            Rectangle { anchors.fill: parent; radius: 42; color: Theme.panelSoft }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors { fill: parent; margins: 4 } }
+            Image { objectName: "_badge"; property var components: ["Image"]; width: 34; height: 34
+                    anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
+        }
+    }
+
+    ItemPopup {
+        objectName: "_inventoryItemNameColorPopup"
+        property var components: ["OpacityGroup", "InventoryItemNameColorPopup"]
+        hasPreview: true
+        OwnCard { avatarName: "_playerAvatar"; nameName: "_nameWithColor" }
+    }
+
+    ItemPopup {
+        objectName: "_inventoryItemMessageColorPopup"
+        property var components: ["OpacityGroup", "InventoryItemMessageColorPopup"]
+        hasPreview: true
+        OwnCard {
+            avatarName: "_playerAvatar"; nameName: "_nameWithColor"
+            SampleMessage {
+                // The colour's gradient over the sample bubble; none leaves it plain.
+                Rectangle {
+                    id: sampleTint
+                    objectName: "_messageGradient"
+                    property var components: ["UiGradient"]
+                    property var gradientStops: []
+                    property bool gradientVertical: true
+                    readonly property bool plain: gradientStops.length === 0
+                    anchors.fill: parent
+                    radius: parent.radius
+                    opacity: plain ? 0 : 1
+                    gradient: Gradient {
+                        orientation: sampleTint.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+                        GradientStop { position: 0; color: sampleTint.gradientStops.length ? sampleTint.gradientStops[0].color : "white" }
+                        GradientStop { position: 1; color: sampleTint.gradientStops.length ? sampleTint.gradientStops[sampleTint.gradientStops.length - 1].color : "white" }
+                    }
+                }
+                Text { anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } text: "Hi! 👋"
+                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+            }
+        }
+    }
+
+    ItemPopup {
+        objectName: "_inventoryItemMessageFramePopup"
+        property var components: ["OpacityGroup", "InventoryItemMessageFramePopup"]
+        hasPreview: true
+        OwnCard {
+            avatarName: "_playerAvatar"; nameName: "_nameWithColor"
+            SampleMessage {
+                // The frame's ring around the bubble and its ornament on the corner.
+                border { width: 2; color: Theme.gold }
+                Text { anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } text: "Hi! 👋"
+                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                Image { objectName: "_frameView"; property var components: ["Image"]; width: 26; height: 26
+                        anchors { right: parent.right; top: parent.top; margins: -8 } }
+            }
+        }
+    }
+
     Rectangle {
-        objectName: "_effectPopup"
+        objectName: "_inventoryEffectPopup"
         property var components: ["OpacityGroup", "InventoryEffectPopup"]
         visible: false
         width: 300; height: 320

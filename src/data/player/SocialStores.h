@@ -168,6 +168,13 @@ class AlbumsStatsReadOnly : public Utils::ReadOnlyBase<AlbumsStats> {
  public:
   const std::vector<Albums::StickerAction>& actions() const { return _object->actions; }
   const std::vector<Albums::CollectionStickerCollected>& collections() const { return _object->collections; }
+  // The same lists as views of their records.
+  std::vector<const Albums::StickerActionReadOnly*> actionsReadOnly() const {
+    return Albums::AlbumRecordViews<Albums::StickerActionReadOnly>(&_object->actions);
+  }
+  std::vector<const Albums::CollectionStickerCollectedReadOnly*> collectionsReadOnly() const {
+    return Albums::AlbumRecordViews<Albums::CollectionStickerCollectedReadOnly>(&_object->collections);
+  }
   int32_t collectedCollections() const { return _object->collectedCollections; }
   const std::string& offerPackSku() const { return _object->offerPackSku; }
 };

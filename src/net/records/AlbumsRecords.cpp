@@ -10,7 +10,11 @@
 namespace Vorl::Albums {
 
 VORL_RECORD_IMPL(Sticker, Products, Good, Prizes, Collection, StickerAction, CollectedStickers, CollectionStickerCollected,
-                 Promo, AlbumsConfig)
+                 Promo, AlbumsConfig, UnknownStrickers, StickersBoosters, StickerWithRarity)
+
+Utils::DateTime StickersBoosters::timeout() const {
+  return Utils::DateTime::FromUnixSeconds(_timeout < 0 ? 0 : _timeout).ToLocalTime();
+}
 
 Artifact::Type Good::artifactType() const {
   if (type == "frame") return Artifact::Type::Frames;

@@ -481,10 +481,10 @@ void AlbumScreenView::BindLine(engine::SceneObject* row, int index) {
   const Albums::Collection& collection = config->collections[static_cast<size_t>(index)];
   auto* model = _viewModel();
   PlayerStats* stats = model ? model->playerStats() : nullptr;
-  const Albums::CollectionStickerCollected* record = nullptr;
+  const Albums::CollectionStickerCollectedReadOnly* record = nullptr;
   if (stats)
-    for (const Albums::CollectionStickerCollected& held : stats->albums().collections)
-      if (held.collectionId == collection.collectionId) record = &held;
+    for (const Albums::CollectionStickerCollectedReadOnly* held : stats->albums().readOnly()->collectionsReadOnly())
+      if (held->collectionId() == collection.collectionId) record = held;
   // Named after its set, so a script finds the line and its buttons.
   row->SetName("_line_" + std::to_string(collection.collectionId));
   line->Initialize(

@@ -78,7 +78,7 @@ void AlbumStickersLine::OnPassLinePressed() {
   if (_onPassLinePressed) _onPassLinePressed();
 }
 
-void AlbumStickersLine::Initialize(const Albums::Collection& collection, const Albums::CollectionStickerCollected* record,
+void AlbumStickersLine::Initialize(const Albums::Collection& collection, const Albums::CollectionStickerCollectedReadOnly* record,
                                    LinePressed onAdditionalInfoPressed, LinePressed onExchangeInfoPressed,
                                    LinePressed onExchangePressed, std::function<void()> onPassLinePressed,
                                    StickerPressed onStickerPressed, const std::vector<int32_t>& newStickers, bool isPassLine) {
@@ -105,13 +105,9 @@ void AlbumStickersLine::Initialize(const Albums::Collection& collection, const A
     const Albums::Sticker& sticker = collection.stickers[i];
     int count = 0;
     bool isNew = false;
-    if (record) {
-      auto held = std::find_if(record->stickers.begin(), record->stickers.end(),
-                               [&](const Albums::CollectedStickers& s) { return s.stickerId == sticker.id; });
-      if (held != record->stickers.end()) {
-        count = held->count;
-        isNew = std::find(newStickers.begin(), newStickers.end(), sticker.id) != newStickers.end();
-      }
+    if (const Albums::CollectedStickersReadOnly* held = record ? record->Find(sticker.id) : nullptr) {
+      count = held->count();
+      isNew = std::find(newStickers.begin(), newStickers.end(), sticker.id) != newStickers.end();
     }
     if (count <= 0) _complete = false;
     const int column = static_cast<int>(i);

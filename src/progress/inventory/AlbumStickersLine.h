@@ -53,7 +53,7 @@ class AlbumStickersLine : public engine::Component {
   // more stickers than the line has views shows the first ones and logs the rest. The pass line
   // is the set only season-pass holders exchange: its buttons take the pass's look, and while
   // the season is not premium its locks and the overlay (which opens the pass) show.
-  void Initialize(const Albums::Collection& collection, const Albums::CollectionStickerCollected* record,
+  void Initialize(const Albums::Collection& collection, const Albums::CollectionStickerCollectedReadOnly* record,
                   LinePressed onAdditionalInfoPressed, LinePressed onExchangeInfoPressed, LinePressed onExchangePressed,
                   std::function<void()> onPassLinePressed, StickerPressed onStickerPressed, const std::vector<int32_t>& newStickers,
                   bool isPassLine);

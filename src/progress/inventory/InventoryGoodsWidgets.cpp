@@ -24,6 +24,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
+#include "core/reactive/Event.h"
 
 namespace Vorl {
 
@@ -33,6 +34,9 @@ namespace {
 
 [[maybe_unused]] const bool kInventoryStripsRegistered = [] {
   engine::ComponentRegistry::Register<ExpiredGoodView>("ExpiredGoodView");
+  engine::ComponentRegistry::Register<MessageColorGoodView>("MessageColorGoodView");
+  engine::ComponentRegistry::Register<NameColorGoodView>("NameColorGoodView");
+  engine::ComponentRegistry::Register<MessageFrameGoodView>("MessageFrameGoodView");
   engine::ComponentRegistry::Register<ExpiredGoodsWidget>("ExpiredGoodsWidget");
   engine::ComponentRegistry::Register<FramesWidget>("FramesWidget");
   engine::ComponentRegistry::Register<HatsWidget>("HatsWidget");
@@ -44,7 +48,10 @@ namespace {
   engine::ComponentRegistry::Register<EmptyMessageColorGoodsWidget>("EmptyMessageColorGoodsWidget");
   engine::ComponentRegistry::Register<EmptyMessageFrameGoodsWidget>("EmptyMessageFrameGoodsWidget");
   engine::ComponentRegistry::Register<EffectView>("EffectView");
+  engine::ComponentRegistry::Register<EffectsListWidget>("EffectsListWidget");
+  engine::ComponentRegistry::Register<EffectInventory>("EffectInventory");
   engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
+  engine::ComponentRegistry::Register<CategoryView>("CategoryView");
   return true;
 }();
 
@@ -131,7 +138,7 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   _shownSecond = -1;
   const bool colourSample = good.type == Artifact::Type::NameColors || good.type == Artifact::Type::MessageColors ||
                             good.type == Artifact::Type::MessageFrame;
-  _showIcon = !colourSample;
+  _showIcon = isShowIcon() && !colourSample;
   if (_emojiText) {
     _emojiText->SetText(KindEmoji(good.type));
     UI::Dialogs::SetShown(_emojiText, true);
@@ -148,8 +155,7 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   ShowLockedItemContainer(isLocked);
   if (_rarityBg) {
     Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
-    const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
-    const uint32_t rarity = Widgets::FrameRarityData::GetRarityOfGood(&artifact);
+    const uint32_t rarity = GetRarityId();
     const Widgets::RarityInfo* info = rarities ? rarities->Find(rarity) : nullptr;
     // A kept cell shows many goods over its life: one without a rarity of its own gets the
     // template's frame back, never the frame of the good it showed before.
@@ -158,6 +164,11 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   SetupLevelText();
   ShowTimeLeft();
   sceneObject()->SetActive(true);
+}
+
+uint32_t ExpiredGoodView::GetRarityId() const {
+  const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
+  return Widgets::FrameRarityData::GetRarityOfGood(&artifact);
 }
 
 void ExpiredGoodView::SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite) {
@@ -277,7 +288,7 @@ void ExpiredGoodsWidget::ClearCurrentItems() {
 
 const GoodColorEntry* ExpiredGoodsWidget::FindColor(const std::string& id) const {
   if (!_hasColors) return nullptr;
-  for (const GoodColorEntry& entry : _colors)
+  for (const GoodColorEntry& entry : _inventoryList)
     if (entry.id == id) return &entry;
   return nullptr;
 }
@@ -394,38 +405,56 @@ void EffectView::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
-void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owned) {
-  Bind();
-  _item = item;
-  _owned = owned ? std::optional<EffectInventoryItem>(*owned) : std::nullopt;
-  _equipped = false;
+void EffectView::SetTimerOrCounter(const EffectInventoryItem* owned) {
   const bool hasTimer = owned && owned->countUsages < 1 && owned->endTime > 0;
   const bool hasUses = owned && owned->countUsages >= 1;
   UI::Dialogs::SetShown(_timerExpand, hasTimer);
   UI::Dialogs::SetShown(_usagesExpand, hasUses);
   if (hasTimer && _timeLeft) _timeLeft->SetText(TimeLeftText(owned->endTime));
   if (hasUses && _usagesLeft) _usagesLeft->SetText(std::to_string(owned->countUsages));
-  UI::Dialogs::SetShown(_lockImage, !owned);
+}
+
+void EffectView::SetLockState(bool locked) { UI::Dialogs::SetShown(_lockImage, locked); }
+
+void EffectView::SetNewFrameAndCheckbox(const EffectInventoryItem* owned) {
   UI::Dialogs::SetShown(_newItemContainerObject, owned && owned->isNew);
+  UI::Dialogs::SetShown(_selectedCheckmark, false);
+}
+
+void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owned) {
+  Bind();
+  _item = item;
+  _inventoryEffectItem = owned ? std::optional<EffectInventoryItem>(*owned) : std::nullopt;
+  _thisEffectIsActive = false;
+  SetTimerOrCounter(owned);
+  SetLockState(!owned);
+  SetNewFrameAndCheckbox(owned);
   UI::Dialogs::SetShown(_previewButton, true);
   UI::Dialogs::SetShown(_howToGetButton, !owned);
   UI::Dialogs::SetShown(_equipButton, owned != nullptr);
-  UI::Dialogs::SetShown(_inertButton, false);
-  UI::Dialogs::SetShown(_selectedCheckmark, false);
+  UI::Dialogs::SetShown(_fakeButton, false);
+  UI::Dialogs::SetShown(_lockedTextMessage, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (_goodIconImage && config && config->effects) _goodIconImage->Load(config->effects->GetEffectImgUrl(item), 0.3f);
+  // The buttons show once the cell is opened.
+  StopViewRoutines();
+  _viewIsSelected = false;
+  UI::Dialogs::SetShown(_fades, false);
+  UI::Dialogs::SetShown(_expandableView, false);
+  SetOverNeighbours(false);
+  if (_cellButton) _cellButton->sceneObject()->SetName("_effect_cell_" + std::to_string(item.effectId));
   sceneObject()->SetActive(true);
 }
 
 void EffectView::SetEquippedEffect(const ActiveEffect* equipped) {
-  _equipped = equipped && equipped->effectId == _item.effectId && equipped->effectType == _item.type;
-  UI::Dialogs::SetShown(_selectedCheckmark, _equipped);
-  UI::Dialogs::SetShown(_inertButton, _equipped);
-  UI::Dialogs::SetShown(_equipButton, owned() && !_equipped);
+  _thisEffectIsActive = equipped && equipped->effectId == _item.effectId && equipped->effectType == _item.type;
+  UI::Dialogs::SetShown(_selectedCheckmark, _thisEffectIsActive);
+  UI::Dialogs::SetShown(_fakeButton, _thisEffectIsActive);
+  UI::Dialogs::SetShown(_equipButton, owned() && !_thisEffectIsActive);
 }
 
 void EffectView::EquipEffect() {
-  if (owned() && !_equipped && onEquip) onEquip(_item);
+  if (owned() && !_thisEffectIsActive && onEquip) onEquip(_item);
 }
 
 void EffectView::ShowHowToGetDialog() {
@@ -434,6 +463,194 @@ void EffectView::ShowHowToGetDialog() {
 
 void EffectView::ShowPreviewDialog() {
   if (onPreview) onPreview(_item, *this);
+}
+
+void EffectView::OnPressed() {
+  if (onPressed) onPressed(_item);
+}
+
+void EffectView::StopViewRoutines() {
+  if (!_selectRoutine.empty()) StopCoroutine(_selectRoutine);
+  if (!_unselectRoutine.empty()) StopCoroutine(_unselectRoutine);
+  _selectRoutine = {};
+  _unselectRoutine = {};
+}
+
+void EffectView::SetOverNeighbours(bool over) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetDrawOrder(over ? 1.0f : 0.0f);
+}
+
+void EffectView::FocusView() {
+  StopViewRoutines();
+  _selectRoutine = StartCoroutine(SelectViewRoutine());
+}
+
+void EffectView::UnfocusView(bool onlyDisableCanvas) {
+  if (onlyDisableCanvas) {
+    SetOverNeighbours(false);
+    return;
+  }
+  StopViewRoutines();
+  _unselectRoutine = StartCoroutine(UnselectViewRoutine());
+}
+
+engine::Routine EffectView::SelectViewRoutine() {
+  // The frame the cell's fade takes to settle.
+  co_await engine::NextFrame{};
+  UI::Dialogs::SetShown(_howToGetButton, !owned());
+  UI::Dialogs::SetShown(_equipButton, owned() && !_thisEffectIsActive);
+  UI::Dialogs::SetShown(_fakeButton, _thisEffectIsActive);
+  UI::Dialogs::SetShown(_expandableView, true);
+  UI::Dialogs::SetShown(_fades, true);
+  SetOverNeighbours(true);
+  _viewIsSelected = true;
+}
+
+engine::Routine EffectView::UnselectViewRoutine() {
+  co_await engine::NextFrame{};
+  if (!_viewIsSelected) co_return;
+  UI::Dialogs::SetShown(_fades, false);
+  UI::Dialogs::SetShown(_expandableView, false);
+  _viewIsSelected = false;
+  SetOverNeighbours(false);
+}
+
+// ---- Effects: the grid
+
+void EffectsListWidget::Clear() {
+  for (auto& weak : _views)
+    if (auto* view = weak.get()) {
+      view->sceneObject()->SetParent(nullptr);
+      engine::SceneObject::Destroy(view->sceneObject());
+    }
+  _views.clear();
+  _focusedElementView = {};
+}
+
+const EffectInventoryItem* EffectsListWidget::FindOwned(int effectId, EffectType type) const {
+  for (const EffectInventoryItem& o : _inventoryList)
+    if (o.effectId == effectId && o.type == type) return &o;
+  return nullptr;
+}
+
+void EffectsListWidget::CheckEquippedEffect(EffectView* view, EffectType type, const std::string& idText) {
+  const ActiveEffect* worn = equipped ? equipped(type) : nullptr;
+  if (!worn || std::to_string(worn->effectId) != idText) return;
+  if (!FindOwned(worn->effectId, type)) return;
+  view->SetEquippedEffect(worn);
+}
+
+void EffectsListWidget::SetData(std::vector<EffectItem> items, std::vector<EffectInventoryItem> owned, const ActiveEffect* active,
+                                std::vector<std::string> newIds) {
+  _items = std::move(items);
+  _inventoryList = std::move(owned);
+  _newGoodIdList = std::move(newIds);
+  _activeItemId = active ? std::to_string(active->effectId) : std::string();
+  if (!_items.empty()) activeCategory = _items.front().type;
+  Clear();
+  if (!_prefab) return;
+  for (const EffectItem& item : _items) {
+    engine::SceneObject* made = engine::Instantiate(_prefab, sceneObject());
+    auto* view = made ? made->FindComponent<EffectView>() : nullptr;
+    if (!view) {
+      if (made) engine::SceneObject::Destroy(made);
+      continue;
+    }
+    made->SetActive(true);
+    made->SetName("_effect_" + std::to_string(item.effectId));
+    view->SetData(item, FindOwned(item.effectId, item.type));
+    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
+      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
+    CheckEquippedEffect(view, item.type, std::to_string(item.effectId));
+    view->onPressed = [self = weak<EffectsListWidget>()](const EffectItem& e) {
+      if (auto* w = self.get()) w->OnItemPressed(e);
+    };
+    // The panel's own handlers, which hold the panel weakly.
+    view->onEquip = onEquip;
+    view->onHowToGet = onHowToGet;
+    view->onPreview = onPreview;
+    _views.push_back(view->weak<EffectView>());
+  }
+}
+
+void EffectsListWidget::UpdateData(std::vector<EffectInventoryItem> owned, EffectType type, const std::string& activeItemId) {
+  _inventoryList = std::move(owned);
+  _activeItemId = activeItemId;
+  for (EffectView* view : views())
+    if (view->item().type == type) CheckEquippedEffect(view, type, activeItemId);
+}
+
+void EffectsListWidget::UnselectAll(bool onlyDisableCanvas) {
+  for (EffectView* view : views())
+    if (view->selected() || view == focused()) view->UnfocusView(onlyDisableCanvas);
+  _focusedElementView = {};
+}
+
+void EffectsListWidget::OnItemPressed(const EffectItem& item) {
+  EffectView* pressed = nullptr;
+  for (EffectView* view : views())
+    if (view->item().effectId == item.effectId && view->item().type == item.type) pressed = view;
+  if (!pressed) return;
+  EffectView* current = focused();
+  if (current && current != pressed) current->UnfocusView(false);
+  if (current == pressed) {
+    // A second tap closes the cell.
+    pressed->UnfocusView(false);
+    _focusedElementView = {};
+    return;
+  }
+  pressed->FocusView();
+  _focusedElementView = pressed->weak<EffectView>();
+}
+
+std::vector<EffectView*> EffectsListWidget::views() const {
+  std::vector<EffectView*> out;
+  for (auto& weak : _views)
+    if (auto* view = weak.get()) out.push_back(view);
+  return out;
+}
+
+// ---- Effects: a category tile
+
+void CategoryView::OnCreated() { Bind(); }
+
+void CategoryView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void CategoryView::SetData(CategoryInfo info, const EffectsList* catalogue) {
+  Bind();
+  _info = std::move(info);
+  if (_categoryName) _categoryName->SetText(CategoryTitle(_info.type));
+  if (_categoryEmoji) _categoryEmoji->SetText(EffectEmoji(_info.type));
+  if (_categoryIconImage && catalogue) {
+    EffectItem shown;
+    shown.type = _info.type;
+    shown.effectId = _info.activeEffect ? _info.activeEffect->effectId : 1;
+    shown.version = _info.activeEffect ? _info.activeEffect->version : EffectVersion::None;
+    _categoryIconImage->Load(catalogue->GetEffectImgUrl(shown), 0.3f);
+  }
+  // Named after its category, so a script finds a category's tile.
+  if (_categoryButton) _categoryButton->sceneObject()->SetName("_category_" + std::to_string(static_cast<int>(_info.type)));
+}
+
+void CategoryView::ShowBackground(bool isActive) {
+  UI::Dialogs::SetShown(_back, isActive);
+  UI::Dialogs::SetShown(_backInactive, !isActive);
+}
+
+void CategoryView::HideBackground() {
+  UI::Dialogs::SetShown(_back, false);
+  UI::Dialogs::SetShown(_backInactive, false);
+}
+
+void CategoryView::OnPressed() {
+  // A copy: the handlers may make the tiles again.
+  const CategoryInfo pressed = _info;
+  if (pressed.onCategoryItemPressed) pressed.onCategoryItemPressed(pressed);
+  onCategoryPressed.Invoke(pressed);
 }
 
 // ---- Effects: the panel
@@ -449,84 +666,111 @@ void EffectsWidget::Bind() {
   UI::Dialogs::SetShown(_gridPanel, false);
 }
 
-EffectsWidget::Category* EffectsWidget::FindCategory(EffectType type) {
-  for (Category& c : _categories)
-    if (c.type == type) return &c;
+void EffectsWidget::WireList() {
+  // The grid's component is made after the panel's: taken at the first Init.
+  if (!_effectsListWidget) BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_effectsListWidget) {
+    _effectsListWidget->equipped = [self = weak<EffectsWidget>()](EffectType type) -> const ActiveEffect* {
+      auto* w = self.get();
+      return w && w->_equipped ? w->_equipped(type) : nullptr;
+    };
+    _effectsListWidget->onEquip = [self = weak<EffectsWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
+    };
+    _effectsListWidget->onHowToGet = [self = weak<EffectsWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
+    };
+    _effectsListWidget->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, const EffectView& v) {
+      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
+    };
+  }
+}
+
+CategoryView* EffectsWidget::FindCategory(EffectType type) const {
+  for (const auto& weak : _categories)
+    if (CategoryView* c = weak.get(); c && c->type() == type) return c;
   return nullptr;
+}
+
+std::vector<CategoryView*> EffectsWidget::categories() const {
+  std::vector<CategoryView*> out;
+  for (const auto& weak : _categories)
+    if (CategoryView* c = weak.get()) out.push_back(c);
+  return out;
+}
+
+void EffectsWidget::InitCategory(EffectType type, const EffectsList* catalogue, const EffectsInventoryReadOnly* owned) {
+  if (CategoryInited(type)) return;
+  CategoryView::CategoryInfo info;
+  info.type = type;
+  if (catalogue)
+    for (const EffectItem& item : const_cast<EffectsList*>(catalogue)->allEffects())
+      if (item.type == type) info.allItemsBag.push_back(item);
+  if (const auto* bag = OwnedOf(owned, type)) info.inInventoryBag = *bag;
+  if (const ActiveEffect* worn = _equipped ? _equipped(type) : nullptr) info.activeEffect = *worn;
+  info.onCategoryItemPressed = [self = weak<EffectsWidget>()](const CategoryView::CategoryInfo& pressed) {
+    if (auto* w = self.get()) w->OnCategoryPressed(pressed);
+  };
+  info.index = _lastIndex++;
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_categoryPrefab");
+  engine::SceneObject* parent = _categoryContentTransform ? _categoryContentTransform : sceneObject();
+  engine::SceneObject* tile = prefab ? engine::Instantiate(prefab, parent) : nullptr;
+  CategoryView* view = tile ? tile->FindComponent<CategoryView>() : nullptr;
+  if (!view) {
+    if (tile) engine::SceneObject::Destroy(tile);
+    return;
+  }
+  tile->SetActive(true);
+  view->SetData(std::move(info), catalogue);
+  _categories.push_back(view->weak<CategoryView>());
 }
 
 void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryReadOnly* owned,
                          std::function<const ActiveEffect*(EffectType)> equipped) {
   Bind();
+  WireList();
   _equipped = std::move(equipped);
   // Made again at each showing: what the player owns now is what the tiles and grids show.
-  for (Category& c : _categories)
-    if (auto* tile = c.tile.get()) {
-      tile->SetParent(nullptr);
-      engine::SceneObject::Destroy(tile);
-    }
-  _categories.clear();
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_categoryPrefab");
-  engine::SceneObject* parent = _categoryContentTransform ? _categoryContentTransform : sceneObject();
-  for (EffectType type : {EffectType::RoomEnter, EffectType::RoomExit, EffectType::MoveToCenter, EffectType::PlayerChoose}) {
-    Category category;
-    category.type = type;
-    if (catalogue)
-      for (const EffectItem& item : const_cast<EffectsList*>(catalogue)->allEffects())
-        if (item.type == type) category.catalogue.push_back(item);
-    if (const auto* bag = OwnedOf(owned, type)) category.owned = *bag;
-    if (prefab)
-      if (engine::SceneObject* tile = engine::Instantiate(prefab, parent)) {
-        tile->SetActive(true);
-        engine::TemplateParts parts(tile);
-        if (auto* name = parts.Find<engine::Text>("_categoryName")) name->SetText(CategoryTitle(type));
-        if (auto* emoji = parts.Find<engine::Text>("_categoryEmoji")) emoji->SetText(EffectEmoji(type));
-        if (auto* icon = parts.Find<RemoteRawImage>("_categoryIconImage"); icon && catalogue) {
-          EffectItem shown;
-          shown.type = type;
-          const ActiveEffect* worn = _equipped ? _equipped(type) : nullptr;
-          shown.effectId = worn ? worn->effectId : 1;
-          shown.version = worn ? worn->version : EffectVersion::None;
-          icon->Load(catalogue->GetEffectImgUrl(shown), 0.3f);
-        }
-        if (auto* button = parts.Find<engine::Button>("_categoryButton")) {
-          // Named after its category, so a script finds a category's tile.
-          button->sceneObject()->SetName("_category_" + std::to_string(static_cast<int>(type)));
-          button->onClick.AddListener([self = weak<EffectsWidget>(), type] {
-            if (auto* w = self.get()) w->OnCategoryPressed(type);
-          });
-        }
-        category.tile = tile->weak();
-      }
-    _categories.push_back(std::move(category));
+  for (CategoryView* c : categories()) {
+    c->sceneObject()->SetParent(nullptr);
+    engine::SceneObject::Destroy(c->sceneObject());
   }
+  _categories.clear();
+  _lastIndex = 1;
+  for (EffectType type : {EffectType::RoomEnter, EffectType::RoomExit, EffectType::MoveToCenter, EffectType::PlayerChoose})
+    InitCategory(type, catalogue, owned);
   _activeCategory.reset();
   ShowTileStates();
 }
 
 void EffectsWidget::UpdateData(const EffectsInventoryReadOnly* owned) {
-  for (Category& c : _categories)
-    if (const auto* bag = OwnedOf(owned, c.type)) c.owned = *bag;
-  if (_activeCategory)
-    if (Category* open = FindCategory(*_activeCategory)) {
-      const ActiveEffect* worn = _equipped ? _equipped(open->type) : nullptr;
-      for (auto& weak : _gridViews)
-        if (auto* view = weak.get()) view->SetEquippedEffect(worn);
-    }
+  for (CategoryView* c : categories())
+    if (const auto* bag = OwnedOf(owned, c->type())) c->UpdateInventoryInfo(*bag);
+  if (_activeCategory && _effectsListWidget) {
+    const EffectType type = _effectsListWidget->activeCategory;
+    std::vector<EffectInventoryItem> bag;
+    if (const auto* ownedBag = OwnedOf(owned, type)) bag = *ownedBag;
+    _effectsListWidget->UpdateData(std::move(bag), type, GetActiveItemId());
+  }
+}
+
+std::string EffectsWidget::GetActiveItemId() const {
+  if (!_effectsListWidget || !_equipped) return {};
+  const ActiveEffect* worn = _equipped(_effectsListWidget->activeCategory);
+  return worn ? std::to_string(worn->effectId) : std::string();
 }
 
 void EffectsWidget::ShowTileStates() {
-  for (Category& c : _categories)
-    if (auto* tile = c.tile.get()) {
-      engine::TemplateParts parts(tile);
-      const bool open = _activeCategory && *_activeCategory == c.type;
-      if (auto* back = parts.FindObject("_back")) back->SetActive(!_activeCategory || open);
-      if (auto* inactive = parts.FindObject("_backInactive")) inactive->SetActive(_activeCategory && !open);
-    }
+  for (CategoryView* c : categories()) {
+    const bool open = _activeCategory && *_activeCategory == c->type();
+    // The open tile keeps the look of the tiles when none is open; the others go dim.
+    if (!_activeCategory || open) c->ShowBackground(true);
+    else c->ShowBackground(false);
+  }
 }
 
 void EffectsWidget::OnCategoryPressed(EffectType type) {
-  Category* category = FindCategory(type);
+  CategoryView* category = FindCategory(type);
   if (!category) return;
   if (_activeCategory && *_activeCategory == type) {
     Collapse();
@@ -536,15 +780,14 @@ void EffectsWidget::OnCategoryPressed(EffectType type) {
     return;
   }
   _collapsePending = false;
-  Expand(*category);
-  _activeCategory = type;
-  ShowTileStates();
-  FillGrid(*category);
+  const CategoryView::CategoryInfo info = category->info();
+  Expand(info);
+  SetActiveCategory(info);
 }
 
-void EffectsWidget::Expand(const Category& category) {
+void EffectsWidget::Expand(const CategoryView::CategoryInfo& category) {
   if (_expandInProgress && _lastExpand != ExpandType::Collapse) return;
-  _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.catalogue.size()));
+  _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.allItemsBag.size()));
   UI::Dialogs::SetShown(_gridPanel, true);
   if (_lastExpand == ExpandType::Collapse && !_expandInProgress) {
     if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
@@ -562,58 +805,40 @@ void EffectsWidget::Collapse() {
   if (_lastExpand != ExpandType::Expand || _expandInProgress) return;
   if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
   _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+  if (_effectsListWidget) _effectsListWidget->UnselectAll(false);
 }
 
-void EffectsWidget::FillGrid(const Category& category) {
-  for (auto& weak : _gridViews)
-    if (auto* view = weak.get()) {
-      view->sceneObject()->SetParent(nullptr);
-      engine::SceneObject::Destroy(view->sceneObject());
-    }
-  _gridViews.clear();
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_effectPrefab");
-  if (!prefab || !_effectsGrid) return;
+void EffectsWidget::SetActiveCategory(const CategoryView::CategoryInfo& category) {
+  _activeCategory = category.type;
+  ShowTileStates();
+  if (!_effectsListWidget) return;
+  _effectsListWidget->SetPrefab(engine::Prefabs::FindTemplate(sceneObject(), "_effectPrefab"));
   const ActiveEffect* worn = _equipped ? _equipped(category.type) : nullptr;
-  for (const EffectItem& item : category.catalogue) {
-    engine::SceneObject* made = engine::Instantiate(prefab, _effectsGrid);
-    auto* view = made ? made->FindComponent<EffectView>() : nullptr;
-    if (!view) continue;
-    made->SetActive(true);
-    made->SetName("_effect_" + std::to_string(item.effectId));
-    const EffectInventoryItem* owned = nullptr;
-    for (const EffectInventoryItem& o : category.owned)
-      if (o.effectId == item.effectId) owned = &o;
-    view->SetData(item, owned);
-    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
-      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
-    if (owned && worn && worn->effectId == item.effectId) view->SetEquippedEffect(worn);
-    view->onEquip = [self = weak<EffectsWidget>()](const EffectItem& e) {
-      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
-    };
-    view->onHowToGet = [self = weak<EffectsWidget>()](const EffectItem& e) {
-      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
-    };
-    view->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, const EffectView& v) {
-      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
-    };
-    _gridViews.push_back(view->weak<EffectView>());
-  }
+  _effectsListWidget->SetData(category.allItemsBag, category.inInventoryBag, worn, {});
 }
 
 std::vector<EffectView*> EffectsWidget::gridViews() const {
-  std::vector<EffectView*> out;
-  for (auto& weak : _gridViews)
-    if (auto* view = weak.get()) out.push_back(view);
-  return out;
+  return _effectsListWidget ? _effectsListWidget->views() : std::vector<EffectView*>{};
 }
 
-void EffectsWidget::ApplyExtra(float extra) {
+void EffectsWidget::CacheCollapsedOffsetValues() {
+  if (!_collapsedOffsetMinValue) _collapsedOffsetMinValue = 0.0f;
+}
+
+float EffectsWidget::GetMinOffset(ExpandType direction, float t, float from) const {
+  // Ease in and out; a closing runs from where the panel stood to its closed height.
+  const float eased = t * t * (3 - 2 * t);
+  const float closed = _collapsedOffsetMinValue.value_or(0.0f);
+  return direction == ExpandType::Expand ? closed + (_expandedOffsetMaxValue - closed) * eased : closed + (from - closed) * (1 - eased);
+}
+
+void EffectsWidget::UpdateExpanding(float extra) {
   // The grid's panel grows from nothing to its rows (the offset above one row's is the row's
   // own height less the panel's margin); the panel's card and the strips below follow it.
   _currentExtra = std::max(0.0f, extra);
   auto* layout = _gridPanel ? _gridPanel->FindComponent<engine::LayoutElement>() : nullptr;
   if (!layout) return;
-  const float full = _expandedOffsetMaxValue - kZeroLineHeight;
+  const float full = _expandedOffsetMaxValue - ZERO_LINE_HEIGHT;
   const float shown = _expandedOffsetMaxValue > 0 ? _currentExtra / _expandedOffsetMaxValue * full : 0.0f;
   layout->SetPreferredHeight(shown);
 }
@@ -622,14 +847,11 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   _expandInProgress = true;
   _runningDirection = direction;
   if (direction == ExpandType::Expand) _collapsePending = false;
-  const float from = direction == ExpandType::Expand ? 0.0f : _currentExtra;
+  CacheCollapsedOffsetValues();
+  const float from = _currentExtra;
   for (int step = 1; step <= kSteps; ++step) {
-    const float t = static_cast<float>(step) / kSteps;
-    // Ease in and out.
-    const float eased = t * t * (3 - 2 * t);
-    const float target = _expandedOffsetMaxValue;
-    ApplyExtra(direction == ExpandType::Expand ? target * eased : from * (1 - eased));
-    co_await engine::WaitSeconds(kExpandDuration / kSteps);
+    UpdateExpanding(GetMinOffset(direction, static_cast<float>(step) / kSteps, from));
+    co_await engine::WaitSeconds(_expandDuration / kSteps);
   }
   _expandInProgress = false;
   _lastExpand = direction;
@@ -637,18 +859,20 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   if (direction == ExpandType::Expand && _collapsePending && !_activeCategory) {
     _collapsePending = false;
     _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+    if (_effectsListWidget) _effectsListWidget->UnselectAll(false);
   }
 }
 
 void EffectsWidget::OnHidden() {
   // Closed at once: no animation of this panel outlives its showing.
+  if (_effectsListWidget) _effectsListWidget->UnselectAll(true);
   if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
   _expandRoutine = {};
   _expandInProgress = false;
   _collapsePending = false;
   _lastExpand = ExpandType::Collapse;
   _activeCategory.reset();
-  ApplyExtra(0);
+  UpdateExpanding(0);
   UI::Dialogs::SetShown(_gridPanel, false);
   ShowTileStates();
 }

@@ -34,13 +34,8 @@ namespace {
 
 
 
-const Profile* OwnProfile() {
-  PlayerStats* stats = PlayerStats::Current();
-  return stats && stats->profile().userId != 0 ? &stats->profile() : nullptr;
-}
-
 Gender PopupOwnGender() {
-  const Profile* own = OwnProfile();
+  const Profile* own = InventoryItemPopup::OwnProfile();
   return own ? own->gender : Gender::Male;
 }
 
@@ -72,6 +67,11 @@ void ShowTimeLeft(engine::Text* timer, int64_t finishTime) {
 }  // namespace
 
 // ---- Item
+
+const Profile* InventoryItemPopup::OwnProfile() {
+  PlayerStats* stats = PlayerStats::Current();
+  return stats && stats->profile().userId != 0 ? &stats->profile() : nullptr;
+}
 
 void InventoryItemPopup::OnCreated() { PopupWithArrow::OnCreated(); }
 

@@ -20,6 +20,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
+class Profile;
 namespace Widgets {
 class RaritySticker;
 }
@@ -43,6 +44,8 @@ class InventoryItemPopup : public Widgets::PopupWithArrow {
   static std::string ConvertRarityToString(uint32_t rarity);
   // A worn good of this kind can be taken off.
   static bool CheckWearedButton(Artifact::Type type);
+  // The own profile, none before one has loaded.
+  static const Profile* OwnProfile();
 
   engine::Text* title() const { return _title; }
   engine::Text* wearButtonText() const { return _wearButtonText; }

@@ -17,6 +17,7 @@
 #include "net/records/Profile.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/ProgressCollaborators.h"
@@ -24,6 +25,8 @@
 #include "progress/inventory/InventoryPromoController.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/inventory/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPreviewPopups.h"
+#include "data/config/OffersConfigRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
@@ -38,6 +41,10 @@ VORL_PART_BINDING(ExpiredGoodsWidget);
 VORL_PART_BINDING(EffectsWidget);
 VORL_PART_BINDING(InventoryItemPopup);
 VORL_PART_BINDING(InventoryEffectPopup);
+VORL_PART_BINDING(InventoryItemBadgePopup);
+VORL_PART_BINDING(InventoryItemNameColorPopup);
+VORL_PART_BINDING(InventoryItemMessageColorPopup);
+VORL_PART_BINDING(InventoryItemMessageFramePopup);
 VORL_PART_BINDING(PlayerAvatarWithBadge);
 
 namespace {
@@ -84,11 +91,6 @@ bool ExtendedUi() {
   return vip && vip->isExtendedUi;
 }
 
-BadgeType BadgeOf(const std::string& id) {
-  for (const auto& [value, name] : VorlEnumNames(static_cast<BadgeType*>(nullptr)))
-    if (id == name) return value;
-  return BadgeType::vip0;
-}
 
 
 // The colours of one kind: every VIP level's first benefit of the kind, then the catalogue's.
@@ -122,53 +124,61 @@ std::vector<GoodColorEntry> ColorEntries(BenefitType type, std::shared_ptr<Color
 
 // ---- Observer
 
+void InventoryModelObserver::Follow(RecordEvent<>& event, Handler handler) {
+  const uint64_t id = event.Add([this, handler] { (this->*handler)(); });
+  std::weak_ptr<const void> life = event.lifetime();
+  _unsubscribe.push_back([&event, id, life] {
+    if (!life.expired()) event.RemoveRegistration(id);
+  });
+}
+
+void InventoryModelObserver::SubscribeTo(Artifact::Type type, RecordEvent<>& worn, Handler handler) {
+  if (InventoryBag* bag = _stats->inventory().GetBag(type)) Follow(bag->onBagChanged, handler);
+  Follow(worn, handler);
+}
+
+void InventoryModelObserver::SubscribeToIconsChanges() {
+  SubscribeTo(Artifact::Type::Icons, _stats->profile().onActiveIconChanged, &InventoryModelObserver::UpdateIconsWidgetData);
+}
+
+void InventoryModelObserver::SubscribeToEffectsChanges() {
+  Follow(_stats->profile().onActiveEffectChanged, &InventoryModelObserver::UpdateEffectsWidgetData);
+}
+
 void InventoryModelObserver::SubscribeInventoryModelChanges(PlayerStats* stats) {
   UnsubscribeInventoryModelChanges();
   _stats = stats;
   if (!stats) return;
-  auto follow = [this](RecordEvent<>& event, Artifact::Type type) {
-    const uint64_t id = event.Add([this, type] { Update(type); });
-    std::weak_ptr<const void> life = event.lifetime();
-    _unsubscribe.push_back([&event, id, life] {
-      if (!life.expired()) event.RemoveRegistration(id);
-    });
-  };
-  Inventory& inventory = stats->inventory();
   Profile& profile = stats->profile();
-  struct Kind {
-    Artifact::Type type;
-    RecordEvent<>* worn;
-  };
-  const Kind kinds[] = {{Artifact::Type::Icons, &profile.onActiveIconChanged},
-                        {Artifact::Type::Frames, &profile.onActiveFrameChanged},
-                        {Artifact::Type::Hats, &profile.onActiveHatChanged},
-                        {Artifact::Type::Bottles, &profile.onActiveBottleChanged},
-                        {Artifact::Type::Backgrounds, &profile.onActiveBackgroundChanged},
-                        {Artifact::Type::Badges, &profile.onActiveBadgeChanged},
-                        {Artifact::Type::MessageColors, &profile.onActiveMessageColorChanged},
-                        {Artifact::Type::MessageFrame, &profile.onActiveMessageFrameChanged},
-                        {Artifact::Type::NameColors, &profile.onActiveNameColorChanged},
-                        {Artifact::Type::RoomBackground, &profile.onActiveRoomBackgroundChanged},
-                        {Artifact::Type::MutualVorlAnimation, &profile.onActiveMutualVorlAnimationChanged}};
-  for (const Kind& kind : kinds) {
-    if (InventoryBag* bag = inventory.GetBag(kind.type)) follow(bag->onBagChanged, kind.type);
-    follow(*kind.worn, kind.type);
-  }
-  // The effects: the worn effect of the open category.
-  const uint64_t effects = profile.onActiveEffectChanged.Add([this] {
-    if (!_stats) return;
-    if (EffectsWidget* widget = _view->effectsWidget()) widget->UpdateData(_stats->effectsInventory().readOnly());
-  });
-  std::weak_ptr<const void> life = profile.onActiveEffectChanged.lifetime();
-  _unsubscribe.push_back([&profile, effects, life] {
-    if (!life.expired()) profile.onActiveEffectChanged.RemoveRegistration(effects);
-  });
+  using O = InventoryModelObserver;
+  SubscribeToIconsChanges();
+  SubscribeToEffectsChanges();
+  SubscribeTo(Artifact::Type::Frames, profile.onActiveFrameChanged, &O::UpdateFramesWidgetData);
+  SubscribeTo(Artifact::Type::Hats, profile.onActiveHatChanged, &O::UpdateHatsWidgetData);
+  SubscribeTo(Artifact::Type::Bottles, profile.onActiveBottleChanged, &O::UpdateBottlesWidgetData);
+  SubscribeTo(Artifact::Type::Backgrounds, profile.onActiveBackgroundChanged, &O::UpdateBackgroundsWidgetData);
+  SubscribeTo(Artifact::Type::Badges, profile.onActiveBadgeChanged, &O::UpdateBadgeWidgetData);
+  SubscribeTo(Artifact::Type::MessageColors, profile.onActiveMessageColorChanged, &O::UpdateMessageColorWidgetData);
+  SubscribeTo(Artifact::Type::MessageFrame, profile.onActiveMessageFrameChanged, &O::UpdateMessageFrameWidgetData);
+  SubscribeTo(Artifact::Type::NameColors, profile.onActiveNameColorChanged, &O::UpdateNameColorWidgetData);
+  SubscribeTo(Artifact::Type::RoomBackground, profile.onActiveRoomBackgroundChanged, &O::UpdateRoomBackgroundWidgetData);
+  SubscribeTo(Artifact::Type::MutualVorlAnimation, profile.onActiveMutualVorlAnimationChanged,
+              &O::UpdateMutualVorlAnimationWidgetData);
+}
+
+void InventoryModelObserver::UnsubscribeFrom() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
 }
 
 void InventoryModelObserver::UnsubscribeInventoryModelChanges() {
-  for (auto& undo : _unsubscribe) undo();
-  _unsubscribe.clear();
+  UnsubscribeFrom();
   _stats = nullptr;
+}
+
+void InventoryModelObserver::UpdateEffectsWidgetData() {
+  if (!_stats) return;
+  if (EffectsWidget* widget = _view->effectsWidget()) widget->UpdateData(_stats->effectsInventory().readOnly());
 }
 
 void InventoryModelObserver::Update(Artifact::Type type) {
@@ -200,27 +210,30 @@ engine::Routine InventoryScreen::OnShowing(UI::ProgressStatePtr state, std::any 
   if (auto* view = _view()) {
     view->InitProfile();
     view->InitInventory();
+    // As the retro store's service decides: its module on and its record there.
+    view->InitRetroStore(GameConfig::ModuleEnabled<Config::RetroStoreConfig>() &&
+                         GameConfig::ModuleConfig<Config::RetroStoreConfig>() != nullptr);
   }
   co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
 }
 
 void InventoryScreen::ShowInventoryItemPopup(const ExpiredGood& good, engine::Rect rect) {
-  if (auto* view = _view()) view->ShowPopup(good, rect, false);
+  if (auto* view = _view()) view->ShowInventoryItemPopup(good, rect);
 }
 void InventoryScreen::ShowInventoryEffectPopup(const ExpiredGood& good, engine::Rect rect) {
-  if (auto* view = _view()) view->ShowPopup(good, rect, true);
+  if (auto* view = _view()) view->ShowInventoryEffectPopup(good, rect);
 }
 void InventoryScreen::ShowInventoryItemBadgePopup(const ExpiredGood& good, engine::Rect rect) {
-  if (auto* view = _view()) view->ShowColorPreview(nullptr, {}, good, rect);
+  if (auto* view = _view()) view->ShowInventoryItemBadgePopup(good, rect);
 }
 void InventoryScreen::ShowInventoryItemNameColorPopup(const ColorGradient* gradient, const ExpiredGood& good, engine::Rect rect) {
-  if (auto* view = _view()) view->ShowColorPreview(gradient, {}, good, rect);
+  if (auto* view = _view()) view->ShowInventoryItemNameColorPopup(gradient, good, rect);
 }
 void InventoryScreen::ShowInventoryItemMessageColorPopup(const ColorGradient* gradient, const ExpiredGood& good, engine::Rect rect) {
-  if (auto* view = _view()) view->ShowColorPreview(gradient, {}, good, rect);
+  if (auto* view = _view()) view->ShowInventoryItemMessageColorPopup(gradient, good, rect);
 }
 void InventoryScreen::ShowInventoryItemMessageFramePopup(const std::string& sprite, const ExpiredGood& good, engine::Rect rect) {
-  if (auto* view = _view()) view->ShowColorPreview(nullptr, sprite, good, rect);
+  if (auto* view = _view()) view->ShowInventoryItemMessageFramePopup(sprite, good, rect);
 }
 
 std::optional<std::string> InventoryScreen::EquipFrame(const ExpiredGood& good) {
@@ -294,7 +307,11 @@ void InventoryScreen::ShowEffectPreviewDialog(const ExpiredGood& good) {
   int32_t id = 0;
   const auto [end, error] = std::from_chars(good.id.data(), good.id.data() + good.id.size(), id);
   if (error != std::errc() || end != good.id.data() + good.id.size()) id = 0;
-  if (auto* ui = InventoryUi()) ui->ShowPreviewMutualVorlAnimatedDialog(id, "InventoryScreen");
+  if (auto* ui = InventoryUi()) ui->ShowPreviewMutualVorlAnimatedDialog(id, FROM_PLC);
+}
+
+void InventoryScreen::OpenRetroStore() {
+  if (auto* ui = InventoryUi()) ui->OpenRetroStoreScreen(FROM_PLC);
 }
 
 // ---- Screen view
@@ -308,6 +325,14 @@ void InventoryScreenView::OnInitialized() {
   _backgroundsPlaceholderText = UI::Dialogs::Loc("ostrel_inventory_backgrounds_empty",
                                           "Unfortunately you do not have profile backgrounds, but you can win them in the league");
   // Each strip's kind comes with the class its template names.
+  if (auto table = engine::TemplateValue(_messageFrameWidget->sceneObject(), "frameViewInfos")) _frameViewData.ReadTable(*table);
+  _messageFrameWidget->SetFrameLookup([self = weak<InventoryScreenView>()](const std::string& id) {
+    InventoryScreenView* view = self.get();
+    InventoryScreen* model = view ? view->_viewModel() : nullptr;
+    const Profile* own = model ? model->profile() : nullptr;
+    if (!view) return std::string();
+    return view->_frameViewData.GetFrame(id, own ? own->gender : Gender::Male, false).value_or(std::string());
+  });
   RouteTaps();
 }
 
@@ -327,6 +352,17 @@ ExpiredGoodsWidget* InventoryScreenView::WidgetOf(Artifact::Type type) const {
     case Artifact::Type::MutualVorlAnimation: return _mutialVorlAnimationWidget;
   }
   return nullptr;
+}
+
+InventoryItemPopup* InventoryScreenView::PopupOf(Artifact::Type type) const {
+  switch (type) {
+    case Artifact::Type::Badges: return _inventoryItemBadgePopup;
+    case Artifact::Type::NameColors: return _inventoryItemNameColorPopup;
+    case Artifact::Type::MessageColors: return _inventoryItemMessageColorPopup;
+    case Artifact::Type::MessageFrame: return _inventoryItemMessageFramePopup;
+    case Artifact::Type::MutualVorlAnimation: return nullptr;
+    default: return _inventoryItemPopup;
+  }
 }
 
 void InventoryScreenView::RouteTaps() {
@@ -393,20 +429,32 @@ void InventoryScreenView::RouteTaps() {
 
 void InventoryScreenView::OnShow() {
   auto* model = _viewModel();
-  _observer.SubscribeInventoryModelChanges(model ? model->playerStats() : nullptr);
+  _inventoryObserver.SubscribeInventoryModelChanges(model ? model->playerStats() : nullptr);
 }
 
 void InventoryScreenView::OnHide() {
-  _observer.UnsubscribeInventoryModelChanges();
+  _inventoryObserver.UnsubscribeInventoryModelChanges();
   if (_iconUnsubscribe) _iconUnsubscribe();
   _iconUnsubscribe = nullptr;
   HidePopups();
 }
 
 void InventoryScreenView::HidePopups() {
-  if (_itemPopup && _itemPopup->sceneObject()->isActive()) _itemPopup->Hide();
-  if (_effectPopup && _effectPopup->sceneObject()->isActive()) _effectPopup->Hide();
-  UI::Dialogs::SetShown(_previewPanel, false);
+  for (Widgets::PopupWithArrow* popup : std::initializer_list<Widgets::PopupWithArrow*>{
+           _inventoryItemPopup, _inventoryEffectPopup, _inventoryItemBadgePopup, _inventoryItemNameColorPopup,
+           _inventoryItemMessageColorPopup, _inventoryItemMessageFramePopup})
+    if (popup && popup->sceneObject()->isActive()) popup->Hide();
+}
+
+void InventoryScreenView::InitRetroStore(bool enabled) { CheckRetroStoreButton(enabled); }
+
+void InventoryScreenView::CheckRetroStoreButton(bool enabled) {
+  if (_retroStoreButton) _retroStoreButton->sceneObject()->SetActive(enabled);
+  UI::Dialogs::SetShown(_retroStoreOffsetComponent, enabled);
+}
+
+void InventoryScreenView::OpenRetroStorePressed() {
+  if (auto* model = _viewModel()) model->OpenRetroStore();
 }
 
 void InventoryScreenView::InitProfile() {
@@ -441,7 +489,7 @@ void InventoryScreenView::UpdateHeaderName() {
 
 void InventoryScreenView::UpdateIcon() { UpdateHeaderName(); }
 
-void InventoryScreenView::InitExpiredGoodsWidgetData(ExpiredGoodsWidget* widget, Artifact::Type kind, const std::string& placeholder) {
+void InventoryScreenView::InitExpiredGoodsWidgetWidgetData(ExpiredGoodsWidget* widget, Artifact::Type kind, const std::string& placeholder) {
   auto* model = _viewModel();
   PlayerStats* stats = model ? model->playerStats() : nullptr;
   if (!widget) return;
@@ -458,52 +506,96 @@ void InventoryScreenView::InitExpiredGoodsWidgetData(ExpiredGoodsWidget* widget,
 }
 
 void InventoryScreenView::InitEmptyItemGoodsWidgetData(ExpiredGoodsWidget* widget, Artifact::Type kind) {
-  InitExpiredGoodsWidgetData(widget, kind, {});
+  InitExpiredGoodsWidgetWidgetData(widget, kind, {});
+}
+
+void InventoryScreenView::InitFramesWidgetData() {
+  InitExpiredGoodsWidgetWidgetData(_framesWidget, Artifact::Type::Frames, _framesPlaceholderText);
+}
+void InventoryScreenView::InitHatsWidgetData() {
+  InitExpiredGoodsWidgetWidgetData(_hatsWidget, Artifact::Type::Hats, _hatsPlaceholderText);
+}
+void InventoryScreenView::InitIconsWidgetData() {
+  InitExpiredGoodsWidgetWidgetData(_iconsWidget, Artifact::Type::Icons, _iconsPlaceholderText);
+}
+
+void InventoryScreenView::InitBottlesWidgetData() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->bottlesEnabled()) InitExpiredGoodsWidgetWidgetData(_bottlesWidget, Artifact::Type::Bottles, _bottlesPlaceholderText);
+  else _bottlesWidget->sceneObject()->SetActive(false);
+}
+
+void InventoryScreenView::InitBackgroundsWidgetData() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->backgroundsEnabled())
+    InitExpiredGoodsWidgetWidgetData(_backgroundsWidget, Artifact::Type::Backgrounds, _backgroundsPlaceholderText);
+  else _backgroundsWidget->sceneObject()->SetActive(false);
+}
+
+void InventoryScreenView::InitBadgeWidgetData() {
+  if (ExtendedUi()) InitEmptyItemGoodsWidgetData(_badgesWidget, Artifact::Type::Badges);
+  else _badgesWidget->sceneObject()->SetActive(false);
+}
+
+void InventoryScreenView::InitMessageColorWidgetData() {
+  auto* model = _viewModel();
+  const Profile* profile = model ? model->profile() : nullptr;
+  _messageColorWidget->SetOwnFirstName(profile ? profile->firstName : std::string());
+  if (!ExtendedUi()) {
+    _messageColorWidget->sceneObject()->SetActive(false);
+    return;
+  }
+  _messageColorWidget->SetupInventoryList(GetMessageColorInventoryData());
+  InitEmptyItemGoodsWidgetData(_messageColorWidget, Artifact::Type::MessageColors);
+}
+
+void InventoryScreenView::InitOrHideEffectsWidget() {
+  if (!_effectsWidget) return;
+  auto* model = _viewModel();
+  PlayerStats* stats = model ? model->playerStats() : nullptr;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool effects = config && config->effectsEnabled && stats;
+  _effectsWidget->sceneObject()->SetActive(effects);
+  if (!effects) return;
+  _effectsWidget->Init(config->effects.get(), stats->effectsInventory().readOnly(),
+                       [stats](EffectType type) { return stats->profile().GetActiveEffect(type); });
+}
+
+void InventoryScreenView::InitNameColorWidgetData() {
+  auto* model = _viewModel();
+  const Profile* profile = model ? model->profile() : nullptr;
+  _nameColorWidget->SetOwnFirstName(profile ? profile->firstName : std::string());
+  if (!ExtendedUi()) {
+    _nameColorWidget->sceneObject()->SetActive(false);
+    return;
+  }
+  _nameColorWidget->SetupInventoryList(GetNameColorInventoryData());
+  InitEmptyItemGoodsWidgetData(_nameColorWidget, Artifact::Type::NameColors);
+}
+
+void InventoryScreenView::InitMessageFrameWidgetData() { InitEmptyItemGoodsWidgetData(_messageFrameWidget, Artifact::Type::MessageFrame); }
+void InventoryScreenView::InitRoomBackgroundWidgetData() {
+  InitEmptyItemGoodsWidgetData(_roomBackgroundWidget, Artifact::Type::RoomBackground);
+}
+void InventoryScreenView::InitMutualVorlAnimationWidgetData() {
+  InitEmptyItemGoodsWidgetData(_mutialVorlAnimationWidget, Artifact::Type::MutualVorlAnimation);
 }
 
 void InventoryScreenView::InitInventory() {
   auto* model = _viewModel();
   PlayerStats* stats = model ? model->playerStats() : nullptr;
-  const Profile* profile = model ? model->profile() : nullptr;
-  const std::string ownName = profile ? profile->firstName : std::string();
-  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  InitExpiredGoodsWidgetData(_framesWidget, Artifact::Type::Frames, _framesPlaceholderText);
-  InitExpiredGoodsWidgetData(_hatsWidget, Artifact::Type::Hats, _hatsPlaceholderText);
-  InitExpiredGoodsWidgetData(_iconsWidget, Artifact::Type::Icons, _iconsPlaceholderText);
-  if (config && config->bottlesEnabled()) InitExpiredGoodsWidgetData(_bottlesWidget, Artifact::Type::Bottles, _bottlesPlaceholderText);
-  else _bottlesWidget->sceneObject()->SetActive(false);
-  if (config && config->backgroundsEnabled())
-    InitExpiredGoodsWidgetData(_backgroundsWidget, Artifact::Type::Backgrounds, _backgroundsPlaceholderText);
-  else _backgroundsWidget->sceneObject()->SetActive(false);
-  const bool extended = ExtendedUi();
-  if (extended) InitEmptyItemGoodsWidgetData(_badgesWidget, Artifact::Type::Badges);
-  else _badgesWidget->sceneObject()->SetActive(false);
-  _messageColorWidget->SetOwnFirstName(ownName);
-  if (extended) {
-    _messageColorWidget->SetColorList(GetMessageColorInventoryData());
-    InitEmptyItemGoodsWidgetData(_messageColorWidget, Artifact::Type::MessageColors);
-  } else {
-    _messageColorWidget->sceneObject()->SetActive(false);
-  }
-  if (_effectsWidget) {
-    const bool effects = config && config->effectsEnabled && stats;
-    _effectsWidget->sceneObject()->SetActive(effects);
-    if (effects) {
-      PlayerStats* own = stats;
-      _effectsWidget->Init(config->effects.get(), stats->effectsInventory().readOnly(),
-                           [own](EffectType type) { return own->profile().GetActiveEffect(type); });
-    }
-  }
-  _nameColorWidget->SetOwnFirstName(ownName);
-  if (extended) {
-    _nameColorWidget->SetColorList(GetNameColorInventoryData());
-    InitEmptyItemGoodsWidgetData(_nameColorWidget, Artifact::Type::NameColors);
-  } else {
-    _nameColorWidget->sceneObject()->SetActive(false);
-  }
-  InitEmptyItemGoodsWidgetData(_messageFrameWidget, Artifact::Type::MessageFrame);
-  InitEmptyItemGoodsWidgetData(_roomBackgroundWidget, Artifact::Type::RoomBackground);
-  InitEmptyItemGoodsWidgetData(_mutialVorlAnimationWidget, Artifact::Type::MutualVorlAnimation);
+  InitFramesWidgetData();
+  InitHatsWidgetData();
+  InitIconsWidgetData();
+  InitBottlesWidgetData();
+  InitBackgroundsWidgetData();
+  InitBadgeWidgetData();
+  InitMessageColorWidgetData();
+  InitOrHideEffectsWidget();
+  InitNameColorWidgetData();
+  InitMessageFrameWidgetData();
+  InitRoomBackgroundWidgetData();
+  InitMutualVorlAnimationWidgetData();
   // Seen: the marks of this showing stay on its strips, the next showing has none.
   if (stats) stats->inventory().ResetNewItemsConfig();
   MakePendingCells();
@@ -532,21 +624,22 @@ void InventoryScreenView::Update() {
   if (hasPendingCells()) MakePendingCells();
 }
 
-std::vector<GoodColorEntry> InventoryScreenView::GetMessageColorInventoryData() const {
+std::vector<MessageColorInventoryData> InventoryScreenView::GetMessageColorInventoryData() const {
   return ColorEntries(BenefitType::messageColor, &Config::VipNonPrizeReward::messageColorGradient, false);
 }
 
-std::vector<GoodColorEntry> InventoryScreenView::GetNameColorInventoryData() const {
+std::vector<NameColorInventoryData> InventoryScreenView::GetNameColorInventoryData() const {
   return ColorEntries(BenefitType::nameColor, &Config::VipNonPrizeReward::nameColorGradient, true);
 }
 
-void InventoryScreenView::ShowPopup(const ExpiredGood& good, engine::Rect rect, bool withPreview) {
-  HidePopups();
+void InventoryScreenView::SendItemClick(const ExpiredGood& good) const {
   const Artifact artifact(*const_cast<ExpiredGood&>(good).readOnly());
   Statistic::Send("inventory_item_click", good.id, std::to_string(Widgets::FrameRarityData::GetRarityOfGood(&artifact)),
                   TypeName(good.type));
-  auto self = weak<InventoryScreenView>();
-  auto action = [self, good] {
+}
+
+std::function<void()> InventoryScreenView::EquipAction(const ExpiredGood& good) {
+  return [self = weak<InventoryScreenView>(), good] {
     auto* view = self.get();
     if (!view) return;
     if (good.isLocked) {
@@ -555,48 +648,73 @@ void InventoryScreenView::ShowPopup(const ExpiredGood& good, engine::Rect rect, 
     }
     view->OnInventoryItemPopupPressed(good);
   };
-  if (withPreview && _effectPopup) {
-    _effectPopup->Show(rect, *const_cast<ExpiredGood&>(good).readOnly(),
-                                [self, action] {
-                                  if (auto* view = self.get()) view->RunOnce(view->_effectPopup->equipButton(), action);
-                                },
-                                [self, good] {
-                                  if (auto* view = self.get())
-                                    if (auto* m = view->_viewModel()) m->ShowEffectPreviewDialog(good);
-                                });
-    return;
-  }
-  if (_itemPopup)
-    _itemPopup->Show(rect, *const_cast<ExpiredGood&>(good).readOnly(), [self, action, locked = good.isLocked] {
-      auto* view = self.get();
-      if (!view) return;
-      InventoryItemPopup* popup = view->_itemPopup;
-      engine::UiControl* control = locked ? static_cast<engine::UiControl*>(popup->lockedPromoButton())
-                                          : static_cast<engine::UiControl*>(popup->wearButton());
-      // One press, one request: the button is off until the press has gone through.
-      view->RunOnce(control, action);
-      popup->Hide();
-    });
 }
 
-void InventoryScreenView::ShowColorPreview(const ColorGradient* gradient, const std::string& frameSprite, const ExpiredGood& good,
-                                           engine::Rect rect) {
-  ShowPopup(good, rect, false);
-  auto* model = _viewModel();
-  const Profile* profile = model ? model->profile() : nullptr;
-  UI::Dialogs::SetShown(_previewPanel, true);
-  if (_previewAvatar)
-    _previewAvatar->Initialize(profile ? profile->photo : nullptr, good.type == Artifact::Type::Badges ? BadgeOf(good.id)
-                                                                                                      : (profile ? profile->badgeType : BadgeType::vip0));
-  if (_previewName) _previewName->SetText(profile ? profile->firstName : std::string());
-  UI::Dialogs::SetShown(_previewBubble, good.type == Artifact::Type::MessageColors || good.type == Artifact::Type::MessageFrame);
-  if (_previewBubble) {
-    if (auto* tint = _previewBubble->FindComponent<engine::UiGradient>(); tint && gradient && good.type == Artifact::Type::MessageColors)
-      Util::GradientUtils::SetupGradient(tint, gradient);
-    if (auto* image = _previewBubble->FindComponent<engine::Image>(); image && !frameSprite.empty()) image->SetSprite(frameSprite);
-  }
-  if (_previewName && good.type == Artifact::Type::NameColors && gradient)
-    if (auto* tint = _previewName->sceneObject()->FindComponent<engine::UiGradient>()) Util::GradientUtils::SetupGradient(tint, gradient);
+template <class Popup, class ShowIt>
+void InventoryScreenView::ShowItemPopupOf(Popup* popup, const ExpiredGood& good, ShowIt show) {
+  HidePopups();
+  SendItemClick(good);
+  if (!popup) return;
+  auto self = weak<InventoryScreenView>();
+  auto pressed = [self, popupRef = popup->template weak<Popup>(), action = EquipAction(good), locked = good.isLocked] {
+    auto* view = self.get();
+    Popup* shown = popupRef.get();
+    if (!view || !shown) return;
+    engine::UiControl* control = locked ? static_cast<engine::UiControl*>(shown->lockedPromoButton())
+                                        : static_cast<engine::UiControl*>(shown->wearButton());
+    // One press, one request: the button is off until the press has gone through.
+    view->RunOnce(control, action);
+    shown->Hide();
+  };
+  show(popup, *const_cast<ExpiredGood&>(good).readOnly(), std::function<void()>(std::move(pressed)));
+}
+
+void InventoryScreenView::ShowInventoryItemPopup(const ExpiredGood& good, engine::Rect rect) {
+  ShowItemPopupOf<InventoryItemPopup>(_inventoryItemPopup, good, [rect](InventoryItemPopup* p, const ExpiredGoodReadOnly& g, std::function<void()> on) {
+    p->Show(rect, g, std::move(on));
+  });
+}
+
+void InventoryScreenView::ShowInventoryItemBadgePopup(const ExpiredGood& good, engine::Rect rect) {
+  ShowItemPopupOf<InventoryItemBadgePopup>(_inventoryItemBadgePopup, good, [rect](InventoryItemBadgePopup* p, const ExpiredGoodReadOnly& g, std::function<void()> on) {
+    p->Show(rect, g, std::move(on));
+  });
+}
+
+void InventoryScreenView::ShowInventoryItemNameColorPopup(const ColorGradient* gradient, const ExpiredGood& good, engine::Rect rect) {
+  ShowItemPopupOf<InventoryItemNameColorPopup>(_inventoryItemNameColorPopup, good,
+                  [rect, gradient](InventoryItemNameColorPopup* p, const ExpiredGoodReadOnly& g, std::function<void()> on) {
+                    p->Show(rect, g, gradient, std::move(on));
+                  });
+}
+
+void InventoryScreenView::ShowInventoryItemMessageColorPopup(const ColorGradient* gradient, const ExpiredGood& good, engine::Rect rect) {
+  ShowItemPopupOf<InventoryItemMessageColorPopup>(_inventoryItemMessageColorPopup, good,
+                  [rect, gradient](InventoryItemMessageColorPopup* p, const ExpiredGoodReadOnly& g, std::function<void()> on) {
+                    p->Show(rect, g, gradient, std::move(on));
+                  });
+}
+
+void InventoryScreenView::ShowInventoryItemMessageFramePopup(const std::string& sprite, const ExpiredGood& good, engine::Rect rect) {
+  ShowItemPopupOf<InventoryItemMessageFramePopup>(_inventoryItemMessageFramePopup, good,
+                  [rect, &sprite](InventoryItemMessageFramePopup* p, const ExpiredGoodReadOnly& g, std::function<void()> on) {
+                    p->Show(rect, g, sprite, std::move(on));
+                  });
+}
+
+void InventoryScreenView::ShowInventoryEffectPopup(const ExpiredGood& good, engine::Rect rect) {
+  HidePopups();
+  SendItemClick(good);
+  if (!_inventoryEffectPopup) return;
+  auto self = weak<InventoryScreenView>();
+  _inventoryEffectPopup->Show(rect, *const_cast<ExpiredGood&>(good).readOnly(),
+                              [self, action = EquipAction(good)] {
+                                if (auto* view = self.get()) view->RunOnce(view->_inventoryEffectPopup->equipButton(), action);
+                              },
+                              [self, good] {
+                                if (auto* view = self.get())
+                                  if (auto* m = view->_viewModel()) m->ShowEffectPreviewDialog(good);
+                              });
 }
 
 void InventoryScreenView::OnInventoryItemPopupPressed(const ExpiredGood& good) {
@@ -618,7 +736,6 @@ void InventoryScreenView::OnInventoryItemPopupPressed(const ExpiredGood& good) {
   if (ExpiredGoodsWidget* widget = WidgetOf(good.type)) widget->SetActiveElement(now);
   if (good.type == Artifact::Type::NameColors) UpdateHeaderName();
   if (good.type == Artifact::Type::Badges) InitProfile();
-  UI::Dialogs::SetShown(_previewPanel, false);
 }
 
 void InventoryScreenView::EmptyItemPressed(Artifact::Type type) {

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "net/records/GoodsRecords.h"
+#include "net/records/RecordEvents.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/ChatMessageFrameView.h"
 
 namespace engine {
 class Button;
@@ -25,11 +27,17 @@ class ExpiredGoodsWidget;
 class EffectsWidget;
 class InventoryItemPopup;
 class InventoryEffectPopup;
+class InventoryItemBadgePopup;
+class InventoryItemNameColorPopup;
+class InventoryItemMessageColorPopup;
+class InventoryItemMessageFramePopup;
 class PlayerAvatarWithBadge;
 class PlayerStats;
 class Profile;
 struct ColorGradient;
 struct GoodColorEntry;
+using MessageColorInventoryData = GoodColorEntry;
+using NameColorInventoryData = GoodColorEntry;
 
 class InventoryScreenView;
 
@@ -39,11 +47,36 @@ class InventoryModelObserver {
  public:
   explicit InventoryModelObserver(InventoryScreenView* view) : _view(view) {}
   ~InventoryModelObserver() { UnsubscribeInventoryModelChanges(); }
+  // Each kind's bag and worn good, icons first; the effects through the worn effect alone.
   void SubscribeInventoryModelChanges(PlayerStats* stats);
   void UnsubscribeInventoryModelChanges();
   bool subscribed() const { return !_unsubscribe.empty(); }
 
+  // One handler a kind: the kind's strip takes its bag and worn id as they are now (the optional
+  // kinds move their check marks and empty cell at once).
+  void UpdateFramesWidgetData() { Update(Artifact::Type::Frames); }
+  void UpdateHatsWidgetData() { Update(Artifact::Type::Hats); }
+  void UpdateIconsWidgetData() { Update(Artifact::Type::Icons); }
+  void UpdateEffectsWidgetData();
+  void UpdateBottlesWidgetData() { Update(Artifact::Type::Bottles); }
+  void UpdateBackgroundsWidgetData() { Update(Artifact::Type::Backgrounds); }
+  void UpdateBadgeWidgetData() { Update(Artifact::Type::Badges); }
+  void UpdateNameColorWidgetData() { Update(Artifact::Type::NameColors); }
+  void UpdateMessageColorWidgetData() { Update(Artifact::Type::MessageColors); }
+  void UpdateMessageFrameWidgetData() { Update(Artifact::Type::MessageFrame); }
+  void UpdateRoomBackgroundWidgetData() { Update(Artifact::Type::RoomBackground); }
+  void UpdateMutualVorlAnimationWidgetData() { Update(Artifact::Type::MutualVorlAnimation); }
+
  private:
+  using Handler = void (InventoryModelObserver::*)();
+  // The handler on the kind's bag event and on the profile's worn-good event of the kind.
+  void SubscribeTo(Artifact::Type type, RecordEvent<>& worn, Handler handler);
+  void SubscribeToIconsChanges();
+  void SubscribeToEffectsChanges();
+  // Adds `handler` to `event`, with its removal kept for the unsubscribe (the event's lifetime
+  // checked, as the bags may go with an inventory reload).
+  void Follow(RecordEvent<>& event, Handler handler);
+  void UnsubscribeFrom();
   void Update(Artifact::Type type);
   InventoryScreenView* _view;
   PlayerStats* _stats = nullptr;
@@ -80,6 +113,9 @@ class InventoryScreen : public UI::AScreenViewModelWithStat<InventoryScreenView>
   void GoToLeagueScreen();
   void GoToVorlPassScreen();
   void ShowEffectPreviewDialog(const ExpiredGood& good);
+  // The retro store, from the inventory.
+  void OpenRetroStore();
+  static constexpr const char* FROM_PLC = "InventoryScreen";
 
   PlayerStats* playerStats() const;
   const Profile* profile() const;
@@ -93,6 +129,22 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
   void Update() override;
   void InitProfile();
   void InitInventory();
+  // The retro store's button (and the room it takes in the header) while the store is on.
+  void InitRetroStore(bool enabled);
+  void CheckRetroStoreButton(bool enabled);
+  // Each strip's set-up for this showing (InitInventory runs them in its order).
+  void InitFramesWidgetData();
+  void InitHatsWidgetData();
+  void InitIconsWidgetData();
+  void InitBottlesWidgetData();
+  void InitBackgroundsWidgetData();
+  void InitBadgeWidgetData();
+  void InitMessageColorWidgetData();
+  void InitOrHideEffectsWidget();
+  void InitNameColorWidgetData();
+  void InitMessageFrameWidgetData();
+  void InitRoomBackgroundWidgetData();
+  void InitMutualVorlAnimationWidgetData();
   // The cells a frame makes at most, and how many of a strip's first cells stand in sight: a
   // show makes the cells in sight of every strip first (top strip first), then the rest.
   static constexpr int kCellsPerFrame = 12;
@@ -101,26 +153,45 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
   // The strip of a kind (animated backgrounds share the backgrounds').
   ExpiredGoodsWidget* WidgetOf(Artifact::Type type) const;
   EffectsWidget* effectsWidget() const { return _effectsWidget; }
-  InventoryItemPopup* itemPopup() const { return _itemPopup; }
-  InventoryEffectPopup* effectPopup() const { return _effectPopup; }
+  InventoryItemPopup* itemPopup() const { return _inventoryItemPopup; }
+  InventoryEffectPopup* effectPopup() const { return _inventoryEffectPopup; }
+  InventoryItemBadgePopup* badgePopup() const { return _inventoryItemBadgePopup; }
+  InventoryItemNameColorPopup* nameColorPopup() const { return _inventoryItemNameColorPopup; }
+  InventoryItemMessageColorPopup* messageColorPopup() const { return _inventoryItemMessageColorPopup; }
+  InventoryItemMessageFramePopup* messageFramePopup() const { return _inventoryItemMessageFramePopup; }
+  engine::Button* retroStoreButton() const { return _retroStoreButton; }
+  // The popup a good of that kind opens in (the vorl animations' is the effect popup).
+  InventoryItemPopup* PopupOf(Artifact::Type type) const;
   PlayerAvatarWithBadge* playerIcon() const { return _playerIcon; }
-  InventoryModelObserver& observer() { return _observer; }
+  InventoryModelObserver& observer() { return _inventoryObserver; }
 
   // The popups, the view's side: the statistic, then the popup with the equip action.
-  void ShowPopup(const ExpiredGood& good, engine::Rect rect, bool withPreview);
-  void ShowColorPreview(const ColorGradient* gradient, const std::string& frameSprite, const ExpiredGood& good, engine::Rect rect);
+  void ShowInventoryItemPopup(const ExpiredGood& good, engine::Rect rect);
+  void ShowInventoryEffectPopup(const ExpiredGood& good, engine::Rect rect);
+  void ShowInventoryItemBadgePopup(const ExpiredGood& good, engine::Rect rect);
+  void ShowInventoryItemNameColorPopup(const ColorGradient* gradient, const ExpiredGood& good, engine::Rect rect);
+  void ShowInventoryItemMessageColorPopup(const ColorGradient* gradient, const ExpiredGood& good, engine::Rect rect);
+  void ShowInventoryItemMessageFramePopup(const std::string& sprite, const ExpiredGood& good, engine::Rect rect);
   void OnInventoryItemPopupPressed(const ExpiredGood& good);
   void EmptyItemPressed(Artifact::Type type);
   void UpdateIcon();
   void UpdateHeaderName();
 
-  std::vector<GoodColorEntry> GetMessageColorInventoryData() const;
-  std::vector<GoodColorEntry> GetNameColorInventoryData() const;
+  std::vector<MessageColorInventoryData> GetMessageColorInventoryData() const;
+  std::vector<NameColorInventoryData> GetNameColorInventoryData() const;
 
  private:
-  void InitExpiredGoodsWidgetData(ExpiredGoodsWidget* widget, Artifact::Type kind, const std::string& placeholder);
+  void InitExpiredGoodsWidgetWidgetData(ExpiredGoodsWidget* widget, Artifact::Type kind, const std::string& placeholder);
   void InitEmptyItemGoodsWidgetData(ExpiredGoodsWidget* widget, Artifact::Type kind);
+  // The statistic of a tapped good, and the action of its popup's button: wear or take off, or
+  // (a locked promo good) open where it is won.
+  void SendItemClick(const ExpiredGood& good) const;
+  std::function<void()> EquipAction(const ExpiredGood& good);
+  // Wires the popup's button (one press at a time) and shows the popup by `show`.
+  template <class Popup, class ShowIt>
+  void ShowItemPopupOf(Popup* popup, const ExpiredGood& good, ShowIt show);
   void OnBackButtonPressed();
+  void OpenRetroStorePressed();
   void HidePopups();
   void RouteTaps();
   void MakePendingCells();
@@ -128,13 +199,10 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
   std::vector<ExpiredGoodsWidget*> StripsInOrder() const;
 
   VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_BUTTON(_retroStoreButton, OpenRetroStorePressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _retroStoreOffsetComponent);
   VORL_OPTIONAL_PART(engine::Text, _nameText);
-  VORL_OPTIONAL_PART(engine::Text, _previewName);
-  VORL_OPTIONAL_PART(engine::SceneObject, _previewPanel);
-  VORL_OPTIONAL_PART(engine::SceneObject, _previewBubble);
-  VORL_OPTIONAL_PART(engine::Text, _previewMessage);
   VORL_DECLARED_OPTIONAL_PART(PlayerAvatarWithBadge, _playerIcon);
-  VORL_DECLARED_OPTIONAL_PART(PlayerAvatarWithBadge, _previewAvatar);
   VORL_DECLARED_OPTIONAL_PART(EffectsWidget, _effectsWidget);
   VORL_DECLARED_PART(ExpiredGoodsWidget, _framesWidget);
   VORL_DECLARED_PART(ExpiredGoodsWidget, _hatsWidget);
@@ -147,12 +215,19 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
   VORL_DECLARED_PART(ExpiredGoodsWidget, _messageFrameWidget);
   VORL_DECLARED_PART(ExpiredGoodsWidget, _roomBackgroundWidget);
   VORL_DECLARED_PART(ExpiredGoodsWidget, _mutialVorlAnimationWidget);
-  VORL_DECLARED_PART(InventoryItemPopup, _itemPopup);
-  VORL_DECLARED_PART(InventoryEffectPopup, _effectPopup);
+  VORL_DECLARED_PART(InventoryItemPopup, _inventoryItemPopup);
+  VORL_DECLARED_PART(InventoryEffectPopup, _inventoryEffectPopup);
+  VORL_DECLARED_PART(InventoryItemBadgePopup, _inventoryItemBadgePopup);
+  VORL_DECLARED_PART(InventoryItemNameColorPopup, _inventoryItemNameColorPopup);
+  VORL_DECLARED_PART(InventoryItemMessageColorPopup, _inventoryItemMessageColorPopup);
+  VORL_DECLARED_PART(InventoryItemMessageFramePopup, _inventoryItemMessageFramePopup);
 
   std::string _framesPlaceholderText, _hatsPlaceholderText, _iconsPlaceholderText, _bottlesPlaceholderText,
       _backgroundsPlaceholderText;
-  InventoryModelObserver _observer{this};
+  InventoryModelObserver _inventoryObserver{this};
+  // The chat's frame table, read from the message-frame strip's template: a frame good's sprite
+  // as the other players' bubbles show it.
+  Chat::ChatMessageFrameViewData _frameViewData;
   std::function<void()> _iconUnsubscribe;
 };
 

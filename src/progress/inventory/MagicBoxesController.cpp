@@ -29,6 +29,17 @@
 
 namespace Vorl {
 
+const char* MagicBoxTypeName(MagicBoxTypes type) {
+  switch (type) {
+    case MagicBoxTypes::p_nvc_m: return "p_nvc_m";
+    case MagicBoxTypes::p_nvc_m_e: return "p_nvc_m_e";
+    case MagicBoxTypes::p_rnw: return "p_rnw";
+    case MagicBoxTypes::p_rs: return "p_rs";
+    case MagicBoxTypes::p_lp: return "p_lp";
+  }
+  return "";
+}
+
 namespace {
 
 // The packs' reload answers a bare list; it is read as this record's one member.
@@ -139,7 +150,7 @@ engine::Routine MagicBoxesController::Initialize(Merovint::Utils::ProgressStateP
     engine::Routines::Stop(_disableTimer);
     _boxesEndTime = engine::Time::time() + static_cast<double>(magicboxPacks.front().pack.timeout);
     _disableTimer = engine::Routines::Start(this, DisableTimer(magicboxPacks.front().pack.timeout));
-    if (magicboxPacks.front().pack.type == "p_nvc_m") {
+    if (IsMagicBoxType(magicboxPacks.front().pack.type, MagicBoxTypes::p_nvc_m)) {
       engine::Routines::Stop(_inRoomShow);
       _inRoomShow = engine::Routines::Start(this, AutoShowDialogInRoom());
     }
@@ -163,7 +174,7 @@ bool MagicBoxesController::canShowAuto() const {
   if (!isBoxesAvailable()) return false;
   if (!magicboxPacks.empty()) {
     const std::string& type = magicboxPacks.front().pack.type;
-    if (type == "p_nvc_m" || type == "p_nvc_m_e") return true;
+    if (IsMagicBoxType(type, MagicBoxTypes::p_nvc_m) || IsMagicBoxType(type, MagicBoxTypes::p_nvc_m_e)) return true;
   }
   // Unsigned: a stored time later than now counts as long past.
   return Network::ServerTime::time() - lastShowTime > _autoShowingDelay;
@@ -265,22 +276,25 @@ void MagicBoxesController::RestoreButtons() {
   leaguepassButtonState.SetActive(isLeaguepassAvailable());
 }
 
+std::optional<Payments::MagicBoxPackData> MagicBoxesController::GetPackDataBySku(const std::string& sku) const {
+  for (const auto* packs : {&magicboxPacks, &leaguepassPacks})
+    for (const Payments::MagicBoxPackData& data : *packs)
+      if (data.pack.sku == sku) return data;
+  return std::nullopt;
+}
+
 void MagicBoxesController::PurchasePack(const std::string& sku, const std::string& fromPlc) {
-  const auto matches = [&](const auto& p) { return p.pack.sku == sku; };
-  auto box = std::find_if(magicboxPacks.begin(), magicboxPacks.end(), matches);
-  bool leaguePass = false;
-  if (box == magicboxPacks.end()) {
-    box = std::find_if(leaguepassPacks.begin(), leaguepassPacks.end(), matches);
-    leaguePass = box != leaguepassPacks.end();
-    if (!leaguePass) {
-      Logg::LogError("Dont found magic box pack data in MagicBoxedDialog > PurchasePack");
-      purchaseFailed.Invoke();
-      return;
-    }
+  const std::optional<Payments::MagicBoxPackData> found = GetPackDataBySku(sku);
+  if (!found) {
+    Logg::LogError("Dont found magic box pack data in MagicBoxedDialog > PurchasePack");
+    purchaseFailed.Invoke();
+    return;
   }
+  // The kind is the list that holds it: a pack in both counts as a magic box, as it is found first.
+  const bool leaguePass = std::none_of(magicboxPacks.begin(), magicboxPacks.end(), [&](const auto& p) { return p.pack.sku == sku; });
   // What this purchase bought and where it was made are its own: a second purchase does not
   // change what the first one's answer credits or tells.
-  const Payments::MagicBoxPackData bought = *box;
+  const Payments::MagicBoxPackData& bought = *found;
   Statistic::Send("purchase_magic_pack_clicked", std::to_string(bought.pack.id), fromPlc);
   // Nothing of a pass is changed here: the league moves when the server has verified the
   // purchase, so a failed purchase leaves the league as it was.
@@ -291,10 +305,10 @@ void MagicBoxesController::PurchasePack(const std::string& sku, const std::strin
 }
 
 engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
-                                               Payments::MagicBoxPackData bought, std::string place,
+                                               Payments::MagicBoxPackData purchasingBox, std::string place,
                                                Merovint::Utils::WaitCallbackPtr gate) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
-  if (payments) co_await state->SafeContinue(payments->PurchasePack(state, bought.pack.sku, place));
+  if (payments) co_await state->SafeContinue(payments->PurchasePack(state, purchasingBox.pack.sku, place));
   else state->OnFailed("no purchase facade");
   MagicBoxesController* alive = self.get();
   if (!state->isSuccess()) {
@@ -309,17 +323,17 @@ engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController
   if (!alive) co_return;
   if (PlayerStats* player = alive->_playerStats) {
     // The verified pack's contents are mirrored on the player, never its coins.
-    for (const auto& product : bought.pack.products)
+    for (const auto& product : purchasingBox.pack.products)
       MirrorPurchasedProduct(*player, product.productId, static_cast<int64_t>(product.count));
-    for (const auto& good : bought.pack.set) player->inventory().AddExpiredGood(good);
-    if (bought.pack.leaguePass) {
+    for (const auto& good : purchasingBox.pack.set) player->inventory().AddExpiredGood(good);
+    if (purchasingBox.pack.leaguePass) {
       Statistic::Send("leaguepass_purchase_success", std::to_string(player->league().leagueId),
-                      std::to_string(bought.pack.leaguePass->level));
+                      std::to_string(purchasingBox.pack.leaguePass->level));
       player->UpdateLeagueStatus();
     }
   }
-  alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku, gate));
-  alive->purchaseSuccess.Invoke(bought);
+  alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(purchasingBox.pack.sku, gate));
+  alive->purchaseSuccess.Invoke(purchasingBox);
 }
 
 engine::Routine MagicBoxesController::DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate) {
@@ -350,6 +364,10 @@ engine::Routine MagicBoxesController::ReloadAfterFlight(Merovint::Utils::WaitCal
   const std::function<bool()> flightOver = GateOpenOrTimedOut(gate, kFlightTimeoutSeconds);
   co_await engine::WaitUntil{flightOver};
   if (_playerStats) _playerStats->UpdateLeagueStatus();
+  co_await ReinitializeMagicboxPacks();
+}
+
+engine::Routine MagicBoxesController::ReinitializeMagicboxPacks() {
   if (!_backendConnection) co_return;
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<MagicBoxPacksAnswer>>>();
   co_await _backendConnection->SendServerRequestAsync<Network::GetMagicBoxPacks, MagicBoxPacksAnswer>(state, Network::GetMagicBoxPacks());

@@ -3,6 +3,7 @@
 // dialog opens by itself in the lobby and in a room, their purchase and the reload after it.
 
 #include <cstddef>
+#include <optional>
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Scene.h"
@@ -27,6 +28,12 @@ namespace Events {
 struct MagicboxPurchased;
 }
 }  // namespace Network
+
+// The kinds of magic box, as the packs' `type` names them. The lobby and the rooms treat the first
+// two apart (they show at every check); the others wait for the show delay.
+enum class MagicBoxTypes { p_nvc_m = 0, p_nvc_m_e = 1, p_rnw = 2, p_rs = 3, p_lp = 4 };
+const char* MagicBoxTypeName(MagicBoxTypes type);
+inline bool IsMagicBoxType(const std::string& type, MagicBoxTypes kind) { return type == MagicBoxTypeName(kind); }
 
 // Whether the buttons that sell one kind of pack take presses: off while that kind's purchase
 // runs. Every assignment tells its followers, an equal one too.
@@ -143,10 +150,16 @@ class MagicBoxesController : public engine::Component {
   bool isAnimationWaiting() const { return animationCallback && animationCallback->keepWaiting(); }
   // Buys the box through the purchase facade and, after the flight, takes it off sale.
   void PurchasePack(const std::string& sku, const std::string& fromPlc);
+  // The pack on sale with that store id, magic boxes first, then league passes; none when neither
+  // kind holds it.
+  std::optional<Payments::MagicBoxPackData> GetPackDataBySku(const std::string& sku) const;
 
  private:
   engine::Routine DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate);
   engine::Routine ReloadAfterFlight(Merovint::Utils::WaitCallbackPtr gate);
+  // Asks the server for the packs again and hands them to the configuration, which starts a new
+  // initialisation; a failure keeps the packs as they are.
+  engine::Routine ReinitializeMagicboxPacks();
   void RestoreButtons();
   Game* _game = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
@@ -157,7 +170,8 @@ class MagicBoxesController : public engine::Component {
   PlayerStats* _playerStats = nullptr;
   engine::RoutineHandle _inRoomShow;
   static engine::Routine Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
-                                  Payments::MagicBoxPackData bought, std::string place, Merovint::Utils::WaitCallbackPtr gate);
+                                  Payments::MagicBoxPackData purchasingBox, std::string place,
+                                  Merovint::Utils::WaitCallbackPtr gate);
   void StartInitialize();
   MobilePayments* _mobilePayments = nullptr;
   bool _isInitialized = false;

@@ -30,6 +30,8 @@
 #include "progress/inventory/InventoryScreen.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/inventory/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPreviewPopups.h"
+#include "ui/widgets/player/PlayerNames.h"
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "ui/lobby/LobbyScreenView.h"
@@ -83,14 +85,15 @@ class InventoryEndToEndTest : public StartupTest {
     button->Click();
     engine::Engine::Step(2);
   }
-  void PressWear() {
-    InventoryItemPopup* popup = Screen()->itemPopup();
-    ASSERT_TRUE(popup->sceneObject()->isActiveInTree()) << "the popup is open";
+  void PressWear(Artifact::Type type = Artifact::Type::Hats) {
+    InventoryItemPopup* popup = Screen()->PopupOf(type);
+    ASSERT_TRUE(popup && popup->sceneObject()->isActiveInTree()) << "the popup is open";
     popup->wearButton()->Click();
     engine::Engine::Step(2);
   }
-  std::string WearText() const { return Screen()->itemPopup()->wearButtonText()->text(); }
+  std::string WearText(Artifact::Type type = Artifact::Type::Hats) const { return Screen()->PopupOf(type)->wearButtonText()->text(); }
   int Sent(const std::string& path) const { return server.RequestCount(path); }
+  static const Profile& Own() { return PlayerStats::Current()->profile(); }
 };
 
 TEST_F(InventoryEndToEndTest, AHatIsWornAndTakenOffWithOneRequestAPressAndTheCheckMarkFollows) {
@@ -149,7 +152,11 @@ TEST_F(InventoryEndToEndTest, ABadgeChangesTheOwnCardAndTheEmptyCellTakesItOff) 
   EXPECT_TRUE(badges->emptyItemSelected()) << "no badge worn: the empty cell is checked";
 
   Tap(Cell(badges, "vip5"));
-  PressWear();
+  // The badge's popup shows it on the own photo before it is worn.
+  ASSERT_TRUE(view->badgePopup()->playerAvatarWithBadge());
+  EXPECT_EQ(view->badgePopup()->playerAvatarWithBadge()->badgeType(), BadgeType::vip5);
+  EXPECT_EQ(view->playerIcon()->badgeType(), BadgeType::vip0);
+  PressWear(Artifact::Type::Badges);
   ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/activateItem") == 1; }, 120));
   const auto body = server.LastRequest("api/inventory_action/activateItem")->Json();
   EXPECT_EQ(body.value("id", std::string()), "vip5");
@@ -170,9 +177,21 @@ TEST_F(InventoryEndToEndTest, ABadgeChangesTheOwnCardAndTheEmptyCellTakesItOff) 
   // A colour no VIP level or benefit gives opens no popup.
   ExpiredGoodsWidget* names = view->WidgetOf(Artifact::Type::NameColors);
   ASSERT_TRUE(names->sceneObject()->isActiveInTree());
+  // The kinds a picture cannot show have cells of their own, with no picture.
+  for (const auto& [kind, isOwnCell] : std::vector<std::pair<Artifact::Type, bool (*)(ExpiredGoodView*)>>{
+           {Artifact::Type::NameColors, [](ExpiredGoodView* v) { return dynamic_cast<NameColorGoodView*>(v) != nullptr; }},
+           {Artifact::Type::MessageColors, [](ExpiredGoodView* v) { return dynamic_cast<MessageColorGoodView*>(v) != nullptr; }},
+           {Artifact::Type::MessageFrame, [](ExpiredGoodView* v) { return dynamic_cast<MessageFrameGoodView*>(v) != nullptr; }}}) {
+    const auto cells = view->WidgetOf(kind)->views();
+    ASSERT_FALSE(cells.empty()) << static_cast<int>(kind);
+    for (ExpiredGoodView* cell : cells) {
+      EXPECT_TRUE(isOwnCell(cell)) << static_cast<int>(kind);
+      EXPECT_FALSE(engine::TemplateParts(cell->sceneObject()).FindObject("_goodIconImage")->isActive());
+    }
+  }
   Tap(Cell(names, "4"));
   if (!names->FindColor("4")) {
-    EXPECT_FALSE(view->itemPopup()->sceneObject()->isActiveInTree());
+    EXPECT_FALSE(view->nameColorPopup()->sceneObject()->isActiveInTree());
   }
 }
 
@@ -188,8 +207,20 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   EffectsWidget* effects = Screen()->effectsWidget();
   ASSERT_TRUE(effects && effects->sceneObject()->isActiveInTree());
   EXPECT_EQ(effects->categoriesCount(), 4u);
-  effects->OnCategoryPressed(EffectType::RoomEnter);
+  const std::vector<CategoryView*> tiles = effects->categories();
+  ASSERT_EQ(tiles.size(), 4u);
+  for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->info().index, static_cast<int>(i) + 1) << "tiles count from 1";
+  // The tile's own button opens its category.
+  engine::TemplateParts(tiles[0]->sceneObject()).Find<engine::Button>("_category_0")->Click();
   EXPECT_TRUE(effects->expandInProgress());
+  EXPECT_EQ(effects->activeCategory(), EffectType::RoomEnter);
+  const auto tileShows = [](CategoryView* tile, const char* part) {
+    return engine::TemplateParts(tile->sceneObject()).FindObject(part)->isActive();
+  };
+  EXPECT_TRUE(tileShows(tiles[0], "_back")) << "the open tile keeps its look";
+  EXPECT_FALSE(tileShows(tiles[0], "_backInactive"));
+  EXPECT_TRUE(tileShows(tiles[1], "_backInactive")) << "the others go dim";
+  EXPECT_FALSE(tileShows(tiles[1], "_back"));
   ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
   EXPECT_EQ(effects->lastExpand(), EffectsWidget::ExpandType::Expand);
   const auto cells = effects->gridViews();
@@ -206,9 +237,31 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
       EXPECT_FALSE(cell->owned()) << "not owned: locked, how to get";
     }
 
+  // A cell's buttons show once it is open; opening another closes it, and a second tap closes that.
+  const auto cellButtonsShown = [](EffectView* cell) {
+    return engine::TemplateParts(cell->sceneObject()).FindObject("_fades")->isActiveInTree();
+  };
+  EffectView* other = cells.front() == byUses ? cells.back() : cells.front();
+  ASSERT_NE(other, byUses);
+  EXPECT_FALSE(cellButtonsShown(byUses));
+  other->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return other->selected(); }, 10));
+  EXPECT_TRUE(cellButtonsShown(other));
+  engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_effect_cell_5")->Click();
+  ASSERT_TRUE(StepUntil([&] { return byUses->selected() && !other->selected(); }, 10));
+  EXPECT_TRUE(cellButtonsShown(byUses));
+  EXPECT_FALSE(cellButtonsShown(other));
+  other->OnPressed();
+  other->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return !other->selected() && !byUses->selected(); }, 10)) << "a second tap closes the cell";
+  byUses->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return byUses->selected(); }, 10));
+
   engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_equip_effect_5")->Click();
   ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_effects/activate") == 1; }, 120));
   ASSERT_TRUE(StepUntil([&] { return byUses->equipped(); }, 60)) << "the worn effect is checked";
+  EXPECT_TRUE(engine::TemplateParts(byUses->sceneObject()).FindObject("_fakeButton")->isActive()) << "an inert button for the worn one";
+  EXPECT_FALSE(engine::TemplateParts(byUses->sceneObject()).FindObject("_equip_effect_5")->isActive());
 
   // The open tile's tap closes the panel.
   effects->OnCategoryPressed(EffectType::RoomEnter);
@@ -216,6 +269,7 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
   EXPECT_EQ(effects->lastExpand(), EffectsWidget::ExpandType::Collapse);
   EXPECT_FLOAT_EQ(effects->currentExtra(), 0);
+  EXPECT_FALSE(byUses->selected()) << "closing the panel closes its open cell";
 
   // A second tap while the panel is still opening closes it once the opening ends.
   effects->OnCategoryPressed(EffectType::RoomExit);
@@ -237,6 +291,26 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
 
 // Every kind worn from its popup: one request a press to the kind's own path with the good's id,
 // the strip's check mark on it; the kinds that may be taken off go off on a second press.
+// The retro store's button stands on the own card only while the store is on, and opens it.
+TEST_F(InventoryEndToEndTest, TheRetroStoresButtonShowsWhileTheStoreIsOnAndOpensIt) {
+  StartApp();
+  OpenFromLobby();
+  InventoryScreenView* view = Screen();
+  ASSERT_TRUE(view->retroStoreButton());
+  ASSERT_TRUE(view->retroStoreButton()->sceneObject()->isActiveInTree()) << "the sandbox's store is on";
+  view->retroStoreButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("RetroStoreScreen"); }, 600)) << "the button opens the retro store";
+}
+
+TEST_F(InventoryEndToEndTest, WithoutTheRetroStoreItsButtonStaysHidden) {
+  world.options.disabledModules.push_back("retro_store");
+  sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+  StartApp();
+  OpenFromLobby();
+  ASSERT_TRUE(Screen()->retroStoreButton());
+  EXPECT_FALSE(Screen()->retroStoreButton()->sceneObject()->isActiveInTree());
+}
+
 TEST_F(InventoryEndToEndTest, EveryKindIsWornFromItsPopupWithItsOwnRequest) {
   ExtendedVip(true);
   StartApp();
@@ -255,6 +329,7 @@ TEST_F(InventoryEndToEndTest, EveryKindIsWornFromItsPopupWithItsOwnRequest) {
       {Artifact::Type::Badges, "vip3", "api/inventory_action/activateItem", nullptr},
       {Artifact::Type::NameColors, "3", "api/inventory_action/activateItem", nullptr},
       {Artifact::Type::MessageColors, "3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::MessageFrame, "1", "api/inventory_action/activateItem", nullptr},
       {Artifact::Type::RoomBackground, "2", "api/inventory_action/activateItem", nullptr},
   };
   for (const Case& c : cases) {
@@ -263,25 +338,44 @@ TEST_F(InventoryEndToEndTest, EveryKindIsWornFromItsPopupWithItsOwnRequest) {
     ASSERT_TRUE(strip->sceneObject()->isActiveInTree());
     const int before = Sent(c.wear);
     Tap(Cell(strip, c.id));
-    ASSERT_TRUE(view->itemPopup()->sceneObject()->isActive()) << "the good's popup opens";
-    PressWear();
+    InventoryItemPopup* popup = view->PopupOf(c.type);
+    ASSERT_TRUE(popup->sceneObject()->isActive()) << "the good's own popup opens";
+    for (InventoryItemPopup* other : {view->itemPopup(), static_cast<InventoryItemPopup*>(view->badgePopup()),
+                                      static_cast<InventoryItemPopup*>(view->nameColorPopup()),
+                                      static_cast<InventoryItemPopup*>(view->messageColorPopup()),
+                                      static_cast<InventoryItemPopup*>(view->messageFramePopup())})
+      if (other != popup) EXPECT_FALSE(other->sceneObject()->isActive()) << "one popup at a time";
+    // The colour and frame popups show the good on the own name and a sample message.
+    if (c.type == Artifact::Type::NameColors) {
+      EXPECT_EQ(view->nameColorPopup()->nameWithColor()->nameText()->text(), Own().firstName);
+      EXPECT_EQ(view->nameColorPopup()->nameWithColor()->gradientOn(), strip->FindColor(c.id)->gradient != nullptr &&
+                                                                          !strip->FindColor(c.id)->gradient->IsEmpty());
+    }
+    if (c.type == Artifact::Type::MessageColors) {
+      EXPECT_FALSE(view->messageColorPopup()->nameWithColor()->gradientOn()) << "the name keeps its own colours";
+    }
+    if (c.type == Artifact::Type::MessageFrame) {
+      ASSERT_TRUE(view->messageFramePopup()->frameView());
+      EXPECT_EQ(view->messageFramePopup()->frameView()->sprite(), "emoji:🌸") << "the chat's frame for others' bubbles";
+    }
+    PressWear(c.type);
     ASSERT_TRUE(StepUntil([&] { return Sent(c.wear) == before + 1; }, 120));
     EXPECT_EQ(server.LastRequest(c.wear)->body.find(c.id) != std::string::npos, true) << server.LastRequest(c.wear)->body;
     EXPECT_TRUE(Cell(strip, c.id)->selected());
-    ASSERT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !popup->sceneObject()->isActiveInTree(); }, 60));
     Tap(Cell(strip, c.id));
     if (c.takeOff) {
-      EXPECT_EQ(WearText(), "Unequip");
-      PressWear();
+      EXPECT_EQ(WearText(c.type), "Unequip");
+      PressWear(c.type);
       ASSERT_TRUE(StepUntil([&] { return Sent(c.takeOff) == 1; }, 120));
       EXPECT_FALSE(Cell(strip, c.id)->selected());
     } else {
       // Its press closes the popup and changes nothing.
-      EXPECT_EQ(WearText(), "Equipped");
-      PressWear();
+      EXPECT_EQ(WearText(c.type), "Equipped");
+      PressWear(c.type);
       EXPECT_TRUE(Cell(strip, c.id)->selected());
     }
-    ASSERT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !popup->sceneObject()->isActiveInTree(); }, 60));
     StepUntil([] { return false; }, 10);
     EXPECT_EQ(Sent(c.wear), before + 1) << "one request a press";
   }

@@ -172,7 +172,7 @@ TEST(OptionsRecords, MembersReadUnderTheirWireKeys) {
                 box.leaguePass->level == 16u && box.set.at(0).finishTime == 1700002000;
        }},
       {"stickerBooster fills stickersBoosters",
-       [](auto& r) { return r.stickersBoosters && r.stickersBoosters->json.text.find("50") != std::string::npos; }},
+       [](auto& r) { return r.stickersBoosters && r.stickersBoosters->coins == 50 && r.stickersBoosters->_timeout == 1700003000; }},
       {"special offers by name",
        [](auto& r) {
          return r.niceOffersConfig->niceOffersActive.at(0).type == Vorl::Config::NiceOfferType::roomMaster &&

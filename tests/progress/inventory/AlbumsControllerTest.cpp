@@ -4,6 +4,8 @@
 #include "data/player/Inventory.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
+#include "core/mapping/RecordReader.h"
+#include "net/records/AgreementsAccountsRecords.h"
 #include "net/records/AlbumsRecords.h"
 #include "progress/inventory/AlbumsController.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -104,6 +106,53 @@ TEST(AlbumsConfigRecordTest, AddressesGoodsAndRefreshesInPlace) {
   album.UpdateCollections({Set(5, {})});
   EXPECT_EQ(updated, 1) << "replacing the collections raises nothing";
   GameConfig::SetResolutionForTests("");
+}
+
+// The booster's answer reads under its wire names, and every record hands out a view that reads
+// the record as it is now.
+TEST(AlbumsConfigRecordTest, TheBoosterAndTheProgressReadIntoLiveViews) {
+  Network::BuyStickersBoosterResponse answer;
+  std::string error;
+  ASSERT_TRUE(Records::ReadJson(R"({"stickerBooster": {"coins": 250, "timeout": 1800000000,
+       "stickers_ranges": [{"rarity": "rare", "stickers": [11, 12]}, {"rarity": "shiny", "stickers": [99]},
+                           {"rarity": "legendary", "stickers": [13]}]},
+     "received": [{"rarity": "legendary", "id": 13}]})",
+                                answer, error))
+      << error;
+  ASSERT_TRUE(answer.stickersBoosters);
+  const Albums::StickersBoostersReadOnly* booster = answer.stickersBoosters->readOnly();
+  EXPECT_EQ(booster->coins(), 250);
+  EXPECT_EQ(booster->timeout(), Utils::DateTime::FromUnixSeconds(1800000000).ToLocalTime());
+  const auto ranges = booster->stickers();
+  ASSERT_EQ(ranges.size(), 2u) << "a range of an unknown rarity is left out, the others read";
+  EXPECT_EQ(ranges[0]->rarity(), Albums::UnknownStrickers::Rarity::Rare);
+  EXPECT_EQ(ranges[0]->stickers(), (std::vector<int32_t>{11, 12}));
+  EXPECT_EQ(ranges[1]->rarity(), Albums::UnknownStrickers::Rarity::Legendary);
+  ASSERT_EQ(answer.receivedStickersIds.size(), 1u);
+  EXPECT_EQ(answer.receivedStickersIds[0].readOnly()->id(), 13);
+  EXPECT_EQ(answer.receivedStickersIds[0].readOnly()->rarity(), Albums::UnknownStrickers::Rarity::Legendary);
+
+  // A time before 1970 is 1970 itself.
+  Albums::StickersBoosters early;
+  early._timeout = -50;
+  EXPECT_EQ(early.readOnly()->timeout(), Utils::DateTime::FromUnixSeconds(0).ToLocalTime());
+
+  AlbumsStats stats;
+  stats.actions = {{1, 3}, {2, 0}};
+  stats.collections = {{7, {{71, 2}, {72, 1}}}};
+  const auto actions = stats.readOnly()->actionsReadOnly();
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0]->actionId(), 1);
+  EXPECT_EQ(actions[0]->count(), 3);
+  const auto held = stats.readOnly()->collectionsReadOnly();
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0]->collectionId(), 7);
+  ASSERT_TRUE(held[0]->Find(72));
+  EXPECT_EQ(held[0]->Find(72)->count(), 1);
+  EXPECT_FALSE(held[0]->Find(73));
+  // The views are live: an exchange that takes a sticker shows through them.
+  --stats.collections[0].stickers[1].count;
+  EXPECT_EQ(held[0]->stickers()[1]->count(), 0);
 }
 
 class AlbumsControllerTest : public room_test::RoomSandboxTest {

@@ -14,6 +14,12 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPreviewPopups.h"
+#include "progress/inventory/PlayerAvatarWithBadge.h"
+#include "data/config/ModulesConfig.h"
+#include "core/utils/ui/ColorGradient.h"
+#include "ui/widgets/player/PlayerNames.h"
+#include "engine/ui/UiEffects.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -29,8 +35,8 @@ class InventoryItemPopupTest : public vorltest::EngineTest {
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/InventoryPopups", engine::Ui::canvas());
     ASSERT_NE(root, nullptr);
-    item = engine::TemplateParts(root).Find<InventoryItemPopup>("_itemPopup");
-    effect = engine::TemplateParts(root).Find<InventoryEffectPopup>("_effectPopup");
+    item = engine::TemplateParts(root).Find<InventoryItemPopup>("_inventoryItemPopup");
+    effect = engine::TemplateParts(root).Find<InventoryEffectPopup>("_inventoryEffectPopup");
     ASSERT_NE(item, nullptr);
     ASSERT_NE(effect, nullptr);
   }
@@ -158,6 +164,55 @@ TEST_F(InventoryItemPopupTest, AnEffectOffersItsPreviewAndEquipsOnlyWhenUnlocked
   effect->equipButton()->Click();
   EXPECT_EQ(equipped, 1);
   EXPECT_FALSE(effect->isVisible());
+}
+
+
+// The popups of the goods that change the own card show the good there: the badge on the own
+// photo, the name colour on the own first name (shown as typed), the message colour on a sample
+// message and the frame around it; without a profile the name is empty.
+TEST_F(InventoryItemPopupTest, ThePreviewPopupsShowTheGoodOnTheOwnCard) {
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().Reset();
+  Config::ModulesConfig::instance().UpdateModules({{"vip_system", true, {R"({"isExtendedUi":true,"levels":[{"levelId":3}]})"}}});
+  ASSERT_TRUE(config->vipSystemEnabled());
+  stats->profile().firstName = "<b>Mira</b>";
+  stats->profile().badgeType = BadgeType::vip3;
+  engine::TemplateParts parts(root);
+  auto* badge = parts.Find<InventoryItemBadgePopup>("_inventoryItemBadgePopup");
+  auto* name = parts.Find<InventoryItemNameColorPopup>("_inventoryItemNameColorPopup");
+  auto* message = parts.Find<InventoryItemMessageColorPopup>("_inventoryItemMessageColorPopup");
+  auto* frame = parts.Find<InventoryItemMessageFramePopup>("_inventoryItemMessageFramePopup");
+  ASSERT_TRUE(badge && name && message && frame);
+  const engine::Rect at(100, 300, 80, 80);
+
+  badge->Show(at, *Good(Artifact::Type::Badges, "vip5").readOnly(), [] {});
+  ASSERT_TRUE(badge->playerAvatarWithBadge());
+  EXPECT_EQ(badge->playerAvatarWithBadge()->badgeType(), BadgeType::vip5) << "the badge the good names";
+  badge->Show(at, *Good(Artifact::Type::Badges, "crown").readOnly(), [] {});
+  EXPECT_EQ(badge->playerAvatarWithBadge()->badgeType(), BadgeType::vip0) << "an id that names no badge";
+
+  const ColorGradient gold{"", "", "#ffd54a", "#ff7a00"};
+  name->Show(at, *Good(Artifact::Type::NameColors, "3").readOnly(), &gold, [] {});
+  ASSERT_TRUE(name->nameWithColor());
+  EXPECT_EQ(name->nameWithColor()->nameText()->text(), "<b>Mira</b>");
+  EXPECT_TRUE(name->nameWithColor()->gradientOn());
+
+  message->Show(at, *Good(Artifact::Type::MessageColors, "3").readOnly(), &gold, [] {});
+  EXPECT_FALSE(message->nameWithColor()->gradientOn()) << "the name in its own colours";
+  ASSERT_TRUE(message->messageGradient());
+  EXPECT_EQ(message->messageGradient()->effectGradient().colorKeys.size(), 2u) << "the sample message in the good's colours";
+  message->Show(at, *Good(Artifact::Type::MessageColors, "9").readOnly(), nullptr, [] {});
+  EXPECT_TRUE(message->messageGradient()->effectGradient().colorKeys.empty()) << "a colour without a gradient leaves the sample plain";
+
+  frame->Show(at, *Good(Artifact::Type::MessageFrame, "2").readOnly(), "emoji:💎", [] {});
+  ASSERT_TRUE(frame->frameView());
+  EXPECT_EQ(frame->frameView()->sprite(), "emoji:💎");
+  EXPECT_TRUE(Shown(frame->wearButton()));
+
+  stats->profile().userId = 0;
+  name->Show(at, *Good(Artifact::Type::NameColors, "3").readOnly(), &gold, [] {});
+  EXPECT_EQ(name->nameWithColor()->nameText()->text(), "") << "no profile, no name";
+  Config::ModulesConfig::instance().Reset();
 }
 
 }  // namespace
