@@ -40,6 +40,8 @@ bool BackKey::ConsumePress() {
   return true;
 }
 
+int BackKey::pendingPresses() { return g_pending; }
+
 void BackKey::ResetForTests() { g_pending = 0; }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ class BackKey {
   static void NotifyPressed();
   // True once for each press noted since the last call.
   static bool ConsumePress();
+  // Presses noted and not yet taken (for tools that press the key and watch where it goes).
+  static int pendingPresses();
   static void ResetForTests();
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
+#include "platform/BackKey.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ScreenContracts.h"
@@ -74,6 +75,26 @@ std::vector<std::string> ShownDialogs() {
   return names;
 }
 
+// A dialog is on its way: a show under way, one still opening (listed as visible, but a back key
+// now is used up without closing it), or a queued one that the queue opens next.
+bool JourneyDialogsArriving() {
+  auto* manager = Manager();
+  if (!manager) return false;
+  if (manager->isShowingDialog() || !manager->loadingDialogs().empty()) return true;
+  if (manager->queuedDialogs().empty()) return false;
+  // The queue holds its entries while a queued dialog is on display.
+  for (UI::IDialogViewModel* dialog : manager->visibleDialogs())
+    if (dialog && dialog->queued()) return false;
+  return true;
+}
+
+std::vector<const void*> JourneyVisibleDialogModels() {
+  std::vector<const void*> models;
+  if (auto* manager = Manager())
+    for (UI::IDialogViewModel* dialog : manager->visibleDialogs()) models.push_back(dialog);
+  return models;
+}
+
 std::optional<engine::Vector2> TapPointOf(const Target& target) {
   return target.isText ? engine::UiProbe::TapPointOfText(target.value) : engine::UiProbe::TapPointOfObject(target.value);
 }
@@ -124,6 +145,7 @@ void JourneyPlayer::OnCreated() {
 }
 
 void JourneyPlayer::OnDestroying() {
+  if (_watchedManager && Manager() == _watchedManager) _watchedManager->onScreenRequested.RemoveRegistration(_screenWatch);
   engine::Log::RemoveListener(_logListener);
   engine::Ui::SetQmlWarningHandler({});
 }
@@ -154,6 +176,7 @@ void JourneyPlayer::Update() {
   // The loop only runs from the first frame on: an exit asked for before it would be lost.
   if (_unreadable) return Finish(2);
   NoteWhatShows();
+  WatchBackPress();
   CheckFrameTime();
   if (!_qmlWarnings->empty()) return Fail("a QML warning: " + _qmlWarnings->front());
   if (_finished) return;
@@ -229,6 +252,8 @@ void JourneyPlayer::BeginStep(const Step& step) {
   _seenTarget = false;
   _dragFrame = -1;
   _sandboxRequest.reset();
+  // A back step's press is followed up only by the wait for the screen it was meant to leave.
+  if (step.kind != StepKind::WaitScreen) _backScreen.clear();
   {
     std::lock_guard lock(*_logMutex);
     _logLines->clear();
@@ -299,17 +324,21 @@ bool JourneyPlayer::Play(const Step& step) {
       const auto shown = ShownDialogs();
       for (const Whenever& rule : _whenever)
         if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return false;
-      engine::UiProbe::PressBackKey();
+      // Nor while a dialog is on its way: it would take the press as it appears.
+      if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) return false;
+      PressBack();
       return true;
     }
     case StepKind::WaitScreen:
-      return CurrentScreen() == step.text && !LoadingShows();
+      if (CurrentScreen() == step.text && !LoadingShows()) return true;
+      PressBackAgainIfTaken();
+      return false;
     case StepKind::WaitDialog: {
       const auto shown = ShownDialogs();
       return std::find(shown.begin(), shown.end(), step.text) != shown.end();
     }
     case StepKind::WaitNoDialog:
-      return ShownDialogs().empty();
+      return ShownDialogs().empty() && !JourneyDialogsArriving();
     case StepKind::WaitText:
       return engine::UiProbe::IsTextShown(step.text);
     case StepKind::WaitGone:
@@ -343,6 +372,9 @@ void JourneyPlayer::RunWhenever() {
     if (!rule.dialog.empty()) {
       const auto shown = ShownDialogs();
       if (std::find(shown.begin(), shown.end(), rule.dialog) == shown.end()) continue;
+      // A dialog still opening uses the press up without closing; a press not yet taken may be
+      // the one meant for it.
+      if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) continue;
       Logg::Log("[Journey] Whenever: closing " + rule.dialog);
       engine::UiProbe::PressBackKey();
       rule.quietUntil = Now() + kWheneverQuiet;
@@ -359,6 +391,43 @@ void JourneyPlayer::RunWhenever() {
       break;
     }
   }
+}
+
+void JourneyPlayer::PressBack() {
+  if (auto* manager = Manager(); manager && manager != _watchedManager) {
+    _watchedManager = manager;
+    auto requests = _screenRequests;
+    _screenWatch = manager->onScreenRequested.Add([requests](const UI::UiTypePtr&, const std::any&) { ++*requests; });
+  }
+  _backScreen = CurrentScreen();
+  _backDialogs = JourneyVisibleDialogModels();
+  _backTaken = false;
+  _backMetNewDialog = false;
+  _backPressedAt = Now();
+  _backScreenRequests = *_screenRequests;
+  engine::UiProbe::PressBackKey();
+}
+
+void JourneyPlayer::WatchBackPress() {
+  if (_backScreen.empty() || _backTaken) return;
+  // Seen until the first frame after the press was taken: a dialog that came in the frame that
+  // took it is still listed then (it is closed a frame later at the soonest).
+  _backTaken = platform::BackKey::pendingPresses() == 0;
+  for (const void* model : JourneyVisibleDialogModels())
+    if (std::find(_backDialogs.begin(), _backDialogs.end(), model) == _backDialogs.end()) _backMetNewDialog = true;
+}
+
+void JourneyPlayer::PressBackAgainIfTaken() {
+  if (_backScreen.empty() || !_backTaken || !_backMetNewDialog) return;
+  // The press reached the screen: it asked for another one, or the screen changed.
+  if (*_screenRequests != _backScreenRequests || CurrentScreen() != _backScreen) {
+    _backScreen.clear();
+    return;
+  }
+  if (LoadingShows() || !ShownDialogs().empty() || JourneyDialogsArriving() || Now() - _backPressedAt < kWheneverQuiet)
+    return;
+  Logg::Log("[Journey] The back key went to a dialog that appeared as it was pressed: pressing it again");
+  PressBack();
 }
 
 bool JourneyPlayer::AskSandbox(const std::string& path) {

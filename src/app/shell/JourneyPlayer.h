@@ -22,6 +22,10 @@
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Geometry.h"
 
+namespace Vorl::UI {
+class UIManager;
+}
+
 namespace Vorl::Journeys {
 
 class JourneyPlayer : public engine::Component {
@@ -59,6 +63,12 @@ class JourneyPlayer : public engine::Component {
   int LoggedSinceStep(const std::string& fragment);
   // A sandbox step: true once the test backend agreed; fails the journey when it refuses.
   bool AskSandbox(const std::string& path);
+  // The back key, pressed by a back step; where it went is watched (WatchBackPress).
+  void PressBack();
+  void WatchBackPress();
+  // A back key press that a dialog appearing at that moment took leaves the screen it was meant
+  // to leave: pressed again once that dialog has gone, so the wait for the next screen holds.
+  void PressBackAgainIfTaken();
 
   Script _script;
   std::string _folder;
@@ -77,6 +87,19 @@ class JourneyPlayer : public engine::Component {
   // A sandbox step's request to the test backend, while it runs.
   std::unique_ptr<engine::WebRequest> _sandboxRequest;
   std::vector<Whenever> _whenever;
+  // The journey's last back key press: the screen it was pressed on (empty once it is known to
+  // have gone where it was meant), the dialogs shown then, and whether a dialog that was not
+  // among them showed before the press was taken.
+  std::string _backScreen;
+  std::vector<const void*> _backDialogs;
+  bool _backTaken = false;
+  bool _backMetNewDialog = false;
+  float _backPressedAt = 0;
+  uint64_t _backScreenRequests = 0;
+  // Screens asked for so far (a back key that reached the screen asks for the previous one).
+  UI::UIManager* _watchedManager = nullptr;
+  uint64_t _screenWatch = 0;
+  std::shared_ptr<uint64_t> _screenRequests = std::make_shared<uint64_t>(0);
   std::string _shows;
 
   // Frame times: counted from the first screen on.

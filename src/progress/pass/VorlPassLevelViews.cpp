@@ -17,7 +17,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "progress/pass/VorlPassPrices.h"
+#include "data/player/VorlPassPrices.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "progress/leagues/LeagueRewardEffect.h"

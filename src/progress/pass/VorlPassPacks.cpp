@@ -5,7 +5,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/pass/PassViewParts.h"
-#include "progress/pass/VorlPassPrices.h"
+#include "data/player/VorlPassPrices.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl {

@@ -28,7 +28,7 @@
 #include "net/backend/ServerTime.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassPanels.h"
-#include "progress/pass/VorlPassPrices.h"
+#include "data/player/VorlPassPrices.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsVPBonusButtonView.h"
 #include "progress/pass/VorlPassScreenRewardsAnimator.h"

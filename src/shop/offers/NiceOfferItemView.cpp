@@ -11,7 +11,7 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "progress/pass/VorlPassPrices.h"
+#include "data/player/VorlPassPrices.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"

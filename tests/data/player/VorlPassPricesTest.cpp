@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "progress/pass/VorlPassPrices.h"
+#include "data/player/VorlPassPrices.h"
 
 namespace Vorl {
 namespace {

@@ -1,4 +1,4 @@
-#include "progress/pass/VorlPassPrices.h"
+#include "data/player/VorlPassPrices.h"
 
 #include <algorithm>
 #include <cmath>
