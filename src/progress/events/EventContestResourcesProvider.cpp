@@ -85,23 +85,9 @@ std::string EventContestResourcesProvider::GeoFlagFromTemplate(const std::string
   return url;
 }
 
-void EventContestRemoteRawLoader::OnCreated() {
-  _img = sceneObject()->FindComponent<::RemoteRawImage>();
-  if (const auto file = engine::TemplateValue(sceneObject(), "_filename")) _filename = *file;
-}
-
-void EventContestRemoteRawLoader::OnShown() {
-  if (_shownOnce || !_img || _filename.empty()) return;
-  _shownOnce = true;
-  if (!GameConfig::hasInstance() || !GameConfig::ModuleEnabled<Config::EventContestConfig>()) return;
-  const std::string url = EventContestResourcesProvider::GetEventContestRemoteImageUrl(_filename);
-  if (url.empty()) return;
-  if (!IsOnEventContentHosts(url)) {
-    Logg::LogError("[EventContestRemoteRawLoader] The event's picture is not an https address on the content hosts; it is not fetched");
-    return;
-  }
-  _requested = url;
-  _img->Load(url, 0.3f);
+std::string EventContestRemoteRawLoader::Address() const {
+  if (!GameConfig::hasInstance() || !GameConfig::ModuleEnabled<Config::EventContestConfig>()) return {};
+  return EventContestResourcesProvider::GetEventContestRemoteImageUrl(_filename);
 }
 
 }  // namespace Vorl

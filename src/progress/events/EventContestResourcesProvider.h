@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/RemoteRawLoader.h"
 
 class RemoteRawImage;
 
@@ -37,20 +38,10 @@ class EventContestResourcesProvider {
 // Loads one titled picture of the running event into the remote image of its object the first
 // time it shows ("_filename" on the scene object), only while the event runs and only from the
 // content hosts; otherwise the image keeps what it shows.
-class EventContestRemoteRawLoader : public engine::Component {
- public:
-  std::string _filename;
-  // The address asked for; empty when nothing was fetched.
-  const std::string& requested() const { return _requested; }
-
+class EventContestRemoteRawLoader : public Widgets::RemoteRawLoader {
  protected:
-  void OnCreated() override;
-  void OnShown() override;
-
- private:
-  ::RemoteRawImage* _img = nullptr;
-  bool _shownOnce = false;
-  std::string _requested;
+  std::string Address() const override;
+  const char* LogName() const override { return "EventContestRemoteRawLoader"; }
 };
 
 }  // namespace Vorl

@@ -41,24 +41,8 @@ void PetsLocalizeLoader::OnShown() {
   _text->SetText(UI::Dialogs::Loc(_locKeyTemplate + std::to_string(config->type), _text->text()));
 }
 
-void PetsRemoteRawLoader::OnCreated() {
-  _img = sceneObject()->FindComponent<::RemoteRawImage>();
-  if (const auto file = engine::TemplateValue(sceneObject(), "_filename")) _filename = *file;
-}
-
-void PetsRemoteRawLoader::OnShown() {
-  if (_shownOnce || !_img) return;
-  _shownOnce = true;
-  const std::string url = PetsResourcesProvider::GetPetTutorialInterfaceImageUrl(_filename);
-  if (url.empty()) return;
-  const std::vector<std::string> none;
-  const auto& hosts = GameConfig::hasInstance() ? GameConfig::instance()->dependencies().contentHosts : none;
-  if (!engine::IsAddressOnHosts(url, hosts)) {
-    Logg::LogError("[PetsRemoteRawLoader] The pets' picture is not an https address on the content hosts; it is not fetched");
-    return;
-  }
-  _requested = url;
-  _img->Load(url, 0.3f);
+std::string PetsRemoteRawLoader::Address() const {
+  return PetsResourcesProvider::GetPetTutorialInterfaceImageUrl(_filename);
 }
 
 [[maybe_unused]] const bool kPetsSpriteChangerRegistered = [] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/RemoteRawLoader.h"
 
 class RemoteRawImage;
 
@@ -60,20 +61,10 @@ class PetsLocalizeLoader : public engine::Component {
 // remote image when first shown. Only an https address on the content hosts is fetched; without
 // one, and when the file is missing or no picture, the image stays empty and the template's own
 // picture shows.
-class PetsRemoteRawLoader : public engine::Component {
- public:
-  std::string _filename;
-  // The address asked for; empty when nothing was fetched.
-  const std::string& requested() const { return _requested; }
-
+class PetsRemoteRawLoader : public Widgets::RemoteRawLoader {
  protected:
-  void OnCreated() override;
-  void OnShown() override;
-
- private:
-  ::RemoteRawImage* _img = nullptr;
-  bool _shownOnce = false;
-  std::string _requested;
+  std::string Address() const override;
+  const char* LogName() const override { return "PetsRemoteRawLoader"; }
 };
 
 }  // namespace Vorl
