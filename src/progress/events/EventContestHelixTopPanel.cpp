@@ -31,11 +31,6 @@ std::shared_ptr<Config::HelixConfig> HelixTopRecord() {
   return record ? record->helix : nullptr;
 }
 
-uint64_t HelixTopOwnUserId() {
-  const PlayerStats* stats = PlayerStats::Current();
-  return stats && stats->sharedProfile() ? stats->profile().userId : 0;
-}
-
 // Blocked either way: listed by the player, or the entry's card says it blocked the player.
 bool IsHelixTopEntryBlocked(const ShortProfile& profile) {
   PlayerStats* stats = PlayerStats::Current();
@@ -60,21 +55,10 @@ void EventContestHintPrizePopup::Show(engine::Rect rect, const PrizesBasic* priz
 // ---- HelixTopPlayerSlot
 
 void HelixTopPlayerSlot::Initialize(const HelixTopUserData& data, std::function<void(const HelixTopUserData&)> itemPressed) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _data = data;
   _pressed = std::move(itemPressed);
   const Config::EventContestTopUser& user = data.user;
-  if (_place) _place->SetText(std::to_string(user.place) + ".");
-  if (_points) _points->SetText(std::to_string(user.points));
-  // A name is player text: shown as typed, never as markup.
-  if (_name) _name->SetText(user.profile ? user.profile->firstName : std::string());
-  _avatarReset = !user.profile || IsHelixTopEntryBlocked(*user.profile);
-  if (_avatar) {
-    if (_avatarReset) _avatar->Reset();
-    else _avatar->LoadAvatar(user.profile->photo, false);
-  }
-  const uint64_t own = HelixTopOwnUserId();
-  if (_select) _select->SetActive(own != 0 && user.profile && user.profile->userId == own);
+  ShowTopRow(user.place, user.points, user.profile.get(), user.profile && IsHelixTopEntryBlocked(*user.profile));
   _chestAddress = EventContestResourcesProvider::GetHelixTopUserPrizeIcon(user.place < 4);
   if (_prizeButton)
     if (auto* chest = _prizeButton->sceneObject()->FindComponentInChildren<::RemoteRawImage>(true)) {

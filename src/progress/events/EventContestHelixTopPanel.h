@@ -14,6 +14,7 @@
 #include "progress/events/PrizesPanel.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/TopPlayerRow.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -44,35 +45,21 @@ class EventContestHintPrizePopup : public Widgets::PopupWithArrow, public UI::De
   VORL_PART(engine::SceneObject, _itemPlaceholder);
 };
 
-class HelixTopPlayerSlot : public engine::Component, public Widgets::IItemView<HelixTopUserData>, public UI::DeclaredParts {
+class HelixTopPlayerSlot : public Widgets::TopPlayerRow, public Widgets::IItemView<HelixTopUserData> {
  public:
   void Initialize(const HelixTopUserData& data, std::function<void(const HelixTopUserData&)> itemPressed) override;
   void Press();
   void PressPrize();
   const HelixTopUserData& data() const { return _data; }
-  engine::Text* placeText() const { return _place; }
-  engine::Text* nameText() const { return _name; }
-  engine::Text* pointsText() const { return _points; }
-  bool highlighted() const { return _select && _select->isActive(); }
-  bool avatarReset() const { return _avatarReset; }
   // The chest's picture address asked for (empty without an event or a content host).
   const std::string& chestAddress() const { return _chestAddress; }
 
- protected:
-  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
-
  private:
-  VORL_OPTIONAL_PART(engine::Text, _place);
-  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
-  VORL_OPTIONAL_PART(engine::Text, _name);
-  VORL_OPTIONAL_PART(engine::Text, _points);
-  VORL_OPTIONAL_PART(engine::SceneObject, _select);
   VORL_OPTIONAL_BUTTON(_button, Press());
   VORL_OPTIONAL_BUTTON(_prizeButton, PressPrize());
   HelixTopUserData _data;
   std::function<void(const HelixTopUserData&)> _pressed;
   std::string _chestAddress;
-  bool _avatarReset = false;
 };
 
 class HelixTopOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<HelixTopUserData> {};

@@ -52,20 +52,9 @@ VORL_GALLERY_SAMPLE(PetsTopScreen, "default", [] { return PetsTopGallerySample()
 // ---- PetsTopPlayerSlot
 
 void PetsTopPlayerSlot::Initialize(const Config::PetTopUser& data, std::function<void(const Config::PetTopUser&)> itemPressed) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _data = data;
   _pressed = std::move(itemPressed);
-  if (_place) _place->SetText(std::to_string(data.rank) + ".");
-  if (_points) _points->SetText(std::to_string(data.score));
-  // A name is player text: the row shows it as typed, never as markup.
-  if (_name) _name->SetText(data.user ? data.user->firstName : std::string());
-  _avatarReset = !data.user || IsBlockedTopEntry(data);
-  if (_avatar) {
-    if (_avatarReset) _avatar->Reset();
-    else _avatar->LoadAvatar(data.user->photo, false);
-  }
-  const uint64_t own = TopOwnUserId();
-  if (_select) _select->SetActive(own != 0 && data.user && data.user->userId == own);
+  ShowTopRow(data.rank, data.score, data.user.get(), IsBlockedTopEntry(data));
 }
 
 void PetsTopPlayerSlot::Press() {

@@ -12,6 +12,7 @@
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/TopPlayerRow.h"
 
 namespace Vorl::Widgets {
 class PlayerAvatar;
@@ -22,30 +23,16 @@ namespace Vorl {
 class PetsController;
 
 // One player's row of the rating, and the own row under the list.
-class PetsTopPlayerSlot : public engine::Component, public Widgets::IItemView<Config::PetTopUser>, public UI::DeclaredParts {
+class PetsTopPlayerSlot : public Widgets::TopPlayerRow, public Widgets::IItemView<Config::PetTopUser> {
  public:
   void Initialize(const Config::PetTopUser& data, std::function<void(const Config::PetTopUser&)> itemPressed) override;
   void Press();
   const Config::PetTopUser& data() const { return _data; }
-  engine::Text* placeText() const { return _place; }
-  engine::Text* nameText() const { return _name; }
-  engine::Text* pointsText() const { return _points; }
-  bool highlighted() const { return _select && _select->isActive(); }
-  bool avatarReset() const { return _avatarReset; }
-
- protected:
-  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
  private:
-  VORL_OPTIONAL_PART(engine::Text, _place);
-  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
-  VORL_OPTIONAL_PART(engine::Text, _name);
-  VORL_OPTIONAL_PART(engine::Text, _points);
-  VORL_OPTIONAL_PART(engine::SceneObject, _select);
   VORL_OPTIONAL_BUTTON(_button, Press());
   Config::PetTopUser _data;
   std::function<void(const Config::PetTopUser&)> _pressed;
-  bool _avatarReset = false;
 };
 
 class PetsTopOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::PetTopUser> {};
