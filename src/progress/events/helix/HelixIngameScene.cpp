@@ -17,6 +17,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventContestHelixService.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::HelixGame {
@@ -36,9 +37,9 @@ const char* HelixClipOf(SoundId id) {
   return "";
 }
 
-// A developer may fix the try's seed (VORL_HELIX_SEED); a player's try draws a fresh one.
+// A development build may fix the try's seed (VORL_HELIX_SEED); a player's try draws a fresh one.
 uint32_t HelixTrySeed() {
-  if (const char* fixed = std::getenv("VORL_HELIX_SEED"); fixed && *fixed) {
+  if (const char* fixed = std::getenv("VORL_HELIX_SEED"); fixed && *fixed && UI::Dialogs::IsDevelopmentBuild()) {
     char* end = nullptr;
     unsigned long value = std::strtoul(fixed, &end, 10);
     if (end && *end == 0) return static_cast<uint32_t>(value);
