@@ -90,15 +90,19 @@ Rectangle {
             }
         }
     }
-    Rectangle {
+    Item {
         objectName: "_strikerPositionerView"
-        property var components: ["DragHandle"]
+        property var components: ["CarromStrikerPositionerView"]
         width: 420; height: 44
-        radius: 22
-        color: "#33ffffff"
         anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom; topMargin: Theme.spacing }
-        Rectangle { objectName: "_strikerKnob"; width: 36; height: 36; radius: 18; x: (parent.width - width) / 2; y: (parent.height - height) / 2
-                    color: "#f4f1e8"; border { color: "#2a6ad8"; width: 3 } }
+        Item {
+            objectName: "_canvasGroup"
+            property var components: ["OpacityGroup"]
+            anchors.fill: parent
+            Rectangle { objectName: "_dragAreaImage"; anchors.fill: parent; radius: 22; color: "#33ffffff" }
+            Rectangle { objectName: "_strikerRt"; width: 36; height: 36; radius: 18; x: (parent.width - width) / 2; y: (parent.height - height) / 2
+                        color: "#f4f1e8"; border { color: "#2a6ad8"; width: 3 } }
+        }
     }
     Item {
         objectName: "_hardLockTutorialPanel"

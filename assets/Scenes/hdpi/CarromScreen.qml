@@ -95,11 +95,26 @@ anchors.centerIn: parent }
             }
         }
     }
-    Slider {
-        objectName: "_placeSlider"
-        from: 0; to: 1; value: 0.5
-        width: 420
+    // The striker's slider: the knob follows the finger along the track.
+    Item {
+        objectName: "_strikerPlacePanel"
+        property var components: ["CarromStrikerPlacePanel"]
+        width: 420; height: 44
         anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom; topMargin: Theme.spacing }
+        Item {
+            objectName: "_strikerPositionerView"
+            property var components: ["CarromStrikerPositionerView"]
+            anchors.fill: parent
+            Item {
+                objectName: "_canvasGroup"
+                property var components: ["OpacityGroup"]
+                anchors.fill: parent
+                Rectangle { objectName: "_dragAreaImage"; anchors.fill: parent; radius: 22; color: "#33ffffff" }
+                Rectangle { objectName: "_strikerRt"; width: 36; height: 36; radius: 18; x: (parent.width - width) / 2; y: (parent.height - height) / 2
+                            color: "#f4f1e8"; border { color: "#2a6ad8"; width: 3 }
+                    Image { objectName: "_strikerImage"; anchors.fill: parent; anchors.margins: 4; fillMode: Image.PreserveAspectFit } }
+            }
+        }
     }
     RoundButton {
         objectName: "_chatButton"
@@ -129,4 +144,21 @@ anchors.centerIn: parent }
     }
     CarromChatPopup { objectName: "_chatPopup" }
     QueuedMessages { objectName: "_queuedMessagesPanel" }
+    // The tutorial's hint with a hand at the control it is about (the slider, then the board).
+    Item {
+        objectName: "_hardLockTutorialPanel"
+        anchors.fill: parent
+        visible: false
+        z: 4
+        Text {
+            objectName: "_hintText"
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 }
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+        }
+        Text { objectName: "_hand"; text: "☝"; color: "white"; font.pixelSize: 48 }
+    }
 }

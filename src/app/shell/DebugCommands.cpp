@@ -168,6 +168,10 @@ void RegisterConsoleCommandsHelper(ConsoleCommandsHelper& helper) {
       [](const std::string& history) {
         if (auto* ui = DebugCommands::Ui()) ui->ShowScreenNamed("CarromReplayViewer", history);
       });
+  add("ShowCarromTable", "Plays a carrom game against the bot on this device; its result is sent nowhere",
+      [](const std::string&) {
+        if (auto* ui = DebugCommands::Ui()) ui->ShowScreenNamed("CarromDebugVisuals", {});
+      });
 }
 
 }  // namespace Vorl::DebugCommands

@@ -160,8 +160,13 @@ void CarromBetsLobbyScreen::OnShopButton() {
   if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<CarromTokenShopDialog>();
 }
 
-void CarromBetsLobbyScreen::OnExitButton() {
-  OpenHomeScreen(_links);
+void CarromBetsLobbyScreen::OnExitButton() { ShowMiniGamesLobbyScreen(); }
+
+void CarromBetsLobbyScreen::ShowMiniGamesLobbyScreen() { OpenHomeScreen(_links); }
+
+bool CarromBetsLobbyScreen::OnGoBackHandle() {
+  ShowMiniGamesLobbyScreen();
+  return true;
 }
 
 bool CarromBetsLobbyScreen::dailyTasksActive() const {

@@ -43,6 +43,9 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   VORL_UI_MODEL(CarromBetsLobbyScreen)
   const UI::AppLinks* appLinks() const { return _links; }
   bool canGoBack() const override { return true; }
+  // The back key leads to the lobby, as the exit button does, not to the screen shown before
+  // (the stake's result or the matchmaking).
+  bool OnGoBackHandle() override;
   bool destroyingOnHide() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
@@ -55,6 +58,7 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   void OnBetSelected(const std::shared_ptr<BetModel>& bet);
   void OnRatingsButton();
   void OnExitButton();
+  void ShowMiniGamesLobbyScreen();
   // The token shop.
   void OnShopButton();
   // The game's task list (the first time, its tutorial step is done with it).

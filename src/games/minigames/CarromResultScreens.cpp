@@ -135,7 +135,11 @@ engine::Routine CarromBetsGameResultScreen::OnShowing(UI::ProgressStatePtr state
   if (given) _shown = true;
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
   const auto* app = MiniGamesCollaborators::Of(_links);
-  if (auto* view = _view()) view->Initialize(_parameter, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  if (auto* view = _view())
+    view->Initialize(_parameter, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"), [self] {
+      if (auto screen = std::dynamic_pointer_cast<CarromBetsGameResultScreen>(self.lock())) screen->OnExitButtonPressed();
+    });
 }
 
 void CarromBetsGameResultScreen::OnExitButtonPressed() {
@@ -148,7 +152,9 @@ void CarromBetsGameResultScreen::OnExitButtonPressed() {
 
 void CarromBetsGameResultScreen::OnRatingsPressed() { OpenScreenNamed(_links, "CarromRatingsScreen"); }
 
-void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName) {
+void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName,
+                                                std::function<void()> onExitButton) {
+  _onExitButton = std::move(onExitButton);
   _resultInfo->ShowInfo(parameters.isWin, parameters.isConceded);
   _playerNameText->SetText(playerName);
   // Player text: shown as typed.
@@ -186,10 +192,9 @@ void CarromBetsGameResultScreenView::OnHide() {
   if (auto* panel = sceneObject()->FindComponent<BetInfoPanel>()) panel->Stop();
 }
 
-void CarromBetsGameResultScreenView::OnExit() {
-  auto* model = _viewModel();
-  if (!model) return;
-  RunOnce(_exitButton, [model] { model->OnExitButtonPressed(); });
+void CarromBetsGameResultScreenView::OnExitButton() {
+  if (!_onExitButton) return;
+  RunOnce(_exitButton, [exit = _onExitButton] { exit(); });
 }
 
 void CarromBetsGameResultScreenView::OnRatings() {

@@ -4,6 +4,7 @@
 // day and of the month.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -83,7 +84,9 @@ class CarromBetsGameResultScreen : public UI::AScreenWith<CarromBetsGameResultSh
 
 class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResultScreen> {
  public:
-  void Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName);
+  // `onExitButton` runs once, on the exit button's press after the pot has gone to the winner.
+  void Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName,
+                  std::function<void()> onExitButton);
   // The pot has gone to the winner: the tutorial's step 401 and the exit button.
   void OnAnimationFinished();
 
@@ -91,15 +94,16 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
   void OnHide() override;
 
  private:
-  VORL_BUTTON(_exitButton, OnExit());
+  VORL_BUTTON(_exitButton, OnExitButton());
   VORL_BUTTON(_ratingsButton, OnRatings());
   VORL_DECLARED_PART(MiniGamesResultTextInfoPanel, _resultInfo);
   VORL_PART(engine::Text, _playerNameText);
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
   VORL_PART(engine::SceneObject, _opponentWinnerBadge);
-  void OnExit();
+  void OnExitButton();
   void OnRatings();
+  std::function<void()> _onExitButton;
 };
 
 class CarromRatingsScreenView;

@@ -252,6 +252,15 @@ void CarromScreen::ProceedToResult() {
   if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);
 }
 
+bool CarromScreen::CheckTutorialStepAvailable(int32_t step) const {
+  MiniGamesController* controller = Controller();
+  return controller && controller->CheckTutorialStepAvailable(kCarromGameName, step);
+}
+
+void CarromScreen::SetTutorialStepComplete(int32_t step) {
+  if (MiniGamesController* controller = Controller()) controller->TrySetTutorialStepComplete(kCarromGameName, step);
+}
+
 bool CarromScreen::IsContainerStanding() const {
   MiniGamesController* controller = Controller();
   Session::LocalEnterPoint* entry = controller ? controller->localEnterPoint() : nullptr;
@@ -389,13 +398,30 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
     if (auto* v = self.get()) v->SendEmoji(emojiId);
   });
   _queuedMessagesPanel->Clear();
+  _overlay.Bind(_hardLockTutorialPanel);
+  _overlay.Hide();
+  _overlayStep = 0;
+  _aimStepOnSlideEnd = false;
+  _tutorialInfos = {
+      {kPlaceStrikerHintStep, {"ostrel_carrom_tutor_place_striker", "Place the striker"}},
+      {kAimHintStep, {"ostrel_carrom_tutor_aim_striker", "Pull the striker back and release"}},
+  };
   _strikerAimView.Bind(_aimLine);
   _isStrikerPlacedCorrectly = false;
   _opponentAimUntil = -1;
-  _placeSlider->onValueChanged.RemoveAllListeners();
-  _placeSlider->SetValueWithoutNotify(0.5f);
-  _placeSlider->onValueChanged.AddListener([self = weak<CarromScreenView>()](float value) {
-    if (auto* v = self.get()) v->PlaceStriker(value * 2.0f - 1.0f);
+  _strikerPositionerView->onBeginDrag.RemoveAllListeners();
+  _strikerPositionerView->onDrag.RemoveAllListeners();
+  _strikerPositionerView->onDragEnd.RemoveAllListeners();
+  _strikerPositionerView->SetStrikerPos(0);
+  _strikerPositionerView->onBeginDrag.AddListener([self = weak<CarromScreenView>()] {
+    if (auto* v = self.get()) v->OnSliderBeginDrag();
+  });
+  _strikerPositionerView->onDragEnd.AddListener([self = weak<CarromScreenView>()] {
+    if (auto* v = self.get()) v->OnSliderDragEnd();
+  });
+  if (auto bets = model ? model->betsModel() : nullptr) _strikerPositionerView->SetStrikerImage(bets->strikerImgPath);
+  _strikerPositionerView->onDrag.AddListener([self = weak<CarromScreenView>()](float shift) {
+    if (auto* v = self.get()) v->PlaceStriker(shift);
   });
   _boardView.Update();
   UpdatePlayersScore();
@@ -416,6 +442,30 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
                              kStartHintSeconds);
   };
   _queuedMessagesPanel->AddMessage(std::move(start));
+  ShowTutorialStep(kPlaceStrikerHintStep);
+}
+
+bool CarromScreenView::ShowTutorialStep(int32_t step) {
+  auto* model = _viewModel();
+  const CarromTutorialInfo* info = FindCarromTutorialInfo(_tutorialInfos, step);
+  if (!model || !info || !model->CheckTutorialStepAvailable(step)) return false;
+  engine::SceneObject* target = step == kPlaceStrikerHintStep ? _strikerPositionerView->sceneObject() : _board;
+  _overlay.Show(info->settings, target);
+  _overlayStep = step;
+  return true;
+}
+
+// The slider's first drag ends step 200; from then on each slide's end points at the aim.
+void CarromScreenView::OnSliderBeginDrag() {
+  if (_overlayStep != kPlaceStrikerHintStep) return;
+  _overlay.Hide();
+  _overlayStep = 0;
+  _aimStepOnSlideEnd = true;
+  if (auto* model = _viewModel()) model->SetTutorialStepComplete(kPlaceStrikerHintStep);
+}
+
+void CarromScreenView::OnSliderDragEnd() {
+  if (_aimStepOnSlideEnd) ShowTutorialStep(kAimHintStep);
 }
 
 void CarromScreenView::SendEmoji(const std::string& emojiId) {
@@ -569,7 +619,9 @@ void CarromScreenView::UpdateHud() {
   const bool over = status >= 10;
   _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
                                                  : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
-  _placeSlider->SetInteractable(mine && !_boardView.isPlaying() && !over);
+  // The slider while it is the player's turn and nothing plays out, and not while the finger aims.
+  const bool slider = mine && !_boardView.isPlaying() && !over && !_strikerAimView.dragging();
+  if (slider != _strikerPositionerView->dragEnabled()) _strikerPositionerView->SetDragEnabled(slider);
   CheckStatus();
 }
 
@@ -601,7 +653,7 @@ void CarromScreenView::StartTurn() {
   }
   // The striker stands where the slider is (a shot still playing places it when it ends).
   _isStrikerPlacedCorrectly = false;
-  if (mine) PlaceStriker(_placeSlider->value() * 2.0f - 1.0f);
+  if (mine) PlaceStriker(_strikerPositionerView->currentStrikerPos());
   _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
   _turnRunning = true;
 }
@@ -672,7 +724,7 @@ void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
 // when only one own piece is left.
 void CarromScreenView::PrepareTurn() {
   if (!_container || !_container->IsPlayersTurn(_local)) return;
-  PlaceStriker(_placeSlider->value() * 2.0f - 1.0f);
+  PlaceStriker(_strikerPositionerView->currentStrikerPos());
   auto* model = _viewModel();
   const int32_t playerScore = model ? model->playerScore() : 0;
   if (!_isQueenCovered && _container->coloredPiecesCount() == playerScore + 1 && _playerRedChipsScore == 0) {
@@ -731,6 +783,16 @@ void CarromScreenView::OnBeginDrag(engine::PointerInput& eventData) {
   if (!_strikerAimView.OnBeginDrag(eventData.pressPosition)) return;
   _opponentAimUntil = -1;
   _strikerAimView.SetAnchoredPosition(*striker);
+  OnAimStarted();
+}
+
+void CarromScreenView::OnAimStarted() {
+  _strikerPositionerView->SetDragEnabled(false);
+  if (_overlayStep != kAimHintStep) return;
+  _overlay.Hide();
+  _overlayStep = 0;
+  _aimStepOnSlideEnd = false;
+  if (auto* model = _viewModel()) model->SetTutorialStepComplete(kAimHintStep);
 }
 
 void CarromScreenView::OnDrag(engine::PointerInput& eventData) { _strikerAimView.OnDrag(eventData.position); }
@@ -771,6 +833,9 @@ void CarromScreenView::OnLeavePressed() {
 }
 
 void CarromScreenView::OnHide() {
+  _overlay.Hide();
+  _overlayStep = 0;
+  _aimStepOnSlideEnd = false;
   _strikerAimView.dragEnabled = false;
   _strikerAimView.OnEndDrag({});
   _boardView.StopPlayback();

@@ -17,7 +17,9 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
 #include "games/carrom_rules/CarromTypes.h"
+#include "games/minigames/CarromHardLockOverlay.h"
 #include "games/minigames/CarromMatchPanels.h"
+#include "games/minigames/CarromStrikerPositionerView.h"
 #include "games/minigames/CarromView.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/StrikerDirectionAimView.h"
@@ -27,7 +29,6 @@
 
 namespace engine {
 class Text;
-class Slider;
 class RectTransform;
 }  // namespace engine
 
@@ -108,6 +109,9 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   void RemoveClientContainer();
   // The match's container is still the entry point's: a logout ends the session under the screen.
   bool IsContainerStanding() const;
+  // The carrom tutorial's steps the match shows (the slider's and the aim's hints).
+  bool CheckTutorialStepAvailable(int32_t step) const;
+  void SetTutorialStepComplete(int32_t step);
 
  private:
   MiniGamesController* Controller() const;
@@ -159,6 +163,15 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   bool OnAimDone(engine::Vector2 direction);
   // The striker at `localOffset` (-1..1) along the player's line; aiming only where it fits.
   void PlaceStriker(float localOffset);
+  // The finger took the aim: the slider rests until the shot or its cancel.
+  void OnAimStarted();
+  CarromStrikerPositionerView* strikerPositioner() const { return _strikerPositionerView; }
+  // The tutorial overlay of steps 200 (the slider) and 300 (the aim), and what it points at.
+  static constexpr int32_t kPlaceStrikerHintStep = 200;
+  static constexpr int32_t kAimHintStep = 300;
+  bool tutorialOverlayShown() const { return _overlay.shown(); }
+  std::string tutorialOverlayText() const { return _overlay.text(); }
+  engine::SceneObject* tutorialOverlayTarget() const { return _overlay.target(); }
   bool isStrikerPlacedCorrectly() const { return _isStrikerPlacedCorrectly; }
   const StrikerDirectionAimView& strikerAimView() const { return _strikerAimView; }
   // The opponent's last shot, drawn as an aim from where its striker stood.
@@ -200,7 +213,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void UpdateConnectionPopup();
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_PART(engine::SceneObject, _board);
-  VORL_PART(engine::Slider, _placeSlider);
+  VORL_PART(CarromStrikerPositionerView, _strikerPositionerView);
   VORL_PART(engine::Text, _turnText);
   VORL_PART(engine::SceneObject, _aimLine);
   VORL_PART(CarromPlayersInfoPanel, _topPanel);
@@ -208,7 +221,12 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_PART(QueuedMessagesPanel, _queuedMessagesPanel);
   VORL_BUTTON(_chatButton, OnChatButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _connectionPopup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hardLockTutorialPanel);
   void OnLeavePressed();
+  // Shows the step's overlay when the step is still to do.
+  bool ShowTutorialStep(int32_t step);
+  void OnSliderBeginDrag();
+  void OnSliderDragEnd();
   double _opponentAimUntil = -1;
   // The popup's fade: its target opacity and when the fade began.
   bool _connectionPopupWanted = false;
@@ -237,6 +255,11 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   bool _finalQueued = false;
   std::string _sessionPlace;
   CarromSlideSound _slideSound;
+  CarromHardLockOverlay _overlay;
+  std::vector<CarromTutorialInfo> _tutorialInfos;
+  int32_t _overlayStep = 0;
+  // After step 200, each slide's end shows step 300 until the aim is first taken.
+  bool _aimStepOnSlideEnd = false;
 };
 
 // The board's finger: a pull that starts on the board, its moves and its release go to the match

@@ -299,13 +299,12 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
   _stage = Stage::Loading;
   _shots = 0;
   _boardView.StopPlayback();
-  _sliderEnabled = _aimEnabled = false;
+  SetSliderEnabled(false);
+  _aimEnabled = false;
   _queuedMessagesPanel->SetActive(false);
   _strikerAimView.Bind(_aimLine);
   _exitButton->SetInteractable(true);
-  // The hint and its hand point at a control: the finger goes through them to it.
-  _hand->SetRaycastTarget(false);
-  _hintText->SetRaycastTarget(false);
+  _overlay.Bind(_hardLockTutorialPanel);
   HideOverlay();
   const auto& texts = LocalizationData::instance();
   // The first version shows both players; the second shows the banner instead.
@@ -324,14 +323,14 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
   });
   _strikerPositionerView->onBeginDrag.RemoveAllListeners();
   _strikerPositionerView->onDrag.RemoveAllListeners();
-  _strikerPositionerView->onEndDrag.RemoveAllListeners();
-  _strikerPositionerView->onBeginDrag.AddListener([self](const engine::PointerInput&) {
+  _strikerPositionerView->onDragEnd.RemoveAllListeners();
+  _strikerPositionerView->onBeginDrag.AddListener([self] {
     if (auto* v = self.get(); v && v->_sliderEnabled) v->HideOverlay();
   });
-  _strikerPositionerView->onDrag.AddListener([self](const engine::PointerInput& input) {
-    if (auto* v = self.get(); v && v->_sliderEnabled) v->PlaceStriker(v->SliderShift(input));
+  _strikerPositionerView->onDrag.AddListener([self](float shift) {
+    if (auto* v = self.get(); v && v->_sliderEnabled) v->PlaceStriker(shift);
   });
-  _strikerPositionerView->onEndDrag.AddListener([self](const engine::PointerInput&) {
+  _strikerPositionerView->onDragEnd.AddListener([self] {
     if (auto* v = self.get(); v && v->_sliderEnabled) v->ConfigureHitStrikerStep();
   });
   _board->onBeginDrag.RemoveAllListeners();
@@ -363,24 +362,9 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
   }(self));
 }
 
-float CarromBaseTutorialScreenView::SliderShift(const engine::PointerInput& input) const {
-  auto* rect = engine::RectTransform::Of(_strikerPositionerView->sceneObject());
-  if (!rect) return 0;
-  const auto corners = rect->GetWorldCorners();
-  const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
-  if (right - left < 1.0f) return 0;
-  return std::clamp((input.position.x - left) / (right - left) * 2.0f - 1.0f, -1.0f, 1.0f);
-}
-
-// The slider's knob stands where the striker is along its line.
-void CarromBaseTutorialScreenView::MoveKnob(float shift) {
-  auto* knob = engine::RectTransform::Of(_strikerKnob);
-  auto* track = engine::RectTransform::Of(_strikerPositionerView->sceneObject());
-  if (!knob || !track) return;
-  knob->SetAnchorMin({0.5f, 0.5f});
-  knob->SetAnchorMax({0.5f, 0.5f});
-  knob->SetPivot({0.5f, 0.5f});
-  knob->SetAnchoredPosition({std::clamp(shift, -1.0f, 1.0f) * std::max(0.0f, (track->width() - knob->width()) / 2), 0.0f});
+void CarromBaseTutorialScreenView::SetSliderEnabled(bool enabled) {
+  _sliderEnabled = enabled;
+  _strikerPositionerView->SetDragEnabled(enabled);
 }
 
 void CarromBaseTutorialScreenView::ResetView() {
@@ -416,27 +400,20 @@ void CarromBaseTutorialScreenView::ResetView() {
 }
 
 void CarromBaseTutorialScreenView::ShowOverlay(const std::string& key, const std::string& defaultText, engine::SceneObject* target) {
-  _hintText->SetText(LocalizationData::instance().GetString(key, defaultText));
-  _hardLockTutorialPanel->SetActive(true);
-  // The hand points at the control the step is about from just beside it.
-  auto* hand = engine::RectTransform::Of(_hand->sceneObject());
-  auto* at = target ? engine::RectTransform::Of(target) : nullptr;
-  if (hand && at) {
-    const auto corners = at->GetWorldCorners();
-    hand->SetPosition({(corners[0].x + corners[2].x) / 2 + 30.0f, std::min(corners[0].y, corners[2].y) - 40.0f, 0});
-  }
+  _overlay.Show({key, defaultText}, target);
 }
 
-void CarromBaseTutorialScreenView::HideOverlay() { _hardLockTutorialPanel->SetActive(false); }
-bool CarromBaseTutorialScreenView::overlayShown() const { return _hardLockTutorialPanel->isActiveInTree(); }
-std::string CarromBaseTutorialScreenView::overlayText() const { return _hintText->text(); }
+void CarromBaseTutorialScreenView::HideOverlay() { _overlay.Hide(); }
+bool CarromBaseTutorialScreenView::overlayShown() const { return _overlay.shown(); }
+std::string CarromBaseTutorialScreenView::overlayText() const { return _overlay.text(); }
+engine::SceneObject* CarromBaseTutorialScreenView::overlayTarget() const { return _overlay.target(); }
 
 void CarromBaseTutorialScreenView::ConfigurePlaceStrikerStep() {
   if (!_container) return;
   _stage = Stage::PlaceStriker;
   _container->PlacePiecesForPlaceStrikerStep(_placeStrikerStepStrikerPosition);
   const float halfLine = _container->parameters().boardSize * _container->parameters().strikerPlacementLineWidthPart * 0.5f;
-  MoveKnob(halfLine > 0 ? _placeStrikerStepStrikerPosition.x / halfLine : 0.0f);
+  _strikerPositionerView->SetStrikerPos(halfLine > 0 ? _placeStrikerStepStrikerPosition.x / halfLine : 0.0f);
   ResetView();
   if (_secondVersion)
     ShowOverlay("ostrel_carrom_tutor_place_striker_hint_txt", "Place the striker", _strikerPositionerView->sceneObject());
@@ -447,7 +424,7 @@ void CarromBaseTutorialScreenView::ConfigurePlaceStrikerStep() {
         "ostrel_carrom_tutor_place_striker_main_txt", "Drag the slider to select where you want to place the striker"));
   else
     _textTopPanel->SetActive(false);
-  _sliderEnabled = true;
+  SetSliderEnabled(true);
   _aimEnabled = false;
 }
 
@@ -456,7 +433,6 @@ void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
   auto* model = _viewModel();
   engine::Vector2 at;
   const bool fits = _container->TryPlaceStriker(model ? model->localPlayerGuid() : _local, shift, at);
-  MoveKnob(shift);
   // Aiming is on while the striker stands where it fits.
   _aimEnabled = fits && _stage == Stage::HitStriker;
   _boardView.SetStrikerHighlight(fits ? Carrom::Visual::HighlightColor::Yellow : Carrom::Visual::HighlightColor::Red);
@@ -490,7 +466,7 @@ void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 direction) {
   if (!_container || !_aimEnabled) return;
   const float squared = direction.x * direction.x + direction.y * direction.y;
   if (squared <= StrikerDirectionAimView::kMinShotSquared) {
-    _sliderEnabled = true;
+    SetSliderEnabled(true);
     return;
   }
   const float length = std::sqrt(squared);
@@ -498,12 +474,12 @@ void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 direction) {
   const engine::Vector2 dir = _boardView.mapping().TextureDirToGameDir(direction / length);
   const float speed = power * _container->parameters().maxStartSpeed;
   auto* model = _viewModel();
-  _sliderEnabled = false;
+  SetSliderEnabled(false);
   _aimEnabled = false;
   _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
   if (!_container->HitStriker({dir.x * speed, dir.y * speed}, model ? model->localPlayerGuid() : _local)) {
     // Nothing was simulated: the controls come back rather than stay off.
-    _sliderEnabled = true;
+    SetSliderEnabled(true);
     _aimEnabled = _container->GetPiecePosition(Carrom::StrikerId).has_value();
   }
 }
@@ -533,7 +509,7 @@ void CarromBaseTutorialScreenView::OnMovePredicted(const CarromBaseTutorialGameC
           v->Finish();
           co_return;
         }
-        v->_sliderEnabled = true;
+        v->SetSliderEnabled(true);
         v->ConfigureHitStrikerStep();
       }(self, blackLeft));
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Input.h"
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/carrom_rules/CarromGameRulesV1.h"
+#include "games/minigames/CarromHardLockOverlay.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/session/GameGuid.h"
 #include "ui/framework/Framework.h"
@@ -154,6 +155,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }
   bool overlayShown() const;
   std::string overlayText() const;
+  // The control the overlay points at.
+  engine::SceneObject* overlayTarget() const;
   bool aimEnabled() const { return _aimEnabled; }
   // The leave warning, with the exit button off while it shows.
   void RequestLeave() { OnExitPressed(); }
@@ -176,8 +179,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   void ShowOverlay(const std::string& key, const std::string& defaultText, engine::SceneObject* target);
   void HideOverlay();
   void OnExitPressed();
-  float SliderShift(const engine::PointerInput& input) const;
-  void MoveKnob(float shift);
+  // The slider takes drags only while enabled; it shows at half opacity otherwise.
+  void SetSliderEnabled(bool enabled);
 
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::SceneObject, _playersTopPanel);
@@ -187,12 +190,9 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   VORL_PART(CarromTutorialTextPanel, _textTopPanel);
   // The board takes the aiming pull.
   VORL_PART(engine::DragHandle, _board);
-  VORL_PART(engine::DragHandle, _strikerPositionerView);
-  VORL_PART(engine::SceneObject, _strikerKnob);
+  VORL_PART(CarromStrikerPositionerView, _strikerPositionerView);
   VORL_PART(engine::SceneObject, _aimLine);
   VORL_PART(engine::SceneObject, _hardLockTutorialPanel);
-  VORL_PART(engine::Text, _hand);
-  VORL_PART(engine::Text, _hintText);
   VORL_PART(engine::SceneObject, _queuedMessagesPanel);
   VORL_PART(engine::Text, _messageTitleText);
 
@@ -215,6 +215,7 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   engine::RoutineHandle _victoryRoutine;
   std::optional<engine::Vector2> _prevPos;
   CarromSlideSound _slideSound;
+  CarromHardLockOverlay _overlay;
 };
 
 }  // namespace Vorl::MiniGames

@@ -21,6 +21,8 @@ BetsModel::BetsModel(const std::shared_ptr<Config::GameData>& gameData) {
   const Config::TokenInfo noTokens;
   const Config::BetsData& betsData = gameData && gameData->bets ? *gameData->bets : noBets;
   const Config::TokenInfo& tokenInfo = gameData && gameData->tokenInfo ? *gameData->tokenInfo : noTokens;
+  if (gameData && !gameData->strikerTemplate.empty())
+    strikerImgPath = gameData->GetRewardImgPathByReward(gameData->GetCurrentStrikerId(), "striker_small_");
   std::vector<std::shared_ptr<BetModel>> list;
   list.reserve(betsData.betsList.size());
   for (const auto& bet : betsData.betsList) {

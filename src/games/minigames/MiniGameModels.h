@@ -45,6 +45,8 @@ class BetsModel {
 
   std::string betsTemplate;
   std::string tokenPacksTemplate;
+  // The player's current striker on the slider's knob; empty without a striker template.
+  std::string strikerImgPath;
   RX::ReactiveCollection<std::shared_ptr<BetModel>> bets;
   const RX::ReadOnlyReactiveProperty<int64_t>& tokenAmount() const { return _tokenAmount; }
 

@@ -25,7 +25,10 @@ void LocalEnterPoint::OnDestroying() {
   _driver.Stop();
 }
 
-void LocalEnterPoint::SetBackendUrl(const std::string& urlBase) { _backendConnection.SetBaseUrl(urlBase); }
+void LocalEnterPoint::SetBackendUrl(const std::string& urlBase) {
+  _backendConnection.SetBaseUrl(urlBase);
+  _reportsToBackend = !urlBase.empty();
+}
 
 bool LocalEnterPoint::IsLocalServerEnvironment(const MiniGameSessionData& sessionInfo) {
   return sessionInfo.clientData && sessionInfo.clientData->serverIp == kLocalServerIp;
@@ -139,15 +142,17 @@ void LocalEnterPoint::OnLocalFinish(ServerGameContainer& container) {
   if (_resource) _resource->RemoveSession(session);
   const MiniGameFinishedRequest request = FinishedRequestOf(container);
   const std::string sessionId = request.sessionId;
-  _backendConnection.SendMiniGameResult(request, [sessionId](bool ok) {
-    if (!ok) LogError("[LocalEnterPoint] Could not send results of the session " + sessionId + " to the backend");
-  });
+  if (_reportsToBackend)
+    _backendConnection.SendMiniGameResult(request, [sessionId](bool ok) {
+      if (!ok) LogError("[LocalEnterPoint] Could not send results of the session " + sessionId + " to the backend");
+    });
   // The container goes after this call; its session is let go at the next poll.
   _finishedSessions.push_back(&session);
   if (_onDone) _onDone(request.result);
 }
 
 void LocalEnterPoint::SendInternalGameStats(const CarromStats& stats, const std::string& gameType) {
+  if (!_reportsToBackend) return;
   const MiniGameActionRequest request = ActionRequestOf(stats, gameType);
   const std::string matchId = request.matchId;
   _backendConnection.SendMiniGameActionStats(request, [matchId](bool ok) {

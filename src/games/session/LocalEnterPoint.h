@@ -41,6 +41,8 @@ class LocalEnterPoint final : public engine::Component {
   LocalEnterPoint();
   ~LocalEnterPoint() override;
 
+  // Where the in-process server reports its results and statistics; an entry given none (a
+  // developer's table) keeps them on the device.
   void SetBackendUrl(const std::string& urlBase);
   // The pinger of remote game servers (the engine's ICMP one unless set; tests give their own).
   void SetPinger(engine::IPinger* pinger) { _pinger = pinger; }
@@ -86,6 +88,7 @@ class LocalEnterPoint final : public engine::Component {
   std::vector<const ServerUdpSession*> _finishedSessions;
   ServerGameDriver _driver;
   ServerBackendConnection _backendConnection{true};
+  bool _reportsToBackend = false;
   NetWriterPool _writersPool{30, 5000};
   ResultsCallback _onDone;
   std::function<void()> _onConnectionReady;

@@ -10,12 +10,14 @@
 #include "app/shell/GameAudio.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromDebugVisuals.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
 #include "games/minigames/CarromReplayViewer.h"
 #include "games/minigames/CarromResultScreens.h"
@@ -28,6 +30,7 @@
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
 #include "games/session/LocalEnterPoint.h"
+#include "platform/BackKey.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -120,6 +123,51 @@ class CarromMatchEndToEndTest : public StartupTest {
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  // The striker's slider moved as a finger moves it: down on the track, a small move up that
+  // starts the drag and moves nothing along it, then the way along the track to `value` (0 its
+  // left end, 1 its right).
+  bool SlideStrikerTo(MiniGames::CarromStrikerPositionerView* slider, float value) {
+    const engine::Vector2 at = CentreOf("_strikerPositionerView");
+    const auto onSlider = [&] {
+      for (auto* o = engine::PointerEvents::RaycastObject(at); o; o = o->parent())
+        if (o->name() == "_strikerPositionerView") return true;
+      return false;
+    };
+    if (!slider || !StepUntil(onSlider, 60 * 10)) return false;
+    const float half = engine::RectTransform::Of(slider->sceneObject())->width() / 2;
+    engine::PointerEvents::SendPointerDown(at);
+    engine::Engine::Step(1);
+    engine::PointerEvents::SendPointerMove({at.x, at.y + 12.0f});
+    engine::Engine::Step(1);
+    const float x = at.x + (value * 2.0f - 1.0f - slider->currentStrikerPos()) * half;
+    engine::PointerEvents::SendPointerMove({x, at.y + 12.0f});
+    engine::Engine::Step(1);
+    engine::PointerEvents::SendPointerUp({x, at.y + 12.0f});
+    engine::Engine::Step(1);
+    return true;
+  }
+  // A pull back from the striker as a finger does it, once no message lies over the board;
+  // `aimShown`: whether the aim showed while the finger pulled.
+  bool PullStrikerBack(bool* aimShown) {
+    const engine::Vector2 from = CentreOf("_striker");
+    const auto onBoard = [&] {
+      for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
+        if (o->name() == "_board") return true;
+      return false;
+    };
+    if (!StepUntil(onBoard, 60 * 10)) return false;
+    engine::PointerEvents::SendPointerDown(from);
+    engine::Engine::Step(1);
+    *aimShown = false;
+    for (int i = 1; i <= 10; ++i) {
+      engine::PointerEvents::SendPointerMove({from.x, from.y - 16.0f * static_cast<float>(i)});
+      engine::Engine::Step(1);
+      *aimShown |= Part("_aimLine")->isActiveInTree();
+    }
+    engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
+    engine::Engine::Step(1);
+    return true;
   }
   // How often the app's sound player started a sound of `type`.
   static int Played(Audio::GameAudio::SoundTypes type) {
@@ -703,6 +751,11 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
   EXPECT_EQ(bets->tokenAmount().value(), 3500) << "paid once";
   EXPECT_EQ(TextOf("_tokensText"), "3500");
+  // The back key leaves the stakes for the lobby, as their exit button does, not for the result.
+  engine::Engine::Step(30);
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << CurrentScreen();
+  EXPECT_EQ(bets->tokenAmount().value(), 3500);
 }
 
 // A match played for no stake ends on the plain result: the outcome and the winner marked, the
@@ -1075,37 +1128,18 @@ TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSli
   ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
   engine::Engine::Step(60 * 2);
   ASSERT_TRUE(container->IsPlayersTurn(local));
-  auto* slider = Part("_placeSlider")->FindComponent<engine::Slider>();
+  auto* slider = view->strikerPositioner();
   ASSERT_TRUE(slider);
-  // A pull back from the striker as a finger does it, once no message lies over the board;
-  // whether the aim showed while the finger pulled.
   bool aimShown = false;
-  const auto pull = [&] {
-    const engine::Vector2 from = CentreOf("_striker");
-    const auto onBoard = [&] {
-      for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
-        if (o->name() == "_board") return true;
-      return false;
-    };
-    if (!StepUntil(onBoard, 60 * 10)) return false;
-    engine::PointerEvents::SendPointerDown(from);
-    engine::Engine::Step(1);
-    aimShown = false;
-    for (int i = 1; i <= 10; ++i) {
-      engine::PointerEvents::SendPointerMove({from.x, from.y - 16.0f * static_cast<float>(i)});
-      engine::Engine::Step(1);
-      aimShown |= Part("_aimLine")->isActiveInTree();
-    }
-    engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
-    engine::Engine::Step(1);
-    return true;
-  };
+  const auto slideTo = [&](float value) { return SlideStrikerTo(slider, value); };
+  const auto pull = [&] { return PullStrikerBack(&aimShown); };
+
 
   // Along the slider: a place on a piece, then the nearest place beside it that fits.
   using Carrom::Visual::HighlightColor;
   const auto highlightAt = [&](float value) {
-    slider->SetValue(value);
-    engine::Engine::Step(1);
+    EXPECT_TRUE(slideTo(value)) << "the slider takes the finger";
+    EXPECT_NEAR(slider->currentStrikerPos(), value * 2.0f - 1.0f, 1e-3f);
     return view->strikerHighlight();
   };
   std::optional<float> onPiece, fits;
@@ -1118,8 +1152,7 @@ TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSli
   ASSERT_TRUE(fits) << "the line's end is clear";
 
   const int32_t before = container->rules().LastMoveNum();
-  slider->SetValue(*onPiece);
-  engine::Engine::Step(1);
+  ASSERT_TRUE(slideTo(*onPiece));
   EXPECT_EQ(view->strikerHighlight(), HighlightColor::Red);
   ASSERT_TRUE(pull()) << "the board takes the finger";
   EXPECT_FALSE(aimShown) << "a striker on a piece takes no aim";
@@ -1128,14 +1161,123 @@ TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSli
   EXPECT_EQ(container->rules().LastMoveNum(), before);
   ASSERT_TRUE(container->IsPlayersTurn(local));
 
-  slider->SetValue(*fits);
-  engine::Engine::Step(1);
+  ASSERT_TRUE(slideTo(*fits));
   EXPECT_EQ(view->strikerHighlight(), HighlightColor::Yellow);
   ASSERT_TRUE(pull()) << "the board takes the finger";
   EXPECT_TRUE(aimShown);
   EXPECT_TRUE(view->isPlaying()) << "where it fits the pull shoots, the prediction at once";
   EXPECT_EQ(view->strikerHighlight(), HighlightColor::Unknown);
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// A match before the tutorial's slider and aim steps: the overlay points at the slider, its first
+// drag ends step 200 and its end points at the board; the first pull ends step 300, each sent once.
+TEST_F(CarromMatchEndToEndTest, TheMatchsTutorialPointsAtTheSliderThenAtTheBoardAndSendsEachStepOnce) {
+  games.finishedSteps = {100, 301, 302, 303, 401};
+  ToBetsLobby();
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  auto* container = screen->gameContainer();
+  const auto& local = screen->localPlayerGuid();
+  EXPECT_TRUE(view->tutorialOverlayShown());
+  EXPECT_EQ(view->tutorialOverlayText(), "Place the striker");
+  EXPECT_EQ(view->tutorialOverlayTarget(), Part("_strikerPositionerView"));
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
+  engine::Engine::Step(60 * 2);
+  ASSERT_TRUE(SlideStrikerTo(view->strikerPositioner(), 0.55f));
+  EXPECT_TRUE(view->tutorialOverlayShown()) << "the slide's end points at the aim";
+  EXPECT_EQ(view->tutorialOverlayText(), "Pull the striker back and release");
+  EXPECT_EQ(view->tutorialOverlayTarget(), Part("_board"));
+  ASSERT_TRUE(SlideStrikerTo(view->strikerPositioner(), 0.5f));
+  bool aimShown = false;
+  ASSERT_TRUE(PullStrikerBack(&aimShown));
+  EXPECT_TRUE(aimShown);
+  EXPECT_FALSE(view->tutorialOverlayShown()) << "the aim's first pull ends the step";
+  ASSERT_TRUE(StepUntil([&] { return StepsSent(200) == 1 && StepsSent(300) == 1; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 60));
+  engine::Engine::Step(60 * 2);
+  ASSERT_TRUE(SlideStrikerTo(view->strikerPositioner(), 0.45f));
+  EXPECT_FALSE(view->tutorialOverlayShown()) << "done steps show nothing";
+  EXPECT_EQ(StepsSent(200), 1);
+  EXPECT_EQ(StepsSent(300), 1);
+}
+
+// The developer's table: a game against the bot on the device's own server, the keys moving the
+// striker, a pull over the board shooting, the bot answering, R starting again; its results go
+// nowhere (no finish, no statistics, the balance untouched).
+TEST_F(CarromMatchEndToEndTest, TheDevelopersTablePlaysTheBotOnTheDeviceAndReportsNothing) {
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  const int64_t balance = bets->tokenAmount().value();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromDebugVisuals", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromDebugVisuals"); }, 600));
+  auto* view = dynamic_cast<MiniGames::CarromDebugVisualsView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(StepUntil([&] { return view->ready(); }, 60 * 10)) << "the table's game is connected";
+  auto* container = view->gameContainer();
+  ASSERT_TRUE(container);
+  const Session::GameGuid local = view->localPlayerGuid();
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 20));
+  EXPECT_NE(view->statusText().find("Score: 0:0"), std::string::npos) << view->statusText();
+  EXPECT_EQ(view->strikerHighlight(), Carrom::Visual::HighlightColor::Yellow);
+
+  const auto press = [](engine::Key key) {
+    engine::Keyboard::NotifyKey(key, true);
+    engine::Keyboard::NotifyKey(key, false);
+    engine::Engine::Step(1);
+  };
+  press(engine::Key::Right);
+  press(engine::Key::Right);
+  press(engine::Key::Left);
+  press(engine::Key::Right);
+  EXPECT_NEAR(view->targetShift(), 0.1f, 1e-4f);
+  for (int i = 0; i < 30; ++i) press(engine::Key::Right);
+  EXPECT_FLOAT_EQ(view->targetShift(), 1.0f) << "the line's end stops it";
+  for (int i = 0; i < 20; ++i) press(engine::Key::Left);
+  EXPECT_NEAR(view->targetShift(), 0.0f, 1e-4f);
+
+  // A pull up the board from below its centre shoots; the bot answers.
+  const int32_t before = container->rules().LastMoveNum();
+  const engine::Vector2 centre = CentreOf("_board");
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* o = engine::PointerEvents::RaycastObject(centre); o; o = o->parent())
+      if (o->name() == "_board") return true;
+    return false;
+  }, 60 * 3));
+  Drag({centre.x, centre.y - 60.0f}, {centre.x, centre.y + 60.0f});
+  EXPECT_FALSE(Part("_direction")->isActiveInTree()) << "the arrow shows only while the finger is down";
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20)) << "the shot was played";
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot answered";
+
+  // Conceded, the game ends on the table: the result is shown and sent nowhere.
+  container->Concede();
+  ASSERT_TRUE(StepUntil([&] { return !view->gameOverText().empty(); }, 60 * 20));
+  EXPECT_NE(view->gameOverText().find("lost: " + local.ToString()), std::string::npos) << view->gameOverText();
+  engine::Engine::Step(60);
+  EXPECT_EQ(CurrentScreen(), "CarromDebugVisuals") << "no result screen";
+  EXPECT_EQ(server.RequestCount("api/games_meta/finish"), 0);
+  EXPECT_EQ(server.RequestCount("api/games_meta/gameAction"), 0);
+  EXPECT_EQ(bets->tokenAmount().value(), balance);
+
+  press(engine::Key::R);
+  ASSERT_TRUE(StepUntil([&] { return view->gamesStarted() == 2 && view->ready(); }, 60 * 10)) << "R starts a new game";
+  EXPECT_TRUE(view->gameOverText().empty());
+  EXPECT_FALSE(view->localPlayerGuid() == local) << "a new player for the new game";
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
+  EXPECT_EQ(server.RequestCount("api/games_meta/finish"), 0);
 }
 
 }  // namespace

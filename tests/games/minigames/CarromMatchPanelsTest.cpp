@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Engine.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/CarromStrikerPositionerView.h"
 #include "games/minigames/StrikerDirectionAimView.h"
 #include "support/ScreenShowTest.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
@@ -268,16 +271,73 @@ TEST(CarromSlideSoundTest, TheSliderSoundsPastFortyUnitsAtMostOnceInThreeTenthsO
   for (const auto& step : steps) EXPECT_EQ(sound.Moved({step.x, 0}, step.at), step.plays) << step.x << " at " << step.at;
 }
 
-TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {
-  auto* object = engine::Prefabs::Instantiate("Scenes/hdpi/CarromScreen", engine::Ui::canvas());
-  ASSERT_TRUE(object);
-  auto* slider = object->FindChild("_placeSlider");
+// The striker's slider under the match's board, moved by a finger: the knob follows the finger's
+// way along the track and stops at its ends, where the shift is exactly -1 or 1; while off it shows
+// at half opacity and a drag reports nothing.
+TEST_F(CarromMatchPanelsTest, TheStrikerSliderFollowsTheFingerStopsAtItsEndsAndRestsWhileOff) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  CarromStrikerPositionerView* slider = view->strikerPositioner();
   ASSERT_TRUE(slider);
-  // The match's striker slider stands in for a voice slider.
-  slider->SetName("_slider");
-  auto* holder = engine::SceneObject::Create("holder", object);
-  slider->SetParent(holder);
-  auto* component = holder->MakeComponent<AnimatedSliderComponent>();
+  auto* panel = slider->sceneObject()->parent()->FindComponent<CarromStrikerPlacePanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->striker(), slider);
+  std::vector<float> shifts;
+  int begins = 0, ends = 0;
+  slider->onBeginDrag.AddListener([&] { ++begins; });
+  slider->onDrag.AddListener([&](float shift) { shifts.push_back(shift); });
+  slider->onDragEnd.AddListener([&] { ++ends; });
+  auto* track = engine::RectTransform::Of(slider->sceneObject());
+  const auto corners = track->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  const float half = track->width() / 2;
+  const auto drag = [&](std::vector<float> xs) {
+    engine::PointerEvents::SendPointerDown(at);
+    engine::Engine::Step(1);
+    // Up first: the drag begins without moving along the track.
+    engine::PointerEvents::SendPointerMove({at.x, at.y + 12.0f});
+    engine::Engine::Step(1);
+    for (float x : xs) {
+      engine::PointerEvents::SendPointerMove({at.x + x, at.y + 12.0f});
+      engine::Engine::Step(1);
+    }
+    engine::PointerEvents::SendPointerUp({at.x + xs.back(), at.y + 12.0f});
+    engine::Engine::Step(1);
+  };
+  slider->SetDragEnabled(true);
+  slider->SetStrikerPos(0);
+  drag({half / 2, half * 3});
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1);
+  ASSERT_EQ(shifts.size(), 2u);
+  EXPECT_NEAR(shifts[0], 0.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(shifts[1], 1.0f) << "past the right end the knob stops there";
+  shifts.clear();
+  drag({-half * 5});
+  ASSERT_EQ(shifts.size(), 1u);
+  EXPECT_FLOAT_EQ(shifts[0], -1.0f) << "and past the left end at the left end";
+  EXPECT_FLOAT_EQ(slider->currentStrikerPos(), -1.0f);
+
+  slider->SetDragEnabled(false);
+  shifts.clear();
+  drag({half});
+  EXPECT_TRUE(shifts.empty()) << "an off slider reports nothing";
+  EXPECT_EQ(begins, 2) << "nor does its drag begin";
+  EXPECT_FLOAT_EQ(slider->currentStrikerPos(), -1.0f);
+  auto* group = slider->sceneObject()->FindChild("_canvasGroup")->FindComponent<engine::OpacityGroup>();
+  ASSERT_TRUE(group);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+  slider->SetDragEnabled(true);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+}
+
+TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {
+  auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/CarromVoiceSliderTest", engine::Ui::canvas());
+  ASSERT_TRUE(object);
+  auto* holder = object->FindChild("holder");
+  ASSERT_TRUE(holder);
+  auto* component = holder->FindComponent<AnimatedSliderComponent>();
+  ASSERT_TRUE(component);
   component->Initialize(0);
   component->AnimatedSetValue(100);
   Seconds(0.05f);
