@@ -166,6 +166,12 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
     const bool fresh = world.finishedSteps.insert(body.value("stepId", 0)).second;
     return Answer::Envelope({{"success", fresh}});
   });
+  server.SetHandler("api/WebGames/getUrl", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    world.webGameUrlRequests.push_back(r.Json());
+    if (world.webGameUrl.empty()) return Answer::Envelope({{"success", false}});
+    return Answer::Envelope({{"success", true}, {"url", world.webGameUrl}});
+  });
   server.SetHandler("api/games_home/getGameRulesSettings", [&world](const ReceivedRequest&) {
     std::lock_guard lock(world.mutex);
     return Answer::Envelope({{"gameRulesSettings", world.rulesSettings}});

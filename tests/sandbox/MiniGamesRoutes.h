@@ -47,6 +47,9 @@ struct MiniGamesWorld {
   bool refusePeriodicalReward = false;
   // "api/games_home/getTop" answers a failure.
   bool refuseTop = false;
+  // What "api/WebGames/getUrl" answers for a web game: the page's address (empty: a failure).
+  std::string webGameUrl = "https://content.vorl.test/web/domino/index.html";
+  std::vector<nlohmann::json> webGameUrlRequests;
   // False: the game has no daily tasks (its free rewards show instead).
   bool dailyTasks = true;
   // How many of the tasks are done, their prize waiting.

@@ -83,6 +83,13 @@ engine::Routine MiniGameNetService::GetMiniGameRatingsRequest(ResponseStatePtr<G
   if (!MiniGameRequestSucceeded(state)) Logg::LogError(state->error());
 }
 
+engine::Routine MiniGameNetService::GetGameUrlRequest(ResponseStatePtr<GetGameUrlResponse> state, std::string gameType) {
+  Network::GetGameUrlRequest request;
+  request.gameType = std::move(gameType);
+  if (!_backendConnection) state->OnFailed(kMiniGamesNoBackend);
+  else co_await _backendConnection->SendServerRequestAsync<Network::GetGameUrlRequest, GetGameUrlResponse>(state, request);
+}
+
 engine::Routine MiniGameNetService::GetMiniGameRulesSettingsRequest(ResponseStatePtr<GetMiniGameRulesSettingsResponse> state,
                                                                     std::string gameType) {
   Network::GetMiniGameRulesSettingsRequest request;

@@ -28,6 +28,8 @@ class MiniGameNetService {
   engine::Routine ChangeCurrentStriker(Merovint::Utils::ProgressStatePtr state, int32_t strikerId);
   engine::Routine GetMiniGameRatingsRequest(Network::ResponseStatePtr<Network::GetRatingsResponse> state,
                                             std::string gameType, std::vector<int32_t> gameVersions);
+  // The address of a web game's page.
+  engine::Routine GetGameUrlRequest(Network::ResponseStatePtr<Network::GetGameUrlResponse> state, std::string gameType);
   engine::Routine GetMiniGameRulesSettingsRequest(Network::ResponseStatePtr<Network::GetMiniGameRulesSettingsResponse> state,
                                                   std::string gameType);
 

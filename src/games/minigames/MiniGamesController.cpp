@@ -291,6 +291,14 @@ engine::Routine MiniGamesController::GetMiniGameRatingsRequest(ResponseStatePtr<
   co_await _netService->GetMiniGameRatingsRequest(state, std::move(gameType), std::move(versions));
 }
 
+engine::Routine MiniGamesController::GetGameUrlRequest(ResponseStatePtr<Network::GetGameUrlResponse> state, std::string gameType) {
+  if (!_netService) {
+    state->OnFailed("the mini games are off");
+    co_return;
+  }
+  co_await _netService->GetGameUrlRequest(state, std::move(gameType));
+}
+
 void MiniGamesController::ChangeCurrentStriker(int32_t strikerId) {
   if (!_netService) return;
   MiniGames::MiniGameNetService* net = _netService.get();

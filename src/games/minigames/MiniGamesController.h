@@ -110,6 +110,7 @@ class MiniGamesController {
   engine::Routine GetMiniGameRatingsRequest(Network::ResponseStatePtr<Network::GetRatingsResponse> state,
                                             std::string gameType);
   void ChangeCurrentStriker(int32_t strikerId);
+  engine::Routine GetGameUrlRequest(Network::ResponseStatePtr<Network::GetGameUrlResponse> state, std::string gameType);
 
   // The match's client container, or none after onDone ran with an empty list.
   Session::ClientGameContainer* CreateLocalSession(const MiniGameSessionData& sessionInfo,

@@ -14,6 +14,7 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/MiniGameScreens.h"
+#include "games/minigames/WebGameScreen.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
@@ -110,7 +111,17 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
     OpenHomeScreen(_links);
     return;
   }
-  // The web games and the spy room are offered by editions this app is not.
+  // A listed game the device has no rules for is a web game (the list keeps no other).
+  MiniGamesController* controller = Controller();
+  if (controller && controller->ContainsGame(gameType) && controller->rulesProvider().GetAvailableVersions(gameType).empty()) {
+    GoToWebGameScreen(gameType);
+    return;
+  }
+  // The spy room is offered by editions this app is not.
+}
+
+void MiniGamesLobbyScreen::GoToWebGameScreen(const std::string& gameType) {
+  OpenScreenNamed(_links, "WebGameScreen", WebGameParameter{gameType, "fromMeta"});
 }
 
 void MiniGamesLobbyScreen::GoToCarromScreen() {

@@ -45,6 +45,7 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   void OnSliderPlayPressed(const Config::MiniGameData* gameData);
   void GoToCarromScreen();
   void GoToCarromLobby(const std::string& from);
+  void GoToWebGameScreen(const std::string& gameType);
   void GoPreviousScreen();
   // The games the lobby offers, in the configuration's order (those the controller knows).
   std::vector<Config::MiniGameData> LobbyGames() const;

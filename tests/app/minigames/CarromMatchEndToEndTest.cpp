@@ -24,6 +24,7 @@
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromTokenShopDialog.h"
 #include "games/minigames/CarromTutorialScreen.h"
+#include "games/minigames/WebGameScreen.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "games/minigames/MiniGameModels.h"
@@ -31,6 +32,7 @@
 #include "games/minigames/MiniGamesLobbyScreen.h"
 #include "games/session/LocalEnterPoint.h"
 #include "platform/BackKey.h"
+#include "platform/UrlOpener.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -40,6 +42,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/store/UnreleasedPayments.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/WebPage.h"
 
 namespace startup_test {
 namespace {
@@ -1211,6 +1214,53 @@ TEST_F(CarromMatchEndToEndTest, TheMatchsTutorialPointsAtTheSliderThenAtTheBoard
   EXPECT_FALSE(view->tutorialOverlayShown()) << "done steps show nothing";
   EXPECT_EQ(StepsSent(200), 1);
   EXPECT_EQ(StepsSent(300), 1);
+}
+
+// A web game: its address asked for once a show, opened only as an https page on the content
+// hosts (here in the browser, as a machine without the web engine does), and the page's closing
+// goes back; any other answer opens nothing and goes back; a show without a game asks nothing.
+TEST_F(CarromMatchEndToEndTest, AWebGameOpensOnlyAnHttpsPageOnTheContentHostsAndGoesBackWhenItCloses) {
+  setenv("VORL_CONTENT_HOSTS", "content.vorl.test", 1);
+  struct WebGameHostsBack {
+    ~WebGameHostsBack() {
+      unsetenv("VORL_CONTENT_HOSTS");
+      Vorl::UI::WebPage::SetEmbeddedViewAllowedForTests(true);
+    }
+  } hostsBack;
+  Vorl::UI::WebPage::SetEmbeddedViewAllowedForTests(false);
+  platform::UrlOpener::ResetForTests();
+  ToLobby();
+  const auto requests = [&] {
+    std::lock_guard lock(games.mutex);
+    return games.webGameUrlRequests.size();
+  };
+  const auto play = [&](const std::string& url) {
+    {
+      std::lock_guard lock(games.mutex);
+      games.webGameUrl = url;
+    }
+    const size_t before = requests();
+    UI::VorlUI::instance()->ShowScreenNamed("WebGameScreen", MiniGames::WebGameParameter{"domino", "fromMeta"});
+    EXPECT_TRUE(StepUntil([&] { return requests() == before + 1; }, 600)) << url;
+    EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << url << ": back where it came from";
+  };
+  play("https://content.vorl.test/web/domino/index.html");
+  ASSERT_EQ(platform::UrlOpener::openedForTests().size(), 1u);
+  EXPECT_EQ(platform::UrlOpener::openedForTests().back(), "https://content.vorl.test/web/domino/index.html");
+  {
+    std::lock_guard lock(games.mutex);
+    EXPECT_EQ(games.webGameUrlRequests.back().value("gameType", std::string()), "domino");
+  }
+  for (const char* hostile : {"javascript:alert(1)", "http://content.vorl.test/web/domino/index.html",
+                              "https://elsewhere.example/domino", "https://content.vorl.test.elsewhere.example/x", ""})
+    play(hostile);
+  EXPECT_EQ(platform::UrlOpener::openedForTests().size(), 1u) << "nothing else opened";
+  EXPECT_EQ(Sent("mini_games_close"), 6);
+
+  const size_t before = requests();
+  UI::VorlUI::instance()->ShowScreenNamed("WebGameScreen", {});
+  engine::Engine::Step(60);
+  EXPECT_EQ(requests(), before) << "no game, no request";
 }
 
 // The developer's table: a game against the bot on the device's own server, the keys moving the
