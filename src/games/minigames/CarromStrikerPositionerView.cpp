@@ -52,21 +52,28 @@ void CarromStrikerPositionerView::SetStrikerImage(const std::string& imgPath) {
   Widgets::LoadRemoteImage(_strikerImage, imgPath);
 }
 
-void CarromStrikerPositionerView::OnBeginDrag(engine::PointerInput&) {
+void CarromStrikerPositionerView::OnBeginDrag(engine::PointerInput& eventData) {
   Bind();
   if (!_dragEnabled) return;
   _dragging = true;
   if (_dragAreaImage) _dragAreaImage->SetColor(_dragColor);
   onBeginDrag.Invoke();
+  // The drag begins once the finger has gone a little way: the knob goes that way too, so that
+  // it stays under the finger.
+  if (eventData.delta.x != 0) MoveKnobBy(eventData.delta.x);
 }
 
 void CarromStrikerPositionerView::OnDrag(engine::PointerInput& eventData) {
   Bind();
   if (!_dragEnabled || !_dragging) return;
+  MoveKnobBy(eventData.delta.x);
+}
+
+void CarromStrikerPositionerView::MoveKnobBy(float dx) {
   auto* knob = _strikerRt ? engine::RectTransform::Of(_strikerRt) : nullptr;
   const float half = HalfTravel();
-  if (!knob || half <= 0) return;
-  const float x = std::clamp(_currentStrikerPos * half + eventData.delta.x / _canvasScaleFactor, -half, half);
+  if (!knob || half <= 0 || !_dragging) return;
+  const float x = std::clamp(_currentStrikerPos * half + dx / _canvasScaleFactor, -half, half);
   SetStrikerPos(x / half);
   onDrag.Invoke(_currentStrikerPos);
 }

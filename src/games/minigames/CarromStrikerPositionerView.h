@@ -1,5 +1,5 @@
 #pragma once
-// The striker's slider under the board: the knob follows the finger along the track, and its
+// The striker's slider under the board: the knob follows the finger's way along the track, and its
 // place becomes a shift between -1 (the track's left end) and 1 (its right end) along the
 // player's placement line. While it is off the slider shows at half opacity and takes no drag.
 
@@ -45,6 +45,7 @@ class CarromStrikerPositionerView : public CarromWidget,
  private:
   void Bind();
   float HalfTravel() const;
+  void MoveKnobBy(float dx);
   VORL_OPTIONAL_PART(engine::OpacityGroup, _canvasGroup);
   VORL_OPTIONAL_PART(engine::Image, _strikerImage);
   VORL_OPTIONAL_PART(engine::Image, _dragAreaImage);

@@ -415,10 +415,8 @@ void CarromBaseTutorialScreenView::ConfigurePlaceStrikerStep() {
   const float halfLine = _container->parameters().boardSize * _container->parameters().strikerPlacementLineWidthPart * 0.5f;
   _strikerPositionerView->SetStrikerPos(halfLine > 0 ? _placeStrikerStepStrikerPosition.x / halfLine : 0.0f);
   ResetView();
-  if (_secondVersion)
-    ShowOverlay("ostrel_carrom_tutor_place_striker_hint_txt", "Place the striker", _strikerPositionerView->sceneObject());
-  else
-    ShowOverlay("ostrel_carrom_tutor_place_striker", "Place the striker", _strikerPositionerView->sceneObject());
+  ShowOverlay(_secondVersion ? std::string("ostrel_carrom_tutor_place_striker_hint_txt") : _placeStrikerShowSettings.localizationKey,
+              _placeStrikerShowSettings.defaultText, _strikerPositionerView->sceneObject());
   if (_secondVersion)
     _textTopPanel->Show(LocalizationData::instance().GetString(
         "ostrel_carrom_tutor_place_striker_main_txt", "Drag the slider to select where you want to place the striker"));
@@ -456,10 +454,8 @@ void CarromBaseTutorialScreenView::ConfigureHitStrikerStep() {
   ResetView();
   // A striker pocketed by the last shot takes no aim until the slider places it again.
   _aimEnabled = _container->GetPiecePosition(Carrom::StrikerId).has_value();
-  if (_secondVersion)
-    ShowOverlay("ostrel_carrom_tutor_hit_striker_hint_txt", "Pull the striker back and release", _board->sceneObject());
-  else
-    ShowOverlay("ostrel_carrom_tutor_aim_striker", "Pull the striker back and release", _board->sceneObject());
+  ShowOverlay(_secondVersion ? std::string("ostrel_carrom_tutor_hit_striker_hint_txt") : _hitStrikerShowSettings.localizationKey,
+              _hitStrikerShowSettings.defaultText, _board->sceneObject());
 }
 
 void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 direction) {

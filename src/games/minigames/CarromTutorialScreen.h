@@ -143,6 +143,9 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   // Board positions of the striker in step 1 and of the black piece in step 2.
   engine::Vector2 _placeStrikerStepStrikerPosition{0.0f, -1.7f};
   engine::Vector2 _hitStrikerStepChipPosition{-1.11f, 0.26f};
+  // The two steps' overlays (the second version of the tutorial takes its own keys).
+  CarromHardLockSettings _placeStrikerShowSettings{"ostrel_carrom_tutor_place_striker", "Place the striker"};
+  CarromHardLockSettings _hitStrikerShowSettings{"ostrel_carrom_tutor_aim_striker", "Pull the striker back and release"};
 
   ~CarromBaseTutorialScreenView() override;
   void Initialize(const std::shared_ptr<CarromBaseTutorialGameContainer>& container, bool secondVersion);
