@@ -173,13 +173,7 @@ void CarromDebugVisualsView::OnConfirmedMove() {
   if (move.MoveNum <= _lastMoveNum) return;
   _lastMoveNum = move.MoveNum;
   if (move.IsTimeout) return;
-  CarromViewMove played;
-  played.moveNum = move.MoveNum;
-  played.playerIndex = move.PlayerIndex;
-  played.duration = move.MovementDuration;
-  played.TakeSegments(move.Segments);
-  if (move.Pocketed) played.pocketed = *move.Pocketed;
-  _boardView.CorrectPredictionWithMove(std::move(played), 0.0f);
+  _boardView.CorrectPredictionWithMove(ViewMoveOf(move), 0.0f);
 }
 
 void CarromDebugVisualsView::OnDoneVisualizingMove(const CarromViewMove& move) {

@@ -543,12 +543,7 @@ void CarromScreenView::OnMove(bool predicted) {
     PrepareTurn();
     return;
   }
-  CarromViewMove played;
-  played.moveNum = move.MoveNum;
-  played.playerIndex = move.PlayerIndex;
-  played.duration = move.MovementDuration;
-  played.TakeSegments(move.Segments);
-  if (move.Pocketed) played.pocketed = *move.Pocketed;
+  CarromViewMove played = ViewMoveOf(move);
   if (predicted) {
     _boardView.ShowPredictedMove(std::move(played));
     return;

@@ -65,6 +65,18 @@ struct CarromViewMove {
   void TakeSegments(const std::vector<std::vector<Carrom::Physics::MoveSegmentEx>>* lists);
 };
 
+// A game container's move as the board plays it (its segments, pocketed pieces and who shot).
+template <class MoveData>
+CarromViewMove ViewMoveOf(const MoveData& move) {
+  CarromViewMove played;
+  played.moveNum = move.MoveNum;
+  played.playerIndex = move.PlayerIndex;
+  played.duration = move.MovementDuration;
+  played.TakeSegments(move.Segments);
+  if (move.Pocketed) played.pocketed = *move.Pocketed;
+  return played;
+}
+
 class CarromView {
  public:
   static constexpr int kMaxPieces = 20;

@@ -127,6 +127,15 @@ class CarromMatchEndToEndTest : public StartupTest {
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
+  // The bets lobby's play into a match, once the match is connected; none otherwise.
+  MiniGames::CarromScreen* ToMatch() {
+    ToBetsLobby();
+    Press("_playButton");
+    if (!StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15)) return nullptr;
+    auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+    if (!screen || !StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15)) return nullptr;
+    return screen;
+  }
   // The striker's slider moved as a finger moves it: down on the track, a small move up that
   // starts the drag and moves nothing along it, then the way along the track to `value` (0 its
   // left end, 1 its right).
@@ -1118,12 +1127,8 @@ TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhere
 TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSlidWhereItFits) {
   games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
   games.rulesSettings = R"({"strikerPlacementLineRelOffset":0.1})";
-  ToBetsLobby();
-  Press("_playButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
-  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
-  ASSERT_TRUE(screen);
-  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  auto* screen = ToMatch();
+  ASSERT_TRUE(screen) << "the match is connected";
   auto* container = screen->gameContainer();
   auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
   ASSERT_TRUE(view);
@@ -1183,12 +1188,8 @@ namespace {
 // drag ends step 200 and its end points at the board; the first pull ends step 300, each sent once.
 TEST_F(CarromMatchEndToEndTest, TheMatchsTutorialPointsAtTheSliderThenAtTheBoardAndSendsEachStepOnce) {
   games.finishedSteps = {100, 301, 302, 303, 401};
-  ToBetsLobby();
-  Press("_playButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
-  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
-  ASSERT_TRUE(screen);
-  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  auto* screen = ToMatch();
+  ASSERT_TRUE(screen) << "the match is connected";
   auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
   ASSERT_TRUE(view);
   auto* container = screen->gameContainer();
