@@ -49,7 +49,7 @@ IngameManager HelixBenchTry(bool full) {
 void HelixSteps(benchmark::State& state, bool full) {
   const IngameManager start = HelixBenchTry(full);
   int items = 0, floors = 0;
-  for (const auto& item : start.items()) items += item.active;
+  start.ForEachItem([&items](const ItemController& item) { items += item.active; });
   for (const auto& floor : start.floors()) floors += floor.active;
   for (auto _ : state) {
     state.PauseTiming();

@@ -134,12 +134,12 @@ TEST_F(HelixTryTest, TheLayoutKeepsGapsAndDeadlyPiecesApartOverManySeeds) {
         if (packStart) {
           EXPECT_EQ(deadly, 0);
         }
-        for (const auto& item : manager.items()) {
-          if (!item.active || item.floor != static_cast<int>(slot)) continue;
+        manager.ForEachItem([&](const ItemController& item) {
+          if (!item.active || item.floor != static_cast<int>(slot)) return;
           (item.type == ItemType::COIN ? coins : magnets)++;
           int piece = static_cast<int>(std::lround((item.localAngle + 15.0f) / kPieceDegrees)) - 1;
           EXPECT_EQ(floor.pieces[piece].kind, PieceKind::Gap) << "an item outside a gap";
-        }
+        });
         EXPECT_LE(magnets, 1);
         EXPECT_LE(coins, std::min(gaps, data.CoinAmount));
       }
@@ -267,8 +267,8 @@ TEST_F(HelixTryTest, TheFinishWaitsForEveryFloorAndReportsAWinOnce) {
   while (!manager.reported() && manager.time() < 20) manager.Step(1.0 / 60, false, 0.5f);
   ASSERT_TRUE(manager.reported());
   EXPECT_EQ(manager.reportedScore(), 1);
-  EXPECT_LE(manager.view().fill, 1.0f);
-  EXPECT_EQ(manager.view().counter, "1");
+  EXPECT_LE(manager.view().levelProgressImg, 1.0f);
+  EXPECT_EQ(manager.view()._counter, "1");
 }
 
 TEST_F(HelixTryTest, SpeedTenHopsAboutAQuarterAboveOneUnitAndNeverFallsFasterThanTen) {
