@@ -31,7 +31,7 @@ IngameManager HelixBenchTry(bool full) {
   settings.maxPointPerTry = full ? 40 : 1;
   LevelConfiguration level;
   level.listHelixPackConfiguration = {HelixConfiguration{}};
-  settings.levels = {level};
+  settings.listLevelConfiguration = {level};
   settings.firstHelixAmount = full ? 10 : 1;
   if (full) {
     const FloorLayout gap = HelixBenchFloor(PieceKind::Gap, true), normal = HelixBenchFloor(PieceKind::Normal, true);

@@ -214,7 +214,7 @@ void HelixIngameScene::Draw() {
     if (!floor.active) continue;
     const float angle = m.FloorAngle(floor);
     for (int k = 0; k < kPieceCount; ++k) {
-      const HelixPieceController& piece = floor.pieces[k];
+      const HelixPieceController& piece = floor.listHelixPieceController[k];
       if (piece.IsDisable()) continue;
       engine::Sector3D s;
       s.startDegrees = kPieceDegrees * static_cast<float>(k);
@@ -224,7 +224,7 @@ void HelixIngameScene::Draw() {
       s.height = kPieceHeight;
       s.y = floor.y;
       s.turnDegrees = angle;
-      int batch = piece.IsDeadly() ? 3 : std::clamp(level.floors[floor.parameterIndex].HelixPieceMaterial, 0, 2);
+      int batch = piece.IsDeadly() ? 3 : std::clamp(level.listHelixParameterData[floor.parameterIndex].HelixPieceMaterial, 0, 2);
       if (piece.broken) {
         const float c = (angle + kPieceDegrees * (static_cast<float>(k) + 0.5f)) * kHelixSceneDegToRad;
         s.offset = piece.position - engine::Vector3{mid * std::sin(c), floor.y, mid * std::cos(c)};
@@ -235,7 +235,7 @@ void HelixIngameScene::Draw() {
     }
   }
   float ringAlpha = 0;
-  engine::Color ringColor = level.brokenPieceMaterial.color();
+  engine::Color ringColor = m.BrokenPieceMaterial().color();
   for (const FadingHelixController& ring : m.rings()) {
     if (!ring.active) continue;
     for (int k = 0; k < kPieceCount; ++k) {
@@ -255,7 +255,7 @@ void HelixIngameScene::Draw() {
     return pack < level.packMaterials.size() ? level.packMaterials[pack].color() : engine::Color::white();
   };
   const std::array<engine::Color, 6> colors = {
-      packColor(0), packColor(1), packColor(2), level.deadlyPieceMaterial.color(), level.brokenPieceMaterial.color(),
+      packColor(0), packColor(1), packColor(2), m.DeadlyPieceMaterial().color(), m.BrokenPieceMaterial().color(),
       engine::Color{ringColor.r, ringColor.g, ringColor.b, ringAlpha}};
   for (int i = 0; i < 6; ++i) _world->SetSectors(i, colors[i], batches[i]);
 
@@ -279,14 +279,14 @@ void HelixIngameScene::Draw() {
   // cylinders; magnets and sparks as cubes.
   std::vector<engine::Body3D> spheres, cylinders, cubes;
   const PlayerController& ball = m.ball();
-  if (ball.visible) {
+  if (ball.meshRender) {
     engine::Body3D b;
     b.position = m.BallPosition();
     b.size = {2 * kBallRadius * ball.scaleX, 2 * kBallRadius, 2 * kBallRadius};
-    b.color = ball.fire ? engine::Color::FromBytes(255, 120, 40) : engine::Color::FromBytes(255, 92, 160);
+    b.color = ball.fireEffectObject ? engine::Color::FromBytes(255, 120, 40) : engine::Color::FromBytes(255, 92, 160);
     spheres.push_back(b);
     // The trail: where the ball was over the last frames, smaller and paler the older.
-    if (ball.trail) {
+    if (ball.trailEffectObject) {
       _trail[_trailNext] = b.position;
       _trailNext = (_trailNext + 1) % kTrailLength;
       _trailCount = std::min(_trailCount + 1, kTrailLength);
@@ -299,7 +299,7 @@ void HelixIngameScene::Draw() {
         spheres.push_back(t);
       }
     }
-    if (ball.magnet) {
+    if (ball.magnetObject) {
       for (int i = 0; i < 6; ++i) {
         const float a = (static_cast<float>(i) * 60.0f + static_cast<float>(m.time()) * 240.0f) * kHelixSceneDegToRad;
         engine::Body3D orbit;
@@ -346,7 +346,7 @@ void HelixIngameScene::Draw() {
   _world->SetStream(kHelixCelebration,
                     {1.8f * std::sin(around), level.platformY + 0.8f, 1.8f * std::cos(around)},
                     m.levelEffectsActive() ? 90.0f : 0.0f);
-  _world->SetStream(kHelixFire, m.BallPosition() + engine::Vector3{0, 0.3f, 0}, ball.fire && ball.visible ? 70.0f : 0.0f);
+  _world->SetStream(kHelixFire, m.BallPosition() + engine::Vector3{0, 0.3f, 0}, ball.fireEffectObject && ball.meshRender ? 70.0f : 0.0f);
   _world->SetBodies(engine::Scene3D::Shape::Sphere, spheres);
   _world->SetBodies(engine::Scene3D::Shape::Cylinder, cylinders);
   _world->SetBodies(engine::Scene3D::Shape::Cube, cubes);

@@ -77,7 +77,7 @@ std::optional<BuiltLevel> BuildLevel(std::vector<LevelConfiguration> levels, int
       data.SetCoinAmount(random.Range(level.minCoinAmount, level.maxCoinAmount));
       data.SetHelixPieceMaterial(pack);
       data.pack = pack;
-      out.floors.push_back(data);
+      out.listHelixParameterData.push_back(data);
     }
   }
   const int n = out.totalHelixAmount();

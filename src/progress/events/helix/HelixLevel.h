@@ -111,8 +111,8 @@ struct BuiltLevel {
   // pack, in the packs' list order.
   HelixMaterial backgroundMaterial, normalPieceMaterial, deadlyPieceMaterial, brokenPieceMaterial, rotatorMaterial;
   std::vector<HelixMaterial> packMaterials;
-  std::vector<HelixParameterData> floors;  // top to bottom
-  int totalHelixAmount() const { return static_cast<int>(floors.size()); }
+  std::vector<HelixParameterData> listHelixParameterData;  // one a floor, top to bottom
+  int totalHelixAmount() const { return static_cast<int>(listHelixParameterData.size()); }
   float poleLength = 0;    // along the pole's axis
   float platformY = 0;     // the finish platform under the last floor
 };

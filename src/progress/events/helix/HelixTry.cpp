@@ -67,15 +67,15 @@ IngameManager::IngameManager(TrySettings settings) : IngameManagerState(std::mov
   _camera.offsetY = 4.5;
   _camera.y = _ball.y + _camera.offsetY;
 
-  auto built = BuildLevel(_settings.levels, _settings.maxPointPerTry, kFirstFloorY, 0.0f, kPieceHeight,
+  auto built = BuildLevel(_settings.listLevelConfiguration, _settings.maxPointPerTry, kFirstFloorY, 0.0f, kPieceHeight,
                           _settings.helixVerticalSpace, _random);
   if (!built) return;
   _level = std::move(*built);
   _playable = true;
-  _services.soundManager.musicClip = _level.level.backgroundMusicClip.AudioClip();
+  _services.soundManager.musicClip = backgroundMusic().AudioClip();
   _ball.SetFallingSpeed(_level.fallingSpeedFigure);
   _platformRotator.SetRotatingSpeed(static_cast<float>(_level.rotatingSpeed));
-  _floorOfIndex.assign(_level.floors.size(), -1);
+  _floorOfIndex.assign(_level.listHelixParameterData.size(), -1);
   for (int i = 0; i < _settings.firstHelixAmount; ++i) CreateNextHelix();
   After(0.15, [](IngameManager& m) { m.PlayingGame(); });
 }
@@ -128,7 +128,7 @@ void IngameManager::StartLiving() {
   // The ball starts living with its first hop.
   if (_ball.state != PlayerState::Prepare) return;
   SetPlayerState(PlayerState::Living);
-  _ball.trail = true;
+  _ball.trailEffectObject = true;
   _ball.currentJumpVelocity = _ball.jumpVelocity;
 }
 
@@ -161,19 +161,19 @@ void IngameManager::CreateNextHelix() {
   floor.y = _nextHelixY;
   floor.parameterIndex = _helixParameterDataIndex;
   _floorOfIndex[_helixParameterDataIndex] = slot;
-  OnSetup(floor, slot, _level.floors[_helixParameterDataIndex]);
+  OnSetup(floor, slot, _level.listHelixParameterData[_helixParameterDataIndex]);
   _nextHelixY = floor.y - static_cast<float>(_settings.helixVerticalSpace);
   ++_helixParameterDataIndex;
 }
 
 void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParameterData& data) {
   floor.pack = data.pack;
-  for (auto& piece : floor.pieces) piece.ResetThisPiece();
+  for (auto& piece : floor.listHelixPieceController) piece.ResetThisPiece();
   if (!_settings.layouts.empty()) {
     const FloorLayout& layout =
         _settings.layouts[std::min<size_t>(static_cast<size_t>(floor.parameterIndex), _settings.layouts.size() - 1)];
     for (int k = 0; k < kPieceCount; ++k) {
-      floor.pieces[k].kind = layout.pieces[k];
+      floor.listHelixPieceController[k].kind = layout.pieces[k];
       if (layout.pieces[k] != PieceKind::Gap || layout.items[k] < 0) continue;
       if (layout.items[k] == 0) CreateCoin(slot, k);
       else CreateMagnet(slot, k);
@@ -200,7 +200,7 @@ void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParamet
     int coinsLeft = std::min(gaps, data.CoinAmount);
     for (int i = 0; i < gaps; ++i) {
       int piece = drawUnused();
-      floor.pieces[piece].kind = PieceKind::Gap;
+      floor.listHelixPieceController[piece].kind = PieceKind::Gap;
       float w = _random.Value();
       if (coinsLeft >= 1 && w <= data.CoinFrequency) {
         CreateCoin(slot, piece);
@@ -211,7 +211,7 @@ void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParamet
       }
     }
   }
-  for (int i = 0; i < deadly; ++i) floor.pieces[drawUnused()].SetDeadlyPiece();
+  for (int i = 0; i < deadly; ++i) floor.listHelixPieceController[drawUnused()].SetDeadlyPiece();
 }
 
 void IngameManager::PlaceItem(ItemController& item, int slot, int piece) {
@@ -305,9 +305,9 @@ void IngameManager::MoveBall(double dt) {
 }
 
 void IngameManager::StretchBall(double dt, bool rising) {
-  constexpr float kMin = 0.85f, kMax = 1.0f, kFactor = 0.75f;
-  if (rising) _ball.scaleX = _ball.scaleX < kMax ? std::min(kMax, _ball.scaleX + kFactor * static_cast<float>(dt)) : kMax;
-  else _ball.scaleX = _ball.scaleX > kMin ? std::max(kMin, _ball.scaleX - kFactor * static_cast<float>(dt)) : kMin;
+  const float lo = _ball.minScale, hi = _ball.maxScale, step = _ball.scalingFactor * static_cast<float>(dt);
+  if (rising) _ball.scaleX = _ball.scaleX < hi ? std::min(hi, _ball.scaleX + step) : hi;
+  else _ball.scaleX = _ball.scaleX > lo ? std::max(lo, _ball.scaleX - step) : lo;
 }
 
 void IngameManager::StepBall(double dt) {
@@ -316,7 +316,7 @@ void IngameManager::StepBall(double dt) {
     _ball.magnetTimeLeft -= dt;
     if (_ball.state != PlayerState::Living || _ball.magnetTimeLeft <= kHelixEps) {
       _ball.magnetMode = false;
-      _ball.magnet = false;
+      _ball.magnetObject = false;
     }
   }
   if (_ball.platformBounce) {
@@ -338,7 +338,7 @@ void IngameManager::StepBall(double dt) {
   if (v0 > 0 && _ball.currentJumpVelocity <= 0) top = before + v0 * v0 / (2.0 * -_ball.fallingSpeed);
   if (_ball.currentJumpVelocity > 0) {
     _ball.passedHelixCount = 0;
-    _ball.fire = false;
+    _ball.fireEffectObject = false;
     StretchBall(dt, true);
     return;
   }
@@ -354,15 +354,15 @@ void IngameManager::StepBall(double dt) {
     if (!floor.active || floor.broken) continue;
     double height = floor.y + landAbove;
     if (!(_ball.y <= height && top > height - kHelixEps)) continue;
-    if (floor.pieces[PieceUnderBall(floor)].IsDisable()) continue;
+    if (floor.listHelixPieceController[PieceUnderBall(floor)].IsDisable()) continue;
     if (landed < 0 || floor.y > _pools.listHelixController[landed].y) landed = static_cast<int>(i);
   }
   if (landed >= 0) {
     HelixController& floor = _pools.listHelixController[landed];
     _ball.y = floor.y + landAbove;
     _ball.targetY = floor.y;
-    HelixPieceController& piece = floor.pieces[PieceUnderBall(floor)];
-    if (_ball.passedHelixCount >= _settings.helixCountForBreaking) {
+    HelixPieceController& piece = floor.listHelixPieceController[PieceUnderBall(floor)];
+    if (_ball.passedHelixCount >= HelixCountForBreaking()) {
       _ball.currentJumpVelocity = _ball.jumpVelocity;
       PlaySound(SoundId::breakingHelix);
       ShatterAllPieces(landed);
@@ -385,16 +385,16 @@ void IngameManager::StepBall(double dt) {
   for (size_t i = 0; i < _pools.listHelixController.size(); ++i) {
     const HelixController& floor = _pools.listHelixController[i];
     if (!floor.active || floor.broken) continue;
-    bool anyCollider = std::any_of(floor.pieces.begin(), floor.pieces.end(),
+    bool anyCollider = std::any_of(floor.listHelixPieceController.begin(), floor.listHelixPieceController.end(),
                                    [](const HelixPieceController& p) { return !p.IsDisable(); });
     if (!anyCollider) continue;
     double low = floor.y - 2.0 - probeHalf, high = floor.y - 2.0 + probeHalf;
     if (_ball.y <= high && top >= low && (passed < 0 || floor.y > _pools.listHelixController[passed].y)) passed = static_cast<int>(i);
   }
-  if (passed >= 0 && _pools.listHelixController[passed].parameterIndex != _ball.currentHelix) {
-    _ball.currentHelix = _pools.listHelixController[passed].parameterIndex;
+  if (passed >= 0 && _pools.listHelixController[passed].parameterIndex != _ball.currentHelixTrans) {
+    _ball.currentHelixTrans = _pools.listHelixController[passed].parameterIndex;
     CreateNextHelix();
-    if (++_ball.passedHelixCount == 2) _ball.fire = true;
+    if (++_ball.passedHelixCount == 2) _ball.fireEffectObject = true;
   }
 
   // The finish: only once every floor exists.
@@ -426,7 +426,7 @@ void IngameManager::ShatterAllPieces(int slot) {
 }
 
 void IngameManager::ShatterThisPiece(HelixController& floor, int k) {
-  HelixPieceController& piece = floor.pieces[k];
+  HelixPieceController& piece = floor.listHelixPieceController[k];
   if (piece.IsDisable()) return;
   // A broken piece takes the broken colour unless it is deadly (the view colours by these flags).
   piece.broken = true;
@@ -456,7 +456,7 @@ void IngameManager::CollectThisCoin(ItemController& item) {
 
 void IngameManager::StepItems(double dt) {
   const engine::Vector3 ballPos = BallPosition();
-  const bool ballCollider = _ball.visible;
+  const bool ballCollider = _ball.sphereCollider;
   _pools.ForEachItem([&](ItemController& item) {
     if (!item.active) return;
     item.spin = WrapHelixDegrees(item.spin + item.rotatingSpeed * static_cast<float>(dt));
@@ -510,7 +510,7 @@ void IngameManager::StepFloors(double dt) {
     HelixController& floor = _pools.listHelixController[i];
     if (!floor.active) continue;
     if (floor.broken) {
-      for (auto& piece : floor.pieces) {
+      for (auto& piece : floor.listHelixPieceController) {
         if (!piece.broken) continue;
         piece.velocity.y += g * static_cast<float>(dt);
         piece.position = piece.position + piece.velocity * static_cast<float>(dt);
@@ -520,7 +520,7 @@ void IngameManager::StepFloors(double dt) {
       }
     }
     if (ViewportY({0, floor.y, 0}) > 1.1f) {
-      for (auto& piece : floor.pieces) piece.ResetThisPiece();
+      for (auto& piece : floor.listHelixPieceController) piece.ResetThisPiece();
       _pools.ForEachItem([&](ItemController& item) {
         if (item.active && item.floor == static_cast<int>(i)) DisableThisItem(item);
       });
@@ -676,16 +676,17 @@ void IngameManager::PlayerDied() {
   SetPlayerState(PlayerState::Died);
   PlaySound(SoundId::playerExploded);
   _ball.isStopControl = true;
-  _ball.visible = false;
-  _ball.trail = false;
-  _ball.fire = false;
+  _ball.meshRender = false;
+  _ball.sphereCollider = false;
+  _ball.trailEffectObject = false;
+  _ball.fireEffectObject = false;
   CreatePlayerExplodeEffect(BallPosition() + engine::Vector3{0, 2 * kBallRadius, 0});
 }
 
 void IngameManager::ActiveMagnetMode() {
   if (_ball.magnetMode) return;
   _ball.magnetMode = true;
-  _ball.magnet = true;
+  _ball.magnetObject = true;
   _ball.magnetTimeLeft = GetMagnetModeTime();
 }
 

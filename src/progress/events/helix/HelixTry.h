@@ -51,7 +51,7 @@ struct FloorLayout {
 struct TrySettings {
   uint32_t seed = 1;
   int64_t maxPointPerTry = 0;
-  std::vector<LevelConfiguration> levels = SceneLevels();
+  std::vector<LevelConfiguration> listLevelConfiguration = SceneLevels();
   int testingLevel = 0;
   int firstHelixAmount = 7;
   int helixVerticalSpace = 7;
@@ -85,7 +85,7 @@ struct HelixController {
   float detachedAngle = 0;  // the tower's angle when it broke
   int parameterIndex = -1;
   int pack = 0;
-  std::array<HelixPieceController, kPieceCount> pieces{};
+  std::array<HelixPieceController, kPieceCount> listHelixPieceController{};
 };
 
 struct ItemController {
@@ -110,10 +110,16 @@ struct PlayerController {
   double fallingSpeed = 0;  // negative
   double currentJumpVelocity = 0;
   int passedHelixCount = 0;
-  int currentHelix = -1;  // floor index last fallen past
+  int currentHelixTrans = -1;  // the floor (its record's index) last fallen past
   bool isStopControl = false;
-  bool visible = true;
-  bool trail = false, fire = false, magnet = false;
+  bool meshRender = true;      // the visible ball
+  bool sphereCollider = true;  // what the items touch
+  // Shown: the trail while the ball lives, the fire while it falls through floors, the magnet
+  // during magnet mode.
+  bool trailEffectObject = false, fireEffectObject = false, magnetObject = false;
+  // The stretch of the ball along x: it grows to maxScale while rising, shrinks to minScale
+  // while falling, by scalingFactor a second.
+  float minScale = 0.85f, maxScale = 1.0f, scalingFactor = 0.75f;
   bool magnetMode = false;
   double magnetTimeLeft = 0;
   float scaleX = 1;
@@ -310,6 +316,15 @@ class IngameManager : private IngameManagerState {
   std::function<void(int score, bool isWin)> onReturnToVorl;
 
   IngameState ingameState() const { return _state; }
+  // The try's level (always the first), its figures and materials.
+  int CurrentLevel() const { return 1; }
+  int HelixCountForBreaking() const { return _settings.helixCountForBreaking; }
+  const HelixMaterial& DeadlyPieceMaterial() const { return _level.deadlyPieceMaterial; }
+  const HelixMaterial& BrokenPieceMaterial() const { return _level.brokenPieceMaterial; }
+  const SoundClip& backgroundMusic() const { return _level.level.backgroundMusicClip; }
+  // The finish platform's place under the last floor, and where the next floor will stand.
+  engine::Vector3 FinishPlatformTrans() const { return {0, _level.platformY, 0}; }
+  engine::Vector3 nextHelixPosition() const { return {0, _nextHelixY, 0}; }
   const PlayerController& ball() const { return _ball; }
   const CameraController& camera() const { return _camera; }
   const BuiltLevel& level() const { return _level; }
@@ -385,7 +400,7 @@ class IngameManager : private IngameManagerState {
   void CreateCollectMagnetEffect(engine::Vector3 pos) { _effectManager.CreateCollectMagnetEffect(pos); }
   void CreatePlayerExplodeEffect(engine::Vector3 pos) { _effectManager.CreatePlayerExplodeEffect(pos); }
   void CreateFadingHelixEffect(engine::Vector3 pos) {
-    _effectManager.CreateFadingHelixEffect(pos, _level.brokenPieceMaterial.color());
+    _effectManager.CreateFadingHelixEffect(pos, BrokenPieceMaterial().color());
   }
   void PlaySound(SoundId id) { _services.soundManager.pending.push_back(id); }
   void PlayMusic(double volumeUpTime);

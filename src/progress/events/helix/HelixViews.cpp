@@ -8,7 +8,6 @@ void PlayingViewController::OnShow(ViewManager& views) {
   views.MoveRect(topBarTrans, from, {from.x, kTopBarShownY}, 1.0f);
   levelProgressImg = 0;
   _counter = "0";
-  _exitPanel = false;
 }
 
 void IngameViewController::OnShow(HelixEvent<IngameState>& ingameStateChanged, ViewManager& views) {

@@ -68,7 +68,7 @@ struct PlayingViewController {
   std::string _counter = "0";
   bool _exitPanel = false;
 
-  // Slides the top bar in, empties the bar and the count; the exit panel stays closed.
+  // Slides the top bar in and empties the bar and the count.
   void OnShow(ViewManager& views);
   // The bar goes back out of sight (its x kept).
   void OnDisable() { topBarTrans.anchoredPosition.y = kTopBarHiddenY; }
@@ -80,11 +80,9 @@ struct PlayingViewController {
             : 0.0f;
     _counter = std::to_string(shown);
   }
-  // The exit button and the back key open the confirmation; "No" closes it. The game goes on
-  // under it.
-  void ShowExitPanel() {
-    if (active) _exitPanel = true;
-  }
+  // The exit button and the back key open the confirmation, from the moment the game shows (the
+  // button is on screen before play begins); "No" closes it. The game goes on under it.
+  void ShowExitPanel() { _exitPanel = true; }
   void HideExitPanel() { _exitPanel = false; }
 };
 

@@ -44,8 +44,6 @@ TEST_F(HelixViewsTest, ThePlayingPanelSlidesItsBarInOnceAndShowsTheFloorsPassed)
   PlayingViewController& panel = views.ingameViewController.playingViewController;
   stateChanged.Raise(IngameState::Prepare);
   EXPECT_FALSE(panel.active) << "the panel waits for play";
-  panel.ShowExitPanel();
-  EXPECT_FALSE(panel._exitPanel) << "no confirmation before the panel shows";
 
   stateChanged.Raise(IngameState::Playing);
   ASSERT_TRUE(panel.active);
@@ -167,7 +165,7 @@ TEST_F(HelixViewsTest, TheLevelColoursItsMaterialsAndTheTryRaisesItsStates) {
   level.listHelixPackConfiguration.push_back(second);
   TrySettings settings;
   settings.maxPointPerTry = 3;
-  settings.levels = {level};
+  settings.listLevelConfiguration = {level};
   settings.layouts = {HelixViewsFloor(PieceKind::Deadly)};
   IngameManager manager(settings);
   const BuiltLevel& built = manager.currentLevelConfig();
@@ -179,7 +177,12 @@ TEST_F(HelixViewsTest, TheLevelColoursItsMaterialsAndTheTryRaisesItsStates) {
   ASSERT_EQ(built.packMaterials.size(), 2u);
   EXPECT_EQ(built.packMaterials[0].color(), engine::Color::FromBytes(9, 9, 9));
   EXPECT_EQ(built.packMaterials[1].color(), engine::Color::FromBytes(7, 7, 7));
-  for (const HelixParameterData& floor : built.floors) EXPECT_EQ(floor.HelixPieceMaterial, floor.pack);
+  for (const HelixParameterData& floor : built.listHelixParameterData) EXPECT_EQ(floor.HelixPieceMaterial, floor.pack);
+  EXPECT_EQ(manager.CurrentLevel(), 1);
+  // Every floor made at the start (seven at most here): the platform stands where the next would.
+  ASSERT_TRUE(manager.IsCreatedAllHelix());
+  EXPECT_FLOAT_EQ(manager.FinishPlatformTrans().y, kFirstFloorY - 7.0f * static_cast<float>(manager.totalHelixAmount()));
+  EXPECT_FLOAT_EQ(manager.nextHelixPosition().y, manager.FinishPlatformTrans().y);
 
   std::vector<IngameState> states;
   std::vector<PlayerState> balls;
@@ -194,7 +197,7 @@ TEST_F(HelixViewsTest, TheLevelColoursItsMaterialsAndTheTryRaisesItsStates) {
 TEST_F(HelixViewsTest, ACopiedTryPlaysOnByItself) {
   TrySettings settings;
   settings.maxPointPerTry = 5;
-  settings.levels = {HelixViewsLevel()};
+  settings.listLevelConfiguration = {HelixViewsLevel()};
   settings.layouts = {HelixViewsFloor(PieceKind::Normal)};
   IngameManager original(settings);
   original.Step(0.05, false, 0.5f);  // still preparing: the start of play is a wait of its own
