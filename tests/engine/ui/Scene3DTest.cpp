@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,7 @@ class Scene3DTest : public vorltest::EngineTest {
 TEST_F(Scene3DTest, AViewStandsOnlyWhereItDrawsAndLogsNoWarning) {
   auto* object = engine::SceneObject::Create("World", engine::Ui::canvas());
   auto* rect = object->MakeComponent<engine::RectTransform>();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
+  rect->FillParent();
   auto* world = object->MakeComponent<engine::Scene3D>();
   world->SetCamera({0, 0, 10}, 0, 48);
   // A wedge of a ring turned towards the camera, its outer wall filling the view's middle.
@@ -57,12 +56,16 @@ TEST_F(Scene3DTest, AViewStandsOnlyWhereItDrawsAndLogsNoWarning) {
   wedge.outer = 3;
   wedge.height = 3;
   world->SetSectors(0, engine::Color(1, 0, 0, 1), {wedge});
-  world->SetBodies(engine::Scene3D::Shape::Cube, {engine::Body3D{{-2.5f, 0, 0}, {}, {0.5f, 0.5f, 0.5f}}});
+  // An unlit white cube in front of the wedge, low in the view.
+  world->SetBodies(engine::Scene3D::Shape::Cube, {engine::Body3D{{0, -1.8f, 4}, {}, {0.8f, 0.8f, 0.8f}}});
   world->Burst(0, {0, 0, 0}, 8);
   Step(5);
   const auto corners = rect->GetWorldCorners();
-  const engine::Color middle =
-      engine::Ui::SampleRenderedPixel({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  const float midX = (corners[0].x + corners[2].x) / 2;
+  const engine::Color middle = engine::Ui::SampleRenderedPixel({midX, (corners[0].y + corners[2].y) / 2});
+  // The cube's centre: 1.8 below the camera's axis at 6 units' depth, a field of view of 48 degrees.
+  const float cubeY = corners[0].y + (corners[2].y - corners[0].y) * (1 - 1.8f / (6 * 0.4452f)) / 2;
+  const engine::Color cube = engine::Ui::SampleRenderedPixel({midX, cubeY});
   Step(2);
 
   // A player's window (the test display's own window) always has a context that draws it.
@@ -74,6 +77,7 @@ TEST_F(Scene3DTest, AViewStandsOnlyWhereItDrawsAndLogsNoWarning) {
     EXPECT_LT(middle.g, middle.r * 0.5f);
     EXPECT_LT(middle.b, middle.r * 0.5f);
     EXPECT_EQ(world->sectorBuilds(), 1);
+    EXPECT_GT(std::min({cube.r, cube.g, cube.b}), 0.9f) << "the white cube drawn below it";
   }
   EXPECT_TRUE(Scene3DTestWarnings().empty()) << Scene3DTestWarnings().size() << " warnings, the first: "
                                              << (Scene3DTestWarnings().empty() ? "" : Scene3DTestWarnings().front());
