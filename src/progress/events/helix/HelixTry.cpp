@@ -109,7 +109,7 @@ void IngameManager::ListenAsBall() {
 
 IngameManager::~IngameManager() {
   IngameStateChanged.Remove(_ballListener);
-  _views.ingameViewController.OnDisable();
+  _views.ingameViewController.OnHidden();
 }
 
 void IngameManager::SetIngameState(IngameState state) {

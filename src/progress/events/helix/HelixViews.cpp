@@ -11,7 +11,7 @@ void PlayingViewController::OnShow(ViewManager& views) {
 }
 
 void IngameViewController::OnShow(HelixEvent<IngameState>& ingameStateChanged, ViewManager& views) {
-  OnDisable();
+  OnHidden();
   active = true;
   Listen(ingameStateChanged, views);
 }
@@ -25,12 +25,12 @@ void IngameViewController::Listen(HelixEvent<IngameState>& ingameStateChanged, V
   });
 }
 
-void IngameViewController::OnDisable() {
+void IngameViewController::OnHidden() {
   if (_listening) _listening->Remove(_handler);
   _listening = nullptr;
   if (active && playingViewController.active) {
     playingViewController.active = false;
-    playingViewController.OnDisable();
+    playingViewController.OnHidden();
   }
   active = false;
 }

@@ -71,7 +71,7 @@ struct PlayingViewController {
   // Slides the top bar in and empties the bar and the count.
   void OnShow(ViewManager& views);
   // The bar goes back out of sight (its x kept).
-  void OnDisable() { topBarTrans.anchoredPosition.y = kTopBarHiddenY; }
+  void OnHidden() { topBarTrans.anchoredPosition.y = kTopBarHiddenY; }
   // The bar's fill and the count shown (`shown`); a tower with no floors shows an empty bar.
   void UpdateLevelProgressImg(int shown, int passedHelixAmount, int totalHelixAmount) {
     levelProgressImg =
@@ -100,7 +100,7 @@ class IngameViewController {
   IngameViewController& operator=(const IngameViewController&) = delete;
 
   void OnShow(HelixEvent<IngameState>& ingameStateChanged, ViewManager& views);
-  void OnDisable();
+  void OnHidden();
   // A shown view (a copy's) listens to this event from now on.
   void Rebind(HelixEvent<IngameState>& ingameStateChanged, ViewManager& views) {
     if (active) Listen(ingameStateChanged, views);

@@ -85,7 +85,7 @@ TEST_F(HelixViewsTest, ThePlayingPanelSlidesItsBarInOnceAndShowsTheFloorsPassed)
   EXPECT_FALSE(panel._exitPanel);
 
   // Disabled, the view stops listening and the bar goes back above the screen.
-  views.ingameViewController.OnDisable();
+  views.ingameViewController.OnHidden();
   EXPECT_FLOAT_EQ(panel.topBarTrans.anchoredPosition.y, 100.0f);
   EXPECT_EQ(stateChanged.count(), 0u);
 }
