@@ -31,7 +31,7 @@ IngameManager HelixBenchTry(bool full) {
   settings.maxPointPerTry = full ? 40 : 1;
   LevelConfiguration level;
   level.listHelixPackConfiguration = {HelixConfiguration{}};
-  settings.levels = {level};
+  settings.listLevelConfiguration = {level};
   settings.firstHelixAmount = full ? 10 : 1;
   if (full) {
     const FloorLayout gap = HelixBenchFloor(PieceKind::Gap, true), normal = HelixBenchFloor(PieceKind::Normal, true);
@@ -49,7 +49,7 @@ IngameManager HelixBenchTry(bool full) {
 void HelixSteps(benchmark::State& state, bool full) {
   const IngameManager start = HelixBenchTry(full);
   int items = 0, floors = 0;
-  for (const auto& item : start.items()) items += item.active;
+  start.ForEachItem([&items](const ItemController& item) { items += item.active; });
   for (const auto& floor : start.floors()) floors += floor.active;
   for (auto _ : state) {
     state.PauseTiming();

@@ -8,11 +8,21 @@ Item {
     anchors.fill: parent
     // Every touch on the game stays in it.
     MouseArea { anchors.fill: parent }
+    // The level's background colours, top to bottom (the code sets them when the try starts).
     Rectangle {
+        id: background
+        objectName: "_background"
+        property var components: ["UiGradient"]
+        property var gradientStops: []
+        property bool gradientVertical: true
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#7a58d6" }
-            GradientStop { position: 1.0; color: "#ff9e80" }
+            orientation: background.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+            GradientStop { position: 0; color: background.gradientStops.length ? background.gradientStops[0].color : "#7a58d6" }
+            GradientStop {
+                position: 1
+                color: background.gradientStops.length ? background.gradientStops[background.gradientStops.length - 1].color : "#ff9e80"
+            }
         }
     }
     Item {

@@ -1,5 +1,6 @@
 #include "engine/ui/Scene3D.h"
 
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -9,6 +10,7 @@
 #include <QtQuick3D/QQuick3DGeometry>
 #include <QtQuick3D/QQuick3DInstancing>
 #include <QtQuick3D/QQuick3DObject>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -127,6 +129,7 @@ class BodyInstancing : public QQuick3DInstancing {
 
 const char* const kScene3DQml = R"(import QtQuick
 import QtQuick3D
+import QtQuick3D.Particles3D
 View3D {
   anchors.fill: parent
   environment: SceneEnvironment { backgroundMode: SceneEnvironment.Transparent; clearColor: "transparent" }
@@ -144,7 +147,58 @@ View3D {
   Model { objectName: "shape0"; source: "#Sphere"; materials: PrincipledMaterial { roughness: 0.35 } }
   Model { objectName: "shape1"; source: "#Cylinder"; materials: PrincipledMaterial { roughness: 0.5 } }
   Model { objectName: "shape2"; source: "#Cube"; materials: PrincipledMaterial { roughness: 0.6; lighting: PrincipledMaterial.NoLighting } }
+  // The emitters: each throws small cubes of its own colour out of a point, in bursts or as a
+  // stream; the cubes shrink as they age and fall a little.
+  component Sparks: Node {
+    property alias emitter: sparkEmitter
+    property alias model: sparkModel
+    ParticleSystem3D {
+      ModelParticle3D { id: sparkParticle; maxAmount: 160; fadeOutEffect: Particle3D.FadeScale; fadeOutDuration: 200 }
+      ParticleEmitter3D {
+        id: sparkEmitter
+        particle: sparkParticle
+        emitRate: 0
+        lifeSpan: 600
+        lifeSpanVariation: 150
+        particleScale: 0.0022
+        particleEndScale: 0.0006
+        particleRotationVariation: Qt.vector3d(180, 180, 180)
+        particleRotationVelocityVariation: Qt.vector3d(200, 200, 200)
+        velocity: VectorDirection3D { direction: Qt.vector3d(0, 1.5, 0); directionVariation: Qt.vector3d(2.6, 2.2, 2.6) }
+      }
+      Gravity3D { direction: Qt.vector3d(0, -1, 0); magnitude: 3 }
+    }
+    Model {
+      id: sparkModel
+      source: "#Cube"
+      instancing: sparkParticle.instanceTable
+      materials: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting }
+    }
+  }
+  Sparks { objectName: "sparks0" }
+  Sparks { objectName: "sparks1" }
+  Sparks { objectName: "sparks2" }
+  Sparks { objectName: "sparks3" }
+  Sparks { objectName: "sparks4" }
 })";
+
+// Whether the window's graphics API can draw a 3D view. The software scene graph draws none (and
+// warns when one is made); an OpenGL context older than 3.0 (GLSL 1.20, as the offscreen
+// platform's) cannot build the view's materials and logs every shader it fails on. A context of
+// the window's own format is made once to find out.
+bool Scene3DCanDraw(QQuickWindow* window) {
+  const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
+  if (api == QSGRendererInterface::Software || api == QSGRendererInterface::Unknown) return false;
+  if (api != QSGRendererInterface::OpenGL) return true;
+  static const bool drawable = [window] {
+    QOpenGLContext probe;
+    probe.setFormat(window->requestedFormat());
+    if (!probe.create()) return false;
+    const QSurfaceFormat format = probe.format();
+    return format.majorVersion() >= 3;
+  }();
+  return drawable;
+}
 
 }  // namespace
 
@@ -156,6 +210,8 @@ struct Scene3D::View {
   std::array<std::vector<Sector3D>, kSectorBatches> sectors;
   std::array<Color, kSectorBatches> colors{};
   std::array<BodyInstancing*, 3> instancing{};
+  std::array<QPointer<QObject>, kEmitters> emitters{};
+  std::array<QPointer<QObject>, kEmitters> emitterModels{};
   std::array<std::vector<Body3D>, 3> bodies;
   Vector3 cameraPosition;
   float pitch = 0, fov = 60;
@@ -172,8 +228,7 @@ void Scene3D::OnCreated() {
   _view = std::make_unique<View>();
   QQuickItem* base = ui::ItemOf(sceneObject());
   QQuickWindow* window = ui::window();
-  // The software scene graph draws no 3D view (and warns when one is made).
-  if (!base || !window || window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return;
+  if (!base || !window || !Scene3DCanDraw(window)) return;
   QQuickItem* view = ui::CreateItem(kScene3DQml, base);
   if (!view) return;
   _view->item = view;
@@ -198,7 +253,44 @@ void Scene3D::OnCreated() {
     m->setProperty("instancing", QVariant::fromValue(static_cast<QQuick3DInstancing*>(instancing)));
     _view->instancing[i] = instancing;
   }
+  for (int i = 0; i < kEmitters; ++i) {
+    QObject* sparks = view->findChild<QObject*>(QStringLiteral("sparks%1").arg(i));
+    if (!sparks) continue;
+    _view->emitters[i] = sparks->property("emitter").value<QObject*>();
+    _view->emitterModels[i] = sparks->property("model").value<QObject*>();
+  }
   SetCamera(_view->cameraPosition, _view->pitch, _view->fov);
+}
+
+void Scene3D::SetEmitter(int emitter, Color color, float lifeSeconds, float speed) {
+  if (!_view || emitter < 0 || emitter >= kEmitters) return;
+  if (QObject* e = _view->emitters[emitter]) {
+    e->setProperty("lifeSpan", static_cast<int>(lifeSeconds * 1000.0f));
+    e->setProperty("lifeSpanVariation", static_cast<int>(lifeSeconds * 250.0f));
+    if (auto* direction = e->property("velocity").value<QObject*>())
+      direction->setProperty("directionVariation", QVector3D(speed, speed * 0.85f, speed));
+  }
+  if (QObject* model = _view->emitterModels[emitter]) {
+    QQmlListReference list(model, "materials");
+    if (list.isValid() && list.count() > 0)
+      if (QObject* material = list.at(0)) material->setProperty("baseColor", ui::ToQColor(color));
+  }
+}
+
+void Scene3D::Burst(int emitter, Vector3 position, int count) {
+  if (emitter < 0 || emitter >= kEmitters || count <= 0) return;
+  ++_bursts;
+  if (!_view) return;
+  if (QObject* e = _view->emitters[emitter])
+    QMetaObject::invokeMethod(e, "burst", Q_ARG(int, count), Q_ARG(int, 0), Q_ARG(QVector3D, QVector3D(position.x, position.y, position.z)));
+}
+
+void Scene3D::SetStream(int emitter, Vector3 position, float perSecond) {
+  if (!_view || emitter < 0 || emitter >= kEmitters) return;
+  if (QObject* e = _view->emitters[emitter]) {
+    e->setProperty("position", QVector3D(position.x, position.y, position.z));
+    e->setProperty("emitRate", std::max(0.0f, perSecond));
+  }
 }
 
 void Scene3D::OnDestroying() {

@@ -2,9 +2,10 @@
 // A 3D view inside a canvas item: a perspective camera, two lights, batches of ring sectors (one
 // colour a batch, built as one mesh) and instanced bodies (spheres, cylinders, cubes, each with
 // its own place, turn, size and colour), drawn over whatever lies under the item (the view's own
-// background is clear). It exists only on the hardware scene graph: on the software one (the
-// offscreen runs, the gallery) nothing 3D is made and `available()` is false; the setters still
-// keep what they are given. Units are the world's; y is up; angles are degrees.
+// background is clear). It exists only where the window's graphics API can draw it (the hardware
+// scene graph with an OpenGL context of 3.0 or later): on the software scene graph, or an older
+// context such as the offscreen platform's, nothing 3D is made and `available()` is false; the
+// setters still keep what they are given. Units are the world's; y is up; angles are degrees.
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ class Scene3D : public UiBehaviour {
  public:
   enum class Shape { Sphere = 0, Cylinder = 1, Cube = 2 };
   static constexpr int kSectorBatches = 8;
+  static constexpr int kEmitters = 5;
 
   Scene3D();
   ~Scene3D() override;
@@ -47,8 +49,14 @@ class Scene3D : public UiBehaviour {
   // Batch `batch` (0 .. kSectorBatches - 1) draws these sectors in one colour.
   void SetSectors(int batch, Color color, const std::vector<Sector3D>& sectors);
   void SetBodies(Shape shape, const std::vector<Body3D>& bodies);
-  // How often a batch's mesh was built anew (tests, the benchmark).
+  // Particle emitters (0 .. kEmitters - 1): their sparks' colour, life and spread (world units
+  // a second); a burst of `count` sparks at a point; a steady stream (0 a second: none).
+  void SetEmitter(int emitter, Color color, float lifeSeconds, float speed);
+  void Burst(int emitter, Vector3 position, int count);
+  void SetStream(int emitter, Vector3 position, float perSecond);
+  // How often a batch's mesh was built anew and bursts were asked for (tests, the benchmark).
   int sectorBuilds() const { return _sectorBuilds; }
+  int bursts() const { return _bursts; }
 
  protected:
   void OnCreated() override;
@@ -58,6 +66,7 @@ class Scene3D : public UiBehaviour {
   struct View;
   std::unique_ptr<View> _view;
   int _sectorBuilds = 0;
+  int _bursts = 0;
 };
 
 }  // namespace engine

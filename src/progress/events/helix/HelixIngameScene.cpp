@@ -12,9 +12,11 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Scene3D.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventContestHelixService.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -47,21 +49,19 @@ uint32_t HelixTrySeed() {
   return std::random_device{}();
 }
 
-// Eight sparks of a burst, flying out from where it played as it ages.
-void AddHelixSparks(std::vector<engine::Body3D>& out, engine::Vector3 at, double age, double life, engine::Color color,
-                    float reach) {
-  const float u = static_cast<float>(std::min(1.0, age / life));
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * 45.0f * kHelixSceneDegToRad;
-    const float r = reach * u;
-    engine::Body3D spark;
-    spark.position = at + engine::Vector3{r * std::cos(a), r * std::sin(a) * 0.8f + 0.6f * u, 0.3f * std::sin(a * 2)};
-    const float size = 0.22f * (1.0f - u) + 0.02f;
-    spark.size = {size, size, size};
-    spark.eulerDegrees = {45.0f * u * 4, static_cast<float>(i) * 20.0f, 0};
-    spark.color = color;
-    out.push_back(spark);
+// The particle emitters of the scene: one for each effect, the finish celebration and the fire
+// trailing the ball while it falls through floors.
+constexpr int kHelixCoinSparks = 0, kHelixMagnetSparks = 1, kHelixExplodeSparks = 2, kHelixCelebration = 3,
+              kHelixFire = 4;
+constexpr int kHelixPlatformBatch = 6;  // and the next: the finish platform's two colours
+
+int HelixSparksOf(EffectKind kind) {
+  switch (kind) {
+    case EffectKind::CollectCoin: return kHelixCoinSparks;
+    case EffectKind::CollectMagnet: return kHelixMagnetSparks;
+    case EffectKind::PlayerExplode: return kHelixExplodeSparks;
   }
+  return kHelixCoinSparks;
 }
 }  // namespace
 
@@ -75,6 +75,7 @@ void HelixIngameScene::OnCreated() {
   if (auto* rect = engine::RectTransform::Of(sceneObject())) rect->SetLayer(engine::Ui::kTopUILayer);
   sceneObject()->MoveToFront();
   if (engine::SceneObject* world = parts.FindObject("_world")) _world = world->MakeComponent<engine::Scene3D>();
+  parts.BindOptional(_background, "_background");
   if (engine::SceneObject* bar = parts.FindObject("_topBar")) _topBar = engine::RectTransform::Of(bar);
   // The bar's anchored y is its top edge's, below the screen's top (100: out of sight above it).
   if (_topBar) _topBar->SetPivot({0.5f, 1.0f});
@@ -105,10 +106,25 @@ void HelixIngameScene::Start() {
   _soundSource->SetMute(_manager->sound().soundOff);
   _musicSource->SetMute(_manager->sound().musicOff);
   if (_exitPanel) _exitPanel->SetActive(false);
+  if (_world) {
+    _world->SetEmitter(kHelixCoinSparks, engine::Color::FromBytes(255, 220, 80), 0.6f, 2.2f);
+    _world->SetEmitter(kHelixMagnetSparks, engine::Color::FromBytes(120, 200, 255), 0.6f, 2.6f);
+    _world->SetEmitter(kHelixExplodeSparks, engine::Color::FromBytes(255, 92, 160), 1.0f, 4.5f);
+    _world->SetEmitter(kHelixCelebration, engine::Color::FromBytes(255, 230, 90), 1.2f, 3.0f);
+    _world->SetEmitter(kHelixFire, engine::Color::FromBytes(255, 140, 40), 0.35f, 0.6f);
+  }
   if (_exitBtn) _exitBtn->onClick.AddListener([this] { if (_manager) _manager->ShowExitPanel(); });
   if (_noBtn) _noBtn->onClick.AddListener([this] { if (_manager) _manager->HideExitPanel(); });
   if (_yesBtn) _yesBtn->onClick.AddListener([this] { Leave(); });
   TakeBackKey();
+  if (_background && _manager->playable()) {
+    // The level's colours on the background's gradient, top to bottom.
+    const HelixMaterial& material = _manager->level().backgroundMaterial;
+    engine::Gradient gradient;
+    gradient.colorKeys = {{material.GetColor("_TopColor"), 0.0f}, {material.GetColor("_BottomColor"), 1.0f}};
+    _background->SetDirection(engine::UiGradient::Direction::Vertical);
+    _background->SetEffectGradient(gradient);
+  }
   if (!_manager->playable()) {
     // No tower for this try (a count outside the game's bounds, no level): back to the app.
     Logg::LogError("[HelixIngame] the try cannot be built");
@@ -167,18 +183,25 @@ void HelixIngameScene::Draw() {
     _musicSource->Play();
   }
   if (_musicStarted) _musicSource->SetVolume(sound.musicVolume);
+  if (_musicStarted && sound.musicPaused != _musicPaused) {
+    _musicPaused = sound.musicPaused;
+    if (_musicPaused) _musicSource->Pause();
+    else _musicSource->UnPause();
+  }
   if (_musicStarted && !sound.musicPlaying) {
     _musicSource->Stop();
     _musicStarted = false;
+    _musicPaused = false;
   }
 
   // The playing panel.
   const PlayingViewController& view = m.view();
-  if (_topBar) _topBar->SetAnchoredPosition({_topBar->anchoredPosition().x, view.shown ? view.topBarY : 100.0f});
+  if (_topBar) _topBar->SetAnchoredPosition({_topBar->anchoredPosition().x, view.topBarTrans.anchoredPosition.y});
   if (_levelProgressImg && _levelProgressTrack)
-    _levelProgressImg->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, _levelProgressTrack->width() * view.fill);
-  if (_counter) _counter->SetText(view.counter);
-  if (_exitPanel && _exitPanel->isActive() != view.exitPanel) _exitPanel->SetActive(view.exitPanel);
+    _levelProgressImg->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                                 _levelProgressTrack->width() * view.levelProgressImg);
+  if (_counter) _counter->SetText(view._counter);
+  if (_exitPanel && _exitPanel->isActive() != view._exitPanel) _exitPanel->SetActive(view._exitPanel);
 
   if (!_world || !_world->available()) return;
   const CameraController& camera = m.camera();
@@ -191,7 +214,7 @@ void HelixIngameScene::Draw() {
     if (!floor.active) continue;
     const float angle = m.FloorAngle(floor);
     for (int k = 0; k < kPieceCount; ++k) {
-      const HelixPieceController& piece = floor.pieces[k];
+      const HelixPieceController& piece = floor.listHelixPieceController[k];
       if (piece.IsDisable()) continue;
       engine::Sector3D s;
       s.startDegrees = kPieceDegrees * static_cast<float>(k);
@@ -201,7 +224,7 @@ void HelixIngameScene::Draw() {
       s.height = kPieceHeight;
       s.y = floor.y;
       s.turnDegrees = angle;
-      int batch = piece.IsDeadly() ? 3 : std::clamp(floor.pack, 0, 2);
+      int batch = piece.IsDeadly() ? 3 : std::clamp(level.listHelixParameterData[floor.parameterIndex].HelixPieceMaterial, 0, 2);
       if (piece.broken) {
         const float c = (angle + kPieceDegrees * (static_cast<float>(k) + 0.5f)) * kHelixSceneDegToRad;
         s.offset = piece.position - engine::Vector3{mid * std::sin(c), floor.y, mid * std::cos(c)};
@@ -212,6 +235,7 @@ void HelixIngameScene::Draw() {
     }
   }
   float ringAlpha = 0;
+  engine::Color ringColor = m.BrokenPieceMaterial().color();
   for (const FadingHelixController& ring : m.rings()) {
     if (!ring.active) continue;
     for (int k = 0; k < kPieceCount; ++k) {
@@ -225,28 +249,57 @@ void HelixIngameScene::Draw() {
       batches[5].push_back(s);
     }
     ringAlpha = std::max(ringAlpha, ring.alpha);
+    ringColor = ring.color;
   }
+  auto packColor = [&level](size_t pack) {
+    return pack < level.packMaterials.size() ? level.packMaterials[pack].color() : engine::Color::white();
+  };
   const std::array<engine::Color, 6> colors = {
-      level.packColors.size() > 0 ? level.packColors[0] : engine::Color::white(),
-      level.packColors.size() > 1 ? level.packColors[1] : engine::Color::white(),
-      level.packColors.size() > 2 ? level.packColors[2] : engine::Color::white(),
-      level.level.deadlyPieceColor,
-      level.level.brokenPieceColor,
-      engine::Color{level.level.brokenPieceColor.r, level.level.brokenPieceColor.g, level.level.brokenPieceColor.b,
-                    ringAlpha}};
+      packColor(0), packColor(1), packColor(2), m.DeadlyPieceMaterial().color(), m.BrokenPieceMaterial().color(),
+      engine::Color{ringColor.r, ringColor.g, ringColor.b, ringAlpha}};
   for (int i = 0; i < 6; ++i) _world->SetSectors(i, colors[i], batches[i]);
+
+  // The finish platform: a disc of two colours, turning with the pointer's side.
+  std::array<std::vector<engine::Sector3D>, 2> platform;
+  for (int k = 0; k < kPieceCount; ++k) {
+    engine::Sector3D s;
+    s.startDegrees = kPieceDegrees * static_cast<float>(k);
+    s.sweepDegrees = kPieceDegrees;
+    s.inner = 0.05f;
+    s.outer = kRingOuter;
+    s.height = kPieceHeight;
+    s.y = level.platformY - kPieceHeight * 0.5f;
+    s.turnDegrees = m.platformRotator().eulerY;
+    platform[k % 2].push_back(s);
+  }
+  _world->SetSectors(kHelixPlatformBatch, engine::Color::FromBytes(255, 214, 102), platform[0]);
+  _world->SetSectors(kHelixPlatformBatch + 1, engine::Color::FromBytes(255, 246, 214), platform[1]);
 
   // Bodies: the ball (and its magnet halo) as spheres; the pole, the platform and the coins as
   // cylinders; magnets and sparks as cubes.
   std::vector<engine::Body3D> spheres, cylinders, cubes;
   const PlayerController& ball = m.ball();
-  if (ball.visible) {
+  if (ball.meshRender) {
     engine::Body3D b;
     b.position = m.BallPosition();
     b.size = {2 * kBallRadius * ball.scaleX, 2 * kBallRadius, 2 * kBallRadius};
-    b.color = ball.fire ? engine::Color::FromBytes(255, 120, 40) : engine::Color::FromBytes(255, 92, 160);
+    b.color = ball.fireEffectObject ? engine::Color::FromBytes(255, 120, 40) : engine::Color::FromBytes(255, 92, 160);
     spheres.push_back(b);
-    if (ball.magnet) {
+    // The trail: where the ball was over the last frames, smaller and paler the older.
+    if (ball.trailEffectObject) {
+      _trail[_trailNext] = b.position;
+      _trailNext = (_trailNext + 1) % kTrailLength;
+      _trailCount = std::min(_trailCount + 1, kTrailLength);
+      for (int i = 1; i < _trailCount; ++i) {
+        engine::Body3D t = b;
+        t.position = _trail[(_trailNext - 1 - i + 2 * kTrailLength) % kTrailLength];
+        const float k = 1.0f - static_cast<float>(i) / static_cast<float>(kTrailLength);
+        t.size = {2 * kBallRadius * k * 0.8f, 2 * kBallRadius * k * 0.8f, 2 * kBallRadius * k * 0.8f};
+        t.color = engine::Color::FromBytes(255, 170, 205);
+        spheres.push_back(t);
+      }
+    }
+    if (ball.magnetObject) {
       for (int i = 0; i < 6; ++i) {
         const float a = (static_cast<float>(i) * 60.0f + static_cast<float>(m.time()) * 240.0f) * kHelixSceneDegToRad;
         engine::Body3D orbit;
@@ -260,15 +313,10 @@ void HelixIngameScene::Draw() {
   engine::Body3D pole;
   pole.position = {0, -level.poleLength * 0.5f, 0};
   pole.size = {2 * kPoleRadius, level.poleLength, 2 * kPoleRadius};
-  pole.color = level.level.rotatorColor;
+  pole.color = level.rotatorMaterial.color();
   cylinders.push_back(pole);
-  engine::Body3D platform;
-  platform.position = {0, level.platformY - kPieceHeight * 0.5f, 0};
-  platform.size = {2 * kRingOuter, kPieceHeight, 2 * kRingOuter};
-  platform.color = engine::Color::FromBytes(255, 214, 102);
-  cylinders.push_back(platform);
-  for (const ItemController& item : m.items()) {
-    if (!item.active) continue;
+  m.ForEachItem([&](const ItemController& item) {
+    if (!item.active) return;
     const float turn = (item.floor >= 0 ? m.FloorAngle(m.floors()[item.floor]) : 0.0f) + item.localAngle + item.spin;
     engine::Body3D body;
     body.position = m.ItemPosition(item);
@@ -283,20 +331,22 @@ void HelixIngameScene::Draw() {
       body.color = engine::Color::FromBytes(230, 40, 60);
       cubes.push_back(body);
     }
-  }
-  for (const EffectInstance& e : m.effects()) {
-    if (!e.active) continue;
-    switch (e.kind) {
-      case EffectKind::CollectCoin: AddHelixSparks(cubes, e.position, e.age, 0.6, engine::Color::FromBytes(255, 220, 80), 1.0f); break;
-      case EffectKind::CollectMagnet: AddHelixSparks(cubes, e.position, e.age, 0.6, engine::Color::FromBytes(120, 200, 255), 1.2f); break;
-      case EffectKind::PlayerExplode: AddHelixSparks(cubes, e.position, e.age, 1.0, engine::Color::FromBytes(255, 92, 160), 2.2f); break;
-    }
-  }
-  if (m.levelEffectsActive()) {
-    const double age = std::fmod(m.time(), 1.0);
-    AddHelixSparks(cubes, {-1.5f, level.platformY + 1.0f, 1.5f}, age, 1.0, engine::Color::FromBytes(255, 230, 90), 2.0f);
-    AddHelixSparks(cubes, {1.5f, level.platformY + 1.0f, 1.5f}, age, 1.0, engine::Color::FromBytes(120, 230, 150), 2.0f);
-  }
+  });
+  // The effects burst once each time one plays; the celebration and the fire stream while on.
+  std::array<size_t, 3> ofKind{};
+  m.effectManager().ForEachEffect([&](const EffectInstance& e) {
+    std::vector<int>& seen = _effectPlays[static_cast<size_t>(e.kind)];
+    const size_t index = ofKind[static_cast<size_t>(e.kind)]++;
+    if (seen.size() <= index) seen.push_back(0);
+    if (e.active && e.plays != seen[index])
+      _world->Burst(HelixSparksOf(e.kind), e.position, e.kind == EffectKind::PlayerExplode ? 60 : 24);
+    seen[index] = e.plays;
+  });
+  const float around = m.celebrationRotator().eulerY * kHelixSceneDegToRad;
+  _world->SetStream(kHelixCelebration,
+                    {1.8f * std::sin(around), level.platformY + 0.8f, 1.8f * std::cos(around)},
+                    m.levelEffectsActive() ? 90.0f : 0.0f);
+  _world->SetStream(kHelixFire, m.BallPosition() + engine::Vector3{0, 0.3f, 0}, ball.fireEffectObject && ball.meshRender ? 70.0f : 0.0f);
   _world->SetBodies(engine::Scene3D::Shape::Sphere, spheres);
   _world->SetBodies(engine::Scene3D::Shape::Cylinder, cylinders);
   _world->SetBodies(engine::Scene3D::Shape::Cube, cubes);

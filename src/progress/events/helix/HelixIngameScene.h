@@ -5,7 +5,9 @@
 // sources. While it stands it alone takes the back key, which opens the exit confirmation.
 // Its end: 0.9 s after the ball died or finished the score is handed to the app (the scene is
 // unloaded there); "Yes" in the confirmation leaves without a result.
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 #include "progress/events/helix/HelixTry.h"
@@ -17,6 +19,7 @@ class Image;
 class RectTransform;
 class Scene3D;
 class Text;
+class UiGradient;
 }  // namespace engine
 
 namespace Vorl::HelixGame {
@@ -42,6 +45,7 @@ class HelixIngameScene : public engine::Component {
   void Leave();
   std::unique_ptr<IngameManager> _manager;
   engine::Scene3D* _world = nullptr;
+  engine::UiGradient* _background = nullptr;
   engine::RectTransform* _topBar = nullptr;
   engine::RectTransform* _levelProgressImg = nullptr;
   engine::RectTransform* _levelProgressTrack = nullptr;
@@ -53,6 +57,12 @@ class HelixIngameScene : public engine::Component {
   engine::AudioSource* _soundSource = nullptr;
   engine::AudioSource* _musicSource = nullptr;
   bool _musicStarted = false;
+  bool _musicPaused = false;
+  // The ball's last places, for its trail.
+  static constexpr int kTrailLength = 7;
+  std::array<engine::Vector3, kTrailLength> _trail{};
+  int _trailNext = 0, _trailCount = 0;
+  std::array<std::vector<int>, 3> _effectPlays;  // by kind: each effect's plays already burst
   bool _left = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

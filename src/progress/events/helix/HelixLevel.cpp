@@ -5,6 +5,21 @@
 
 namespace Vorl::HelixGame {
 
+void HelixMaterial::SetColor(const std::string& name, engine::Color color) {
+  for (auto& [key, value] : colors)
+    if (key == name) {
+      value = color;
+      return;
+    }
+  colors.emplace_back(name, color);
+}
+
+engine::Color HelixMaterial::GetColor(const std::string& name) const {
+  for (const auto& [key, value] : colors)
+    if (key == name) return value;
+  return engine::Color::white();
+}
+
 int HelixRandom::Range(int a, int b) {
   if (b <= a) return a;
   return std::uniform_int_distribution<int>(a, b - 1)(_gen);
@@ -33,6 +48,12 @@ std::optional<BuiltLevel> BuildLevel(std::vector<LevelConfiguration> levels, int
   out.rotatingSpeed = random.Range(level.minRotatingSpeed, level.maxRotatingSpeed);
   out.fallingSpeedFigure = random.Range(level.minPlayerFallingSpeed, level.maxPlayerFallingSpeed);
 
+  out.deadlyPieceMaterial.SetColor(level.deadlyPieceColor);
+  out.brokenPieceMaterial.SetColor(level.brokenPieceColor);
+  out.rotatorMaterial.SetColor(level.rotatorColor);
+  out.backgroundMaterial.SetColor("_TopColor", level.backgroundTopColor);
+  out.backgroundMaterial.SetColor("_BottomColor", level.backgroundBottomColor);
+
   const int packs = static_cast<int>(level.listHelixPackConfiguration.size());
   std::vector<bool> taken(packs, false);
   while (static_cast<int>(out.packOrder.size()) < packs) {
@@ -41,21 +62,22 @@ std::optional<BuiltLevel> BuildLevel(std::vector<LevelConfiguration> levels, int
     taken[index] = true;
     out.packOrder.push_back(index);
   }
-  out.packColors.resize(packs);
+  out.packMaterials.assign(packs, out.normalPieceMaterial);
   for (int pack : out.packOrder) {
     const HelixConfiguration& config = level.listHelixPackConfiguration[pack];
     // Every pack but the sized one keeps the scene's own (small) range.
     int count = std::min(random.Range(config.minHelixAmount, config.maxHelixAmount), kMaxPointPerTry);
-    out.packColors[pack] = config.helixPieceColor;
+    out.packMaterials[pack].SetColor(config.helixPieceColor);
     for (int i = 0; i < count; ++i) {
       HelixParameterData data;
-      data.DisablePieceAmount = random.Range(config.minDisablePieceAmount, config.maxDisablePieceAmount);
-      data.DeadlyPieceAmount = i == 0 ? 0 : random.Range(config.minDeadlyPieceAmount, config.maxDeadlyPieceAmount);
-      data.CoinFrequency = level.coinFrequency;
-      data.MagnetFrequency = level.magnetFrequency;
-      data.CoinAmount = random.Range(level.minCoinAmount, level.maxCoinAmount);
+      data.SetDisablePieceAmount(random.Range(config.minDisablePieceAmount, config.maxDisablePieceAmount));
+      data.SetDeadlyPieceAmount(i == 0 ? 0 : random.Range(config.minDeadlyPieceAmount, config.maxDeadlyPieceAmount));
+      data.SetCoinFrequency(level.coinFrequency);
+      data.SetMagnetFrequency(level.magnetFrequency);
+      data.SetCoinAmount(random.Range(level.minCoinAmount, level.maxCoinAmount));
+      data.SetHelixPieceMaterial(pack);
       data.pack = pack;
-      out.floors.push_back(data);
+      out.listHelixParameterData.push_back(data);
     }
   }
   const int n = out.totalHelixAmount();
@@ -73,7 +95,7 @@ std::vector<LevelConfiguration> SceneLevels() {
   level.maxLevel = 100;
   level.backgroundTopColor = engine::Color::FromBytes(122, 88, 214);
   level.backgroundBottomColor = engine::Color::FromBytes(255, 158, 128);
-  level.backgroundMusicClip = "Sounds/helixMusic.wav";
+  level.backgroundMusicClip = SoundClip{"Sounds/helixMusic.wav"};
   level.minPlayerFallingSpeed = 20;
   level.maxPlayerFallingSpeed = 20;
   level.minRotatingSpeed = 140;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Geometry.h"
@@ -22,6 +23,23 @@ inline constexpr int kMaxPointPerTry = 500;
 constexpr bool IsPlayablePointCount(int64_t maxPointPerTry) {
   return maxPointPerTry >= kMinPointPerTry && maxPointPerTry <= kMaxPointPerTry;
 }
+
+// One audio clip of the game, by its asset path.
+struct SoundClip {
+  std::string audioClip;
+  const std::string& AudioClip() const { return audioClip; }
+};
+
+// A material's colours by property name: "_Color" is its main one; the background's gradient
+// has "_TopColor" and "_BottomColor". An unset colour reads white.
+struct HelixMaterial {
+  static constexpr const char* kMainColor = "_Color";
+  std::vector<std::pair<std::string, engine::Color>> colors;
+  void SetColor(const std::string& name, engine::Color color);
+  engine::Color GetColor(const std::string& name) const;
+  void SetColor(engine::Color color) { SetColor(kMainColor, color); }
+  engine::Color color() const { return GetColor(kMainColor); }
+};
 
 // One pack of floors sharing a colour.
 struct HelixConfiguration {
@@ -38,7 +56,7 @@ struct LevelConfiguration {
   int minLevel = 1, maxLevel = 5;
   engine::Color backgroundTopColor = engine::Color::white();
   engine::Color backgroundBottomColor = engine::Color::white();
-  std::string backgroundMusicClip;
+  SoundClip backgroundMusicClip;
   int minPlayerFallingSpeed = 10, maxPlayerFallingSpeed = 10;
   int minRotatingSpeed = 60, maxRotatingSpeed = 80;
   engine::Color deadlyPieceColor = engine::Color::white();
@@ -58,8 +76,16 @@ struct HelixParameterData {
   float CoinFrequency = 0;
   float MagnetFrequency = 0;
   int CoinAmount = 0;
-  // The pack the floor belongs to: its colour is the pack's.
+  // The pack the floor belongs to; its pieces wear the pack's material (`HelixPieceMaterial`,
+  // an index into the built level's `packMaterials`).
   int pack = 0;
+  int HelixPieceMaterial = 0;
+  void SetDeadlyPieceAmount(int value) { DeadlyPieceAmount = value; }
+  void SetDisablePieceAmount(int value) { DisablePieceAmount = value; }
+  void SetCoinFrequency(float value) { CoinFrequency = value; }
+  void SetMagnetFrequency(float value) { MagnetFrequency = value; }
+  void SetCoinAmount(int value) { CoinAmount = value; }
+  void SetHelixPieceMaterial(int value) { HelixPieceMaterial = value; }
 };
 
 // The try's draws. A whole number from a to b is uniform with a <= r < b, exactly a when a equals
@@ -81,9 +107,12 @@ struct BuiltLevel {
   int rotatingSpeed = 0;   // degrees per second
   int fallingSpeedFigure = 0;
   std::vector<int> packOrder;  // pack indices, top of the tower down
-  std::vector<engine::Color> packColors;
-  std::vector<HelixParameterData> floors;  // top to bottom
-  int totalHelixAmount() const { return static_cast<int>(floors.size()); }
+  // The scene's materials as the level colours them; one copy of the normal piece's material a
+  // pack, in the packs' list order.
+  HelixMaterial backgroundMaterial, normalPieceMaterial, deadlyPieceMaterial, brokenPieceMaterial, rotatorMaterial;
+  std::vector<HelixMaterial> packMaterials;
+  std::vector<HelixParameterData> listHelixParameterData;  // one a floor, top to bottom
+  int totalHelixAmount() const { return static_cast<int>(listHelixParameterData.size()); }
   float poleLength = 0;    // along the pole's axis
   float platformY = 0;     // the finish platform under the last floor
 };

@@ -51,34 +51,38 @@ constexpr engine::Vector3 kCoinHalf{0.35f, 0.35f, 0.08f};
 constexpr engine::Vector3 kMagnetHalf{0.35f, 0.35f, 0.15f};
 }  // namespace
 
-IngameManager::IngameManager(TrySettings settings) : _settings(std::move(settings)), _random(_settings.seed) {
+IngameManager::IngameManager(TrySettings settings) : IngameManagerState(std::move(settings)) {
   // The sound preferences: a missing one is stored as on.
   for (const char* key : {SoundManager::kSoundKey, SoundManager::kMusicKey})
     if (!engine::Preferences::HasKey(key)) engine::Preferences::SetInt(key, 1);
-  _sound.soundOff = engine::Preferences::GetInt(SoundManager::kSoundKey, 1) == 0;
-  _sound.musicOff = engine::Preferences::GetInt(SoundManager::kMusicKey, 1) == 0;
+  _services.soundManager.soundOff = engine::Preferences::GetInt(SoundManager::kSoundKey, 1) == 0;
+  _services.soundManager.musicOff = engine::Preferences::GetInt(SoundManager::kMusicKey, 1) == 0;
 
+  // The ball follows the game state from the start; the in-game view shows and follows it too.
+  ListenAsBall();
+  _views.OnShowView(ViewType::INGAME_VIEW, IngameStateChanged);
   SetIngameState(IngameState::Prepare);
-  _ball.state = PlayerState::Prepare;
+  SetPlayerState(PlayerState::Prepare);
   _ball.targetY = _ball.y;
   _camera.offsetY = 4.5;
   _camera.y = _ball.y + _camera.offsetY;
 
-  auto built = BuildLevel(_settings.levels, _settings.maxPointPerTry, kFirstFloorY, 0.0f, kPieceHeight,
+  auto built = BuildLevel(_settings.listLevelConfiguration, _settings.maxPointPerTry, kFirstFloorY, 0.0f, kPieceHeight,
                           _settings.helixVerticalSpace, _random);
   if (!built) return;
   _level = std::move(*built);
   _playable = true;
-  _sound.musicClip = _level.level.backgroundMusicClip;
+  _services.soundManager.musicClip = backgroundMusic().AudioClip();
   _ball.SetFallingSpeed(_level.fallingSpeedFigure);
-  _floorOfIndex.assign(_level.floors.size(), -1);
+  _platformRotator.SetRotatingSpeed(static_cast<float>(_level.rotatingSpeed));
+  _floorOfIndex.assign(_level.listHelixParameterData.size(), -1);
   for (int i = 0; i < _settings.firstHelixAmount; ++i) CreateNextHelix();
-  After(0.15, [this] { PlayingGame(); });
+  After(0.15, [](IngameManager& m) { m.PlayingGame(); });
 }
 
 void IngameManager::PlayingGame() {
   SetIngameState(IngameState::Playing);
-  After(0.5, [this] { PlayMusic(0.5); });
+  After(0.5, [](IngameManager& m) { m.PlayMusic(0.5); });
 }
 
 void SoundManager::ToggleSound() {
@@ -91,69 +95,85 @@ void SoundManager::ToggleMusic() {
   engine::Preferences::SetInt(kMusicKey, musicOff ? 0 : 1);
 }
 
+IngameManager::IngameManager(const IngameManager& other)
+    : IngameManagerState(other), onReturnToVorl(other.onReturnToVorl) {
+  ListenAsBall();
+  _views.Rebind(IngameStateChanged);
+}
+
+void IngameManager::ListenAsBall() {
+  _ballListener = IngameStateChanged.Add([this](IngameState state) {
+    if (state == IngameState::Playing) StartLiving();
+  });
+}
+
+IngameManager::~IngameManager() {
+  IngameStateChanged.Remove(_ballListener);
+  _views.ingameViewController.OnHidden();
+}
+
 void IngameManager::SetIngameState(IngameState state) {
   if (state == _state) return;
   _state = state;
-  if (state != IngameState::Playing) return;
-  // The ball starts living with its first hop; the playing panel shows.
-  if (_ball.state == PlayerState::Prepare) {
-    _ball.state = PlayerState::Living;
-    _ball.trail = true;
-    _ball.currentJumpVelocity = _ball.jumpVelocity;
-  }
-  _view.shown = true;
-  _view.UpdateLevelProgressImg(0, 0, totalHelixAmount());
-  if (std::nearbyint(_view.topBarY) != -5.0f) {
-    _view.sliding = true;
-    _view.slideT = 0;
-    _view.slideFrom = _view.topBarY;
-    _view.slideTo = -5;
-  }
+  IngameStateChanged.Raise(state);
 }
 
-void IngameManager::After(double seconds, std::function<void()> action) {
+void IngameManager::SetPlayerState(PlayerState state) {
+  if (state == _ball.state) return;
+  _ball.state = state;
+  PlayerStateChanged.Raise(state);
+}
+
+void IngameManager::StartLiving() {
+  // The ball starts living with its first hop.
+  if (_ball.state != PlayerState::Prepare) return;
+  SetPlayerState(PlayerState::Living);
+  _ball.trailEffectObject = true;
+  _ball.currentJumpVelocity = _ball.jumpVelocity;
+}
+
+void IngameManager::After(double seconds, std::function<void(IngameManager&)> action) {
   // A wait started within a step counts from the next one, as a routine resumes in later frames.
   _timers.push_back(Timer{seconds, std::move(action), _inStep});
 }
 
-int IngameManager::GetHelixController() {
-  for (size_t i = 0; i < _floors.size(); ++i)
-    if (!_floors[i].active) return static_cast<int>(i);
-  _floors.emplace_back();
-  return static_cast<int>(_floors.size()) - 1;
+int PoolManager::GetHelixController() {
+  for (size_t i = 0; i < listHelixController.size(); ++i)
+    if (!listHelixController[i].active) return static_cast<int>(i);
+  listHelixController.emplace_back();
+  return static_cast<int>(listHelixController.size()) - 1;
 }
 
-int IngameManager::GetItem(ItemType type) {
-  for (size_t i = 0; i < _items.size(); ++i)
-    if (!_items[i].active && _items[i].type == type) return static_cast<int>(i);
-  ItemController item;
+ItemController& PoolManager::GetItem(std::vector<ItemController>& list, ItemType type) {
+  for (ItemController& item : list)
+    if (!item.active) return item;
+  ItemController& item = list.emplace_back();
   item.type = type;
-  _items.push_back(item);
-  return static_cast<int>(_items.size()) - 1;
+  return item;
 }
 
 void IngameManager::CreateNextHelix() {
   if (_helixParameterDataIndex > totalHelixAmount() - 1) return;
-  int slot = GetHelixController();
-  HelixController& floor = _floors[slot];
+  int slot = _pools.GetHelixController();
+  HelixController& floor = _pools.listHelixController[slot];
   floor = HelixController{};
   floor.active = true;
   floor.y = _nextHelixY;
   floor.parameterIndex = _helixParameterDataIndex;
   _floorOfIndex[_helixParameterDataIndex] = slot;
-  OnSetup(floor, slot, _level.floors[_helixParameterDataIndex]);
+  OnSetup(floor, slot, _level.listHelixParameterData[_helixParameterDataIndex]);
   _nextHelixY = floor.y - static_cast<float>(_settings.helixVerticalSpace);
   ++_helixParameterDataIndex;
 }
 
 void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParameterData& data) {
   floor.pack = data.pack;
-  for (auto& piece : floor.pieces) piece.ResetThisPiece();
+  for (auto& piece : floor.listHelixPieceController) piece.ResetThisPiece();
   if (!_settings.layouts.empty()) {
     const FloorLayout& layout =
         _settings.layouts[std::min<size_t>(static_cast<size_t>(floor.parameterIndex), _settings.layouts.size() - 1)];
     for (int k = 0; k < kPieceCount; ++k) {
-      floor.pieces[k].kind = layout.pieces[k];
+      floor.listHelixPieceController[k].kind = layout.pieces[k];
       if (layout.pieces[k] != PieceKind::Gap || layout.items[k] < 0) continue;
       if (layout.items[k] == 0) CreateCoin(slot, k);
       else CreateMagnet(slot, k);
@@ -180,7 +200,7 @@ void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParamet
     int coinsLeft = std::min(gaps, data.CoinAmount);
     for (int i = 0; i < gaps; ++i) {
       int piece = drawUnused();
-      floor.pieces[piece].kind = PieceKind::Gap;
+      floor.listHelixPieceController[piece].kind = PieceKind::Gap;
       float w = _random.Value();
       if (coinsLeft >= 1 && w <= data.CoinFrequency) {
         CreateCoin(slot, piece);
@@ -191,11 +211,10 @@ void IngameManager::OnSetup(HelixController& floor, int slot, const HelixParamet
       }
     }
   }
-  for (int i = 0; i < deadly; ++i) floor.pieces[drawUnused()].SetDeadlyPiece();
+  for (int i = 0; i < deadly; ++i) floor.listHelixPieceController[drawUnused()].SetDeadlyPiece();
 }
 
-void IngameManager::PlaceItem(int index, int slot, int piece) {
-  ItemController& item = _items[index];
+void IngameManager::PlaceItem(ItemController& item, int slot, int piece) {
   const ItemType type = item.type;
   item.active = true;
   item.floor = slot;
@@ -211,7 +230,7 @@ void IngameManager::PlaceItem(int index, int slot, int piece) {
 
 engine::Vector3 IngameManager::ItemPosition(const ItemController& item) const {
   if (item.floor < 0) return item.worldPos;
-  const HelixController& floor = _floors[item.floor];
+  const HelixController& floor = _pools.listHelixController[item.floor];
   float a = (FloorAngle(floor) + item.localAngle) * kHelixDegToRad;
   return {kItemRadius * std::sin(a), floor.y - 0.5f, kItemRadius * std::cos(a)};
 }
@@ -255,11 +274,13 @@ void IngameManager::SubStep(double dt, bool pointerHeld, float pointerX) {
   StepBall(dt);
   StepItems(dt);
   StepFloors(dt);
-  StepEffects(dt);
+  _effectManager.Step(dt);
   StepTimers(dt);
   StepCamera(dt);
   StepSound(dt);
-  StepView(dt);
+  _views.Step(dt);
+  _celebrationRotator.Update(dt);
+  _platformRotator.Update(dt, pointerX);
   _inStep = false;
 }
 
@@ -284,9 +305,9 @@ void IngameManager::MoveBall(double dt) {
 }
 
 void IngameManager::StretchBall(double dt, bool rising) {
-  constexpr float kMin = 0.85f, kMax = 1.0f, kFactor = 0.75f;
-  if (rising) _ball.scaleX = _ball.scaleX < kMax ? std::min(kMax, _ball.scaleX + kFactor * static_cast<float>(dt)) : kMax;
-  else _ball.scaleX = _ball.scaleX > kMin ? std::max(kMin, _ball.scaleX - kFactor * static_cast<float>(dt)) : kMin;
+  const float lo = _ball.minScale, hi = _ball.maxScale, step = _ball.scalingFactor * static_cast<float>(dt);
+  if (rising) _ball.scaleX = _ball.scaleX < hi ? std::min(hi, _ball.scaleX + step) : hi;
+  else _ball.scaleX = _ball.scaleX > lo ? std::max(lo, _ball.scaleX - step) : lo;
 }
 
 void IngameManager::StepBall(double dt) {
@@ -295,7 +316,7 @@ void IngameManager::StepBall(double dt) {
     _ball.magnetTimeLeft -= dt;
     if (_ball.state != PlayerState::Living || _ball.magnetTimeLeft <= kHelixEps) {
       _ball.magnetMode = false;
-      _ball.magnet = false;
+      _ball.magnetObject = false;
     }
   }
   if (_ball.platformBounce) {
@@ -317,7 +338,7 @@ void IngameManager::StepBall(double dt) {
   if (v0 > 0 && _ball.currentJumpVelocity <= 0) top = before + v0 * v0 / (2.0 * -_ball.fallingSpeed);
   if (_ball.currentJumpVelocity > 0) {
     _ball.passedHelixCount = 0;
-    _ball.fire = false;
+    _ball.fireEffectObject = false;
     StretchBall(dt, true);
     return;
   }
@@ -328,20 +349,20 @@ void IngameManager::StepBall(double dt) {
   // a piece (not a gap, not debris) under the ball.
   const double landAbove = GetHalfHelixHeight() + 0.1;
   int landed = -1;
-  for (size_t i = 0; i < _floors.size(); ++i) {
-    const HelixController& floor = _floors[i];
+  for (size_t i = 0; i < _pools.listHelixController.size(); ++i) {
+    const HelixController& floor = _pools.listHelixController[i];
     if (!floor.active || floor.broken) continue;
     double height = floor.y + landAbove;
     if (!(_ball.y <= height && top > height - kHelixEps)) continue;
-    if (floor.pieces[PieceUnderBall(floor)].IsDisable()) continue;
-    if (landed < 0 || floor.y > _floors[landed].y) landed = static_cast<int>(i);
+    if (floor.listHelixPieceController[PieceUnderBall(floor)].IsDisable()) continue;
+    if (landed < 0 || floor.y > _pools.listHelixController[landed].y) landed = static_cast<int>(i);
   }
   if (landed >= 0) {
-    HelixController& floor = _floors[landed];
+    HelixController& floor = _pools.listHelixController[landed];
     _ball.y = floor.y + landAbove;
     _ball.targetY = floor.y;
-    HelixPieceController& piece = floor.pieces[PieceUnderBall(floor)];
-    if (_ball.passedHelixCount >= _settings.helixCountForBreaking) {
+    HelixPieceController& piece = floor.listHelixPieceController[PieceUnderBall(floor)];
+    if (_ball.passedHelixCount >= HelixCountForBreaking()) {
       _ball.currentJumpVelocity = _ball.jumpVelocity;
       PlaySound(SoundId::breakingHelix);
       ShatterAllPieces(landed);
@@ -361,19 +382,19 @@ void IngameManager::StepBall(double dt) {
   // this step.
   const double probeHalf = 0.5 + GetHalfHelixHeight();
   int passed = -1;
-  for (size_t i = 0; i < _floors.size(); ++i) {
-    const HelixController& floor = _floors[i];
+  for (size_t i = 0; i < _pools.listHelixController.size(); ++i) {
+    const HelixController& floor = _pools.listHelixController[i];
     if (!floor.active || floor.broken) continue;
-    bool anyCollider = std::any_of(floor.pieces.begin(), floor.pieces.end(),
+    bool anyCollider = std::any_of(floor.listHelixPieceController.begin(), floor.listHelixPieceController.end(),
                                    [](const HelixPieceController& p) { return !p.IsDisable(); });
     if (!anyCollider) continue;
     double low = floor.y - 2.0 - probeHalf, high = floor.y - 2.0 + probeHalf;
-    if (_ball.y <= high && top >= low && (passed < 0 || floor.y > _floors[passed].y)) passed = static_cast<int>(i);
+    if (_ball.y <= high && top >= low && (passed < 0 || floor.y > _pools.listHelixController[passed].y)) passed = static_cast<int>(i);
   }
-  if (passed >= 0 && _floors[passed].parameterIndex != _ball.currentHelix) {
-    _ball.currentHelix = _floors[passed].parameterIndex;
+  if (passed >= 0 && _pools.listHelixController[passed].parameterIndex != _ball.currentHelixTrans) {
+    _ball.currentHelixTrans = _pools.listHelixController[passed].parameterIndex;
     CreateNextHelix();
-    if (++_ball.passedHelixCount == 2) _ball.fire = true;
+    if (++_ball.passedHelixCount == 2) _ball.fireEffectObject = true;
   }
 
   // The finish: only once every floor exists.
@@ -391,21 +412,21 @@ void IngameManager::StepBall(double dt) {
 }
 
 void IngameManager::ShatterAllPieces(int slot) {
-  HelixController& floor = _floors[slot];
+  HelixController& floor = _pools.listHelixController[slot];
   floor.detachedAngle = _towerAngle;
   floor.broken = true;
   ++_brokenHelixCount;
-  for (auto& item : _items) {
-    if (!item.active || item.floor != slot) continue;
+  _pools.ForEachItem([&](ItemController& item) {
+    if (!item.active || item.floor != slot) return;
     if (item.type == ItemType::MAGNET) DisableThisItem(item);
     else CollectThisCoin(item);
-  }
+  });
   for (int k = 0; k < kPieceCount; ++k) ShatterThisPiece(floor, k);
   CreateFadingHelixEffect({0, floor.y - GetHalfHelixHeight(), 0});
 }
 
 void IngameManager::ShatterThisPiece(HelixController& floor, int k) {
-  HelixPieceController& piece = floor.pieces[k];
+  HelixPieceController& piece = floor.listHelixPieceController[k];
   if (piece.IsDisable()) return;
   // A broken piece takes the broken colour unless it is deadly (the view colours by these flags).
   piece.broken = true;
@@ -435,12 +456,12 @@ void IngameManager::CollectThisCoin(ItemController& item) {
 
 void IngameManager::StepItems(double dt) {
   const engine::Vector3 ballPos = BallPosition();
-  const bool ballCollider = _ball.visible;
-  for (auto& item : _items) {
-    if (!item.active) continue;
+  const bool ballCollider = _ball.sphereCollider;
+  _pools.ForEachItem([&](ItemController& item) {
+    if (!item.active) return;
     item.spin = WrapHelixDegrees(item.spin + item.rotatingSpeed * static_cast<float>(dt));
     engine::Vector3 pos = ItemPosition(item);
-    float turned = (item.floor >= 0 ? FloorAngle(_floors[item.floor]) : 0.0f) + item.localAngle + item.spin;
+    float turned = (item.floor >= 0 ? FloorAngle(_pools.listHelixController[item.floor]) : 0.0f) + item.localAngle + item.spin;
     const engine::Vector3 half = item.type == ItemType::COIN ? kCoinHalf : kMagnetHalf;
     if (ballCollider && HelixSphereTouchesBox(ballPos, kBallRadius, pos, half, turned)) {
       if (item.type == ItemType::MAGNET) {
@@ -453,12 +474,12 @@ void IngameManager::StepItems(double dt) {
       }
       item.active = false;
       item.pullStage = 0;
-      continue;
+      return;
     }
     if (_state == IngameState::Playing && pos.z <= ballPos.z - 10.0f) {
       item.active = false;
       item.pullStage = 0;
-      continue;
+      return;
     }
     // The coin's pull.
     if (item.pullStage == 1) {
@@ -474,22 +495,22 @@ void IngameManager::StepItems(double dt) {
       if (_state != IngameState::Playing) {
         item.worldPos = item.originalPos;
         item.pullStage = 0;
-        continue;
+        return;
       }
       engine::Vector3 d = ballPos - item.worldPos;
       float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
       if (len > 0.00001f) item.worldPos = item.worldPos + d * (std::min(50.0f * static_cast<float>(dt), len) / len);
     }
-  }
+  });
 }
 
 void IngameManager::StepFloors(double dt) {
   const float g = -9.81f;
-  for (size_t i = 0; i < _floors.size(); ++i) {
-    HelixController& floor = _floors[i];
+  for (size_t i = 0; i < _pools.listHelixController.size(); ++i) {
+    HelixController& floor = _pools.listHelixController[i];
     if (!floor.active) continue;
     if (floor.broken) {
-      for (auto& piece : floor.pieces) {
+      for (auto& piece : floor.listHelixPieceController) {
         if (!piece.broken) continue;
         piece.velocity.y += g * static_cast<float>(dt);
         piece.position = piece.position + piece.velocity * static_cast<float>(dt);
@@ -499,11 +520,13 @@ void IngameManager::StepFloors(double dt) {
       }
     }
     if (ViewportY({0, floor.y, 0}) > 1.1f) {
-      for (auto& piece : floor.pieces) piece.ResetThisPiece();
-      for (auto& item : _items)
+      for (auto& piece : floor.listHelixPieceController) piece.ResetThisPiece();
+      _pools.ForEachItem([&](ItemController& item) {
         if (item.active && item.floor == static_cast<int>(i)) DisableThisItem(item);
-      for (auto& item : _items)
+      });
+      _pools.ForEachItem([&](ItemController& item) {
         if (item.floor == static_cast<int>(i)) item.floor = -1;  // collected coins keep no tie to a reused floor
+      });
       CountPassedHelixAmount();
       floor.active = false;
       floor.broken = false;
@@ -511,17 +534,17 @@ void IngameManager::StepFloors(double dt) {
   }
 }
 
-void IngameManager::CreateEffect(EffectKind kind, engine::Vector3 pos) {
+void EffectManager::Create(EffectKind kind, engine::Vector3 pos) {
+  std::vector<EffectInstance>& list = kind == EffectKind::CollectCoin     ? listCollectCoinEffect
+                                      : kind == EffectKind::CollectMagnet ? listCollectMagnetEffect
+                                                                          : listPlayerExplodeEffect;
   EffectInstance* slot = nullptr;
-  for (auto& e : _effects)
-    if (!e.active && e.kind == kind) {
+  for (auto& e : list)
+    if (!e.active) {
       slot = &e;
       break;
     }
-  if (!slot) {
-    _effects.push_back(EffectInstance{kind});
-    slot = &_effects.back();
-  }
+  if (!slot) slot = &list.emplace_back(EffectInstance{kind});
   slot->active = true;
   slot->position = pos;
   slot->timeLeft = HelixEffectLifetime(kind);
@@ -529,41 +552,42 @@ void IngameManager::CreateEffect(EffectKind kind, engine::Vector3 pos) {
   ++slot->plays;
 }
 
-void IngameManager::CreateFadingHelixEffect(engine::Vector3 pos) {
+void EffectManager::CreateFadingHelixEffect(engine::Vector3 pos, engine::Color brokenPieceColor) {
   FadingHelixController* slot = nullptr;
-  for (auto& r : _rings)
+  for (auto& r : listFadingHelixController)
     if (!r.active) {
       slot = &r;
       break;
     }
-  if (!slot) {
-    _rings.emplace_back();
-    slot = &_rings.back();
-  }
-  *slot = FadingHelixController{};
+  if (!slot) slot = &listFadingHelixController.emplace_back();
   slot->active = true;
   slot->position = pos;
+  slot->FadeThisHelix(brokenPieceColor);
 }
 
-void IngameManager::StepEffects(double dt) {
-  for (auto& e : _effects) {
-    if (!e.active) continue;
-    e.age += dt;
-    e.timeLeft -= dt;
-    if (e.timeLeft <= kHelixEps) e.active = false;
+void FadingHelixController::Step(double dt) {
+  if (!active) return;
+  // The ring turns itself off on the frame after its fade ended, back to the pool.
+  if (finished) {
+    active = false;
+    return;
   }
-  for (auto& r : _rings) {
-    if (!r.active) continue;
-    if (r.finished) {
-      r.active = false;
-      continue;
+  t += dt;
+  const float u = std::clamp(static_cast<float>(t / 0.5), 0.0f, 1.0f);
+  scale = 0.8f + u * (3.0f - 0.8f);
+  alpha = 1.0f - u;
+  if (t >= 0.5 - kHelixEps) finished = true;
+}
+
+void EffectManager::Step(double dt) {
+  for (auto* list : {&listCollectCoinEffect, &listCollectMagnetEffect, &listPlayerExplodeEffect})
+    for (auto& e : *list) {
+      if (!e.active) continue;
+      e.age += dt;
+      e.timeLeft -= dt;
+      if (e.timeLeft <= kHelixEps) e.active = false;
     }
-    r.t += dt;
-    float u = std::clamp(static_cast<float>(r.t / 0.5), 0.0f, 1.0f);
-    r.scale = 0.8f + u * (3.0f - 0.8f);
-    r.alpha = 1.0f - u;
-    if (r.t >= 0.5 - kHelixEps) r.finished = true;
-  }
+  for (auto& r : listFadingHelixController) r.Step(dt);
 }
 
 void IngameManager::StepTimers(double dt) {
@@ -577,7 +601,7 @@ void IngameManager::StepTimers(double dt) {
       auto action = std::move(_timers[i].action);
       _timers.erase(_timers.begin() + static_cast<long>(i));
       --i;
-      if (action) action();
+      if (action) action(*this);
     }
   }
 }
@@ -601,43 +625,34 @@ void IngameManager::StepCamera(double dt) {
 }
 
 void IngameManager::PlayMusic(double volumeUpTime) {
-  if (_sound.musicOff) return;
-  _sound.musicPlaying = true;
-  _sound.musicVolume = 0;
-  _sound.ramp = 1;
-  _sound.rampTime = volumeUpTime;
-  _sound.rampElapsed = 0;
+  if (_services.soundManager.musicOff) return;
+  _services.soundManager.musicPlaying = true;
+  _services.soundManager.musicVolume = 0;
+  _services.soundManager.ramp = 1;
+  _services.soundManager.rampTime = volumeUpTime;
+  _services.soundManager.rampElapsed = 0;
 }
 
 void IngameManager::StopMusic(double volumeDownTime) {
-  if (!_sound.musicPlaying) return;
+  if (!_services.soundManager.musicPlaying) return;
   // The music fades out and then stops.
-  _sound.ramp = -1;
-  _sound.rampTime = volumeDownTime;
-  _sound.rampElapsed = 0;
-  _sound.rampFrom = _sound.musicVolume;
+  _services.soundManager.ramp = -1;
+  _services.soundManager.rampTime = volumeDownTime;
+  _services.soundManager.rampElapsed = 0;
+  _services.soundManager.rampFrom = _services.soundManager.musicVolume;
 }
 
 void IngameManager::StepSound(double dt) {
-  if (_sound.ramp == 0) return;
-  _sound.rampElapsed += dt;
-  float u = _sound.rampTime <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(_sound.rampElapsed / _sound.rampTime));
-  if (_sound.ramp > 0) {
-    _sound.musicVolume = 0.3f * u;
+  if (_services.soundManager.ramp == 0) return;
+  _services.soundManager.rampElapsed += dt;
+  float u = _services.soundManager.rampTime <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(_services.soundManager.rampElapsed / _services.soundManager.rampTime));
+  if (_services.soundManager.ramp > 0) {
+    _services.soundManager.musicVolume = 0.3f * u;
   } else {
-    _sound.musicVolume = _sound.rampFrom * (1.0f - u);
-    if (u >= 1.0f) _sound.musicPlaying = false;
+    _services.soundManager.musicVolume = _services.soundManager.rampFrom * (1.0f - u);
+    if (u >= 1.0f) _services.soundManager.musicPlaying = false;
   }
-  if (u >= 1.0f) _sound.ramp = 0;
-}
-
-void IngameManager::StepView(double dt) {
-  if (!_view.sliding) return;
-  _view.slideT += dt;
-  double u = std::min(1.0, _view.slideT / 1.0);
-  double e = u < 0.5 ? 8 * u * u * u * u : 1 - 8 * std::pow(u - 1, 4);
-  _view.topBarY = _view.slideFrom + static_cast<float>(std::clamp(e, 0.0, 1.0)) * (_view.slideTo - _view.slideFrom);
-  if (_view.slideT >= 1.0 - kHelixEps) _view.sliding = false;
+  if (u >= 1.0f) _services.soundManager.ramp = 0;
 }
 
 void IngameManager::CountPassedHelixAmount() {
@@ -645,11 +660,11 @@ void IngameManager::CountPassedHelixAmount() {
   // The bar and the count never pass the try's floors: the finish adds one, and the other packs
   // add floors beyond maxPointPerTry.
   const int shown = static_cast<int>(std::min<int64_t>(_passedHelixAmount, _settings.maxPointPerTry));
-  _view.UpdateLevelProgressImg(shown, _passedHelixAmount, totalHelixAmount());
+  view().UpdateLevelProgressImg(shown, _passedHelixAmount, totalHelixAmount());
 }
 
 void IngameManager::CompleteLevel() {
-  After(0.5, [this] { StopMusic(0.5); });
+  After(0.5, [](IngameManager& m) { m.StopMusic(0.5); });
   PlaySound(SoundId::levelCompleted);
   _levelEffectsActive = true;
   if (_settings.testingLevel == 0)
@@ -658,19 +673,20 @@ void IngameManager::CompleteLevel() {
 }
 
 void IngameManager::PlayerDied() {
-  _ball.state = PlayerState::Died;
+  SetPlayerState(PlayerState::Died);
   PlaySound(SoundId::playerExploded);
   _ball.isStopControl = true;
-  _ball.visible = false;
-  _ball.trail = false;
-  _ball.fire = false;
+  _ball.meshRender = false;
+  _ball.sphereCollider = false;
+  _ball.trailEffectObject = false;
+  _ball.fireEffectObject = false;
   CreatePlayerExplodeEffect(BallPosition() + engine::Vector3{0, 2 * kBallRadius, 0});
 }
 
 void IngameManager::ActiveMagnetMode() {
   if (_ball.magnetMode) return;
   _ball.magnetMode = true;
-  _ball.magnet = true;
+  _ball.magnetObject = true;
   _ball.magnetTimeLeft = GetMagnetModeTime();
 }
 
@@ -678,11 +694,11 @@ void IngameManager::ReturnToVorl(bool isWin) {
   // One end per try: a second request (a finish after a death) changes nothing.
   if (_returning) return;
   _returning = true;
-  After(0.9, [this, isWin] {
-    _reported = true;
-    _reportedWin = isWin;
-    _reportedScore = static_cast<int>(std::min<int64_t>(_passedHelixAmount, _settings.maxPointPerTry));
-    if (onReturnToVorl) onReturnToVorl(_reportedScore, isWin);
+  After(0.9, [isWin](IngameManager& m) {
+    m._reported = true;
+    m._reportedWin = isWin;
+    m._reportedScore = static_cast<int>(std::min<int64_t>(m._passedHelixAmount, m._settings.maxPointPerTry));
+    if (m.onReturnToVorl) m.onReturnToVorl(m._reportedScore, isWin);
   });
 }
 

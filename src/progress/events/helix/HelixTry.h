@@ -14,14 +14,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Geometry.h"
 #include "progress/events/helix/HelixLevel.h"
+#include "progress/events/helix/HelixViews.h"
 
 namespace Vorl::HelixGame {
 
-enum class IngameState { Prepare = 0, Playing = 1, Revive = 2, GameOver = 3, CompletedLevel = 4 };
 enum class PlayerState { Prepare = 0, Living = 1, CompletedLevel = 2, Died = 3 };
 enum class ItemType { COIN = 0, MAGNET = 1 };
 enum class PieceKind { Normal, Deadly, Gap };
@@ -50,7 +51,7 @@ struct FloorLayout {
 struct TrySettings {
   uint32_t seed = 1;
   int64_t maxPointPerTry = 0;
-  std::vector<LevelConfiguration> levels = SceneLevels();
+  std::vector<LevelConfiguration> listLevelConfiguration = SceneLevels();
   int testingLevel = 0;
   int firstHelixAmount = 7;
   int helixVerticalSpace = 7;
@@ -84,7 +85,7 @@ struct HelixController {
   float detachedAngle = 0;  // the tower's angle when it broke
   int parameterIndex = -1;
   int pack = 0;
-  std::array<HelixPieceController, kPieceCount> pieces{};
+  std::array<HelixPieceController, kPieceCount> listHelixPieceController{};
 };
 
 struct ItemController {
@@ -109,10 +110,16 @@ struct PlayerController {
   double fallingSpeed = 0;  // negative
   double currentJumpVelocity = 0;
   int passedHelixCount = 0;
-  int currentHelix = -1;  // floor index last fallen past
+  int currentHelixTrans = -1;  // the floor (its record's index) last fallen past
   bool isStopControl = false;
-  bool visible = true;
-  bool trail = false, fire = false, magnet = false;
+  bool meshRender = true;      // the visible ball
+  bool sphereCollider = true;  // what the items touch
+  // Shown: the trail while the ball lives, the fire while it falls through floors, the magnet
+  // during magnet mode.
+  bool trailEffectObject = false, fireEffectObject = false, magnetObject = false;
+  // The stretch of the ball along x: it grows to maxScale while rising, shrinks to minScale
+  // while falling, by scalingFactor a second.
+  float minScale = 0.85f, maxScale = 1.0f, scalingFactor = 0.75f;
   bool magnetMode = false;
   double magnetTimeLeft = 0;
   float scaleX = 1;
@@ -144,13 +151,70 @@ struct EffectInstance {
   int plays = 0;
 };
 
+// The ring shown where a floor broke: it widens and fades out in 0.5 s.
 struct FadingHelixController {
   bool active = false;
   engine::Vector3 position;
   double t = 0;
   bool finished = false;
-  float scale = 0.8f;
+  float scale = 1;
   float alpha = 1;
+  engine::Color color = engine::Color::white();
+  // The ring takes the broken pieces' colour at full size and starts its fade.
+  void FadeThisHelix(engine::Color brokenPieceColor) {
+    color = brokenPieceColor;
+    scale = 1;
+    alpha = 1;
+    t = 0;
+    finished = false;
+  }
+  void Step(double dt);
+};
+
+// The floors, coins and magnets of the try: never destroyed, the first inactive one is handed
+// out again, a new one made only when none is free.
+struct PoolManager {
+  std::vector<HelixController> listHelixController;
+  std::vector<ItemController> listCoinController;
+  std::vector<ItemController> listMagnetController;
+  int GetHelixController();  // its slot
+  ItemController& GetCoinController() { return GetItem(listCoinController, ItemType::COIN); }
+  ItemController& GetMagnetController() { return GetItem(listMagnetController, ItemType::MAGNET); }
+  template <class F>
+  void ForEachItem(F&& f) {
+    for (auto* list : {&listCoinController, &listMagnetController})
+      for (ItemController& item : *list) f(item);
+  }
+  template <class F>
+  void ForEachItem(F&& f) const {
+    for (auto* list : {&listCoinController, &listMagnetController})
+      for (const ItemController& item : *list) f(item);
+  }
+
+ private:
+  static ItemController& GetItem(std::vector<ItemController>& list, ItemType type);
+};
+
+// The particle effects and the fading rings, pooled the same way; an effect turns itself off
+// after its lifetime.
+struct EffectManager {
+  std::vector<EffectInstance> listCollectCoinEffect;
+  std::vector<EffectInstance> listCollectMagnetEffect;
+  std::vector<EffectInstance> listPlayerExplodeEffect;
+  std::vector<FadingHelixController> listFadingHelixController;
+  void CreateCollectCoinEffect(engine::Vector3 pos) { Create(EffectKind::CollectCoin, pos); }
+  void CreateCollectMagnetEffect(engine::Vector3 pos) { Create(EffectKind::CollectMagnet, pos); }
+  void CreatePlayerExplodeEffect(engine::Vector3 pos) { Create(EffectKind::PlayerExplode, pos); }
+  void CreateFadingHelixEffect(engine::Vector3 pos, engine::Color brokenPieceColor);
+  void Step(double dt);
+  template <class F>
+  void ForEachEffect(F&& f) const {
+    for (auto* list : {&listCollectCoinEffect, &listCollectMagnetEffect, &listPlayerExplodeEffect})
+      for (const EffectInstance& e : *list) f(e);
+  }
+
+ private:
+  void Create(EffectKind kind, engine::Vector3 pos);
 };
 
 // The music's ramps and the two sound preferences.
@@ -165,7 +229,7 @@ struct SoundManager {
   int ramp = 0;  // 0 none, 1 up, -1 down
   double rampTime = 0, rampElapsed = 0;
   float rampFrom = 0;
-  std::vector<SoundId> pending;  // effects to play, oldest first
+  std::vector<SoundId> pending;  // effects to play, oldest first (the scene plays them)
   bool musicPaused = false;
   bool IsSoundOff() const { return soundOff; }
   bool IsMusicOff() const { return musicOff; }
@@ -176,125 +240,17 @@ struct SoundManager {
   void ToggleMusic();
 };
 
-struct PlayingViewController {
-  bool shown = false;
-  float topBarY = 100;  // anchored y: 100 is out of sight above the screen
-  bool sliding = false;
-  double slideT = 0;
-  float slideFrom = 100, slideTo = -5;
-  float fill = 0;
-  std::string counter = "0";
-  bool exitPanel = false;
-  // The bar's fill and the count shown; an empty tower shows an empty bar.
-  void UpdateLevelProgressImg(int shown, int passedHelixAmount, int totalHelixAmount) {
-    fill = totalHelixAmount > 0
-               ? std::min(1.0f, static_cast<float>(passedHelixAmount) / static_cast<float>(totalHelixAmount))
-               : 0.0f;
-    counter = std::to_string(shown);
-  }
+// The game's services as its classes reach them: the sound.
+struct ServicesManager {
+  SoundManager soundManager;
 };
 
-class IngameManager {
- public:
-  static constexpr const char* kSavedLevelKey = "HELIX_GAME_SAVED_LEVEL";
+class IngameManager;
 
-  // Builds the try's tower and its first floors. Nothing is built (and `playable()` is false)
-  // when `maxPointPerTry` is outside the playable bounds or no level record serves level 1.
-  explicit IngameManager(TrySettings settings);
-
-  bool playable() const { return _playable; }
-  // Advances the try by `dt` seconds with the pointer as it is this frame (`pointerX` over the
-  // canvas width, 0 left to 1 right).
-  void Step(double dt, bool pointerHeld, float pointerX);
-  // The back key or the exit button: the confirmation shows; the game goes on under it.
-  void ShowExitPanel() { _view.exitPanel = true; }
-  void HideExitPanel() { _view.exitPanel = false; }
-  // The end of the try: called once, 0.9 s after the ball died or finished, with the floors
-  // passed (never above maxPointPerTry) and whether it finished.
-  std::function<void(int score, bool isWin)> onReturnToVorl;
-
-  IngameState ingameState() const { return _state; }
-  const PlayerController& ball() const { return _ball; }
-  const CameraController& camera() const { return _camera; }
-  const BuiltLevel& level() const { return _level; }
-  float towerAngle() const { return _towerAngle; }
-  int rotatingSpeed() const { return _level.rotatingSpeed; }
-  int passedHelixAmount() const { return _passedHelixAmount; }
-  int totalHelixAmount() const { return _level.totalHelixAmount(); }
-  int helixParameterDataIndex() const { return _helixParameterDataIndex; }
-  bool IsCreatedAllHelix() const { return _helixParameterDataIndex == totalHelixAmount(); }
-  bool reported() const { return _reported; }
-  int reportedScore() const { return _reportedScore; }
-  bool reportedWin() const { return _reportedWin; }
-  bool levelEffectsActive() const { return _levelEffectsActive; }
-  double time() const { return _time; }
-  float GetHalfHelixHeight() const { return kPieceHeight * 0.5f; }
-  float GetMagnetModeTime() const { return static_cast<float>(_level.level.activeMagnetTime); }
-  int64_t maxPointPerTry() const { return _settings.maxPointPerTry; }
-
-  const std::vector<HelixController>& floors() const { return _floors; }
-  const std::vector<ItemController>& items() const { return _items; }
-  const std::vector<EffectInstance>& effects() const { return _effects; }
-  const std::vector<FadingHelixController>& rings() const { return _rings; }
-  const PlayingViewController& view() const { return _view; }
-  SoundManager& sound() { return _sound; }
-  const SoundManager& sound() const { return _sound; }
-
-  // World positions and the camera's projection.
-  float FloorAngle(const HelixController& floor) const { return floor.broken ? floor.detachedAngle : _towerAngle; }
-  engine::Vector3 ItemPosition(const ItemController& item) const;
-  engine::Vector3 BallPosition() const { return {0, static_cast<float>(_ball.y), kBallZ}; }
-  // The vertical viewport coordinate of a world point (0 bottom, 1 top).
-  float ViewportY(engine::Vector3 point) const;
-  // The piece under the ball on a floor.
-  int PieceUnderBall(const HelixController& floor) const;
-
-  // Work counters for the benchmark and tests.
-  int floorsMade() const { return static_cast<int>(_floors.size()); }
-  int brokenHelixCount() const { return _brokenHelixCount; }
-
- private:
-  void SetIngameState(IngameState state);
-  void CreateNextHelix();
-  void OnSetup(HelixController& floor, int slot, const HelixParameterData& parameterData);
-  void CreateCoin(int slot, int piece) { PlaceItem(GetCoinController(), slot, piece); }
-  void CreateMagnet(int slot, int piece) { PlaceItem(GetMagnetController(), slot, piece); }
-  void PlaceItem(int item, int slot, int piece);
-  void ShatterThisPiece(HelixController& floor, int piece);
-  int GetHelixController();
-  int GetCoinController() { return GetItem(ItemType::COIN); }
-  int GetMagnetController() { return GetItem(ItemType::MAGNET); }
-  int GetItem(ItemType type);
-  void PlayingGame();
-  void HandlePlayerDied() { ReturnToVorl(false); }
-  void SubStep(double dt, bool pointerHeld, float pointerX);
-  void StepBall(double dt);
-  void MoveBall(double dt);
-  void StretchBall(double dt, bool rising);
-  void StepItems(double dt);
-  void StepFloors(double dt);
-  void StepEffects(double dt);
-  void StepTimers(double dt);
-  void StepCamera(double dt);
-  void StepSound(double dt);
-  void StepView(double dt);
-  void ShatterAllPieces(int floorIndex);
-  void DisableThisItem(ItemController& item);
-  void CollectThisCoin(ItemController& item);
-  void CreateEffect(EffectKind kind, engine::Vector3 pos);
-  void CreateCollectCoinEffect(engine::Vector3 pos) { CreateEffect(EffectKind::CollectCoin, pos); }
-  void CreateCollectMagnetEffect(engine::Vector3 pos) { CreateEffect(EffectKind::CollectMagnet, pos); }
-  void CreatePlayerExplodeEffect(engine::Vector3 pos) { CreateEffect(EffectKind::PlayerExplode, pos); }
-  void CreateFadingHelixEffect(engine::Vector3 pos);
-  void PlaySound(SoundId id) { _sound.pending.push_back(id); }
-  void PlayMusic(double volumeUpTime);
-  void StopMusic(double volumeDownTime);
-  void CountPassedHelixAmount();
-  void CompleteLevel();
-  void PlayerDied();
-  void ActiveMagnetMode();
-  void ReturnToVorl(bool isWin);
-  void After(double seconds, std::function<void()> action);
+// Everything one try holds, apart from its events and callback: a copy of a try (the benchmark
+// starts each round from one) copies this and then wires its own listeners.
+struct IngameManagerState {
+  explicit IngameManagerState(TrySettings settings) : _settings(std::move(settings)), _random(_settings.seed) {}
 
   TrySettings _settings;
   HelixRandom _random;
@@ -314,20 +270,149 @@ class IngameManager {
   double _time = 0;
   PlayerController _ball;
   CameraController _camera;
-  SoundManager _sound;
-  PlayingViewController _view;
-  std::vector<HelixController> _floors;  // the pool of floors
-  std::vector<int> _floorOfIndex;        // floor-record index -> pool slot
-  std::vector<ItemController> _items;    // the pool of coins and magnets
-  std::vector<EffectInstance> _effects;
-  std::vector<FadingHelixController> _rings;
+  ServicesManager _services;
+  ViewManager _views;
+  CameraRotator _celebrationRotator;
+  RotatorController _platformRotator;
+  int _ballListener = 0;
+  PoolManager _pools;
+  std::vector<int> _floorOfIndex;  // floor-record index -> pool slot
+  EffectManager _effectManager;
   struct Timer {
     double left;
-    std::function<void()> action;
+    std::function<void(IngameManager&)> action;
     bool fresh;
   };
   bool _inStep = false;
   std::vector<Timer> _timers;
 };
+
+class IngameManager : private IngameManagerState {
+ public:
+  static constexpr const char* kSavedLevelKey = "HELIX_GAME_SAVED_LEVEL";
+
+  // Builds the try's tower and its first floors. Nothing is built (and `playable()` is false)
+  // when `maxPointPerTry` is outside the playable bounds or no level record serves level 1.
+  explicit IngameManager(TrySettings settings);
+  // A copy goes on from the same state with its own listeners; its waits act on the copy.
+  IngameManager(const IngameManager& other);
+  IngameManager& operator=(const IngameManager&) = delete;
+  ~IngameManager();
+
+  // Raised with the new game state whenever it changes (the ball and the in-game view follow
+  // it), and with the ball's new state (nothing in the game listens).
+  HelixEvent<IngameState> IngameStateChanged;
+  HelixEvent<PlayerState> PlayerStateChanged;
+
+  bool playable() const { return _playable; }
+  // Advances the try by `dt` seconds with the pointer as it is this frame (`pointerX` over the
+  // canvas width, 0 left to 1 right).
+  void Step(double dt, bool pointerHeld, float pointerX);
+  // The back key or the exit button: the confirmation shows; the game goes on under it.
+  void ShowExitPanel() { view().ShowExitPanel(); }
+  void HideExitPanel() { view().HideExitPanel(); }
+  // The end of the try: called once, 0.9 s after the ball died or finished, with the floors
+  // passed (never above maxPointPerTry) and whether it finished.
+  std::function<void(int score, bool isWin)> onReturnToVorl;
+
+  IngameState ingameState() const { return _state; }
+  // The try's level (always the first), its figures and materials.
+  int CurrentLevel() const { return 1; }
+  int HelixCountForBreaking() const { return _settings.helixCountForBreaking; }
+  const HelixMaterial& DeadlyPieceMaterial() const { return _level.deadlyPieceMaterial; }
+  const HelixMaterial& BrokenPieceMaterial() const { return _level.brokenPieceMaterial; }
+  const SoundClip& backgroundMusic() const { return _level.level.backgroundMusicClip; }
+  // The finish platform's place under the last floor, and where the next floor will stand.
+  engine::Vector3 FinishPlatformTrans() const { return {0, _level.platformY, 0}; }
+  engine::Vector3 nextHelixPosition() const { return {0, _nextHelixY, 0}; }
+  const PlayerController& ball() const { return _ball; }
+  const CameraController& camera() const { return _camera; }
+  const BuiltLevel& level() const { return _level; }
+  float towerAngle() const { return _towerAngle; }
+  int rotatingSpeed() const { return _level.rotatingSpeed; }
+  int passedHelixAmount() const { return _passedHelixAmount; }
+  int totalHelixAmount() const { return _level.totalHelixAmount(); }
+  int helixParameterDataIndex() const { return _helixParameterDataIndex; }
+  bool IsCreatedAllHelix() const { return _helixParameterDataIndex == totalHelixAmount(); }
+  bool reported() const { return _reported; }
+  int reportedScore() const { return _reportedScore; }
+  bool reportedWin() const { return _reportedWin; }
+  bool levelEffectsActive() const { return _levelEffectsActive; }
+  double time() const { return _time; }
+  float GetHalfHelixHeight() const { return kPieceHeight * 0.5f; }
+  float GetMagnetModeTime() const { return static_cast<float>(_level.level.activeMagnetTime); }
+  int64_t maxPointPerTry() const { return _settings.maxPointPerTry; }
+
+  const std::vector<HelixController>& floors() const { return _pools.listHelixController; }
+  const PoolManager& pools() const { return _pools; }
+  const EffectManager& effectManager() const { return _effectManager; }
+  template <class F>
+  void ForEachItem(F&& f) const { _pools.ForEachItem(std::forward<F>(f)); }
+  const std::vector<FadingHelixController>& rings() const { return _effectManager.listFadingHelixController; }
+  const ViewManager& views() const { return _views; }
+  const PlayingViewController& view() const { return _views.ingameViewController.playingViewController; }
+  PlayingViewController& view() { return _views.ingameViewController.playingViewController; }
+  // The spinners: the finish celebration's root turns on its own, the platform with the pointer.
+  const CameraRotator& celebrationRotator() const { return _celebrationRotator; }
+  const RotatorController& platformRotator() const { return _platformRotator; }
+  SoundManager& sound() { return _services.soundManager; }
+  const SoundManager& sound() const { return _services.soundManager; }
+  const BuiltLevel& currentLevelConfig() const { return _level; }
+
+  // World positions and the camera's projection.
+  float FloorAngle(const HelixController& floor) const { return floor.broken ? floor.detachedAngle : _towerAngle; }
+  engine::Vector3 ItemPosition(const ItemController& item) const;
+  engine::Vector3 BallPosition() const { return {0, static_cast<float>(_ball.y), kBallZ}; }
+  // The vertical viewport coordinate of a world point (0 bottom, 1 top).
+  float ViewportY(engine::Vector3 point) const;
+  // The piece under the ball on a floor.
+  int PieceUnderBall(const HelixController& floor) const;
+
+  // Work counters for the benchmark and tests.
+  int floorsMade() const { return static_cast<int>(_pools.listHelixController.size()); }
+  int brokenHelixCount() const { return _brokenHelixCount; }
+
+ private:
+  void SetIngameState(IngameState state);
+  void SetPlayerState(PlayerState state);
+  void StartLiving();
+  void CreateNextHelix();
+  void OnSetup(HelixController& floor, int slot, const HelixParameterData& parameterData);
+  void CreateCoin(int slot, int piece) { PlaceItem(_pools.GetCoinController(), slot, piece); }
+  void CreateMagnet(int slot, int piece) { PlaceItem(_pools.GetMagnetController(), slot, piece); }
+  void PlaceItem(ItemController& item, int slot, int piece);
+  void ShatterThisPiece(HelixController& floor, int piece);
+  void PlayingGame();
+  void HandlePlayerDied() { ReturnToVorl(false); }
+  void SubStep(double dt, bool pointerHeld, float pointerX);
+  void StepBall(double dt);
+  void MoveBall(double dt);
+  void StretchBall(double dt, bool rising);
+  void StepItems(double dt);
+  void StepFloors(double dt);
+  void StepTimers(double dt);
+  void StepCamera(double dt);
+  void StepSound(double dt);
+  void ShatterAllPieces(int floorIndex);
+  void DisableThisItem(ItemController& item);
+  void CollectThisCoin(ItemController& item);
+  void CreateCollectCoinEffect(engine::Vector3 pos) { _effectManager.CreateCollectCoinEffect(pos); }
+  void CreateCollectMagnetEffect(engine::Vector3 pos) { _effectManager.CreateCollectMagnetEffect(pos); }
+  void CreatePlayerExplodeEffect(engine::Vector3 pos) { _effectManager.CreatePlayerExplodeEffect(pos); }
+  void CreateFadingHelixEffect(engine::Vector3 pos) {
+    _effectManager.CreateFadingHelixEffect(pos, BrokenPieceMaterial().color());
+  }
+  void PlaySound(SoundId id) { _services.soundManager.pending.push_back(id); }
+  void PlayMusic(double volumeUpTime);
+  void StopMusic(double volumeDownTime);
+  void CountPassedHelixAmount();
+  void CompleteLevel();
+  void PlayerDied();
+  void ActiveMagnetMode();
+  void ReturnToVorl(bool isWin);
+  void After(double seconds, std::function<void(IngameManager&)> action);
+  void ListenAsBall();
+};
+
 
 }  // namespace Vorl::HelixGame

@@ -60,7 +60,7 @@ TEST_F(HelixTryTest, TheBuildSizesTheFirstPackAndRefusesCountsOutsideItsBounds) 
   auto one = BuildLevel({OnePackLevel()}, 15, kFirstFloorY, 0, kPieceHeight, 7, random);
   ASSERT_TRUE(one);
   EXPECT_EQ(one->totalHelixAmount(), 15);
-  EXPECT_EQ(one->floors[0].DeadlyPieceAmount, 0);
+  EXPECT_EQ(one->listHelixParameterData[0].DeadlyPieceAmount, 0);
   EXPECT_FLOAT_EQ(one->platformY, kFirstFloorY - 15 * 7);
   // Pole: h + s*n + g, g = round(0 - (-1 + 0.5)) = round(0.5) = 0 (halves to even).
   EXPECT_FLOAT_EQ(one->poleLength, 0.5f + 7 * 15);
@@ -74,7 +74,7 @@ TEST_F(HelixTryTest, TheBuildSizesTheFirstPackAndRefusesCountsOutsideItsBounds) 
     EXPECT_EQ(built->fallingSpeedFigure, 10);
     EXPECT_GE(built->rotatingSpeed, 60);
     EXPECT_LE(built->rotatingSpeed, 79);
-    for (auto& f : built->floors) EXPECT_TRUE(f.CoinAmount >= 1 && f.CoinAmount <= 4);
+    for (auto& f : built->listHelixParameterData) EXPECT_TRUE(f.CoinAmount >= 1 && f.CoinAmount <= 4);
   }
   // Three packs: pack 0 always has maxPointPerTry floors wherever the shuffle puts it, and every
   // pack's first floor has no deadly piece.
@@ -83,10 +83,10 @@ TEST_F(HelixTryTest, TheBuildSizesTheFirstPackAndRefusesCountsOutsideItsBounds) 
     auto built = BuildLevel(SceneLevels(), 20, kFirstFloorY, 0, kPieceHeight, 7, r);
     ASSERT_TRUE(built);
     int inFirstPack = 0;
-    for (size_t i = 0; i < built->floors.size(); ++i) {
-      inFirstPack += built->floors[i].pack == 0;
-      if (i == 0 || built->floors[i - 1].pack != built->floors[i].pack) {
-        EXPECT_EQ(built->floors[i].DeadlyPieceAmount, 0);
+    for (size_t i = 0; i < built->listHelixParameterData.size(); ++i) {
+      inFirstPack += built->listHelixParameterData[i].pack == 0;
+      if (i == 0 || built->listHelixParameterData[i - 1].pack != built->listHelixParameterData[i].pack) {
+        EXPECT_EQ(built->listHelixParameterData[i].DeadlyPieceAmount, 0);
       }
     }
     EXPECT_EQ(inFirstPack, 20);
@@ -113,7 +113,7 @@ TEST_F(HelixTryTest, TheLayoutKeepsGapsAndDeadlyPiecesApartOverManySeeds) {
       TrySettings settings;
       settings.seed = seed;
       settings.maxPointPerTry = 25;
-      settings.levels = levels;
+      settings.listLevelConfiguration = levels;
       settings.firstHelixAmount = 1000;  // every floor at once
       IngameManager manager(settings);
       ASSERT_TRUE(manager.playable());
@@ -122,24 +122,24 @@ TEST_F(HelixTryTest, TheLayoutKeepsGapsAndDeadlyPiecesApartOverManySeeds) {
       ASSERT_EQ(static_cast<int>(floors.size()), manager.totalHelixAmount());
       for (size_t slot = 0; slot < floors.size(); ++slot) {
         const auto& floor = floors[slot];
-        const auto& data = manager.level().floors[floor.parameterIndex];
+        const auto& data = manager.level().listHelixParameterData[floor.parameterIndex];
         int gaps = 0, deadly = 0, coins = 0, magnets = 0;
-        for (const auto& piece : floor.pieces) {
+        for (const auto& piece : floor.listHelixPieceController) {
           gaps += piece.kind == PieceKind::Gap;
           deadly += piece.kind == PieceKind::Deadly;
         }
         EXPECT_EQ(gaps, std::min(data.DisablePieceAmount, kPieceCount));
         EXPECT_EQ(deadly, std::min(data.DeadlyPieceAmount, kPieceCount - gaps));
-        bool packStart = floor.parameterIndex == 0 || manager.level().floors[floor.parameterIndex - 1].pack != data.pack;
+        bool packStart = floor.parameterIndex == 0 || manager.level().listHelixParameterData[floor.parameterIndex - 1].pack != data.pack;
         if (packStart) {
           EXPECT_EQ(deadly, 0);
         }
-        for (const auto& item : manager.items()) {
-          if (!item.active || item.floor != static_cast<int>(slot)) continue;
+        manager.ForEachItem([&](const ItemController& item) {
+          if (!item.active || item.floor != static_cast<int>(slot)) return;
           (item.type == ItemType::COIN ? coins : magnets)++;
           int piece = static_cast<int>(std::lround((item.localAngle + 15.0f) / kPieceDegrees)) - 1;
-          EXPECT_EQ(floor.pieces[piece].kind, PieceKind::Gap) << "an item outside a gap";
-        }
+          EXPECT_EQ(floor.listHelixPieceController[piece].kind, PieceKind::Gap) << "an item outside a gap";
+        });
         EXPECT_LE(magnets, 1);
         EXPECT_LE(coins, std::min(gaps, data.CoinAmount));
       }
@@ -171,7 +171,7 @@ Played PlayTry(const std::vector<FloorLayout>& layouts, int64_t maxPoint, int fi
                int testingLevel = 0) {
   TrySettings settings;
   settings.maxPointPerTry = maxPoint;
-  settings.levels = {OnePackLevel()};
+  settings.listLevelConfiguration = {OnePackLevel()};
   settings.layouts = layouts;
   settings.firstHelixAmount = firstHelixAmount;
   settings.testingLevel = testingLevel;
@@ -197,7 +197,7 @@ Played PlayTry(const std::vector<FloorLayout>& layouts, int64_t maxPoint, int fi
   }
   int broken = manager.brokenHelixCount(), deadlyOff = 0;
   for (const auto& f : manager.floors()) {
-    for (const auto& p : f.pieces) deadlyOff += p.kind == PieceKind::Deadly && !p.active;
+    for (const auto& p : f.listHelixPieceController) deadlyOff += p.kind == PieceKind::Deadly && !p.active;
   }
   // Bounce off the final landing: the ball living on a floor hops on it.
   played.outcome = Outcome{manager.ball().state, manager.reported(), manager.reportedScore(), manager.reportedWin(),
@@ -261,21 +261,21 @@ TEST_F(HelixTryTest, TheFinishWaitsForEveryFloorAndReportsAWinOnce) {
   // Every floor passed and the finish's one more: the count sent never passes maxPointPerTry.
   TrySettings settings;
   settings.maxPointPerTry = 1;
-  settings.levels = {OnePackLevel()};
+  settings.listLevelConfiguration = {OnePackLevel()};
   settings.layouts = {gap};
   IngameManager manager(settings);
   while (!manager.reported() && manager.time() < 20) manager.Step(1.0 / 60, false, 0.5f);
   ASSERT_TRUE(manager.reported());
   EXPECT_EQ(manager.reportedScore(), 1);
-  EXPECT_LE(manager.view().fill, 1.0f);
-  EXPECT_EQ(manager.view().counter, "1");
+  EXPECT_LE(manager.view().levelProgressImg, 1.0f);
+  EXPECT_EQ(manager.view()._counter, "1");
 }
 
 TEST_F(HelixTryTest, SpeedTenHopsAboutAQuarterAboveOneUnitAndNeverFallsFasterThanTen) {
   TrySettings settings;
   settings.maxPointPerTry = 4;
   LevelConfiguration level = OnePackLevel();  // falling speed 10 by default
-  settings.levels = {level};
+  settings.listLevelConfiguration = {level};
   settings.layouts = {Floor(PieceKind::Normal)};
   IngameManager manager(settings);
   const double landing = kFirstFloorY + kPieceHeight / 2 + 0.1;
@@ -293,7 +293,7 @@ TEST_F(HelixTryTest, SpeedTenHopsAboutAQuarterAboveOneUnitAndNeverFallsFasterTha
 TEST_F(HelixTryTest, ThePointerTurnsTheTowerOnlyWhilePlayingAndTheMiddleTurnsPositive) {
   TrySettings settings;
   settings.maxPointPerTry = 10;
-  settings.levels = {OnePackLevel()};
+  settings.listLevelConfiguration = {OnePackLevel()};
   IngameManager manager(settings);
   manager.Step(0.1, true, 0.2f);  // still preparing
   EXPECT_EQ(manager.towerAngle(), 0.0f);
@@ -310,7 +310,7 @@ TEST_F(HelixTryTest, TheMusicFadesInToAThirdAndStaysOffWhenItsPreferenceIsOff) {
     engine::Preferences::SetInt(SoundManager::kMusicKey, musicOn);
     TrySettings settings;
     settings.maxPointPerTry = 10;
-    settings.levels = {OnePackLevel()};
+    settings.listLevelConfiguration = {OnePackLevel()};
     settings.layouts = {Floor(PieceKind::Normal)};
     IngameManager manager(settings);
     EXPECT_EQ(engine::Preferences::GetInt(SoundManager::kSoundKey, -1), 1);  // a missing key is stored as on
