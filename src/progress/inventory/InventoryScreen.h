@@ -47,6 +47,15 @@ class InventoryModelObserver {
  public:
   explicit InventoryModelObserver(InventoryScreenView* view) : _view(view) {}
   ~InventoryModelObserver() { UnsubscribeInventoryModelChanges(); }
+  // The screen's twelve widgets, once its parts are bound; they live as long as the screen view
+  // that owns the observer.
+  void SetWidgets(ExpiredGoodsWidget* framesWidget, ExpiredGoodsWidget* hatsWidget, ExpiredGoodsWidget* iconsWidget,
+                  EffectsWidget* effectsWidget, ExpiredGoodsWidget* bottlesWidget, ExpiredGoodsWidget* backgroundWidget,
+                  ExpiredGoodsWidget* badgeWidget, ExpiredGoodsWidget* messageColorWidget, ExpiredGoodsWidget* nameColorWidget,
+                  ExpiredGoodsWidget* messageFrameWidget, ExpiredGoodsWidget* roomBackgroundWidget,
+                  ExpiredGoodsWidget* mutualVorlAnimationWidget);
+  // The strip a kind's changes go to.
+  ExpiredGoodsWidget* WidgetOf(Artifact::Type type) const;
   // Each kind's bag and worn good, icons first; the effects through the worn effect alone.
   void SubscribeInventoryModelChanges(PlayerStats* stats);
   void UnsubscribeInventoryModelChanges();
@@ -81,6 +90,18 @@ class InventoryModelObserver {
   InventoryScreenView* _view;
   PlayerStats* _stats = nullptr;
   std::vector<std::function<void()>> _unsubscribe;
+  ExpiredGoodsWidget* _framesWidget = nullptr;
+  ExpiredGoodsWidget* _hatsWidget = nullptr;
+  ExpiredGoodsWidget* _iconsWidget = nullptr;
+  EffectsWidget* _effectsWidget = nullptr;
+  ExpiredGoodsWidget* _bottlesWidget = nullptr;
+  ExpiredGoodsWidget* _backgroundWidget = nullptr;
+  ExpiredGoodsWidget* _badgeWidget = nullptr;
+  ExpiredGoodsWidget* _messageColorWidget = nullptr;
+  ExpiredGoodsWidget* _nameColorWidget = nullptr;
+  ExpiredGoodsWidget* _messageFrameWidget = nullptr;
+  ExpiredGoodsWidget* _roomBackgroundWidget = nullptr;
+  ExpiredGoodsWidget* _mutualVorlAnimationWidget = nullptr;
 };
 
 class InventoryScreen : public UI::AScreenViewModelWithStat<InventoryScreenView> {
