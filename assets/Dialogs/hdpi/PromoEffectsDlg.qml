@@ -4,12 +4,12 @@ import "../../Common"
 // The room effects the leagues give: three cards, each with its league's cup and name.
 AnimatedDialog {
     property var components: ["Animator", "PromoEffectsDialogView"]
-    panelWidth: 640
-    panelHeight: 560
+    panelWidth: 540
+    panelHeight: 480
     property Component _promoEffectPrefab: Component {
         Rectangle {
             property var components: ["PromoEffectView"]
-            width: 180; height: 330; radius: Theme.radiusMedium
+            width: 156; height: 262; radius: Theme.radiusMedium
             color: "#fff4f8"
             border { width: 2; color: "#f3c6d8" }
             Image { objectName: "_rarityImage"; property var components: ["Image"]; visible: false; anchors { fill: parent; margins: 3 } }
@@ -41,7 +41,7 @@ AnimatedDialog {
     }
     Row {
         objectName: "_effectsParent"
-        spacing: 16
+        spacing: 10
         anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 24 }
     }
     PillButton {
