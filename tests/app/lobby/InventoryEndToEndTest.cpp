@@ -370,6 +370,38 @@ TEST_F(InventoryEndToEndTest, AGoodsOwnWearButtonActsOnlyOnTheInventoryAndEffect
   EXPECT_EQ(DialogText("MessageDialog", "_description"), "To get Effects compete and win in leagues");
 }
 
+// A rich effect's preview is counted, three of them under their offer's name; a plain one's is not.
+TEST_F(InventoryEndToEndTest, ARichEffectsPreviewIsCountedUnderItsOffersName) {
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& effect : options["effects"]["room_enter_effect"])
+    if (effect.value("effectId", 0) == 21 || effect.value("effectId", 0) == 4) effect["version"] = effect.value("effectId", 0) == 21 ? 2 : 3;
+  sandbox::SetOptionsSnapshot(server, options);
+  StartApp();
+  OpenFromLobby();
+  EffectsWidget* effects = Screen()->effectsWidget();
+  ASSERT_TRUE(effects);
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  const auto previews = [&] {
+    std::vector<std::string> values;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "rich_effects_clicks") values.push_back(entry.value + "@" + entry.plc);
+    return values;
+  };
+  for (int id : {21, 4, 7}) {
+    EffectView* cell = nullptr;
+    for (EffectView* view : effects->gridViews())
+      if (view->item().effectId == id) cell = view;
+    ASSERT_TRUE(cell) << id;
+    cell->OnPressed();
+    ASSERT_TRUE(StepUntil([&] { return cell->selected(); }, 30)) << id;
+    engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_previewButton")->Click();
+    engine::Engine::Step(2);
+  }
+  EXPECT_EQ(previews(), (std::vector<std::string>{"offer_entrance_animation_white_bmw@inventory", "4@inventory"}))
+      << "the classic effect 7 is not counted";
+}
+
 TEST_F(InventoryEndToEndTest, TheRetroStoresButtonShowsWhileTheStoreIsOnAndOpensIt) {
   StartApp();
   OpenFromLobby();
