@@ -45,7 +45,9 @@ class InventoryScreenView;
 // shown: subscribed at the show, unsubscribed at the hide.
 class InventoryModelObserver {
  public:
-  explicit InventoryModelObserver(InventoryScreenView* view) : _view(view) {}
+  InventoryModelObserver() = default;
+  InventoryModelObserver(const InventoryModelObserver&) = delete;
+  InventoryModelObserver& operator=(const InventoryModelObserver&) = delete;
   ~InventoryModelObserver() { UnsubscribeInventoryModelChanges(); }
   // The screen's twelve widgets, once its parts are bound; they live as long as the screen view
   // that owns the observer.
@@ -87,7 +89,6 @@ class InventoryModelObserver {
   void Follow(RecordEvent<>& event, Handler handler);
   void UnsubscribeFrom();
   void Update(Artifact::Type type);
-  InventoryScreenView* _view;
   PlayerStats* _stats = nullptr;
   std::vector<std::function<void()>> _unsubscribe;
   ExpiredGoodsWidget* _framesWidget = nullptr;
@@ -245,7 +246,7 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
 
   std::string _framesPlaceholderText, _hatsPlaceholderText, _iconsPlaceholderText, _bottlesPlaceholderText,
       _backgroundsPlaceholderText;
-  InventoryModelObserver _inventoryObserver{this};
+  InventoryModelObserver _inventoryObserver;
   // The chat's frame table, read from the message-frame strip's template: a frame good's sprite
   // as the other players' bubbles show it.
   Chat::ChatMessageFrameViewData _frameViewData;
