@@ -62,14 +62,17 @@ Rectangle {
         property alias title: titleText.text
         property var components: ["ExpiredGoodsWidget"]
         property Component _itemPrefab: Component { GoodCell {} }
+        // The empty cell's class: the name colours' shows the own name.
+        property var emptyItemComponents: ["EmptyItemGoodView"]
         width: parent ? parent.width : 0
         spacing: Theme.spacingSmall
         VText { id: titleText; objectName: "_titleText"; color: Theme.textOnDark; font { pixelSize: Theme.fontBody; bold: true } }
         Rectangle {
             objectName: "_emptyPlaceholder"
+            property var components: ["ExpiredGoodsEmptyPlaceholder"]
             visible: false
             width: parent.width; height: 96; radius: Theme.radiusMedium; color: Theme.surfaceDim
-            VText { objectName: "_placeholderText"; anchors { fill: parent; margins: 12 } wrapMode: Text.WordWrap
+            VText { objectName: "_text"; anchors { fill: parent; margins: 12 } wrapMode: Text.WordWrap
                     verticalAlignment: Text.AlignVCenter; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall }
             Item { objectName: "_placeholderButton"; property var components: ["Button"]; signal clicked(); anchors.fill: parent
                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
@@ -84,18 +87,19 @@ Rectangle {
                 spacing: 12
                 Rectangle {
                     objectName: "_emptyItem"
+                    property var components: emptyItemComponents
                     visible: false
                     width: 108; height: 124; radius: Theme.radiusMedium; color: Theme.surfaceDim
                     border { width: 2; color: "#44ffffff" }
                     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 } text: "⊘"
                            color: Theme.textOnDarkDim; font.pixelSize: 42 }
-                    VText { objectName: "_emptyItemName"; width: parent.width - 12; elide: Text.ElideRight
+                    VText { objectName: "_nameWithColor"; width: parent.width - 12; elide: Text.ElideRight
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
                             horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark; font.pixelSize: Theme.fontSmall }
-                    Rectangle { objectName: "_emptyItemCheckmark"; visible: false; width: 34; height: 34; radius: 17; color: Theme.positive
+                    Rectangle { objectName: "_selectedCheckmark"; visible: false; width: 34; height: 34; radius: 17; color: Theme.positive
                                 anchors { right: parent.right; top: parent.top; margins: 6 }
                                 Text { anchors.centerIn: parent; text: "✓"; color: "white"; font { pixelSize: 22; bold: true } } }
-                    Item { objectName: "_emptyItemButton"; property var components: ["Button"]; signal clicked(); anchors.fill: parent
+                    Item { objectName: "_button"; property var components: ["Button"]; signal clicked(); anchors.fill: parent
                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
                 }
                 Row { objectName: "_contentTransform"; spacing: 12 }
@@ -270,6 +274,7 @@ Rectangle {
             GoodsStrip { objectName: "_iconsWidget"; components: ["IconsWidget"]; title: "⭐ Icons" }
             GoodsStrip { objectName: "_badgesWidget"; components: ["EmptyItemGoodsWidget"]; title: "🏅 Badges" }
             GoodsStrip { objectName: "_nameColorWidget"; components: ["EmptyNameColorGoodsWidget"]; title: "🔤 Name colours"
+                         emptyItemComponents: ["EmptyItemGoodViewNameColor"]
                          _itemPrefab: Component { GoodCell { components: ["NameColorGoodView"] } } }
             GoodsStrip { objectName: "_messageColorWidget"; components: ["EmptyMessageColorGoodsWidget"]; title: "💬 Message colours"
                          _itemPrefab: Component { GoodCell { components: ["MessageColorGoodView"] } } }

@@ -1,6 +1,7 @@
 #include "progress/inventory/InventoryGoodsWidgets.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
@@ -22,6 +23,10 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Openers.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "progress/inventory/InventoryScreen.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "core/reactive/Event.h"
@@ -52,6 +57,11 @@ namespace {
   engine::ComponentRegistry::Register<EffectInventory>("EffectInventory");
   engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
   engine::ComponentRegistry::Register<CategoryView>("CategoryView");
+  engine::ComponentRegistry::Register<EffectGoodView>("EffectGoodView");
+  engine::ComponentRegistry::Register<ExpiredGoodsEmptyPlaceholder>("ExpiredGoodsEmptyPlaceholder");
+  engine::ComponentRegistry::Register<EmptyItemGoodView>("EmptyItemGoodView");
+  engine::ComponentRegistry::Register<EmptyItemGoodViewNameColor>("EmptyItemGoodViewNameColor");
+  engine::ComponentRegistry::Register<PromoEffectView>("PromoEffectView");
   return true;
 }();
 
@@ -114,6 +124,12 @@ const std::vector<EffectInventoryItem>* OwnedOf(const EffectsInventoryReadOnly* 
   return nullptr;
 }
 
+// The inventory screen, while it is the screen shown.
+InventoryScreen* ShownInventoryScreen() {
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  return manager ? dynamic_cast<InventoryScreen*>(manager->currentScreen()) : nullptr;
+}
+
 std::string TimeLeftText(int64_t finishTime) {
   const int64_t now = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
   const int64_t left = finishTime > now ? finishTime - now : 0;
@@ -122,64 +138,277 @@ std::string TimeLeftText(int64_t finishTime) {
 
 }  // namespace
 
-// ---- One good
+// ---- The generic cell
 
-void ExpiredGoodView::OnCreated() { Bind(); }
-
-void ExpiredGoodView::Bind() {
+template <class TItem>
+void BaseGoodView<TItem>::BindParts() {
   if (_bound) return;
   _bound = true;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _rectTransfrom = engine::RectTransform::Of(sceneObject());
 }
 
-void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, bool isLocked) {
+template <class TItem>
+void BaseGoodView<TItem>::SetData(const TItem& item, bool active, bool isNew, bool isLocked) {
+  BindParts();
+  _item = item;
+  Setup();
+  ShowSelectedContainer(active);
+  ShowNewItemContainer(isNew);
+  if (_lockedItemContainerObject) ShowLockedItemContainer(isLocked);
+  ShowRarity(GetRarityId());
+}
+
+template <class TItem>
+void BaseGoodView<TItem>::Setup() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->inventory && isShowIcon()) ShowIcon();
+}
+
+template <class TItem>
+void BaseGoodView<TItem>::ShowIcon() {
+  if (_goodIconImage) _goodIconImage->Load(GetStaticUrl(_item), 0.3f);
+}
+
+template <class TItem>
+void BaseGoodView<TItem>::ShowRarity(uint32_t rarity) {
+  if (!_rarityBg) return;
+  Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
+  const Widgets::RarityInfo* info = rarities ? rarities->Find(rarity) : nullptr;
+  // A kept cell shows many goods over its life: one without a rarity of its own gets the
+  // template's frame back, never the frame of the good it showed before.
+  _rarityBg->SetSprite(info ? info->frame : std::string());
+}
+
+template <class TItem>
+void BaseGoodView<TItem>::ShowSelectedContainer(bool shown) { UI::Dialogs::SetShown(_selectedCheckmark, shown); }
+template <class TItem>
+void BaseGoodView<TItem>::ShowNewItemContainer(bool shown) { UI::Dialogs::SetShown(_newItemContainerObject, shown); }
+template <class TItem>
+void BaseGoodView<TItem>::ShowLockedItemContainer(bool shown) { UI::Dialogs::SetShown(_lockedItemContainerObject, shown); }
+template <class TItem>
+bool BaseGoodView<TItem>::selected() const { return _selectedCheckmark && _selectedCheckmark->isActive(); }
+template <class TItem>
+bool BaseGoodView<TItem>::isNewShown() const { return _newItemContainerObject && _newItemContainerObject->isActive(); }
+
+template <class TItem>
+engine::Rect BaseGoodView<TItem>::screenRect() const {
+  const engine::RectTransform* rt = _rectTransfrom ? _rectTransfrom : engine::RectTransform::Of(const_cast<BaseGoodView*>(this)->sceneObject());
+  return rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{};
+}
+
+template <class TItem>
+void BaseGoodView<TItem>::OnPressed() {
+  const engine::Rect rect = screenRect();
+  // Copies: a handler may fill the strip again.
+  if (ItemPressed pressed = onItemPressed) pressed(_item, rect);
+  if (ViewPressed pressed = onViewPressed) pressed(*this, rect);
+}
+
+template class BaseGoodView<ExpiredGood>;
+template class BaseGoodView<EffectItem>;
+
+// ---- The generic strip
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (engine::SceneObject* laidOut = engine::TemplateParts(sceneObject()).FindObject("_itemPrefab")) laidOut->SetActive(false);
+}
+
+template <class TView, class TItem>
+engine::SceneObject* CommonGoodsWidget<TView, TItem>::ItemPrefab() const {
+  if (_itemPrefab) return _itemPrefab;
+  return engine::Prefabs::FindTemplate(const_cast<CommonGoodsWidget*>(this)->sceneObject(), "_itemPrefab");
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::SetData(std::vector<TItem> items, std::optional<std::string> activeGoodId,
+                                               std::vector<std::string> newGoodIdList) {
   Bind();
-  _good = good;
+  _goodsListModel = std::move(items);
+  _activeGoodId = std::move(activeGoodId);
+  _newGoodIdList = std::move(newGoodIdList);
+  SetupItemsList();
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::UpdateData(std::vector<TItem> items, std::optional<std::string> activeGoodId) {
+  _goodsListModel = std::move(items);
+  _activeGoodId = std::move(activeGoodId);
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::SetActiveElement(std::optional<std::string> activeGoodId) {
+  _activeGoodId = std::move(activeGoodId);
+  UpdateActiveElement();
+}
+
+template <class TView, class TItem>
+bool CommonGoodsWidget<TView, TItem>::IsItemNew(const TItem& item) const {
+  const std::string id = GetItemId(item);
+  return std::find(_newGoodIdList.begin(), _newGoodIdList.end(), id) != _newGoodIdList.end();
+}
+
+template <class TView, class TItem>
+bool CommonGoodsWidget<TView, TItem>::IsItemEquipped(const TItem& item) const {
+  return _activeGoodId && *_activeGoodId == GetItemId(item);
+}
+
+template <class TView, class TItem>
+TView* CommonGoodsWidget<TView, TItem>::GetItemView(const TItem& item) const {
+  const std::string id = GetItemId(item);
+  for (auto it = _itemsView.rbegin(); it != _itemsView.rend(); ++it)
+    if (TView* view = it->get(); view && GetItemId(*view) == id) return view;
+  return nullptr;
+}
+
+template <class TView, class TItem>
+std::vector<TView*> CommonGoodsWidget<TView, TItem>::views() const {
+  std::vector<TView*> out;
+  for (auto it = _itemsView.rbegin(); it != _itemsView.rend(); ++it)
+    if (TView* view = it->get()) out.push_back(view);
+  return out;
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::ClearCurrentItems() {
+  if (_keepsCells) {
+    // Kept for the next showing, which binds them again; only hidden here.
+    for (auto& weak : _cells)
+      if (TView* view = weak.get()) view->sceneObject()->SetActive(false);
+  } else {
+    for (auto& weak : _itemsView)
+      if (TView* view = weak.get()) {
+        view->sceneObject()->SetParent(nullptr);
+        engine::SceneObject::Destroy(view->sceneObject());
+      }
+    _cells.clear();
+  }
+  _itemsView.clear();
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::SetupItemsList() {
+  ClearCurrentItems();
+  _pending.clear();
+  _nextPending = 0;
+  if (!ItemPrefab()) return;
+  std::vector<size_t> ordered;
+  for (size_t i = 0; i < _goodsListModel.size(); ++i)
+    if (ItemIsNew(_goodsListModel[i])) ordered.push_back(i);
+  for (size_t i = 0; i < _goodsListModel.size(); ++i)
+    if (!ItemIsNew(_goodsListModel[i])) ordered.push_back(i);
+  // Kept cells are bound again in their order, at once; the cells the strip lacks are made now
+  // or over the next frames, and those left over stay hidden.
+  std::erase_if(_cells, [](const engine::Weak<TView>& weak) { return weak.get() == nullptr; });
+  size_t next = 0;
+  for (size_t index : ordered) {
+    if (next < _cells.size()) ShowView(_cells[next++].get(), _goodsListModel[index]);
+    else _pending.push_back(index);
+  }
+  if (!_makesCellsOverFrames) MakePendingCells(std::numeric_limits<int>::max(), std::numeric_limits<size_t>::max());
+}
+
+template <class TView, class TItem>
+int CommonGoodsWidget<TView, TItem>::MakePendingCells(int budget, size_t upTo) {
+  engine::SceneObject* prefab = ItemPrefab();
+  engine::SceneObject* parent = _contentTransform ? _contentTransform.get() : sceneObject();
+  int made = 0;
+  while (made < budget && hasPendingCells() && _itemsView.size() < upTo && prefab) {
+    const size_t index = _pending[_nextPending++];
+    engine::SceneObject* fresh = engine::Instantiate(prefab, parent);
+    TView* view = fresh ? fresh->FindComponent<TView>() : nullptr;
+    if (!view) {
+      if (fresh) engine::SceneObject::Destroy(fresh);
+      continue;
+    }
+    if (_keepsCells) _cells.push_back(view->template weak<TView>());
+    ShowView(view, _goodsListModel[index]);
+    ++made;
+  }
+  return made;
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::ShowView(TView* view, const TItem& item) {
+  view->sceneObject()->SetActive(true);
+  // Newest first, as the strip keeps its views.
+  _itemsView.insert(_itemsView.begin(), view->template weak<TView>());
+  OnInstantiateElementView(*view, item);
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::OnInstantiateElementView(TView& view, const TItem& item) {
+  const std::string id = GetItemId(item);
+  view.SetData(item, _activeGoodId && *_activeGoodId == id, IsItemNew(item), GetItemIsLocked(view));
+  auto self = this->template weak<CommonGoodsWidget>();
+  view.onItemPressed = [self](const TItem& pressed, engine::Rect rect) {
+    if (auto* w = self.get()) w->OnItemPressed(pressed, rect);
+  };
+  view.onViewPressed = [self](BaseGoodView<TItem>& pressed, engine::Rect rect) {
+    if (auto* w = self.get()) w->OnViewPressed(static_cast<TView&>(pressed), rect);
+  };
+}
+
+template <class TView, class TItem>
+void CommonGoodsWidget<TView, TItem>::UpdateActiveElement() {
+  for (auto& weak : _itemsView)
+    if (TView* view = weak.get()) {
+      const bool current = ItemIsCurrent(*view);
+      view->ShowSelectedContainer(current);
+      if (current) view->ShowNewItemContainer(false);
+    }
+}
+
+template class CommonGoodsWidget<ExpiredGoodView, ExpiredGood>;
+template class CommonGoodsWidget<EffectView, EffectItem>;
+
+// ---- One good
+
+bool ExpiredGoodView::isShowIcon() const {
+  return _item.type != Artifact::Type::NameColors && _item.type != Artifact::Type::MessageColors &&
+         _item.type != Artifact::Type::MessageFrame;
+}
+
+std::string ExpiredGoodView::GetStaticUrl(const ExpiredGood& item) const {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config && config->inventory ? config->inventory->GetGoodStaticUrl(item.type, item.id, OwnGender()) : std::string();
+}
+
+void ExpiredGoodView::Setup() {
+  const bool showIcon = isShowIcon();
+  UI::Dialogs::SetShown(_goodIconImage, showIcon);
+  BaseGoodView<ExpiredGood>::Setup();
   _shownSecond = -1;
-  const bool colourSample = good.type == Artifact::Type::NameColors || good.type == Artifact::Type::MessageColors ||
-                            good.type == Artifact::Type::MessageFrame;
-  _showIcon = isShowIcon() && !colourSample;
   if (_emojiText) {
-    _emojiText->SetText(KindEmoji(good.type));
+    _emojiText->SetText(KindEmoji(_item.type));
     UI::Dialogs::SetShown(_emojiText, true);
   }
   UI::Dialogs::SetShown(_sampleImage, false);
   UI::Dialogs::SetShown(_sampleText, false);
-  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (_goodIconImage) {
-    UI::Dialogs::SetShown(_goodIconImage, _showIcon);
-    if (_showIcon && config && config->inventory) _goodIconImage->Load(config->inventory->GetGoodStaticUrl(good.type, good.id, OwnGender()), 0.3f);
-  }
-  ShowSelectedContainer(active);
-  ShowNewItemContainer(isNew);
-  ShowLockedItemContainer(isLocked);
-  if (_rarityBg) {
-    Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
-    const uint32_t rarity = GetRarityId();
-    const Widgets::RarityInfo* info = rarities ? rarities->Find(rarity) : nullptr;
-    // A kept cell shows many goods over its life: one without a rarity of its own gets the
-    // template's frame back, never the frame of the good it showed before.
-    _rarityBg->SetSprite(info ? info->frame : std::string());
-  }
   SetupLevelText();
   ShowTimeLeft();
+  // A kept cell its good's time hid shows again for its next good.
   sceneObject()->SetActive(true);
 }
 
 uint32_t ExpiredGoodView::GetRarityId() const {
-  const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
+  const Artifact artifact(*const_cast<ExpiredGood&>(_item).readOnly());
   return Widgets::FrameRarityData::GetRarityOfGood(&artifact);
 }
 
 void ExpiredGoodView::SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite) {
-  Bind();
+  BindParts();
   if (_sampleImage) {
     UI::Dialogs::SetShown(_sampleImage, true);
     if (!frameSprite.empty()) _sampleImage->SetSprite(frameSprite);
     if (auto* tint = _sampleImage->sceneObject()->FindComponent<engine::UiGradient>(); tint && gradient)
       Util::GradientUtils::SetupGradient(tint, gradient);
   }
-  if (_sampleText && _good.type == Artifact::Type::NameColors) {
+  if (_sampleText && _item.type == Artifact::Type::NameColors) {
     UI::Dialogs::SetShown(_sampleText, true);
     // The player's name is shown as text, never read as markup.
     _sampleText->SetText(firstName);
@@ -191,54 +420,85 @@ void ExpiredGoodView::SetSample(const ColorGradient* gradient, const std::string
 
 void ExpiredGoodView::SetupLevelText() {
   if (!_levelText) return;
-  const bool frame = _good.type == Artifact::Type::Frames;
+  const bool frame = _item.type == Artifact::Type::Frames;
   UI::Dialogs::SetShown(_levelText, frame);
-  if (frame) _levelText->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(_good.displayLevel)));
+  if (frame) _levelText->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(_item.displayLevel)));
 }
 
 void ExpiredGoodView::ShowTimeLeft() {
   if (!_timerText) return;
-  UI::Dialogs::SetShown(_timerText, _good.finishTime > 0);
-  if (_good.finishTime > 0) _timerText->SetText(TimeLeftText(_good.finishTime));
+  UI::Dialogs::SetShown(_timerText, _item.finishTime > 0);
+  if (_item.finishTime > 0) _timerText->SetText(TimeLeftText(_item.finishTime));
 }
 
 void ExpiredGoodView::Update() {
-  if (_good.finishTime <= 0) return;
+  if (_item.finishTime <= 0) return;
   const int64_t now = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
   if (now == _shownSecond) return;
   _shownSecond = now;
-  if (now >= _good.finishTime) OnTimerEnded();
+  if (now >= _item.finishTime) OnTimerEnded();
   else ShowTimeLeft();
 }
 
 void ExpiredGoodView::OnTimerEnded() {
-  if (_good.finishTime > 0) sceneObject()->SetActive(false);
+  if (_item.finishTime > 0) sceneObject()->SetActive(false);
 }
 
-void ExpiredGoodView::ShowSelectedContainer(bool shown) { UI::Dialogs::SetShown(_selectedCheckmark, shown); }
-void ExpiredGoodView::ShowNewItemContainer(bool shown) { UI::Dialogs::SetShown(_newItemContainerObject, shown); }
-void ExpiredGoodView::ShowLockedItemContainer(bool shown) { UI::Dialogs::SetShown(_lockedItemContainerObject, shown); }
-bool ExpiredGoodView::selected() const { return _selectedCheckmark && _selectedCheckmark->isActive(); }
-bool ExpiredGoodView::isNewShown() const { return _newItemContainerObject && _newItemContainerObject->isActive(); }
-
-engine::Rect ExpiredGoodView::screenRect() const {
-  const engine::RectTransform* rt = engine::RectTransform::Of(const_cast<ExpiredGoodView*>(this)->sceneObject());
-  return rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{};
+void EffectGoodView::EquipEffect() {
+  if (_item.isLocked) return;
+  if (InventoryScreen* screen = ShownInventoryScreen()) screen->EquipItem(_item);
 }
 
-void ExpiredGoodView::OnPressed() {
-  if (_onPressed) _onPressed(_good, screenRect());
+// ---- The empty placeholder and the empty cell
+
+void ExpiredGoodsEmptyPlaceholder::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void ExpiredGoodsEmptyPlaceholder::SetText(const std::string& text) {
+  Bind();
+  if (_text) _text->SetText(text);
+}
+
+void ExpiredGoodsEmptyPlaceholder::onButtonPressed() { onPlaceholderPressed.Invoke(); }
+
+void EmptyItemGoodView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void EmptyItemGoodView::SetData(std::function<void()> action, bool active) {
+  Bind();
+  _action = std::move(action);
+  UI::Dialogs::SetShown(_selectedCheckmark, active);
+}
+
+void EmptyItemGoodView::OnPressed() {
+  // A copy: the action may set the cell again.
+  if (std::function<void()> action = _action) action();
+}
+
+bool EmptyItemGoodView::selected() const { return _selectedCheckmark && _selectedCheckmark->isActive(); }
+
+void EmptyItemGoodViewNameColor::SetData(std::function<void()> action, bool active) {
+  EmptyItemGoodView::SetData(std::move(action), active);
+  // The own first name in the default colours, as text.
+  if (_nameWithColor) _nameWithColor->SetText(_firstName);
 }
 
 // ---- A strip
 
-void ExpiredGoodsWidget::OnCreated() { Bind(); }
+ExpiredGoodsWidget::ExpiredGoodsWidget() {
+  _keepsCells = true;
+  _makesCellsOverFrames = true;
+}
 
-void ExpiredGoodsWidget::Bind() {
-  if (_bound) return;
-  _bound = true;
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (engine::SceneObject* laidOut = engine::TemplateParts(sceneObject()).FindObject("_itemPrefab")) laidOut->SetActive(false);
+void ExpiredGoodsWidget::BindLateParts() {
+  Bind();
+  if (!_emptyPlaceholder || !_emptyItem) BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void ExpiredGoodsWidget::SetHandlers(ItemPressed itemPressed, std::function<void()> placeholderPressed) {
@@ -248,42 +508,43 @@ void ExpiredGoodsWidget::SetHandlers(ItemPressed itemPressed, std::function<void
 
 void ExpiredGoodsWidget::SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId,
                                  std::vector<std::string> newGoodIdList) {
-  Bind();
-  _bag = bag;
-  _activeGoodId = std::move(activeGoodId);
-  _newGoodIdList = std::move(newGoodIdList);
-  _goods.clear();
+  BindLateParts();
+  _inventoryBag = bag;
+  std::vector<ExpiredGood> goods;
   if (bag)
-    for (ExpiredGoodReadOnly* good : bag->goods()) _goods.emplace_back(*good), _goods.back().isLocked = good->isLocked(),
-                                                                               _goods.back().title = good->title();
-  UI::Dialogs::SetShown(_emptyPlaceholder, _goods.empty() && !hasEmptyItem());
-  SetupItemsList();
-  UI::Dialogs::SetShown(_emptyItem, hasEmptyItem());
+    for (ExpiredGoodReadOnly* good : bag->goods()) {
+      goods.emplace_back(*good);
+      goods.back().isLocked = good->isLocked();
+      goods.back().title = good->title();
+    }
+  CommonGoodsWidget::SetData(std::move(goods), std::move(activeGoodId), std::move(newGoodIdList));
+  Setup();
   // Named after its kind, so a script finds the empty cell of a strip.
-  if (_emptyItemButton && bag) _emptyItemButton->sceneObject()->SetName("_emptyItem_" + std::to_string(static_cast<int>(bag->type())));
+  if (_emptyItem && bag)
+    if (engine::Button* button = _emptyItem->button()) button->sceneObject()->SetName("_emptyItem_" + std::to_string(static_cast<int>(bag->type())));
   UpdateActiveElement();
+}
+
+void ExpiredGoodsWidget::Setup() {
+  // The generic SetData has rebuilt the strip: here the placeholder and the empty cell.
+  UI::Dialogs::SetShown(_emptyPlaceholder, _goodsListModel.empty() && !hasEmptyItem());
+  if (_emptyPlaceholder) {
+    _emptyPlaceholder->onPlaceholderPressed.RemoveRegistration(_placeholderRegistration);
+    _placeholderRegistration = _emptyPlaceholder->onPlaceholderPressed.Add([self = weak<ExpiredGoodsWidget>()] {
+      if (auto* w = self.get()) w->OnPlaceholderPressed();
+    });
+  }
+  UI::Dialogs::SetShown(_emptyItem, hasEmptyItem());
 }
 
 void ExpiredGoodsWidget::UpdateData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId) {
-  _bag = bag;
+  _inventoryBag = bag;
   _activeGoodId = std::move(activeGoodId);
-}
-
-void ExpiredGoodsWidget::SetActiveElement(std::optional<std::string> activeGoodId) {
-  _activeGoodId = std::move(activeGoodId);
-  UpdateActiveElement();
 }
 
 void ExpiredGoodsWidget::SetPlaceholderText(const std::string& text) {
-  Bind();
-  if (_placeholderText) _placeholderText->SetText(text);
-}
-
-void ExpiredGoodsWidget::ClearCurrentItems() {
-  // The cells stay for the next showing, which binds them again; only hidden here.
-  for (auto& weak : _cells)
-    if (auto* view = weak.get()) view->sceneObject()->SetActive(false);
-  _itemsView.clear();
+  BindLateParts();
+  if (_emptyPlaceholder) _emptyPlaceholder->SetText(text);
 }
 
 const GoodColorEntry* ExpiredGoodsWidget::FindColor(const std::string& id) const {
@@ -293,102 +554,54 @@ const GoodColorEntry* ExpiredGoodsWidget::FindColor(const std::string& id) const
   return nullptr;
 }
 
-bool ExpiredGoodsWidget::IsNew(const ExpiredGood& good) const {
-  return std::find(_newGoodIdList.begin(), _newGoodIdList.end(), good.id) != _newGoodIdList.end();
-}
-
-void ExpiredGoodsWidget::SetupItemsList() {
-  ClearCurrentItems();
-  _pending.clear();
-  _nextPending = 0;
-  if (!engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab")) return;
-  std::vector<size_t> ordered;
-  for (size_t i = 0; i < _goods.size(); ++i)
-    if (IsNew(_goods[i])) ordered.push_back(i);
-  for (size_t i = 0; i < _goods.size(); ++i)
-    if (!IsNew(_goods[i])) ordered.push_back(i);
-  // Cells kept from an earlier showing are bound again in their order, at once; the cells the
-  // strip lacks are made later, and those left over stay hidden.
-  std::erase_if(_cells, [](const engine::Weak<ExpiredGoodView>& weak) { return weak.get() == nullptr; });
-  size_t next = 0;
-  for (size_t index : ordered) {
-    if (next < _cells.size()) ShowCell(_cells[next++].get(), _goods[index]);
-    else _pending.push_back(index);
-  }
-}
-
-int ExpiredGoodsWidget::MakePendingCells(int budget, size_t upTo) {
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
-  engine::SceneObject* parent = _contentTransform ? _contentTransform : sceneObject();
-  int made = 0;
-  while (made < budget && hasPendingCells() && _itemsView.size() < upTo && prefab) {
-    const ExpiredGood& good = _goods[_pending[_nextPending++]];
-    engine::SceneObject* fresh = engine::Instantiate(prefab, parent);
-    ExpiredGoodView* view = fresh ? fresh->FindComponent<ExpiredGoodView>() : nullptr;
-    if (!view) continue;
-    _cells.push_back(view->weak<ExpiredGoodView>());
-    ShowCell(view, good);
-    ++made;
-  }
-  return made;
-}
-
-void ExpiredGoodsWidget::ShowCell(ExpiredGoodView* view, const ExpiredGood& good) {
-  engine::SceneObject* made = view->sceneObject();
-  made->SetActive(true);
+void ExpiredGoodsWidget::OnInstantiateElementView(ExpiredGoodView& view, const ExpiredGood& good) {
   // Named after its good, so a script finds the cell of a good.
-  made->SetName("_good_" + std::to_string(static_cast<int>(good.type)) + "_" + good.id);
-  const bool active = _activeGoodId && *_activeGoodId == good.id;
-  view->SetData(good, active, IsNew(good) && !active, good.isLocked);
+  view.sceneObject()->SetName("_good_" + std::to_string(static_cast<int>(good.type)) + "_" + good.id);
+  const bool active = IsItemEquipped(good);
+  view.SetData(good, active, IsItemNew(good) && !active, good.isLocked);
   switch (_kind) {
     case GoodsStripKind::MessageColor:
     case GoodsStripKind::NameColor:
-      if (const GoodColorEntry* entry = FindColor(good.id)) view->SetSample(entry->gradient.get(), _ownFirstName, {});
+      if (const GoodColorEntry* entry = FindColor(good.id)) view.SetSample(entry->gradient.get(), _ownFirstName, {});
       break;
     case GoodsStripKind::MessageFrame:
-      if (const std::string sprite = FindFrame(good.id); !sprite.empty()) view->SetSample(nullptr, {}, sprite);
+      if (const std::string sprite = FindFrame(good.id); !sprite.empty()) view.SetSample(nullptr, {}, sprite);
       break;
     default: break;
   }
-  view->SetOnPressed([self = weak<ExpiredGoodsWidget>()](const ExpiredGood& g, engine::Rect rect) {
-    if (auto* w = self.get(); w && w->_itemPressed) w->_itemPressed(g, rect);
-  });
-  // Newest first, as the strip keeps its views.
-  _itemsView.insert(_itemsView.begin(), view->weak<ExpiredGoodView>());
+  view.onItemPressed = [self = weak<ExpiredGoodsWidget>()](const ExpiredGood& g, engine::Rect rect) {
+    if (auto* w = self.get()) w->OnItemPressed(g, rect);
+  };
+  view.onViewPressed = nullptr;
+}
+
+void ExpiredGoodsWidget::OnItemPressed(const ExpiredGood& item, engine::Rect rect) {
+  if (ItemPressed pressed = _itemPressed) pressed(item, rect);
 }
 
 void ExpiredGoodsWidget::UpdateActiveElement() {
-  for (auto& weak : _itemsView)
-    if (auto* view = weak.get()) {
-      const bool current = _activeGoodId && *_activeGoodId == view->good().id;
-      view->ShowSelectedContainer(current);
-      if (current) view->ShowNewItemContainer(false);
-    }
-  if (hasEmptyItem()) {
-    UI::Dialogs::SetShown(_emptyItemCheckmark, !_activeGoodId.has_value());
-    if (_emptyItemName) _emptyItemName->SetText(_kind == GoodsStripKind::NameColor ? _ownFirstName : std::string());
-  }
+  CommonGoodsWidget::UpdateActiveElement();
+  if (!hasEmptyItem()) return;
+  BindLateParts();
+  if (!_emptyItem) return;
+  if (auto* named = dynamic_cast<EmptyItemGoodViewNameColor*>(_emptyItem.get()))
+    named->SetFirstName(_kind == GoodsStripKind::NameColor ? _ownFirstName : std::string());
+  _emptyItem->SetData([self = weak<ExpiredGoodsWidget>()] {
+    if (auto* w = self.get()) w->OnEmptyItemPressed();
+  }, !_activeGoodId.has_value());
 }
 
 ExpiredGoodView* ExpiredGoodsWidget::GetItemView(const std::string& id) const {
-  for (auto it = _itemsView.rbegin(); it != _itemsView.rend(); ++it)
-    if (auto* view = it->get(); view && view->good().id == id) return view;
+  for (ExpiredGoodView* view : views())
+    if (view->good().id == id) return view;
   return nullptr;
 }
 
-std::vector<ExpiredGoodView*> ExpiredGoodsWidget::views() const {
-  // In the order they stand on screen.
-  std::vector<ExpiredGoodView*> out;
-  for (auto it = _itemsView.rbegin(); it != _itemsView.rend(); ++it)
-    if (auto* view = it->get()) out.push_back(view);
-  return out;
-}
-
-bool ExpiredGoodsWidget::emptyItemSelected() const { return _emptyItemCheckmark && _emptyItemCheckmark->isActive(); }
-bool ExpiredGoodsWidget::placeholderShown() const { return _emptyPlaceholder && _emptyPlaceholder->isActive(); }
+bool ExpiredGoodsWidget::emptyItemSelected() const { return _emptyItem && _emptyItem->selected(); }
+bool ExpiredGoodsWidget::placeholderShown() const { return _emptyPlaceholder && _emptyPlaceholder->sceneObject()->isActive(); }
 
 void ExpiredGoodsWidget::OnEmptyItemPressed() {
-  if (_emptyItemPressed && _bag) _emptyItemPressed(_bag->type());
+  if (_emptyItemPressed && _inventoryBag) _emptyItemPressed(_inventoryBag->type());
 }
 
 void ExpiredGoodsWidget::OnPlaceholderPressed() {
@@ -396,14 +609,6 @@ void ExpiredGoodsWidget::OnPlaceholderPressed() {
 }
 
 // ---- Effects: one cell
-
-void EffectView::OnCreated() { Bind(); }
-
-void EffectView::Bind() {
-  if (_bound) return;
-  _bound = true;
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-}
 
 void EffectView::SetTimerOrCounter(const EffectInventoryItem* owned) {
   const bool hasTimer = owned && owned->countUsages < 1 && owned->endTime > 0;
@@ -422,7 +627,7 @@ void EffectView::SetNewFrameAndCheckbox(const EffectInventoryItem* owned) {
 }
 
 void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owned) {
-  Bind();
+  BindParts();
   _item = item;
   _inventoryEffectItem = owned ? std::optional<EffectInventoryItem>(*owned) : std::nullopt;
   _thisEffectIsActive = false;
@@ -435,7 +640,10 @@ void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owne
   UI::Dialogs::SetShown(_fakeButton, false);
   UI::Dialogs::SetShown(_lockedTextMessage, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (_goodIconImage && config && config->effects) _goodIconImage->Load(config->effects->GetEffectImgUrl(item), 0.3f);
+  if (config && config->effects) {
+    ShowIcon();
+    ShowRarity(GetRarityId());
+  }
   // The buttons show once the cell is opened.
   StopViewRoutines();
   _viewIsSelected = false;
@@ -444,6 +652,16 @@ void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owne
   SetOverNeighbours(false);
   if (_cellButton) _cellButton->sceneObject()->SetName("_effect_cell_" + std::to_string(item.effectId));
   sceneObject()->SetActive(true);
+}
+
+std::string EffectView::GetStaticUrl(const EffectItem& item) const {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config && config->effects ? config->effects->GetEffectImgUrl(item) : std::string();
+}
+
+uint32_t EffectView::GetRarityId() const {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config && config->effects ? config->effects->GetEffectRarity(_item) : 0;
 }
 
 void EffectView::SetEquippedEffect(const ActiveEffect* equipped) {
@@ -463,10 +681,6 @@ void EffectView::ShowHowToGetDialog() {
 
 void EffectView::ShowPreviewDialog() {
   if (onPreview) onPreview(_item, *this);
-}
-
-void EffectView::OnPressed() {
-  if (onPressed) onPressed(_item);
 }
 
 void EffectView::StopViewRoutines() {
@@ -517,16 +731,6 @@ engine::Routine EffectView::UnselectViewRoutine() {
 
 // ---- Effects: the grid
 
-void EffectsListWidget::Clear() {
-  for (auto& weak : _views)
-    if (auto* view = weak.get()) {
-      view->sceneObject()->SetParent(nullptr);
-      engine::SceneObject::Destroy(view->sceneObject());
-    }
-  _views.clear();
-  _focusedElementView = {};
-}
-
 const EffectInventoryItem* EffectsListWidget::FindOwned(int effectId, EffectType type) const {
   for (const EffectInventoryItem& o : _inventoryList)
     if (o.effectId == effectId && o.type == type) return &o;
@@ -542,40 +746,32 @@ void EffectsListWidget::CheckEquippedEffect(EffectView* view, EffectType type, c
 
 void EffectsListWidget::SetData(std::vector<EffectItem> items, std::vector<EffectInventoryItem> owned, const ActiveEffect* active,
                                 std::vector<std::string> newIds) {
-  _items = std::move(items);
   _inventoryList = std::move(owned);
-  _newGoodIdList = std::move(newIds);
-  _activeItemId = active ? std::to_string(active->effectId) : std::string();
-  if (!_items.empty()) activeCategory = _items.front().type;
-  Clear();
-  if (!_prefab) return;
-  for (const EffectItem& item : _items) {
-    engine::SceneObject* made = engine::Instantiate(_prefab, sceneObject());
-    auto* view = made ? made->FindComponent<EffectView>() : nullptr;
-    if (!view) {
-      if (made) engine::SceneObject::Destroy(made);
-      continue;
-    }
-    made->SetActive(true);
-    made->SetName("_effect_" + std::to_string(item.effectId));
-    view->SetData(item, FindOwned(item.effectId, item.type));
-    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
-      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
-    CheckEquippedEffect(view, item.type, std::to_string(item.effectId));
-    view->onPressed = [self = weak<EffectsListWidget>()](const EffectItem& e) {
-      if (auto* w = self.get()) w->OnItemPressed(e);
-    };
-    // The panel's own handlers, which hold the panel weakly.
-    view->onEquip = onEquip;
-    view->onHowToGet = onHowToGet;
-    view->onPreview = onPreview;
-    _views.push_back(view->weak<EffectView>());
-  }
+  if (!items.empty()) activeCategory = items.front().type;
+  _focusedElementView = {};
+  CommonGoodsWidget::SetData(std::move(items), active ? std::optional<std::string>(std::to_string(active->effectId)) : std::optional<std::string>(std::string()),
+                             std::move(newIds));
+}
+
+void EffectsListWidget::OnInstantiateElementView(EffectView& view, const EffectItem& item) {
+  CommonGoodsWidget::OnInstantiateElementView(view, item);
+  view.sceneObject()->SetName("_effect_" + std::to_string(item.effectId));
+  view.SetData(item, FindOwned(item.effectId, item.type));
+  // Named after their effect, so a script finds a cell's buttons.
+  if (auto* equip = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_equipButton"))
+    equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
+  if (auto* howToGet = engine::TemplateParts(view.sceneObject()).Find<engine::Button>("_howToGetButton"))
+    howToGet->sceneObject()->SetName("_how_to_get_effect_" + std::to_string(item.effectId));
+  CheckEquippedEffect(&view, item.type, std::to_string(item.effectId));
+  // The panel's own handlers, which hold the panel weakly.
+  view.onEquip = onEquip;
+  view.onHowToGet = onHowToGet;
+  view.onPreview = onPreview;
 }
 
 void EffectsListWidget::UpdateData(std::vector<EffectInventoryItem> owned, EffectType type, const std::string& activeItemId) {
   _inventoryList = std::move(owned);
-  _activeItemId = activeItemId;
+  _activeGoodId = activeItemId;
   for (EffectView* view : views())
     if (view->item().type == type) CheckEquippedEffect(view, type, activeItemId);
 }
@@ -586,7 +782,7 @@ void EffectsListWidget::UnselectAll(bool onlyDisableCanvas) {
   _focusedElementView = {};
 }
 
-void EffectsListWidget::OnItemPressed(const EffectItem& item) {
+void EffectsListWidget::OnItemPressed(const EffectItem& item, engine::Rect) {
   EffectView* pressed = nullptr;
   for (EffectView* view : views())
     if (view->item().effectId == item.effectId && view->item().type == item.type) pressed = view;
@@ -601,13 +797,6 @@ void EffectsListWidget::OnItemPressed(const EffectItem& item) {
   }
   pressed->FocusView();
   _focusedElementView = pressed->weak<EffectView>();
-}
-
-std::vector<EffectView*> EffectsListWidget::views() const {
-  std::vector<EffectView*> out;
-  for (auto& weak : _views)
-    if (auto* view = weak.get()) out.push_back(view);
-  return out;
 }
 
 // ---- Effects: a category tile
@@ -875,6 +1064,57 @@ void EffectsWidget::OnHidden() {
   UpdateExpanding(0);
   UI::Dialogs::SetShown(_gridPanel, false);
   ShowTileStates();
+}
+
+// ---- Effects: a league's promotion card
+
+void PromoEffectView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void PromoEffectView::SetData(const EffectItem& item, const LeagueConfig& league) {
+  Bind();
+  _item = item;
+  _leagueId = league.leagueId;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->effects) ShowEffectIcon();
+  ShowLeagueIcon();
+  // The league's name as the server sends it, shown as text.
+  if (_leagueText) _leagueText->SetText(league.name);
+  if (_effectTypeHeaderText) _effectTypeHeaderText->SetText(CategoryTitle(item.type));
+  InitializeRarity();
+  // Only where the card's owner has a preview to open.
+  UI::Dialogs::SetShown(_previewButton, static_cast<bool>(onPreview));
+}
+
+void PromoEffectView::ShowEffectIcon() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_effectIconImage && config && config->effects) _effectIconImage->Load(config->effects->GetEffectImgUrl(_item), 0.3f);
+}
+
+void PromoEffectView::ShowLeagueIcon() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_leagueIconImage && config) _leagueIconImage->Load(config->GetLeagueCupImageUrl(static_cast<int>(_leagueId)), 0.3f);
+}
+
+void PromoEffectView::InitializeRarity() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  _rarity = config && config->effects ? config->effects->GetEffectRarity(_item) : 0;
+  if (!_rarityImage) return;
+  UI::Dialogs::SetShown(_rarityImage, _rarity != 0);
+  Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
+  // A rarity the tables do not know keeps the template's frame.
+  if (const Widgets::RarityInfo* info = rarities && _rarity != 0 ? rarities->Find(_rarity) : nullptr) _rarityImage->SetSprite(info->frame);
+}
+
+void PromoEffectView::Preview() {
+  if (std::function<void(const EffectItem&)> preview = onPreview) preview(_item);
+}
+
+void PromoEffectView::HowToGet() {
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenHowToGetEffectsDialog();
 }
 
 }  // namespace Vorl

@@ -24,6 +24,7 @@ class RemoteRawImage;
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -31,56 +32,158 @@ namespace Vorl {
 
 class InventoryBagReadOnly;
 class EffectsInventoryReadOnly;
+struct LeagueConfig;
 
-// ---- One good
+// ---- The generic cell and strip
 
-// One cell: the good's picture, the worn check mark, the new marker, the lock of a promo good,
-// its level (frames) and the time it has left. A good whose time runs out while it is shown
-// hides itself; one that never expires stays.
-class ExpiredGoodView : public engine::Component, public UI::DeclaredParts {
+// One cell of a strip of goods, generic over the item it shows: the item's picture, the worn
+// check mark, the new marker, the lock and the rarity frame. A tap hands the item (and the cell)
+// on with the cell's place on screen.
+template <class TItem>
+class BaseGoodView : public engine::Component, public UI::DeclaredParts {
  public:
-  using Pressed = std::function<void(const ExpiredGood&, engine::Rect)>;
-  void SetData(const ExpiredGood& good, bool active, bool isNew, bool isLocked);
+  using ItemPressed = std::function<void(const TItem&, engine::Rect)>;
+  using ViewPressed = std::function<void(BaseGoodView<TItem>&, engine::Rect)>;
+
+  void SetData(const TItem& item, bool active, bool isNew, bool isLocked);
   void ShowSelectedContainer(bool shown);
   void ShowNewItemContainer(bool shown);
   void ShowLockedItemContainer(bool shown);
+  // The frame of that rarity; a rarity the tables do not know gives the template's own frame.
+  void ShowRarity(uint32_t rarity);
+  void ShowIcon();
   void OnPressed();
-  void OnTimerEnded();
-  void SetOnPressed(Pressed pressed) { _onPressed = std::move(pressed); }
-  const ExpiredGood& good() const { return _good; }
+  const TItem& item() const { return _item; }
   bool selected() const;
   bool isNewShown() const;
   // Where the cell is, in the full-screen reference rectangle.
   engine::Rect screenRect() const;
-  // The sample a colour or message-frame cell shows: a gradient or a frame sprite.
-  void SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite);
-  // The good's rarity in the rarity tables (0 for none).
-  virtual uint32_t GetRarityId() const;
+  // The item's rarity in the rarity tables (0 for none).
+  virtual uint32_t GetRarityId() const { return 0; }
+  ItemPressed onItemPressed;
+  ViewPressed onViewPressed;
 
  protected:
-  void OnCreated() override;
-  void Update() override;
+  void OnCreated() override { BindParts(); }
+  void BindParts();
   virtual bool isShowIcon() const { return true; }
-
- private:
-  void Bind();
-  void SetupLevelText();
-  void ShowTimeLeft();
+  virtual std::string GetStaticUrl(const TItem& item) const = 0;
+  // By default: the picture, when the inventory's catalogue has come.
+  virtual void Setup();
+  TItem _item{};
   VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
-  VORL_OPTIONAL_PART(engine::Text, _emojiText);
   VORL_OPTIONAL_PART(engine::SceneObject, _selectedCheckmark);
   VORL_OPTIONAL_PART(engine::SceneObject, _newItemContainerObject);
   VORL_OPTIONAL_PART(engine::SceneObject, _lockedItemContainerObject);
   VORL_OPTIONAL_PART(engine::Image, _rarityBg);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+  // The cell's own rectangle, taken once when the cell is made.
+  engine::RectTransform* _rectTransfrom = nullptr;
+
+ private:
+  bool _bound = false;
+};
+
+// Both cells are made once, in the strips' own source.
+extern template class BaseGoodView<ExpiredGood>;
+extern template class BaseGoodView<EffectItem>;
+
+// A strip of cells, generic over the cell and the item: one cell an item, new items first, the
+// worn one checked; taps go to the subclass. The cells of a strip may be kept between showings
+// (bound again, the rest hidden) and those it lacks made over frames (MakePendingCells), so that a
+// first show of a full bag does not stall a frame; a strip that keeps none makes its cells afresh,
+// all at once.
+template <class TView, class TItem>
+class CommonGoodsWidget : public engine::Component, public UI::DeclaredParts {
+ public:
+  void SetData(std::vector<TItem> items, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
+  // Keeps the items and the worn id for the next rebuild; the cells stay as they are.
+  void UpdateData(std::vector<TItem> items, std::optional<std::string> activeGoodId);
+  void SetActiveElement(std::optional<std::string> activeGoodId);
+  TView* GetItemView(const TItem& item) const;
+  bool IsItemNew(const TView& view) const { return IsItemNew(view.item()); }
+  bool IsItemNew(const TItem& item) const;
+  bool IsItemEquipped(const TView& view) const { return IsItemEquipped(view.item()); }
+  bool IsItemEquipped(const TItem& item) const;
+  void ClearCurrentItems();
+  // Makes at most `budget` of the cells still lacking, in their order, while the strip has
+  // fewer than `upTo` cells shown; returns how many it made.
+  int MakePendingCells(int budget, size_t upTo);
+  bool hasPendingCells() const { return _nextPending < _pending.size(); }
+  // The template of one cell, where it is not the strip's own "_itemPrefab".
+  void SetPrefab(engine::SceneObject* prefab) { _itemPrefab = prefab; }
+  // The cells in the order they stand on screen.
+  std::vector<TView*> views() const;
+  const std::optional<std::string>& activeGoodId() const { return _activeGoodId; }
+
+ protected:
+  void OnCreated() override { Bind(); }
+  void Bind();
+  virtual void OnItemPressed(const TItem& item, engine::Rect rect) = 0;
+  virtual void OnViewPressed(TView& /*view*/, engine::Rect /*rect*/) {}
+  virtual void SetupItemsList();
+  virtual std::string GetItemId(const TView& view) const = 0;
+  virtual bool GetItemIsLocked(const TView& view) const = 0;
+  virtual std::string GetItemId(const TItem& item) const = 0;
+  // Decides the order of the strip.
+  virtual bool ItemIsNew(const TItem& item) const { return IsItemNew(item); }
+  // Decides the check mark.
+  virtual bool ItemIsCurrent(const TView& view) const { return IsItemEquipped(view); }
+  virtual void OnInstantiateElementView(TView& view, const TItem& item);
+  // The check marks of the cells shown (a checked cell loses its new marker).
+  virtual void UpdateActiveElement();
+  engine::SceneObject* ItemPrefab() const;
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  std::vector<TItem> _goodsListModel;
+  std::optional<std::string> _activeGoodId;
+  std::vector<std::string> _newGoodIdList;
+  // The cells shown, newest first.
+  std::vector<engine::Weak<TView>> _itemsView;
+  // Kept cells are bound again at the next showing; the others are destroyed.
+  bool _keepsCells = false;
+  // The cells a showing lacks wait for MakePendingCells; otherwise they are made at once.
+  bool _makesCellsOverFrames = false;
+
+ private:
+  void ShowView(TView* view, const TItem& item);
+  engine::SceneObject* _itemPrefab = nullptr;
+  bool _bound = false;
+  // Every cell the strip has made and keeps, in the order they stand.
+  std::vector<engine::Weak<TView>> _cells;
+  // The items whose cells are still to be made, in the order they stand.
+  std::vector<size_t> _pending;
+  size_t _nextPending = 0;
+};
+
+// ---- Expiring goods
+
+// One cell of an expiring good: the generic cell with the good's level (frames) and the time it
+// has left. A good whose time runs out while it is shown hides itself; one that never expires
+// stays.
+class ExpiredGoodView : public BaseGoodView<ExpiredGood> {
+ public:
+  using Pressed = std::function<void(const ExpiredGood&, engine::Rect)>;
+  void OnTimerEnded();
+  const ExpiredGood& good() const { return _item; }
+  // The sample a colour or message-frame cell shows: a gradient or a frame sprite.
+  void SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite);
+  uint32_t GetRarityId() const override;
+
+ protected:
+  void Update() override;
+  bool isShowIcon() const override;
+  std::string GetStaticUrl(const ExpiredGood& item) const override;
+  void Setup() override;
+
+ private:
+  void SetupLevelText();
+  void ShowTimeLeft();
+  VORL_OPTIONAL_PART(engine::Text, _emojiText);
   VORL_OPTIONAL_PART(engine::Text, _levelText);
   VORL_OPTIONAL_PART(engine::Text, _timerText);
   VORL_OPTIONAL_PART(engine::Image, _sampleImage);
   VORL_OPTIONAL_PART(engine::Text, _sampleText);
-  VORL_OPTIONAL_BUTTON(_button, OnPressed());
-  ExpiredGood _good;
-  Pressed _onPressed;
-  bool _bound = false;
-  bool _showIcon = true;
   int64_t _shownSecond = -1;
 };
 
@@ -99,7 +202,66 @@ class MessageFrameGoodView : public ExpiredGoodView {
   bool isShowIcon() const override { return false; }
 };
 
-// ---- A strip
+// A good's cell with a button of its own that wears it, while the inventory is the screen shown
+// and the good is not locked.
+class EffectGoodView : public ExpiredGoodView {
+ public:
+  void EquipEffect();
+
+ private:
+  VORL_OPTIONAL_BUTTON(_equipButton, EquipEffect());
+};
+
+// What an empty strip shows: its text, and a tap that leads where such goods are won.
+class ExpiredGoodsEmptyPlaceholder : public engine::Component, public UI::DeclaredParts {
+ public:
+  void SetText(const std::string& text);
+  void onButtonPressed();
+  Utils::Event<> onPlaceholderPressed;
+
+ protected:
+  void OnCreated() override { Bind(); }
+
+ private:
+  friend class ExpiredGoodsWidget;
+  void Bind();
+  bool _bound = false;
+  VORL_OPTIONAL_PART(engine::Text, _text);
+  VORL_OPTIONAL_BUTTON(_placeholderButton, onButtonPressed());
+};
+
+// The first cell of an optional kind's strip: wearing none of the kind. Checked while nothing of
+// the kind is worn.
+class EmptyItemGoodView : public engine::Component, public UI::DeclaredParts {
+ public:
+  // The tap's action (none: the tap does nothing) and whether the cell is checked.
+  virtual void SetData(std::function<void()> action, bool active);
+  void OnPressed();
+  bool selected() const;
+  // The cell's button, named by the strip so a script finds it.
+  engine::Button* button() const { return _button; }
+
+ protected:
+  void OnCreated() override { Bind(); }
+  void Bind();
+
+ private:
+  bool _bound = false;
+  std::function<void()> _action;
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedCheckmark);
+};
+
+// The name colours' empty cell: the own first name without a colour.
+class EmptyItemGoodViewNameColor : public EmptyItemGoodView {
+ public:
+  void SetData(std::function<void()> action, bool active) override;
+  void SetFirstName(std::string name) { _firstName = std::move(name); }
+
+ private:
+  std::string _firstName;
+  VORL_OPTIONAL_PART(engine::Text, _nameWithColor);
+};
 
 enum class GoodsStripKind {
   Plain,          // frames, hats, icons, bottles, backgrounds
@@ -118,23 +280,21 @@ struct GoodColorEntry {
 using MessageColorInventoryData = GoodColorEntry;
 using NameColorInventoryData = GoodColorEntry;
 
-// The strip of one bag. Its cells are bound again by SetData only (made only where the strip
-// has fewer cells than goods, the rest hidden); UpdateData keeps the bag and the
-// worn id for the next rebuild; SetActiveElement moves the check marks at once. SetData binds
-// the cells the strip kept at once; the cells it lacks wait for MakePendingCells, which its
-// screen calls over frames so that a first show of a full bag does not stall a frame.
-class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
+extern template class CommonGoodsWidget<ExpiredGoodView, ExpiredGood>;
+
+// The strip of one bag: the generic strip over expiring goods, with an empty placeholder. Its
+// cells are kept between showings and bound again by SetData only; the cells it lacks wait for
+// MakePendingCells, which its screen calls over frames. UpdateData keeps the bag and the worn id
+// for the next rebuild; SetActiveElement moves the check marks at once.
+class ExpiredGoodsWidget : public CommonGoodsWidget<ExpiredGoodView, ExpiredGood> {
  public:
   using ItemPressed = std::function<void(const ExpiredGood&, engine::Rect)>;
+  ExpiredGoodsWidget();
   void SetKind(GoodsStripKind kind) { _kind = kind; }
   GoodsStripKind kind() const { return _kind; }
-  void SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
+  virtual void SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
   void UpdateData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId);
-  void SetActiveElement(std::optional<std::string> activeGoodId);
-  // Makes at most `budget` of the cells still lacking, in their order, while the strip has
-  // fewer than `upTo` cells shown; returns how many it made.
-  int MakePendingCells(int budget, size_t upTo);
-  bool hasPendingCells() const { return _nextPending < _pending.size(); }
+  using CommonGoodsWidget::SetActiveElement;
   void SetPlaceholderText(const std::string& text);
   // A tap on a cell and on the empty placeholder.
   void SetHandlers(ItemPressed itemPressed, std::function<void()> placeholderPressed);
@@ -149,45 +309,32 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   const GoodColorEntry* FindColor(const std::string& id) const;
   std::string FindFrame(const std::string& id) const { return _frameLookup ? _frameLookup(id) : std::string(); }
   ExpiredGoodView* GetItemView(const std::string& id) const;
-  std::vector<ExpiredGoodView*> views() const;
-  const std::optional<std::string>& activeGoodId() const { return _activeGoodId; }
-  const InventoryBagReadOnly* bag() const { return _bag; }
+  const InventoryBagReadOnly* bag() const { return _inventoryBag; }
   bool emptyItemSelected() const;
   bool placeholderShown() const;
   void OnEmptyItemPressed();
-  void OnPlaceholderPressed();
+  virtual void OnPlaceholderPressed();
 
  protected:
-  void OnCreated() override;
+  void OnItemPressed(const ExpiredGood& item, engine::Rect rect) override;
+  std::string GetItemId(const ExpiredGoodView& view) const override { return view.good().id; }
+  bool GetItemIsLocked(const ExpiredGoodView& view) const override { return view.good().isLocked; }
+  std::string GetItemId(const ExpiredGood& item) const override { return item.id; }
+  void OnInstantiateElementView(ExpiredGoodView& view, const ExpiredGood& item) override;
+  void UpdateActiveElement() override;
+  // The placeholder shown for an empty bag, its tap handled once.
+  void Setup();
 
  private:
-  void Bind();
-  void SetupItemsList();
-  void ClearCurrentItems();
-  void ShowCell(ExpiredGoodView* view, const ExpiredGood& good);
-  bool IsNew(const ExpiredGood& good) const;
-  void UpdateActiveElement();
   bool hasEmptyItem() const { return _kind != GoodsStripKind::Plain; }
-  VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
-  VORL_OPTIONAL_PART(engine::SceneObject, _emptyPlaceholder);
-  VORL_OPTIONAL_PART(engine::Text, _placeholderText);
-  VORL_OPTIONAL_BUTTON(_placeholderButton, OnPlaceholderPressed());
-  VORL_OPTIONAL_PART(engine::SceneObject, _emptyItem);
-  VORL_OPTIONAL_PART(engine::SceneObject, _emptyItemCheckmark);
-  VORL_OPTIONAL_PART(engine::Text, _emptyItemName);
-  VORL_OPTIONAL_BUTTON(_emptyItemButton, OnEmptyItemPressed());
-  bool _bound = false;
+  // The placeholder's and the empty cell's components are made after the strip's own: taken
+  // when first needed.
+  void BindLateParts();
+  VORL_OPTIONAL_PART(ExpiredGoodsEmptyPlaceholder, _emptyPlaceholder);
+  VORL_OPTIONAL_PART(EmptyItemGoodView, _emptyItem);
+  uint64_t _placeholderRegistration = 0;
   GoodsStripKind _kind = GoodsStripKind::Plain;
-  const InventoryBagReadOnly* _bag = nullptr;
-  std::vector<ExpiredGood> _goods;
-  std::optional<std::string> _activeGoodId;
-  std::vector<std::string> _newGoodIdList;
-  std::vector<engine::Weak<ExpiredGoodView>> _itemsView;
-  // Every cell the strip has made, in the order they stand; kept between showings.
-  std::vector<engine::Weak<ExpiredGoodView>> _cells;
-  // The goods (in _goods) whose cells are still to be made, in the order they stand.
-  std::vector<size_t> _pending;
-  size_t _nextPending = 0;
+  const InventoryBagReadOnly* _inventoryBag = nullptr;
   ItemPressed _itemPressed;
   std::function<void()> _placeholderPressed;
   std::function<void(Artifact::Type)> _emptyItemPressed;
@@ -220,11 +367,11 @@ class EmptyMessageFrameGoodsWidget : public GoodsStripOfKind<GoodsStripKind::Mes
 
 // One effect of the open category's grid: its picture, the lock of an effect not owned, its uses
 // or time left, and the buttons to equip it, to see it and to learn how to get it.
-class EffectView : public engine::Component, public UI::DeclaredParts {
+class EffectView : public BaseGoodView<EffectItem> {
  public:
+  using BaseGoodView<EffectItem>::SetData;
   void SetData(const EffectItem& item, const EffectInventoryItem* owned);
   void SetEquippedEffect(const ActiveEffect* equipped);
-  const EffectItem& item() const { return _item; }
   bool owned() const { return _inventoryEffectItem.has_value(); }
   bool equipped() const { return _thisEffectIsActive; }
   std::function<void(const EffectItem&)> onEquip;
@@ -233,20 +380,19 @@ class EffectView : public engine::Component, public UI::DeclaredParts {
   void EquipEffect();
   void ShowHowToGetDialog();
   void ShowPreviewDialog();
-  // A tap on the cell; the grid focuses it, or closes it when it is the focused one.
-  std::function<void(const EffectItem&)> onPressed;
-  void OnPressed();
   // Opens the cell: its buttons show and it is drawn over its neighbours.
   void FocusView();
   // Closes the cell; with `onlyDisableCanvas` it only stops drawing over its neighbours, at once.
   void UnfocusView(bool onlyDisableCanvas);
-  bool selected() const { return _viewIsSelected; }
+  // The catalogue's rarity of the effect.
+  uint32_t GetRarityId() const override;
 
  protected:
-  void OnCreated() override;
+  std::string GetStaticUrl(const EffectItem& item) const override;
+  // The picture is loaded by SetData(item, owned), from the effects' catalogue.
+  void Setup() override {}
 
  private:
-  void Bind();
   engine::Routine SelectViewRoutine();
   engine::Routine UnselectViewRoutine();
   void StopViewRoutines();
@@ -255,10 +401,7 @@ class EffectView : public engine::Component, public UI::DeclaredParts {
   void SetTimerOrCounter(const EffectInventoryItem* owned);
   void SetLockState(bool locked);
   void SetNewFrameAndCheckbox(const EffectInventoryItem* owned);
-  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
   VORL_OPTIONAL_PART(engine::SceneObject, _lockImage);
-  VORL_OPTIONAL_PART(engine::SceneObject, _selectedCheckmark);
-  VORL_OPTIONAL_PART(engine::SceneObject, _newItemContainerObject);
   VORL_OPTIONAL_PART(engine::SceneObject, _timerExpand);
   VORL_OPTIONAL_PART(engine::Text, _timeLeft);
   VORL_OPTIONAL_PART(engine::SceneObject, _usagesExpand);
@@ -274,28 +417,30 @@ class EffectView : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(engine::SceneObject, _fades);
   // Kept hidden: a locked effect says how to get it through its button.
   VORL_OPTIONAL_PART(engine::SceneObject, _lockedTextMessage);
-  bool _bound = false;
-  EffectItem _item;
   std::optional<EffectInventoryItem> _inventoryEffectItem;
   bool _thisEffectIsActive = false;
   bool _viewIsSelected = false;
   engine::RoutineHandle _selectRoutine;
   engine::RoutineHandle _unselectRoutine;
+
+ public:
+  bool selected() const { return _viewIsSelected; }
 };
 
+extern template class CommonGoodsWidget<EffectView, EffectItem>;
+
 // The open category's grid of effects, three to a row, in catalogue order; at most one cell is
-// open at a time.
-class EffectsListWidget : public engine::Component {
+// open at a time. The generic strip over effects: no effect is new or locked there, and the cells
+// are made afresh at each filling.
+class EffectsListWidget : public CommonGoodsWidget<EffectView, EffectItem> {
  public:
-  void SetPrefab(engine::SceneObject* prefab) { _prefab = prefab; }
   // The category's catalogue and owned effects, the equipped one, and the ids shown as new.
   void SetData(std::vector<EffectItem> items, std::vector<EffectInventoryItem> owned, const ActiveEffect* active,
                std::vector<std::string> newIds);
   // After the equipped effect changed: its cell is checked and the others given back their button.
   void UpdateData(std::vector<EffectInventoryItem> owned, EffectType type, const std::string& activeItemId);
   void UnselectAll(bool onlyDisableCanvas);
-  void OnItemPressed(const EffectItem& item);
-  std::vector<EffectView*> views() const;
+  void OnItemPressed(const EffectItem& item) { OnItemPressed(item, engine::Rect{}); }
   EffectView* focused() const { return _focusedElementView.get(); }
   // The category of the grid's effects (kept when a category has none).
   EffectType activeCategory = EffectType::RoomEnter;
@@ -305,17 +450,52 @@ class EffectsListWidget : public engine::Component {
   std::function<void(const EffectItem&)> onHowToGet;
   std::function<void(const EffectItem&, const EffectView&)> onPreview;
 
+ protected:
+  void OnItemPressed(const EffectItem& item, engine::Rect rect) override;
+  std::string GetItemId(const EffectView& view) const override { return std::to_string(view.item().effectId); }
+  bool GetItemIsLocked(const EffectView&) const override { return false; }
+  std::string GetItemId(const EffectItem& item) const override { return std::to_string(item.effectId); }
+  bool ItemIsNew(const EffectItem&) const override { return false; }
+  void OnInstantiateElementView(EffectView& view, const EffectItem& item) override;
+
  private:
-  void Clear();
   const EffectInventoryItem* FindOwned(int effectId, EffectType type) const;
   void CheckEquippedEffect(EffectView* view, EffectType type, const std::string& idText);
-  engine::SceneObject* _prefab = nullptr;
-  std::vector<EffectItem> _items;
   std::vector<EffectInventoryItem> _inventoryList;
-  std::string _activeItemId;
-  std::vector<std::string> _newGoodIdList;
-  std::vector<engine::Weak<EffectView>> _views;
   engine::Weak<EffectView> _focusedElementView;
+};
+
+// An effect card of the leagues' promotion: the effect's picture and kind, the league that gives
+// it (its cup and name) and the effect's rarity; its buttons preview the effect and tell how to
+// get it.
+class PromoEffectView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void SetData(const EffectItem& item, const LeagueConfig& league);
+  void Preview();
+  void HowToGet();
+  std::function<void(const EffectItem&)> onPreview;
+  const EffectItem& item() const { return _item; }
+  uint32_t rarity() const { return _rarity; }
+
+ protected:
+  void OnCreated() override { Bind(); }
+
+ private:
+  void Bind();
+  void ShowEffectIcon();
+  void ShowLeagueIcon();
+  void InitializeRarity();
+  bool _bound = false;
+  EffectItem _item;
+  uint32_t _leagueId = 0;
+  uint32_t _rarity = 0;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _effectIconImage);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leagueIconImage);
+  VORL_OPTIONAL_PART(engine::Text, _leagueText);
+  VORL_OPTIONAL_PART(engine::Text, _effectTypeHeaderText);
+  VORL_OPTIONAL_PART(engine::Image, _rarityImage);
+  VORL_OPTIONAL_BUTTON(_previewButton, Preview());
+  VORL_OPTIONAL_BUTTON(_howToGetButton, HowToGet());
 };
 
 // Marks the inventory's effects section; it holds no state of its own.

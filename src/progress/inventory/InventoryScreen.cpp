@@ -176,14 +176,52 @@ void InventoryModelObserver::UnsubscribeInventoryModelChanges() {
   _stats = nullptr;
 }
 
+void InventoryModelObserver::SetWidgets(ExpiredGoodsWidget* framesWidget, ExpiredGoodsWidget* hatsWidget, ExpiredGoodsWidget* iconsWidget,
+                                        EffectsWidget* effectsWidget, ExpiredGoodsWidget* bottlesWidget,
+                                        ExpiredGoodsWidget* backgroundWidget, ExpiredGoodsWidget* badgeWidget,
+                                        ExpiredGoodsWidget* messageColorWidget, ExpiredGoodsWidget* nameColorWidget,
+                                        ExpiredGoodsWidget* messageFrameWidget, ExpiredGoodsWidget* roomBackgroundWidget,
+                                        ExpiredGoodsWidget* mutualVorlAnimationWidget) {
+  _framesWidget = framesWidget;
+  _hatsWidget = hatsWidget;
+  _iconsWidget = iconsWidget;
+  _effectsWidget = effectsWidget;
+  _bottlesWidget = bottlesWidget;
+  _backgroundWidget = backgroundWidget;
+  _badgeWidget = badgeWidget;
+  _messageColorWidget = messageColorWidget;
+  _nameColorWidget = nameColorWidget;
+  _messageFrameWidget = messageFrameWidget;
+  _roomBackgroundWidget = roomBackgroundWidget;
+  _mutualVorlAnimationWidget = mutualVorlAnimationWidget;
+}
+
+ExpiredGoodsWidget* InventoryModelObserver::WidgetOf(Artifact::Type type) const {
+  switch (type) {
+    case Artifact::Type::Frames: return _framesWidget;
+    case Artifact::Type::Hats: return _hatsWidget;
+    case Artifact::Type::Icons: return _iconsWidget;
+    case Artifact::Type::Bottles: return _bottlesWidget;
+    case Artifact::Type::Backgrounds:
+    case Artifact::Type::AnimatedBackground: return _backgroundWidget;
+    case Artifact::Type::Badges: return _badgeWidget;
+    case Artifact::Type::NameColors: return _nameColorWidget;
+    case Artifact::Type::MessageColors: return _messageColorWidget;
+    case Artifact::Type::MessageFrame: return _messageFrameWidget;
+    case Artifact::Type::RoomBackground: return _roomBackgroundWidget;
+    case Artifact::Type::MutualVorlAnimation: return _mutualVorlAnimationWidget;
+  }
+  return nullptr;
+}
+
 void InventoryModelObserver::UpdateEffectsWidgetData() {
   if (!_stats) return;
-  if (EffectsWidget* widget = _view->effectsWidget()) widget->UpdateData(_stats->effectsInventory().readOnly());
+  if (_effectsWidget) _effectsWidget->UpdateData(_stats->effectsInventory().readOnly());
 }
 
 void InventoryModelObserver::Update(Artifact::Type type) {
   if (!_stats) return;
-  ExpiredGoodsWidget* widget = _view->WidgetOf(type);
+  ExpiredGoodsWidget* widget = WidgetOf(type);
   if (!widget) return;
   const InventoryBagReadOnly* bag = _stats->inventory().readOnly()->GetBagByType(type);
   const std::optional<std::string> id = IdOf(Worn(&_stats->profile(), type));
@@ -317,6 +355,9 @@ void InventoryScreen::OpenRetroStore() {
 // ---- Screen view
 
 void InventoryScreenView::OnInitialized() {
+  _inventoryObserver.SetWidgets(_framesWidget, _hatsWidget, _iconsWidget, _effectsWidget, _bottlesWidget, _backgroundsWidget,
+                                _badgesWidget, _messageColorWidget, _nameColorWidget, _messageFrameWidget, _roomBackgroundWidget,
+                                _mutialVorlAnimationWidget);
   _framesPlaceholderText = UI::Dialogs::Loc("frames_goods_placeholder", "No frames");
   _hatsPlaceholderText = UI::Dialogs::Loc("hats_goods_placeholder", "No hats");
   _iconsPlaceholderText = UI::Dialogs::Loc("icons_goods_placeholder_short", "No icons");
@@ -336,23 +377,7 @@ void InventoryScreenView::OnInitialized() {
   RouteTaps();
 }
 
-ExpiredGoodsWidget* InventoryScreenView::WidgetOf(Artifact::Type type) const {
-  switch (type) {
-    case Artifact::Type::Frames: return _framesWidget;
-    case Artifact::Type::Hats: return _hatsWidget;
-    case Artifact::Type::Icons: return _iconsWidget;
-    case Artifact::Type::Bottles: return _bottlesWidget;
-    case Artifact::Type::Backgrounds:
-    case Artifact::Type::AnimatedBackground: return _backgroundsWidget;
-    case Artifact::Type::Badges: return _badgesWidget;
-    case Artifact::Type::NameColors: return _nameColorWidget;
-    case Artifact::Type::MessageColors: return _messageColorWidget;
-    case Artifact::Type::MessageFrame: return _messageFrameWidget;
-    case Artifact::Type::RoomBackground: return _roomBackgroundWidget;
-    case Artifact::Type::MutualVorlAnimation: return _mutialVorlAnimationWidget;
-  }
-  return nullptr;
-}
+ExpiredGoodsWidget* InventoryScreenView::WidgetOf(Artifact::Type type) const { return _inventoryObserver.WidgetOf(type); }
 
 InventoryItemPopup* InventoryScreenView::PopupOf(Artifact::Type type) const {
   switch (type) {
@@ -414,6 +439,13 @@ void InventoryScreenView::RouteTaps() {
   if (_effectsWidget) {
     _effectsWidget->onEquip = [model](const EffectItem& effect) {
       if (auto* m = model()) m->EquipEffect(effect);
+    };
+    _effectsWidget->onHowToGet = [self](const EffectItem& effect) {
+      auto* view = self.get();
+      UI::Openers* ui = view && view->isVisible() ? InventoryUi() : nullptr;
+      if (!ui) return;
+      if (effect.version == EffectVersion::Rich || effect.version == EffectVersion::Xxl) ui->OpenHowToGetRichEffectsDialog();
+      else ui->OpenHowToGetEffectsDialog();
     };
     _effectsWidget->onPreview = [](const EffectItem& effect, const EffectView&) {
       if (effect.version != EffectVersion::Rich && effect.version != EffectVersion::Xxl) return;

@@ -45,8 +45,19 @@ class InventoryScreenView;
 // shown: subscribed at the show, unsubscribed at the hide.
 class InventoryModelObserver {
  public:
-  explicit InventoryModelObserver(InventoryScreenView* view) : _view(view) {}
+  InventoryModelObserver() = default;
+  InventoryModelObserver(const InventoryModelObserver&) = delete;
+  InventoryModelObserver& operator=(const InventoryModelObserver&) = delete;
   ~InventoryModelObserver() { UnsubscribeInventoryModelChanges(); }
+  // The screen's twelve widgets, once its parts are bound; they live as long as the screen view
+  // that owns the observer.
+  void SetWidgets(ExpiredGoodsWidget* framesWidget, ExpiredGoodsWidget* hatsWidget, ExpiredGoodsWidget* iconsWidget,
+                  EffectsWidget* effectsWidget, ExpiredGoodsWidget* bottlesWidget, ExpiredGoodsWidget* backgroundWidget,
+                  ExpiredGoodsWidget* badgeWidget, ExpiredGoodsWidget* messageColorWidget, ExpiredGoodsWidget* nameColorWidget,
+                  ExpiredGoodsWidget* messageFrameWidget, ExpiredGoodsWidget* roomBackgroundWidget,
+                  ExpiredGoodsWidget* mutualVorlAnimationWidget);
+  // The strip a kind's changes go to.
+  ExpiredGoodsWidget* WidgetOf(Artifact::Type type) const;
   // Each kind's bag and worn good, icons first; the effects through the worn effect alone.
   void SubscribeInventoryModelChanges(PlayerStats* stats);
   void UnsubscribeInventoryModelChanges();
@@ -78,9 +89,20 @@ class InventoryModelObserver {
   void Follow(RecordEvent<>& event, Handler handler);
   void UnsubscribeFrom();
   void Update(Artifact::Type type);
-  InventoryScreenView* _view;
   PlayerStats* _stats = nullptr;
   std::vector<std::function<void()>> _unsubscribe;
+  ExpiredGoodsWidget* _framesWidget = nullptr;
+  ExpiredGoodsWidget* _hatsWidget = nullptr;
+  ExpiredGoodsWidget* _iconsWidget = nullptr;
+  EffectsWidget* _effectsWidget = nullptr;
+  ExpiredGoodsWidget* _bottlesWidget = nullptr;
+  ExpiredGoodsWidget* _backgroundWidget = nullptr;
+  ExpiredGoodsWidget* _badgeWidget = nullptr;
+  ExpiredGoodsWidget* _messageColorWidget = nullptr;
+  ExpiredGoodsWidget* _nameColorWidget = nullptr;
+  ExpiredGoodsWidget* _messageFrameWidget = nullptr;
+  ExpiredGoodsWidget* _roomBackgroundWidget = nullptr;
+  ExpiredGoodsWidget* _mutualVorlAnimationWidget = nullptr;
 };
 
 class InventoryScreen : public UI::AScreenViewModelWithStat<InventoryScreenView> {
@@ -224,7 +246,7 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
 
   std::string _framesPlaceholderText, _hatsPlaceholderText, _iconsPlaceholderText, _bottlesPlaceholderText,
       _backgroundsPlaceholderText;
-  InventoryModelObserver _inventoryObserver{this};
+  InventoryModelObserver _inventoryObserver;
   // The chat's frame table, read from the message-frame strip's template: a frame good's sprite
   // as the other players' bubbles show it.
   Chat::ChatMessageFrameViewData _frameViewData;

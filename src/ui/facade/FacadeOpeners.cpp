@@ -265,6 +265,12 @@ class FacadeOpeners final : public Openers {
   void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->OpenHowToGetMutualVorlAnimatedDialog(effectId, fromPlc);
   }
+  void OpenHowToGetEffectsDialog() override {
+    if (VorlUI* facade = Facade()) facade->OpenHowToGetEffectsDialog();
+  }
+  void OpenHowToGetRichEffectsDialog() override {
+    if (VorlUI* facade = Facade()) facade->OpenHowToGetRichEffectsDialog();
+  }
   void ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->ShowPreviewMutualVorlAnimatedDialog(effectId, fromPlc, "", "", "", {});
   }

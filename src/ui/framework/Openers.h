@@ -229,6 +229,9 @@ class Openers {
   // A picture by its address at its own size (`placeStat` names the place in the statistics).
   virtual void ShowZoomImageDialog(const std::string& url, uint64_t userId, const std::string& placeStat) = 0;
   virtual void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
+  // How room effects are won: in the leagues, or (the rich ones) in the festive events.
+  virtual void OpenHowToGetEffectsDialog() = 0;
+  virtual void OpenHowToGetRichEffectsDialog() = 0;
   // The animation's preview with no title, text or button of its own.
   virtual void ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
   virtual void ShowPasswordConfirmationDialog() = 0;

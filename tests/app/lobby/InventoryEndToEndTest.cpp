@@ -14,6 +14,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/PictureSaturation.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -29,6 +30,7 @@
 #include "progress/inventory/StickerRushLine.h"
 #include "progress/inventory/InventoryScreen.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
+#include "dialogs/progress/PromoEffectsDialog.h"
 #include "progress/inventory/InventoryItemPopup.h"
 #include "progress/inventory/InventoryItemPreviewPopups.h"
 #include "ui/widgets/player/PlayerNames.h"
@@ -292,6 +294,114 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
 // Every kind worn from its popup: one request a press to the kind's own path with the good's id,
 // the strip's check mark on it; the kinds that may be taken off go off on a second press.
 // The retro store's button stands on the own card only while the store is on, and opens it.
+// A good's cell with a wear button of its own wears it only while the inventory is the screen
+// shown, one request a press, and never a locked good; an effect not owned and the leagues'
+// effects promotion both tell how effects are won.
+TEST_F(InventoryEndToEndTest, AGoodsOwnWearButtonActsOnlyOnTheInventoryAndEffectsTellHowTheyAreWon) {
+  ExtendedVip(true);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  engine::SceneObject* panel = engine::Prefabs::Instantiate("InventoryStripsTestPanel", engine::Ui::canvas());
+  ASSERT_TRUE(panel);
+  auto* cell = panel->FindChild("_effectGood")->FindComponent<EffectGoodView>();
+  ASSERT_TRUE(cell);
+  ExpiredGood badge;
+  badge.type = Artifact::Type::Badges;
+  badge.id = "vip5";
+  cell->SetData(badge, false, false, false);
+  auto* wear = engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_equipButton");
+  ASSERT_TRUE(wear);
+  wear->Click();
+  engine::Engine::Step(30);
+  EXPECT_EQ(Sent("api/inventory_action/activateItem"), 0) << "not on the inventory screen: nothing is worn";
+
+  OpenFromLobby();
+  ExpiredGood locked = badge;
+  locked.isLocked = true;
+  cell->SetData(locked, false, false, true);
+  wear->Click();
+  engine::Engine::Step(30);
+  EXPECT_EQ(Sent("api/inventory_action/activateItem"), 0) << "a locked good is not worn";
+  cell->SetData(badge, false, false, false);
+  wear->Click();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/activateItem") == 1; }, 120));
+  EXPECT_EQ(server.LastRequest("api/inventory_action/activateItem")->Json().value("id", std::string()), "vip5");
+  engine::SceneObject::Destroy(panel);
+
+  // An effect not owned: its cell's "?" opens the message of how effects are won.
+  EffectsWidget* effects = Screen()->effectsWidget();
+  ASSERT_TRUE(effects);
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  EffectView* notOwned = nullptr;
+  for (EffectView* view : effects->gridViews())
+    if (!view->owned()) notOwned = view;
+  ASSERT_TRUE(notOwned);
+  notOwned->OnPressed();
+  const std::string howToGetName = "_how_to_get_effect_" + std::to_string(notOwned->item().effectId);
+  auto* howToGet = engine::TemplateParts(notOwned->sceneObject()).Find<engine::Button>(howToGetName);
+  ASSERT_TRUE(howToGet);
+  ASSERT_TRUE(StepUntil([&] { return howToGet->sceneObject()->isActiveInTree(); }, 30));
+  howToGet->Click();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageDialog"); }, 120));
+  EXPECT_EQ(DialogText("MessageDialog", "_title"), "How to get?");
+  EXPECT_EQ(DialogText("MessageDialog", "_description"), "To get Effects compete and win in leagues");
+  uiManager->HideAllDialogs();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("MessageDialog"); }, 120));
+
+  // The leagues' promotion: three cards, room enter, room exit and move to centre; its button
+  // closes it and opens the same message.
+  uiManager->ShowDialog<FeatureDialogs::PromoEffectsDialog>();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("PromoEffectsDialog"); }, 120));
+  auto* promo = Dialog<FeatureDialogs::PromoEffectsDialog>();
+  ASSERT_TRUE(promo && promo->view());
+  auto* promoView = dynamic_cast<FeatureDialogs::PromoEffectsDialogView*>(promo->view());
+  ASSERT_TRUE(promoView);
+  ASSERT_TRUE(StepUntil([&] { return promoView->cardsCount() == 3; }, 60));
+  std::vector<std::string> headers;
+  for (const char* name : {"_promoEffect_0", "_promoEffect_1", "_promoEffect_2"}) {
+    engine::SceneObject* card = engine::TemplateParts(promoView->sceneObject()).FindObject(name);
+    ASSERT_TRUE(card) << name;
+    headers.push_back(engine::TemplateParts(card).Find<engine::Text>("_effectTypeHeaderText")->text());
+  }
+  EXPECT_EQ(headers, (std::vector<std::string>{"Room Enter", "Room Exit", "Move to Center"}));
+  engine::TemplateParts(promoView->sceneObject()).Find<engine::Button>("_howToGetButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("PromoEffectsDialog") && DialogShown("MessageDialog"); }, 120));
+  EXPECT_EQ(DialogText("MessageDialog", "_description"), "To get Effects compete and win in leagues");
+}
+
+// A rich effect's preview is counted, three of them under their offer's name; a plain one's is not.
+TEST_F(InventoryEndToEndTest, ARichEffectsPreviewIsCountedUnderItsOffersName) {
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& effect : options["effects"]["room_enter_effect"])
+    if (effect.value("effectId", 0) == 21 || effect.value("effectId", 0) == 4) effect["version"] = effect.value("effectId", 0) == 21 ? 2 : 3;
+  sandbox::SetOptionsSnapshot(server, options);
+  StartApp();
+  OpenFromLobby();
+  EffectsWidget* effects = Screen()->effectsWidget();
+  ASSERT_TRUE(effects);
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  const auto previews = [&] {
+    std::vector<std::string> values;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "rich_effects_clicks") values.push_back(entry.value + "@" + entry.plc);
+    return values;
+  };
+  for (int id : {21, 4, 7}) {
+    EffectView* cell = nullptr;
+    for (EffectView* view : effects->gridViews())
+      if (view->item().effectId == id) cell = view;
+    ASSERT_TRUE(cell) << id;
+    cell->OnPressed();
+    ASSERT_TRUE(StepUntil([&] { return cell->selected(); }, 30)) << id;
+    engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_previewButton")->Click();
+    engine::Engine::Step(2);
+  }
+  EXPECT_EQ(previews(), (std::vector<std::string>{"offer_entrance_animation_white_bmw@inventory", "4@inventory"}))
+      << "the classic effect 7 is not counted";
+}
+
 TEST_F(InventoryEndToEndTest, TheRetroStoresButtonShowsWhileTheStoreIsOnAndOpensIt) {
   StartApp();
   OpenFromLobby();

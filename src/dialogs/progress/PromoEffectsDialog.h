@@ -1,0 +1,45 @@
+#pragma once
+// The leagues' room effects promotion in its least form: three effect cards, each with the league
+// that gives it, and the way to the "how to get" message. Nothing in the app opens it yet; the
+// gallery shows it.
+
+#include <cstdint>
+
+#include "net/records/GoodsRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DeclaredParts.h"
+#include "ui/framework/Framework.h"
+
+namespace Vorl {
+struct LeagueConfig;
+class PromoEffectView;
+}  // namespace Vorl
+
+namespace Vorl::FeatureDialogs {
+
+class PromoEffectsDialogView;
+class PromoEffectsDialog : public UI::ADialog<PromoEffectsDialogView> {
+ public:
+  VORL_UI_MODEL(PromoEffectsDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The three cards: room enter, room exit and move to centre, of the leagues 15, 16 and 17.
+  void ShowEffectCards();
+  void HowToGet();
+};
+
+class PromoEffectsDialogView : public UI::AnimatedAppearDialogView<PromoEffectsDialog> {
+ public:
+  PromoEffectView* AddEffectCard(const EffectItem& item, const LeagueConfig& league);
+  void Close() { Hide(); }
+  void ShowHowToGetDialog();
+  // The cards of an earlier show go, so that a show has its three.
+  void ClearCards();
+  size_t cardsCount() const;
+
+ private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectsParent);
+  VORL_OPTIONAL_BUTTON(_closeButton, Close());
+  VORL_OPTIONAL_BUTTON(_howToGetButton, ShowHowToGetDialog());
+};
+
+}  // namespace Vorl::FeatureDialogs
