@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "net/records/NiceOfferRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/SalesConfigRecords.h"
@@ -76,6 +78,26 @@ engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku, std
     if (state->isSuccess() && saleBonus && DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->playerStats) AddSaleBonus(*DialogsCollaborators::Of(_links)->playerStats, *saleBonus);
   }
   if (auto* view = _view()) view->ShowOutcome(OutcomeText(*state));
+}
+
+void BankDialog::CheckAutoShowOfferDialog(const DialogsCollaborators* app, const std::string& place) {
+  MagicBoxesController* boxes = app ? app->magicBoxesController : nullptr;
+  if (!boxes) return;
+  std::weak_ptr<char> alive = app->lifetime;
+  // The hide animation's second first; the call is dropped with the account's session.
+  Merovint::Utils::CoroutinesHost::DelayedInvoke(1.0f, [alive, boxes, place] {
+    if (alive.expired() || !boxes->isBoxesAvailable()) return;
+    if (GameConfig::hasInstance() && GameConfig::instance()->dontShowMagicBoxDialog) return;
+    if (!GameConfig::ModuleEnabled<Config::BankConfig>()) return;
+    auto bank = GameConfig::ModuleConfig<Config::BankConfig>();
+    if (!bank || (bank->widget && bank->widget->type != Config::BankWidgetType::None)) return;
+    boxes->ShowMagicBoxesDialog(place, false, false);
+  });
+}
+
+void BankDialog::OnHide() {
+  ADialogWith::OnHide();
+  CheckAutoShowOfferDialog(app(), KEY_FROM);
 }
 
 std::string BankDialog::OutcomeText(const Merovint::Utils::ProgressState& state) {

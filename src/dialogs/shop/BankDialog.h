@@ -68,6 +68,14 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   static void AddSaleBonus(PlayerStats& player, const Config::SaleBonus& bonus);
   // The line the bank shows after a purchase ended.
   static std::string OutcomeText(const Merovint::Utils::ProgressState& state);
+  // The place the bank opens the magic boxes from by itself.
+  static constexpr const char* KEY_FROM = "bankAutoShow";
+  // After a coin dialog has gone (its hide animation's second): the magic boxes, from `place`,
+  // when the bank shows no offer widget of its own, boxes are on and the options do not forbid it.
+  static void CheckAutoShowOfferDialog(const DialogsCollaborators* app, const std::string& place);
+  // Every hide, by the back key or by the close control (whose click ends in OnHide too), offers
+  // the magic boxes the same way.
+  void OnHide() override;
 
   bool isCoinsAnimating = false;
   const std::string& fromPlace() const { return _fromPlace; }
