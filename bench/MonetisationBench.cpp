@@ -107,8 +107,8 @@ double ShowNotEnoughMoneyOnce(Vorl::UI::UIManager* manager) {
   return manager->IsDialogVisible<NotEnoughMoneyDialog>() ? ms : -1;
 }
 
-// The very first show of the process: the template is read and compiled.
-void BM_NotEnoughMoneyFirstShow(benchmark::State& state) {
+// Each iteration a show to its first frame, then a hide that lets it go.
+void NotEnoughMoneyShows(benchmark::State& state) {
   auto* manager = MonetisationManager();
   for (auto _ : state) {
     const double ms = ShowNotEnoughMoneyOnce(manager);
@@ -120,20 +120,12 @@ void BM_NotEnoughMoneyFirstShow(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+// The very first show of the process: the template is read and compiled.
+void BM_NotEnoughMoneyFirstShow(benchmark::State& state) { NotEnoughMoneyShows(state); }
 BENCHMARK(BM_NotEnoughMoneyFirstShow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_NotEnoughMoneyShowAgain(benchmark::State& state) {
-  auto* manager = MonetisationManager();
-  for (auto _ : state) {
-    const double ms = ShowNotEnoughMoneyOnce(manager);
-    if (ms < 0) state.SkipWithError("not enough money did not show");
-    state.SetIterationTime(ms / 1000.0);
-    state.PauseTiming();
-    manager->HideDialog<NotEnoughMoneyDialog>();
-    MonetisationSettle();
-    state.ResumeTiming();
-  }
-}
+void BM_NotEnoughMoneyShowAgain(benchmark::State& state) { NotEnoughMoneyShows(state); }
 BENCHMARK(BM_NotEnoughMoneyShowAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -205,17 +205,36 @@ void BankDialogView::InitializeWidgets() {
 }
 
 void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& packs) {
-  for (auto& cell : _cells)
-    if (cell) engine::SceneObject::Destroy(cell->sceneObject());
+  // The cells on screen go back to the pool, inactive; a cell whose purchase or flight still runs
+  // keeps its pack and is let go instead, so its outcome never lands on another pack.
+  for (auto& cell : _cells) {
+    if (!cell) continue;
+    if (cell->isBusy()) {
+      engine::SceneObject::Destroy(cell->sceneObject());
+      continue;
+    }
+    cell->sceneObject()->SetActive(false);
+    _packsPool.push_back(cell);
+  }
   _cells.clear();
-  engine::SceneObject* cellTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_packTemplate");
-  if (!cellTemplate) return;
+  std::erase_if(_packsPool, [](const engine::Weak<Payments::BankPack>& cell) { return !cell; });
+  engine::SceneObject* cellTemplate = nullptr;
+  int placed = 0;
   for (const auto& data : packs) {
     // A pack the store does not sell cannot be bought: no cell.
     if (data.pack.sku.empty()) continue;
-    engine::SceneObject* made = engine::Instantiate(cellTemplate, _packsContainer);
-    auto* cell = made ? made->FindComponent<Payments::BankPack>() : nullptr;
+    Payments::BankPack* cell = nullptr;
+    if (!_packsPool.empty()) {
+      cell = _packsPool.front().get();
+      _packsPool.erase(_packsPool.begin());
+    } else {
+      if (!cellTemplate) cellTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_packTemplate");
+      engine::SceneObject* made = cellTemplate ? engine::Instantiate(cellTemplate, _packsContainer) : nullptr;
+      cell = made ? made->FindComponent<Payments::BankPack>() : nullptr;
+    }
     if (!cell) continue;
+    engine::SceneObject* made = cell->sceneObject();
+    made->SetSiblingIndex(placed++);
     made->SetActive(true);
     cell->_bankPopup = _bankPopup;
     cell->SetData(data, _viewport ? engine::RectTransform::Of(_viewport) : nullptr);

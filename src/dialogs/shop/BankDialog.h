@@ -97,6 +97,7 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   void SetProductPacks(const std::vector<Payments::BankPackData>& packs);
   void ShowOutcome(const std::string& text);
   const std::vector<engine::Weak<Payments::BankPack>>& cells() const { return _cells; }
+  size_t pooledCells() const { return _packsPool.size(); }
   Payments::BankPopupBonusTMP* bankPopup() const { return _bankPopup; }
   Payments::BankWidgetController* bankWidget() const { return _bankWidget; }
   Payments::BankWidgetView* bankWidgetView() const { return _bankWidgetView; }
@@ -124,6 +125,8 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
   std::vector<engine::Weak<Payments::BankPack>> _cells;
+  // Cells a refill let go, inactive, taken again before a new one is made.
+  std::vector<engine::Weak<Payments::BankPack>> _packsPool;
   VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetController, _bankWidget);
   VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetView, _bankWidgetView);
   bool _followingOffers = false;

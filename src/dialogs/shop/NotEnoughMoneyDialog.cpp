@@ -4,6 +4,7 @@
 
 #include "analytics/Statistic.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/ContentVariations.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
@@ -118,10 +119,7 @@ void NotEnoughMoneyDialog::CheckMagicBoxDialog() const { BankDialog::CheckAutoSh
 
 void NotEnoughMoneyDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
-  variations.clear();
-  for (const char* key : {"default", "NewStyle"})
-    if (engine::SceneObject* made = engine::Prefabs::FindTemplate(sceneObject(), std::string("_content_") + key))
-      variations.push_back(UI::DialogContentNote{key, made});
+  variations = ContentVariationsOf(sceneObject(), {"default", "NewStyle"});
 }
 
 std::string NotEnoughMoneyDialogView::GetContentKey() const {

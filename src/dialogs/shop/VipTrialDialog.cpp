@@ -8,6 +8,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/VorlPassPrices.h"
+#include "dialogs/shop/ContentVariations.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Markup.h"
@@ -37,8 +38,6 @@ namespace {
   engine::ComponentRegistry::Register<VipTrialDialogContent>("VipTrialDialogContent");
   return true;
 }();
-
-constexpr const char* kVipTrialDesignKeys[] = {"superVip", "vipSubscription", "vipSubscriptionType2", "vipSubscriptionType3"};
 
 std::string VipTrialText(const std::string& key, const std::string& fallback) {
   return Shell::LocalizationData::instance().GetString(key, fallback);
@@ -94,10 +93,7 @@ void VipTrialDialog::SendButtonStat(const std::string& value, const std::string&
 
 void VipTrialDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
-  variations.clear();
-  for (const char* key : kVipTrialDesignKeys)
-    if (engine::SceneObject* made = engine::Prefabs::FindTemplate(sceneObject(), std::string("_content_") + key))
-      variations.push_back(UI::DialogContentNote{key, made});
+  variations = ContentVariationsOf(sceneObject(), {"superVip", "vipSubscription", "vipSubscriptionType2", "vipSubscriptionType3"});
 }
 
 std::string VipTrialDialogView::GetContentKey() const {
