@@ -6,7 +6,10 @@
 
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
+#include "data/config/ModulesConfig.h"
+#include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "net/records/SalesConfigRecords.h"
@@ -200,6 +203,65 @@ TEST(NotEnoughMoneyContent, APackTheStoreDoesNotKnowIsNeverOffered) {
   EXPECT_EQ(NotEnoughMoneyDialog::BestPackOf({pack("a", 100), pack("", 500)}, 300)->pack.sku, "a");
   EXPECT_FALSE(NotEnoughMoneyDialog::BestPackOf({pack("", 500)}, 300).has_value());
   EXPECT_FALSE(NotEnoughMoneyDialog::BestPackOf({}, 1).has_value());
+}
+
+// After every hide, bought or not, by the cross or otherwise, the bank and not enough money offer
+// the magic boxes once their hide has played, only while the bank shows no offer widget of its own.
+TEST_F(NotEnoughMoneyEndToEndTest, AfterEveryHideTheMagicBoxesAreOfferedOnlyWithoutABankWidget) {
+  StartToLobby();
+  auto& game = initializer->game();
+  auto* boxes = game.magicBoxesController;
+  ASSERT_TRUE(boxes);
+  boxes->boxesAvailable = true;
+  Vorl::Config::MagicBox box;
+  boxes->magicboxPacks = {Vorl::Payments::MagicBoxPackData{box, {}}};
+  auto useBankWidget = [](int type) {
+    Vorl::Config::ModulesConfig::instance().UpdateModules(
+        {Vorl::Config::Module{"bank", true, {R"({"widget":{"type":)" + std::to_string(type) + "}}"}}});
+  };
+  struct Row {
+    const char* name;
+    int widgetType;
+    std::function<void()> openAndClose;
+    const char* place;
+  };
+  const Row rows[] = {
+      {"not enough money closed by its cross", 0,
+       [&] {
+         ASSERT_TRUE(OpenShortOf(50, Vorl::UI::NotEnoughMoneyReason::TryKick));
+         Shown()->view()->HideClick();
+       },
+       NotEnoughMoneyDialog::KEY_FROM},
+      {"the bank closed by the back key's hide", 0,
+       [&] {
+         engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+         ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::BankDialog>() != nullptr; }, 300));
+         Dialog<Vorl::FeatureDialogs::BankDialog>()->view()->Hide();
+       },
+       Vorl::FeatureDialogs::BankDialog::KEY_FROM},
+      {"not enough money beside the bank's own widget", 1,
+       [&] {
+         ASSERT_TRUE(OpenShortOf(50, Vorl::UI::NotEnoughMoneyReason::TryKick));
+         Shown()->view()->HideClick();
+       },
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    useBankWidget(row.widgetType);
+    boxes->dialogRequests.clear();
+    row.openAndClose();
+    if (HasFatalFailure()) return;
+    StepUntil([] { return false; }, 120);
+    if (row.place) {
+      ASSERT_EQ(boxes->dialogRequests.size(), 1u);
+      EXPECT_EQ(boxes->dialogRequests.front(), (std::pair<std::string, bool>{row.place, false}));
+    } else {
+      EXPECT_TRUE(boxes->dialogRequests.empty());
+    }
+    for (auto* open : uiManager->visibleDialogs()) open->view()->Hide();
+    StepUntil([] { return false; }, 120);
+  }
 }
 
 }  // namespace
