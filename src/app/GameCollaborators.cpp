@@ -127,6 +127,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.richEffectOffersController = game.richEffectOffersController.get();
   record.salesController = game.salesController.get();
   record.valueOffersController = game.valueOffersController.get();
+  record.vipController = game.vipController.get();
   record.vipSystemController = game.vipSystemController.get();
   record.vorlPassController = game.vorlPassController.get();
   record.voteService = game.voteService.get();

@@ -25,6 +25,7 @@ class IRewardsClaim;
 class RichEffectOffersController;
 class SalesController;
 class ValueOffersController;
+class VipController;
 class VipSystemController;
 class VorlPassController;
 class WinStreakService;
@@ -75,6 +76,7 @@ struct DialogsCollaborators {
   RichEffectOffersController* richEffectOffersController = nullptr;
   SalesController* salesController = nullptr;
   ValueOffersController* valueOffersController = nullptr;
+  VipController* vipController = nullptr;
   VipSystemController* vipSystemController = nullptr;
   VorlPassController* vorlPassController = nullptr;
   UI::IVoteAnswers* voteService = nullptr;

@@ -6,7 +6,12 @@
 
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
+#include "data/config/GameConfig.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/VipTrialDialog.h"
+#include "shop/payments/VipController.h"
+#include "net/records/StoreProductRecords.h"
 #include "shop/offers/AdPointType.h"
 #include "shop/offers/Advertising.h"
 #include "engine/loop/Routine.h"
@@ -54,8 +59,54 @@ std::shared_ptr<Game> VideoEntryRecord() {
   return game;
 }
 
+// Not enough money with the store's four coin packs: 250 coins short offers the pack of 300.
+std::shared_ptr<Game> CoinPacksRecord() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  auto iaps = std::make_shared<Config::ProductsIaps>();
+  iaps->coinsPacks = std::make_shared<Config::Product>();
+  iaps->coinsPacks->packs = std::make_shared<std::vector<Config::ProductsPack>>();
+  const std::pair<const char*, int32_t> packs[] = {{"coins_0", 100}, {"coins_1", 300}, {"coins_2", 600}, {"coins_3", 1200}};
+  Payments::PurchasingSkus skus;
+  std::vector<platform::PlatformStore::CatalogProduct> products;
+  int32_t icon = 0;
+  for (const auto& [sku, count] : packs) {
+    Config::ProductsPack pack;
+    pack.sku = sku;
+    pack.count = count;
+    pack.value = icon++;
+    iaps->coinsPacks->packs->push_back(pack);
+    skus.skuIds.push_back(sku);
+    products.push_back({sku, 0.99 + icon, std::to_string(count) + " coins", ""});
+  }
+  config->products = std::make_shared<Config::ProductsConfig>(iaps);
+  return StoreRecord(std::move(products), skus);
+}
+
+// The super-VIP trial with the store's price of the trial product after the free days.
+std::shared_ptr<Game> VipTrialRecord() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  auto iaps = std::make_shared<Config::ProductsIaps>();
+  iaps->superVipTrialPack = std::make_shared<Config::VipPacksInfo>();
+  iaps->superVipTrialPack->sku = "vip_trial";
+  iaps->superVipTrialPack->price = 4.99;
+  config->products = std::make_shared<Config::ProductsConfig>(iaps);
+  Payments::PurchasingSkus skus;
+  skus.skuSuperTrialVipId = "vip_trial";
+  auto game = StoreRecord({{"vip_trial", 4.99, "Super VIP trial", ""}}, skus);
+  game->vipController->SetupDependencies(nullptr, game->mobilePayments.get());
+  return game;
+}
+
 }  // namespace
 }  // namespace Vorl::UI::GallerySamples
+
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::GallerySamples::VipTrialRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipTrialRecord)
+
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::NotEnoughMoneyDialog, "default", Vorl::UI::GallerySamples::CoinPacksRecord)
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "offer widget", Vorl::UI::GallerySamples::StarterOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "single offer", Vorl::UI::GallerySamples::StarterOfferRecord)

@@ -216,7 +216,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"remote_settings", [] { return Json{{"errorsLogging", true}, {"errorsLength", 400}, {"exceptionsTrace", true}}; }},
       {"redesign", [] { return Json{{"isCarromMainScene", false}}; }},
       {"voice_communication", [] { return Json{{"isVoiceInterfaceEnable", false}}; }},
-      {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}}; }},
+      {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}, {"trialPeriod", 3}}; }},
       {"auth", [] { return Json{{"confirmationReward", 20}, {"accountLossWarning", true}, {"logoutWarning", true}}; }},
       {"payment_shop", [] { return Json{{"offers", Json::array()}}; }},
       // Without an energy record neither of the story's modes is in force: `--story` serves one.
@@ -679,6 +679,12 @@ void SetOptionsSnapshot(Sandbox& server, Json snapshot) {
   auto state = std::make_shared<OptionsState>();
   state->snapshot = std::make_unique<Json>(std::move(snapshot));
   Install(server, std::move(state), false);
+}
+
+void AddVipTrialToOptions(nlohmann::ordered_json& snapshot) {
+  snapshot["products"]["super_vip_trial"] = {{"sku", kVipTrialSku}, {"price", kVipTrialPrice}, {"count", kVipTrialSeconds}, {"discount", 0}};
+  // The same trial while the world's super-VIP sale runs.
+  snapshot["products"]["super_vip_trial_discount"] = snapshot["products"]["super_vip_trial"];
 }
 
 }  // namespace sandbox

@@ -50,6 +50,13 @@ struct OptionsWorldSpec {
 // The snapshot without its envelope.
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
 
+// The free trial of the super-VIP subscription (three days) that the trial dialog sells; the run
+// command's world has it, a test's world only when it adds it.
+inline constexpr const char* kVipTrialSku = "vip_trial";
+inline constexpr double kVipTrialPrice = 4.99;
+inline constexpr long long kVipTrialSeconds = 3 * 86400;
+void AddVipTrialToOptions(nlohmann::ordered_json& snapshot);
+
 // The event contest's single offer's pack, which the run's store sells (50 of the event's currency).
 inline constexpr const char* kEventPackSku = "event_pack_1";
 // Every module the world sends, in the client's registration order.

@@ -173,6 +173,10 @@ int main(int argc, char** argv) {
         storeProducts.push_back({{"id", vip.value("sku", "")}, {"price", vip.value("price", 0.0)},
                                  {"title", "Super VIP for " + std::to_string(vip.value("count", 0LL) / 86400) + " days"}});
       }
+    // The super-VIP trial: a subscription whose first days cost nothing.
+    payments->subscriptionSkus.insert(sandbox::kVipTrialSku);
+    payments->vipSecondsBySku[sandbox::kVipTrialSku] = sandbox::kVipTrialSeconds;
+    storeProducts.push_back({{"id", sandbox::kVipTrialSku}, {"price", sandbox::kVipTrialPrice}, {"title", "Super VIP trial"}});
     // The value offer's pack, whose coins the server credits as a coin pack's.
     payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
     storeProducts.push_back({{"id", sandbox::kValueOfferSku}, {"price", 1.99}, {"title", "Value pack"}});
@@ -205,6 +209,11 @@ int main(int argc, char** argv) {
       }
     }
     sandbox::InstallPaymentRoutes(sb, std::move(packs), payments);
+    // A journey's stand-in for coins spent on another device: the next status leaves 10.
+    sb.SetHandler("sandbox/money/spent", [](const sandbox::ReceivedRequest&) {
+      sandbox::Answer::SetStatusMoney(10);
+      return sandbox::Answer::Envelope(nlohmann::json{{"coins", 10}});
+    });
   }
   // After the dialogs' routes: the account store answers every account request. A second player
   // of the backend, Bea, signs in on the sign-in screen with her e-mail and password.
@@ -380,6 +389,7 @@ int main(int argc, char** argv) {
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
+    sandbox::AddVipTrialToOptions(snapshot);
     // The bank's coins for a video.
     snapshot["ad_points"].push_back({{"point", "coins_store"}, {"product", 1}, {"count", 10}});
     snapshot["ad_points_available"].push_back("coins_store");

@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "net/records/NiceOfferRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/SalesConfigRecords.h"
@@ -76,6 +78,26 @@ engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku, std
     if (state->isSuccess() && saleBonus && DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->playerStats) AddSaleBonus(*DialogsCollaborators::Of(_links)->playerStats, *saleBonus);
   }
   if (auto* view = _view()) view->ShowOutcome(OutcomeText(*state));
+}
+
+void BankDialog::CheckAutoShowOfferDialog(const DialogsCollaborators* app, const std::string& place) {
+  MagicBoxesController* boxes = app ? app->magicBoxesController : nullptr;
+  if (!boxes) return;
+  std::weak_ptr<char> alive = app->lifetime;
+  // The hide animation's second first; the call is dropped with the account's session.
+  Merovint::Utils::CoroutinesHost::DelayedInvoke(1.0f, [alive, boxes, place] {
+    if (alive.expired() || !boxes->isBoxesAvailable()) return;
+    if (GameConfig::hasInstance() && GameConfig::instance()->dontShowMagicBoxDialog) return;
+    if (!GameConfig::ModuleEnabled<Config::BankConfig>()) return;
+    auto bank = GameConfig::ModuleConfig<Config::BankConfig>();
+    if (!bank || (bank->widget && bank->widget->type != Config::BankWidgetType::None)) return;
+    boxes->ShowMagicBoxesDialog(place, false, false);
+  });
+}
+
+void BankDialog::OnHide() {
+  ADialogWith::OnHide();
+  CheckAutoShowOfferDialog(app(), KEY_FROM);
 }
 
 std::string BankDialog::OutcomeText(const Merovint::Utils::ProgressState& state) {
@@ -183,17 +205,36 @@ void BankDialogView::InitializeWidgets() {
 }
 
 void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& packs) {
-  for (auto& cell : _cells)
-    if (cell) engine::SceneObject::Destroy(cell->sceneObject());
+  // The cells on screen go back to the pool, inactive; a cell whose purchase or flight still runs
+  // keeps its pack and is let go instead, so its outcome never lands on another pack.
+  for (auto& cell : _cells) {
+    if (!cell) continue;
+    if (cell->isBusy()) {
+      engine::SceneObject::Destroy(cell->sceneObject());
+      continue;
+    }
+    cell->sceneObject()->SetActive(false);
+    _packsPool.push_back(cell);
+  }
   _cells.clear();
-  engine::SceneObject* cellTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_packTemplate");
-  if (!cellTemplate) return;
+  std::erase_if(_packsPool, [](const engine::Weak<Payments::BankPack>& cell) { return !cell; });
+  engine::SceneObject* cellTemplate = nullptr;
+  int placed = 0;
   for (const auto& data : packs) {
     // A pack the store does not sell cannot be bought: no cell.
     if (data.pack.sku.empty()) continue;
-    engine::SceneObject* made = engine::Instantiate(cellTemplate, _packsContainer);
-    auto* cell = made ? made->FindComponent<Payments::BankPack>() : nullptr;
+    Payments::BankPack* cell = nullptr;
+    if (!_packsPool.empty()) {
+      cell = _packsPool.front().get();
+      _packsPool.erase(_packsPool.begin());
+    } else {
+      if (!cellTemplate) cellTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_packTemplate");
+      engine::SceneObject* made = cellTemplate ? engine::Instantiate(cellTemplate, _packsContainer) : nullptr;
+      cell = made ? made->FindComponent<Payments::BankPack>() : nullptr;
+    }
     if (!cell) continue;
+    engine::SceneObject* made = cell->sceneObject();
+    made->SetSiblingIndex(placed++);
     made->SetActive(true);
     cell->_bankPopup = _bankPopup;
     cell->SetData(data, _viewport ? engine::RectTransform::Of(_viewport) : nullptr);

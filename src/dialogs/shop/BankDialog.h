@@ -68,6 +68,14 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   static void AddSaleBonus(PlayerStats& player, const Config::SaleBonus& bonus);
   // The line the bank shows after a purchase ended.
   static std::string OutcomeText(const Merovint::Utils::ProgressState& state);
+  // The place the bank opens the magic boxes from by itself.
+  static constexpr const char* KEY_FROM = "bankAutoShow";
+  // After a coin dialog has gone (its hide animation's second): the magic boxes, from `place`,
+  // when the bank shows no offer widget of its own, boxes are on and the options do not forbid it.
+  static void CheckAutoShowOfferDialog(const DialogsCollaborators* app, const std::string& place);
+  // Every hide, by the back key or by the close control (whose click ends in OnHide too), offers
+  // the magic boxes the same way.
+  void OnHide() override;
 
   bool isCoinsAnimating = false;
   const std::string& fromPlace() const { return _fromPlace; }
@@ -89,6 +97,7 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   void SetProductPacks(const std::vector<Payments::BankPackData>& packs);
   void ShowOutcome(const std::string& text);
   const std::vector<engine::Weak<Payments::BankPack>>& cells() const { return _cells; }
+  size_t pooledCells() const { return _packsPool.size(); }
   Payments::BankPopupBonusTMP* bankPopup() const { return _bankPopup; }
   Payments::BankWidgetController* bankWidget() const { return _bankWidget; }
   Payments::BankWidgetView* bankWidgetView() const { return _bankWidgetView; }
@@ -116,6 +125,8 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
   std::vector<engine::Weak<Payments::BankPack>> _cells;
+  // Cells a refill let go, inactive, taken again before a new one is made.
+  std::vector<engine::Weak<Payments::BankPack>> _packsPool;
   VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetController, _bankWidget);
   VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetView, _bankWidgetView);
   bool _followingOffers = false;

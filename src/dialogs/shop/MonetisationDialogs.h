@@ -8,19 +8,14 @@
 
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/VipTrialDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 
-enum class VipTrialDialogContentKeys : int32_t { superVip = -1, vipSubscription = 0, vipSubscriptionType2 = 1, vipSubscriptionType3 = 2 };
-const char* ToString(VipTrialDialogContentKeys key);
-
-struct VipTrialDialogContentParams {
-  std::string contentKey;
-  std::string fromPlace;
-};
 
 
 VORL_PENDING_DIALOG(BankGiftsDialog)
@@ -39,13 +34,6 @@ VORL_PENDING_DIALOG(IapsNotInitializedDialog)
 VORL_PENDING_DIALOG_BEGIN(MagicBoxesDialog)
   // Remembers that the boxes were shown once, so the room does not offer them again after a round.
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-VORL_PENDING_DIALOG_END
-
-VORL_PENDING_DIALOG_BEGIN(NotEnoughMoneyDialog)
-  struct Parameters {
-    int64_t value = 0;
-    NotEnoughMoneyReason reason = NotEnoughMoneyReason::TryKick;
-  };
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
@@ -78,7 +66,6 @@ VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
 VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)
 VORL_PENDING_DIALOG(VipSystemSaleDialog)
-VORL_PENDING_DIALOG(VipTrialDialog)
 VORL_PENDING_DIALOG(X2ClanDialog)
 VORL_PENDING_DIALOG(X2ContestDialog)
 VORL_PENDING_DIALOG(X2StickersDialog)

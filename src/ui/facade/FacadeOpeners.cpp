@@ -223,6 +223,11 @@ class FacadeOpeners final : public Openers {
   void ShowSuperVipCongratsDialog() override {
     if (VorlUI* facade = Facade()) facade->ShowSuperVipCongratsDialog();
   }
+  void ShowVipTrialOffer(std::function<void()> yesAction, std::function<void()> noAction, const std::string& statKey,
+                         const std::string& declineTitle, const std::string& declineDescription) override {
+    if (VorlUI* facade = Facade())
+      facade->ShowVipTrialOffer(std::move(yesAction), std::move(noAction), statKey, declineTitle, declineDescription);
+  }
   void ShowVorlPassDialog(std::any parameters) override {
     if (VorlUI* facade = Facade()) facade->ShowVorlPassDialog(std::move(parameters));
   }

@@ -213,6 +213,9 @@ class Openers {
   // The text popup `hint` (a widget) at `rect`, on top, with the VIP points comment.
   virtual void ShowVipHint(Vorl::Widgets::PopupWithText* hint, engine::Rect rect) = 0;
   virtual void ShowSuperVipCongratsDialog() = 0;
+  // Asks whether the player gives the free VIP up; an empty title or text takes its default.
+  virtual void ShowVipTrialOffer(std::function<void()> yesAction, std::function<void()> noAction, const std::string& statKey,
+                                 const std::string& declineTitle, const std::string& declineDescription) = 0;
   virtual void ShowVorlPassDialog(std::any parameters) = 0;
   virtual void ShowVorlPassLevelsDialog(std::any parameters) = 0;
   virtual void CheckVorlPassPointsRewardDialog(std::any reward, std::function<void()> onCompleted) = 0;

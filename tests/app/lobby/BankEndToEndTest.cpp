@@ -63,6 +63,8 @@ class BankEndToEndTest : public StoreEndToEndTest {
     return shown;
   }
 
+  std::string CoinSkuOf(size_t i) const { return i < catalog.size() ? catalog[i].id : std::string(); }
+
   size_t packCount = 0;
   std::vector<platform::PlatformStore::CatalogProduct> catalog;
 };
@@ -300,6 +302,48 @@ TEST_F(BankEndToEndTest, OnThePaymentPageEditionAPackIsPaidOnItsPageAndTheServer
   EXPECT_EQ(payments->credits, 1);
   const std::string expected = std::to_string(std::stoll(coinsBefore) + payments->coinsBySku[first->data().pack.sku]);
   EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == expected; }, 600)) << Digits(Lobby()->coinsText());
+}
+
+// The bank opened again reuses its cells; a cell whose purchase still waits for the server when
+// the bank closes keeps its pack and is not reused, and that purchase is credited once.
+TEST_F(BankEndToEndTest, TheBankReusesItsCellsButNeverOneWhosePurchaseStillRuns) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  auto* coins = engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton");
+  auto open = [&]() -> BankDialogView* {
+    coins->Click();
+    if (!StepUntil([&] { return Bank() != nullptr; }, 300)) return nullptr;
+    return dynamic_cast<BankDialogView*>(Bank()->view());
+  };
+  auto close = [&] {
+    Bank()->view()->Hide();
+    return StepUntil([&] { return Bank() == nullptr; }, 300);
+  };
+  BankDialogView* view = open();
+  ASSERT_TRUE(view && view->cells().size() == packCount);
+  std::vector<Vorl::Payments::BankPack*> first;
+  for (const auto& cell : view->cells()) first.push_back(cell.get());
+  server.HoldAnswers("api/payment/googlePlay");
+  first[1]->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 900));
+  ASSERT_TRUE(close());
+  view = open();
+  ASSERT_TRUE(view && view->cells().size() == packCount);
+  EXPECT_EQ(view->cells()[0].get(), first[0]) << "an idle cell is taken from the pool";
+  for (const auto& cell : view->cells()) {
+    EXPECT_NE(cell.get(), first[1]) << "the cell of the running purchase is not reused";
+    EXPECT_TRUE(cell->buyButton()->interactable());
+  }
+  EXPECT_EQ(view->cells()[1]->data().pack.sku, CoinSkuOf(1)) << "each pack in its place";
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900));
+  engine::Engine::Step(60);
+  EXPECT_EQ(payments->credits, 1) << "credited once";
+  ASSERT_TRUE(close());
+  view = open();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->cells().size(), packCount) << "a refill shows every pack again";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/shell/PushNotifications.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "net/backend/ServerRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "platform/GalleryPicker.h"
 #include "data/player/ContestStats.h"
 #include "net/records/LeagueRecords.h"
@@ -38,6 +39,11 @@ TEST_F(CatalogueTest, VipTrialContentKeyFollowsTheSubscriptionModule) {
     bool redesign;
     const char* key;
   };
+  // The options sell a trial, so the dialog stays up waiting for the store.
+  auto iaps = std::make_shared<Vorl::Config::ProductsIaps>();
+  iaps->superVipTrialPack = std::make_shared<Vorl::Config::VipPacksInfo>();
+  iaps->superVipTrialPack->sku = "vip_trial";
+  UseConfig()->products = std::make_shared<Vorl::Config::ProductsConfig>(iaps);
   for (const Row row : {Row{false, false, "superVip"}, Row{true, false, "vipSubscription"}, Row{true, true, "vipSubscriptionType3"}}) {
     UseModules({{"vip_subscription", row.subscription, {row.redesign ? R"({"vipSubscriptionDesignType":1})" : "{}"}}});
     ui->ShowVipTrialDialog(false, "plc");
@@ -45,6 +51,16 @@ TEST_F(CatalogueTest, VipTrialContentKeyFollowsTheSubscriptionModule) {
     EXPECT_EQ(Next<VipTrialDialogContentParams>()->contentKey, row.key);
     EXPECT_EQ(Next<VipTrialDialogContentParams>()->fromPlace, "plc");
     Step();
+    // The dialog opens with the design of that key; it goes before the next row asks again (a
+    // second request while it shows opens nothing more).
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->IsDialogVisible(&Vorl::UI::UiTypes::Of<VipTrialDialog>()); }, 300));
+    auto* shown = dynamic_cast<VipTrialDialog*>(manager->FindCachedDialog(&Vorl::UI::UiTypes::Of<VipTrialDialog>()));
+    ASSERT_TRUE(shown);
+    auto* view = dynamic_cast<VipTrialDialogView*>(shown->view());
+    ASSERT_TRUE(view && view->GetDialogContentNote());
+    EXPECT_EQ(view->GetDialogContentNote()->key, row.key);
+    EXPECT_EQ(shown->fromPlace(), "plc");
+    CloseDialogs();
   }
   LogCapture log;
   ui->ShowVipTrialDialogByContentKey("", "x");

@@ -305,6 +305,8 @@ void BankPack::OnPurchaseFailed(const std::string& error) {
   HoldCoinsForPurchase(false);
 }
 
+bool BankPack::isBusy() const { return isCoinsAnimationPlaying() || _presses.IsRunning(_buyButton); }
+
 void BankPack::CancelCoinsAnimation() {
   if (!_coinsAnimationRoutine.empty()) {
     Merovint::Utils::CoroutinesHost::StopCoroutine(_coinsAnimationRoutine);

@@ -89,6 +89,8 @@ class BankPack : public Utils::ValidateComponent {
   void OnPurchaseFailed(const std::string& error);
   void CancelCoinsAnimation();
   bool isCoinsAnimationPlaying() const { return !_coinsAnimationRoutine.empty(); }
+  // Its purchase or its coins' flight still runs: the cell keeps its pack until they end.
+  bool isBusy() const;
 
   engine::Button* buyButton() const { return _buyButton; }
   int32_t coinsAmount() const { return _coinsAmount; }

@@ -1,0 +1,337 @@
+#include "dialogs/shop/VipTrialDialog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "analytics/Statistic.h"
+#include "app/shell/LocalizationData.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
+#include "data/player/VorlPassPrices.h"
+#include "dialogs/shop/ContentVariations.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/device/Culture.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/PopupSaveRecords.h"
+#include "net/records/StoreProductRecords.h"
+#include "net/records/VipRecords.h"
+#include "shop/payments/LoopBenefitsPanel.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/VipController.h"
+#include "shop/payments/VipScreens.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(VipTrialDialog, "VipTrialDlg", VipTrialDialogView)
+
+namespace {
+
+[[maybe_unused]] const bool kVipTrialContentRegistered = [] {
+  engine::ComponentRegistry::Register<VipTrialDialogContent>("VipTrialDialogContent");
+  return true;
+}();
+
+std::string VipTrialText(const std::string& key, const std::string& fallback) {
+  return Shell::LocalizationData::instance().GetString(key, fallback);
+}
+
+std::string VipTrialReplaced(std::string text, const std::string& key, const std::string& value) {
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
+  return text;
+}
+
+std::shared_ptr<Config::VipSubscriptionConfig> VipTrialSubscription() { return GameConfig::ModuleConfig<Config::VipSubscriptionConfig>(); }
+
+}  // namespace
+
+// ---- Model
+
+engine::Routine VipTrialDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  _contentKey = "superVip";
+  if (const auto* params = std::any_cast<VipTrialDialogContentParams>(&parameter)) {
+    if (!params->contentKey.empty()) _contentKey = params->contentKey;
+    if (!params->fromPlace.empty()) _customStatRef = params->fromPlace;
+  }
+  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  Network::ShownPopupSaveRequest request;
+  request.popup = "vip";
+  UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
+}
+
+bool VipTrialDialog::canClose() const {
+  if (_contentKey == "vipSubscriptionType2" || _contentKey == "vipSubscriptionType3") return false;
+  return AMultiDialogWithStatistics::canClose();
+}
+
+bool VipTrialDialog::storeReady() const {
+  const DialogsCollaborators* game = app();
+  return game && game->mobilePayments && game->mobilePayments->isInitialized();
+}
+
+engine::Routine VipTrialDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
+  const DialogsCollaborators* game = app();
+  if (!game || !game->mobilePayments) {
+    state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+    co_return;
+  }
+  co_await game->mobilePayments->PurchasePack(state, skuId, _contentKey, "fromTrialPopup");
+}
+
+void VipTrialDialog::SendButtonStat(const std::string& value, const std::string& reference) const {
+  UI::FrameworkStatistics::Send(LogKeys::popupButtonClick, value, _customStatPlc, reference);
+}
+
+// ---- View
+
+void VipTrialDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
+  variations = ContentVariationsOf(sceneObject(), {"superVip", "vipSubscription", "vipSubscriptionType2", "vipSubscriptionType3"});
+}
+
+std::string VipTrialDialogView::GetContentKey() const {
+  const VipTrialDialog* shown = _model();
+  return shown ? shown->GetContentKey() : std::string("superVip");
+}
+
+// ---- Content
+
+void VipTrialDialogContent::OnCreated() { Bind(); }
+
+void VipTrialDialogContent::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_spinner, root, "_spinner");
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  Widgets::BindPart(_refuseButton, root, "_refuseButton");
+  Widgets::BindPart(_refuseTextButton, root, "_refuseTextButton");
+  Widgets::BindPart(_termsButton, root, "_termsButton");
+  Widgets::BindPart(_policyButton, root, "_policyButton");
+  Widgets::BindPart(_buttonDescription, root, "_buttonDescription");
+  Widgets::BindPart(_platformText, root, "_platformText");
+  Widgets::BindPart(_leagueMaxRewardText, root, "_leagueMaxRewardText");
+  Widgets::BindPart(_dailyRewardAmount, root, "_dailyRewardAmount");
+  Widgets::BindPart(_loopBenefitsPanel, root, "_loopBenefitsPanel");
+  Widgets::BindPart(_vorlPointsAdvantageView, root, "_vorlPointsAdvantageView");
+  Widgets::BindPart(_todPointsAdvantageView, root, "_todPointsAdvantageView");
+  auto bind = [this](engine::Button* button, void (VipTrialDialogContent::*handler)()) {
+    if (!button) return;
+    button->onClick.AddListener([self = weak<VipTrialDialogContent>(), handler] {
+      if (auto* content = self.get()) (content->*handler)();
+    });
+  };
+  bind(_buyButton, &VipTrialDialogContent::OnBuyButtonPressed);
+  bind(_refuseButton, &VipTrialDialogContent::OnRefuseOrHidePressed);
+  bind(_refuseTextButton, &VipTrialDialogContent::OnRefuseOrHidePressed);
+  bind(_termsButton, &VipTrialDialogContent::OnTermsButtonPressed);
+  bind(_policyButton, &VipTrialDialogContent::OnPolicyButtonPressed);
+}
+
+void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameters) {
+  (void)parameters;
+  Bind();
+  VipTrialDialog* shown = model();
+  if (!shown) {
+    Logg::LogError("VipTrialDialogContent: _model is not VipTrialDialog");
+    return;
+  }
+  _packData.reset();
+  if (_buyButton) _buyButton->SetInteractable(false);
+  if (_spinner) _spinner->SetActive(true);
+  StartCoroutine(LoadPack());
+  if (_platformText) _platformText->SetText(GetTrialPlatformText());
+  if (_leagueMaxRewardText)
+    _leagueMaxRewardText->SetMarkup(engine::Markup::Format(
+        VipTrialText("ostrel_vip_trial_league_reward", "Each win in the League can bring you up to <b>{amount}</b>:coins:"),
+        {{"{amount}", "5000"}}));
+  if (_dailyRewardAmount) {
+    int64_t amount = 1700;
+    auto super = GameConfig::hasInstance() ? GameConfig::instance()->superVipConfig : nullptr;
+    if (super && super->experimentType == "svip" && !super->rewardsVariants.empty() && super->rewardsVariants.front().rewards &&
+        !super->rewardsVariants.front().rewards->products.empty())
+      amount = static_cast<int64_t>(super->rewardsVariants.front().rewards->products.front().count);
+    _dailyRewardAmount->SetText(std::to_string(amount));
+  }
+  if (_loopBenefitsPanel) {
+    if (shown->GetContentKey() == "vipSubscriptionType3") {
+      std::vector<LoopBenefitData> benefits;
+      if (auto record = VipTrialSubscription())
+        for (int32_t id : record->subscriptionBenefits)
+          benefits.push_back({id, VipTrialText("ostrel_vip_system_benefit_" + std::to_string(id) + "_2", "Something special")});
+      _loopBenefitsPanel->Init(benefits);
+    } else {
+      _loopBenefitsPanel->Init(VipSubscriptionScreenView::SubscriptionBenefits());
+    }
+  }
+  // This edition counts VIP points; the truth-or-dare points view belongs to another.
+  if (_vorlPointsAdvantageView) _vorlPointsAdvantageView->SetActive(true);
+  if (_todPointsAdvantageView) _todPointsAdvantageView->SetActive(false);
+}
+
+engine::Routine VipTrialDialogContent::LoadPack() {
+  // Without a trial product in the options there is nothing to wait for.
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto iaps = config && config->products ? config->products->productsIaps : nullptr;
+  if (!iaps || (!iaps->superVipTrialPack && !iaps->superVipTrialSalePack)) {
+    Logg::LogWarning("[VipTrialDialog] The options sell no trial: the trial is not offered");
+    if (_spinner) _spinner->SetActive(false);
+    Hide();
+    co_return;
+  }
+  float waited = 0;
+  while (model() && !model()->storeReady() && waited < VipTrialDialog::kStoreWaitSeconds) {
+    co_await engine::WaitSeconds(0.5f);
+    waited += 0.5f;
+  }
+  VipTrialDialog* shown = model();
+  if (!shown) co_return;
+  if (_spinner) _spinner->SetActive(false);
+  const DialogsCollaborators* game = shown->app();
+  if (!shown->storeReady() || !game || !game->vipController) {
+    Logg::LogWarning("[VipTrialDialog] The store is not ready: the trial is not offered");
+    Hide();
+    co_return;
+  }
+  const Payments::VipPackData pack = game->vipController->GetTrialPackData();
+  if (pack.pack.sku.empty()) {
+    Logg::LogWarning("[VipTrialDialog] No trial pack to offer");
+    Hide();
+    co_return;
+  }
+  InitializeTrialPack(pack);
+}
+
+void VipTrialDialogContent::InitializeTrialPack(const Payments::VipPackData& packData) {
+  _packData = packData;
+  const std::string price = PriceText(packData.storeMetadata.localizedPriceString, packData.storeMetadata.localizedPrice);
+  if (_buttonDescription) _buttonDescription->SetText(GetPriceInPeriodButtonText(price));
+  if (_buyButton) _buyButton->SetInteractable(true);
+}
+
+std::string VipTrialDialogContent::PriceText(const std::string& storeText, double price) {
+  if (!std::isfinite(price)) return storeText;
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.2f", std::nearbyint(price * 100.0) / 100.0);
+  std::string number = digits;
+  // The shortest form of the number: no trailing zeros, no lone decimal mark.
+  while (!number.empty() && number.back() == '0') number.pop_back();
+  if (!number.empty() && number.back() == '.') number.pop_back();
+  const std::string mark = engine::Culture::decimalSeparator();
+  if (const size_t dot = number.find('.'); dot != std::string::npos && !mark.empty()) number.replace(dot, 1, mark);
+  return VorlPassPrices::ReplacePriceNumber(storeText, number);
+}
+
+int VipTrialDialogContent::trialPeriod() {
+  // A record without a period of its own (0 or less) offers the default trial, never "0 days".
+  auto record = VipTrialSubscription();
+  return record && record->trialPeriod > 0 ? record->trialPeriod : DEFAULT_TRIAL;
+}
+
+std::string VipTrialDialogContent::daysCountText() {
+  const int days = trialPeriod();
+  return VipTrialReplaced(Shell::LocalizationData::instance().GetString("n_days", "{amount} day", days), "{amount}", std::to_string(days));
+}
+
+std::string VipTrialDialogContent::GetPriceInPeriodButtonText(const std::string& priceInPeriod) {
+  auto record = VipTrialSubscription();
+  const std::string fallback = "{days} free, further {amount} per week";
+  const std::string text = record && record->isAfterTrialMonthly ? VipTrialText("ostrel_vip_trial_price_month", fallback)
+                                                                 : VipTrialText("ostrel_vip_trial_price_week", fallback);
+  return VipTrialReplaced(VipTrialReplaced(text, "{days}", daysCountText()), "{amount}", priceInPeriod);
+}
+
+std::string VipTrialDialogContent::GetTrialPlatformText() {
+  const std::string text = VipTrialText(
+      "ostrel_vip_trial_platform",
+      "Subscriptions are an auto-renewable service with a debit. At the request of the user, the renewal of the subscription can be "
+      "turned off in Google Play in the \"Subscriptions\" section.");
+  return VipTrialReplaced(text, "{days}", daysCountText());
+}
+
+void VipTrialDialogContent::OnBuyButtonPressed() {
+  VipTrialDialog* shown = model();
+  if (!shown) {
+    Logg::LogError("VipTrialDialogContent: _model is not VipTrialDialog");
+    return;
+  }
+  UI::IDialogView* view = _view();
+  // Before the pack is known the press only switches the button off: nothing is bought.
+  if (!_packData || _packData->pack.sku.empty() || !view) {
+    if (_buyButton) _buyButton->SetInteractable(false);
+    return;
+  }
+  // One purchase a press; the request holds the model, so a purchase the refusal started after
+  // the dialog went still ends on its own.
+  auto self = weak<VipTrialDialogContent>();
+  view->StartRequest(_buyButton, [shown, sku = _packData->pack.sku, self](UI::ProgressStatePtr state) {
+    return [](VipTrialDialog* dialog, UI::ProgressStatePtr state, std::string sku, engine::Weak<VipTrialDialogContent> self) -> engine::Routine {
+      co_await dialog->PurchasePack(state, sku);
+      if (!state->isSuccess()) co_return;
+      Statistic::Send("super_vip_trial_applied", "", "fromPromoPopup");
+      if (UI::Openers::hasInstance()) {
+        UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<VipPromoDialog>());
+        UI::Openers::instance()->ShowSuperVipCongratsDialog();
+      }
+      if (auto* content = self.get()) content->OnPurchased();
+    }(shown, std::move(state), sku, self);
+  });
+}
+
+void VipTrialDialogContent::OnPurchased() {
+  if (_buyButton) _buyButton->SetInteractable(true);
+  Hide();
+}
+
+void VipTrialDialogContent::OnRefuseOrHidePressed() {
+  Statistic::Send("s_vip_refuse_click");
+  if (!UI::Openers::hasInstance()) {
+    Hide();
+    return;
+  }
+  auto record = VipTrialSubscription();
+  const std::string title = record && record->trialDeclinePopup ? record->trialDeclinePopup->title : std::string();
+  const std::string description = record && record->trialDeclinePopup ? record->trialDeclinePopup->description : std::string();
+  auto self = weak<VipTrialDialogContent>();
+  UI::Openers::instance()->ShowVipTrialOffer(
+      [self] {
+        Statistic::Send("s_vip_refuse_answer", "1", "");
+        if (auto* content = self.get()) {
+          content->OnBuyButtonPressed();
+          content->Hide();
+        }
+      },
+      [self] {
+        Statistic::Send("s_vip_refuse_answer", "0", "");
+        if (auto* content = self.get()) content->Hide();
+      },
+      "s_vip_refuse_popup_show", title, description);
+}
+
+engine::Button* VipTrialDialogContent::refuseButton() const {
+  if (_refuseButton && _refuseButton->sceneObject()->isActiveInTree()) return _refuseButton;
+  return _refuseTextButton;
+}
+
+void VipTrialDialogContent::OnTermsButtonPressed() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenTermsAndConditions();
+}
+
+void VipTrialDialogContent::OnPolicyButtonPressed() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenConfidentialityPolicy();
+}
+
+// ---- Gallery: each design (the store's price stays empty where no store runs)
+
+VORL_GALLERY_SAMPLE(VipTrialDialog, "default", [] { return std::any(VipTrialDialogContentParams{"superVip", "gallery"}); })
+VORL_GALLERY_SAMPLE(VipTrialDialog, "subscription", [] { return std::any(VipTrialDialogContentParams{"vipSubscription", "gallery"}); })
+VORL_GALLERY_SAMPLE(VipTrialDialog, "redesign", [] { return std::any(VipTrialDialogContentParams{"vipSubscriptionType3", "gallery"}); })
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,121 @@
+#pragma once
+// The super-VIP trial: a free trial period of the subscription, bought through the purchase facade
+// with the trial product, its price after the trial and the store's renewal rules, and the
+// subscription's benefits. The opener's content key picks the design; two designs cannot be
+// closed by the back key. Refusing asks once more whether the player gives the free VIP up.
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "dialogs/DialogsCollaborators.h"
+#include "shop/payments/vip/VipPackData.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+namespace Vorl {
+class LoopBenefitsPanel;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// The designs, by the content key that names each.
+enum class VipTrialDialogContentKeys : int32_t { superVip = -1, vipSubscription = 0, vipSubscriptionType2 = 1, vipSubscriptionType3 = 2 };
+const char* ToString(VipTrialDialogContentKeys key);
+
+// What an opener shows the trial with: the design and the place it is opened from.
+struct VipTrialDialogContentParams : UI::ADialogContentParams {
+  VipTrialDialogContentParams() = default;
+  VipTrialDialogContentParams(std::string key, std::string place) : contentKey(std::move(key)), fromPlace(std::move(place)) {}
+  std::string contentKey;
+  std::string fromPlace;
+};
+
+class VipTrialDialogView;
+class VipTrialDialogContent;
+
+class VipTrialDialog : public UI::AMultiDialogWithStatistics<VipTrialDialogView> {
+ public:
+  VORL_UI_MODEL(VipTrialDialog)
+  // Seconds the content waits for the store before it closes the dialog.
+  static constexpr float kStoreWaitSeconds = 15.0f;
+
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The two designs that ask for the player's answer cannot be closed by the back key.
+  bool canClose() const override;
+  const std::string& GetContentKey() const { return _contentKey; }
+  const std::string& fromPlace() const { return _customStatRef; }
+  // Buys the trial product; `state` ends as the purchase facade tells.
+  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId);
+  void SendButtonStat(const std::string& value, const std::string& reference) const;
+  bool storeReady() const;
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+
+ private:
+  std::string _contentKey = "superVip";
+};
+
+class VipTrialDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<VipTrialDialog, VipTrialDialogContent> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  std::string GetContentKey() const override;
+};
+
+// One design: the trial's texts, the buy button, the refusal and the links, the benefits band.
+class VipTrialDialogContent : public UI::ADialogContent {
+ public:
+  static constexpr int DEFAULT_TRIAL = 3;
+
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void OnBuyButtonPressed();
+  void OnRefuseOrHidePressed();
+  void OnTermsButtonPressed();
+  void OnPolicyButtonPressed();
+  void InitializeTrialPack(const Payments::VipPackData& packData);
+
+  // The store's price text with its number written again from the store's price, rounded to cents
+  // in the device's number format; the text as it is when it holds no number.
+  static std::string PriceText(const std::string& storeText, double price);
+  static std::string GetPriceInPeriodButtonText(const std::string& priceInPeriod);
+  static std::string GetTrialPlatformText();
+  static std::string daysCountText();
+  static int trialPeriod();
+
+  engine::Button* buyButton() const { return _buyButton; }
+  engine::Button* refuseButton() const;
+  engine::Text* buttonDescription() const { return _buttonDescription; }
+  bool packLoaded() const { return _packData.has_value(); }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  VipTrialDialog* model() const { return dynamic_cast<VipTrialDialog*>(_model()); }
+  void Bind();
+  engine::Routine LoadPack();
+  void OnPurchased();
+
+  engine::SceneObject* _spinner = nullptr;
+  engine::Button* _buyButton = nullptr;
+  // The design's cross, or its refusal text where the design has no cross.
+  engine::Button* _refuseButton = nullptr;
+  engine::Button* _refuseTextButton = nullptr;
+  engine::Button* _termsButton = nullptr;
+  engine::Button* _policyButton = nullptr;
+  engine::Text* _buttonDescription = nullptr;
+  engine::Text* _platformText = nullptr;
+  engine::Text* _leagueMaxRewardText = nullptr;
+  engine::Text* _dailyRewardAmount = nullptr;
+  LoopBenefitsPanel* _loopBenefitsPanel = nullptr;
+  engine::SceneObject* _vorlPointsAdvantageView = nullptr;
+  engine::SceneObject* _todPointsAdvantageView = nullptr;
+  std::optional<Payments::VipPackData> _packData;
+  bool _bound = false;
+};
+
+}  // namespace Vorl::FeatureDialogs
