@@ -15,6 +15,8 @@
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
+#include "progress/events/EventContestTopChallengersPanel.h"
+#include "progress/events/EventContestTopChallengersService.h"
 #include "net/records/GoodsRecords.h"
 #include "net/records/PetRecords.h"
 #include "net/records/RewardRecords.h"
@@ -296,6 +298,35 @@ void EventContestDialogView::Fill(const std::string& place) {
     _pieceSubscription = controller->onPieceChanged.Add(refresh);
   }
   Refresh();
+  LoadTopChallengers();
+}
+
+void EventContestDialogView::LoadTopChallengers() {
+  EventContestDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  engine::SceneObject* object = sceneObject()->FindChild("_topChallengersPanel");
+  auto* panel = object ? object->FindComponent<EventContestTopChallengersPanel>() : nullptr;
+  auto record = controller ? controller->config() : nullptr;
+  const bool shown = panel && record && record->isTopChallengeActive && record->eventTop;
+  if (object) object->SetActive(shown);
+  if (!shown) return;
+  // The players are asked for anew as the boxes open; the rows are built once the answer is in
+  // (a failed refresh builds them from the players the options brought).
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  auto self = weak<EventContestDialogView>();
+  engine::Routines::Start(nullptr, [](std::shared_ptr<Merovint::Utils::ProgressState> s, EventContestController* events,
+                                      std::weak_ptr<char> life, engine::Weak<EventContestDialogView> view) -> engine::Routine {
+    co_await events->topChallengers().UpdateTopList(s);
+    auto* dialog = view.get();
+    if (!dialog || life.expired()) co_return;
+    if (s->isFailed()) Logg::LogError("[EventContestDialog] the top of challengers did not refresh: " + s->error());
+    engine::SceneObject* object = dialog->sceneObject()->FindChild("_topChallengersPanel");
+    auto* panel = object ? object->FindComponent<EventContestTopChallengersPanel>() : nullptr;
+    if (!panel) co_return;
+    panel->Init([](const ShortProfileReadOnly& profile) {
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(profile);
+    });
+  }(state, controller, model->controllerLifetime(), self));
 }
 
 void EventContestDialogView::Unsubscribe() {

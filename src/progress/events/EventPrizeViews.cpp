@@ -15,6 +15,8 @@
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/ProductViews.h"
 
 namespace Vorl {
@@ -136,6 +138,49 @@ void PrizeHintPet::Init(const PrizesBasic& prize, int idx) {
   if (first) SetTitle(first->name + " — " + std::to_string(count));
 }
 
+void PrizeHelixProduct::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.products.size()) return;
+  const ProductBasic& product = prize.products[static_cast<size_t>(idx)];
+  if (_product) _product->Initialize(product);
+  SetTitle(Utils::Extensions::ToStringShort(product.count, 0));
+}
+
+void PrizeHelixGood::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.goods.size()) return;
+  if (_icon) _icon->Initialize(std::string(), EventPrizeGoodPicture(prize.goods[static_cast<size_t>(idx)]), std::string(), std::string(), 0);
+}
+
+void PrizeHelixEffect::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  const std::optional<EffectItem> effect = EventPrizeEffectAt(prize, idx);
+  if (!effect) return;
+  _shown = *effect;
+  if (_effect) _effect->Initialize(*effect);
+  const bool forever = effect->duration == 0;
+  if (engine::Text* title = titleText()) title->sceneObject()->SetActive(!forever);
+  if (!forever) SetTitle(Utils::Extensions::IntToLocalizeApproxTimeString(effect->duration));
+  if (_foreverText) _foreverText->SetActive(forever);
+}
+
+void PrizeHelixEffect::OnPreviewPressed() {
+  if (!UI::Openers::hasInstance() || _shown.effectId == 0) return;
+  UI::PreviewRichEffectParameters preview;
+  preview.id = _shown.effectId;
+  preview.type = _shown.type;
+  preview.version = _shown.version;
+  UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(preview);
+}
+
+void PrizeHelixPet::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  int count = 0;
+  for (const Pet& pet : prize.pets)
+    if (pet.subtype == idx) ++count;
+  if (count > 0) SetTitle(std::to_string(count));
+}
+
 }  // namespace Vorl
 
 namespace {
@@ -148,6 +193,10 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::PrizeHintProduct>("PrizeHintProduct");
   engine::ComponentRegistry::Register<Vorl::PrizeHintEffect>("PrizeHintEffect");
   engine::ComponentRegistry::Register<Vorl::PrizeHintPet>("PrizeHintPet");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixProduct>("PrizeHelixProduct");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixGood>("PrizeHelixGood");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixEffect>("PrizeHelixEffect");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixPet>("PrizeHelixPet");
   return true;
 }();
 }  // namespace

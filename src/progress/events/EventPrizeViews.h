@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/GoodsRecords.h"
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/leagues/PrizeViews.h"
 #include "ui/framework/DeclaredParts.h"
@@ -94,6 +96,44 @@ class PrizeHintEffect : public PrizeViewBase {
 
 // The bundle's pets of one subtype on one line, with their count.
 class PrizeHintPet : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+};
+
+// The small look: the cells of the place-range tables.
+class PrizeHelixProduct : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(UI::ProductViewAdditionalImage, _product);
+};
+
+class PrizeHelixGood : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(PrizeIcon, _icon);
+};
+
+// A permanent effect shows the forever text in place of its duration; the preview button plays
+// the effect.
+class PrizeHelixEffect : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  void OnPreviewPressed();
+  bool foreverShown() const { return _foreverText && _foreverText->isActive(); }
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _foreverText);
+  VORL_OPTIONAL_BUTTON(_previewBtn, OnPreviewPressed());
+  EffectItem _shown;
+};
+
+// The bundle's pets of one subtype in one cell, with their count.
+class PrizeHelixPet : public PrizeViewBase {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
 };

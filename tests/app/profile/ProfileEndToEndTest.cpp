@@ -584,19 +584,17 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(612);
   Press("_geoWidget");
-  ASSERT_TRUE(StepUntil([&] { return At("EventContestGeoGroupScreen"); }, 900));
-  auto* group = dynamic_cast<const UI::PendingScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "EventContestGeoGroupScreen"; }, 900));
+  auto* group = dynamic_cast<EventContestGeoGroupScreen*>(uiManager->currentScreen());
   ASSERT_TRUE(group);
-  const auto* shown = std::any_cast<EventContestGeoGroupScreenParameter>(&group->shownParameter());
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->groupId, 49u);
+  EXPECT_EQ(group->requestedGroupId(), 49u);
+  // This world serves no country groups: the failed load goes back to the profile.
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen"); }, 900));
 
   // Without the country-group part of the contest, or with medals off, the blocks stay hidden
   // even for 612.
   GameConfig::instance()->eventContestConfig()->geo = nullptr;
   Config::ModulesConfig::instance().DisableModules({"achievement_medals"});
-  group->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
-  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen"); }, 900));
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(612);
