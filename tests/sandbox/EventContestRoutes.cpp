@@ -100,8 +100,8 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
        {"descriptionText", "Play rounds and send gifts to collect snowflakes"},
        {"endTime", endTime},
        {"currency", {{"id", 63}, {"count", 0}}},
-       {"colorText", "#ffffff"},
-       {"colorOutline", "#5b2a86"}};
+       {"colorText", "fff4c2"},
+       {"colorOutline", "5b2a86"}};
   switch (kind) {
     case Kind::Geo:
       m["type"] = 4;
@@ -140,7 +140,11 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
       m["progressReward"] = {{"rewards", json::array({{{"id", 1}, {"needPoints", 50}, {"isReceived", false}, {"prizes", Coins(50)}, {"type", 1}},
                                                       {{"id", 2}, {"needPoints", 100}, {"isReceived", false}, {"prizes", Coins(100)}, {"type", 1}},
                                                       {{"id", 3}, {"needPoints", 300}, {"isReceived", false}, {"prizes", Coins(300)}, {"type", 2}}})},
-                             {"topRewards", json::array()}};
+                             // The top rewards beside the track: a lasting effect, and a three-day one already received.
+                             {"topRewards", json::array({{{"isReceived", false},
+                                                          {"prizes", {{"effects", {{"room_enter_effect", json::array({{{"effectId", 7}, {"duration", 0}}})}}}}}},
+                                                         {{"isReceived", true},
+                                                          {"prizes", {{"effects", {{"room_exit_effect", json::array({{{"effectId", 8}, {"duration", 259200}}})}}}}}}})}};
       m["tasks_data"] = json::array({Task(901, "Play 3 rounds", 3, 3, 40), Task(902, "Send 2 gifts", 2, 0, 60)});
       break;
     case Kind::Box:

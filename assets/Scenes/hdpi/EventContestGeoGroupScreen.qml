@@ -51,6 +51,7 @@ Rectangle {
         }
         VText {
             objectName: "_title"
+            property var components: ["EventContestTextPainter"]
             x: 170; width: parent.width - 190
             anchors { top: parent.top; topMargin: 28 }
             elide: Text.ElideRight; wrapMode: Text.NoWrap

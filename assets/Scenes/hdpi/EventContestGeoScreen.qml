@@ -28,6 +28,7 @@ Rectangle {
     RoundButton { id: back; objectName: "_backButton"; glyph: "‹"; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
     VText {
         objectName: "_title"
+        property var components: ["EventContestTextPainter"]
         text: "Country groups"
         width: parent.width - 200
         horizontalAlignment: Text.AlignHCenter

@@ -14,6 +14,7 @@
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/EventContestProgressTopRewardPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
 #include "progress/events/EventContestTopChallengersPanel.h"
 #include "progress/events/EventContestTopChallengersService.h"
@@ -204,6 +205,13 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
                        [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
                          if (auto* view = self.get()) view->OnPointPressed(point, item);
                        });
+  engine::SceneObject* top = sceneObject()->FindChild("_topRewardPanel");
+  if (auto* topPanel = top ? top->FindComponent<EventContestProgressTopRewardPanel>() : nullptr) {
+    static const std::vector<Config::ProgressTopReward> kNoTopRewards;
+    const auto& topRewards = record && record->progressReward ? record->progressReward->topRewards : kNoTopRewards;
+    top->SetActive(!topRewards.empty());
+    topPanel->Initialize(topRewards);
+  }
   FillTasks();
 }
 
@@ -214,9 +222,14 @@ void EventContestRewardProgressDialogView::FillTasks() {
   EventContestRewardProgressDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   auto self = weak<EventContestRewardProgressDialogView>();
-  _tasksPanel->Initialize(controller ? controller->dailyTaskContext() : nullptr, [self](EventContestTaskItemView& item) {
-    if (auto* view = self.get()) view->OnTaskRewardPressed(item);
-  });
+  _tasksPanel->Initialize(
+      controller ? controller->dailyTaskContext() : nullptr,
+      [self](EventContestTaskItemView& item) {
+        if (auto* view = self.get()) view->OnTaskRewardPressed(item);
+      },
+      [self] {
+        if (auto* view = self.get()) view->HideClick();
+      });
 }
 
 void EventContestRewardProgressDialogView::OnTaskRewardPressed(EventContestTaskItemView& item) {
@@ -229,13 +242,21 @@ void EventContestRewardProgressDialogView::OnTaskRewardPressed(EventContestTaskI
       failed("The task is no longer in the event");
       return;
     }
+    const uint32_t id = TaskIdOf(task->taskData().get());
     task->CollectReward(
-        [done, self] {
+        [done, self, id] {
           done();
-          if (auto* view = self.get()) {
-            view->Refresh();
-            view->FillTasks();
-          }
+          auto* view = self.get();
+          if (!view) return;
+          view->Refresh();
+          // The taken reward flies and its row slides back with its new state; a task that left
+          // the list slides out.
+          EventContestRewardProgressDialog* model = view->_model();
+          EventContestController* controller = model ? model->controller() : nullptr;
+          DailyTaskContext* tasks = controller ? controller->dailyTaskContext() : nullptr;
+          if (!view->_tasksPanel) return;
+          if (tasks && tasks->FindTask(id)) view->_tasksPanel->UpdateTaskData(id);
+          else view->_tasksPanel->RemoveTask(id);
         },
         [failed](const std::string& error) { failed(error); });
   });

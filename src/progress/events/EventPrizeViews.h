@@ -100,6 +100,30 @@ class PrizeHintPet : public PrizeViewBase {
   void Init(const PrizesBasic& prize, int idx) override;
 };
 
+// The top look: the progress track's top rewards. A permanent effect shows the infinity sign, a
+// timed one its whole days; a tap previews it.
+class PrizeTopViewEffect : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  void OnPressed();
+  bool infinityShown() const { return _infinityIcon && _infinityIcon->isActive(); }
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infinityIcon);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+  EffectItem _shown;
+};
+
+// A good with the whole days it lasts; one that never ends shows no time.
+class PrizeTopViewGood : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(PrizeIcon, _icon);
+};
+
 // The small look: the cells of the place-range tables.
 class PrizeHelixProduct : public PrizeViewBase {
  public:

@@ -546,7 +546,8 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   // 612 plays for a country group and has two medals.
   OpenOtherProfile(612);
   EXPECT_TRUE(Shown("_geoWidget"));
-  EXPECT_EQ(TextOf("_geoWidgetText"), "France <3 & co") << "the group's name as the server wrote it";
+  EXPECT_EQ(TextOf("_groupTitle"), "France <3 & co") << "the group's name as the server wrote it";
+  EXPECT_EQ(TextOf("_eventTitle"), "Winter contest");
   EXPECT_TRUE(Shown("_achievementsWidget"));
   EXPECT_EQ(medalViews(), 2u);
   auto* panel = Part("_achievementMedalsPanel")->FindComponent<Medals::AchievementMedalsPanelWithHint>();

@@ -13,6 +13,7 @@
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TextOutline.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -27,6 +28,8 @@
 #include "progress/events/EvenContestGeoLoadingScreenPanel.h"
 #include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestMultiRewardsPanel.h"
+#include "progress/events/EventContestProgressTopRewardPanel.h"
+#include "progress/events/EventContestTextPainter.h"
 #include "progress/events/EventContestTopChallengersPanel.h"
 #include "data/player/PlayerStats.h"
 #include "progress/events/EventContestHelixTopPanel.h"
@@ -490,6 +493,85 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   EXPECT_TRUE(panel->dailyText()->isActive());
   engine::SceneObject::Destroy(dialog);
   engine::SceneObject::Destroy(holder);
+}
+
+// An event text takes the event's text and outline colours, with or without the "#"; with only one
+// of them, or none, the defaults stay.
+TEST_F(EventContestHelixTopPanelTest, AnEventTextTakesTheEventsColoursOnlyWhenBothAreSet) {
+  engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/EventContestGeoScreen", engine::Ui::canvas());
+  ASSERT_NE(screen, nullptr);
+  auto* painter = screen->FindChild("_title")->FindComponent<EventContestTextPainter>();
+  ASSERT_NE(painter, nullptr);
+  auto* text = painter->sceneObject()->FindComponent<engine::Text>();
+  struct Case {
+    const char* name;
+    const char* colorText;
+    const char* colorOutline;
+    engine::Color text;
+    engine::Color outline;
+  };
+  const engine::Color red(1, 0, 0, 1), green(0, 1, 0, 1), white(1, 1, 1, 1), black(0, 0, 0, 1);
+  const Case cases[] = {{"both", "ff0000", "00ff00", red, green},
+                        {"written with the #", "#ff0000", "#00ff00", red, green},
+                        {"no outline", "ff0000", "", white, black},
+                        {"neither", "", "", white, black}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record->colorText = c.colorText;
+    record->colorOutline = c.colorOutline;
+    painter->Paint();
+    const engine::Color shown = text->color();
+    EXPECT_NEAR(shown.r, c.text.r, 0.01f);
+    EXPECT_NEAR(shown.g, c.text.g, 0.01f);
+    const std::optional<engine::Color> outline = engine::TextOutlineColor(text);
+    ASSERT_TRUE(outline.has_value());
+    EXPECT_NEAR(outline->r, c.outline.r, 0.01f);
+    EXPECT_NEAR(outline->g, c.outline.g, 0.01f);
+  }
+  engine::SceneObject::Destroy(screen);
+}
+
+// The track's top rewards: a card a reward in the top look, faded once received; a permanent
+// effect shows the infinity sign, a timed one its days, a good that never ends no time.
+TEST_F(EventContestHelixTopPanelTest, TheTopRewardsShowTheirPrizesInTheTopLookAndFadeOnceReceived) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg", engine::Ui::canvas());
+  ASSERT_NE(dialog, nullptr);
+  auto* panel = dialog->FindChild("_topRewardPanel")->FindComponent<EventContestProgressTopRewardPanel>();
+  ASSERT_NE(panel, nullptr);
+  Config::ProgressTopReward lasting;
+  lasting.prizes = std::make_shared<PrizesBasic>();
+  EffectItem forever;
+  forever.effectId = 7;
+  lasting.prizes->effects.roomEnterEffects = {forever};
+  ExpiredGood endless;
+  endless.type = Artifact::Type::Hats;
+  endless.finishTime = -1;
+  lasting.prizes->goods = {endless};
+  Config::ProgressTopReward received;
+  received.isReceived = true;
+  received.prizes = std::make_shared<PrizesBasic>();
+  EffectItem threeDays = forever;
+  threeDays.duration = 3 * 86400;
+  received.prizes->effects.roomExitEffects = {threeDays};
+  for (int fill = 0; fill < 2; ++fill) panel->Initialize({lasting, received});
+  ASSERT_EQ(panel->itemViews().size(), 2u) << "a second fill replaces the first";
+  EXPECT_FLOAT_EQ(panel->itemViews()[0]->alpha(), EventContestProgressTopRewardItemView::DefaultAlpha);
+  EXPECT_FLOAT_EQ(panel->itemViews()[1]->alpha(), EventContestProgressTopRewardItemView::ReceivedAlpha);
+  std::vector<PrizeTopViewEffect*> effects;
+  std::vector<PrizeTopViewGood*> goods;
+  panel->itemViews()[0]->itemPlaceholder()->FindComponentsInChildren(effects, true);
+  panel->itemViews()[0]->itemPlaceholder()->FindComponentsInChildren(goods, true);
+  ASSERT_EQ(effects.size(), 1u);
+  ASSERT_EQ(goods.size(), 1u);
+  EXPECT_TRUE(effects[0]->infinityShown());
+  EXPECT_FALSE(effects[0]->titleText()->sceneObject()->isActive());
+  EXPECT_FALSE(goods[0]->titleText()->sceneObject()->isActive()) << "a good that never ends shows no time";
+  effects.clear();
+  panel->itemViews()[1]->itemPlaceholder()->FindComponentsInChildren(effects, true);
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_FALSE(effects[0]->infinityShown());
+  EXPECT_EQ(effects[0]->titleText()->text(), Utils::Extensions::IntToApproxDaysString(3 * 86400) + "d");
+  engine::SceneObject::Destroy(dialog);
 }
 
 }  // namespace
