@@ -150,22 +150,29 @@ std::string EventPrizeDays(int64_t seconds) {
          UI::Dialogs::Loc("day_short", "d");
 }
 
-void ShowEventEffectPreview(const EffectItem& effect) {
-  if (!UI::Openers::hasInstance() || effect.effectId == 0) return;
-  UI::PreviewRichEffectParameters preview;
-  preview.id = effect.effectId;
-  preview.type = effect.type;
-  preview.version = effect.version;
-  UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(preview);
-}
 }  // namespace
 
-void PrizeTopViewEffect::Init(const PrizesBasic& prize, int idx) {
+const EffectItem* PrizeEffectCell::ShowEffect(const PrizesBasic& prize, int idx) {
   BindView();
   const std::optional<EffectItem> effect = EventPrizeEffectAt(prize, idx);
-  if (!effect) return;
+  if (!effect) return nullptr;
   _shown = *effect;
-  if (_effect) _effect->Initialize(*effect);
+  if (_effect) _effect->Initialize(_shown);
+  return &_shown;
+}
+
+void PrizeEffectCell::PreviewShown() const {
+  if (!UI::Openers::hasInstance() || _shown.effectId == 0) return;
+  UI::PreviewRichEffectParameters preview;
+  preview.id = _shown.effectId;
+  preview.type = _shown.type;
+  preview.version = _shown.version;
+  UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(preview);
+}
+
+void PrizeTopViewEffect::Init(const PrizesBasic& prize, int idx) {
+  const EffectItem* effect = ShowEffect(prize, idx);
+  if (!effect) return;
   const bool forever = effect->duration == 0;
   if (_infinityIcon) _infinityIcon->SetActive(forever);
   if (engine::Text* title = titleText()) title->sceneObject()->SetActive(!forever);
@@ -173,9 +180,9 @@ void PrizeTopViewEffect::Init(const PrizesBasic& prize, int idx) {
 }
 
 void PrizeTopViewEffect::OnPressed() {
-  if (_shown.effectId == 0) return;
-  Statistic::Send("rich_effects_clicks", std::to_string(_shown.effectId), "PrizeTopViewEffect", GetTypeString(_shown.type));
-  ShowEventEffectPreview(_shown);
+  if (shown().effectId == 0) return;
+  Statistic::Send("rich_effects_clicks", std::to_string(shown().effectId), "PrizeTopViewEffect", GetTypeString(shown().type));
+  PreviewShown();
 }
 
 void PrizeTopViewGood::Init(const PrizesBasic& prize, int idx) {
@@ -206,18 +213,14 @@ void PrizeHelixGood::Init(const PrizesBasic& prize, int idx) {
 }
 
 void PrizeHelixEffect::Init(const PrizesBasic& prize, int idx) {
-  BindView();
-  const std::optional<EffectItem> effect = EventPrizeEffectAt(prize, idx);
+  const EffectItem* effect = ShowEffect(prize, idx);
   if (!effect) return;
-  _shown = *effect;
-  if (_effect) _effect->Initialize(*effect);
   const bool forever = effect->duration == 0;
   if (engine::Text* title = titleText()) title->sceneObject()->SetActive(!forever);
   if (!forever) SetTitle(Utils::Extensions::IntToLocalizeApproxTimeString(effect->duration));
   if (_foreverText) _foreverText->SetActive(forever);
 }
 
-void PrizeHelixEffect::OnPreviewPressed() { ShowEventEffectPreview(_shown); }
 
 void PrizeHelixPet::Init(const PrizesBasic& prize, int idx) {
   BindView();

@@ -100,19 +100,30 @@ class PrizeHintPet : public PrizeViewBase {
   void Init(const PrizesBasic& prize, int idx) override;
 };
 
+// An effect's cell of the compact looks: the effect it shows, whose tap plays it in the preview.
+class PrizeEffectCell : public PrizeViewBase {
+ protected:
+  // Binds the cell and shows the idx-th effect of the bundle; none when there is no such effect.
+  const EffectItem* ShowEffect(const PrizesBasic& prize, int idx);
+  void PreviewShown() const;
+  const EffectItem& shown() const { return _shown; }
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+  EffectItem _shown;
+};
+
 // The top look: the progress track's top rewards. A permanent effect shows the infinity sign, a
 // timed one its whole days; a tap previews it.
-class PrizeTopViewEffect : public PrizeViewBase {
+class PrizeTopViewEffect : public PrizeEffectCell {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
   void OnPressed();
   bool infinityShown() const { return _infinityIcon && _infinityIcon->isActive(); }
 
  private:
-  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
   VORL_OPTIONAL_PART(engine::SceneObject, _infinityIcon);
   VORL_OPTIONAL_BUTTON(_button, OnPressed());
-  EffectItem _shown;
 };
 
 // A good with the whole days it lasts; one that never ends shows no time.
@@ -143,17 +154,15 @@ class PrizeHelixGood : public PrizeViewBase {
 
 // A permanent effect shows the forever text in place of its duration; the preview button plays
 // the effect.
-class PrizeHelixEffect : public PrizeViewBase {
+class PrizeHelixEffect : public PrizeEffectCell {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
-  void OnPreviewPressed();
+  void OnPreviewPressed() { PreviewShown(); }
   bool foreverShown() const { return _foreverText && _foreverText->isActive(); }
 
  private:
-  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
   VORL_OPTIONAL_PART(engine::SceneObject, _foreverText);
   VORL_OPTIONAL_BUTTON(_previewBtn, OnPreviewPressed());
-  EffectItem _shown;
 };
 
 // The bundle's pets of one subtype in one cell, with their count.
