@@ -5,7 +5,11 @@
 //   16 ms (BM_EventPrizes30; bare: the row emptied and drawn);
 // - a helix top of 500 players put into the helix dialog's list after its answer, with a frame,
 //   within 16 ms (BM_HelixTop500; bare: the list emptied), and that list scrolled a screen a frame
-//   within a 60 fps frame (BM_HelixTopScroll; bare: its rows unbound).
+//   within a 60 fps frame (BM_HelixTopScroll; bare: its rows unbound);
+// - a table of 200 country groups put into the country-groups screen after its answer (the podium,
+//   the list, the own row, the ranges), with a frame, within 16 ms (BM_GeoGroups200; bare: an
+//   empty table), and its list scrolled a screen a frame within a 60 fps frame (BM_GeoGroupsScroll;
+//   bare: its rows unbound).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +23,7 @@
 #include "net/records/EventContestRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/ShortProfile.h"
+#include "progress/events/EventContestGeoScreen.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
 #include "progress/events/PrizeFactory.h"
@@ -175,6 +180,71 @@ void BM_HelixTopScrollBare(benchmark::State& state) { HelixTopScroll(state, fals
 BENCHMARK(BM_HelixTopScroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelixTopScrollBare)->Unit(benchmark::kMillisecond);
 
+std::vector<GeoGroupShort> GeoGroups(int count) {
+  std::vector<GeoGroupShort> groups;
+  for (int i = 0; i < count; ++i) {
+    GeoGroupShort group;
+    group.place = static_cast<uint32_t>(i + 1);
+    group.points = static_cast<uint64_t>(90000 - i * 37);
+    group.groupId = static_cast<uint32_t>(100 + i);
+    group.countryCode = "C" + std::to_string(i);
+    group.title = "Country " + std::to_string(i + 1) + " team";
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+EventContestGeoScreenView* MakeGeoScreen() {
+  engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/EventContestGeoScreen", engine::Ui::canvas());
+  auto* view = screen ? screen->FindComponent<EventContestGeoScreenView>() : nullptr;
+  // The screen manager binds a view's parts as it shows the screen; here the view stands alone.
+  if (view) view->BindDeclaredParts(engine::TemplateParts(screen));
+  return view;
+}
+
+void GeoGroupsFill(benchmark::State& state, bool fill) {
+  engine::Engine::ResetForTests();
+  EventContestGeoScreenView* view = MakeGeoScreen();
+  if (!view || !view->list()) {
+    state.SkipWithError("the country-groups screen has no list");
+    return;
+  }
+  const auto groups = GeoGroups(200);
+  const std::vector<GeoGroupShort> none;
+  engine::Engine::Step(2);
+  for (auto _ : state) {
+    view->Init(fill ? groups : none);
+    engine::Engine::Step(1);
+  }
+  state.counters["rows"] = view->list()->count();
+  engine::Engine::ResetForTests();
+}
+void BM_GeoGroups200(benchmark::State& state) { GeoGroupsFill(state, true); }
+void BM_GeoGroups200Bare(benchmark::State& state) { GeoGroupsFill(state, false); }
+BENCHMARK(BM_GeoGroups200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeoGroups200Bare)->Unit(benchmark::kMillisecond);
+
+void GeoGroupsScroll(benchmark::State& state, bool bound) {
+  engine::Engine::ResetForTests();
+  EventContestGeoScreenView* view = MakeGeoScreen();
+  if (view) view->Init(GeoGroups(200));
+  if (!view || !view->list() || !view->list()->list()) {
+    state.SkipWithError("the country-groups screen has no list");
+    return;
+  }
+  engine::Engine::Step(2);
+  engine::VirtualList* list = view->list()->list();
+  if (!bound) list->SetBinder([](engine::SceneObject*, int) {});
+  list->ScrollToIndex(0);
+  engine::Engine::Step(2);
+  uibench::ScrollEveryFrame(state, list, list->viewportHeight());
+  engine::Engine::ResetForTests();
+}
+void BM_GeoGroupsScroll(benchmark::State& state) { GeoGroupsScroll(state, true); }
+void BM_GeoGroupsScrollBare(benchmark::State& state) { GeoGroupsScroll(state, false); }
+BENCHMARK(BM_GeoGroupsScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeoGroupsScrollBare)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,5 +256,8 @@ int main(int argc, char** argv) {
     benchgoals::Line("a helix top of 500 rows put in the list after its answer, with a frame", r.RealMs("BM_HelixTop500"), "ms", true, 16,
                      {"the list emptied, with a frame", r.RealMs("BM_HelixTop500Bare")});
     uibench::ScrollGoal(r, "the helix top of 500 rows scrolled a screen a frame (60 fps)", "BM_HelixTopScroll", 16.7);
+    benchgoals::Line("a table of 200 country groups put in the screen after its answer, with a frame", r.RealMs("BM_GeoGroups200"), "ms",
+                     true, 16, {"an empty table, with a frame", r.RealMs("BM_GeoGroups200Bare")});
+    uibench::ScrollGoal(r, "the 200 country groups scrolled a screen a frame (60 fps)", "BM_GeoGroupsScroll", 16.7);
   });
 }

@@ -100,13 +100,16 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
        {"descriptionText", "Play rounds and send gifts to collect snowflakes"},
        {"endTime", endTime},
        {"currency", {{"id", 63}, {"count", 0}}},
-       {"colorText", "#ffffff"},
-       {"colorOutline", "#5b2a86"}};
+       {"colorText", "fff4c2"},
+       {"colorOutline", "5b2a86"}};
   switch (kind) {
     case Kind::Geo:
       m["type"] = 4;
-      m["geo"] = {{"flagTemplate", "flags/{resolution}/{countryCode}.png"},
-                  {"rewards", json::array({{{"from", 1}, {"to", 3}, {"prizes", Coins(500)}}})},
+      // The flags come from the content server's example host (the options point it at the sandbox).
+      m["geo"] = {{"flagTemplate", "https://content.vorlroom.example/flags/{size}/{resolution}/{code}.png"},
+                  {"rewards", json::array({{{"from", 1}, {"to", 1}, {"prizes", Coins(1000)}},
+                                           {{"from", 2}, {"to", 3}, {"prizes", Coins(500)}},
+                                           {{"from", 4}, {"to", 10}, {"prizes", Coins(200)}}})},
                   {"topCountryCodes", {"FR", "PL", "PT"}}};
       for (int i = 0; i < 4; ++i) {
         static const char* kCodes[] = {"FR", "PL", "PT", "DE"};
@@ -137,7 +140,11 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
       m["progressReward"] = {{"rewards", json::array({{{"id", 1}, {"needPoints", 50}, {"isReceived", false}, {"prizes", Coins(50)}, {"type", 1}},
                                                       {{"id", 2}, {"needPoints", 100}, {"isReceived", false}, {"prizes", Coins(100)}, {"type", 1}},
                                                       {{"id", 3}, {"needPoints", 300}, {"isReceived", false}, {"prizes", Coins(300)}, {"type", 2}}})},
-                             {"topRewards", json::array()}};
+                             // The top rewards beside the track: a lasting effect, and a three-day one already received.
+                             {"topRewards", json::array({{{"isReceived", false},
+                                                          {"prizes", {{"effects", {{"room_enter_effect", json::array({{{"effectId", 7}, {"duration", 0}}})}}}}}},
+                                                         {{"isReceived", true},
+                                                          {"prizes", {{"effects", {{"room_exit_effect", json::array({{{"effectId", 8}, {"duration", 259200}}})}}}}}}})}};
       m["tasks_data"] = json::array({Task(901, "Play 3 rounds", 3, 3, 40), Task(902, "Send 2 gifts", 2, 0, 60)});
       break;
     case Kind::Box:
@@ -151,11 +158,30 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
            {{"type", 2}, {"cost", {{"id", 63}, {"count", 150}}}, {"probability", json::array()}}});
       m["pieceCollectors"] = json::array({{{"type", 1}, {"amount", 3}, {"maxAmount", 10}, {"isCollected", false},
                                            {"effects", {{"room_enter_effect", json::array({{{"effectId", 7}, {"duration", 86400}}})}}}}});
-      m["eventTop"] = {{"threshold", 10}, {"rewards", json::array()}, {"users", json::array()}};
-      w.top = json::array({TopUser(1, 800, 7301, "Zoe"), TopUser(2, 640, 7302, "Max")});
+      // The competition on collected currency: three rewarded places, the third still free; a
+      // player below the threshold listed after them.
+      m["isTopChallengeActive"] = true;
+      m["eventTop"] = {{"threshold", 10},
+                       {"rewards", json::array({{{"place", 1}, {"products", json::array({{{"id", 1}, {"count", 300}}})}},
+                                                {{"place", 2}, {"products", json::array({{{"id", 1}, {"count", 150}}})}},
+                                                {{"place", 3}, {"products", json::array({{{"id", 1}, {"count", 50}}})}}})},
+                       {"users", json::array()}};
+      w.top = json::array({TopUser(1, 800, 7301, "Zoe"), TopUser(2, 640, 7302, "Max <i>the box</i>"), TopUser(9, 4, 7303, "Ida")});
+      w.top[2]["inTop"] = false;
       break;
   }
   return w;
+}
+
+json EventContestWorld::OwnGeoGroup() const {
+  for (const json& group : geoGroups)
+    if (group.value("countryCode", std::string()) == "PL") {
+      json own = group;
+      own.erase("users");
+      own.erase("countryName");
+      return own;
+    }
+  return json();
 }
 
 bool EventContestWorld::KindByName(const std::string& name, Kind& kind) {

@@ -56,6 +56,8 @@ struct EventContestWorld {
   static bool KindByName(const std::string& name, Kind& kind);
   uint64_t currency() const;
   uint64_t tries() const;
+  // The player's own country group of a geo event, as a profile carries it (none without one).
+  nlohmann::json OwnGeoGroup() const;
 };
 
 void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventContestWorld& world);

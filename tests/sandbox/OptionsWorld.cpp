@@ -156,7 +156,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                      {"descriptionText", "Play rounds and send gifts to collect snowflakes"}, {"type", 4},
                      {"endTime", 1'701'000'000}, {"currency", {{"id", 63}, {"count", 0}}},
                      // The contest between country groups, which a profile's group badge leads to.
-                     {"geo", {{"flagTemplate", Cdn("flags/{resolution}/{countryCode}.png")},
+                     {"geo", {{"flagTemplate", Cdn("flags/{size}/{resolution}/{code}.png")},
                               {"rewards", Json::array()}, {"topCountryCodes", {"FR", "PL", "PT"}}}}};
        }},
       {"rewards", [] { return Json::object(); }},

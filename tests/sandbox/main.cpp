@@ -307,6 +307,8 @@ int main(int argc, char** argv) {
   sandbox::EventContestWorld eventContest =
       sandbox::EventContestWorld::Make(eventContestKind, static_cast<uint64_t>(world.options.serverTime) + 7 * 24 * 3600);
   eventContest.offerOn = eventOffer;
+  // In the country-group event the player plays for Poland's group, second on the table.
+  if (eventContestKind == sandbox::EventContestWorld::Kind::Geo) world.player.profile["eventContestGeoGroup"] = eventContest.OwnGeoGroup();
   sandbox::InstallEventContestRoutes(sb, socket, eventContest);
   // The carrom mini game.
   sandbox::MiniGamesWorld miniGames;

@@ -25,8 +25,9 @@ port=$(cat "$port_file")
 # The client's store stand-in sells what the sandbox's store file lists, signed with its key.
 # The advert SDK stand-in wants a key of the edition's form; the run makes one afresh.
 ads_key=${VORL_ADS_SDK_KEY:-$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9-' | cut -c1-86)}
-# The sandbox's payment page ("--payment-page") opens from the sandbox's own address.
+# The sandbox's payment page ("--payment-page") opens from the sandbox's own address, and the
+# sandbox's content server (where the options' example content host points) is a content host.
 # VORL_CLIENT_WRAPPER runs the client under another program, e.g. "gdb -batch -ex run -ex bt --args".
 # shellcheck disable=SC2086
 VORL_PAYMENT_HOSTS="127.0.0.1:$port" VORL_ADS_SDK_KEY="$ads_key" VORL_STORE_SETTINGS="$store_file" VORL_SERVER_URL="http://127.0.0.1:$port/" VORL_EVENT_LOG_URL="http://127.0.0.1:$port/eventlog" \
-  VORL_CONTENT_URL="http://127.0.0.1:$port/content/groups/" ${VORL_CLIENT_WRAPPER:-} "$build/src/vorlroom" "$@"
+  VORL_CONTENT_URL="http://127.0.0.1:$port/content/groups/" VORL_CONTENT_HOSTS="${VORL_CONTENT_HOSTS:-127.0.0.1:$port}" ${VORL_CLIENT_WRAPPER:-} "$build/src/vorlroom" "$@"

@@ -7,7 +7,7 @@ AnimatedDialog {
     id: dialog
     property var components: ["Animator", "EventContestDialogView"]
     panelWidth: 520
-    panelHeight: 500
+    panelHeight: 940
     Component.onCompleted: panel.z = 1
     component BoxCard: Rectangle {
         property string icon: "🎁"
@@ -70,6 +70,95 @@ AnimatedDialog {
         Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 12; color: "#e6dcf2" }
         Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 12; color: Theme.gold }
         VText { objectName: "_progressText"; anchors.centerIn: parent; font.pixelSize: 14; font.bold: true; wrapMode: Text.NoWrap }
+    }
+    // A listed player: photo, name as typed, points with the currency, the place once past the
+    // threshold; a tap opens the profile.
+    component TopUser: Item {
+        property var components: ["EventContestTopUserView"]
+        height: 56
+        Rectangle {
+            objectName: "_userBtn"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent; color: "transparent"
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Text { objectName: "_place"; width: 40; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignHCenter
+               color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+        Item {
+            x: 44; width: 44; height: 44
+            anchors.verticalCenter: parent.verticalCenter
+            Rectangle { anchors.fill: parent; radius: 22; color: "#ffd6e4" }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 24 }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
+                    anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+        }
+        Text { objectName: "_name"; x: 96; width: parent.width - 96 - 110; anchors.verticalCenter: parent.verticalCenter
+               elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
+               font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+        Text { objectName: "_points"; anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+               textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+    }
+    Item {
+        objectName: "_topChallengersPanel"
+        property var components: ["EventContestTopChallengersPanel"]
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 420; bottom: parent.bottom; bottomMargin: 110
+                  leftMargin: 24; rightMargin: 24 }
+        property Component _prizePlacePrefab: Component {
+            Rectangle {
+                property var components: ["EventContestTopPrizePlace"]
+                width: 472; height: 70; radius: Theme.radiusMedium
+                color: "#f6f0fb"
+                VImage { objectName: "_frame"; property var components: ["Image"]; width: 6; height: parent.height - 16
+                         anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } }
+                Rectangle { objectName: "_meUserBg"; visible: false; anchors.fill: parent; radius: parent.radius; color: "#ffd9e6" }
+                VImage { objectName: "_medal"; property var components: ["Image"]; x: 14; width: 36; height: 36
+                         anchors.verticalCenter: parent.verticalCenter }
+                Text { objectName: "_place"; visible: false }
+                TopUser { objectName: "_user"; x: 52; width: 250; anchors.verticalCenter: parent.verticalCenter }
+                VText { objectName: "_emptyUserStub"; visible: false; x: 60; anchors.verticalCenter: parent.verticalCenter
+                        text: "Nobody yet"; color: Theme.textOnLightDim; wrapMode: Text.NoWrap }
+                Item {
+                    objectName: "_reward"
+                    property var components: ["EventContestTopRewardView"]
+                    width: 160; height: parent.height
+                    anchors.right: parent.right
+                    Row {
+                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        spacing: 4
+                        Row { objectName: "_prizePlaceholder"; spacing: 2 }
+                        Text { objectName: "_coinsAmount"; anchors.verticalCenter: parent.verticalCenter; color: Theme.textOnLight
+                               font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                        Text { text: "🪙"; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 18 }
+                    }
+                }
+            }
+        }
+        property Component _commonPlacePrefab: Component {
+            Item {
+                property var components: ["EventContestTopCommonPlace"]
+                width: 472; height: 56
+                Rectangle { objectName: "_meUserBg"; visible: false; anchors.fill: parent; radius: Theme.radiusMedium; color: "#ffd9e6" }
+                TopUser { objectName: "_user"; anchors.fill: parent }
+            }
+        }
+        property Component _thresholdTextPrefab: Component {
+            Item {
+                property var components: ["EventContestTopTextPlace"]
+                width: 472; height: 48
+                Text { objectName: "_text"; anchors.fill: parent; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+                       wrapMode: Text.WordWrap; textFormat: Text.StyledText; color: Theme.textOnLightDim
+                       font { family: Theme.fontFamily; pixelSize: 16 } }
+            }
+        }
+        VText { objectName: "_dailyText"; visible: false; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                text: "You are in the competition!"; color: Theme.positiveDark; font.bold: true }
+        Flickable {
+            anchors { fill: parent; topMargin: 34 }
+            contentHeight: topRows.height
+            clip: true
+            Column { id: topRows; objectName: "_topPlaceholder"; width: parent.width; spacing: 6 }
+        }
     }
     // A box's odds: a row a group of its rewards, the server's texts as they came.
     Rectangle {

@@ -16,6 +16,7 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "🌀"; font.pixelSize: 60 }
     }
     VText {
+        property var components: ["EventContestTextPainter"]
         width: parent.width - 80
         horizontalAlignment: Text.AlignHCenter
         text: "Helix"

@@ -7,7 +7,7 @@ AnimatedDialog {
     id: dialog
     property var components: ["Animator", "EventContestRewardProgressDialogView"]
     panelWidth: 520
-    panelHeight: 660
+    panelHeight: 800
     Component.onCompleted: panel.z = 1
     Rectangle {
         width: 120; height: 120; radius: 60
@@ -103,15 +103,36 @@ AnimatedDialog {
             }
         }
     }
+    // The event's top rewards beside the track, faded once received.
+    Item {
+        objectName: "_topRewardPanel"
+        property var components: ["EventContestProgressTopRewardPanel"]
+        property Component _prefab: Component {
+            Rectangle {
+                property var components: ["OpacityGroup", "EventContestProgressTopRewardItemView"]
+                width: 200; height: 110; radius: 16
+                color: "#fff4d6"
+                Row { objectName: "_itemPlaceholder"; anchors.centerIn: parent; spacing: 6 }
+            }
+        }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 560; leftMargin: 24; rightMargin: 24 }
+        height: 120
+        Row { objectName: "_content"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 10 }
+    }
     Item {
         objectName: "_tasksPanel"
         property var components: ["EventContestTasksPanel"]
-        // One task: its description with the stages done, its reward, and the take button once done.
+        // One task: its description with the stages done, its reward, and the play button that
+        // leads to where it is done, or the take button once done. The card slides out and back.
         property Component _prefab: Component {
-            Rectangle {
+            Item {
                 objectName: "_prefab"
                 property var components: ["EventContestTaskItemView"]
-                width: 472; height: 64; radius: 16
+                width: 472; height: 64
+                clip: true
+            Rectangle {
+                objectName: "_animatedContainer"
+                width: parent.width; height: parent.height; radius: 16
                 color: "#f4eefb"
                 VText {
                     objectName: "_description"
@@ -155,6 +176,16 @@ AnimatedDialog {
                     VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
                             text: "Take" }
                 }
+                PillButton {
+                    objectName: "_playButton"
+                    visible: false
+                    width: 96; height: 44
+                    baseColor: Theme.positive; edgeColor: Theme.positiveDark
+                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                    VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
+                            text: "Play" }
+                }
+            }
             }
         }
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 320; leftMargin: 24; rightMargin: 24 }

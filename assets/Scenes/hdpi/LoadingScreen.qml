@@ -54,9 +54,31 @@ Rectangle {
     }
     Item {
         objectName: "_geoPanel"
+        property var components: ["EvenContestGeoLoadingScreenPanel"]
         visible: false
         width: parent.width; height: 90
         anchors { top: parent.top; topMargin: parent.height * 0.6 }
+        Text {
+            objectName: "_title"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: "white"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+        component LoadingFlag: Item {
+            width: 72; height: 48
+            Rectangle { anchors.fill: parent; radius: 6; color: "#33ffffff" }
+            Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 16
+            LoadingFlag { objectName: "_flag1" }
+            LoadingFlag { objectName: "_flag2" }
+            LoadingFlag { objectName: "_flag3" }
+        }
     }
     Item {
         objectName: "_hallOfFamePanel"

@@ -444,11 +444,21 @@ Rectangle {
                     PillButton {
                         objectName: "_geoWidget"
                         components: ["Button", "EventContestGeoProfileWidget"]
-                        implicitWidth: 220; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
-                        Text { objectName: "_geoWidgetText"; anchors.centerIn: parent; color: "white"; width: parent.width - 60
-                               elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
-                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                        Text { text: "🌍"; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } font.pixelSize: 22 }
+                        implicitWidth: 240; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
+                        Column {
+                            anchors { left: parent.left; leftMargin: 52; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            Text { objectName: "_eventTitle"; width: parent.width; color: Theme.textOnDarkDim; elide: Text.ElideRight
+                                   textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: 13 } }
+                            Text { objectName: "_groupTitle"; width: parent.width; color: "white"; elide: Text.ElideRight
+                                   textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        }
+                        Item {
+                            objectName: "_flag"
+                            width: 34; height: 24
+                            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                            Text { anchors.centerIn: parent; text: "🌍"; font.pixelSize: 22 }
+                            Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                        }
                     }
                 }
 

@@ -14,7 +14,10 @@
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/EventContestProgressTopRewardPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
+#include "progress/events/EventContestTopChallengersPanel.h"
+#include "progress/events/EventContestTopChallengersService.h"
 #include "net/records/GoodsRecords.h"
 #include "net/records/PetRecords.h"
 #include "net/records/RewardRecords.h"
@@ -202,6 +205,13 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
                        [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
                          if (auto* view = self.get()) view->OnPointPressed(point, item);
                        });
+  engine::SceneObject* top = sceneObject()->FindChild("_topRewardPanel");
+  if (auto* topPanel = top ? top->FindComponent<EventContestProgressTopRewardPanel>() : nullptr) {
+    static const std::vector<Config::ProgressTopReward> kNoTopRewards;
+    const auto& topRewards = record && record->progressReward ? record->progressReward->topRewards : kNoTopRewards;
+    top->SetActive(!topRewards.empty());
+    topPanel->Initialize(topRewards);
+  }
   FillTasks();
 }
 
@@ -212,9 +222,14 @@ void EventContestRewardProgressDialogView::FillTasks() {
   EventContestRewardProgressDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   auto self = weak<EventContestRewardProgressDialogView>();
-  _tasksPanel->Initialize(controller ? controller->dailyTaskContext() : nullptr, [self](EventContestTaskItemView& item) {
-    if (auto* view = self.get()) view->OnTaskRewardPressed(item);
-  });
+  _tasksPanel->Initialize(
+      controller ? controller->dailyTaskContext() : nullptr,
+      [self](EventContestTaskItemView& item) {
+        if (auto* view = self.get()) view->OnTaskRewardPressed(item);
+      },
+      [self] {
+        if (auto* view = self.get()) view->HideClick();
+      });
 }
 
 void EventContestRewardProgressDialogView::OnTaskRewardPressed(EventContestTaskItemView& item) {
@@ -227,13 +242,21 @@ void EventContestRewardProgressDialogView::OnTaskRewardPressed(EventContestTaskI
       failed("The task is no longer in the event");
       return;
     }
+    const uint32_t id = TaskIdOf(task->taskData().get());
     task->CollectReward(
-        [done, self] {
+        [done, self, id] {
           done();
-          if (auto* view = self.get()) {
-            view->Refresh();
-            view->FillTasks();
-          }
+          auto* view = self.get();
+          if (!view) return;
+          view->Refresh();
+          // The taken reward flies and its row slides back with its new state; a task that left
+          // the list slides out.
+          EventContestRewardProgressDialog* model = view->_model();
+          EventContestController* controller = model ? model->controller() : nullptr;
+          DailyTaskContext* tasks = controller ? controller->dailyTaskContext() : nullptr;
+          if (!view->_tasksPanel) return;
+          if (tasks && tasks->FindTask(id)) view->_tasksPanel->UpdateTaskData(id);
+          else view->_tasksPanel->RemoveTask(id);
         },
         [failed](const std::string& error) { failed(error); });
   });
@@ -296,6 +319,35 @@ void EventContestDialogView::Fill(const std::string& place) {
     _pieceSubscription = controller->onPieceChanged.Add(refresh);
   }
   Refresh();
+  LoadTopChallengers();
+}
+
+void EventContestDialogView::LoadTopChallengers() {
+  EventContestDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  engine::SceneObject* object = sceneObject()->FindChild("_topChallengersPanel");
+  auto* panel = object ? object->FindComponent<EventContestTopChallengersPanel>() : nullptr;
+  auto record = controller ? controller->config() : nullptr;
+  const bool shown = panel && record && record->isTopChallengeActive && record->eventTop;
+  if (object) object->SetActive(shown);
+  if (!shown) return;
+  // The players are asked for anew as the boxes open; the rows are built once the answer is in
+  // (a failed refresh builds them from the players the options brought).
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  auto self = weak<EventContestDialogView>();
+  engine::Routines::Start(nullptr, [](std::shared_ptr<Merovint::Utils::ProgressState> s, EventContestController* events,
+                                      std::weak_ptr<char> life, engine::Weak<EventContestDialogView> view) -> engine::Routine {
+    co_await events->topChallengers().UpdateTopList(s);
+    auto* dialog = view.get();
+    if (!dialog || life.expired()) co_return;
+    if (s->isFailed()) Logg::LogError("[EventContestDialog] the top of challengers did not refresh: " + s->error());
+    engine::SceneObject* object = dialog->sceneObject()->FindChild("_topChallengersPanel");
+    auto* panel = object ? object->FindComponent<EventContestTopChallengersPanel>() : nullptr;
+    if (!panel) co_return;
+    panel->Init([](const ShortProfileReadOnly& profile) {
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(profile);
+    });
+  }(state, controller, model->controllerLifetime(), self));
 }
 
 void EventContestDialogView::Unsubscribe() {

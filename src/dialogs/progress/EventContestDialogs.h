@@ -130,6 +130,7 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
 
  private:
   void Refresh();
+  void LoadTopChallengers();
   void Unsubscribe();
   void OnBoxPressed(EventBoxItemView& box);
   // The bubble of a box's odds beside its information button.

@@ -1,4 +1,5 @@
 #include "engine/ui/UiElements.h"
+#include "engine/ui/TextOutline.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -244,6 +245,21 @@ void Text::SetFontSize(float size) {
 bool Text::bold() const {
   QQuickItem* it = ItemFor(this);
   return it && it->property("font").value<QFont>().bold();
+}
+
+void SetTextOutlineColor(Text* text, Color c) {
+  QQuickItem* it = text ? ItemFor(text) : nullptr;
+  if (!it || !ui::Has(it, "styleColor")) return;
+  // 1: the outlined style of a text item.
+  it->setProperty("style", 1);
+  it->setProperty("styleColor", ui::ToQColor(c));
+}
+
+std::optional<Color> TextOutlineColor(const Text* text) {
+  QQuickItem* it = text ? ItemFor(text) : nullptr;
+  if (!it || !ui::Has(it, "style") || it->property("style").toInt() != 1) return std::nullopt;
+  const QColor q = it->property("styleColor").value<QColor>();
+  return Color(static_cast<float>(q.redF()), static_cast<float>(q.greenF()), static_cast<float>(q.blueF()), static_cast<float>(q.alphaF()));
 }
 
 void Text::SetBold(bool b) {

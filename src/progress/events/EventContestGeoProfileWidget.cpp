@@ -1,19 +1,22 @@
 #include "progress/events/EventContestGeoProfileWidget.h"
 
+#include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/WidgetParts.h"
+#include "net/records/EventContestRecords.h"
+#include "progress/events/EventContestGeoScreen.h"
+#include "progress/events/EventContestResourcesProvider.h"
 
 namespace Vorl {
 
 void EventContestGeoProfileWidget::Bind() {
-  if (_bound) return;
-  _bound = true;
-  Widgets::BindPart(_geoWidgetText, sceneObject(), "_geoWidgetText");
-  _button = sceneObject()->FindComponent<engine::Button>();
-  if (_button)
-    _button->onClick.AddListener([self = weak<EventContestGeoProfileWidget>()] {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_widgetBtn) return;
+  engine::SceneObject* button = sceneObject()->FindChild("_widgetBtn");
+  _widgetBtn = (button ? button : sceneObject())->FindComponent<engine::Button>();
+  if (_widgetBtn)
+    _widgetBtn->onClick.AddListener([self = weak<EventContestGeoProfileWidget>()] {
       auto* w = self.get();
       if (w && w->_onClick) w->_onClick(w->_groupId);
     });
@@ -21,12 +24,22 @@ void EventContestGeoProfileWidget::Bind() {
 
 void EventContestGeoProfileWidget::SetActive(bool active) { sceneObject()->SetActive(active); }
 
-void EventContestGeoProfileWidget::Init(const GeoGroupShort& group, std::function<void(uint32_t)> onClick) {
+void EventContestGeoProfileWidget::Init(const GeoGroupShort* group, std::function<void(uint32_t)> onClick) {
   Bind();
-  _groupId = group.groupId;
+  auto record = GameConfig::hasInstance() && GameConfig::ModuleEnabled<Config::EventContestConfig>()
+                    ? GameConfig::ModuleConfig<Config::EventContestConfig>()
+                    : nullptr;
+  if (!group || !record || !record->geo) {
+    _onClick = {};
+    sceneObject()->SetActive(false);
+    return;
+  }
+  _groupId = group->groupId;
   _onClick = std::move(onClick);
-  // The group's name comes from the server: shown as it stands.
-  if (_geoWidgetText) _geoWidgetText->SetText(group.title.empty() ? group.countryCode : group.title);
+  // The event's and the group's names come from the server: shown as they stand.
+  if (_eventTitle) _eventTitle->SetText(record->name);
+  if (_groupTitle) _groupTitle->SetText(group->title.empty() ? group->countryCode : group->title);
+  ShowEventGeoPicture(_flag, EventContestResourcesProvider::GetGeoFlagIcon(group->countryCode, GeoFlagSize::small));
 }
 
 }  // namespace Vorl

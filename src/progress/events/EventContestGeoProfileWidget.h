@@ -1,12 +1,13 @@
 #pragma once
-// The event contest's country group on a profile: the group's name and place; a tap opens the
-// group's screen.
+// The event contest's country group on a profile: the event's name, the group's name and flag; a
+// tap opens the group. Without a group, or without a country-group event, it hides.
 
 #include <cstdint>
 #include <functional>
 
-#include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -15,22 +16,25 @@ class Text;
 
 namespace Vorl {
 
-class EventContestGeoProfileWidget : public engine::Component {
+class EventContestGeoProfileWidget : public engine::Component, public UI::DeclaredParts {
  public:
   void SetActive(bool active);
   // `onClick` gets the group id.
-  void Init(const GeoGroupShort& group, std::function<void(uint32_t)> onClick);
+  void Init(const GeoGroupShort* group, std::function<void(uint32_t)> onClick);
+  void Init(const GeoGroupShort& group, std::function<void(uint32_t)> onClick) { Init(&group, std::move(onClick)); }
 
  protected:
   void OnCreated() override { Bind(); }
 
  private:
   void Bind();
-  engine::Text* _geoWidgetText = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _eventTitle);
+  VORL_OPTIONAL_PART(engine::Text, _groupTitle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _flag);
+  // The widget's own button where the layout names none.
+  engine::Button* _widgetBtn = nullptr;
   uint32_t _groupId = 0;
   std::function<void(uint32_t)> _onClick;
-  bool _bound = false;
 };
 
 }  // namespace Vorl

@@ -31,13 +31,12 @@ std::shared_ptr<Config::HelixConfig> HelixTopRecord() {
   return record ? record->helix : nullptr;
 }
 
-// Blocked either way: listed by the player, or the entry's card says it blocked the player.
-bool IsHelixTopEntryBlocked(const ShortProfile& profile) {
+}  // namespace
+
+bool IsEventTopEntryBlocked(const ShortProfile& profile) {
   PlayerStats* stats = PlayerStats::Current();
   return profile.youBlocked || (stats && stats->blackList().IsPlayerInBlackList(profile.userId));
 }
-
-}  // namespace
 
 // ---- EventContestHintPrizePopup
 
@@ -58,7 +57,7 @@ void HelixTopPlayerSlot::Initialize(const HelixTopUserData& data, std::function<
   _data = data;
   _pressed = std::move(itemPressed);
   const Config::EventContestTopUser& user = data.user;
-  ShowTopRow(user.place, user.points, user.profile.get(), user.profile && IsHelixTopEntryBlocked(*user.profile));
+  ShowTopRow(user.place, user.points, user.profile.get(), user.profile && IsEventTopEntryBlocked(*user.profile));
   _chestAddress = EventContestResourcesProvider::GetHelixTopUserPrizeIcon(user.place < 4);
   if (_prizeButton)
     if (auto* chest = _prizeButton->sceneObject()->FindComponentInChildren<::RemoteRawImage>(true)) {

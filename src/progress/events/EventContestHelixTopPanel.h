@@ -27,6 +27,10 @@ namespace Widgets {
 class PlayerAvatar;
 }
 
+// Blocked either way: listed by the player, or the entry's card says it blocked the player. The
+// event's tops show no photo of such an entry.
+bool IsEventTopEntryBlocked(const ShortProfile& profile);
+
 // An entry of the top and what its chest does (the place and the chest's screen rectangle).
 struct HelixTopUserData {
   Config::EventContestTopUser user;

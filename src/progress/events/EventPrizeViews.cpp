@@ -1,10 +1,15 @@
 #include "progress/events/EventPrizeViews.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <optional>
 #include <vector>
 
+#include "analytics/Statistic.h"
 #include "core/utils/common/Extensions.h"
+#include "core/utils/text/DateTime.h"
+#include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/ProductTexts.h"
@@ -15,6 +20,8 @@
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/ProductViews.h"
 
 namespace Vorl {
@@ -136,6 +143,93 @@ void PrizeHintPet::Init(const PrizesBasic& prize, int idx) {
   if (first) SetTitle(first->name + " — " + std::to_string(count));
 }
 
+namespace {
+// "3d": whole days, as the top look writes a time.
+std::string EventPrizeDays(int64_t seconds) {
+  return Utils::Extensions::IntToApproxDaysString(static_cast<int>(std::clamp<int64_t>(seconds, 0, INT32_MAX))) +
+         UI::Dialogs::Loc("day_short", "d");
+}
+
+}  // namespace
+
+const EffectItem* PrizeEffectCell::ShowEffect(const PrizesBasic& prize, int idx) {
+  BindView();
+  const std::optional<EffectItem> effect = EventPrizeEffectAt(prize, idx);
+  if (!effect) return nullptr;
+  _shown = *effect;
+  if (_effect) _effect->Initialize(_shown);
+  return &_shown;
+}
+
+void PrizeEffectCell::PreviewShown() const {
+  if (!UI::Openers::hasInstance() || _shown.effectId == 0) return;
+  UI::PreviewRichEffectParameters preview;
+  preview.id = _shown.effectId;
+  preview.type = _shown.type;
+  preview.version = _shown.version;
+  UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(preview);
+}
+
+void PrizeTopViewEffect::Init(const PrizesBasic& prize, int idx) {
+  const EffectItem* effect = ShowEffect(prize, idx);
+  if (!effect) return;
+  const bool forever = effect->duration == 0;
+  if (_infinityIcon) _infinityIcon->SetActive(forever);
+  if (engine::Text* title = titleText()) title->sceneObject()->SetActive(!forever);
+  if (!forever) SetTitle(EventPrizeDays(effect->duration));
+}
+
+void PrizeTopViewEffect::OnPressed() {
+  if (shown().effectId == 0) return;
+  Statistic::Send("rich_effects_clicks", std::to_string(shown().effectId), "PrizeTopViewEffect", GetTypeString(shown().type));
+  PreviewShown();
+}
+
+void PrizeTopViewGood::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.goods.size()) return;
+  const ExpiredGood& good = prize.goods[static_cast<size_t>(idx)];
+  if (_icon) _icon->Initialize(std::string(), EventPrizeGoodPicture(good), std::string(), std::string(), 0);
+  const bool endless = good.finishTime == -1;
+  if (engine::Text* title = titleText()) title->sceneObject()->SetActive(!endless);
+  if (!endless) {
+    const int64_t now = static_cast<int64_t>(Utils::DateUtils::ConvertToUnixTimestamp(Utils::DateTime::UtcNow()));
+    SetTitle(EventPrizeDays(good.finishTime - now));
+  }
+}
+
+void PrizeHelixProduct::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.products.size()) return;
+  const ProductBasic& product = prize.products[static_cast<size_t>(idx)];
+  if (_product) _product->Initialize(product);
+  SetTitle(Utils::Extensions::ToStringShort(product.count, 0));
+}
+
+void PrizeHelixGood::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  if (idx < 0 || static_cast<size_t>(idx) >= prize.goods.size()) return;
+  if (_icon) _icon->Initialize(std::string(), EventPrizeGoodPicture(prize.goods[static_cast<size_t>(idx)]), std::string(), std::string(), 0);
+}
+
+void PrizeHelixEffect::Init(const PrizesBasic& prize, int idx) {
+  const EffectItem* effect = ShowEffect(prize, idx);
+  if (!effect) return;
+  const bool forever = effect->duration == 0;
+  if (engine::Text* title = titleText()) title->sceneObject()->SetActive(!forever);
+  if (!forever) SetTitle(Utils::Extensions::IntToLocalizeApproxTimeString(effect->duration));
+  if (_foreverText) _foreverText->SetActive(forever);
+}
+
+
+void PrizeHelixPet::Init(const PrizesBasic& prize, int idx) {
+  BindView();
+  int count = 0;
+  for (const Pet& pet : prize.pets)
+    if (pet.subtype == idx) ++count;
+  if (count > 0) SetTitle(std::to_string(count));
+}
+
 }  // namespace Vorl
 
 namespace {
@@ -148,6 +242,12 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::PrizeHintProduct>("PrizeHintProduct");
   engine::ComponentRegistry::Register<Vorl::PrizeHintEffect>("PrizeHintEffect");
   engine::ComponentRegistry::Register<Vorl::PrizeHintPet>("PrizeHintPet");
+  engine::ComponentRegistry::Register<Vorl::PrizeTopViewEffect>("PrizeTopViewEffect");
+  engine::ComponentRegistry::Register<Vorl::PrizeTopViewGood>("PrizeTopViewGood");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixProduct>("PrizeHelixProduct");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixGood>("PrizeHelixGood");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixEffect>("PrizeHelixEffect");
+  engine::ComponentRegistry::Register<Vorl::PrizeHelixPet>("PrizeHelixPet");
   return true;
 }();
 }  // namespace

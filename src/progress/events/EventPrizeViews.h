@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/GoodsRecords.h"
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/leagues/PrizeViews.h"
 #include "ui/framework/DeclaredParts.h"
@@ -94,6 +96,77 @@ class PrizeHintEffect : public PrizeViewBase {
 
 // The bundle's pets of one subtype on one line, with their count.
 class PrizeHintPet : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+};
+
+// An effect's cell of the compact looks: the effect it shows, whose tap plays it in the preview.
+class PrizeEffectCell : public PrizeViewBase {
+ protected:
+  // Binds the cell and shows the idx-th effect of the bundle; none when there is no such effect.
+  const EffectItem* ShowEffect(const PrizesBasic& prize, int idx);
+  void PreviewShown() const;
+  const EffectItem& shown() const { return _shown; }
+
+ private:
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
+  EffectItem _shown;
+};
+
+// The top look: the progress track's top rewards. A permanent effect shows the infinity sign, a
+// timed one its whole days; a tap previews it.
+class PrizeTopViewEffect : public PrizeEffectCell {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  void OnPressed();
+  bool infinityShown() const { return _infinityIcon && _infinityIcon->isActive(); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _infinityIcon);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+};
+
+// A good with the whole days it lasts; one that never ends shows no time.
+class PrizeTopViewGood : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(PrizeIcon, _icon);
+};
+
+// The small look: the cells of the place-range tables.
+class PrizeHelixProduct : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(UI::ProductViewAdditionalImage, _product);
+};
+
+class PrizeHelixGood : public PrizeViewBase {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(PrizeIcon, _icon);
+};
+
+// A permanent effect shows the forever text in place of its duration; the preview button plays
+// the effect.
+class PrizeHelixEffect : public PrizeEffectCell {
+ public:
+  void Init(const PrizesBasic& prize, int idx) override;
+  void OnPreviewPressed() { PreviewShown(); }
+  bool foreverShown() const { return _foreverText && _foreverText->isActive(); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _foreverText);
+  VORL_OPTIONAL_BUTTON(_previewBtn, OnPreviewPressed());
+};
+
+// The bundle's pets of one subtype in one cell, with their count.
+class PrizeHelixPet : public PrizeViewBase {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
 };

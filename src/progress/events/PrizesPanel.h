@@ -17,6 +17,7 @@ class PrizesPanel : public engine::Component {
  public:
   virtual void Initialize(const PrizesBasic* prizes);
   size_t productViewCount() const { return _productViews.size(); }
+  const std::vector<engine::SceneObject*>& productViews() const { return _productViews; }
 
  protected:
   void OnCreated() override;

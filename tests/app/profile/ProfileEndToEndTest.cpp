@@ -546,7 +546,8 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   // 612 plays for a country group and has two medals.
   OpenOtherProfile(612);
   EXPECT_TRUE(Shown("_geoWidget"));
-  EXPECT_EQ(TextOf("_geoWidgetText"), "France <3 & co") << "the group's name as the server wrote it";
+  EXPECT_EQ(TextOf("_groupTitle"), "France <3 & co") << "the group's name as the server wrote it";
+  EXPECT_EQ(TextOf("_eventTitle"), "Winter contest");
   EXPECT_TRUE(Shown("_achievementsWidget"));
   EXPECT_EQ(medalViews(), 2u);
   auto* panel = Part("_achievementMedalsPanel")->FindComponent<Medals::AchievementMedalsPanelWithHint>();
@@ -584,19 +585,17 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(612);
   Press("_geoWidget");
-  ASSERT_TRUE(StepUntil([&] { return At("EventContestGeoGroupScreen"); }, 900));
-  auto* group = dynamic_cast<const UI::PendingScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "EventContestGeoGroupScreen"; }, 900));
+  auto* group = dynamic_cast<EventContestGeoGroupScreen*>(uiManager->currentScreen());
   ASSERT_TRUE(group);
-  const auto* shown = std::any_cast<EventContestGeoGroupScreenParameter>(&group->shownParameter());
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->groupId, 49u);
+  EXPECT_EQ(group->requestedGroupId(), 49u);
+  // This world serves no country groups: the failed load goes back to the profile.
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen"); }, 900));
 
   // Without the country-group part of the contest, or with medals off, the blocks stay hidden
   // even for 612.
   GameConfig::instance()->eventContestConfig()->geo = nullptr;
   Config::ModulesConfig::instance().DisableModules({"achievement_medals"});
-  group->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
-  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen"); }, 900));
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(612);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analytics/Statistic.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
@@ -422,11 +423,12 @@ TEST_F(EventContestControllerTest, TheTasksPanelShowsTheServersTextAsTypedAndTak
     const char* description;
     const char* stages;
     bool takeShown;
+    bool playShown;
   };
   const Row rows[] = {
-      {"done: markup in the server's text stays text", 0, std::nullopt, "Play <lt>b>3<lt>/b> rounds <colon>heart<colon>", "(3/3)", true},
-      {"not done", 1, std::nullopt, "Send 2 gifts", "(0/2)", false},
-      {"collected", 1, DailyTaskStatus::rewardCollected, "Send 2 gifts", "(0/2)", false},
+      {"done: markup in the server's text stays text", 0, std::nullopt, "Play <lt>b>3<lt>/b> rounds <colon>heart<colon>", "(3/3)", true, false},
+      {"not done", 1, std::nullopt, "Send 2 gifts", "(0/2)", false, true},
+      {"collected", 1, DailyTaskStatus::rewardCollected, "Send 2 gifts", "(0/2)", false, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -440,6 +442,8 @@ TEST_F(EventContestControllerTest, TheTasksPanelShowsTheServersTextAsTypedAndTak
     ASSERT_NE(item->rewardButton(), nullptr);
     EXPECT_EQ(item->rewardButton()->sceneObject()->isActive(), row.takeShown);
     EXPECT_TRUE(item->rewardButton()->interactable());
+    ASSERT_NE(item->playButton(), nullptr);
+    EXPECT_EQ(item->playButton()->sceneObject()->isActive(), row.playShown);
   }
   ASSERT_NE(panel->itemViews()[0]->reward(), nullptr);
   EXPECT_EQ(panel->itemViews()[0]->reward()->productViewCount(), 1u);
@@ -449,10 +453,49 @@ TEST_F(EventContestControllerTest, TheTasksPanelShowsTheServersTextAsTypedAndTak
   EXPECT_TRUE(done) << error;
   EXPECT_EQ(pressed, std::vector<uint32_t>{901});
   EXPECT_EQ(tasks->FindTask(901), nullptr) << "the taken task leaves the list";
+  // A task that left slides out, then hides; an id no row has does nothing.
+  panel->UpdateTaskData(12345);
+  panel->RemoveTask(12345);
+  panel->RemoveTask(901);
+  Step(static_cast<int>(EventContestTaskItemView::Duration * 60) + 5);
+  EXPECT_FALSE(panel->itemViews()[0]->sceneObject()->isActive());
+  EXPECT_TRUE(panel->itemViews()[1]->sceneObject()->isActive());
 
   panel->Initialize(nullptr, collect);
   EXPECT_TRUE(panel->itemViews().empty());
   EXPECT_TRUE(panel->allCompleteShown());
+  engine::SceneObject::Destroy(dialog);
+}
+
+// A task not done yet leads to its place: the press is counted with the task's id and its place
+// (dots as underscores), then the dialog closes.
+TEST_F(EventContestControllerTest, ATasksPlayButtonCountsItsPlaceAndClosesTheDialog) {
+  struct TaskClicks : IStatisticsChannel {
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> sent;
+    void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+      sent.emplace_back(key, val, plc, reff);
+    }
+  };
+  auto clicks = std::make_shared<TaskClicks>();
+  Statistic::AddChannel(clicks);
+  world = EventContestWorld::Make(EventContestWorld::Kind::Progress, kEventEnd);
+  world.module["tasks_data"][1]["target_ui"] = "events.tasks.daily";
+  Load();
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg");
+  ASSERT_NE(dialog, nullptr);
+  auto* panel = dialog->FindChild("_tasksPanel")->FindComponent<EventContestTasksPanel>();
+  int hidden = 0;
+  panel->Initialize(contest.dailyTaskContext(), nullptr, [&] { ++hidden; });
+  ASSERT_EQ(panel->itemViews().size(), 2u);
+  EventContestTaskItemView* open = panel->itemViews()[1];
+  ASSERT_TRUE(open->playButton());
+  ASSERT_TRUE(open->playButton()->sceneObject()->isActive());
+  open->playButton()->Click();
+  EXPECT_EQ(hidden, 1);
+  ASSERT_FALSE(clicks->sent.empty());
+  EXPECT_EQ(clicks->sent.back(), std::make_tuple(std::string("tasks_popup_click"), std::string("start_button"), std::string("902"),
+                                                 std::string("events_tasks_daily")));
+  Statistic::ClearChannels();
   engine::SceneObject::Destroy(dialog);
 }
 

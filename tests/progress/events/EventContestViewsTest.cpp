@@ -13,6 +13,7 @@
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TextOutline.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -20,8 +21,17 @@
 #include "net/records/EventContestRecords.h"
 #include "net/records/GoodsRecords.h"
 #include "net/records/RewardRecords.h"
+#include "net/records/Profile.h"
 #include "net/records/ShortProfile.h"
+#include "core/utils/common/Extensions.h"
+#include "engine/device/Preferences.h"
+#include "progress/events/EvenContestGeoLoadingScreenPanel.h"
 #include "progress/events/EventBoxItemView.h"
+#include "progress/events/EventContestMultiRewardsPanel.h"
+#include "progress/events/EventContestProgressTopRewardPanel.h"
+#include "progress/events/EventContestTextPainter.h"
+#include "progress/events/EventContestTopChallengersPanel.h"
+#include "data/player/PlayerStats.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "progress/events/EventPrizeViews.h"
@@ -286,6 +296,282 @@ TEST_F(EventContestHelixTopPanelTest, TheFactoryMakesAViewAnItemInTheKindsOrder)
   EXPECT_TRUE(PrizeFactory::CreatePrizeViews(PrizesBasic{}, root, PrizePrefabType::PrizesHintPrefabs).empty());
   EXPECT_EQ(PrizeFactory::GetPrizeViewPath(PrizeViewType::Pet, PrizePrefabType::PrizesHintPrefabs), "EventContest/PrizesHintPrefabs/Pet");
   engine::SceneObject::Destroy(root);
+}
+
+// The small look: a cell an item, pets by kind; a permanent effect says so in place of a time.
+TEST_F(EventContestHelixTopPanelTest, TheSmallLookShowsShortCountsAndForeverInPlaceOfATime) {
+  PrizesBasic prizes;
+  prizes.products = {ProductBasic{1500, ProductType::Coins}, ProductBasic{3, ProductType::EventCurrency}};
+  EffectItem forever;
+  forever.effectId = 4;
+  forever.duration = 0;
+  EffectItem day = forever;
+  day.effectId = 5;
+  day.duration = 86400;
+  prizes.effects.roomEnterEffects = {forever, day};
+  for (int subtype : {5, 5, 9}) {
+    Pet pet;
+    pet.subtype = subtype;
+    prizes.pets.push_back(pet);
+  }
+  engine::SceneObject* root = engine::SceneObject::Create("PrizeCells");
+  const std::vector<engine::SceneObject*> made = PrizeFactory::CreatePrizeViews(prizes, root, PrizePrefabType::PrizesSmallPrefabs);
+  ASSERT_EQ(made.size(), 6u) << "two effects, two kinds of pets, two products";
+  auto* permanent = made[0]->FindComponent<PrizeHelixEffect>();
+  auto* timed = made[1]->FindComponent<PrizeHelixEffect>();
+  ASSERT_TRUE(permanent && timed);
+  EXPECT_TRUE(permanent->foreverShown());
+  EXPECT_FALSE(permanent->titleText()->sceneObject()->isActive());
+  EXPECT_FALSE(timed->foreverShown());
+  EXPECT_TRUE(timed->titleText()->sceneObject()->isActive());
+  EXPECT_FALSE(timed->titleText()->text().empty());
+  ASSERT_TRUE(made[2]->FindComponent<PrizeHelixPet>());
+  EXPECT_EQ(made[2]->FindComponent<PrizeViewBase>()->titleText()->text(), "2");
+  EXPECT_EQ(made[3]->FindComponent<PrizeViewBase>()->titleText()->text(), "1");
+  ASSERT_TRUE(made[4]->FindComponent<PrizeHelixProduct>());
+  EXPECT_EQ(made[4]->FindComponent<PrizeViewBase>()->titleText()->text(), Utils::Extensions::ToStringShort(uint64_t{1500}, 0));
+  EXPECT_EQ(made[5]->FindComponent<PrizeViewBase>()->titleText()->text(), "3");
+  engine::SceneObject::Destroy(root);
+}
+
+// A place range shows a cup where its first place has one, otherwise its range; without cup data
+// the caption stays; a second fill replaces the ranges.
+TEST_F(EventContestHelixTopPanelTest, PlaceRangesShowTheFirstPlacesCupOrTheRangeAndTheirPrizes) {
+  engine::SceneObject* object = engine::Prefabs::Instantiate("Widgets/hdpi/EventContest/PlaceRewardsList", engine::Ui::canvas());
+  ASSERT_NE(object, nullptr);
+  auto* panel = object->FindComponent<EventContestMultiRewardsPanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->Init({Range(1, 1, 1000), Range(2, 3, 500), Range(4, 10, 100)});
+  ASSERT_EQ(panel->placeViews().size(), 3u);
+  struct Expect {
+    bool cup;
+    const char* caption;
+  };
+  const Expect rows[] = {{true, ""}, {true, ""}, {false, "4 - 10"}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EventContestRewardsPlaceView* view = panel->placeViews()[i];
+    EXPECT_EQ(view->cupImage()->sceneObject()->isActive(), rows[i].cup);
+    EXPECT_EQ(view->placeText()->sceneObject()->isActive(), !rows[i].cup);
+    if (!rows[i].cup) EXPECT_EQ(view->placeText()->text(), rows[i].caption);
+    std::vector<PrizeHelixProduct*> cells;
+    view->prizesPlace()->FindComponentsInChildren(cells, true);
+    EXPECT_EQ(cells.size(), 2u) << "the range's coins and currency in the small look";
+  }
+  // Only the first place is looked up: a cup for place 3 does not make 2 - 3 a cup.
+  Widgets::HelixPlaceCupsData third;
+  third._cupInfos = {{3, "emoji:🥉"}};
+  EventContestRewardsPlaceView* second = panel->placeViews()[1];
+  second->InitPlace(2, 3, &third);
+  EXPECT_FALSE(second->cupImage()->sceneObject()->isActive());
+  EXPECT_EQ(second->placeText()->text(), "2 - 3");
+  // Without cup data only the prizes change.
+  second->Init(Range(11, 20, 50), nullptr);
+  EXPECT_EQ(second->placeText()->text(), "2 - 3");
+  std::vector<PrizeHelixProduct*> cells;
+  second->prizesPlace()->FindComponentsInChildren(cells, true);
+  Step(1);
+  cells.clear();
+  second->prizesPlace()->FindComponentsInChildren(cells, true);
+  ASSERT_EQ(cells.size(), 2u) << "the old prizes go";
+  EXPECT_EQ(cells[0]->titleText()->text(), "50");
+  panel->Init({Range(1, 5, 10)});
+  EXPECT_EQ(panel->placeViews().size(), 1u);
+  Step(1);
+  EXPECT_EQ(panel->placeViews()[0]->placeText()->sceneObject()->isActive(), false) << "place 1 has a cup";
+  engine::SceneObject::Destroy(object);
+}
+
+// The loading screen's flags come from the preferences alone: three flags or more show, fewer or
+// an unreadable value hide the panel, and a flag template off the content hosts fetches nothing.
+TEST_F(EventContestHelixTopPanelTest, TheLoadingScreensFlagsShowOnlyWithThreeAndOnlyFromTheContentHosts) {
+  const std::string res = Utils::Resolution::currentName();
+  const std::string good = "https://content.example/flags/{size}/{resolution}/{code}.png";
+  struct Case {
+    const char* name;
+    std::string cached;
+    bool shown;
+    std::string firstFlag;
+  };
+  const Case cases[] = {
+      {"three flags", R"({"flags":["FR","PL","PT"],"template":")" + good + R"(","title":"Winter <b>cup</b>"})", true,
+       "https://content.example/flags/medium/" + res + "/FR.png"},
+      {"two flags", R"({"flags":["FR","PL"],"template":")" + good + R"(","title":"Winter"})", false, ""},
+      {"a corrupt value", "{\"flags\":[\"FR\"", false, ""},
+      {"flags of another kind", R"({"flags":"FR,PL,PT","template":")" + good + R"("})", false, ""},
+      {"a template on plain http", R"({"flags":["FR","PL","PT"],"template":"http://content.example/{code}.png","title":"W"})", true, ""},
+      {"a foreign host", R"({"flags":["FR","PL","PT"],"template":"https://elsewhere.example/{code}.png","title":"W"})", true, ""},
+      {"a code that climbs the path", R"({"flags":["../x","PL","PT"],"template":")" + good + R"(","title":"W"})", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Preferences::SetString("eventContestGeoFlags", c.cached);
+    engine::SceneObject* object = engine::SceneObject::Create("GeoLoadingPanel", engine::Ui::canvas());
+    auto* panel = object->MakeComponent<EvenContestGeoLoadingScreenPanel>();
+    panel->Init();
+    EXPECT_EQ(object->isActive(), c.shown);
+    EXPECT_EQ(panel->flagAddress(0), c.firstFlag);
+    engine::SceneObject::Destroy(object);
+  }
+  engine::Preferences::DeleteKey("eventContestGeoFlags");
+}
+
+// The top of challengers: a prize row a rewarded place with its holder or the empty stub, the
+// threshold row while the player is not in the top, plain rows for the others; built once.
+TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThresholdRowAndTheOthers) {
+  engine::SceneObject* holder = engine::SceneObject::Create("Boot");
+  auto* stats = holder->MakeComponent<PlayerStats>();
+  stats->profile().userId = 42;
+  auto user = [](int32_t place, bool inTop, int32_t points, uint64_t id, const char* name) {
+    Config::EventContestTopUser u;
+    u.place = place;
+    u.inTop = inTop;
+    u.points = points;
+    u.profile = std::make_shared<ShortProfile>();
+    u.profile->userId = id;
+    u.profile->firstName = name;
+    return u;
+  };
+  auto reward = [](int32_t place, uint64_t coins) {
+    Config::EventContestTopReward r;
+    r.place = place;
+    r.products = {ProductBasic{coins, ProductType::Coins}};
+    return r;
+  };
+  record->eventTop = std::make_shared<Config::EventContestTopChallengers>();
+  record->eventTop->threshold = 10;
+  record->eventTop->rewards = {reward(1, 300), reward(2, 150), reward(4, 20)};
+  // Place 2 has no holder; place 3 is in the top but not rewarded; place 5 is in the top; the
+  // player is listed outside it, below the threshold.
+  record->eventTop->users = {user(1, true, 800, 7301, "Zoe <b>1</b>"), user(3, true, 300, 7303, "Third"),
+                             user(4, true, 200, 7304, "Fourth"), user(5, true, 90, 7305, "Fifth"), user(57, false, 4, 42, "Me")};
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  ASSERT_NE(dialog, nullptr);
+  auto* panel = dialog->FindChild("_topChallengersPanel")->FindComponent<EventContestTopChallengersPanel>();
+  ASSERT_NE(panel, nullptr);
+  std::vector<uint64_t> opened;
+  panel->Init([&](const ShortProfileReadOnly& p) { opened.push_back(p.userId()); });
+  // Three prize rows, the threshold row, then places 4 (a prize row too, so also listed), 5 and 57.
+  ASSERT_EQ(panel->rows().size(), 7u);
+  auto* first = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[0]);
+  auto* second = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[1]);
+  auto* fourth = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[2]);
+  ASSERT_TRUE(first && second && fourth);
+  EXPECT_FALSE(first->emptyStubShown());
+  EXPECT_EQ(first->user()->nameText()->text(), "Zoe <b>1</b>") << "a name shows as typed";
+  EXPECT_EQ(first->reward()->coinsAmount()->text(), "300");
+  EXPECT_TRUE(second->emptyStubShown()) << "a rewarded place nobody holds";
+  EXPECT_FALSE(fourth->emptyStubShown());
+  auto* threshold = dynamic_cast<EventContestTopTextPlace*>(panel->rows()[3]);
+  ASSERT_TRUE(threshold);
+  EXPECT_NE(threshold->text()->renderedText().find("10"), std::string::npos) << threshold->text()->renderedText();
+  EXPECT_FALSE(panel->dailyText()->isActive());
+  const char* common[] = {"Fourth", "Fifth", "Me"};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(common[i]);
+    auto* row = dynamic_cast<EventContestTopCommonPlace*>(panel->rows()[4 + i]);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->user()->nameText()->text(), common[i]);
+    EXPECT_EQ(row->meShown(), i == 2) << "the player's own row is marked";
+    EXPECT_EQ(row->user()->placeText()->sceneObject()->isActive(), i != 2) << "below the threshold the place hides";
+  }
+  dynamic_cast<EventContestTopCommonPlace*>(panel->rows()[5])->user()->Press();
+  EXPECT_EQ(opened, std::vector<uint64_t>{7305});
+  // A second Init changes nothing, even with another top.
+  record->eventTop->users.clear();
+  panel->Init(nullptr);
+  EXPECT_EQ(panel->rows().size(), 7u);
+  engine::SceneObject::Destroy(dialog);
+
+  // The player in the top: no threshold row, the daily text instead.
+  record->eventTop->users = {user(2, true, 500, 42, "Me")};
+  dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  panel = dialog->FindChild("_topChallengersPanel")->FindComponent<EventContestTopChallengersPanel>();
+  panel->Init(nullptr);
+  ASSERT_EQ(panel->rows().size(), 3u) << "the prize rows only";
+  EXPECT_TRUE(dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[1])->meShown());
+  EXPECT_TRUE(panel->dailyText()->isActive());
+  engine::SceneObject::Destroy(dialog);
+  engine::SceneObject::Destroy(holder);
+}
+
+// An event text takes the event's text and outline colours, with or without the "#"; with only one
+// of them, or none, the defaults stay.
+TEST_F(EventContestHelixTopPanelTest, AnEventTextTakesTheEventsColoursOnlyWhenBothAreSet) {
+  engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/EventContestGeoScreen", engine::Ui::canvas());
+  ASSERT_NE(screen, nullptr);
+  auto* painter = screen->FindChild("_title")->FindComponent<EventContestTextPainter>();
+  ASSERT_NE(painter, nullptr);
+  auto* text = painter->sceneObject()->FindComponent<engine::Text>();
+  struct Case {
+    const char* name;
+    const char* colorText;
+    const char* colorOutline;
+    engine::Color text;
+    engine::Color outline;
+  };
+  const engine::Color red(1, 0, 0, 1), green(0, 1, 0, 1), white(1, 1, 1, 1), black(0, 0, 0, 1);
+  const Case cases[] = {{"both", "ff0000", "00ff00", red, green},
+                        {"written with the #", "#ff0000", "#00ff00", red, green},
+                        {"no outline", "ff0000", "", white, black},
+                        {"neither", "", "", white, black}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record->colorText = c.colorText;
+    record->colorOutline = c.colorOutline;
+    painter->Paint();
+    const engine::Color shown = text->color();
+    EXPECT_NEAR(shown.r, c.text.r, 0.01f);
+    EXPECT_NEAR(shown.g, c.text.g, 0.01f);
+    const std::optional<engine::Color> outline = engine::TextOutlineColor(text);
+    ASSERT_TRUE(outline.has_value());
+    EXPECT_NEAR(outline->r, c.outline.r, 0.01f);
+    EXPECT_NEAR(outline->g, c.outline.g, 0.01f);
+  }
+  engine::SceneObject::Destroy(screen);
+}
+
+// The track's top rewards: a card a reward in the top look, faded once received; a permanent
+// effect shows the infinity sign, a timed one its days, a good that never ends no time.
+TEST_F(EventContestHelixTopPanelTest, TheTopRewardsShowTheirPrizesInTheTopLookAndFadeOnceReceived) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg", engine::Ui::canvas());
+  ASSERT_NE(dialog, nullptr);
+  auto* panel = dialog->FindChild("_topRewardPanel")->FindComponent<EventContestProgressTopRewardPanel>();
+  ASSERT_NE(panel, nullptr);
+  Config::ProgressTopReward lasting;
+  lasting.prizes = std::make_shared<PrizesBasic>();
+  EffectItem forever;
+  forever.effectId = 7;
+  lasting.prizes->effects.roomEnterEffects = {forever};
+  ExpiredGood endless;
+  endless.type = Artifact::Type::Hats;
+  endless.finishTime = -1;
+  lasting.prizes->goods = {endless};
+  Config::ProgressTopReward received;
+  received.isReceived = true;
+  received.prizes = std::make_shared<PrizesBasic>();
+  EffectItem threeDays = forever;
+  threeDays.duration = 3 * 86400;
+  received.prizes->effects.roomExitEffects = {threeDays};
+  for (int fill = 0; fill < 2; ++fill) panel->Initialize({lasting, received});
+  ASSERT_EQ(panel->itemViews().size(), 2u) << "a second fill replaces the first";
+  EXPECT_FLOAT_EQ(panel->itemViews()[0]->alpha(), EventContestProgressTopRewardItemView::DefaultAlpha);
+  EXPECT_FLOAT_EQ(panel->itemViews()[1]->alpha(), EventContestProgressTopRewardItemView::ReceivedAlpha);
+  std::vector<PrizeTopViewEffect*> effects;
+  std::vector<PrizeTopViewGood*> goods;
+  panel->itemViews()[0]->itemPlaceholder()->FindComponentsInChildren(effects, true);
+  panel->itemViews()[0]->itemPlaceholder()->FindComponentsInChildren(goods, true);
+  ASSERT_EQ(effects.size(), 1u);
+  ASSERT_EQ(goods.size(), 1u);
+  EXPECT_TRUE(effects[0]->infinityShown());
+  EXPECT_FALSE(effects[0]->titleText()->sceneObject()->isActive());
+  EXPECT_FALSE(goods[0]->titleText()->sceneObject()->isActive()) << "a good that never ends shows no time";
+  effects.clear();
+  panel->itemViews()[1]->itemPlaceholder()->FindComponentsInChildren(effects, true);
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_FALSE(effects[0]->infinityShown());
+  EXPECT_EQ(effects[0]->titleText()->text(), Utils::Extensions::IntToApproxDaysString(3 * 86400) + "d");
+  engine::SceneObject::Destroy(dialog);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#pragma once
+// The box event's top of challengers: a prize row a rewarded place (its holder, or an empty
+// stub), a row saying how much currency takes part while the player is not in the top, and a
+// plain row for every other listed player. The rows are built once a panel.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "net/records/EventContestRecords.h"
+#include "ui/framework/DeclaredParts.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class ShortProfileReadOnly;
+namespace Widgets {
+class PlayerAvatar;
+}
+
+// A rewarded place's frame colour and medal.
+struct EventContestTopRarityData {
+  int32_t place = 0;
+  engine::Color color;
+  std::string medal;
+};
+
+using EventTopUserPressed = std::function<void(const ShortProfileReadOnly&)>;
+
+class EventContestTopUserView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Init(const Config::EventContestTopUser& user, EventTopUserPressed onUserClick);
+  void Press();
+  engine::Text* nameText() const { return _name; }
+  engine::Text* pointsText() const { return _points; }
+  engine::Text* placeText() const { return _place; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::Text, _name);
+  VORL_OPTIONAL_PART(engine::Text, _points);
+  VORL_OPTIONAL_PART(engine::Text, _place);
+  VORL_OPTIONAL_BUTTON(_userBtn, Press());
+  Config::EventContestTopUser _user;
+  EventTopUserPressed _pressed;
+};
+
+// A rewarded place's prizes: the first product's count, then its effects in the small look (a
+// tap previews one).
+class EventContestTopRewardView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Init(const Config::EventContestTopReward* reward);
+  engine::Text* coinsAmount() const { return _coinsAmount; }
+  engine::SceneObject* prizePlaceholder() const { return _prizePlaceholder; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _prizePlaceholder);
+  VORL_OPTIONAL_PART(engine::Text, _coinsAmount);
+};
+
+class EventContestTopPrizePlace : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Init(const Config::EventContestTopReward& reward, const Config::EventContestTopUser* user, const EventContestTopRarityData* rarity,
+            EventTopUserPressed onUserClick);
+  bool emptyStubShown() const;
+  bool meShown() const;
+  EventContestTopUserView* user() const { return _user; }
+  EventContestTopRewardView* reward() const { return _reward; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopRewardView, _reward);
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopUserView, _user);
+  VORL_OPTIONAL_PART(engine::Image, _frame);
+  VORL_OPTIONAL_PART(engine::Image, _medal);
+  VORL_OPTIONAL_PART(engine::Text, _place);
+  VORL_OPTIONAL_PART(engine::SceneObject, _meUserBg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyUserStub);
+};
+
+class EventContestTopCommonPlace : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Init(const Config::EventContestTopUser& user, EventTopUserPressed onUserPressed);
+  bool meShown() const;
+  EventContestTopUserView* user() const { return _user; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(EventContestTopUserView, _user);
+  VORL_OPTIONAL_PART(engine::SceneObject, _meUserBg);
+};
+
+class EventContestTopTextPlace : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Init(int32_t points);
+  engine::Text* text() const { return _text; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _text);
+};
+
+class EventContestTopChallengersPanel : public engine::Component, public UI::DeclaredParts {
+ public:
+  // Builds the rows from the event record's top; nothing without one, and nothing a second time.
+  void Init(EventTopUserPressed onUserPressed);
+  bool isInitialized() const { return _isInitialized; }
+  const std::vector<engine::Component*>& rows() const { return _rows; }
+  engine::SceneObject* dailyText() const { return _dailyText; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  engine::SceneObject* MakeRow(engine::SceneObject*& prefab, const char* name);
+  VORL_OPTIONAL_PART(engine::SceneObject, _topPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyText);
+  engine::SceneObject* _prizePlacePrefab = nullptr;
+  engine::SceneObject* _commonPlacePrefab = nullptr;
+  engine::SceneObject* _thresholdTextPrefab = nullptr;
+  std::vector<EventContestTopRarityData> _rarityData = {{1, engine::Color(1.0f, 0.79f, 0.25f), "emoji:🥇"},
+                                                         {2, engine::Color(0.75f, 0.78f, 0.84f), "emoji:🥈"},
+                                                         {3, engine::Color(0.80f, 0.52f, 0.30f), "emoji:🥉"}};
+  EventTopUserPressed _onUserPressed;
+  bool _isInitialized = false;
+  std::vector<engine::Component*> _rows;
+};
+
+}  // namespace Vorl
