@@ -40,7 +40,17 @@ std::shared_ptr<ToDActivityDataBase> ParseActivityData(const ToDActivity& activi
       case ActivityTypeEnum::PrescriptText:
         data = ReadAs<ToDActivityDataPrescript, ToDActivityDataBase>(json, "activity data");
         break;
-      default: break;
+      case ActivityTypeEnum::Empty:
+      case ActivityTypeEnum::UglyItem:
+      case ActivityTypeEnum::Text:
+      case ActivityTypeEnum::AvatarMask:
+      case ActivityTypeEnum::GetPoints:
+      case ActivityTypeEnum::Vorl: break;
+      default:
+        // A kind this build does not know: its data is skipped, the round goes on.
+        Logg::LogError("[ToDActivityDataParser] Type:" + std::to_string(static_cast<int>(activity.type)) +
+                       " not found! Its data is skipped");
+        break;
     }
   }
   return data ? data : std::make_shared<ToDActivityDataBase>();
@@ -58,7 +68,11 @@ std::shared_ptr<ShortToDContext> ParseChatContext(ActivityTypeEnum type, std::st
     case ActivityTypeEnum::WhoLooksLike: return ReadAs<AssociationDareContext, ShortToDContext>(json, what);
     case ActivityTypeEnum::Vorl: return ReadAs<AnotherUserContext, ShortToDContext>(json, what);
     case ActivityTypeEnum::WhatPictureYouLike: return ReadAs<AssociationMeDareContext, ShortToDContext>(json, what);
-    default: return ReadAs<EmptyToDContext, ShortToDContext>(json, what);
+    case ActivityTypeEnum::Empty: return ReadAs<EmptyToDContext, ShortToDContext>(json, what);
+    default:
+      // A kind this build does not know: the context is skipped, the handler goes on.
+      Logg::LogError("[ToDContextParser] Type:" + std::to_string(static_cast<int>(type)) + " not found! The context is skipped");
+      return nullptr;
   }
 }
 

@@ -46,6 +46,8 @@ VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
 VORL_PENDING_DIALOG(PetsStorageDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
+// The truth-or-dare vote options, shown when the server asks.
+VORL_PENDING_DIALOG(ToDVoteOptionsDialog)
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
 // The task lists the room's activity column opens: the story's, the carrom game's and the
