@@ -204,6 +204,8 @@ class ToDLoopContainer {
   void SetupSeatRoles(const ToDState& state);
   void SetupCurrentState(const ToDState& state);
   void OnStartSpin();
+  // The bottle turns to `toUserId`, the target; `logTail` ends the verbose line.
+  void SpinTo(uint64_t toUserId, const std::string& logTail);
   bool RoomIsRight(int roomId) const;
   void SetStep(ToDRoundLoopStateEnum step);
   template <class F>

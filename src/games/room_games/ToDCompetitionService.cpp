@@ -34,7 +34,24 @@ void ToDCompetitionService::Clear() {
   _listening = false;
 }
 
+void ToDCompetitionService::SetupCompetition(const ICompetitionData* data) {
+  if (!data || data->id.empty()) {
+    activeState.reset();
+    isActive = isLockToExitRoom = false;
+    onCompetitionStatusChanged.Invoke();
+    return;
+  }
+  ApplyStatus(*data);
+}
+
 void ToDCompetitionService::OnCompetitionStatus(const ToDCompetitionStatus& event) {
+  ApplyStatus(event);
+  // A plain update refreshes the state only; a start or a new round is told in the chat.
+  if (event.type == "update") return;
+  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionInfo(event.type, event.id); });
+}
+
+void ToDCompetitionService::ApplyStatus(const ICompetitionData& event) {
   auto state = stateContainer.GetState(event.id);
   if (!state) {
     state = std::make_shared<ToDCompetitionState>();
@@ -51,9 +68,6 @@ void ToDCompetitionService::OnCompetitionStatus(const ToDCompetitionStatus& even
                        return id && ownUserId != 0 && *id == ownUserId;
                      });
   onCompetitionStatusChanged.Invoke();
-  // A plain update refreshes the state only; a start or a new round is told in the chat.
-  if (event.type == "update") return;
-  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionInfo(event.type, event.id); });
 }
 
 void ToDCompetitionService::OnCompetitionCancel(const ToDCompetitionCancel& event) {

@@ -63,6 +63,7 @@ void ToDController::Initialize() {
   ++initializeCount;
   initialized = true;
   if (!isEnabled()) return;
+  if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) socketDialogsService.Initialize(config->onlineCheckDlgShowDuration);
   toDCompetitionService.Initialize();
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
@@ -90,6 +91,7 @@ void ToDController::Clear() {
   BackendConnection::RemoveListener<ToDRoundResult>({this, &ToDController::OnRoundResult});
   BackendConnection::RemoveListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
   BackendConnection::RemoveListener<ToDVoteInfoShow>({this, &ToDController::OnVoteInfoShow});
+  socketDialogsService.Clear();
   toDCompetitionService.Clear();
   _listening = false;
 }
@@ -146,6 +148,7 @@ void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
   for (const auto& item : snapshot.activeVotingList)
     if (auto context = ReadContext(item.todContextType, item.todContext.text)) contexts.push_back(std::move(context));
   _state->SetupActiveVotingContextData(std::move(contexts));
+  toDCompetitionService.SetupCompetition(snapshot.competitionData.get());
   if (_onConnectedChannel) _onConnectedChannel(_state);
 }
 
@@ -250,6 +253,11 @@ engine::Routine ToDController::SendVoteRoutine(int voteId, std::string roundId,
   std::shared_ptr<std::vector<ProductBasic>> products;
   if (!state->isFailed() && state->result()) products = std::make_shared<std::vector<ProductBasic>>(state->result()->accruedProducts);
   if (onCompleted) onCompleted(products);
+}
+
+void ToDController::SendOnlineCheck(bool isOnline) {
+  CoroutinesHost::StartCoroutine(_netService->SendOnlineCheck(ToDFreshState<Network::ToDUserOnlineCheckResponse>(), isOnline,
+                                                              _room ? _room->CurrentRoomId() : 0));
 }
 
 // ---- The player's choice and answers

@@ -9,6 +9,7 @@
 #include "games/room_games/ToDDailyTaskService.h"
 #include "games/room_games/ToDTutorialRoundService.h"
 #include "games/room_games/ToDAutoSubmitService.h"
+#include "games/room_games/ToDSocketDialogsService.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/reactive/Event.h"
 #include "net/records/ProfileConfigRecords.h"
 #include "data/player/IProfileUpdateListener.h"
+#include "data/player/IRoomPresence.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/backend/AChannelConnection.h"
@@ -95,6 +97,11 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ToDTutorialRoundService tutorialRoundService;
   ToDCompetitionService toDCompetitionService;
   ToDAutoSubmitService autoSubmitService;
+  // The inactivity check, the strike warning and the votes' information the server asks for.
+  ToDSocketDialogsService socketDialogsService{[this](bool isOnline) { SendOnlineCheck(isOnline); },
+                                               [this] { return _room ? _room->OwnUserId() : uint64_t{0}; }};
+  // The inactivity dialog's answer, with the room's id.
+  void SendOnlineCheck(bool isOnline);
   // Raised a second before the own text answer's stage ends: the chat sends what its input holds.
   Utils::Event<>& onAutoSubmit = autoSubmitService.onAutoSubmit;
   // The server's round as mirrored; also the channel data handed to the room state.

@@ -116,16 +116,7 @@ void ToDLoopContainer::OnRoundSpinned(int roomId, const std::string& roundId, ui
     return;
   }
   if (!RoomIsRight(roomId)) return;
-  _userEvents->CheckSpinningPlayer(0);
-  _userEvents->CheckSpinnedToPlayer(toUserId);
-  OnStartSpin();
-  const std::shared_ptr<Player>& chosen = _userEvents->spinnedToPlayer();
-  if (!chosen) {
-    Logg::LogError("Room: Bad round start operations - not found spinned to user with id " + std::to_string(toUserId));
-    return;
-  }
-  _roomState->LogVerbose("Room: round spinned. Spinned to user: " + std::to_string(toUserId) + "(" +
-                         std::to_string(chosen->userId()) + " - " + std::to_string(chosen->position) + "), round id:" + roundId);
+  SpinTo(toUserId, ", round id:" + roundId);
 }
 
 void ToDLoopContainer::OnTutorialRoundSpinned(uint64_t toUserId) {
@@ -133,6 +124,10 @@ void ToDLoopContainer::OnTutorialRoundSpinned(uint64_t toUserId) {
     _roomState->LogVerbose("Room: skipping round spinned - room isn't ready");
     return;
   }
+  SpinTo(toUserId, "");
+}
+
+void ToDLoopContainer::SpinTo(uint64_t toUserId, const std::string& logTail) {
   _userEvents->CheckSpinningPlayer(0);
   _userEvents->CheckSpinnedToPlayer(toUserId);
   OnStartSpin();
@@ -142,7 +137,7 @@ void ToDLoopContainer::OnTutorialRoundSpinned(uint64_t toUserId) {
     return;
   }
   _roomState->LogVerbose("Room: round spinned. Spinned to user: " + std::to_string(toUserId) + "(" +
-                         std::to_string(chosen->userId()) + " - " + std::to_string(chosen->position) + ")");
+                         std::to_string(chosen->userId()) + " - " + std::to_string(chosen->position) + ")" + logTail);
 }
 
 void ToDLoopContainer::OnStartSpin() {

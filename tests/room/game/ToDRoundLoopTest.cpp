@@ -240,6 +240,14 @@ TEST_F(ToDRoundLoopTest, AReconnectInTheChoiceShowsTheTaskAndCountsTheDareOnce) 
   Seconds(4);
   EXPECT_EQ(step(), ToDRoundLoopStateEnum::Waiting);
   EXPECT_FALSE(loop().isSpinWaitRunning());
+
+  // The snapshot's competition, in which the player answered, holds the player; a room without one
+  // holds nobody.
+  Snap({{"roomId", 7}, {"stageId", 0}, {"competitionData", {{"id", "c1"}, {"totalRounds", 1000000000}, {"usersAnswered", {kOwnId}}}}});
+  EXPECT_TRUE(tod.toDCompetitionService.isLockToExitRoom);
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  EXPECT_FALSE(tod.toDCompetitionService.isActive);
+  EXPECT_FALSE(tod.toDCompetitionService.isLockToExitRoom);
 }
 
 // The own text answer's wait: 29 s of a 30 s stage while the choice stands; leaving the room, a new
@@ -295,6 +303,19 @@ TEST_F(ToDRoundLoopTest, TheOwnTextAnswerIsSentAtTheStagesEndOnlyWhileThatChoice
   EXPECT_FALSE(tod.isChatOverrideActivitySend());
   Seconds(31);
   EXPECT_EQ(sent, 0);
+}
+
+// The server's inactivity check: only the player's own is answered, and its buttons swap sides each
+// time it shows; the answer goes out with the room's id.
+TEST_F(ToDRoundLoopTest, TheInactivityCheckIsTheOwnPlayersAndSwapsItsButtonsEachTime) {
+  auto& dialogs = tod.socketDialogsService;
+  EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed);
+  dialogs.OnUserOnlineCheck(ReadTodWire<E::ToDUserOnlineCheck>({{"userId", 3}}));
+  EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed) << "another player's check is not this player's";
+  dialogs.OnUserOnlineCheck(ReadTodWire<E::ToDUserOnlineCheck>({{"userId", kOwnId}}));
+  EXPECT_TRUE(dialogs.isOnlineCheckButtonsReversed);
+  dialogs.OnUserOnlineCheck(ReadTodWire<E::ToDUserOnlineCheck>({{"userId", kOwnId}}));
+  EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed) << "the second check shows the buttons swapped back";
 }
 
 }  // namespace
