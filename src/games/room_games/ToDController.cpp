@@ -52,6 +52,8 @@ ToDController::ToDController()
 }
 
 ToDController::~ToDController() {
+  // The matching service listens to the votings: it lets go before they go.
+  matchingService.Clear();
   Clear();
   _votingService->Clear();
 }
@@ -64,6 +66,7 @@ void ToDController::Initialize() {
   initialized = true;
   if (!isEnabled()) return;
   if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) socketDialogsService.Initialize(config->onlineCheckDlgShowDuration);
+  matchingService.Initialize(_votingService.get());
   toDCompetitionService.Initialize();
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
@@ -92,6 +95,7 @@ void ToDController::Clear() {
   BackendConnection::RemoveListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
   BackendConnection::RemoveListener<ToDVoteInfoShow>({this, &ToDController::OnVoteInfoShow});
   socketDialogsService.Clear();
+  matchingService.Clear();
   toDCompetitionService.Clear();
   _listening = false;
 }
@@ -102,7 +106,7 @@ void ToDController::ClearForLogout() {
   *_state = ToDState{};
   _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
   _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
-  firstMatches.clear();
+  matchingService.Clear();
   _onConnectedChannel = nullptr;
 }
 

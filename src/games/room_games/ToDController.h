@@ -10,6 +10,7 @@
 #include "games/room_games/ToDTutorialRoundService.h"
 #include "games/room_games/ToDAutoSubmitService.h"
 #include "games/room_games/ToDSocketDialogsService.h"
+#include "games/room_games/ToDMatchingService.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -108,8 +109,10 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ToDState& state() { return *_state; }
   const std::shared_ptr<ToDState>& stateShared() const { return _state; }
   ToDNetService* netService() const { return _netService.get(); }
-  // The matching service's first-matches check; the matches come with the game.
-  void CheckFirstMatches() {}
+  // The matches: seats marked, counters, and the first matches shown after the own answer's voting.
+  ToDMatchingService matchingService{[this](uint64_t userId) { return _room ? _room->SeatedProfile(userId) : nullptr; }};
+  void CheckFirstMatches() { matchingService.CheckFirstMatches(); }
+  void ClearFirstMatches() { matchingService.ClearFirstMatches(); }
 
   // The player's choice and answers in the current round; the server's pushes carry the outcome.
   void Choice(ToDTypeEnum choice);
@@ -130,8 +133,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // Starts the auto-submit wait when the own chat line is to carry the answer.
   void CheckAutoSubmit();
   // The players matched first and not yet written to; a private message to one takes it off.
-  std::vector<uint64_t> firstMatches;
-  void RemoveFromFirstMatches(uint64_t userId) { std::erase(firstMatches, userId); }
+  std::vector<uint64_t>& firstMatches = matchingService.firstMatches;
+  void RemoveFromFirstMatches(uint64_t userId) { matchingService.RemoveFromFirstMatches(userId); }
 
   // Runs the user-info tutorial at the place (missing name, age, photo); `onComplete` runs when
   // it has finished.
@@ -162,7 +165,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // Answer contexts whose voting is still open, from the room's last snapshot of the game.
   const std::vector<std::shared_ptr<Config::ShortToDContext>>& activeVotingContextList() const;
   // Matches the player has not looked at yet.
-  int unwatchedMatchingCount() const { return 0; }
+  int unwatchedMatchingCount() const { return matchingService.unwatchedMatchingCount; }
+  int countOfMatchingCount() const { return matchingService.countOfMatchingCount; }
+  bool isMatchingListEnabled() const { return matchingService.isMatchingListEnabled(); }
 
  protected:
   void SendSocketsMessage(const std::string& text) override;

@@ -318,5 +318,35 @@ TEST_F(ToDRoundLoopTest, TheInactivityCheckIsTheOwnPlayersAndSwapsItsButtonsEach
   EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed) << "the second check shows the buttons swapped back";
 }
 
+// The first matches: a seated match is marked and kept once; they show from the last shown on,
+// one step further each time; writing to one takes it off.
+TEST_F(ToDRoundLoopTest, FirstMatchesShowOneAfterAnotherAndWritingToOneTakesItOff) {
+  Config::ModulesConfig::instance().UpdateModules({{"truth_or_dare", true, {R"({"matching":{"isEnabled":true,"counters":{"countOfMatching":4,"countOfUnwatchedMatching":2}}})"}}});
+  tod.Initialize();
+  auto& matching = tod.matchingService;
+  EXPECT_EQ(tod.unwatchedMatchingCount(), 2);
+  EXPECT_EQ(tod.countOfMatchingCount(), 4);
+  for (uint64_t user : {3u, 4u, 3u, 99u})
+    matching.OnMatchStarted(ReadTodWire<E::ToDMatchStarted>({{"userId", user}, {"matching", {{"isMatch", true}, {"isFirstMatch", true}}}}));
+  EXPECT_EQ(matching.firstMatches, (std::vector<uint64_t>{3, 4})) << "once each, and only seated players";
+  ASSERT_TRUE(room->players[2]->profile->tod);
+  EXPECT_TRUE(room->players[2]->profile->tod->isMatch);
+  tod.CheckFirstMatches();
+  tod.CheckFirstMatches();
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 2);
+  tod.CheckFirstMatches();
+  EXPECT_EQ(matching.matchDialogsShown, 3);
+  EXPECT_EQ(matching.lastShownProfiles, 2u);
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 2) << "past the end it shows the last again";
+  tod.RemoveFromFirstMatches(77);
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 2) << "a user not listed changes nothing";
+  tod.RemoveFromFirstMatches(3);
+  EXPECT_EQ(matching.firstMatches, (std::vector<uint64_t>{4}));
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 1);
+  matching.OnMatchEnded(ReadTodWire<E::ToDMatchEnded>({{"userId", 3}, {"counters", {{"countOfMatching", 3}}}}));
+  EXPECT_FALSE(room->players[2]->profile->tod->isMatch);
+  EXPECT_EQ(tod.countOfMatchingCount(), 3);
+}
+
 }  // namespace
 }  // namespace room_test
