@@ -51,6 +51,8 @@ void ToDLoopContainer::SetupReadyState(const std::shared_ptr<ToDState>& state) {
 void ToDLoopContainer::ResetConnect() {
   _isReady = false;
   _isConnected = false;
+  // The left room's open votings do not come into the next room's chat.
+  if (_state) _state->SetupActiveVotingContextData({});
   _dareCountedRound.clear();
   TryStopSpinCoroutine();
   OnWaiting();

@@ -233,10 +233,12 @@ TEST_F(ToDRoundLoopTest, AReconnectInTheChoiceShowsTheTaskAndCountsTheDareOnce) 
   EXPECT_EQ(tod.state().activityData, nullptr) << "a snapshot without a task shows none of the last one's data";
   EXPECT_EQ(step(), ToDRoundLoopStateEnum::Started);
 
-  // A spin, then leaving within its 3 s: no choice step follows.
-  Spinned("r2", 4);
+  // A spin, then leaving within its 3 s: no choice step follows, and the open votings go.
+  Snap(choiced);
+  Spinned("r1", 4);
   EXPECT_EQ(step(), ToDRoundLoopStateEnum::Spinned);
   loop().ResetConnect();
+  EXPECT_TRUE(tod.activeVotingContextList().empty());
   Seconds(4);
   EXPECT_EQ(step(), ToDRoundLoopStateEnum::Waiting);
   EXPECT_FALSE(loop().isSpinWaitRunning());
