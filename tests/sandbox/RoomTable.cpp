@@ -1,4 +1,5 @@
 #include "sandbox/RoomTable.h"
+#include "sandbox/ToDTable.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,8 @@ const char* RoomTable::BotName(int gender, uint64_t n) { return (gender ? kMaleN
 struct RoomTable::Impl {
   QTimer timer;
   std::chrono::steady_clock::time_point last;
+  // The rounds of a truth-or-dare table.
+  std::unique_ptr<ToDTable> tod;
 };
 
 RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
@@ -28,6 +31,7 @@ RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
       _rng(_options.seed),
       _impl(std::make_unique<Impl>()) {
   _roomId = _options.roomId - 1;
+  _impl->tod = std::make_unique<ToDTable>(_http, _socket, *this);
   NewTable(Kind{});
   // The player starts outside rooms; a search or a join seats the player at a table.
   _seats[0].reset();
@@ -70,6 +74,7 @@ void RoomTable::NewTable(Kind kind) {
   ++_roomId;
   ++_roomsVisited;
   _kind = kind;
+  if (kind.roomPlayType == 1) _impl->tod->OnNewTable(_now);
   _joinedFriend = 0;
   _seats.assign(12, std::nullopt);
   _phase = Phase::Idle;
@@ -432,6 +437,11 @@ void RoomTable::BotGifts() {
 void RoomTable::AutoStep() {
   // The table is played for the player: without the player it stands still.
   if (!ownPlayerSeated()) return;
+  // A truth-or-dare table plays its own rounds.
+  if (_kind.roomPlayType == 1) {
+    if (_options.autoPlay) _impl->tod->Advance(_now);
+    return;
+  }
   if (_now < _phaseEnds && _phase != Phase::Answers) return;
   switch (_phase) {
     case Phase::Idle: {

@@ -69,6 +69,9 @@
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
+// `--truth-or-dare` turns the speakers rooms off, so that the lobby shows its Truth or Dare
+// button; its tables play their rounds with bots (the player's own first: a text task, a picture
+// task, a player to choose), the bots vote on the answers and the rounds go on by themselves.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
   bool fastRounds = false;
   bool signInScreen = false;
   bool carrom = false;
+  bool truthOrDare = false;
   bool extendedVip = false;
   bool mastersLobby = false;
   bool albumInOptions = false;
@@ -115,6 +119,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
+    if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
@@ -345,6 +350,8 @@ int main(int argc, char** argv) {
   world.options.contentBase = sb.baseUrl();
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
+  // The lobby offers truth or dare where no speakers rooms are on.
+  if (truthOrDare) world.options.disabledModules.push_back("speakers_room");
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
   if (carrom) {

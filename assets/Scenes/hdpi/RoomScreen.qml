@@ -286,44 +286,6 @@ Rectangle {
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
-            // The truth-or-dare table's centre: the choice, and the answer's check.
-            Rectangle {
-                objectName: "_toDLoopPanel"
-                property var components: ["ToDLoopPanel"]
-                visible: false
-                anchors.centerIn: parent
-                width: 260; height: 150; radius: 24; color: "#cc2a0f4a"
-                Row {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
-                    spacing: 12
-                    PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
-                    PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
-                }
-                Item {
-                    objectName: "_toDAnswerPlace"
-                    property var components: ["ToDPlayerAnswerPlace"]
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
-                    width: 86; height: 104
-                    Item { objectName: "_slotPlace"; anchors.fill: parent }
-                }
-                Text {
-                    objectName: "_spinner"
-                    visible: false
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
-                    text: "⏳ Checking your answer…"; color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15 }
-                }
-                Text {
-                    objectName: "_moderationError"
-                    visible: false
-                    width: parent.width - 24
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
-                    text: "This answer cannot be sent. Try other words."; color: Theme.gold
-                    font { family: Theme.fontFamily; pixelSize: 14 }
-                }
-            }
             Rectangle {
                 objectName: "_waitingIcon"
                 property var components: ["WaitingIcon"]
@@ -355,6 +317,123 @@ Rectangle {
                     border { color: "white"; width: 3 }
                     Text { anchors.centerIn: parent; text: "Yes ❤"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+        // The truth-or-dare table's centre: its own layer over the table, shown in truth-or-dare rooms,
+        // where the bottle room's centre is hidden.
+        Item {
+            x: table.x; y: table.y; width: table.width; height: table.height
+            Rectangle {
+                objectName: "_toDLoopPanel"
+                property var components: ["ToDLoopPanel"]
+                visible: false
+                anchors.centerIn: parent
+                width: 260; height: 150; radius: 24; color: "#cc2a0f4a"
+                Row {
+                    objectName: "_choicePanel"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
+                    spacing: 12
+                    PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
+                    PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
+                }
+                Text {
+                    objectName: "_countdownText"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+                    text: ""; color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 15 }
+                }
+                Text {
+                    objectName: "_taskText"
+                    visible: false
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+                    text: ""; color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 15 }
+                }
+                Row {
+                    objectName: "_answersPanel"
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                    spacing: 8
+                    Rectangle {
+                        objectName: "_answerButton0"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 76; height: 44; radius: 14; color: Theme.accent
+                        Text {
+                            objectName: "_answerText0"
+                            anchors.centerIn: parent
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: ""; color: "white"
+                            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Rectangle {
+                        objectName: "_answerButton1"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 76; height: 44; radius: 14; color: Theme.accent
+                        Text {
+                            objectName: "_answerText1"
+                            anchors.centerIn: parent
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: ""; color: "white"
+                            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Rectangle {
+                        objectName: "_answerButton2"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 76; height: 44; radius: 14; color: Theme.accent
+                        Text {
+                            objectName: "_answerText2"
+                            anchors.centerIn: parent
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: ""; color: "white"
+                            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                Item {
+                    objectName: "_toDAnswerPlace"
+                    property var components: ["ToDPlayerAnswerPlace"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
+                    width: 86; height: 104
+                    Item { objectName: "_slotPlace"; anchors.fill: parent }
+                }
+                Text {
+                    objectName: "_spinner"
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                    text: "⏳ Checking your answer…"; color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 15 }
+                }
+                Text {
+                    objectName: "_moderationError"
+                    visible: false
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                    text: "This answer cannot be sent. Try other words."; color: Theme.gold
+                    font { family: Theme.fontFamily; pixelSize: 14 }
                 }
             }
         }

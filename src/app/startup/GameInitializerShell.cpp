@@ -29,6 +29,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
+#include "games/room_games/ToDController.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/story/SaveTheGirlController.h"
@@ -141,6 +142,8 @@ void GameInitializer::EndAccountSession() {
   if (_game->voiceFileStorageService) _game->voiceFileStorageService->Clear();
   // The last account's table is left and its seats forgotten: the next account starts outside
   // rooms, and the left table's pushes fail the room check.
+  // The last account's round, its open votings and a wait for its own answer end with it.
+  if (_game->toDController) _game->toDController->ClearForLogout();
   if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // Its pets stop producing: no routine or push of the last account's pets goes on.

@@ -25,41 +25,67 @@ std::shared_ptr<Base> ReadAs(std::string_view json, const char* what) {
 
 }  // namespace
 
-std::shared_ptr<ToDActivityDataBase> ParseActivityData(const ToDActivity& activity) {
-  std::shared_ptr<ToDActivityDataBase> data;
-  const std::string& json = activity.activityData.text;
-  if (!json.empty()) {
-    switch (activity.type) {
-      case ActivityTypeEnum::WhoLooksLike: data = ReadAs<ToDActivityDataImage, ToDActivityDataBase>(json, "activity data"); break;
-      case ActivityTypeEnum::TextAssignments:
-        data = ReadAs<ToDActivityDataProfile, ToDActivityDataBase>(json, "activity data");
-        break;
-      case ActivityTypeEnum::WhatPictureYouLike:
-        data = ReadAs<ToDActivityDataSelectImage, ToDActivityDataBase>(json, "activity data");
-        break;
-      case ActivityTypeEnum::PrescriptText:
-        data = ReadAs<ToDActivityDataPrescript, ToDActivityDataBase>(json, "activity data");
-        break;
-      default: break;
-    }
+ToDActivityDataParser::ToDActivityDataParser() {
+  constexpr const char* what = "activity data";
+  auto none = [](std::string_view) { return std::make_shared<ToDActivityDataBase>(); };
+  for (ActivityTypeEnum t : {ActivityTypeEnum::Empty, ActivityTypeEnum::UglyItem, ActivityTypeEnum::Text, ActivityTypeEnum::AvatarMask,
+                             ActivityTypeEnum::GetPoints, ActivityTypeEnum::Vorl})
+    _activityDataMap[t] = none;
+  _activityDataMap[ActivityTypeEnum::WhoLooksLike] = [](std::string_view j) { return ReadAs<ToDActivityDataImage, ToDActivityDataBase>(j, what); };
+  _activityDataMap[ActivityTypeEnum::TextAssignments] = [](std::string_view j) { return ReadAs<ToDActivityDataProfile, ToDActivityDataBase>(j, what); };
+  _activityDataMap[ActivityTypeEnum::WhatPictureYouLike] = [](std::string_view j) {
+    return ReadAs<ToDActivityDataSelectImage, ToDActivityDataBase>(j, what);
+  };
+  _activityDataMap[ActivityTypeEnum::PrescriptText] = [](std::string_view j) { return ReadAs<ToDActivityDataPrescript, ToDActivityDataBase>(j, what); };
+}
+
+std::shared_ptr<ToDActivityDataBase> ToDActivityDataParser::DeserializeData(ActivityTypeEnum type, std::string_view json) const {
+  auto it = _activityDataMap.find(type);
+  if (it == _activityDataMap.end()) {
+    // A kind this build does not know: its data is skipped, the round goes on.
+    Logg::LogError("[ToDActivityDataParser] Type:" + Records::EnumText(type) +
+                   " not found! You probably need to add new type to _activityDataMap! The data is skipped");
+    return nullptr;
   }
+  return it->second(json);
+}
+
+ToDContextParser::ToDContextParser() {
+  constexpr const char* what = "chat context";
+  _messageContextMap[ActivityTypeEnum::Empty] = [](std::string_view j) { return ReadAs<EmptyToDContext, ShortToDContext>(j, what); };
+  for (ActivityTypeEnum t : {ActivityTypeEnum::UglyItem, ActivityTypeEnum::AvatarMask})
+    _messageContextMap[t] = [](std::string_view j) { return ReadAs<ToDImageContext, ShortToDContext>(j, what); };
+  for (ActivityTypeEnum t : {ActivityTypeEnum::Text, ActivityTypeEnum::TextAssignments, ActivityTypeEnum::PrescriptText})
+    _messageContextMap[t] = [](std::string_view j) { return ReadAs<ToDAnswerContext, ShortToDContext>(j, what); };
+  _messageContextMap[ActivityTypeEnum::GetPoints] = [](std::string_view j) { return ReadAs<ToDCountResourceContext, ShortToDContext>(j, what); };
+  _messageContextMap[ActivityTypeEnum::WhoLooksLike] = [](std::string_view j) { return ReadAs<AssociationDareContext, ShortToDContext>(j, what); };
+  _messageContextMap[ActivityTypeEnum::Vorl] = [](std::string_view j) { return ReadAs<AnotherUserContext, ShortToDContext>(j, what); };
+  _messageContextMap[ActivityTypeEnum::WhatPictureYouLike] = [](std::string_view j) {
+    return ReadAs<AssociationMeDareContext, ShortToDContext>(j, what);
+  };
+}
+
+std::shared_ptr<ShortToDContext> ToDContextParser::DeserializeContext(ActivityTypeEnum type, std::string_view json) const {
+  auto it = _messageContextMap.find(type);
+  if (it == _messageContextMap.end()) {
+    // A kind this build does not know: the context is skipped, the handler goes on.
+    Logg::LogError("[ToDContextParser] Type:" + Records::EnumText(type) +
+                   " not found! You probably need to add new type to _messageContextMap The context is skipped");
+    return nullptr;
+  }
+  return it->second(json);
+}
+
+std::shared_ptr<ToDActivityDataBase> ParseActivityData(const ToDActivity& activity) {
+  static const ToDActivityDataParser parser;
+  const std::string& json = activity.activityData.text;
+  std::shared_ptr<ToDActivityDataBase> data = json.empty() ? nullptr : parser.DeserializeData(activity.type, json);
   return data ? data : std::make_shared<ToDActivityDataBase>();
 }
 
 std::shared_ptr<ShortToDContext> ParseChatContext(ActivityTypeEnum type, std::string_view json) {
-  constexpr const char* what = "chat context";
-  switch (type) {
-    case ActivityTypeEnum::UglyItem:
-    case ActivityTypeEnum::AvatarMask: return ReadAs<ToDImageContext, ShortToDContext>(json, what);
-    case ActivityTypeEnum::Text:
-    case ActivityTypeEnum::TextAssignments:
-    case ActivityTypeEnum::PrescriptText: return ReadAs<ToDAnswerContext, ShortToDContext>(json, what);
-    case ActivityTypeEnum::GetPoints: return ReadAs<ToDCountResourceContext, ShortToDContext>(json, what);
-    case ActivityTypeEnum::WhoLooksLike: return ReadAs<AssociationDareContext, ShortToDContext>(json, what);
-    case ActivityTypeEnum::Vorl: return ReadAs<AnotherUserContext, ShortToDContext>(json, what);
-    case ActivityTypeEnum::WhatPictureYouLike: return ReadAs<AssociationMeDareContext, ShortToDContext>(json, what);
-    default: return ReadAs<EmptyToDContext, ShortToDContext>(json, what);
-  }
+  static const ToDContextParser parser;
+  return parser.DeserializeContext(type, json);
 }
 
 }  // namespace Vorl::Config

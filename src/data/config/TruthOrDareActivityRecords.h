@@ -3,6 +3,8 @@
 // shows both depend on the activity's kind; the parsers turn raw JSON into the record of that kind.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +113,28 @@ struct AssociationMeDareContext : ShortToDContext {
 VORL_RECORD_DERIVED(AssociationMeDareContext, ShortToDContext, VORL_FIELD(imageUrl), VORL_FIELD(zoomPicInfo))
 
 // ---- Parsers
+
+// The readers of the two loosely typed objects a round carries, one reader per activity kind. A
+// kind without a reader is logged and skipped (none comes back), so the push's handler goes on.
+class ToDActivityDataParser {
+ public:
+  ToDActivityDataParser();
+  // The activity's data as the record of its kind; none when it does not read (logged).
+  std::shared_ptr<ToDActivityDataBase> DeserializeData(ActivityTypeEnum type, std::string_view json) const;
+
+ private:
+  std::map<ActivityTypeEnum, std::function<std::shared_ptr<ToDActivityDataBase>(std::string_view)>> _activityDataMap;
+};
+
+class ToDContextParser {
+ public:
+  ToDContextParser();
+  // An answer's context as the record of its kind; none when it does not read (logged).
+  std::shared_ptr<ShortToDContext> DeserializeContext(ActivityTypeEnum type, std::string_view json) const;
+
+ private:
+  std::map<ActivityTypeEnum, std::function<std::shared_ptr<ShortToDContext>(std::string_view)>> _messageContextMap;
+};
 
 // The activity's data as the record of its kind; an empty base record for kinds without data, for
 // an absent value and for data that does not read (that is logged).

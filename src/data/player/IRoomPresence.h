@@ -25,6 +25,8 @@ class IRoomPresence {
   // The profile of the seated player of that id, whose changes the seat shows; none when no
   // seated player has it.
   virtual std::shared_ptr<Profile> SeatedProfile(uint64_t userId) const = 0;
+  // Subscribes again to the room's game channel, whose snapshot then follows.
+  virtual void ReconnectGameChannel() {}
 };
 
 }  // namespace Vorl

@@ -8,6 +8,7 @@
 
 #include "dialogs/PendingDialog.h"
 #include "ui/framework/PetReceiveOpenParams.h"
+#include "net/records/TruthOrDareRecords.h"
 
 namespace Vorl {
 class Profile;
@@ -46,6 +47,15 @@ VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
 VORL_PENDING_DIALOG(PetsStorageDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
+// The truth-or-dare vote options, shown when the server asks; the strike warning; how the
+// player's votes were rated.
+VORL_PENDING_DIALOG(ToDVoteOptionsDialog)
+VORL_PENDING_DIALOG(ToDStrikeWarningDialog)
+VORL_PENDING_DIALOG_BEGIN(ToDVoteInfoDialog)
+  struct ShowParameters {
+    Config::ToDInfoTypeEnum infoTypeEnum = Config::ToDInfoTypeEnum::None;
+  };
+VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
 // The task lists the room's activity column opens: the story's, the carrom game's and the

@@ -1,23 +1,129 @@
 #pragma once
-// The truth-or-dare and spy loop containers that the room state owns: only what the room state
-// asks of them so far (their snapshot on connection, and stopping their work on a room change).
+// The truth-or-dare and spy loop containers that the room state owns, and the truth-or-dare
+// round as the client mirrors it: the server's stage, target, choice and task (`ToDState`), the
+// client's loop step (`TodRoundState`) and the container that turns stages into steps for the
+// table, the chat and the notifications.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "data/config/TruthOrDareActivityRecords.h"
-#include "net/backend/ChannelFactory.h"
-#include "net/records/TruthOrDareSpyRecords.h"
 #include "core/reactive/ListenerSet.h"
+#include "data/config/TruthOrDareActivityRecords.h"
+#include "engine/loop/Routine.h"
+#include "net/backend/ChannelFactory.h"
+#include "net/backend/RoomStatus.h"
+#include "net/records/TruthOrDareSpyRecords.h"
 
 namespace Vorl {
 
 class RoomState;
 class RoomUserEventsContainer;
+namespace Network::Events {
+struct IToDRoundBase;
+struct ToDStateData;
+}  // namespace Network::Events
 
-// The truth-or-dare channel snapshot.
-class ToDState : public Network::AChannelData {};
-// The spy game channel snapshot.
-class SpyGameState : public Network::AChannelData {};
+// The client's step of a truth-or-dare round.
+enum class ToDRoundLoopStateEnum {
+  Waiting = 0,
+  Started = 1,
+  Spinned = 2,
+  WaitingForChoice = 3,
+  Choiced = 4,
+  DoingEndStartVote = 5,
+  Result = 6,
+};
+VORL_ENUM_NAMES(ToDRoundLoopStateEnum, Waiting, Started, Spinned, WaitingForChoice, Choiced, DoingEndStartVote, Result)
+
+// The client's copy of the server's round: the channel data of a truth-or-dare room, then kept up
+// to date by the round pushes. One for the life of the app, owned by the controller.
+class ToDState : public Network::AChannelData {
+ public:
+  std::string roundId;
+  int roomId = 0;
+  uint64_t toUserId = 0;
+  Gender targetGender = Gender::Unknown;
+  std::vector<std::optional<uint64_t>> usersAtStart;
+  std::vector<std::optional<uint64_t>> usersCanVote;
+  bool isCompetition = false;
+  std::shared_ptr<Config::ShortToDContext> activityContextData;
+  ToDRoundStateEnum state = ToDRoundStateEnum::Waiting;
+  ToDTypeEnum choice = ToDTypeEnum::None;
+  std::shared_ptr<Config::ToDActivity> currentActivity;
+  std::shared_ptr<Config::ToDActivityDataBase> activityData;
+  std::vector<std::shared_ptr<Config::ShortToDContext>> activeVotingContextList;
+
+  // Set by the controller: the signed-in player's id (0 without one) and whether the tutorial
+  // round runs.
+  std::function<uint64_t()> ownUserId;
+  std::function<bool()> tutorialRoundActive;
+
+  ToDRoundStateEnum currentState() const { return state; }
+  bool isMyTurn() const;
+  bool isTutorialRoundEnabled() const { return tutorialRoundActive && tutorialRoundActive(); }
+  // The server's length of the current stage, in seconds; 0 in the tutorial round.
+  int currentStageDuration() const { return isTutorialRoundEnabled() ? 0 : _currentStageDuration; }
+  // The own id is in the list of those who may vote on this round's answer.
+  bool canOwnUserVote() const;
+
+  void SetupBaseInfo(const Network::Events::IToDRoundBase& data);
+  void SetupState(const Network::Events::ToDStateData& snapshot);
+  void SetupActivity(std::shared_ptr<Config::ToDActivity> activity);
+  // The round is over: its task, the task's data and the open votings go.
+  void ResetRound();
+  void SetupUsersAtStartAndCanVote(std::vector<std::optional<uint64_t>> usersStart,
+                                   std::vector<std::optional<uint64_t>> usersVote, bool competition);
+  // Any value that is not a choice reads as none.
+  void SetupChoice(int value);
+  void SetupChoice(ToDTypeEnum value) { choice = value; }
+  void SetupActivityData(std::shared_ptr<Config::ToDActivityDataBase> data) { activityData = std::move(data); }
+  void SetupActivityContextData(std::shared_ptr<Config::ShortToDContext> data) { activityContextData = std::move(data); }
+  void SetupActiveVotingContextData(std::vector<std::shared_ptr<Config::ShortToDContext>> list) {
+    activeVotingContextList = std::move(list);
+  }
+
+ private:
+  int _currentStageDuration = 0;
+};
+
+// The loop's step and when it was reached.
+class TodRoundState {
+ public:
+  bool verboseLogging = true;
+  bool isLocked = false;
+
+  ToDRoundLoopStateEnum roundState() const { return _roundState; }
+  // Also clears the lock and stamps the time.
+  void SetRoundState(ToDRoundLoopStateEnum value);
+  void LockState() { isLocked = true; }
+  uint64_t changedTime() const { return _changedTime; }
+  // Whole seconds since the step was reached; 0 in the tutorial room.
+  int32_t timeOffset(bool isTutorialRoom) const;
+
+  // The device clock in whole Unix seconds; tests may replace it.
+  static uint64_t (*deviceSeconds)();
+
+ private:
+  ToDRoundLoopStateEnum _roundState = ToDRoundLoopStateEnum::Waiting;
+  uint64_t _changedTime = 0;
+};
+
+// Told of each step of the round loop; the table panels, hints and the room screen listen.
+class IToDLoopEvents {
+ public:
+  virtual ~IToDLoopEvents() = default;
+  virtual void OnWaiting() {}
+  virtual void OnRoundStarted() {}
+  virtual void OnRoundSpinBottle(int seconds) { (void)seconds; }
+  virtual void OnRoundSpinEndStartChoice(int seconds) { (void)seconds; }
+  virtual void OnChoiced() {}
+  virtual void OnActivityDoingEndStartVote() {}
+  virtual void OnRoundResult() {}
+};
 
 // Told when the truth-or-dare game opens the room for the chosen player's task.
 class IToDNotificationEvents {
@@ -37,16 +143,51 @@ class IToDChatEvents {
   virtual void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) = 0;
 };
 
+// The room's truth-or-dare round loop, owned by the room state. It replays the server's stage
+// once both the snapshot and the room view are there, keeps the seat roles (no spinner, the target
+// as chosen player) and runs the bottle's 3 s before the choice.
 class ToDLoopContainer {
  public:
+  static constexpr int TIMEOUT_SPINNING = 3;
+
   ToDLoopContainer(RoomState* roomState, RoomUserEventsContainer* userEvents) : _roomState(roomState), _userEvents(userEvents) {}
-  void OnConnected(std::shared_ptr<ToDState> state) { _state = std::move(state); }
-  void StopSpinRoutine() { ++spinStops; }
-  void ResetConnection() {
-    _state.reset();
-    ++connectionResets;
+  ~ToDLoopContainer();
+
+  // The room state: the snapshot arrived.
+  void OnConnected(std::shared_ptr<ToDState> state);
+  // The room view entered the room.
+  void SetupReadyState(const std::shared_ptr<ToDState>& state);
+  // The room changes or is left: both flags go, the spin wait stops, the loop waits.
+  void ResetConnect();
+  void TryStopSpinCoroutine();
+
+  void OnRoundStarted(Gender targetGender, int roomId, const std::string& roundId);
+  void OnRoundSpinned(int roomId, const std::string& roundId, uint64_t toUserId);
+  // `roundId` names the round whose dare earns its point (empty: the tutorial's own choice).
+  void OnRoundChoiced(ToDTypeEnum todChoice, uint64_t toUserId, const std::string& roundId = {});
+  void OnRoundDoingEnd();
+  void OnRoundResult();
+  void OnTutorialRoundSpinned(uint64_t toUserId);
+
+  void OnTodChatMessage(const std::shared_ptr<Config::ShortToDContext>& content, const std::shared_ptr<ToDVoting>& voting,
+                        bool canVoteOther) {
+    _chatEvents.ForEach([&](IToDChatEvents& l) { l.OnToDMessage(content, voting, canVoteOther); });
   }
+  void OnToDFailChatMessage(const std::shared_ptr<Config::ShortToDContext>& content) {
+    _chatEvents.ForEach([&](IToDChatEvents& l) { l.OnToDFailMessage(content); });
+  }
+  void OnNotificationTodOpenRoom(ToDTypeEnum choice) {
+    _notificationEvents.ForEach([&](IToDNotificationEvents& l) { l.OnTodOpenRoom(choice); });
+  }
+
+  const TodRoundState& roundState() const { return _roundState; }
+  bool isReady() const { return _isReady; }
+  bool isConnected() const { return _isConnected; }
   const std::shared_ptr<ToDState>& state() const { return _state; }
+  bool isSpinWaitRunning() const { return _spinWait.IsRunning(); }
+
+  void AddToDLoopEventsDelegate(IToDLoopEvents* l) { _loopEvents.Add(l); }
+  void RemoveToDLoopEventsDelegate(IToDLoopEvents* l) { _loopEvents.Remove(l); }
   void AddToDNotificationEventsDelegate(IToDNotificationEvents* l) { _notificationEvents.Add(l); }
   void RemoveToDNotificationEventsDelegate(IToDNotificationEvents* l) { _notificationEvents.Remove(l); }
   bool HasToDNotificationEventsDelegate(const IToDNotificationEvents* l) const { return _notificationEvents.Contains(l); }
@@ -58,16 +199,37 @@ class ToDLoopContainer {
     _chatEvents.ForEach(std::forward<F>(call));
   }
 
-  int spinStops = 0;
-  int connectionResets = 0;
-
  private:
+  void OnWaiting();
+  void SetupSeatRoles(const ToDState& state);
+  void SetupCurrentState(const ToDState& state);
+  void OnStartSpin();
+  // The bottle turns to `toUserId`, the target; `logTail` ends the verbose line.
+  void SpinTo(uint64_t toUserId, const std::string& logTail);
+  bool RoomIsRight(int roomId) const;
+  void SetStep(ToDRoundLoopStateEnum step);
+  template <class F>
+  void TellLoop(F&& call) {
+    _loopEvents.ForEach(std::forward<F>(call));
+  }
+  engine::Routine SpinWait();
+
+  TodRoundState _roundState;
   RoomState* _roomState;
   RoomUserEventsContainer* _userEvents;
   std::shared_ptr<ToDState> _state;
+  ListenerSet<IToDLoopEvents> _loopEvents;
   ListenerSet<IToDNotificationEvents> _notificationEvents;
   ListenerSet<IToDChatEvents> _chatEvents;
+  engine::RoutineHandle _spinWait;
+  bool _isReady = false;
+  bool _isConnected = false;
+  // The round whose dare has added its point.
+  std::string _dareCountedRound;
 };
+
+// The spy game channel snapshot.
+class SpyGameState : public Network::AChannelData {};
 
 class SpyLoopContainer {
  public:

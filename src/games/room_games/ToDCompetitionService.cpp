@@ -34,7 +34,24 @@ void ToDCompetitionService::Clear() {
   _listening = false;
 }
 
+void ToDCompetitionService::SetupCompetition(const ICompetitionData* data) {
+  if (!data || data->id.empty()) {
+    activeState.reset();
+    isActive = isLockToExitRoom = false;
+    onCompetitionStatusChanged.Invoke();
+    return;
+  }
+  ApplyStatus(*data);
+}
+
 void ToDCompetitionService::OnCompetitionStatus(const ToDCompetitionStatus& event) {
+  ApplyStatus(event);
+  // A plain update refreshes the state only; a start or a new round is told in the chat.
+  if (event.type == "update") return;
+  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionInfo(event.type, event.id); });
+}
+
+void ToDCompetitionService::ApplyStatus(const ICompetitionData& event) {
   auto state = stateContainer.GetState(event.id);
   if (!state) {
     state = std::make_shared<ToDCompetitionState>();
@@ -45,13 +62,12 @@ void ToDCompetitionService::OnCompetitionStatus(const ToDCompetitionStatus& even
   activeState = state;
   isActive = true;
   const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
-  isLockToExitRoom = std::any_of(event.usersAnswered.begin(), event.usersAnswered.end(), [ownUserId](const std::optional<uint64_t>& id) {
-    return id && ownUserId != 0 && *id == ownUserId;
-  });
+  // Only a competition still running keeps the player who answered in it.
+  isLockToExitRoom = !state->isFinished &&
+                     std::any_of(event.usersAnswered.begin(), event.usersAnswered.end(), [ownUserId](const std::optional<uint64_t>& id) {
+                       return id && ownUserId != 0 && *id == ownUserId;
+                     });
   onCompetitionStatusChanged.Invoke();
-  // A plain update refreshes the state only; a start or a new round is told in the chat.
-  if (event.type == "update") return;
-  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionInfo(event.type, event.id); });
 }
 
 void ToDCompetitionService::OnCompetitionCancel(const ToDCompetitionCancel& event) {
@@ -81,6 +97,8 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
     return;
   }
   state->isFinished = true;
+  // A finished competition keeps nobody in the room: leaving asks no more.
+  if (state == activeState) isLockToExitRoom = false;
   const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
   auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female, ownUserId);
   // A winner's own result is the winner's line; anybody else's comes with the push.

@@ -12,6 +12,7 @@
 namespace Vorl {
 
 class PlayerStats;
+struct ICompetitionData;
 namespace Config {
 struct ToDCompetitionLeaderPair;
 struct ToDCompetitionUserRankItem;
@@ -85,10 +86,13 @@ class ToDCompetitionService {
   bool HasToDChatEventsDelegate(const IToDCompetitionEvents* listener) const { return _listeners.Contains(listener); }
 
   void OnCompetitionStatus(const Network::Events::ToDCompetitionStatus& event);
+  // The room's snapshot: its running competition, or none (then nothing of another room's holds).
+  void SetupCompetition(const ICompetitionData* data);
   void OnCompetitionCancel(const Network::Events::ToDCompetitionCancel& event);
   void OnCompetitionFinish(const Network::Events::ToDCompetitionFinish& event);
 
  private:
+  void ApplyStatus(const ICompetitionData& data);
   ListenerSet<IToDCompetitionEvents> _listeners;
   PlayerStats* _playerStats = nullptr;
   bool _listening = false;

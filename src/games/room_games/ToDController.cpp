@@ -7,6 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "net/records/ProductBasic.h"
+#include "games/room_games/ToDNetService.h"
 #include "games/room_games/ToDVoting.h"
 #include "net/records/TruthOrDareRequestsRecords.h"
 #include "games/room_games/PartyLoopContainers.h"
@@ -16,6 +17,8 @@
 #include "net/records/SendChatParameters.h"
 #include "data/player/IRoomPresence.h"
 #include "data/player/IUserInfoTutorial.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -23,115 +26,201 @@ using Network::BackendConnection;
 using Network::Events::ToDRoundChoiced;
 using Network::Events::ToDRoundDoing;
 using Network::Events::ToDRoundResult;
+using Network::Events::ToDRoundSpinned;
 using Network::Events::ToDRoundStarted;
+using Network::Events::ToDVoteInfoShow;
 using Network::Events::ToDVoteUpdated;
+using Merovint::Utils::CoroutinesHost;
+
+namespace {
+template <class T>
+Network::ResponseStatePtr<T> ToDFreshState() {
+  return std::make_shared<Network::ResponseState<T>>();
+}
+}  // namespace
 
 ToDController::ToDController()
-    : _votingService(std::make_unique<ToDVotingService>(
+    : _state(std::make_shared<ToDState>()),
+      _votingService(std::make_unique<ToDVotingService>(
           [this](Config::ToDVoteTypeEnum id, const std::string& roundId, auto onCompleted) {
             SendVote(static_cast<int>(id), roundId, std::move(onCompleted));
           })) {
   _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
+  _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
+  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
+  SetupNetService();
 }
 
 ToDController::~ToDController() {
+  // The matching service listens to the votings: it lets go before they go.
+  matchingService.Clear();
   Clear();
   _votingService->Clear();
 }
+
+void ToDController::SetupNetService() { _netService = std::make_unique<ToDNetService>(_backendConnection); }
 
 void ToDController::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
+  if (!isEnabled()) return;
+  if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) socketDialogsService.Initialize(config->onlineCheckDlgShowDuration);
+  matchingService.Initialize(_votingService.get());
+  toDCompetitionService.Initialize();
+  BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
+  BackendConnection::AddEventsListener<ToDRoundSpinned>({this, &ToDController::OnRoundSpinned});
   BackendConnection::AddEventsListener<ToDRoundChoiced>({this, &ToDController::OnRoundChoiced});
   BackendConnection::AddEventsListener<ToDRoundDoing>({this, &ToDController::OnRoundDoing});
   BackendConnection::AddEventsListener<ToDRoundResult>({this, &ToDController::OnRoundResult});
   BackendConnection::AddEventsListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
-  BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
-  toDCompetitionService.Initialize();
+  BackendConnection::AddEventsListener<ToDVoteInfoShow>({this, &ToDController::OnVoteInfoShow});
   _listening = true;
+  if (GameConfig::hasInstance()) GameConfig::instance()->minVorlesForLeagues = 0;
 }
 
 void ToDController::Clear() {
   initialized = false;
+  // A wait for the own answer never outlives the options it was started under.
+  autoSubmitService.Clear();
   _votingService->Clear();
-  activeVotingContextList.clear();
   if (!_listening) return;
-  toDCompetitionService.Clear();
-  BackendConnection::RemoveListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
   BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::RemoveListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
+  BackendConnection::RemoveListener<ToDRoundSpinned>({this, &ToDController::OnRoundSpinned});
   BackendConnection::RemoveListener<ToDRoundChoiced>({this, &ToDController::OnRoundChoiced});
   BackendConnection::RemoveListener<ToDRoundDoing>({this, &ToDController::OnRoundDoing});
   BackendConnection::RemoveListener<ToDRoundResult>({this, &ToDController::OnRoundResult});
+  BackendConnection::RemoveListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
+  BackendConnection::RemoveListener<ToDVoteInfoShow>({this, &ToDController::OnVoteInfoShow});
+  socketDialogsService.Clear();
+  matchingService.Clear();
+  toDCompetitionService.Clear();
   _listening = false;
+}
+
+void ToDController::ClearForLogout() {
+  Clear();
+  _state->ResetRound();
+  *_state = ToDState{};
+  _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
+  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
+  matchingService.Clear();
+  _onConnectedChannel = nullptr;
 }
 
 void ToDController::SendSocketsMessage(const std::string& text) {
   if (_backendConnection) _backendConnection->SendSocketsMessage(text);
 }
 
-namespace {
-// The task's context as its kind reads it; none when the push carries none or it does not read.
-std::shared_ptr<Config::ShortToDContext> ContextOf(const Network::Events::ToDContextBase& event) {
-  if (event.todContext.text.empty() || event.todContext.text == "null") return nullptr;
-  return Config::ParseChatContext(event.todContextType, event.todContext.text);
+const std::vector<std::shared_ptr<Config::ShortToDContext>>& ToDController::activeVotingContextList() const {
+  return _state->activeVotingContextList;
 }
-}  // namespace
+
+bool ToDController::IsRoomCorrect(int roomId) const { return _room && roomId == _room->CurrentRoomId(); }
+
+bool ToDController::DropsRoundEvent(int roomId) const { return !IsRoomCorrect(roomId) || tutorialRoundService.isActive; }
+
+std::shared_ptr<Config::ShortToDContext> ToDController::ReadContext(ActivityTypeEnum type, const std::string& json) const {
+  if (json.empty() || json == "null") return nullptr;
+  return Config::ParseChatContext(type, json);
+}
+
+void ToDController::ReadActivityData() {
+  const auto& activity = _state->currentActivity;
+  if (!activity || activity->activityData.text.empty() || activity->activityData.text == "null") return;
+  _state->SetupActivityData(Config::ParseActivityData(*activity));
+}
+
+// ---- The snapshot and the round pushes
 
 void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
-  _currentActivity = snapshot.activity;
-  _usersCanVote.clear();
-  for (const auto& user : snapshot.usersCanVote)
-    if (user) _usersCanVote.push_back(*user);
-  // An empty list keeps the contexts already known.
-  if (snapshot.activeVotingList.empty()) return;
-  std::vector<std::shared_ptr<Config::ShortToDContext>> contexts;
-  for (const auto& item : snapshot.activeVotingList) {
-    if (item.todContext.text.empty() || item.todContext.text == "null") continue;
-    if (auto context = Config::ParseChatContext(item.todContextType, item.todContext.text)) contexts.push_back(std::move(context));
+  // The answer of a room the player has left since: the room it is for is not this one.
+  if (!IsRoomCorrect(snapshot.roomId)) {
+    Logg::Log("[ToDController] A snapshot of room " + std::to_string(snapshot.roomId) + " is not for this room: dropped");
+    return;
   }
-  activeVotingContextList = std::move(contexts);
+  autoSubmitService.OnExitState();
+  _state->SetupState(snapshot);
+  // The task's pictures, answers or player come with the snapshot's activity; none when it has
+  // none, so nothing of an earlier room's task shows.
+  _state->SetupActivityData(nullptr);
+  ReadActivityData();
+  // The snapshot names the votings open in this room: its list replaces the known one.
+  std::vector<std::shared_ptr<Config::ShortToDContext>> contexts;
+  for (const auto& item : snapshot.activeVotingList)
+    if (auto context = ReadContext(item.todContextType, item.todContext.text)) contexts.push_back(std::move(context));
+  _state->SetupActiveVotingContextData(std::move(contexts));
+  toDCompetitionService.SetupCompetition(snapshot.competitionData.get());
+  if (_onConnectedChannel) _onConnectedChannel(_state);
 }
 
 void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
-  _isChoicedStage = false;
-  _usersCanVote.clear();
-  for (const auto& user : event.usersCanVote)
-    if (user) _usersCanVote.push_back(*user);
+  if (DropsRoundEvent(event.roomId)) return;
+  _state->SetupBaseInfo(event);
+  _state->SetupUsersAtStartAndCanVote(event.usersAtStart, event.usersCanVote, event.isCompetition);
+  if (_toDLoop) _toDLoop->OnRoundStarted(event.targetGender, event.roomId, event.roundId);
+}
+
+void ToDController::OnRoundSpinned(const ToDRoundSpinned& event) {
+  if (DropsRoundEvent(event.roomId)) return;
+  _state->SetupBaseInfo(event);
+  if (_toDLoop) _toDLoop->OnRoundSpinned(event.roomId, event.roundId, event.toUserId);
 }
 
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
-  _isMyTurn = _room && event.toUserId == _room->OwnUserId();
-  _isChoicedStage = true;
-  _currentActivity = event.activity;
+  if (DropsRoundEvent(event.roomId)) return;
+  _state->SetupBaseInfo(event);
+  _state->SetupActivity(event.activity);
+  ReadActivityData();
   // A choice that carries a context is a task given up: the chat says so.
-  auto context = ContextOf(event);
-  if (!context || !_toDLoop) return;
-  _toDLoop->ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDFailMessage(context); });
+  if (auto context = ReadContext(event.todContextType, event.todContext.text); context && _toDLoop)
+    _toDLoop->OnToDFailChatMessage(context);
+  if (_toDLoop) {
+    _toDLoop->OnRoundChoiced(_state->choice, event.toUserId, event.roundId);
+    _toDLoop->OnNotificationTodOpenRoom(_state->choice);
+  }
+  CheckAutoSubmit();
 }
 
 void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
-  _isChoicedStage = false;
-  auto context = ContextOf(event);
-  if (context && _room && _toDLoop) {
-    const uint64_t own = _room->OwnUserId();
-    const bool canVoteOther = std::find(_usersCanVote.begin(), _usersCanVote.end(), own) != _usersCanVote.end();
+  if (DropsRoundEvent(event.roomId)) return;
+  _state->SetupBaseInfo(event);
+  auto context = ReadContext(event.todContextType, event.todContext.text);
+  _state->SetupActivityContextData(context);
+  if (_toDLoop) _toDLoop->OnRoundDoingEnd();
+  autoSubmitService.OnExitState();
+  if (context && _toDLoop) {
     const std::shared_ptr<ToDVoting> voting = GetVoting(*context, event.roundId);
-    _toDLoop->ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDMessage(context, voting, canVoteOther); });
+    _toDLoop->OnTodChatMessage(context, voting, _state->canOwnUserVote());
   } else if (!context) {
     Logg::LogWarning("[ToDController] A round's task came without a context it could read");
   }
   onRoundDoing.Invoke();
 }
 
-// The round is over: its task goes.
-void ToDController::OnRoundResult(const ToDRoundResult&) { _currentActivity.reset(); }
+void ToDController::OnRoundResult(const ToDRoundResult& event) {
+  if (DropsRoundEvent(event.roomId)) return;
+  _state->SetupBaseInfo(event);
+  _state->ResetRound();
+  if (_toDLoop) _toDLoop->OnRoundResult();
+}
+
+void ToDController::OnVoteInfoShow(const ToDVoteInfoShow&) {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ToDVoteOptionsDialog>();
+}
+
+void ToDController::SetupReadyState() {
+  Logg::Log("[ToDController] SetupReadyState");
+  if (_toDLoop) _toDLoop->SetupReadyState(_state);
+}
 
 ActivityTypeEnum ToDController::currentActivityType() const {
-  return _currentActivity ? _currentActivity->type : ActivityTypeEnum::Empty;
+  return _state->currentActivity ? _state->currentActivity->type : ActivityTypeEnum::Empty;
 }
+
+bool ToDController::isMyTurn() const { return isEnabled() && _state->isMyTurn(); }
 
 void ToDController::CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
   tutorialCheckPlaces.push_back(place);
@@ -139,7 +228,7 @@ void ToDController::CheckUserInfoTutorial(const std::string& place, std::functio
 }
 
 std::shared_ptr<ToDVoting> ToDController::GetVoting(const Config::ShortToDContext& context, const std::string& roundId) {
-  if (_currentActivity && _currentActivity->isAutomatic) return nullptr;
+  if (_state->currentActivity && _state->currentActivity->isAutomatic) return nullptr;
   auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
   const Config::VoteInfo* info = config && config->voteInfo ? config->voteInfo.get() : nullptr;
   const std::vector<Config::ToDVoteData>* votes = info ? (context.isCompetition ? &info->competitionVotes : &info->votes) : nullptr;
@@ -156,26 +245,23 @@ void ToDController::OnVoteUpdated(const ToDVoteUpdated& event) {
 
 void ToDController::SendVote(int voteId, const std::string& roundId,
                              std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted) {
-  Merovint::Utils::CoroutinesHost::StartCoroutine(SendVoteRoutine(voteId, roundId, std::move(onCompleted)));
+  CoroutinesHost::StartCoroutine(SendVoteRoutine(voteId, roundId, std::move(onCompleted)));
 }
 
 engine::Routine ToDController::SendVoteRoutine(int voteId, std::string roundId,
                                                std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted) {
   std::weak_ptr<char> life = _life;
-  Network::BackendConnection* backend = _backendConnection;
+  auto state = ToDFreshState<Network::ToDSendVoteResponse>();
+  co_await _netService->SendVote(state, voteId, roundId, _room ? _room->CurrentRoomId() : 0);
+  if (life.expired()) co_return;
   std::shared_ptr<std::vector<ProductBasic>> products;
-  if (backend) {
-    Network::ToDSendVoteRequest request;
-    request.voteId = voteId;
-    request.roundId = roundId;
-    request.roomId = _room ? _room->CurrentRoomId() : 0;
-    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDSendVoteResponse>>>();
-    co_await backend->SendServerRequestAsync<Network::ToDSendVoteRequest, Network::ToDSendVoteResponse>(state, request);
-    if (life.expired()) co_return;
-    if (state->isFailed()) Logg::LogError("[ToDNetService] failed to send vote " + state->error());
-    if (!state->isFailed() && state->result()) products = std::make_shared<std::vector<ProductBasic>>(state->result()->accruedProducts);
-  }
+  if (!state->isFailed() && state->result()) products = std::make_shared<std::vector<ProductBasic>>(state->result()->accruedProducts);
   if (onCompleted) onCompleted(products);
+}
+
+void ToDController::SendOnlineCheck(bool isOnline) {
+  CoroutinesHost::StartCoroutine(_netService->SendOnlineCheck(ToDFreshState<Network::ToDUserOnlineCheckResponse>(), isOnline,
+                                                              _room ? _room->CurrentRoomId() : 0));
 }
 
 // ---- The player's choice and answers
@@ -185,62 +271,91 @@ bool ToDController::isEnabled() const {
 }
 
 bool ToDController::isChatOverrideActivitySend() const {
+  if (!isEnabled()) return false;
+  // The tutorial round in the tutorial's truth-or-dare room is answered in the chat; no wait runs there.
+  if (tutorialRoundService.isActive) return _room && _room->CurrentRoomId() != 0;
   const ActivityTypeEnum type = currentActivityType();
-  return isEnabled() && _isMyTurn && _isChoicedStage && (type == ActivityTypeEnum::Text || type == ActivityTypeEnum::TextAssignments);
+  return _state->isMyTurn() && _state->state == ToDRoundStateEnum::Choiced &&
+         (type == ActivityTypeEnum::Text || type == ActivityTypeEnum::TextAssignments);
+}
+
+void ToDController::CheckAutoSubmit() {
+  if (tutorialRoundService.isActive || !isChatOverrideActivitySend()) return;
+  // Only this round's own choice in this room is answered by the wait: a room left, a new round
+  // or a logout in between stops it or leaves it without effect.
+  const std::string roundId = _state->roundId;
+  const int roomId = _room ? _room->CurrentRoomId() : 0;
+  std::weak_ptr<char> life = _life;
+  autoSubmitService.OnEnterState(_state->currentStageDuration(), [this, life, roundId, roomId] {
+    return !life.expired() && roomId != 0 && _room && _room->CurrentRoomId() == roomId && _state->roundId == roundId &&
+           !tutorialRoundService.isActive && isChatOverrideActivitySend();
+  });
 }
 
 namespace {
-engine::Routine SendToDAnswer(std::weak_ptr<char> life, BackendConnection* backend, Network::ToDAnswerRequest request,
-                              std::string what, std::function<void(bool)> onCompleted) {
-  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDAnswerResponse>>>();
-  co_await backend->SendServerRequestAsync<Network::ToDAnswerRequest, Network::ToDAnswerResponse>(state, request);
+engine::Routine ToDAwaitAnswer(std::weak_ptr<char> life, engine::Routine send, Network::ResponseStatePtr<Network::ToDAnswerResponse> state,
+                               std::function<void(bool)> onCompleted) {
+  co_await std::move(send);
   if (life.expired()) co_return;
-  const bool taken = !state->isFailed() && state->result();
-  if (state->isFailed()) Logg::LogError("[ToDNetService] failed to send " + what + " " + state->error());
-  if (onCompleted) onCompleted(taken);
+  if (onCompleted) onCompleted(!state->isFailed() && state->result());
 }
 }  // namespace
 
 void ToDController::Choice(ToDTypeEnum choice) {
-  if (!_backendConnection) return;
-  Network::ToDChoiceRequest request(choice, _room ? _room->CurrentRoomId() : 0);
-  Merovint::Utils::CoroutinesHost::StartCoroutine([](BackendConnection* backend, Network::ToDChoiceRequest r) -> engine::Routine {
-    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDChoiceResponse>>>();
-    co_await backend->SendServerRequestAsync<Network::ToDChoiceRequest, Network::ToDChoiceResponse>(state, r);
-    if (state->isFailed()) Logg::LogError("[ToDNetService] failed to send choice " + state->error());
-  }(_backendConnection, request));
+  const int roomId = _room ? _room->CurrentRoomId() : 0;
+  if (tutorialRoundService.isActive) {
+    std::weak_ptr<char> life = _life;
+    CoroutinesHost::StartCoroutine([](ToDController* self, std::weak_ptr<char> alive, ToDTypeEnum chosen) -> engine::Routine {
+      auto state = ToDFreshState<Network::ToDTutorialRoundChoiceResponse>();
+      co_await self->_netService->SendTutorialRoundChoice(state, chosen);
+      if (alive.expired() || state->isFailed() || !state->result()) co_return;
+      self->_state->SetupChoice(chosen);
+      self->_state->SetupActivity(state->result()->activity);
+      self->ReadActivityData();
+      if (self->_toDLoop) self->_toDLoop->OnRoundChoiced(chosen, self->_room ? self->_room->OwnUserId() : 0);
+    }(this, life, choice));
+    return;
+  }
+  CoroutinesHost::StartCoroutine(_netService->SendChoice(ToDFreshState<Network::ToDChoiceResponse>(), choice, roomId));
 }
 
 void ToDController::ImageSelected(const std::string& imageId) {
-  if (!_backendConnection) return;
-  auto request = Network::ToDAnswerRequestHelper::CreateAnswerImageRequest(imageId);
-  request.roomId = _room ? _room->CurrentRoomId() : 0;
-  Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
+  CoroutinesHost::StartCoroutine(
+      _netService->SendImageSelect(ToDFreshState<Network::ToDAnswerResponse>(), imageId, _room ? _room->CurrentRoomId() : 0));
 }
 
 void ToDController::PrescriptSelected(int prescriptId) {
-  if (!_backendConnection) return;
-  auto request = Network::ToDAnswerRequestHelper::CreateAnswerPrescriptIdRequest(prescriptId);
-  request.roomId = _room ? _room->CurrentRoomId() : 0;
-  Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
+  CoroutinesHost::StartCoroutine(
+      _netService->SendPrescriptSelect(ToDFreshState<Network::ToDAnswerResponse>(), prescriptId, _room ? _room->CurrentRoomId() : 0));
 }
 
 void ToDController::ProfileSelect(uint64_t profileId) {
-  if (!_backendConnection) return;
-  auto request = Network::ToDAnswerRequestHelper::CreateAnswerUserRequest(profileId);
-  request.roomId = _room ? _room->CurrentRoomId() : 0;
-  Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
+  CoroutinesHost::StartCoroutine(
+      _netService->SendProfileSelect(ToDFreshState<Network::ToDAnswerResponse>(), profileId, _room ? _room->CurrentRoomId() : 0));
 }
 
 void ToDController::SendToDChatAnswer(const SendChatParameters& parameters, std::function<void(bool)> onCompleted) {
-  if (!_backendConnection) {
-    if (onCompleted) onCompleted(false);
+  if (tutorialRoundService.isActive) {
+    std::weak_ptr<char> life = _life;
+    CoroutinesHost::StartCoroutine([](ToDController* self, std::weak_ptr<char> alive, std::string text,
+                                      std::function<void(bool)> done) -> engine::Routine {
+      auto state = ToDFreshState<Network::ToDTutorialRoundAnswerResponse>();
+      co_await self->_netService->SendTutorialRoundAnswer(state, text);
+      if (alive.expired()) co_return;
+      const bool taken = !state->isFailed() && state->result();
+      if (done) done(taken);
+      if (state->isFailed()) co_return;
+      if (self->_toDLoop) self->_toDLoop->OnRoundDoingEnd();
+      if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) config->SetupCompleteTutorial();
+      self->tutorialRoundService.isActive = false;
+      // The real game's snapshot follows.
+      if (self->_room) self->_room->ReconnectGameChannel();
+    }(this, life, parameters.message, std::move(onCompleted)));
     return;
   }
-  auto request = Network::ToDAnswerRequestHelper::CreateAnswerMessageRequest(parameters.message);
-  request.roomId = _room ? _room->CurrentRoomId() : 0;
-  Merovint::Utils::CoroutinesHost::StartCoroutine(
-      SendToDAnswer(_life, _backendConnection, request, "Dare Chat Answer", std::move(onCompleted)));
+  auto state = ToDFreshState<Network::ToDAnswerResponse>();
+  CoroutinesHost::StartCoroutine(ToDAwaitAnswer(
+      _life, _netService->SendChatAnswer(state, parameters.message, _room ? _room->CurrentRoomId() : 0), state, std::move(onCompleted)));
 }
 
 }  // namespace Vorl

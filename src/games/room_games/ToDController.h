@@ -1,12 +1,16 @@
 #pragma once
-// Holds only what the options load and the room chat ask of it so far: a repeatable Initialize
-// that starts afresh, its game's channel connection, and the round pushes that end a task, which
-// it hands to the room chat as lines (the rest of the round's state is still to come).
+// The truth-or-dare game's entry point: the channel connection of truth-or-dare rooms, whose
+// snapshot and round pushes it mirrors in `ToDState` and drives the room's loop with; the player's
+// choice, answers and votes go out through `ToDNetService`. Initialize is repeatable and starts
+// afresh.
 
 #include "core/reactive/Event.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
 #include "games/room_games/ToDTutorialRoundService.h"
+#include "games/room_games/ToDAutoSubmitService.h"
+#include "games/room_games/ToDSocketDialogsService.h"
+#include "games/room_games/ToDMatchingService.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "core/reactive/Event.h"
 #include "net/records/ProfileConfigRecords.h"
 #include "data/player/IProfileUpdateListener.h"
+#include "data/player/IRoomPresence.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/backend/AChannelConnection.h"
@@ -25,15 +30,19 @@ namespace Vorl {
 class PlayerStats;
 class IRoomPresence;
 class ToDLoopContainer;
+class ToDState;
+class ToDNetService;
 struct SendChatParameters;
 struct ProductBasic;
 namespace Network::Events {
 struct ToDRoundStarted;
+struct ToDRoundSpinned;
 struct ToDRoundChoiced;
 struct ToDRoundDoing;
 struct ToDRoundResult;
 struct ToDVoteUpdated;
 struct ToDStateData;
+struct ToDVoteInfoShow;
 }  // namespace Network::Events
 class ToDVoting;
 class ToDVotingService;
@@ -65,6 +74,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
     _playerStats = playerStats;
     _userInfoTutorialController = userInfoTutorialController;
     toDCompetitionService.SetupDependencies(playerStats);
+    SetupNetService();
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   IRoomPresence* room() const { return _room; }
@@ -75,7 +85,10 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ~ToDController() override;
   // At every options load: listens to the round pushes.
   void Initialize();
+  // Stops listening and every wait of the game; the round mirrored stays until the next snapshot.
   void Clear();
+  // Logout: besides Clear, the last account's round and open votings are forgotten.
+  void ClearForLogout();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -84,10 +97,22 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ToDDailyTaskService dailyTaskService;
   ToDTutorialRoundService tutorialRoundService;
   ToDCompetitionService toDCompetitionService;
-  // Raised a second before the current stage ends: the chat sends what its input holds.
-  Utils::Event<> onAutoSubmit;
-  // The matching service's first-matches check; the matches come with the game.
-  void CheckFirstMatches() {}
+  ToDAutoSubmitService autoSubmitService;
+  // The inactivity check, the strike warning and the votes' information the server asks for.
+  ToDSocketDialogsService socketDialogsService{[this](bool isOnline) { SendOnlineCheck(isOnline); },
+                                               [this] { return _room ? _room->OwnUserId() : uint64_t{0}; }};
+  // The inactivity dialog's answer, with the room's id.
+  void SendOnlineCheck(bool isOnline);
+  // Raised a second before the own text answer's stage ends: the chat sends what its input holds.
+  Utils::Event<>& onAutoSubmit = autoSubmitService.onAutoSubmit;
+  // The server's round as mirrored; also the channel data handed to the room state.
+  ToDState& state() { return *_state; }
+  const std::shared_ptr<ToDState>& stateShared() const { return _state; }
+  ToDNetService* netService() const { return _netService.get(); }
+  // The matches: seats marked, counters, and the first matches shown after the own answer's voting.
+  ToDMatchingService matchingService{[this](uint64_t userId) { return _room ? _room->SeatedProfile(userId) : nullptr; }};
+  void CheckFirstMatches() { matchingService.CheckFirstMatches(); }
+  void ClearFirstMatches() { matchingService.ClearFirstMatches(); }
 
   // The player's choice and answers in the current round; the server's pushes carry the outcome.
   void Choice(ToDTypeEnum choice);
@@ -102,9 +127,14 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // The activity of the round's task once chosen, until the round's result; Empty otherwise.
   ActivityTypeEnum currentActivityType() const;
   bool isEnabled() const;
+  // The room view entered a truth-or-dare room: the loop replays the stage once the snapshot is there.
+  void SetupReadyState();
+  bool IsRoomCorrect(int roomId) const;
+  // Starts the auto-submit wait when the own chat line is to carry the answer.
+  void CheckAutoSubmit();
   // The players matched first and not yet written to; a private message to one takes it off.
-  std::vector<uint64_t> firstMatches;
-  void RemoveFromFirstMatches(uint64_t userId) { std::erase(firstMatches, userId); }
+  std::vector<uint64_t>& firstMatches = matchingService.firstMatches;
+  void RemoveFromFirstMatches(uint64_t userId) { matchingService.RemoveFromFirstMatches(userId); }
 
   // Runs the user-info tutorial at the place (missing name, age, photo); `onComplete` runs when
   // it has finished.
@@ -115,15 +145,17 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   void SendTutorialCompleted(int hintType) { (void)hintType; }
   // A round's task is being done; the popups count the rounds other players play.
   Utils::Event<> onRoundDoing;
-  bool isMyTurn() const { return _isMyTurn; }
+  bool isMyTurn() const;
   // The round's pushes that end a task (registered by Initialize).
   void OnRoundStarted(const Network::Events::ToDRoundStarted& event);
+  void OnRoundSpinned(const Network::Events::ToDRoundSpinned& event);
   void OnRoundChoiced(const Network::Events::ToDRoundChoiced& event);
   void OnRoundDoing(const Network::Events::ToDRoundDoing& event);
   void OnRoundResult(const Network::Events::ToDRoundResult& event);
   void OnVoteUpdated(const Network::Events::ToDVoteUpdated& event);
   // The room's snapshot of the game: who may vote and the tasks still open for voting.
   void OnSnapshot(const Network::Events::ToDStateData& snapshot);
+  void OnVoteInfoShow(const Network::Events::ToDVoteInfoShow& event);
 
   // The votings of open rounds; the task lines carry them to the vote buttons.
   ToDVotingService& toDVotingService() { return *_votingService; }
@@ -131,9 +163,11 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // without a finish time or a module without votes.
   std::shared_ptr<ToDVoting> GetVoting(const Config::ShortToDContext& context, const std::string& roundId);
   // Answer contexts whose voting is still open, from the room's last snapshot of the game.
-  std::vector<std::shared_ptr<Config::ShortToDContext>> activeVotingContextList;
+  const std::vector<std::shared_ptr<Config::ShortToDContext>>& activeVotingContextList() const;
   // Matches the player has not looked at yet.
-  int unwatchedMatchingCount() const { return 0; }
+  int unwatchedMatchingCount() const { return matchingService.unwatchedMatchingCount; }
+  int countOfMatchingCount() const { return matchingService.countOfMatchingCount; }
+  bool isMatchingListEnabled() const { return matchingService.isMatchingListEnabled(); }
 
  protected:
   void SendSocketsMessage(const std::string& text) override;
@@ -144,14 +178,15 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ToDLoopContainer* _toDLoop = nullptr;
   PlayerStats* _playerStats = nullptr;
   IUserInfoTutorial* _userInfoTutorialController = nullptr;
-  bool _isMyTurn = false;
-  bool _isChoicedStage = false;
   bool _listening = false;
-  // The players who may vote on this round's task, from its start.
-  std::vector<uint64_t> _usersCanVote;
-  // The task of the round, from its choice or the snapshot until the round's result; an automatic
-  // one gets no voting.
-  std::shared_ptr<Config::ToDActivity> _currentActivity;
+  std::shared_ptr<ToDState> _state;
+  std::unique_ptr<ToDNetService> _netService;
+  void SetupNetService();
+  // The round event is for another room, or comes during the tutorial round.
+  bool DropsRoundEvent(int roomId) const;
+  // Parses a context of the wire; none (logged) when it is missing or does not read.
+  std::shared_ptr<Config::ShortToDContext> ReadContext(ActivityTypeEnum type, const std::string& json) const;
+  void ReadActivityData();
   void SendVote(int voteId, const std::string& roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
   engine::Routine SendVoteRoutine(int voteId, std::string roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
   std::unique_ptr<ToDVotingService> _votingService;

@@ -1,29 +1,44 @@
 #pragma once
-// The truth-or-dare panel in the middle of a truth-or-dare table: the player's truth or dare
-// choice, the task's answers (a picture, a prepared answer, a player) and, while an answer in
-// words is checked, its spinner or the moderation's refusal.
+// The truth-or-dare panel in the middle of a truth-or-dare table. It follows the room's round
+// loop: when the bottle stops at the player it offers Truth and Dare with the choice's countdown;
+// once the player has chosen it shows the task and, for a task answered by a tap, its answers (the
+// pictures, the prepared answers or the players); a task in words is answered in the chat, and
+// while that answer is checked its spinner or the moderation's refusal shows.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "games/room_games/PartyLoopContainers.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
+class Text;
+class Button;
 }
 
 namespace Vorl {
 
-class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class ToDController;
+
+class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts, public IToDLoopEvents {
  public:
   // The player's choice with the place it came from, and the task's answers.
   engine::Signal<ToDTypeEnum, const std::string&> onChoicePressed;
   engine::Signal<const std::string&> onImageSelected;
   engine::Signal<int> onPrescriptSelected;
   engine::Signal<uint64_t> onProfileSelected;
+  // The bottle turns to the round's target for `seconds`; the round ends.
+  engine::Signal<int> onSpinBottle;
+  engine::Signal<> onRoundEnded;
+
+  // Follows `loop`, reading the round from `controller`; again with others replaces them.
+  void Attach(ToDLoopContainer* loop, ToDController* controller);
+  void Detach();
 
   void Show();
   void Hide();
@@ -37,15 +52,45 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts 
   bool isShown() const;
   bool isSpinnerShown() const;
   bool isModerationErrorShown() const;
+  bool isChoiceShown() const;
+  // The answers offered for the task, as shown.
+  const std::vector<std::string>& answerTexts() const { return _answerTexts; }
+
+  // ---- The loop's steps
+  void OnWaiting() override;
+  void OnRoundStarted() override;
+  void OnRoundSpinBottle(int seconds) override;
+  void OnRoundSpinEndStartChoice(int seconds) override;
+  void OnChoiced() override;
+  void OnActivityDoingEndStartVote() override;
+  void OnRoundResult() override;
 
  protected:
   void OnCreated() override;
+  void OnDestroying() override;
+  void Update() override;
 
  private:
   void BindParts();
+  void ShowTask();
+  void OnAnswerPressed(size_t index);
+  bool IsOwnTurn() const;
   bool _bound = false;
+  ToDLoopContainer* _loop = nullptr;
+  ToDController* _controller = nullptr;
+  // Seconds left of the choice; below zero: no countdown runs.
+  float _choiceLeft = -1;
+  int _shownSeconds = -1;
+  std::vector<std::string> _answerTexts;
+  // What each answer button sends: a picture id, a prepared answer's id or a player's id.
+  std::vector<std::string> _answerIds;
+  ActivityTypeEnum _answerType = ActivityTypeEnum::Empty;
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   VORL_OPTIONAL_PART(engine::SceneObject, _moderationError);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choicePanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answersPanel);
+  VORL_OPTIONAL_PART(engine::Text, _taskText);
+  VORL_OPTIONAL_PART(engine::Text, _countdownText);
 };
 
 }  // namespace Vorl

@@ -152,7 +152,7 @@ engine::Routine RoomController::ChangeRoom(State, bool isForeign, bool isVoice, 
 }
 
 void RoomController::OnRoomChange(const RoomChange& event) {
-  if (_roomState->isTodRoom()) _roomState->toDLoopContainer().ResetConnection();
+  if (_roomState->isTodRoom()) _roomState->toDLoopContainer().ResetConnect();
   if (event.response && !event.response->error.empty() && _ui.openLobbyWithCantFindRoomDialog)
     _ui.openLobbyWithCantFindRoomDialog();
 }
@@ -267,7 +267,7 @@ void RoomController::OnRoomExitToMeta(const RoomExitToMeta& event) {
 }
 
 void RoomController::OnRoomExit(const RoomExit&) {
-  if (_roomState->isTodRoom()) _roomState->toDLoopContainer().ResetConnection();
+  if (_roomState->isTodRoom()) _roomState->toDLoopContainer().ResetConnect();
 }
 
 }  // namespace Vorl

@@ -143,7 +143,7 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
     const bool roundInPlay = data->round && data->round->isStarted;
     _roomLoopContainer->ResetRound(roundInPlay ? data->round->roundId : std::string());
     StopRoundLoop();
-    _toDLoopContainer->StopSpinRoutine();
+    _toDLoopContainer->TryStopSpinCoroutine();
     LogVerbose("Room changed: " + std::to_string(roomId));
   }
   const std::string label = roomLabelText;
@@ -243,6 +243,7 @@ void RoomState::OnRoomExit() {
 
 void RoomState::Reset() {
   OnRoomExit();
+  _toDLoopContainer->ResetConnect();
   std::fill(players.begin(), players.end(), nullptr);
   ownerId.reset();
   refUserId = 0;

@@ -248,7 +248,7 @@ void RoomChatHookup::TryShowToDContextMessage() {
   RoomChatView* chat = chatView();
   ToDController* tod = _collaborators.gameLife.expired() ? nullptr : _collaborators.toDController;
   if (!chat || !tod) return;
-  for (const auto& context : tod->activeVotingContextList)
+  for (const auto& context : tod->activeVotingContextList())
     if (context) chat->ShowToDMessage(context, 0, nullptr, true);
 }
 

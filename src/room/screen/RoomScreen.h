@@ -330,6 +330,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
   void OnSessionSocketStarted();
   void OnTodAutoSubmit();
+  // The view has seated a truth-or-dare room's players.
+  void SetupToDReadyState();
 
   // ---- Truth or dare
   void OnToDUserChoose(ToDTypeEnum choice, const std::string& placeFrom);

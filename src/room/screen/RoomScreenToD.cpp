@@ -33,6 +33,10 @@ ToDController* RoomScreen::toDController() const {
   return g ? g->toDController : nullptr;
 }
 
+void RoomScreen::SetupToDReadyState() {
+  if (ToDController* tod = toDController()) tod->SetupReadyState();
+}
+
 void RoomScreen::OnToDUserChoose(ToDTypeEnum choice, const std::string& placeFrom) {
   Statistic::Send(kToDPanelClick, ToDStatisticVal::answerChoice, placeFrom, std::string(Records::EnumName(choice)));
   if (ToDController* tod = toDController()) tod->Choice(choice);
@@ -41,7 +45,7 @@ void RoomScreen::OnToDUserChoose(ToDTypeEnum choice, const std::string& placeFro
 std::string RoomScreen::CurrentToDActivityName() const {
   ToDController* tod = toDController();
   if (!tod || tod->currentActivityType() == ActivityTypeEnum::Empty) return "";
-  return std::string(Records::EnumName(tod->currentActivityType()));
+  return Records::EnumText(tod->currentActivityType());
 }
 
 void RoomScreen::SendTodActivityDoingStatistic(const std::string& id) {

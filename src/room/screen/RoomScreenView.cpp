@@ -298,6 +298,8 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   RoomState* r = room();
   if (_roomTitleText) _roomTitleText->SetText(roomLabel.empty() && r ? UI::Dialogs::Loc("room_title", "Room") + " " + std::to_string(r->roomId) : roomLabel);
   const bool bottleRoom = roomPlayType == static_cast<int>(RoomPlayTypeEnum::bottleRoom);
+  // The seats stand: the truth-or-dare round replays its stage once the snapshot is there too.
+  if (roomPlayType == static_cast<int>(RoomPlayTypeEnum::todRoom) && model) model->SetupToDReadyState();
   if (_centralZone) {
     _centralZone->sceneObject()->SetActive(bottleRoom);
     if (bottleRoom && r && !r->isTutorial) _centralZone->ShowCurrentState();

@@ -11,11 +11,21 @@
 #include "room/game/IRoomController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "room/game/RoomState.h"
 
 namespace Vorl::Room {
 
 void RoomScreenView::WireToDLoopPanel() {
   if (!_toDLoopPanel) return;
+  // The panel follows the room's round loop; the table turns the bottle and seats the target in
+  // the panel, and sets itself again when the round ends.
+  const RoomCollaborators* g = app();
+  if (RoomState* r = room()) _toDLoopPanel->Attach(&r->toDLoopContainer(), g ? g->toDController : nullptr);
+  _toDLoopPanel->onSpinBottle.AddListener([this](int seconds) { SpinBottleToD(static_cast<float>(seconds)); });
+  _toDLoopPanel->onRoundEnded.AddListener([this] {
+    MoveSpinnedToPlayerBackFromAnswerPlace();
+    ResetRoundTod();
+  });
   _toDLoopPanel->onChoicePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) {
     if (RoomScreen* model = _viewModel()) model->OnToDUserChoose(choice, place);
   });

@@ -25,6 +25,7 @@
 #include "net/records/ChannelSnapshotRecords.h"
 #include "room/screen/RoomChatHookup.h"
 #include "app/Game.h"
+#include "room/game/RoomState.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDController.h"
@@ -59,11 +60,13 @@ class RoomChatPanelsEndToEndTest : public TableStartupTest {
   // A round push whose task (a typed answer, activity kind 2) belongs to `userId`.
   void PushTask(const char* method, uint64_t userId, const std::string& name, const std::string& text, bool completed,
                 const std::vector<uint64_t>& canVote = {}) {
+    // The round pushes name the room they are for.
+    const int roomId = initializer->game().roomState->roomId;
     if (!canVote.empty())
-      socket.Push("tod.roundStarted", nlohmann::json{{"roundId", "r1"}, {"usersCanVote", canVote}}.dump());
+      socket.Push("tod.roundStarted", nlohmann::json{{"roundId", "r1"}, {"roomId", roomId}, {"usersCanVote", canVote}}.dump());
     nlohmann::json context = {{"user", {{"userId", userId}, {"firstName", name}, {"sex", 1}}},
                               {"text", text}, {"isCompleted", completed}, {"choice", 1}};
-    socket.Push(method, nlohmann::json{{"player", userId}, {"roundId", "r1"}, {"stageId", 5}, {"todContextType", 2},
+    socket.Push(method, nlohmann::json{{"player", userId}, {"roundId", "r1"}, {"roomId", roomId}, {"stageId", 5}, {"todContextType", 2},
                                        {"todContext", context}}.dump());
   }
   uint64_t Own() const { return world.player.userId; }
@@ -74,13 +77,14 @@ class RoomChatPanelsEndToEndTest : public TableStartupTest {
                      const nlohmann::json& activity = nullptr) {
     const uint64_t finish = Vorl::Network::ServerTime::time() + static_cast<uint64_t>(seconds);
     table->OpenToDVoting(round, seconds);
-    socket.Push("tod.roundStarted", nlohmann::json{{"roundId", round}, {"usersCanVote", canVote}}.dump());
+    const int roomId = initializer->game().roomState->roomId;
+    socket.Push("tod.roundStarted", nlohmann::json{{"roundId", round}, {"roomId", roomId}, {"usersCanVote", canVote}}.dump());
     if (!activity.is_null())
       socket.Push("tod.roundChoiced",
-                  nlohmann::json{{"player", userId}, {"roundId", round}, {"stageId", 4}, {"activity", activity}}.dump());
+                  nlohmann::json{{"player", userId}, {"roundId", round}, {"roomId", roomId}, {"stageId", 4}, {"activity", activity}}.dump());
     nlohmann::json context = {{"user", {{"userId", userId}, {"firstName", "Rita"}, {"sex", 1}}}, {"text", "my answer"},
                               {"isCompleted", true}, {"choice", 1}, {"voteFinishTime", finish}};
-    socket.Push("tod.roundDoing", nlohmann::json{{"player", userId}, {"roundId", round}, {"stageId", 5}, {"todContextType", 2},
+    socket.Push("tod.roundDoing", nlohmann::json{{"player", userId}, {"roundId", round}, {"roomId", roomId}, {"stageId", 5}, {"todContextType", 2},
                                                  {"todContext", context}}.dump());
   }
   Vorl::ToDVotePanelMessagePart* VotePanelOf(const std::shared_ptr<ChatToDMessageData>& line) const {
@@ -253,7 +257,8 @@ TEST_F(RoomChatPanelsEndToEndTest, AnAutomaticTaskGetsNoVoting) {
   ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 1; }, 120));
   EXPECT_EQ(ToDLines()[0]->voting, nullptr);
   // The round's result ends its task: the next round's task is voted on again.
-  socket.Push("tod.roundResult", nlohmann::json{{"roundId", "r5"}, {"stageId", 7}}.dump());
+  socket.Push("tod.roundResult",
+              nlohmann::json{{"roundId", "r5"}, {"roomId", initializer->game().roomState->roomId}, {"stageId", 7}}.dump());
   PushVotedTask(9001, "r6", 20, {Own(), 9001});
   ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 2; }, 120));
   EXPECT_NE(ToDLines()[1]->voting, nullptr);
@@ -263,6 +268,7 @@ TEST_F(RoomChatPanelsEndToEndTest, AnAutomaticTaskGetsNoVoting) {
 TEST_F(RoomChatPanelsEndToEndTest, TheSnapshotsOpenTasksShowAgainWithoutVotes) {
   EnterTable();
   Vorl::Network::Events::ToDStateData snapshot;
+  snapshot.roomId = initializer->game().roomState->roomId;
   snapshot.activeVotingList.push_back({Vorl::ActivityTypeEnum{2},
                                        {R"({"user":{"userId":9001,"firstName":"Rita"},"text":"still open","isCompleted":true})"}});
   initializer->game().toDController->OnSnapshot(snapshot);
@@ -272,9 +278,15 @@ TEST_F(RoomChatPanelsEndToEndTest, TheSnapshotsOpenTasksShowAgainWithoutVotes) {
   ASSERT_EQ(ToDLines().size(), 1u);
   EXPECT_EQ(ToDLines()[0]->context->text, "still open");
   EXPECT_EQ(ToDLines()[0]->voting, nullptr);
-  // A later snapshot without open tasks keeps the ones known.
-  initializer->game().toDController->OnSnapshot(Vorl::Network::Events::ToDStateData{});
-  EXPECT_EQ(initializer->game().toDController->activeVotingContextList.size(), 1u);
+  // Another room's snapshot changes nothing; this room's later one without open tasks has none.
+  Vorl::Network::Events::ToDStateData other;
+  other.roomId = snapshot.roomId + 1;
+  initializer->game().toDController->OnSnapshot(other);
+  EXPECT_EQ(initializer->game().toDController->activeVotingContextList().size(), 1u);
+  Vorl::Network::Events::ToDStateData later;
+  later.roomId = snapshot.roomId;
+  initializer->game().toDController->OnSnapshot(later);
+  EXPECT_TRUE(initializer->game().toDController->activeVotingContextList().empty());
 }
 
 TEST_F(RoomChatPanelsEndToEndTest, TheInputBarsStickerButtonOpensThePanelAndAStickerGoesToTheTable) {
@@ -371,6 +383,9 @@ TEST_F(RoomChatPanelsEndToEndTest, ACompetitionsStartEndAndCancelAreChatLinesWhi
   Step(30);
   EXPECT_EQ(lines().size(), 1u) << "an update or an unknown competition's end made a line";
   EXPECT_FALSE(competitions.isLockToExitRoom) << "the update no longer lists the player";
+  socket.Push("tod.competitionStatus", nlohmann::json{{"id", "c1"}, {"type", "update"}, {"currentRound", 3}, {"totalRounds", 5},
+                                                      {"usersAnswered", {Own()}}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return competitions.isLockToExitRoom; }, 120));
 
   socket.Push("tod.competitionFinish", nlohmann::json{{"id", "c1"}, {"male", {{"user", own}, {"place", 1}, {"points", 40}}},
                                                       {"female", {{"user", {{"userId", 9001}}}, {"place", 1}}},
@@ -381,6 +396,10 @@ TEST_F(RoomChatPanelsEndToEndTest, ACompetitionsStartEndAndCancelAreChatLinesWhi
   ASSERT_TRUE(finish->leaderPair && finish->myResult && finish->myResult->leader && finish->myResult->leader->user);
   EXPECT_EQ(finish->myResult->leader->user->userId, Own()) << "a winner's result is the winner's own line";
   EXPECT_TRUE(competitions.stateContainer.GetState("c1")->isFinished);
+  EXPECT_FALSE(competitions.isLockToExitRoom) << "a finished competition holds nobody in the room";
+  socket.Push("tod.competitionStatus", nlohmann::json{{"id", "c1"}, {"type", "update"}, {"usersAnswered", {Own()}}}.dump());
+  Step(30);
+  EXPECT_FALSE(competitions.isLockToExitRoom) << "nor does a late update of it";
 
   socket.Push("tod.competitionCancel", nlohmann::json{{"id", "c1"}}.dump());
   ASSERT_TRUE(StepUntil([&] { return lines().size() == 3; }, 120)) << "no line for the cancel";

@@ -1,0 +1,70 @@
+#pragma once
+// Truth-or-dare matches: the server tells when a seated player becomes or stops being a match of
+// the player. The seat's profile is marked, the match counters kept, and once a voting on the
+// player's own answer has ended the new first matches show in the match dialog, one at a time.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+
+namespace Vorl {
+
+class Profile;
+class ToDVotingService;
+namespace Config {
+struct ToDMatchingCounters;
+}
+namespace Network::Events {
+struct ToDMatchStarted;
+struct ToDMatchEnded;
+}  // namespace Network::Events
+
+class ToDMatchingService {
+ public:
+  static constexpr float DEFAULT_FIRST_MATCHES_DELAY = 5.0f;
+
+  // `seatedProfile` gives the profile of a seated player (none when nobody of that id sits here).
+  explicit ToDMatchingService(std::function<std::shared_ptr<Profile>(uint64_t)> seatedProfile)
+      : _seatedProfile(std::move(seatedProfile)) {}
+  ~ToDMatchingService() { Clear(); }
+
+  void Initialize(ToDVotingService* votings);
+  void Clear();
+
+  bool isMatchingListEnabled() const;
+  // Shows the pending first matches in the match dialog (not with fast matching).
+  void CheckFirstMatches();
+  // The player wrote to that user: the match is no longer pending.
+  void RemoveFromFirstMatches(uint64_t userId);
+  void ClearFirstMatches() { firstMatches.clear(); }
+  void UpdateMatchingCount(const Config::ToDMatchingCounters* counters);
+
+  void OnMatchStarted(const Network::Events::ToDMatchStarted& event);
+  void OnMatchEnded(const Network::Events::ToDMatchEnded& event);
+
+  // The pending first matches by user id, in the order they came.
+  std::vector<uint64_t> firstMatches;
+  int currentFirstMatchUserIdx = 0;
+  int unwatchedMatchingCount = 0;
+  int countOfMatchingCount = 0;
+  // How often the match dialog was asked for, and with how many profiles the last time.
+  int matchDialogsShown = 0;
+  size_t lastShownProfiles = 0;
+
+ private:
+  void ShowMatchDialog(std::vector<std::shared_ptr<Profile>> profiles, int index);
+  engine::Routine CheckAfter(float seconds);
+  std::function<std::shared_ptr<Profile>(uint64_t)> _seatedProfile;
+  std::map<uint64_t, std::shared_ptr<Profile>> _profiles;
+  ToDVotingService* _votings = nullptr;
+  uint64_t _votingToken = 0;
+  bool _listening = false;
+  engine::RoutineHandle _delay;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,354 @@
+// The truth-or-dare round as a room mirrors it: pushes and snapshots read from their wire text go
+// through the controller into the round state and the room's loop, whose steps, seat roles, chat
+// lines and answer wait are checked here.
+#include <nlohmann/json.hpp>
+
+#include "core/mapping/RecordReader.h"
+#include "data/config/GameConfig.h"
+#include "data/config/TruthOrDareActivityRecords.h"
+#include "games/room_games/PartyLoopContainers.h"
+#include "games/room_games/ToDController.h"
+#include "net/records/ChannelSnapshotRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/TruthOrDareEventsRecords.h"
+#include "room/game/Player.h"
+#include "room/game/RoomTestSupport.h"
+
+namespace room_test {
+namespace {
+
+using nlohmann::json;
+namespace E = Vorl::Network::Events;
+
+template <class T>
+T ReadTodWire(const json& j) {
+  T record;
+  std::string error;
+  EXPECT_TRUE(Records::ReadJson(j.dump(), record, error)) << error << " in " << j.dump();
+  return record;
+}
+
+struct ToDSteps : IToDLoopEvents, IToDChatEvents {
+  std::vector<std::string> steps;
+  std::vector<std::shared_ptr<Config::ShortToDContext>> lines;
+  std::vector<bool> canVote;
+  int fails = 0;
+  void OnWaiting() override { steps.push_back("waiting"); }
+  void OnRoundStarted() override { steps.push_back("started"); }
+  void OnRoundSpinBottle(int s) override { steps.push_back("spin " + std::to_string(s)); }
+  void OnRoundSpinEndStartChoice(int s) override { steps.push_back("choose " + std::to_string(s)); }
+  void OnChoiced() override { steps.push_back("choiced"); }
+  void OnActivityDoingEndStartVote() override { steps.push_back("doing"); }
+  void OnRoundResult() override { steps.push_back("result"); }
+  void OnToDMessage(const std::shared_ptr<Config::ShortToDContext>& c, const std::shared_ptr<ToDVoting>&, bool vote) override {
+    lines.push_back(c);
+    canVote.push_back(vote);
+  }
+  void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>&) override { ++fails; }
+};
+
+class ToDRoundLoopTest : public RoomStateTest {
+ protected:
+  void SetUp() override {
+    RoomStateTest::SetUp();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    Config::ModulesConfig::instance().Setup();
+    Config::ModulesConfig::instance().UpdateModules({{"truth_or_dare", true, {"{}"}}});
+    auto s = Snapshot(6);
+    s->roomPlayType = 1;
+    room->InitializeRoom(s, false, false);
+    tod.SetupDependencies(nullptr, room, &room->toDLoopContainer(), playerStats, nullptr);
+    tod.Initialize();
+    room->toDLoopContainer().AddToDLoopEventsDelegate(&seen);
+    room->toDLoopContainer().AddToDChatEventsDelegate(&seen);
+    // The channel connection hands the snapshot's state to the room, as the room state's connect does.
+    tod.ConnectChannel("party-7", [this](std::shared_ptr<Network::AChannelData> data) { room->OnConnectedChannel(data); });
+  }
+  void TearDown() override {
+    room->toDLoopContainer().RemoveToDLoopEventsDelegate(&seen);
+    room->toDLoopContainer().RemoveToDChatEventsDelegate(&seen);
+    tod.Clear();
+    Config::ModulesConfig::instance().DisableModules({"truth_or_dare"});
+    RoomStateTest::TearDown();
+  }
+  static void Seconds(double n) { engine::Engine::Step(static_cast<int>(n * 60), 1.0f / 60); }
+  ToDLoopContainer& loop() { return room->toDLoopContainer(); }
+  ToDRoundLoopStateEnum step() { return loop().roundState().roundState(); }
+
+  void Started(const std::string& round, int roomId = 7) {
+    tod.OnRoundStarted(ReadTodWire<E::ToDRoundStarted>(
+        {{"roundId", round}, {"roomId", roomId}, {"stageId", 1}, {"usersAtStart", {1, 2, 3}}, {"usersCanVote", {1, 2, 3}}}));
+  }
+  void Spinned(const std::string& round, uint64_t to, int roomId = 7) {
+    tod.OnRoundSpinned(ReadTodWire<E::ToDRoundSpinned>({{"roundId", round}, {"roomId", roomId}, {"stageId", 3}, {"player", to}}));
+  }
+  void Choiced(const std::string& round, uint64_t to, int choice, const json& activity, int seconds = 30) {
+    tod.OnRoundChoiced(ReadTodWire<E::ToDRoundChoiced>({{"roundId", round}, {"roomId", 7}, {"stageId", 4}, {"player", to},
+                                                        {"choice", choice}, {"nextStageDuration", seconds}, {"activity", activity}}));
+  }
+  void Doing(const std::string& round, uint64_t to, int type, const json& context) {
+    tod.OnRoundDoing(ReadTodWire<E::ToDRoundDoing>({{"roundId", round}, {"roomId", 7}, {"stageId", 5}, {"player", to},
+                                                    {"todContextType", type}, {"todContext", context}}));
+  }
+  void Snap(const json& j) { tod.OnSnapshot(ReadTodWire<E::ToDStateData>(j)); }
+
+  GameConfig* config = nullptr;
+  ToDController tod;
+  ToDSteps seen;
+};
+
+// One round per activity kind: the loop's steps, the seat roles, the chat line and who may vote.
+TEST_F(ToDRoundLoopTest, EachActivityKindPlaysItsRoundIntoALineThatTheOthersVoteOn) {
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  const json user = {{"userId", 3}, {"firstName", "Rita"}};
+  struct Row {
+    int type;
+    json data;
+    json context;
+    const char* shows;
+  } rows[] = {
+      {1, nullptr, {{"user", user}, {"imageId", "ugly"}}, ""},
+      {2, nullptr, {{"user", user}, {"text", "my answer"}}, "my answer"},
+      {3, nullptr, {{"user", user}, {"imageId", "mask"}}, ""},
+      {4, nullptr, {{"user", user}, {"count", 5}}, ""},
+      {5, {{"imageId", "who"}}, {{"user", user}, {"anotherUser", {{"userId", 4}}}}, ""},
+      {6, nullptr, {{"user", user}, {"anotherUser", {{"userId", 4}}}}, ""},
+      {7, {{"activityProfile", {{"userId", 5}}}}, {{"user", user}, {"text", "to you"}}, "to you"},
+      {8, {{"images", {"a", "b", "c"}}}, {{"user", user}, {"imageId", "b"}}, ""},
+      {9, {{"prescripts", {{{"prescriptId", 1}, {"text", "yes"}}}}}, {{"user", user}, {"text", "yes"}}, "yes"},
+  };
+  int round = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE("activity type " + std::to_string(r.type));
+    const std::string id = "r" + std::to_string(++round);
+    seen.steps.clear();
+    Started(id);
+    Spinned(id, 3);
+    EXPECT_EQ(room->spinningPlayer(), nullptr) << "a truth-or-dare round has no spinner";
+    ASSERT_NE(room->spinnedToPlayer(), nullptr);
+    EXPECT_EQ(room->spinnedToPlayer()->userId(), 3u);
+    Seconds(3.1);
+    json activity = {{"id", r.type}, {"text", "task"}, {"type", r.type}};
+    if (!r.data.is_null()) activity["activityData"] = r.data;
+    Choiced(id, 3, 2, activity);
+    EXPECT_FALSE(tod.isChatOverrideActivitySend()) << "another player's task is not answered in the own chat";
+    ASSERT_NE(tod.state().currentActivity, nullptr);
+    EXPECT_EQ(static_cast<int>(tod.state().currentActivity->type), r.type);
+    if (r.type == 8) {
+      auto pictures = std::dynamic_pointer_cast<Config::ToDActivityDataSelectImage>(tod.state().activityData);
+      ASSERT_NE(pictures, nullptr);
+      EXPECT_EQ(pictures->images.size(), 3u);
+    }
+    Doing(id, 3, r.type, r.context);
+    EXPECT_EQ(seen.steps, (std::vector<std::string>{"started", "spin 3", "choose 3", "choiced", "doing"}));
+    ASSERT_EQ(seen.lines.size(), static_cast<size_t>(round));
+    ASSERT_NE(seen.lines.back(), nullptr);
+    EXPECT_EQ(seen.lines.back()->text, r.shows);
+    ASSERT_NE(seen.lines.back()->user, nullptr);
+    EXPECT_EQ(seen.lines.back()->user->userId, 3u);
+    EXPECT_TRUE(seen.canVote.back()) << "the own player is among those who may vote";
+    tod.OnRoundResult(ReadTodWire<E::ToDRoundResult>({{"roundId", id}, {"roomId", 7}, {"stageId", 7}}));
+    EXPECT_EQ(step(), ToDRoundLoopStateEnum::DoingEndStartVote) << "the result leaves the step";
+    EXPECT_EQ(tod.state().currentActivity, nullptr);
+  }
+  EXPECT_EQ(room->players[2]->profile->todPointsCount, 9u) << "each dare counts once";
+}
+
+// Events of another room and of the tutorial round change nothing; an unknown kind's context is
+// skipped with a log line and the round goes on.
+TEST_F(ToDRoundLoopTest, OtherRoomsTutorialEventsAndUnknownKindsAreDroppedWithoutStoppingTheRound) {
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  Started("a");
+  seen.steps.clear();
+  Spinned("a", 3, 99);
+  Started("b", 99);
+  EXPECT_TRUE(seen.steps.empty());
+  EXPECT_EQ(tod.state().roundId, "a");
+  tod.tutorialRoundService.isActive = true;
+  Spinned("a", 3);
+  EXPECT_TRUE(seen.steps.empty()) << "the tutorial round plays alone";
+  tod.tutorialRoundService.isActive = false;
+
+  // A kind, a stage or a vote this build does not know fails the push's reading: the push is
+  // skipped whole, logged by the delivery.
+  for (const json& wire : {json{{"roomId", 7}, {"todContextType", 42}, {"todContext", json::object()}},
+                           json{{"roomId", 7}, {"stageId", 42}}}) {
+    E::ToDRoundDoing doing;
+    std::string error;
+    EXPECT_FALSE(Records::ReadJson(wire.dump(), doing, error)) << wire.dump();
+  }
+  // A context whose kind the parser has no reader for is skipped with a log line.
+  vorltest::LogCapture logs;
+  EXPECT_EQ(Config::ParseChatContext(static_cast<ActivityTypeEnum>(42), "{}"), nullptr);
+  EXPECT_TRUE(logs.Contains("Type:42 not found"));
+  // A context of the wrong shape gives no line; the round still reaches its vote.
+  int doings = 0;
+  tod.onRoundDoing.Add([&] { ++doings; });
+  Spinned("a", 3);
+  Doing("a", 3, 2, json::array({1, 2}));
+  EXPECT_TRUE(seen.lines.empty()) << "no line for a context it cannot read";
+  EXPECT_EQ(doings, 1) << "the handler finishes";
+  EXPECT_EQ(step(), ToDRoundLoopStateEnum::DoingEndStartVote);
+  // Markup and a 1 MB task text are kept as typed.
+  const std::string big(1 << 20, 'x');
+  Choiced("a", 3, 2, {{"id", 1}, {"text", "<b>" + big}, {"type", 2}});
+  ASSERT_NE(tod.state().currentActivity, nullptr);
+  EXPECT_EQ(tod.state().currentActivity->text.size(), big.size() + 3);
+  // A stage length below zero reads as none.
+  Snap({{"roomId", 7}, {"stageId", 0}, {"nextStageDuration", -5}});
+  EXPECT_EQ(tod.state().currentStageDuration(), 0);
+}
+
+// The snapshot and the room view, in either order, replay the stage once; a reconnect in the
+// chosen player's choice shows the task's pictures and does not count the dare again.
+TEST_F(ToDRoundLoopTest, AReconnectInTheChoiceShowsTheTaskAndCountsTheDareOnce) {
+  const json choiced = {{"roomId", 7}, {"stageId", 4}, {"roundId", "r1"}, {"player", 3}, {"choice", 2},
+                        {"activity", {{"id", 8}, {"type", 8}, {"text", "pick"}, {"activityData", {{"images", {"a", "b"}}}}}},
+                        {"activeVotingList", {{{"todContextType", 2}, {"todContext", {{"text", "open"}, {"user", {{"userId", 4}}}}}}}}};
+  Snap(choiced);
+  EXPECT_EQ(seen.steps, (std::vector<std::string>{"waiting"})) << "the view is not there yet";
+  EXPECT_EQ(room->spinnedToPlayer()->userId(), 3u);
+  tod.SetupReadyState();
+  EXPECT_EQ(seen.steps.back(), "choiced");
+  auto pictures = std::dynamic_pointer_cast<Config::ToDActivityDataSelectImage>(tod.state().activityData);
+  ASSERT_NE(pictures, nullptr) << "the snapshot's task shows its pictures";
+  EXPECT_EQ(pictures->images, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(tod.activeVotingContextList().size(), 1u);
+  EXPECT_EQ(room->players[2]->profile->todPointsCount, 1u);
+  // The same round again (a reconnect): the choice shows, the point stays one.
+  Snap(choiced);
+  EXPECT_EQ(room->players[2]->profile->todPointsCount, 1u) << "a dare counts once per round";
+  EXPECT_EQ(room->players[2]->todChoice, ToDTypeEnum::Dare);
+
+  // Another room's answer is dropped; this room's snapshot without open votings empties the list.
+  json other = choiced;
+  other["roomId"] = 8;
+  other["activity"] = {{"id", 2}, {"type", 2}, {"text", "other"}};
+  Snap(other);
+  EXPECT_EQ(tod.state().currentActivity->text, "pick");
+  Snap({{"roomId", 7}, {"stageId", 1}, {"roundId", "r2"}});
+  EXPECT_TRUE(tod.activeVotingContextList().empty()) << "the last room's votings do not come into this chat";
+  EXPECT_EQ(tod.state().activityData, nullptr) << "a snapshot without a task shows none of the last one's data";
+  EXPECT_EQ(step(), ToDRoundLoopStateEnum::Started);
+
+  // A spin, then leaving within its 3 s: no choice step follows, and the open votings go.
+  Snap(choiced);
+  Spinned("r1", 4);
+  EXPECT_EQ(step(), ToDRoundLoopStateEnum::Spinned);
+  loop().ResetConnect();
+  EXPECT_TRUE(tod.activeVotingContextList().empty());
+  Seconds(4);
+  EXPECT_EQ(step(), ToDRoundLoopStateEnum::Waiting);
+  EXPECT_FALSE(loop().isSpinWaitRunning());
+
+  // The snapshot's competition, in which the player answered, holds the player; a room without one
+  // holds nobody.
+  Snap({{"roomId", 7}, {"stageId", 0}, {"competitionData", {{"id", "c1"}, {"totalRounds", 1000000000}, {"usersAnswered", {kOwnId}}}}});
+  EXPECT_TRUE(tod.toDCompetitionService.isLockToExitRoom);
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  EXPECT_FALSE(tod.toDCompetitionService.isActive);
+  EXPECT_FALSE(tod.toDCompetitionService.isLockToExitRoom);
+}
+
+// The own text answer's wait: 29 s of a 30 s stage while the choice stands; leaving the room, a new
+// round or a logout in between sends nothing.
+TEST_F(ToDRoundLoopTest, TheOwnTextAnswerIsSentAtTheStagesEndOnlyWhileThatChoiceStands) {
+  int sent = 0;
+  tod.onAutoSubmit.Add([&] { ++sent; });
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  const json text = {{"id", 2}, {"type", 2}, {"text", "tell"}};
+  struct Case {
+    const char* what;
+    std::function<void()> between;
+    int expected;
+  } cases[] = {
+      {"staying", [] {}, 1},
+      {"the room left", [&] {
+         loop().ResetConnect();
+         room->OnRoomExit();
+       }, 0},
+      {"a logout", [&] { tod.ClearForLogout(); }, 0},
+      {"the options reloaded", [&] { tod.Initialize(); }, 0},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sent = 0;
+    if (room->roomId != 7) {
+      auto s = Snapshot(6);
+      s->roomPlayType = 1;
+      room->InitializeRoom(s, false, false);
+      tod.SetupReadyState();
+      tod.ConnectChannel("party-7", [this](std::shared_ptr<Network::AChannelData> data) { room->OnConnectedChannel(data); });
+      Snap({{"roomId", 7}, {"stageId", 0}});
+    }
+    const std::string id = "t" + std::to_string(++round);
+    Started(id);
+    Spinned(id, kOwnId);
+    Seconds(3.1);
+    Choiced(id, kOwnId, 2, text, 30);
+    EXPECT_TRUE(tod.isChatOverrideActivitySend());
+    Seconds(28.5);
+    EXPECT_EQ(sent, 0);
+    c.between();
+    Seconds(1);
+    EXPECT_EQ(sent, c.expected);
+  }
+  // A picture task is not answered in the chat: no wait.
+  sent = 0;
+  Started("p");
+  Spinned("p", kOwnId);
+  Choiced("p", kOwnId, 2, {{"id", 8}, {"type", 8}, {"activityData", {{"images", {"a"}}}}}, 30);
+  EXPECT_FALSE(tod.isChatOverrideActivitySend());
+  Seconds(31);
+  EXPECT_EQ(sent, 0);
+}
+
+// The server's inactivity check: only the player's own is answered, and its buttons swap sides each
+// time it shows; the answer goes out with the room's id.
+TEST_F(ToDRoundLoopTest, TheInactivityCheckIsTheOwnPlayersAndSwapsItsButtonsEachTime) {
+  auto& dialogs = tod.socketDialogsService;
+  EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed);
+  dialogs.OnUserOnlineCheck(ReadTodWire<E::ToDUserOnlineCheck>({{"userId", 3}}));
+  EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed) << "another player's check is not this player's";
+  dialogs.OnUserOnlineCheck(ReadTodWire<E::ToDUserOnlineCheck>({{"userId", kOwnId}}));
+  EXPECT_TRUE(dialogs.isOnlineCheckButtonsReversed);
+  dialogs.OnUserOnlineCheck(ReadTodWire<E::ToDUserOnlineCheck>({{"userId", kOwnId}}));
+  EXPECT_FALSE(dialogs.isOnlineCheckButtonsReversed) << "the second check shows the buttons swapped back";
+}
+
+// The first matches: a seated match is marked and kept once; they show from the last shown on,
+// one step further each time; writing to one takes it off.
+TEST_F(ToDRoundLoopTest, FirstMatchesShowOneAfterAnotherAndWritingToOneTakesItOff) {
+  Config::ModulesConfig::instance().UpdateModules({{"truth_or_dare", true, {R"({"matching":{"isEnabled":true,"counters":{"countOfMatching":4,"countOfUnwatchedMatching":2}}})"}}});
+  tod.Initialize();
+  auto& matching = tod.matchingService;
+  EXPECT_EQ(tod.unwatchedMatchingCount(), 2);
+  EXPECT_EQ(tod.countOfMatchingCount(), 4);
+  for (uint64_t user : {3u, 4u, 3u, 99u})
+    matching.OnMatchStarted(ReadTodWire<E::ToDMatchStarted>({{"userId", user}, {"matching", {{"isMatch", true}, {"isFirstMatch", true}}}}));
+  EXPECT_EQ(matching.firstMatches, (std::vector<uint64_t>{3, 4})) << "once each, and only seated players";
+  ASSERT_TRUE(room->players[2]->profile->tod);
+  EXPECT_TRUE(room->players[2]->profile->tod->isMatch);
+  tod.CheckFirstMatches();
+  tod.CheckFirstMatches();
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 2);
+  tod.CheckFirstMatches();
+  EXPECT_EQ(matching.matchDialogsShown, 3);
+  EXPECT_EQ(matching.lastShownProfiles, 2u);
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 2) << "past the end it shows the last again";
+  tod.RemoveFromFirstMatches(77);
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 2) << "a user not listed changes nothing";
+  tod.RemoveFromFirstMatches(3);
+  EXPECT_EQ(matching.firstMatches, (std::vector<uint64_t>{4}));
+  EXPECT_EQ(matching.currentFirstMatchUserIdx, 1);
+  matching.OnMatchEnded(ReadTodWire<E::ToDMatchEnded>({{"userId", 3}, {"counters", {{"countOfMatching", 3}}}}));
+  EXPECT_FALSE(room->players[2]->profile->tod->isMatch);
+  EXPECT_EQ(tod.countOfMatchingCount(), 3);
+}
+
+}  // namespace
+}  // namespace room_test

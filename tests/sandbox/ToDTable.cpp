@@ -1,0 +1,292 @@
+#include "sandbox/ToDTable.h"
+
+#include <algorithm>
+
+#include "sandbox/RoomTable.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr double kTodPause = 2;
+constexpr double kTodVoteSeconds = 20;
+constexpr double kTodResultAfter = 8;
+// The tasks of the player's own first rounds: a text, a picture, a player to choose.
+constexpr int kTodOwnTasks[] = {2, 8, 7};
+
+std::string TodField(const ReceivedRequest& r, const std::string& name) {
+  if (auto q = r.Query(name)) return *q;
+  nlohmann::json body = r.Json();
+  if (body.is_object() && body.contains(name)) {
+    const auto& v = body[name];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+  return {};
+}
+
+int TodFieldInt(const ReceivedRequest& r, const std::string& name) {
+  try {
+    return std::stoi(TodField(r, name));
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+ToDTable::ToDTable(Sandbox& http, SessionSocket& socket, RoomTable& table) : _http(http), _socket(socket), _table(table) {
+  InstallRoutes();
+  // A truth-or-dare room's channel answers with the table's round; others keep the socket's own answer.
+  _socket.SetMessageHandler("tod", [this](const std::string& method, const std::string& dataJson) -> std::optional<std::string> {
+    if (method != "channel.subscribe") return std::nullopt;
+    const auto data = nlohmann::json::parse(dataJson, nullptr, false);
+    const std::string channel = data.is_object() ? data.value("channelName", std::string()) : std::string();
+    if (_table.kind().roomPlayType != 1 || channel != "party-" + std::to_string(_table.roomId())) return std::nullopt;
+    return nlohmann::json{{"response", {{"type", "tod"}, {"contextData", StateData().dump()}}}}.dump();
+  });
+}
+
+ToDTable::~ToDTable() { _socket.SetMessageHandler("tod", nullptr); }
+
+std::vector<uint64_t> ToDTable::SeatedIds() const {
+  std::vector<uint64_t> ids;
+  for (const auto& s : _table.seats())
+    if (s) ids.push_back(s->userId);
+  return ids;
+}
+
+nlohmann::json ToDTable::SeatCard(uint64_t userId) const {
+  auto card = _table.SeatCard(userId);
+  return card ? *card : nlohmann::json{{"userId", userId}};
+}
+
+void ToDTable::OnNewTable(double now) {
+  _now = now;
+  _stage = Stage::Waiting;
+  _roundId.clear();
+  _target = 0;
+  _choice = 0;
+  _activity = nullptr;
+  _openVotings = nlohmann::json::array();
+  _moves.clear();
+  _ownRounds = 0;
+  _stageEnds = now + kTodPause;
+}
+
+nlohmann::json ToDTable::StateData() const {
+  nlohmann::json users = nlohmann::json::array();
+  for (uint64_t id : _usersAtStart) users.push_back(id);
+  nlohmann::json state{{"stageId", static_cast<int>(_stage)}, {"roundId", _roundId}, {"roomId", _table.roomId()},
+                       {"player", _target}, {"choice", _choice}, {"targetGender", 2},
+                       {"nextStageDuration", static_cast<int>(std::max(0.0, _stageEnds - _now))},
+                       {"usersAtStart", users}, {"usersCanVote", users}, {"activeVotingList", _openVotings},
+                       {"isCompetition", false}};
+  if (!_activity.is_null()) state["activity"] = _activity;
+  return state;
+}
+
+void ToDTable::PushRound(const std::string& method, nlohmann::json data) {
+  data["roundId"] = _roundId;
+  data["roomId"] = _table.roomId();
+  data["player"] = _target;
+  data["choice"] = _choice;
+  data["stageId"] = static_cast<int>(_stage);
+  data["nextStageDuration"] = static_cast<int>(std::max(0.0, _stageEnds - _now));
+  if (_table.ownPlayerSeated()) _table.Push(method, data);
+}
+
+nlohmann::json ToDTable::ActivityFor(int type) const {
+  nlohmann::json activity{{"id", 100 + type}, {"type", type}, {"group", 1 + type % 4}, {"isAutomatic", false}};
+  switch (type) {
+    case 1: activity["text"] = "Wear the ugliest hat"; break;
+    case 2: activity["text"] = "What was your first crush's name?"; break;
+    case 3: activity["text"] = "Wear a funny mask for a round"; break;
+    case 4: activity["text"] = "Collect points for the table"; activity["isAutomatic"] = true; break;
+    case 5: activity["text"] = "Who does this picture look like?"; activity["activityData"] = {{"imageId", "who_1"}}; break;
+    case 6: activity["text"] = "Give someone a vorl"; break;
+    case 7: {
+      const auto ids = SeatedIds();
+      const uint64_t other = ids.size() > 1 ? (ids[0] == _target ? ids[1] : ids[0]) : _target;
+      activity["text"] = "Tell a player something nice";
+      activity["activityData"] = {{"activityProfile", SeatCard(other)}};
+      break;
+    }
+    case 8: activity["text"] = "Which picture do you like?"; activity["activityData"] = {{"images", {"pic_1", "pic_2", "pic_3"}}}; break;
+    default:
+      activity["text"] = "Pick an answer";
+      activity["activityData"] = {{"prescripts", {{{"prescriptId", 1}, {"text", "Yes"}}, {{"prescriptId", 2}, {"text", "No"}}}}};
+      break;
+  }
+  return activity;
+}
+
+void ToDTable::StartRound() {
+  ++_rounds;
+  _roundId = "tod-" + std::to_string(_table.roomId()) + "-" + std::to_string(_rounds);
+  _usersAtStart = SeatedIds();
+  _target = 0;
+  _choice = 0;
+  _activity = nullptr;
+  _answered = false;
+  _stage = Stage::Started;
+  _stageEnds = _now + 1;
+  nlohmann::json users = nlohmann::json::array();
+  for (uint64_t id : _usersAtStart) users.push_back(id);
+  PushRound("tod.roundStarted", {{"usersAtStart", users}, {"usersCanVote", users}, {"targetGender", 2}, {"isCompetition", false}});
+}
+
+void ToDTable::Spin() {
+  const uint64_t own = _table.options().ownUserId;
+  auto ids = SeatedIds();
+  if (ids.empty()) return;
+  // The player's own rounds first, then every third round; the bots' otherwise.
+  const bool ownTurn = _table.ownPlayerSeated() && (_ownRounds < 3 || _rounds % 3 == 0);
+  if (ownTurn) {
+    _target = own;
+    ++_ownRounds;
+  } else {
+    std::erase(ids, own);
+    if (ids.empty()) ids = SeatedIds();
+    _target = ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(_rng)];
+  }
+  _stage = Stage::Spinned;
+  _stageEnds = _now + kSpinSeconds + kChoiceSeconds;
+  PushRound("tod.roundSpinned", {});
+  if (_target != own) {
+    const uint64_t bot = _target;
+    _moves.push_back({_now + kSpinSeconds + 1, [this, bot] { Choose(bot, 1 + static_cast<int>(_rng() % 2)); }});
+  }
+}
+
+void ToDTable::Choose(uint64_t userId, int choice) {
+  if (_stage != Stage::Spinned || userId != _target) return;
+  _choice = choice == 1 ? 1 : 2;
+  const uint64_t own = _table.options().ownUserId;
+  const int type = userId == own && _ownRounds <= 3 ? kTodOwnTasks[(_ownRounds - 1) % 3] : 1 + static_cast<int>(_rounds % 9);
+  _activity = ActivityFor(type);
+  _stage = Stage::Choiced;
+  _stageEnds = _now + kAnswerSeconds;
+  PushRound("tod.roundChoiced", {{"activity", _activity}});
+  if (userId != own) {
+    const uint64_t bot = userId;
+    _moves.push_back({_now + 2, [this, bot, type] {
+                        nlohmann::json answer;
+                        if (type == 8) answer = {{"imageId", "pic_2"}};
+                        else if (type == 9) answer = {{"prescriptId", 1}};
+                        else if (type == 7) answer = {{"message", "You are lovely!"}};
+                        else answer = {{"message", "My answer is a secret <b>no more</b>"}};
+                        AnswerTask(bot, answer);
+                      }});
+  }
+}
+
+void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
+  if (_stage != Stage::Choiced || userId != _target || _answered) return;
+  _answered = true;
+  const int type = _activity.value("type", 2);
+  nlohmann::json context{{"user", SeatCard(userId)}, {"isCompleted", true}, {"choice", _choice},
+                         {"voteFinishTime", static_cast<uint64_t>(1'700'000'000) + static_cast<uint64_t>(_now + kTodVoteSeconds)},
+                         {"text", _activity.value("text", std::string())}};
+  // The line shows the answer in words as the player typed it, else the task.
+  if (answer.contains("message")) context["text"] = context["answer"] = answer["message"];
+  if (answer.contains("imageId")) context["imageUrl"] = _http.baseUrl() + "content/image/" + answer["imageId"].get<std::string>() + ".png";
+  if (answer.contains("prescriptId")) context["text"] = context["answer"] = answer["prescriptId"].get<int>() == 1 ? "Yes" : "No";
+  if (answer.contains("userId")) context["anotherUser"] = SeatCard(answer["userId"].get<uint64_t>());
+  if (type == 7 && !context.contains("anotherUser")) context["anotherUser"] = _activity["activityData"]["activityProfile"];
+  _stage = Stage::Doing;
+  _stageEnds = _now + kTodResultAfter;
+  _openVotings.push_back({{"todContextType", type}, {"todContext", context}});
+  if (_openVotings.size() > 5) _openVotings.erase(_openVotings.begin());
+  PushRound("tod.roundDoing", {{"todContextType", type}, {"todContext", context}});
+  _table.OpenToDVoting(_roundId, kTodVoteSeconds);
+  // The bots' votes come in one by one.
+  const std::string round = _roundId;
+  for (int i = 1; i <= 3; ++i)
+    _moves.push_back({_now + i, [this, round, i] {
+                        if (_table.ownPlayerSeated()) _table.Push("tod.voteUpdated", {{"roundId", round}, {"voteId", 1 + i % 2}, {"incVoteId", 1 + i % 2}});
+                      }});
+}
+
+void ToDTable::Result() {
+  _stage = Stage::Result;
+  _stageEnds = _now + kTodPause;
+  PushRound("tod.roundResult", {});
+  _activity = nullptr;
+}
+
+void ToDTable::Advance(double now) {
+  _now = now;
+  // Bot moves that are due, in their order.
+  while (true) {
+    auto next = std::min_element(_moves.begin(), _moves.end(), [](const BotMove& a, const BotMove& b) { return a.at < b.at; });
+    if (next == _moves.end() || next->at > now) break;
+    auto act = std::move(next->act);
+    _moves.erase(next);
+    act();
+  }
+  if (!_table.ownPlayerSeated() || now < _stageEnds) return;
+  switch (_stage) {
+    case Stage::Waiting:
+    case Stage::Result: StartRound(); break;
+    case Stage::Started: Spin(); break;
+    // Nobody chose in time: the server chooses dare for the target.
+    case Stage::Spinned: Choose(_target, 2); break;
+    case Stage::Choiced: {
+      // Nobody answered: the task is given up.
+      _answered = true;
+      _stage = Stage::Doing;
+      _stageEnds = _now + kTodPause;
+      PushRound("tod.roundDoing", {{"todContextType", _activity.value("type", 2)},
+                                   {"todContext", {{"user", SeatCard(_target)}, {"isCompleted", false}, {"choice", 0},
+                                                   {"text", _activity.value("text", std::string())}}}});
+      break;
+    }
+    default: Result(); break;
+  }
+}
+
+void ToDTable::InstallRoutes() {
+  auto ok = [this](const nlohmann::json& response) { return Answer::Envelope(response, _table.AnswerStatus()); };
+  auto refuse = [](const std::string& why) { return Answer::Error(403, 403, "sandbox: " + why); };
+  const uint64_t own = _table.options().ownUserId;
+  auto inRound = [this, own, refuse](const ReceivedRequest& r, Stage stage, const char* what) -> std::optional<Answer> {
+    if (_table.kind().roomPlayType != 1 || !_table.ownPlayerSeated()) return refuse("the player sits at no truth-or-dare table");
+    if (TodFieldInt(r, "roomId") != _table.roomId()) return refuse("another room");
+    if (_target != own) return refuse(std::string(what) + " out of turn");
+    if (_stage != stage || _answered) return refuse(std::string(what) + " at the wrong stage");
+    return std::nullopt;
+  };
+  _http.SetHandler("api/TruthOrDare/Choice", [this, own, ok, inRound](const ReceivedRequest& r) {
+    if (auto refused = inRound(r, Stage::Spinned, "a choice")) return *refused;
+    Choose(own, TodFieldInt(r, "choice"));
+    return ok({{"success", true}});
+  });
+  _http.SetHandler("api/TruthOrDare/answer", [this, own, ok, inRound](const ReceivedRequest& r) {
+    if (auto refused = inRound(r, Stage::Choiced, "an answer")) return *refused;
+    nlohmann::json body = r.Json();
+    const nlohmann::json context = body.is_object() && body.contains("context") && body["context"].is_object() ? body["context"] : nlohmann::json::object();
+    nlohmann::json answer;
+    if (context.contains("message") && context["message"].is_string()) answer["message"] = context["message"];
+    else if (context.contains("imageId") && context["imageId"].is_string()) answer["imageId"] = context["imageId"];
+    else if (context.value("prescriptId", 0) != 0) answer["prescriptId"] = context["prescriptId"];
+    else if (context.value("userId", uint64_t{0}) != 0) answer["userId"] = context["userId"];
+    else return Answer::Error(400, 400, "sandbox: an empty answer");
+    AnswerTask(own, answer);
+    return ok({{"success", true}});
+  });
+  _http.SetHandler("api/TruthOrDare/OnlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  _http.SetHandler("api/TruthOrDare/ActivityEnd", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  _http.SetHandler("api/TruthOrDare/completeMatchingHint", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  _http.SetHandler("api/TruthOrDare/getCompetitionLeaderboard",
+                   [ok](const ReceivedRequest&) { return ok({{"listMen", nlohmann::json::array()}, {"listWomen", nlohmann::json::array()}}); });
+  _http.SetHandler("api/TruthOrDare/GetMatchingList",
+                   [ok](const ReceivedRequest&) { return ok({{"list", nlohmann::json::array()}, {"counters", {{"countOfUnwatchedMatching", 0}, {"countOfMatching", 0}}}}); });
+  _http.SetHandler("api/TruthOrDare/GetQuestReward", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  // The tutorial round is the server's to start; this table starts none, so its routes refuse.
+  _http.SetHandler("api/TruthOrDare/tutorialRoundChoice", [refuse](const ReceivedRequest&) { return refuse("no tutorial round runs"); });
+  _http.SetHandler("api/TruthOrDare/tutorialRoundAnswer", [refuse](const ReceivedRequest&) { return refuse("no tutorial round runs"); });
+}
+
+}  // namespace sandbox

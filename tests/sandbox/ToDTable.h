@@ -1,0 +1,85 @@
+#pragma once
+// The server of a truth-or-dare table (room play type 1): it plays the rounds on the table's
+// clock (start, the bottle's turn to a target, the target's choice, the task, the answer, the
+// others' votes and the result), answers the channel's subscription with the table's state, and
+// serves the "api/TruthOrDare/" routes, refusing what a server refuses (an answer out of turn, a
+// second answer, a choice by anyone but the target). Bots choose, answer and vote; the player's
+// own rounds come first: a text task, a picture task, then a player-choice task.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+class RoomTable;
+
+class ToDTable {
+ public:
+  enum class Stage { Waiting = 0, Started = 1, Spinned = 3, Choiced = 4, Doing = 5, Voted = 6, Result = 7 };
+
+  ToDTable(Sandbox& http, SessionSocket& socket, RoomTable& table);
+  ~ToDTable();
+  ToDTable(const ToDTable&) = delete;
+  ToDTable& operator=(const ToDTable&) = delete;
+
+  // A fresh table of this kind: the next round starts after a pause.
+  void OnNewTable(double now);
+  // The table's clock moved on: the round's due steps run.
+  void Advance(double now);
+  // The channel's state as the subscription answers it ("tod" kind).
+  nlohmann::json StateData() const;
+
+  Stage stage() const { return _stage; }
+  const std::string& roundId() const { return _roundId; }
+  uint64_t target() const { return _target; }
+  int roundsPlayed() const { return _rounds; }
+  // Seconds the target has to choose, and to answer.
+  static constexpr double kChoiceSeconds = 10;
+  static constexpr double kAnswerSeconds = 30;
+  static constexpr double kSpinSeconds = 3;
+
+ private:
+  void StartRound();
+  void Spin();
+  void Choose(uint64_t userId, int choice);
+  void AnswerTask(uint64_t userId, const nlohmann::json& answer);
+  void Result();
+  void PushRound(const std::string& method, nlohmann::json data);
+  nlohmann::json ActivityFor(int type) const;
+  nlohmann::json SeatCard(uint64_t userId) const;
+  std::vector<uint64_t> SeatedIds() const;
+  void InstallRoutes();
+
+  Sandbox& _http;
+  SessionSocket& _socket;
+  RoomTable& _table;
+  std::mt19937 _rng{11};
+  Stage _stage = Stage::Waiting;
+  std::string _roundId;
+  uint64_t _target = 0;
+  int _choice = 0;
+  nlohmann::json _activity;
+  nlohmann::json _openVotings = nlohmann::json::array();
+  std::vector<uint64_t> _usersAtStart;
+  bool _answered = false;
+  int _rounds = 0;
+  int _ownRounds = 0;
+  double _now = 0;
+  double _stageEnds = 0;
+  // Bot moves of the round: when they are due and what they do.
+  struct BotMove {
+    double at;
+    std::function<void()> act;
+  };
+  std::vector<BotMove> _moves;
+};
+
+}  // namespace sandbox
