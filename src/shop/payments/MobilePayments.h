@@ -14,7 +14,7 @@
 #include "data/config/CoinPacksRefresh.h"
 #include "data/player/IStorePurchase.h"
 #include "engine/loop/Routine.h"
-#include "shop/payments/bank/BankPackData.h"
+#include "data/config/BankPackData.h"
 #include "progress/pets/PetOfferData.h"
 #include "shop/offers/PaymentOffersController.h"
 #include "data/config/MagicBoxPackData.h"
