@@ -258,6 +258,7 @@ Game::Game()
       roomController(Utils::MakeOwned<RoomController>()),
       rewardNotificationsController(Utils::MakeOwned<RewardNotificationsController>()) {}
 UI::IProviderSignIn* Game::providerSignIn() const { return authorizationController.get(); }
+IStorePurchase* Game::storePurchase() const { return mobilePayments.get(); }
 
 Game::~Game() {
   // Members go in reverse order of declaration. The season pass is declared before the pets

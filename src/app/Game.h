@@ -192,6 +192,7 @@ class Game final : public UI::AppLinks {
 
   UI::IStartupConnection* startup() const override { return startupConnection; }
   UI::IProviderSignIn* providerSignIn() const override;
+  IStorePurchase* storePurchase() const override;
   std::weak_ptr<const void> linksLife() const override { return lifetime; }
 
   // Hands the configuration what its options load reaches through this record.

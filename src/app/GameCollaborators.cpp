@@ -24,6 +24,9 @@
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
 #include "shop/ShopCollaborators.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/DoubleRewardedChangeController.h"
+#include "shop/offers/SalesController.h"
 #include "shop/payments/MobilePayments.h"
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"
@@ -210,7 +213,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.dailyTaskController = game.dailyTaskController.get();
   record.datingRoutesController = game.datingRoutesController.get();
   record.freeMentorsController = game.freeMentorsController.get();
-  record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  record.doubleRewardChange = game.doubleRewardedChangeController ? &game.doubleRewardedChangeController->onDoubleRewardChange : nullptr;
   record.hallOfFameController = game.hallOfFameController.get();
   record.inventoryPromoController = game.inventoryPromoController.get();
   record.leaguesService = game.leaguesService.get();
@@ -223,7 +226,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.playerStats = game.playerStats;
   record.popupsController = game.popupsController.get();
   record.ratingsController = game.ratingsController.get();
-  record.salesController = game.salesController.get();
+  record.leagueSale = game.salesController ? &game.salesController->x2League : nullptr;
   record.storePurchase = game.mobilePayments.get();
   record.translationService = game.translationService.get();
   record.uiManager = game.uiManager;

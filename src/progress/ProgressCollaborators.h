@@ -5,17 +5,16 @@
 
 #include <memory>
 
+#include "core/reactive/Event.h"
 #include "ui/framework/AppLinks.h"
 
 namespace Vorl {
 class AchievementMedalsController;
-class Advertising;
 class AlbumsController;
 class ClansController;
 class ClansService;
 class DailyTaskController;
 class DatingRoutesController;
-class DoubleRewardedChangeController;
 class FreeMentorsController;
 class HallOfFameController;
 class InventoryPromoController;
@@ -28,9 +27,10 @@ class PetOffersController;
 class PetsController;
 class PlayerStats;
 class IStartupPopups;
+class IAdverts;
 class IStorePurchase;
+struct TimedSale;
 class RatingsController;
-class SalesController;
 class VorlPassController;
 }
 namespace Vorl::Network {
@@ -52,14 +52,15 @@ struct ProgressCollaborators {
   // Expires with the composition root: what may outlive it checks this first.
   std::weak_ptr<char> lifetime;
   AchievementMedalsController* achievementMedalsController = nullptr;
-  Advertising* advertising = nullptr;
+  IAdverts* advertising = nullptr;
   AlbumsController* albumsController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
   ClansService* clansService = nullptr;
   DailyTaskController* dailyTaskController = nullptr;
   DatingRoutesController* datingRoutesController = nullptr;
-  DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
+  // Raised when the next video starts or stops paying twice, or the ad points change.
+  Utils::Event<>* doubleRewardChange = nullptr;
   FreeMentorsController* freeMentorsController = nullptr;
   HallOfFameController* hallOfFameController = nullptr;
   InventoryPromoController* inventoryPromoController = nullptr;
@@ -73,7 +74,8 @@ struct ProgressCollaborators {
   PlayerStats* playerStats = nullptr;
   IStartupPopups* popupsController = nullptr;
   RatingsController* ratingsController = nullptr;
-  SalesController* salesController = nullptr;
+  // The double league points sale.
+  TimedSale* leagueSale = nullptr;
   IStorePurchase* storePurchase = nullptr;
   UI::IMessageTranslation* translationService = nullptr;
   UI::UIManager* uiManager = nullptr;

@@ -11,7 +11,7 @@
 
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/loop/Scene.h"
-#include "shop/payments/bank/BankPackData.h"
+#include "data/config/BankPackData.h"
 #include "shop/payments/bank/BankPopupBonus.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"

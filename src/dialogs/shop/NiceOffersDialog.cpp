@@ -15,8 +15,8 @@
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
 #include "shop/payments/MobilePayments.h"
-#include "shop/payments/ProductsUtils.h"
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "ui/widgets/ProductsUtils.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/widgets/TimerBase.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/UiElements.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/MobilePayments.h"
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/widgets/TimerBase.h"
 

@@ -8,7 +8,7 @@
 #include "data/config/ModulesController.h"
 #include "net/records/EventContestRecords.h"
 #include "progress/events/EventContestController.h"
-#include "shop/offers/OfferStore.h"
+#include "ui/framework/StorePurchases.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
 
@@ -148,18 +148,18 @@ void EventContestOffersController::CheckAndShowOfferDialog(const std::string& fr
 
 engine::Routine EventContestOffersController::TryShowOfferDialog(EventContestOffersController* self, std::string fromPlc) {
   double waited = 0;
-  while (!Offers::OfferStore::IsInitialized() && waited < 15) {
+  while (!UI::StorePurchases::IsInitialized() && waited < 15) {
     co_await engine::WaitSeconds(0.5);
     waited += 0.5;
   }
   self->_offerCoroutine = {};
-  if (!Offers::OfferStore::IsInitialized() || !self->_context || !self->_context->isEnabled()) co_return;
+  if (!UI::StorePurchases::IsInitialized() || !self->_context || !self->_context->isEnabled()) co_return;
   self->_context->ShowOfferDialog(fromPlc);
 }
 
 void EventContestOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,
                                                 std::function<void(const std::string&)> failed, const std::string& fromPlc) {
-  Offers::OfferStore::PurchasePack(skuId, fromPlc, std::move(success), std::move(failed));
+  UI::StorePurchases::PurchasePack(skuId, fromPlc, std::move(success), std::move(failed));
 }
 
 void EventContestOffersController::OnModulesUpdate(const std::vector<std::string>& moduleTypes) {

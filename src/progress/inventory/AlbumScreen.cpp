@@ -26,7 +26,7 @@
 #include "net/records/SalesConfigRecords.h"
 #include "net/records/SeasonPassRecords.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
-#include "progress/inventory/AlbumBankPack.h"
+#include "ui/widgets/StickerCoinPack.h"
 #include "progress/inventory/AlbumPrizePreviewPopup.h"
 #include "progress/leagues/LeagueSaleStickers.h"
 #include "progress/pass/VorlPassPanels.h"
@@ -220,18 +220,18 @@ void AlbumScreenView::OnInitialized() {
   _exchangeInfoPopupText = parts.Find<engine::Text>("_exchangeInfoPopupText");
   _rulesInfoPopup = parts.Find<Widgets::PopupWithArrow>("_rulesInfoPopup");
   _prizePreviewPopup = parts.Find<AlbumPrizePreviewPopup>("_prizePreviewPopup");
-  _bankPack = parts.Find<AlbumBankPack>("_bankPack");
+  _bankPack = parts.Find<Widgets::StickerCoinPack>("_bankPack");
   _x2Sticker = parts.Find<SaleStickerAlbumStickers>("_x2Sticker");
   if (_bankPack) {
     auto self = weak<AlbumScreenView>();
-    _bankPack->buyPack = [self](const std::string& sku, std::shared_ptr<Config::SaleBonus> bonus, Payments::BankPack::Success onSucceed,
-                                Payments::BankPack::Failure onFailed) {
+    _bankPack->SetPurchase([self](const std::string& sku, std::shared_ptr<Config::SaleBonus> bonus, Widgets::StickerCoinPack::Success onSucceed,
+                                  Widgets::StickerCoinPack::Failure onFailed) {
       if (auto* view = self.get()) view->OnPurchasePackPressed(sku, std::move(bonus), std::move(onSucceed), std::move(onFailed));
       else if (onFailed) onFailed("The album is closed");
-    };
-    _bankPack->onBonusButtonPressed = [self](const std::string& sku) {
+    });
+    _bankPack->SetBonusPressed([self](const std::string& sku) {
       if (auto* view = self.get()) view->OnBonusButtonPressed(sku);
-    };
+    });
   }
   if (engine::SceneObject* description = parts.FindObject("_albumDescriptionRt"))
     _albumDescriptionRt = description->FindComponent<engine::RectTransform>();
@@ -313,7 +313,7 @@ void AlbumScreenView::InitializePack() {
   IStorePurchase* store = model ? model->storePurchase() : nullptr;
   StopCoroutine(_loadPackTask);
   if (!store || !store->isStoreReady()) {
-    _bankPack->sceneObject()->SetActive(false);
+    _bankPack->SetShown(false);
     UI::Dialogs::SetShown(_spinner, false);
     return;
   }
@@ -334,13 +334,13 @@ engine::Routine AlbumScreenView::LoadPack() {
   else if (stats->albums().offerPackSku.empty()) error = " string.IsNullOrEmpty(PlayerStats.readOnly.albums.offerPackSku)";
   if (!error.empty()) {
     Logg::LogWarning("Failed load pack in AlbumsScreenView" + error);
-    if (_bankPack) _bankPack->sceneObject()->SetActive(false);
+    if (_bankPack) _bankPack->SetShown(false);
     co_return;
   }
   const std::string sku = stats->albums().offerPackSku;
   const std::optional<Config::ProductsPack> pack = store ? store->CoinPackOf(sku) : std::nullopt;
   if (!_bankPack) co_return;
-  _bankPack->sceneObject()->SetActive(pack.has_value());
+  _bankPack->SetShown(pack.has_value());
   if (!pack) co_return;
   Payments::BankPackData data;
   data.pack = *pack;

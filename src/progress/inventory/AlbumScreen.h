@@ -28,7 +28,6 @@ class RemoteRawImage;
 namespace Vorl {
 
 class AlbumActionInfoPopup;
-class AlbumBankPack;
 class AlbumColumnCounter;
 class AlbumPrizePreviewPopup;
 class IStorePurchase;
@@ -48,6 +47,7 @@ struct SaleBonus;
 namespace Widgets {
 class PopupWithArrow;
 class PopupWithText;
+class StickerCoinPack;
 }  // namespace Widgets
 
 class AlbumScreenView;
@@ -120,7 +120,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   engine::Text* exchangeInfoPopupText() const { return _exchangeInfoPopupText; }
   Widgets::PopupWithArrow* rulesInfoPopup() const { return _rulesInfoPopup; }
   AlbumPrizePreviewPopup* prizePreviewPopup() const { return _prizePreviewPopup; }
-  AlbumBankPack* bankPack() const { return _bankPack; }
+  Widgets::StickerCoinPack* bankPack() const { return _bankPack; }
   SaleStickerAlbumStickers* x2Sticker() const { return _x2Sticker; }
   bool passPanelShown(bool experiment) const;
   // The first openings show the player that the album goes on below: a second after the lines
@@ -172,7 +172,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
 
   ::RemoteRawImage* _albumIcon = nullptr;
   AlbumPrizePreviewPopup* _prizePreviewPopup = nullptr;
-  AlbumBankPack* _bankPack = nullptr;
+  Widgets::StickerCoinPack* _bankPack = nullptr;
   SaleStickerAlbumStickers* _x2Sticker = nullptr;
   engine::RoutineHandle _loadPackTask;
   AlbumStickerPreviewPopup* _stickerPopup = nullptr;

@@ -13,7 +13,7 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
-#include "shop/payments/MobilePayments.h"
+#include "data/player/IStorePurchase.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
@@ -86,7 +86,7 @@ MagicBoxesController::~MagicBoxesController() {
 }
 
 void MagicBoxesController::SetupDependencies(Game* game, Network::BackendConnection* backendConnection,
-                                             MobilePayments* mobilePayments, PlayerStats* playerStats) {
+                                             IStorePurchase* mobilePayments, PlayerStats* playerStats) {
   _game = game;
   _playerStats = playerStats;
   _backendConnection = backendConnection;
@@ -304,7 +304,7 @@ void MagicBoxesController::PurchasePack(const std::string& sku, const std::strin
   Merovint::Utils::CoroutinesHost::StartCoroutine(Purchase(weak<MagicBoxesController>(), _mobilePayments, bought, fromPlc, gate));
 }
 
-engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
+engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController> self, IStorePurchase* payments,
                                                Payments::MagicBoxPackData purchasingBox, std::string place,
                                                Merovint::Utils::WaitCallbackPtr gate) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();

@@ -20,7 +20,7 @@
 namespace Vorl {
 
 class Game;
-class MobilePayments;
+class IStorePurchase;
 class PlayerStats;
 namespace Network {
 class BackendConnection;
@@ -60,10 +60,10 @@ class MagicBoxesController : public engine::Component {
   // gives the packs with their store data.
   // `playerStats` gives the league a pass is measured against, and refreshes it after a bought pass.
   void SetupDependencies(Game* game, Network::BackendConnection* backendConnection = nullptr,
-                         MobilePayments* mobilePayments = nullptr, PlayerStats* playerStats = nullptr);
+                         IStorePurchase* mobilePayments = nullptr, PlayerStats* playerStats = nullptr);
   Game* game() const { return _game; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  MobilePayments* mobilePayments() const { return _mobilePayments; }
+  IStorePurchase* mobilePayments() const { return _mobilePayments; }
   // Takes the packs the configuration and the store know, once the store is up: the magic boxes
   // (available while the first one's timeout runs) and the league passes. Started by packsReset.
   engine::Routine Initialize(Merovint::Utils::ProgressStatePtr state);
@@ -169,11 +169,11 @@ class MagicBoxesController : public engine::Component {
   double _boxesEndTime = 0;
   PlayerStats* _playerStats = nullptr;
   engine::RoutineHandle _inRoomShow;
-  static engine::Routine Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
+  static engine::Routine Purchase(engine::Weak<MagicBoxesController> self, IStorePurchase* payments,
                                   Payments::MagicBoxPackData purchasingBox, std::string place,
                                   Merovint::Utils::WaitCallbackPtr gate);
   void StartInitialize();
-  MobilePayments* _mobilePayments = nullptr;
+  IStorePurchase* _mobilePayments = nullptr;
   bool _isInitialized = false;
   engine::RoutineHandle _afterFlight;
   engine::RoutineHandle _reload;

@@ -16,7 +16,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/leagues/LeaguesCommon.h"
-#include "shop/payments/ColoredBenefitPreviewBlock.h"
+#include "ui/widgets/ColoredBenefitPreviewBlock.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/PopupWithArrow.h"

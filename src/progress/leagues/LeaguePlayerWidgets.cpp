@@ -24,8 +24,8 @@
 #include "data/config/MagicBoxesConfig.h"
 #include "net/records/LeagueRecords.h"
 #include "progress/inventory/MagicBoxesController.h"
-#include "shop/offers/AdsRewardButtons.h"
-#include "shop/offers/Advertising.h"
+#include "data/player/IAdverts.h"
+#include "net/records/OffersRecords.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
@@ -298,13 +298,18 @@ void AdsRewardLeagueScreenView::OnCreated() { Bind(); }
 
 void AdsRewardLeagueScreenView::Bind() {
   // The button's component is made after the view's, so it is looked up until found.
-  if (!_button) _button = sceneObject()->FindComponentInChildren<AdsRewardButton>(true);
+  if (!_button) _button = sceneObject()->FindComponentInChildren<Widgets::RewardedVideoButton>(true);
 }
 
-void AdsRewardLeagueScreenView::Init() {
+void AdsRewardLeagueScreenView::Init(IAdverts* adverts) {
   Bind();
+  if (adverts != _adverts) {
+    Unsubscribe();
+    _adverts = adverts;
+    _advertsLife = adverts ? adverts->advertsLifetime() : std::weak_ptr<char>();
+  }
   const GameConfig* config = TheConfig();
-  Advertising* ads = AdvertisingOnScene();
+  IAdverts* ads = _advertsLife.expired() ? nullptr : _adverts;
   const AdPoint* point = nullptr;
   if (config)
     for (const AdPoint& candidate : config->adPoints)
@@ -315,13 +320,16 @@ void AdsRewardLeagueScreenView::Init() {
   const bool show = point && ads && ads->IsAdPointActive(kAdPoint);
   sceneObject()->SetActive(show);
   if (show && _button) _button->Initialize(*point, "ostrel_plus_amount_product_title");
+  if (show) Subscribe();
 }
 
-void AdsRewardLeagueScreenView::OnShown() {
+void AdsRewardLeagueScreenView::OnShown() { Subscribe(); }
+
+void AdsRewardLeagueScreenView::Subscribe() {
+  IAdverts* ads = _advertsLife.expired() ? nullptr : _adverts;
+  if (!ads || _listened == ads) return;
   Unsubscribe();
-  Advertising* ads = AdvertisingOnScene();
-  if (!ads) return;
-  _advertising = ads->weak<engine::Component>();
+  _listened = ads;
   _loadedToken = ads->onRewardedLoaded.Add([self = weak<AdsRewardLeagueScreenView>()] {
     if (auto* view = self.get()) {
       view->Bind();
@@ -333,10 +341,9 @@ void AdsRewardLeagueScreenView::OnShown() {
 void AdsRewardLeagueScreenView::OnHidden() { Unsubscribe(); }
 
 void AdsRewardLeagueScreenView::Unsubscribe() {
-  if (auto* ads = static_cast<Advertising*>(_advertising.get()); ads && _loadedToken)
-    ads->onRewardedLoaded.RemoveRegistration(_loadedToken);
+  if (_listened && _loadedToken && !_advertsLife.expired()) _listened->onRewardedLoaded.RemoveRegistration(_loadedToken);
   _loadedToken = 0;
-  _advertising = {};
+  _listened = nullptr;
 }
 
 // ---- League pass

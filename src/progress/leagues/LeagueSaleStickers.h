@@ -22,7 +22,7 @@ class Timer;
 
 namespace Vorl {
 
-class SaleX2Controller;
+struct TimedSale;
 
 // One kind of sticker; the provider's timer counts down to its sale's end.
 class SaleStickerLeagueBase {
@@ -62,20 +62,20 @@ class PetXnSaleStickerLeague : public SaleStickerLeagueBase {
 
 class SaleX2StickerLeague : public SaleStickerLeagueBase {
  public:
-  SaleX2StickerLeague(Widgets::Timer* const* timer, const SaleX2Controller* sale) : SaleStickerLeagueBase(timer), _sale(sale) {}
+  SaleX2StickerLeague(Widgets::Timer* const* timer, const TimedSale* sale) : SaleStickerLeagueBase(timer), _sale(sale) {}
   bool IsAvailable() const override;
   void Setup() override;
   void OnClickSaleSticker() override;
   const char* name() const override { return "SaleX2StickerLeague"; }
 
  private:
-  const SaleX2Controller* _sale;
+  const TimedSale* _sale;
 };
 
 class LeagueStickerProvider : public engine::Component {
  public:
   // The double league-points sale the third sticker follows (none where no sales run).
-  void SetSale(const SaleX2Controller* sale);
+  void SetSale(const TimedSale* sale);
   // Shows the first sticker whose sale runs, in the order combined, pets, double sale; hides
   // without one.
   void Setup();
@@ -95,7 +95,7 @@ class LeagueStickerProvider : public engine::Component {
   bool _bound = false;
   Widgets::Timer* _timer = nullptr;
   engine::Animator* _animator = nullptr;
-  const SaleX2Controller* _sale = nullptr;
+  const TimedSale* _sale = nullptr;
   std::unique_ptr<SaleStickerLeagueBase> _stickers[3];
   SaleStickerLeagueBase* _current = nullptr;
   bool _visible = false;

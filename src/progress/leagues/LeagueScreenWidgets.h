@@ -3,23 +3,25 @@
 // ad point and the league-pass widget that offers the passes to a higher league.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/RewardedVideoButton.h"
 
 namespace Vorl {
 
-class AdsRewardButton;
+class IAdverts;
 class LeaguePassSlot;
 class MagicBoxesController;
 
 class AdsRewardLeagueScreenView : public engine::Component {
  public:
   static constexpr const char* kAdPoint = "league_screen";
-  // Shown only while the league's ad point is configured and active; the button then offers
-  // that point's reward and takes presses once a video has loaded.
-  void Init();
+  // Shown only while the league's ad point is configured and active at `adverts`; the button
+  // then offers that point's reward and takes presses once a video has loaded.
+  void Init(IAdverts* adverts);
   bool isShown() const { return sceneObject()->isActive(); }
-  AdsRewardButton* button() const { return _button; }
+  Widgets::RewardedVideoButton* button() const { return _button; }
 
  protected:
   void OnCreated() override;
@@ -28,10 +30,15 @@ class AdsRewardLeagueScreenView : public engine::Component {
 
  private:
   void Bind();
+  void Subscribe();
   void Unsubscribe();
-  AdsRewardButton* _button = nullptr;
+  Widgets::RewardedVideoButton* _button = nullptr;
+  // The facade of the last Init, read null once it is gone.
+  IAdverts* _adverts = nullptr;
+  std::weak_ptr<char> _advertsLife;
+  // The facade listened to while shown.
+  IAdverts* _listened = nullptr;
   uint64_t _loadedToken = 0;
-  engine::Weak<engine::Component> _advertising;
 };
 
 class LeagueLeaguepassWidget : public engine::Component {

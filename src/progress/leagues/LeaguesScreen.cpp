@@ -58,8 +58,7 @@
 #include "progress/leagues/LeagueSaleStickers.h"
 #include "progress/leagues/LeagueScreenWidgets.h"
 #include "progress/pass/VorlPassPanels.h"
-#include "shop/offers/DoubleRewardedChangeController.h"
-#include "shop/offers/SalesController.h"
+#include "data/player/TimedSale.h"
 #include "net/records/PetRecords.h"
 #include "net/records/PetStorageRecords.h"
 #include "engine/ui/Animator.h"
@@ -95,8 +94,8 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     if (const GameConfig* config = TheConfig()) view->SetHelpUrlTemplate(config->leagueHelpRulesTemplate);
     view->InitializeTabsButtons(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
   }
-  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->salesController) {
-    SaleX2Controller& sale = ProgressCollaborators::Of(_links)->salesController->x2League;
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->leagueSale) {
+    TimedSale& sale = *ProgressCollaborators::Of(_links)->leagueSale;
     Follow(sale.onStarted, [](LeaguesScreenView& view) { view.OnSaleXnFired(); });
     Follow(sale.onCompleted, [](LeaguesScreenView& view) { view.OnSaleXnEnded(); });
   }
@@ -105,8 +104,8 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     Follow(ProgressCollaborators::Of(_links)->magicBoxesController->leaguepassInitialized, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
     Follow(ProgressCollaborators::Of(_links)->magicBoxesController->leaguepassDisabled, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
   }
-  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->doubleRewardedChangeController)
-    Follow(ProgressCollaborators::Of(_links)->doubleRewardedChangeController->onDoubleRewardChange, [](LeaguesScreenView& view) { view.InitializeAdsReward(); });
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->doubleRewardChange)
+    Follow(*ProgressCollaborators::Of(_links)->doubleRewardChange, [](LeaguesScreenView& view) { view.InitializeAdsReward(); });
   InitializeViewFromCache();
   if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->playerStats) {
     League& league = ProgressCollaborators::Of(_links)->playerStats->league();
@@ -145,8 +144,10 @@ void LeaguesScreen::Follow(Utils::Event<>& event, std::function<void(LeaguesScre
 
 MagicBoxesController* LeaguesScreen::magicBoxes() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->magicBoxesController : nullptr; }
 
-const SaleX2Controller* LeaguesScreen::leagueSale() const {
-  return ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->salesController ? &ProgressCollaborators::Of(_links)->salesController->x2League : nullptr;
+IAdverts* LeaguesScreen::adverts() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr; }
+
+const TimedSale* LeaguesScreen::leagueSale() const {
+  return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->leagueSale : nullptr;
 }
 
 void LeaguesScreen::Unsubscribe() {
@@ -573,7 +574,8 @@ void LeaguesScreenView::InitializeLeaguePassWidget() {
 }
 
 void LeaguesScreenView::InitializeAdsReward() {
-  if (_adsRewardView) _adsRewardView->Init();
+  auto* m = _viewModel();
+  if (_adsRewardView) _adsRewardView->Init(m ? m->adverts() : nullptr);
 }
 
 void LeaguesScreenView::Hide() {
@@ -866,7 +868,7 @@ void LeagueStickerProvider::ResolveTimer() {
     });
 }
 
-void LeagueStickerProvider::SetSale(const SaleX2Controller* sale) {
+void LeagueStickerProvider::SetSale(const TimedSale* sale) {
   _sale = sale;
   _stickers[0] = std::make_unique<CombinedXnSaleStickerLeague>(&_timer);
   _stickers[1] = std::make_unique<PetXnSaleStickerLeague>(&_timer);

@@ -52,7 +52,8 @@ class LeagueLeaguepassWidget;
 class VorlPassPromoPanel;
 class VorlPassPointsRewardLeaguePanel;
 class MagicBoxesController;
-class SaleX2Controller;
+struct TimedSale;
+class IAdverts;
 namespace Widgets {
 class PopupWithText;
 class PopupWithTextInfoRemoteImage;
@@ -85,7 +86,8 @@ class LeaguesScreen
   void SendHallOfFameTutorial();
   // What the view offers beside the tour: the league-pass packs and the double-points sale.
   MagicBoxesController* magicBoxes() const;
-  const SaleX2Controller* leagueSale() const;
+  const TimedSale* leagueSale() const;
+  IAdverts* adverts() const;
   void LoadDataAndInitialize();
   bool isLoading() const { return _initialize.IsRunning(); }
 

@@ -20,7 +20,7 @@
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "progress/pets/PetsController.h"
 #include "data/player/IRoomPresence.h"
-#include "shop/payments/MobilePayments.h"
+#include "data/player/IStorePurchase.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
@@ -71,7 +71,7 @@ VorlPassController::~VorlPassController() {
 }
 
 void VorlPassController::SetupDependencies(BackendConnection* backendConnection, DatingRoutesController* datingRoutesController,
-                                           PetsController* petsController, MobilePayments* mobilePayments, IRoomPresence* roomState) {
+                                           PetsController* petsController, IStorePurchase* mobilePayments, IRoomPresence* roomState) {
   _backendConnection = backendConnection;
   _datingRoutesController = datingRoutesController;
   if (_petsSubscribed && _petsController) _petsController->onPetActivated.Remove({this, &VorlPassController::ClearCache});

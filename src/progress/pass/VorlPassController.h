@@ -20,7 +20,7 @@
 namespace Vorl {
 
 class DatingRoutesController;
-class MobilePayments;
+class IStorePurchase;
 class PetsController;
 class IRoomPresence;
 namespace Network {
@@ -43,11 +43,11 @@ class VorlPassController {
   ~VorlPassController();
 
   void SetupDependencies(Network::BackendConnection* backendConnection, DatingRoutesController* datingRoutesController,
-                         PetsController* petsController, MobilePayments* mobilePayments = nullptr, IRoomPresence* roomState = nullptr);
+                         PetsController* petsController, IStorePurchase* mobilePayments = nullptr, IRoomPresence* roomState = nullptr);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   DatingRoutesController* datingRoutesController() const { return _datingRoutesController; }
   PetsController* petsController() const { return _petsController; }
-  MobilePayments* mobilePayments() const { return _mobilePayments; }
+  IStorePurchase* mobilePayments() const { return _mobilePayments; }
 
   void Initialize();
   void Reset();
@@ -126,7 +126,7 @@ class VorlPassController {
   Network::BackendConnection* _backendConnection = nullptr;
   DatingRoutesController* _datingRoutesController = nullptr;
   PetsController* _petsController = nullptr;
-  MobilePayments* _mobilePayments = nullptr;
+  IStorePurchase* _mobilePayments = nullptr;
   IRoomPresence* _roomState = nullptr;
   std::vector<Config::VorlPassLevel> _levels;
   int _enterLobbyCount = 0;

@@ -35,7 +35,7 @@
 #include "progress/pass/VorlPassPopupWithTextAndIcon.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "net/records/PetRecords.h"
-#include "shop/offers/Advertising.h"
+#include "data/player/IAdverts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -124,7 +124,7 @@ void VorlPassOsaMultipleListAdapter::HandleSizeChangeRequest(engine::RectTransfo
 VorlPassController* VorlPassScreen::controller() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->vorlPassController : nullptr; }
 
 bool VorlPassScreen::advertsAvailable() const {
-  Advertising* ads = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr;
+  IAdverts* ads = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr;
   return ads && ads->IsAdPointActive(kAdPoint) && ads->IsRewardedLoaded();
 }
 
@@ -366,12 +366,12 @@ void VorlPassScreen::TryShowStaticAd() {
   if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->advertising) ProgressCollaborators::Of(_links)->advertising->ShowInterstitial("interstitial_vorl_pass_prize_received");
 }
 
-Advertising* VorlPassScreen::advertising() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr; }
+IAdverts* VorlPassScreen::advertising() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr; }
 
 std::weak_ptr<char> VorlPassScreen::gameLifetime() const { return ProgressCollaborators::Of(_links) ? std::weak_ptr<char>(ProgressCollaborators::Of(_links)->lifetime) : std::weak_ptr<char>(); }
 
 void VorlPassScreen::OnAdsButtonPressed(const std::string& place) {
-  Advertising* ads = advertising();
+  IAdverts* ads = advertising();
   if (!ads || !ads->IsRewardedLoaded()) return;
   SendAdsButtonStat(place);
   ads->ShowRewarded(kAdPoint);
@@ -452,7 +452,7 @@ void VorlPassScreenView::OnShow() {
   AScreenView<VorlPassScreen>::OnShow();
   UnsubscribeAdverts();
   auto* model = _viewModel();
-  if (Advertising* ads = model ? model->advertising() : nullptr) {
+  if (IAdverts* ads = model ? model->advertising() : nullptr) {
     auto self = weak<VorlPassScreenView>();
     const uint64_t loaded = ads->onRewardedLoaded.Add([self] {
       if (auto* view = self.get()) view->SetAdsButtonsStatus();
@@ -460,7 +460,7 @@ void VorlPassScreenView::OnShow() {
     const uint64_t reward = ads->onRewardReceived.Add([self](const ProductType& product, const uint64_t& count) {
       if (auto* view = self.get()) view->OnAdvertReward(product, count);
     });
-    _advertUnsubscribe.push_back([ads, loaded, reward, alive = std::weak_ptr<char>(model->gameLifetime())] {
+    _advertUnsubscribe.push_back([ads, loaded, reward, alive = ads->advertsLifetime()] {
       if (alive.expired()) return;
       ads->onRewardedLoaded.RemoveRegistration(loaded);
       ads->onRewardReceived.RemoveRegistration(reward);
@@ -595,7 +595,7 @@ void VorlPassScreenView::ShowInfoButtonPressed() {
 void VorlPassScreenView::SetAdsButtonsStatus() {
   auto* model = _viewModel();
   const bool available = model && model->advertsAvailable();
-  Advertising* ads = model ? model->advertising() : nullptr;
+  IAdverts* ads = model ? model->advertising() : nullptr;
   if (_adsButton) {
     _adsButton->sceneObject()->SetActive(ads && ads->IsAdPointActive(kAdPoint));
     _adsButton->SetInteractable(available);

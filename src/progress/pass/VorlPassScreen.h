@@ -28,7 +28,7 @@ class Text;
 namespace Vorl {
 
 class PetsVPBonusButtonView;
-class Advertising;
+class IAdverts;
 class VorlPassPopupWithTextAndIcon;
 class VorlPassController;
 class VorlPassScreenRewardsAnimator;
@@ -88,7 +88,7 @@ class VorlPassScreen
   void OnAdsButtonPressed(const std::string& place);
   void SendAdsButtonStat(const std::string& place);
   void SendScrollingStat();
-  Advertising* advertising() const;
+  IAdverts* advertising() const;
   VorlPassController* controller() const;
   // Lives as long as the game that owns the collaborators.
   std::weak_ptr<char> gameLifetime() const;

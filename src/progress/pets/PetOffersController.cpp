@@ -11,7 +11,7 @@
 #include "net/records/PetRecords.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pets/PetsController.h"
-#include "shop/offers/OfferStore.h"
+#include "ui/framework/StorePurchases.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
@@ -78,7 +78,7 @@ void PetOffersController::StopRoutines() {
 bool PetOffersController::endRoutineRunning() const { return _timer.IsRunning(); }
 
 std::optional<platform::StoreProductMetadata> PetOffersController::StoreProductOf(const std::string& sku) {
-  return Offers::OfferStore::StoreProductOf(sku);
+  return UI::StorePurchases::StoreProductOf(sku);
 }
 
 engine::Routine PetOffersController::EndRoutine(PetOffersController* self, int seconds) {
@@ -123,11 +123,11 @@ bool PetOffersController::CheckAndShowOfferDialog(const std::string& fromPlc) {
 
 engine::Routine PetOffersController::TryShowOfferDialog(std::string fromPlc) {
   double waitTimer = 0;
-  while (!Offers::OfferStore::IsInitialized() && waitTimer < 15) {
+  while (!UI::StorePurchases::IsInitialized() && waitTimer < 15) {
     co_await engine::WaitSeconds(0.5);
     waitTimer += 0.5;
   }
-  if (!Offers::OfferStore::IsInitialized()) co_return;
+  if (!UI::StorePurchases::IsInitialized()) co_return;
   auto record = config();
 
   if (!record || record->content.empty()) co_return;
@@ -141,7 +141,7 @@ engine::Routine PetOffersController::TryShowOfferDialog(std::string fromPlc) {
 
 void PetOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,
                                        std::function<void(const std::string&)> failed, const std::string& fromPlc) {
-  Offers::OfferStore::PurchasePack(skuId, fromPlc, std::move(success), std::move(failed));
+  UI::StorePurchases::PurchasePack(skuId, fromPlc, std::move(success), std::move(failed));
 }
 
 void PetOffersController::ShowRewardedDialog() {

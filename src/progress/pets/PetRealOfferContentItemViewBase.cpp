@@ -14,7 +14,7 @@
 #include "net/records/ProfileCarriedRecords.h"
 #include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetOffersController.h"
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "ui/widgets/ProductSlotWithHint.h"
 
 namespace Vorl {
 

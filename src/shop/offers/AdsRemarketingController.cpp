@@ -3,7 +3,7 @@
 
 #include "ui/framework/MagicBoxData.h"
 
-#include "shop/payments/ProductsUtils.h"
+#include "ui/widgets/ProductsUtils.h"
 
 #include "core/utils/log/Logg.h"
 #include "shop/ShopCollaborators.h"

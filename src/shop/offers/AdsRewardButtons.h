@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "net/records/OffersRecords.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/widgets/RewardedVideoButton.h"
 #include "ui/widgets/popups/HintPopup.h"
 
 namespace engine {
@@ -37,19 +38,19 @@ struct AdsClapperSprites {
   void Apply(engine::Image* image) const;
 };
 
-class AdsRewardButton : public engine::Component {
+class AdsRewardButton : public Widgets::RewardedVideoButton {
  public:
   static constexpr float alphaEnabled = 1.0f;
   static constexpr float alphaDisabled = 0.6f;
   AdsClapperSprites sprites;
 
   // `key` is the label's localisation key ("You get {amount}{product}").
-  void Initialize(const AdPoint& adPoint, const std::string& key);
-  void SetInteractable(bool value);
+  void Initialize(const AdPoint& adPoint, const std::string& key) override;
+  void SetInteractable(bool value) override;
   void InitSprite();
   void OnAdsButtonPressed();
-  std::string labelText() const;
-  bool interactable() const;
+  std::string labelText() const override;
+  bool interactable() const override;
   float alpha() const;
 
  protected:

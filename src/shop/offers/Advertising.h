@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/player/IAdverts.h"
 #include "net/records/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
@@ -29,7 +30,7 @@ namespace Utils {
 struct DateTime;
 }
 
-class Advertising : public engine::Component {
+class Advertising : public engine::Component, public IAdverts {
  public:
   ~Advertising() override;
   // Keeps the game record and listens for the server's news of a granted advert reward.
@@ -46,17 +47,16 @@ class Advertising : public engine::Component {
   bool verboseLogging = false;
 
   bool IsAdPointAvailable(const std::string& point) const;
-  bool IsAdPointActive(const std::string& point) const;
-  bool IsRewardedLoaded() const;
+  bool IsAdPointActive(const std::string& point) const override;
+  bool IsRewardedLoaded() const override;
   bool IsInterstitialLoaded() const;
-  // Raised once a rewarded video has loaded.
-  Utils::Event<> onRewardedLoaded;
+  // onRewardedLoaded: raised once a rewarded video has loaded.
 
   // Shows a rewarded video for an active point when one is loaded.
-  void ShowRewarded(const std::string& point);
+  void ShowRewarded(const std::string& point) override;
   // Shows the interstitial of an active point when its probability allows; one asked for before
   // any has loaded is shown at the first load.
-  void ShowInterstitial(const std::string& point);
+  void ShowInterstitial(const std::string& point) override;
   // Each active point asked to show (whether or not an advert was on hand).
   Utils::Event<std::string> onRewardedRequested;
   Utils::Event<std::string> onInterstitialRequested;
@@ -65,8 +65,8 @@ class Advertising : public engine::Component {
   // Asks the server what a watched video earned (after a video, with retries); how often asked.
   void CheckAdsReward();
   size_t adsRewardChecks = 0;
-  // Every completed check's grant, also a zero one.
-  Utils::Event<ProductType, uint64_t> onRewardReceived;
+  // onRewardReceived: every completed check's grant, also a zero one.
+  std::weak_ptr<char> advertsLifetime() const override { return _life; }
 
   // The point the daily launch shows on `today` (local calendar), storing the day: the first
   // visit's point when active; else on a day already stored the second visit's, else none. The

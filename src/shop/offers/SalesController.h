@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/player/TimedSale.h"
 #include "engine/loop/Routine.h"
 #include "shop/ShopCollaborators.h"
 
@@ -37,7 +38,7 @@ class CompletionTimer;
 
 // One double points sale (league, clan league or contest): active while the device clock is before
 // the finish time the options keep for it.
-class SaleX2Controller {
+class SaleX2Controller : public TimedSale {
  public:
   enum class Kind { League = 0, ClanLeague = 1, Contest = 2 };
   explicit SaleX2Controller(Kind kind);
@@ -48,11 +49,7 @@ class SaleX2Controller {
   void Initialize();
   void Reset();
 
-  bool isActive = false;
-  // Unix seconds on the device clock; 0 when none.
-  int64_t finishTime = 0;
-  Utils::Event<> onStarted;
-  Utils::Event<> onCompleted;
+  // isActive, finishTime (device clock), onStarted, onCompleted: the sale as its screens see it.
   Kind kind() const { return _kind; }
   // Set with the layout; off, the sale logs nothing.
   bool verboseLogging = false;

@@ -1,7 +1,7 @@
 #include "shop/offers/ValueOffersController.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
-#include "shop/payments/ProductsUtils.h"
+#include "ui/widgets/ProductsUtils.h"
 
 #include <algorithm>
 

@@ -112,6 +112,12 @@ std::optional<Payments::VorlPayProduct> MobilePayments::GetStoreProductInfoById(
   return _currentPayments ? _currentPayments->GetStoreProductInfoById(skuId) : std::nullopt;
 }
 
+std::optional<platform::StoreProductMetadata> MobilePayments::StoreProductOf(const std::string& skuId) const {
+  auto product = GetStoreProductInfoById(skuId);
+  if (!product) return std::nullopt;
+  return product->metadata;
+}
+
 std::string MobilePayments::GetStoreCurrencyCode() const {
   return _currentPayments ? _currentPayments->GetStoreCurrencyCode() : std::string();
 }

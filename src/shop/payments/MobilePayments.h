@@ -14,7 +14,7 @@
 #include "data/config/CoinPacksRefresh.h"
 #include "data/player/IStorePurchase.h"
 #include "engine/loop/Routine.h"
-#include "shop/payments/bank/BankPackData.h"
+#include "data/config/BankPackData.h"
 #include "progress/pets/PetOfferData.h"
 #include "shop/offers/PaymentOffersController.h"
 #include "data/config/MagicBoxPackData.h"
@@ -60,7 +60,8 @@ class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
   std::weak_ptr<char> storeLifetime() const override { return _life; }
   // Initialised, and some configured coin pack has a sale bonus.
   bool isSaleActive() const;
-  Merovint::Utils::WaitCallbackPtr storeInitialized() const;
+  Merovint::Utils::WaitCallbackPtr storeInitialized() const override;
+  std::optional<platform::StoreProductMetadata> StoreProductOf(const std::string& skuId) const override;
 
   std::optional<Payments::VorlPayProduct> GetStoreProductInfoById(const std::string& skuId) const;
   std::string StorePriceOf(const std::string& skuId) const override;
@@ -76,12 +77,12 @@ class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
   Payments::VipPackData GetSuperVipTrialPackData() const;
   Payments::VipPackData GetSuperVipSaleTrialPackData() const;
   // The season pass's premium, gift-premium and level packs.
-  std::vector<Payments::VorlPassPackData> GetVorlPassPacksData() const;
-  std::vector<Payments::VorlPassPackData> GetVorlPassGiftedPacksData() const;
-  std::vector<Payments::VorlPassLevelsPackData> GetVorlPassLevelsPacksData() const;
+  std::vector<Payments::VorlPassPackData> GetVorlPassPacksData() const override;
+  std::vector<Payments::VorlPassPackData> GetVorlPassGiftedPacksData() const override;
+  std::vector<Payments::VorlPassLevelsPackData> GetVorlPassLevelsPacksData() const override;
   // The magic boxes and the remarketing box (no initialisation check: an unknown product is
   // reported and left empty), the pay wall's packs and the real-money pet offers.
-  std::vector<Payments::MagicBoxPackData> GetMagicBoxPacksData() const;
+  std::vector<Payments::MagicBoxPackData> GetMagicBoxPacksData() const override;
   Payments::MagicBoxPackData GetRemarketingBoxPackData() const;
   std::vector<Config::RestrictionPackData> GetRestrictionPackData() const;
   std::vector<PetOfferData> GetPetOffersPacksData() const;
@@ -97,7 +98,7 @@ class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
                                std::string source) override;
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
-                               int32_t saleId, std::string source, uint64_t idUserTo);
+                               int32_t saleId, std::string source, uint64_t idUserTo) override;
 
   // Reloads the coin packs from the server and raises packsUpdated; nothing without a back-end.
   engine::Routine UpdatePacks();

@@ -27,7 +27,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeagueBenefits.h"
-#include "shop/payments/ColoredBenefitPreviewBlock.h"
+#include "ui/widgets/ColoredBenefitPreviewBlock.h"
 #include "shop/payments/VipSystemController.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"

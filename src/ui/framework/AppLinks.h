@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 namespace Vorl {
+class IStorePurchase;
 class PlayerStats;
 }
 namespace Vorl::Network {
@@ -28,6 +29,8 @@ class AppLinks {
 
   virtual IStartupConnection* startup() const = 0;
   virtual IProviderSignIn* providerSignIn() const = 0;
+  // The purchase facade every selling feature buys through; none where the root has no store.
+  virtual IStorePurchase* storePurchase() const { return nullptr; }
   // Expires with the links: a routine that may outlive its screen checks it before it calls one.
   virtual std::weak_ptr<const void> linksLife() const = 0;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
-#include "progress/inventory/AlbumBankPack.h"
+#include "shop/payments/bank/AlbumBankPack.h"
 #include "progress/inventory/AlbumScreen.h"
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -163,7 +163,7 @@ TEST_F(BankEndToEndTest, TheAlbumsPackIsBoughtThroughTheStoreAndOnlyItsVerifiedP
     return screen ? dynamic_cast<Vorl::AlbumScreenView*>(screen->view()) : nullptr;
   };
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && album(); }, 600));
-  Vorl::AlbumBankPack* pack = album()->bankPack();
+  auto* pack = dynamic_cast<Vorl::AlbumBankPack*>(album()->bankPack());
   ASSERT_TRUE(pack);
   ASSERT_TRUE(StepUntil([&] { return pack->sceneObject()->isActiveInTree(); }, 300)) << "the album shows its pack";
   EXPECT_EQ(pack->data().pack.sku, "coins_2");

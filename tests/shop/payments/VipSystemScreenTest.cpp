@@ -10,7 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "shop/payments/ColoredBenefitPreviewBlock.h"
+#include "ui/widgets/ColoredBenefitPreviewBlock.h"
 #include "shop/payments/VipSystemScreen.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "support/ScreenShowTest.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/OfferStore.h"
-#include "shop/payments/ProductsUtils.h"
+#include "ui/widgets/ProductsUtils.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"

@@ -9,7 +9,7 @@
 
 #include "shop/payments/bank/BankWidgetController.h"
 #include "data/config/MagicBoxPackData.h"
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 
 namespace Vorl {
 class MagicBoxesController;

@@ -20,7 +20,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "shop/payments/CoinsPanel.h"
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 #include "shop/payments/bank/BankPopupBonus.h"
 #include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/RemoteRawImage.h"

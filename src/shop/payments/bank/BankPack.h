@@ -15,7 +15,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
-#include "shop/payments/bank/BankPackData.h"
+#include "data/config/BankPackData.h"
 #include "ui/framework/RequestControls.h"
 
 namespace engine {

@@ -24,7 +24,7 @@
 #include "shop/offers/RichEffectOffersController.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/bank/BankMagicBoxWidgets.h"
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One pack of the event's single offer: its products, its discount and the store price.
 
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 
 namespace Vorl::Config {
 struct EventContestOfferPack;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 
 namespace Vorl::Config {
 struct ValueOfferContent;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "data/player/IStorePurchase.h"
 #include "platform/PlatformStore.h"
 #include "shop/payments/store/ReceiptPayments.h"
 
@@ -15,7 +16,7 @@ namespace Vorl::Payments {
 
 class PaymentStore : public ReceiptPayments, public platform::IStoreListener {
  public:
-  static constexpr const char* kNotInitializedText = "In-app purchasing is not initialized";
+  static constexpr const char* kNotInitializedText = IStorePurchase::kNotInitializedText;
   static constexpr const char* kUnavailableText =
       "Not purchasing product, either is not found or is not available for purchase";
 

@@ -1,4 +1,4 @@
-#include "progress/inventory/AlbumBankPack.h"
+#include "shop/payments/bank/AlbumBankPack.h"
 
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/ui/ScreenRect.h"

@@ -1,6 +1,6 @@
-#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "ui/widgets/ProductSlotWithHint.h"
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
@@ -8,13 +8,9 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "shop/offers/OfferStore.h"
-#include "shop/payments/CoinsPanel.h"
-#include "shop/payments/MobilePayments.h"
-#include "shop/payments/ProductsUtils.h"
+#include "ui/widgets/ProductsUtils.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
-#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::Payments {
 
@@ -43,7 +39,7 @@ void ProductSlotWithHint::Initialize(ProductType productType, int32_t count, Pro
     _icon->Load(GameConfig::instance()->GetProductImageUrl(static_cast<int>(productType), size), 0.3f, {}, {}, 1.0f);
   if (_count) {
     if (productType == ProductType::Premium)
-      _count->SetText(std::to_string(count / 86400) + " " + Shell::LocalizationData::instance().GetString("day_short", "d"));
+      _count->SetText(std::to_string(count / 86400) + " " + LocalizationData::instance().GetString("day_short", "d"));
     else
       _count->SetText(std::to_string(count));
   }
@@ -100,75 +96,6 @@ std::vector<engine::RectTransform*> ProductSlots::Transforms(const std::vector<P
     else out.push_back(slot->icon() ? slot->icon()->rectTransform() : engine::RectTransform::Of(slot->sceneObject()));
   }
   return out;
-}
-
-// ---- OfferPackItemView
-
-void OfferPackItemView::OnCreated() {
-  engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_labelText, root, "_labelText");
-  Widgets::BindPart(_buyButton, root, "_buyButton");
-  Widgets::BindPart(_buyButtonText, root, "_buyButtonText");
-  Widgets::BindPart(_productContainer, root, "_productContainer");
-  Widgets::BindPart(_coinsProductItem, root, "_coinsProductItem");
-  if (!_productSlotTemplate) _productSlotTemplate = engine::Prefabs::FindTemplate(root, "_productSlotTemplate");
-  if (_bound || !_buyButton) return;
-  _bound = true;
-  _buyButton->onClick.AddListener([this] { OnBuyPressed(); });
-}
-
-std::string OfferPackItemView::PriceOf(const std::string& sku) {
-  MobilePayments* payments = Offers::OfferStore::Payments();
-  auto product = payments && !sku.empty() ? payments->GetStoreProductInfoById(sku) : std::nullopt;
-  return product ? product->metadata.localizedPriceString : std::string();
-}
-
-void OfferPackItemView::Fill(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase) {
-  _sku = sku;
-  _products = products;
-  _purchase = std::move(purchase);
-  if (_coinsProductItem) _coinsProductItem->sceneObject()->SetActive(false);
-  _slots = _pool.Fill(products, _productSlotTemplate, _productContainer, _coinsProductItem, ProductSize::middle, nullptr);
-  if (_buyButtonText) _buyButtonText->SetText(PriceOf(sku));
-}
-
-void OfferPackItemView::SetButtonInteractable(bool value) {
-  if (_buyButton) _buyButton->SetInteractable(value && !_sku.empty());
-}
-
-void OfferPackItemView::OnBuyPressed() {
-  if (_sku.empty() || !_purchase || (_buyButton && !_buyButton->interactable())) return;
-  SetButtonInteractable(false);
-  _purchase(_sku, _products, ProductSlots::Transforms(_slots));
-}
-
-void HoldCoinsForPurchase(bool hold) {
-  CoinsPanel* panel = CoinsPanel::currentVisible();
-  if (!panel) return;
-  if (hold) panel->WillManuallyChangeValue();
-  else panel->CancelManualChanging();
-}
-
-void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,
-                 std::function<void()> completed, const std::string& imageTarget) {
-  Widgets::FlyingPrizesAnimator* animator =
-      Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
-  bool flying = false;
-  if (animator)
-    for (size_t i = 0; i < products.size() && i < from.size(); ++i) {
-      if (!from[i]) continue;
-      if (imageTarget.empty() || !GameConfig::hasInstance())
-        animator->Animate(products[i].id, from[i], static_cast<int64_t>(products[i].count), nullptr);
-      else
-        animator->Animate(GameConfig::instance()->GetProductImageUrl(static_cast<int>(products[i].id), ProductSize::small),
-                          imageTarget, from[i], static_cast<int64_t>(products[i].count), nullptr, "", -1);
-      flying = true;
-    }
-  if (flying) {
-    animator->Flush(nullptr, std::move(completed));
-  } else if (completed) {
-    completed();
-  }
 }
 
 }  // namespace Vorl::Payments

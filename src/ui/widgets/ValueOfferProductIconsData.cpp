@@ -1,4 +1,4 @@
-#include "shop/offers/ValueOfferProductIconsData.h"
+#include "ui/widgets/ValueOfferProductIconsData.h"
 
 #include <charconv>
 

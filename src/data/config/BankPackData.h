@@ -2,13 +2,13 @@
 // A coin pack of the configuration joined with the store's data of its product.
 
 #include "net/records/StoreProductRecords.h"
-#include "shop/payments/store/IPayment.h"
+#include "platform/PlatformStore.h"
 
 namespace Vorl::Payments {
 
 struct BankPackData {
   Config::ProductsPack pack;
-  StoreProductMetadata storeMetadata;
+  ::platform::StoreProductMetadata storeMetadata;
 };
 
 }  // namespace Vorl::Payments

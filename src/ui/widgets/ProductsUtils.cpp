@@ -1,9 +1,9 @@
-#include "shop/payments/ProductsUtils.h"
+#include "ui/widgets/ProductsUtils.h"
 
 #include "data/player/IStorePurchase.h"
 #include "data/player/PlayerStats.h"
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 
 namespace Vorl::UI {
 
@@ -29,7 +29,7 @@ std::string ProductsUtils::GetProductHintText(ProductType productType) {
       {ProductType::AlbumsSticker, "hint_sticker", "Amount of stickers"},
   };
   for (const Hint& hint : kHints)
-    if (hint.type == productType) return Shell::LocalizationData::instance().GetString(hint.key, hint.text);
+    if (hint.type == productType) return LocalizationData::instance().GetString(hint.key, hint.text);
   return {};
 }
 

@@ -1,4 +1,4 @@
-#include "shop/payments/ColoredBenefitPreviewBlock.h"
+#include "ui/widgets/ColoredBenefitPreviewBlock.h"
 
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"

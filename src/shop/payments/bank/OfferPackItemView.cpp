@@ -1,0 +1,86 @@
+#include "shop/payments/bank/OfferPackItemView.h"
+
+#include "data/config/GameConfig.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/offers/OfferStore.h"
+#include "shop/payments/CoinsPanel.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+namespace Vorl::Payments {
+
+// ---- OfferPackItemView
+
+void OfferPackItemView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_labelText, root, "_labelText");
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  Widgets::BindPart(_buyButtonText, root, "_buyButtonText");
+  Widgets::BindPart(_productContainer, root, "_productContainer");
+  Widgets::BindPart(_coinsProductItem, root, "_coinsProductItem");
+  if (!_productSlotTemplate) _productSlotTemplate = engine::Prefabs::FindTemplate(root, "_productSlotTemplate");
+  if (_bound || !_buyButton) return;
+  _bound = true;
+  _buyButton->onClick.AddListener([this] { OnBuyPressed(); });
+}
+
+std::string OfferPackItemView::PriceOf(const std::string& sku) {
+  MobilePayments* payments = Offers::OfferStore::Payments();
+  auto product = payments && !sku.empty() ? payments->GetStoreProductInfoById(sku) : std::nullopt;
+  return product ? product->metadata.localizedPriceString : std::string();
+}
+
+void OfferPackItemView::Fill(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase) {
+  _sku = sku;
+  _products = products;
+  _purchase = std::move(purchase);
+  if (_coinsProductItem) _coinsProductItem->sceneObject()->SetActive(false);
+  _slots = _pool.Fill(products, _productSlotTemplate, _productContainer, _coinsProductItem, ProductSize::middle, nullptr);
+  if (_buyButtonText) _buyButtonText->SetText(PriceOf(sku));
+}
+
+void OfferPackItemView::SetButtonInteractable(bool value) {
+  if (_buyButton) _buyButton->SetInteractable(value && !_sku.empty());
+}
+
+void OfferPackItemView::OnBuyPressed() {
+  if (_sku.empty() || !_purchase || (_buyButton && !_buyButton->interactable())) return;
+  SetButtonInteractable(false);
+  _purchase(_sku, _products, ProductSlots::Transforms(_slots));
+}
+
+void HoldCoinsForPurchase(bool hold) {
+  CoinsPanel* panel = CoinsPanel::currentVisible();
+  if (!panel) return;
+  if (hold) panel->WillManuallyChangeValue();
+  else panel->CancelManualChanging();
+}
+
+void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,
+                 std::function<void()> completed, const std::string& imageTarget) {
+  Widgets::FlyingPrizesAnimator* animator =
+      Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  bool flying = false;
+  if (animator)
+    for (size_t i = 0; i < products.size() && i < from.size(); ++i) {
+      if (!from[i]) continue;
+      if (imageTarget.empty() || !GameConfig::hasInstance())
+        animator->Animate(products[i].id, from[i], static_cast<int64_t>(products[i].count), nullptr);
+      else
+        animator->Animate(GameConfig::instance()->GetProductImageUrl(static_cast<int>(products[i].id), ProductSize::small),
+                          imageTarget, from[i], static_cast<int64_t>(products[i].count), nullptr, "", -1);
+      flying = true;
+    }
+  if (flying) {
+    animator->Flush(nullptr, std::move(completed));
+  } else if (completed) {
+    completed();
+  }
+}
+
+}  // namespace Vorl::Payments
