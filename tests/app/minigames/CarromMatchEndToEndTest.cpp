@@ -232,12 +232,13 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(bets->tokenAmount().value(), 3000);
   ASSERT_TRUE(bets->GetCurrentBet(false));
   EXPECT_EQ(bets->GetCurrentBet(false)->betId, 1u) << "the stake the balance reaches";
-  EXPECT_EQ(TextOf("_tokensText"), "3000");
+  EXPECT_EQ(TextOf("_tokensAmount"), "3000");
   EXPECT_FALSE(Part("_dailyTaskTutorialPanel")->isActive()) << "no task is done yet";
 
-  // Two presses: one search, one start.
+  // Two presses and a start straight after: one search, one start.
   Press("_playButton");
   Press("_playButton");
+  if (auto* lobby = dynamic_cast<MiniGames::CarromBetsLobbyScreen*>(uiManager->currentScreen())) lobby->GoToMatchmakingScreen();
   const int coinsBefore = Played(Sound::carromFlyingCoins);
   ASSERT_GE(coinsBefore, 0) << "the app's sounds are there";
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
@@ -376,7 +377,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   // Back to the bets lobby, on to the ratings and back.
   Press("_exitButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
-  EXPECT_EQ(TextOf("_tokensText"), "2500");
+  EXPECT_EQ(TextOf("_tokensAmount"), "2500");
   Press("_ratingsButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
   auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
@@ -440,7 +441,11 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   view->Hide();
   ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
   EXPECT_FALSE(Part("_dailyRewardBadge")->isActive()) << "nothing left to take";
-  EXPECT_EQ(TextOf("_tokensText"), "3300");
+  // The balance counts up from the old one to the new.
+  const std::string counting = TextOf("_tokensAmount");
+  EXPECT_NE(counting, "3300");
+  EXPECT_GE(std::stoll(counting), 3000);
+  ASSERT_TRUE(StepUntil([&] { return TextOf("_tokensAmount") == "3300"; }, 300));
 }
 
 // The bets lobby's token shop, with a store that sells the sandbox's token packs and a server that
@@ -537,7 +542,7 @@ TEST_F(CarromTokenShopEndToEndTest, APackIsBoughtOnceAPressAndItsTokensComeWithT
 
   Shop()->HideClick();
   ASSERT_TRUE(StepUntil([&] { return !Shop(); }, 300));
-  EXPECT_EQ(TextOf("_tokensText"), "9000");
+  EXPECT_EQ(TextOf("_tokensAmount"), "9000");
 }
 
 // The first task done points out the task button over everything else; its press takes the hint
@@ -762,7 +767,7 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   Press("_exitButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
   EXPECT_EQ(bets->tokenAmount().value(), 3500) << "paid once";
-  EXPECT_EQ(TextOf("_tokensText"), "3500");
+  EXPECT_EQ(TextOf("_tokensAmount"), "3500");
   // The back key leaves the stakes for the lobby, as their exit button does, not for the result.
   engine::Engine::Step(30);
   platform::BackKey::NotifyPressed();

@@ -31,6 +31,21 @@ Column {
                     }
                     opacity: enabled ? 1 : 0.6
                     MouseArea { anchors.fill: parent }
+                    Rectangle {
+                        objectName: "_background"
+                        property var components: ["Image"]
+                        anchors { fill: parent; margins: 3 }
+                        radius: Theme.radiusLarge - 3
+                        color: "transparent"
+                    }
+                    Item {
+                        objectName: "_betLogo"
+                        property var components: ["RemoteImageWithColoredBg"]
+                        width: 76; height: 76
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                        Rectangle { objectName: "_bgImage"; property var components: ["Image"]; anchors.fill: parent; radius: 38; color: "#33ffffff" }
+                        Image { objectName: "_logoImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+                    }
                     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } text: "🎯"; font.pixelSize: 56 }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 92 }
