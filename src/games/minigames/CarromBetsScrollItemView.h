@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Gradient.h"
 #include "games/minigames/MiniGameModels.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
@@ -16,6 +17,16 @@ class Text;
 }  // namespace engine
 
 namespace Vorl::MiniGames {
+
+// The stake cards' colours for the chosen and the other states, as the template sets them.
+struct CarromGameModeSettings {
+  engine::Gradient _activeTextGradient;
+  engine::Gradient _inactiveTextGradient;
+  engine::Gradient _activeImageGradient;
+  engine::Gradient _inactiveImageGradient;
+  const engine::Gradient& GetTextGradient(bool isActive) const { return isActive ? _activeTextGradient : _inactiveTextGradient; }
+  const engine::Gradient& GetImageGradient(bool isActive) const { return isActive ? _activeImageGradient : _inactiveImageGradient; }
+};
 
 // A stake's logo: the remote picture over a background tinted with the stake's colour.
 class RemoteImageWithColoredBg : public engine::Component {

@@ -82,6 +82,13 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
+  // A text inside one named part of the screen.
+  std::string TextIn(const std::string& part, const std::string& name) const {
+    auto* inside = Part(part);
+    auto* object = inside ? inside->FindChild(name, true) : nullptr;
+    auto* text = object ? object->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
   // The start-up routes made again with the carrom world as it stands, then the bets lobby.
   void ToBetsLobby() {
     world.options.miniGames = games.ModuleParameters();
@@ -383,7 +390,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
   ASSERT_TRUE(ratings);
   ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
-  EXPECT_EQ(TextOf("_ownPlaceText"), "30+");
+  EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
 }
@@ -1093,7 +1100,7 @@ TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhere
   ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
   EXPECT_FALSE(ratings->isMonthlyTop());
   EXPECT_TRUE(Part("_playerRatingPanel")->isActive());
-  EXPECT_EQ(TextOf("_ownPlaceText"), "30+");
+  EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
   EXPECT_EQ(engine::Preferences::GetInt("ratingScreenShown"), 1);
   EXPECT_EQ(tabs(), 1);
   EXPECT_FALSE(Part("_dayTabButton")->FindComponent<engine::Button>()->interactable()) << "the active tab";
