@@ -277,6 +277,12 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock runs";
   EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
   EXPECT_GT(view->topPanel()->player()->turnTimer()->fill(), 0.0f);
+  // The player holds the striker where the slider put it, and the pieces shine now and then.
+  ASSERT_TRUE(view->boardView().forcedStrikerPos().has_value());
+  EXPECT_TRUE(view->chipsShineRunning());
+  ASSERT_TRUE(StepUntil([&] { return view->boardView().chipsShineRunning(); }, 60 * 6)) << "a sweep within 5 s";
+  EXPECT_TRUE(Part("_chipsShine")->isActive());
+  ASSERT_TRUE(StepUntil([&] { return !Part("_chipsShine")->isActive(); }, 60)) << "a sweep takes 0.8 s";
   const int32_t before = container->rules().LastMoveNum();
   // A pull back from the striker, as a finger does it.
   auto* striker = engine::RectTransform::Of(Part("_striker"));
@@ -924,6 +930,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   EXPECT_EQ(Played(Sound::carromStrikerSliderMove), slideBefore + 1) << "a quick drag sounds once: the slider rests 0.3 s";
   ASSERT_EQ(view->stage(), Stage::HitStriker);
   EXPECT_TRUE(view->overlayShown());
+  EXPECT_TRUE(Part("_selection")->isActive()) << "the pocket to aim for pulses";
   const int32_t black = container->FirstBlackPieceId();
   ASSERT_GE(black, 0);
   ASSERT_TRUE(container->GetPiecePosition(black));
@@ -934,6 +941,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   const engine::Vector2 striker = CentreOf("_striker");
   Drag(striker, {striker.x - 70.0f, striker.y});
   EXPECT_TRUE(view->isPlaying()) << "the shot plays at once";
+  EXPECT_FALSE(Part("_selection")->isActive()) << "the pulse stops with the shot";
   EXPECT_EQ(view->shots(), 1);
   EXPECT_GT(container->blackChipsLeftCount(), 0);
   engine::Engine::Step(60 * 2);
