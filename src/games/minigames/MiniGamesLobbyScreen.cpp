@@ -132,7 +132,10 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
 }
 
 bool MiniGamesLobbyScreen::IsAppWithSpyGame() {
-  return GameConfig::ModuleEnabled<Config::SpyGameConfig>() && GameConfig::ModuleConfig<Config::SpyGameConfig>() != nullptr;
+  // The spy game's module on, and the mini games' own list offering it.
+  const auto games = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  return GameConfig::ModuleEnabled<Config::SpyGameConfig>() && GameConfig::ModuleConfig<Config::SpyGameConfig>() != nullptr &&
+         games && games->ContainsGame("spyfall");
 }
 
 void MiniGamesLobbyScreen::OpenSpyRoom() {

@@ -48,7 +48,8 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   void GoToCarromLobby(const std::string& from);
   void GoToWebGameScreen(const std::string& gameType);
   void GoPreviousScreen();
-  // The options offer the spy game: the lobby chooses between the bottle room and the spy room.
+  // The options offer the spy game (its module on and the mini games listing it): the lobby then
+  // chooses between the bottle room and the spy room.
   static bool IsAppWithSpyGame();
   void OpenSpyRoom();
   // The games the lobby offers, in the configuration's order (those the controller knows).

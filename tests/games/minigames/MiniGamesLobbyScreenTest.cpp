@@ -130,7 +130,11 @@ TEST_F(MiniGamesLobbyScreenTest, TheSliderPagesAndTabsMoveTogetherAndAComingSoon
 
 // Where the options offer the spy game, the lobby is a choice of the bottle room and the spy room.
 TEST_F(MiniGamesLobbyScreenTest, WithTheSpyGameTheLobbyChoosesBetweenTheBottleAndTheSpyRoom) {
-  Vorl::Config::ModulesConfig::instance().UpdateModules({{"spy_game", true, {R"({})"}}});
+  auto& registry = Vorl::Config::ModulesConfig::instance();
+  registry.UpdateModules({{"spy_game", true, {R"({})"}}});
+  EXPECT_FALSE(MiniGamesLobbyScreen::IsAppWithSpyGame()) << "the spy module alone: the mini games do not list it";
+  registry.UpdateModules({{"spy_game", true, {R"({})"}},
+                          {"mini_games", true, {R"({"imgUrl":"","miniGames":[{"gameType":"spyfall","gameTitle":"Spy","isEnabled":true}]})"}}});
   ASSERT_TRUE(MiniGamesLobbyScreen::IsAppWithSpyGame());
   auto* screen = Show<MiniGamesLobbyScreen>(Vorl::MiniGames::MiniGamesLobbyShowParameters{});
   ASSERT_TRUE(screen);
