@@ -163,7 +163,9 @@ WidgetSample CarromLists() {
               // The second stake is the current one; the pager settles on it before the picture.
               items[1]->isCurrent = true;
               if (auto* pager = root->FindChild("_bets")->FindComponent<CarromBetsOsaListAdapter>()) pager->_smoothScrollDuration = 0.2f;
-              slider->Init({items, nullptr, nullptr});
+              Vorl::MiniGames::BetsLobbyScreenViewParams params;
+              params.betsList = items;
+              slider->Init(params);
             }
             if (auto* top = root->FindChild("_ratings")->FindComponent<CarromRatingsOsaListAdapter>()) {
               top->Initialization(nullptr);

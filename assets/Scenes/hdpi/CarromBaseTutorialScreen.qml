@@ -80,6 +80,17 @@ Rectangle {
                         anchors.centerIn: parent }
             Rectangle { width: 276; height: 4; color: "#8a5a2a"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 66 } }
             Rectangle { width: 276; height: 4; color: "#8a5a2a"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 66 } }
+            // The pocket the tutorial's shot aims for.
+            Rectangle {
+                objectName: "_selection"
+                property var components: ["Image"]
+                visible: false
+                width: 62; height: 62; radius: 31
+                x: -4; y: -4
+                color: "transparent"
+                border { color: "#ffe066"; width: 5 }
+                z: 1
+            }
             Rectangle {
                 objectName: "_aimLine"
                 width: 6; height: 100

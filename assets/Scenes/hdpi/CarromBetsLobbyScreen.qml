@@ -13,7 +13,7 @@ Rectangle {
         GradientStop { position: 1; color: "#0d2a22" }
     }
     MouseArea { anchors.fill: parent }
-    RoundButton { id: back; objectName: "_backButton"; glyph: "‹"; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
+    Item { id: back; width: 56; height: 56; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
     VText {
         text: "Carrom"
         color: Theme.textOnDark
@@ -21,7 +21,7 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
-    RoundButton { id: ratings; objectName: "_ratingsButton"; glyph: "🏆"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
+    Item { id: ratings; width: 0; height: 56; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
     RoundButton {
         objectName: "_dailyRewardButton"
         glyph: "🎁"
@@ -37,23 +37,46 @@ Rectangle {
     }
     Rectangle {
         id: player
+        objectName: "_playerPanel"
+        property var components: ["CarromPlayerPanel"]
         width: parent.width - 2 * Theme.spacingLarge; height: 72; radius: 36
         color: "#33000000"
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacing }
-        Text { id: face; text: "🙂"; font.pixelSize: 40; anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter } }
-        Text {
-            objectName: "_playerNameText"
+        Rectangle {
+            id: face
+            width: 56; height: 56; radius: 28
+            clip: true
+            color: "#f6e58d"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 36 }
+            Image {
+                objectName: "_playerAvatar"
+                property var components: ["RawPicture", "PlayerAvatar"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+        Row {
+            objectName: "_nameWithIcons"
+            property var components: ["NameWithIcons"]
+            spacing: 4
             width: 220
-            elide: Text.ElideRight
-            color: "white"
             anchors { left: face.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 24; height: 24; visible: false }
+            Text {
+                objectName: "_nameText"
+                width: Math.min(implicitWidth, parent.width - 4)
+                elide: Text.ElideRight
+                color: "white"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+            Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 24; height: 24; visible: false }
         }
         Row {
             spacing: 6
             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
             Text { text: "🪙"; font.pixelSize: 28 }
-            Text { objectName: "_tokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+            Text { objectName: "_tokensAmount"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
             RoundButton {
                 objectName: "_shopButton"
                 glyph: "+"
@@ -91,10 +114,36 @@ Rectangle {
                     border { color: Theme.gold; width: 4 }
                     opacity: enabled ? 1 : 0.85
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    // The stake's own colour, when the server gives one.
+                    Rectangle {
+                        objectName: "_background"
+                        property var components: ["Image"]
+                        anchors { fill: parent; margins: 4 }
+                        radius: Theme.radiusLarge - 4
+                        color: "#2e8a6a"
+                    }
                     Column {
                         anchors.centerIn: parent
                         spacing: 12
-                        Text { text: "🎯"; font.pixelSize: 96; anchors.horizontalCenter: parent.horizontalCenter }
+                        Item {
+                            objectName: "_betLogo"
+                            property var components: ["RemoteImageWithColoredBg"]
+                            width: 120; height: 120
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            Rectangle {
+                                objectName: "_bgImage"
+                                property var components: ["Image"]
+                                anchors.fill: parent; radius: 60
+                                color: "#3fae86"
+                            }
+                            Text { text: "🎯"; font.pixelSize: 88; anchors.centerIn: parent }
+                            Image {
+                                objectName: "_logoImage"
+                                property var components: ["RawPicture", "RemoteRawImage"]
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
                         Text { text: "Prize"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
                                anchors.horizontalCenter: parent.horizontalCenter }
                         Row {
@@ -130,30 +179,55 @@ Rectangle {
         z: 1
         Rectangle { anchors.fill: parent; color: "#b3140626" }
         MouseArea { anchors.fill: parent }
-        Text { id: pointer; text: "👆"; font.pixelSize: 56; anchors { right: parent.right; rightMargin: 80; top: parent.top; topMargin: 84 } }
+        Text { objectName: "_hand"; text: "👆"; font.pixelSize: 56; x: parent.width - 140; y: 84 }
         Rectangle {
             width: parent.width - 80; height: taskHint.implicitHeight + 40
             radius: Theme.radiusMedium
             color: Theme.panel
-            anchors { horizontalCenter: parent.horizontalCenter; top: pointer.bottom; topMargin: 12 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 160 }
             Text {
                 id: taskHint
+                objectName: "_hintText"
                 width: parent.width - 40
                 anchors.centerIn: parent
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
-                text: "A task is done! Open your tasks to take its prize."
                 color: Theme.textOnLight
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
         }
     }
-    PillButton {
-        objectName: "_playButton"
-        text: "Play"
-        baseColor: Theme.positive
-        edgeColor: Theme.positiveDark
-        implicitWidth: 320; implicitHeight: 76
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
+    // The current task asks for a carrom win: a hand by the task button.
+    Text {
+        objectName: "_handHint"
+        visible: false
+        text: "👈"
+        font.pixelSize: 40
+        anchors { right: parent.right; rightMargin: 20; top: parent.top; topMargin: 90 }
+    }
+    // Back, play and the ratings.
+    Item {
+        objectName: "_bottomPanel"
+        property var components: ["BetsLobbyBottomPanel"]
+        width: parent.width; height: 96
+        anchors { bottom: parent.bottom; bottomMargin: 80 }
+        RoundButton { objectName: "_backButton"; glyph: "‹"; anchors { left: parent.left; leftMargin: Theme.spacingLarge; verticalCenter: parent.verticalCenter } }
+        PillButton {
+            objectName: "_playButton"
+            text: "Play"
+            baseColor: Theme.positive
+            edgeColor: Theme.positiveDark
+            implicitWidth: 320; implicitHeight: 76
+            anchors.centerIn: parent
+        }
+        RoundButton { objectName: "_ratingsButton"; glyph: "🏆"; anchors { right: parent.right; rightMargin: Theme.spacingLarge; verticalCenter: parent.verticalCenter } }
+        Rectangle {
+            objectName: "_ratingsHint"
+            visible: false
+            width: 120; height: 36; radius: 18
+            color: Theme.panel
+            anchors { right: parent.right; rightMargin: Theme.spacingLarge - 24; bottom: parent.top }
+            Text { anchors.centerIn: parent; text: "Ratings"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
     }
 }

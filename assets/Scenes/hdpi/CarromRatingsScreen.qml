@@ -68,7 +68,7 @@ ListScreenFrame {
         cacheBuffer: 0
         spacing: 8
         delegate: VListItem {
-            property var components: ["CarromRatingScrollItemView", "Button"]
+            property var components: ["CarromRatingScrollItemView", "PlayerRatingPanel", "Button"]
             signal clicked()
             width: ListView.view ? ListView.view.width : 0
             height: 70
@@ -90,10 +90,49 @@ ListScreenFrame {
             Text { objectName: "_placeText"; width: 50; horizontalAlignment: Text.AlignHCenter; color: "white"
                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { objectName: "_nameText"; width: parent.width - 220; elide: Text.ElideRight; color: "white"
-                   anchors { left: parent.left; leftMargin: 80; verticalCenter: parent.verticalCenter }
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
-            Text { objectName: "_pointsText"; color: Theme.gold
+            Item {
+                objectName: "_playerPanel"
+                property var components: ["CarromPlayerPanel"]
+                width: parent.width - 240; height: 48
+                anchors { left: parent.left; leftMargin: 70; verticalCenter: parent.verticalCenter }
+                Rectangle {
+                    id: rowFace
+                    width: 44; height: 44; radius: 22
+                    clip: true
+                    color: "#f6e58d"
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 28 }
+                    Image {
+                        objectName: "_playerAvatar"
+                        property var components: ["RawPicture", "PlayerAvatar"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+                Row {
+                    objectName: "_nameWithIcons"
+                    property var components: ["NameWithIcons"]
+                    spacing: 4
+                    width: parent.width - rowFace.width - 10
+                    anchors { left: rowFace.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Text {
+                        objectName: "_nameText"
+                        width: Math.min(implicitWidth, parent.width - 4)
+                        elide: Text.ElideRight
+                        color: "white"
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                    }
+                    Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                }
+            }
+            VImage {
+                objectName: "_pointsIcon"
+                property var components: ["Image", "CarromRatingPointsSpriteChanger"]
+                width: 24; height: 24
+                anchors { right: rowPoints.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            }
+            Text { id: rowPoints; objectName: "_pointsText"; color: Theme.gold
                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
@@ -109,15 +148,22 @@ ListScreenFrame {
     Rectangle {
         id: own
         objectName: "_playerRatingPanel"
+        property var components: ["PlayerRatingPanel"]
         height: 70; radius: Theme.radiusMedium
         color: Theme.surfaceRaised
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         Text { text: "You"; color: "white"; anchors { left: parent.left; leftMargin: 80; verticalCenter: parent.verticalCenter }
                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-        Text { objectName: "_ownPlaceText"; width: 50; horizontalAlignment: Text.AlignHCenter; color: "white"
+        Text { objectName: "_placeText"; width: 50; horizontalAlignment: Text.AlignHCenter; color: "white"
                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-        Text { objectName: "_ownPointsText"; color: Theme.gold; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        VImage {
+            objectName: "_pointsIcon"
+            property var components: ["Image", "CarromRatingPointsSpriteChanger"]
+            width: 24; height: 24
+            anchors { right: ownPoints.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        }
+        Text { id: ownPoints; objectName: "_pointsText"; color: Theme.gold; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
     }
 }

@@ -85,6 +85,24 @@ Rectangle {
 anchors.centerIn: parent }
             Rectangle { width: 276; height: 4; color: "#8a5a2a"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 66 } }
             Rectangle { width: 276; height: 4; color: "#8a5a2a"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 66 } }
+            // The shine that sweeps over the pieces now and then.
+            Item {
+                anchors.fill: parent
+                clip: true
+                z: 3
+                Rectangle {
+                    objectName: "_chipsShine"
+                    visible: false
+                    width: 90; height: parent.height * 1.6
+                    rotation: 20
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#00ffffff" }
+                        GradientStop { position: 0.5; color: "#55ffffff" }
+                        GradientStop { position: 1; color: "#00ffffff" }
+                    }
+                }
+            }
             Rectangle {
                 objectName: "_aimLine"
                 width: 6; height: 100

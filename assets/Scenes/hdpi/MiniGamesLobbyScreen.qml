@@ -121,6 +121,25 @@ Rectangle {
             }
         }
     }
+    // Where the options offer the spy game: the bottle room or the spy room.
+    Column {
+        objectName: "_lobbyGameSelector"
+        visible: false
+        spacing: Theme.spacingLarge
+        anchors.centerIn: parent
+        PillButton {
+            objectName: "_vorlButton"
+            text: "Bottle"
+            baseColor: Theme.positive
+            edgeColor: Theme.positiveDark
+            implicitWidth: 320; implicitHeight: 76
+        }
+        PillButton {
+            objectName: "_spyButton"
+            text: "Spy"
+            implicitWidth: 320; implicitHeight: 76
+        }
+    }
     PillButton {
         id: play
         objectName: "_playButton"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
@@ -33,6 +34,8 @@
 #include "ui/framework/Gallery.h"
 
 VORL_PART_BINDING(Vorl::MiniGames::CarromBetsLobbySlider);
+VORL_PART_BINDING(Vorl::MiniGames::BetsLobbyBottomPanel);
+VORL_PART_BINDING(Vorl::MiniGames::CarromPlayerPanel);
 
 namespace Vorl::MiniGames {
 
@@ -80,20 +83,45 @@ engine::Routine CarromBetsLobbyScreen::OnShowing(UI::ProgressStatePtr state, std
     if (bets && !given->isStartBetSet) bets->SetCurrentBetByTokensAmount();
     UI::FrameworkStatistics::Send("screen_open", "CarromBetsLobby", given->fromPlace);
   }
-  if (auto* view = _view()) {
-    std::vector<std::shared_ptr<BetModel>> list;
-    if (bets)
-      for (const auto& bet : bets->bets) list.push_back(bet);
-    else list = {GalleryBet(1, 100, 190, false), GalleryBet(2, 500, 950, true), GalleryBet(3, 2500, 4750, false)};
-    view->Initialize(bets ? bets->tokenAmount().value() : 1500, list);
-  }
   MiniGamesController* controller = Controller();
-  if (MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr; tasks && !_taskListener) {
+  MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr;
+  if (tasks && !_taskListener) {
     // Held weakly: a screen dropped at shutdown without its hide leaves a handler that does nothing.
     std::weak_ptr<IScreenViewModel> self = weak_from_this();
     _taskListener = tasks->onChangedQuestCount.Add([self] {
       if (auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock())) screen->OnTaskCompleted();
     });
+    _activeTaskListener = tasks->onChangeActiveTask.Add([self] {
+      auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock());
+      if (auto* view = screen ? screen->_view() : nullptr) view->CheckHandDailyTaskTutorial();
+    });
+  }
+  if (auto* view = _view()) {
+    BetsLobbyScreenViewParams screenViewParams;
+    if (bets)
+      for (const auto& bet : bets->bets) screenViewParams.betsList.push_back(bet);
+    else
+      screenViewParams.betsList = {GalleryBet(1, 100, 190, false), GalleryBet(2, 500, 950, true), GalleryBet(3, 2500, 4750, false)};
+    screenViewParams.currentTokens = bets ? bets->tokenAmount().value() : 1500;
+    std::weak_ptr<IScreenViewModel> self = weak_from_this();
+    const auto act = [self](void (CarromBetsLobbyScreen::*action)()) {
+      return [self, action] {
+        if (auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock())) (screen.get()->*action)();
+      };
+    };
+    screenViewParams.onPlayButton = act(&CarromBetsLobbyScreen::OnPlayButton);
+    screenViewParams.onRatingsButton = act(&CarromBetsLobbyScreen::OnRatingsButton);
+    screenViewParams.onExitButton = act(&CarromBetsLobbyScreen::OnExitButton);
+    screenViewParams.onShopButton = act(&CarromBetsLobbyScreen::OnShopButton);
+    screenViewParams.onDailyTaskButton = act(&CarromBetsLobbyScreen::OnDailyTaskButton);
+    screenViewParams.dailyTasksCompleteCount = dailyTasksCompleteCount();
+    screenViewParams.onDailyRewardButton = [self](std::function<void()> onHide) {
+      if (auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock())) screen->OnDailyRewardButton(std::move(onHide));
+    };
+    screenViewParams.onBetSelected = [self](const std::shared_ptr<BetModel>& bet) {
+      if (auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock())) screen->OnBetSelected(bet);
+    };
+    view->Initialize(screenViewParams);
   }
   CheckTutorialDailyTask();
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
@@ -103,8 +131,12 @@ void CarromBetsLobbyScreen::StopListeningTasks() {
   if (!_taskListener) return;
   MiniGamesController* controller = Controller();
   if (MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr)
+  {
     tasks->onChangedQuestCount.RemoveRegistration(_taskListener);
+    tasks->onChangeActiveTask.RemoveRegistration(_activeTaskListener);
+  }
   _taskListener = 0;
+  _activeTaskListener = 0;
 }
 
 engine::Routine CarromBetsLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -143,7 +175,13 @@ void CarromBetsLobbyScreen::OnPlayButton() {
 
 void CarromBetsLobbyScreen::GoToMatchmakingScreen() {
   std::shared_ptr<BetsModel> bets = betsModel();
-  if (!bets) return;
+  if (!bets || !_isCanGoToMatchmaking) return;
+  // A second start right after the first is not taken.
+  _isCanGoToMatchmaking = false;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  Merovint::Utils::CoroutinesHost::DelayedInvoke(MATCH_START_INTERACTION_DELAY, [self] {
+    if (auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock())) screen->_isCanGoToMatchmaking = true;
+  });
   OpenScreenNamed(_links, "CarromMatchmakingScreen", CarromMatchmakingBetShowParameters{kStatPlace, bets->GetCurrentBet(false)});
 }
 
@@ -202,42 +240,66 @@ void CarromBetsLobbyScreen::OnDailyRewardButton(std::function<void()> onHide) {
     manager->ShowDialogOnce<CarromPeriodicalRewardsDialog>(CarromPeriodicalRewardsDialogParameters{kStatPlace, std::move(onHide)});
 }
 
-void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets) {
-  ShowTokens(currentTokens);
+void CarromBetsLobbyScreenView::Initialize(const BetsLobbyScreenViewParams& screenViewParams) {
+  _screenViewParams = screenViewParams;
   const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
-  // The player's own name: shown as typed.
-  _playerNameText->SetText(app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
-  BetsLobbyScreenViewParams params;
-  params.betsList = bets;
+  // The signed-in player's photo and name (shown as typed) with the balance.
+  if (app && app->playerStats) {
+    const CarromPlayerData me = CarromPlayerData::FromProfile(app->playerStats->profile(), 0, screenViewParams.currentTokens);
+    _playerPanel->SetInfo(me.photo, me.nameWithIcons, me.tokens);
+  } else {
+    NameWithIconsData sample;
+    sample.name = "Me";
+    _playerPanel->SetInfo(nullptr, sample, screenViewParams.currentTokens);
+  }
+  _slider->Init(screenViewParams);
   auto self = weak<CarromBetsLobbyScreenView>();
-  params.onPlayButton = [self] {
-    if (auto* v = self.get()) v->OnPlayPressed();
-  };
-  params.onBetSelected = [self](const std::shared_ptr<BetModel>& bet) {
-    if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnBetSelected(bet);
-  };
-  _slider->Init(params);
+  _bottomPanel->Initialize(screenViewParams.onExitButton,
+                           [self] {
+                             if (auto* v = self.get()) v->OnPlayPressed();
+                           },
+                           screenViewParams.onRatingsButton);
   // The game's tasks while it has them, its free rewards otherwise.
   const bool tasks = _viewModel() && _viewModel()->dailyTasksActive();
   if (_dailyTaskButton) _dailyTaskButton->sceneObject()->SetActive(tasks);
   if (_dailyRewardButton) _dailyRewardButton->sceneObject()->SetActive(!tasks);
-  UpdateTaskCounter(_viewModel() ? _viewModel()->dailyTasksCompleteCount() : 0);
+  UpdateTaskCounter(screenViewParams.dailyTasksCompleteCount);
   UpdateRewardsCounter();
+  _dailyTaskTutorial.Bind(_dailyTaskTutorialPanel);
+  CheckHandDailyTaskTutorial();
+  StopFollowingTokens();
+  if (std::shared_ptr<BetsModel> model = _viewModel() ? _viewModel()->betsModel() : nullptr) {
+    auto shown = std::make_shared<int64_t>(model->tokenAmount().value());
+    _tokensSubscription = model->tokenAmount().Subscribe([self, shown](const int64_t& tokens) {
+      const int64_t from = std::exchange(*shown, tokens);
+      if (auto* v = self.get(); v && from != tokens) v->OnTokensChanged(from, tokens);
+    });
+  }
+}
+
+void CarromBetsLobbyScreenView::StopFollowingTokens() {
   if (_tokensSubscription) _tokensSubscription->Dispose();
   _tokensSubscription.reset();
-  if (std::shared_ptr<BetsModel> model = _viewModel() ? _viewModel()->betsModel() : nullptr)
-    _tokensSubscription = model->tokenAmount().Subscribe([self](const int64_t& tokens) {
-      if (auto* v = self.get()) v->ShowTokens(tokens);
-    });
 }
 
 void CarromBetsLobbyScreenView::OnHide() {
-  if (_tokensSubscription) _tokensSubscription->Dispose();
-  _tokensSubscription.reset();
+  StopFollowingTokens();
   AScreenView::OnHide();
 }
 
-void CarromBetsLobbyScreenView::ShowTokens(int64_t tokens) { _tokensText->SetText(std::to_string(tokens)); }
+void CarromBetsLobbyScreenView::OnTokensChanged(int64_t fromTokens, int64_t tokensAmount) {
+  _playerPanel->UpdateTokensAmount(tokensAmount, fromTokens, true);
+}
+
+std::string CarromBetsLobbyScreenView::shownTokens() const { return _playerPanel->shownTokens(); }
+
+void CarromBetsLobbyScreenView::CheckHandDailyTaskTutorial() {
+  if (!_handHint) return;
+  const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
+  MiniGamesController* controller = app && !app->lifetime.expired() ? app->miniGames : nullptr;
+  MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType("carrom") : nullptr;
+  _handHint->SetActive(tasks && tasks->IsHintInQuest("winMatchCarrom"));
+}
 
 namespace {
 // A count on a button's corner: hidden at 0.
@@ -258,54 +320,42 @@ void CarromBetsLobbyScreenView::UpdateRewardsCounter() {
 void CarromBetsLobbyScreenView::UpdateTaskCounter(int count) { ShowBadgeCount(_dailyTaskBadge, count); }
 
 void CarromBetsLobbyScreenView::ShowDailyTaskTutorialPanel() {
-  if (_dailyTaskTutorialPanel) _dailyTaskTutorialPanel->SetActive(true);
+  _dailyTaskTutorial.Show(_dailyTaskTutorialData.settings, _dailyTaskButton ? _dailyTaskButton->sceneObject() : nullptr);
 }
 
-void CarromBetsLobbyScreenView::HideDailyTaskTutorialPanel() {
-  if (_dailyTaskTutorialPanel) _dailyTaskTutorialPanel->SetActive(false);
-}
+void CarromBetsLobbyScreenView::HideDailyTaskTutorialPanel() { _dailyTaskTutorial.Hide(); }
 
-bool CarromBetsLobbyScreenView::dailyTaskTutorialShown() const {
-  return _dailyTaskTutorialPanel && _dailyTaskTutorialPanel->isActiveInTree();
-}
+bool CarromBetsLobbyScreenView::dailyTaskTutorialShown() const { return _dailyTaskTutorial.shown(); }
 
 void CarromBetsLobbyScreenView::OnDailyRewardPressed() {
-  auto* model = _viewModel();
-  if (!model) return;
+  if (!_screenViewParams.onDailyRewardButton) return;
   auto self = weak<CarromBetsLobbyScreenView>();
-  RunOnce(_dailyRewardButton, [model, self] {
-    model->OnDailyRewardButton([self] {
+  RunOnce(_dailyRewardButton, [onPress = _screenViewParams.onDailyRewardButton, self] {
+    onPress([self] {
       if (auto* v = self.get()) v->UpdateRewardsCounter();
     });
   });
 }
 
 void CarromBetsLobbyScreenView::OnDailyTaskPressed() {
-  auto* model = _viewModel();
-  if (!model) return;
-  RunOnce(_dailyTaskButton, [model] { model->OnDailyTaskButton(); });
+  if (_screenViewParams.onDailyTaskButton) RunOnce(_dailyTaskButton, _screenViewParams.onDailyTaskButton);
 }
 
 // The press that spends: once, until the matchmaking screen takes over.
 void CarromBetsLobbyScreenView::OnPlayPressed() {
-  auto* model = _viewModel();
-  if (!model) return;
-  RunOnce(_playButton, [model] { model->OnPlayButton(); });
+  if (_screenViewParams.onPlayButton) RunOnce(_bottomPanel->middleButton(), _screenViewParams.onPlayButton);
 }
 
-void CarromBetsLobbyScreenView::OnExit() {
-  if (auto* model = _viewModel()) model->OnExitButton();
+void CarromBetsLobbyScreenView::OnShopButton() {
+  if (_screenViewParams.onShopButton) _screenViewParams.onShopButton();
 }
 
 // Opens the shop once a press: the dialog is shown at most once however often it is pressed.
 void CarromBetsLobbyScreenView::OnShopPressed() {
-  auto* model = _viewModel();
-  if (!model) return;
-  RunOnce(_shopButton, [model] { model->OnShopButton(); });
-}
-
-void CarromBetsLobbyScreenView::OnRatings() {
-  if (auto* model = _viewModel()) model->OnRatingsButton();
+  auto self = weak<CarromBetsLobbyScreenView>();
+  RunOnce(_shopButton, [self] {
+    if (auto* v = self.get()) v->OnShopButton();
+  });
 }
 
 // ---- Matchmaking
@@ -453,8 +503,8 @@ void CarromMatchmakingScreenView::Initialize(const std::any& showParameter) {
   _showParameters.reset();
   if (const auto* bet = std::any_cast<CarromMatchmakingBetShowParameters>(&showParameter); bet && bet->currentBet) {
     _showParameters = *bet;
-    if (auto* counters = sceneObject()->FindComponent<BetPrizeInfoPanel>())
-      counters->InitBetPrizeInfo(bet->currentBet->prizeValue, bet->currentBet->chargeValue, bet->currentBet->chargeValue);
+    if (auto* panel = sceneObject()->FindComponent<BetInfoPanel>())
+      panel->Init(*bet->currentBet, bet->currentBet->chargeValue, bet->currentBet->chargeValue);
     _betInfoPanel->SetActive(true);
     UI::FrameworkStatistics::Send("mini_games_show", "CarromMatchmakingScreen", bet->fromPlace);
   }

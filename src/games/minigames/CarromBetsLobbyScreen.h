@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/reactive/Subscription.h"
+#include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromHardLockOverlay.h"
 #include "games/minigames/MiniGameModels.h"
 #include "net/records/GameSessionRecords.h"
 #include "ui/framework/Framework.h"
@@ -27,7 +29,9 @@ class MiniGamesController;
 
 namespace Vorl::MiniGames {
 
+class BetsLobbyBottomPanel;
 class CarromBetsLobbySlider;
+class CarromPlayerPanel;
 
 struct CarromBetsLobbyShowParameters {
   std::string fromPlace;
@@ -40,6 +44,8 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
  public:
   using ShowParameters = CarromBetsLobbyShowParameters;
   static constexpr const char* kStatPlace = "fromCarromBetsLobby";
+  // Seconds after a start before another start is taken.
+  static constexpr float MATCH_START_INTERACTION_DELAY = 0.4f;
   VORL_UI_MODEL(CarromBetsLobbyScreen)
   const UI::AppLinks* appLinks() const { return _links; }
   bool canGoBack() const override { return true; }
@@ -77,41 +83,50 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   MiniGamesController* Controller() const;
   void StopListeningTasks();
   uint64_t _taskListener = 0;
+  uint64_t _activeTaskListener = 0;
+  bool _isCanGoToMatchmaking = true;
 };
 
 class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> {
  public:
-  void Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets);
-  void ShowTokens(int64_t tokens);
+  void Initialize(const BetsLobbyScreenViewParams& screenViewParams);
   CarromBetsLobbySlider* slider() const { return _slider; }
+  // The balance as the player's card shows it.
+  std::string shownTokens() const;
   void UpdateRewardsCounter();
   void UpdateTaskCounter(int count);
+  // The hand by the task button while the current task asks for a carrom win.
+  void CheckHandDailyTaskTutorial();
   void ShowDailyTaskTutorialPanel();
   void HideDailyTaskTutorialPanel();
   bool dailyTaskTutorialShown() const;
+  void OnShopButton();
+  // The balance counts from the old to the new one when the carrom tokens change.
+  void OnTokensChanged(int64_t fromTokens, int64_t tokensAmount);
 
  private:
   void OnPlayPressed();
   void OnDailyRewardPressed();
   void OnDailyTaskPressed();
+  void OnShopPressed();
+  void StopFollowingTokens();
   // The balance the bets model holds, followed while the lobby shows (a reward's tokens).
   RX::SubscriptionPtr _tokensSubscription;
   void OnHide() override;
+  BetsLobbyScreenViewParams _screenViewParams;
+  // What the task button's pointer says the first time a task is done.
+  CarromTutorialData _dailyTaskTutorialData{{"carrom_daily_task_tutorial", "A task is done! Open your tasks to take its prize."}};
+  CarromHardLockOverlay _dailyTaskTutorial;
   VORL_OPTIONAL_BUTTON(_dailyRewardButton, OnDailyRewardPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyRewardBadge);
   VORL_OPTIONAL_BUTTON(_dailyTaskButton, OnDailyTaskPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyTaskBadge);
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyTaskTutorialPanel);
-  VORL_BUTTON(_backButton, OnExit());
-  VORL_BUTTON(_playButton, OnPlayPressed());
-  VORL_OPTIONAL_BUTTON(_ratingsButton, OnRatings());
+  VORL_OPTIONAL_PART(engine::SceneObject, _handHint);
   VORL_OPTIONAL_BUTTON(_shopButton, OnShopPressed());
-  VORL_PART(engine::Text, _tokensText);
-  VORL_PART(engine::Text, _playerNameText);
+  VORL_DECLARED_PART(CarromPlayerPanel, _playerPanel);
   VORL_DECLARED_PART(CarromBetsLobbySlider, _slider);
-  void OnExit();
-  void OnRatings();
-  void OnShopPressed();
+  VORL_DECLARED_PART(BetsLobbyBottomPanel, _bottomPanel);
 };
 
 struct CarromMatchmakingBetShowParameters {

@@ -9,6 +9,46 @@
 
 namespace Vorl::MiniGames {
 
+void BetsLobbyBottomPanel::OnCreated() { Bind(); }
+
+// The buttons may be made after the panel woke: binding runs again until they are there.
+void BetsLobbyBottomPanel::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_ratingsHint, root, "_ratingsHint");
+  auto self = weak<BetsLobbyBottomPanel>();
+  const auto bindButton = [&](engine::Button*& field, const char* name, void (BetsLobbyBottomPanel::*press)()) {
+    if (field) return;
+    Widgets::BindPart(field, root, name);
+    if (field)
+      field->onClick.AddListener([self, press] {
+        if (auto* panel = self.get()) (panel->*press)();
+      });
+  };
+  bindButton(_leftButton, "_backButton", &BetsLobbyBottomPanel::OnLeftButton);
+  bindButton(_middleButton, "_playButton", &BetsLobbyBottomPanel::OnMiddleButton);
+  bindButton(_rightButton, "_ratingsButton", &BetsLobbyBottomPanel::OnRightButton);
+}
+
+void BetsLobbyBottomPanel::Initialize(std::function<void()> onLeftButton, std::function<void()> onMiddleButton,
+                                      std::function<void()> onRightButton) {
+  Bind();
+  _onLeftButton = std::move(onLeftButton);
+  _onMiddleButton = std::move(onMiddleButton);
+  _onRightButton = std::move(onRightButton);
+}
+
+void BetsLobbyBottomPanel::OnLeftButton() {
+  if (_onLeftButton) _onLeftButton();
+}
+
+void BetsLobbyBottomPanel::OnMiddleButton() {
+  if (_onMiddleButton) _onMiddleButton();
+}
+
+void BetsLobbyBottomPanel::OnRightButton() {
+  if (_onRightButton) _onRightButton();
+}
+
 void CarromBetsLobbySlider::OnCreated() { Bind(); }
 
 // The pager and the arrows may be made after the slider woke: binding runs again until they are.
@@ -100,6 +140,7 @@ void CarromBetsLobbySlider::OnDestroying() {
 namespace {
 [[maybe_unused]] const bool kCarromBetsLobbySliderRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromBetsLobbySlider>("CarromBetsLobbySlider");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::BetsLobbyBottomPanel>("BetsLobbyBottomPanel");
   return true;
 }();
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The stake pager of the carrom bets lobby with its two arrows: the stake that lands in the
 // middle becomes the current bet, a press on a stake starts the game.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,11 +19,44 @@ class CarromBetsOsaListAdapter;
 
 namespace Vorl::MiniGames {
 
-// What the bets lobby hands its slider.
+// What the bets lobby hands its view: the balance, the stakes in order, and what each control does.
 struct BetsLobbyScreenViewParams {
+  int64_t currentTokens = 0;
   std::vector<std::shared_ptr<BetModel>> betsList;
   std::function<void()> onPlayButton;
+  std::function<void()> onRatingsButton;
+  std::function<void()> onExitButton;
+  std::function<void()> onShopButton;
+  std::function<void()> onDailyTaskButton;
+  int32_t dailyTasksCompleteCount = 0;
+  // Takes what runs as the rewards' dialog hides.
+  std::function<void(std::function<void()>)> onDailyRewardButton;
   std::function<void(const std::shared_ptr<BetModel>&)> onBetSelected;
+};
+
+// The lobby's row of three: back on the left, play in the middle, the ratings on the right.
+class BetsLobbyBottomPanel : public engine::Component {
+ public:
+  void Initialize(std::function<void()> onLeftButton, std::function<void()> onMiddleButton,
+                  std::function<void()> onRightButton);
+  void OnLeftButton();
+  void OnMiddleButton();
+  void OnRightButton();
+  engine::Button* middleButton() const { return _middleButton; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Button* _leftButton = nullptr;
+  engine::Button* _middleButton = nullptr;
+  engine::Button* _rightButton = nullptr;
+  // The hint by the ratings button, as the template places it.
+  engine::SceneObject* _ratingsHint = nullptr;
+  std::function<void()> _onLeftButton;
+  std::function<void()> _onMiddleButton;
+  std::function<void()> _onRightButton;
 };
 
 class CarromBetsLobbySlider : public engine::Component {

@@ -6,11 +6,33 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::MiniGames {
 
 using Widgets::BindPart;
+
+namespace {
+// A stake's colour from the server, when it parses as an html colour.
+void TintCarromBetBackground(engine::Image* background, const std::string& htmlColor) {
+  if (const auto color = engine::Color::ParseHtml(htmlColor); color && background) background->SetColor(*color);
+}
+}  // namespace
+
+void RemoteImageWithColoredBg::OnCreated() { Bind(); }
+
+void RemoteImageWithColoredBg::Bind() {
+  engine::SceneObject* root = sceneObject();
+  if (!_remoteImage) _remoteImage = root->FindComponentInChildren<::RemoteRawImage>(true);
+  BindPart(_background, root, "_bgImage");
+}
+
+void RemoteImageWithColoredBg::Init(const std::string& impPath, const std::string& bgColor) {
+  Bind();
+  if (_remoteImage) _remoteImage->Load(impPath, 0.3f, {}, {}, 1.0f);
+  TintCarromBetBackground(_background, bgColor);
+}
 
 void CarromBetsScrollItemView::OnCreated() { Bind(); }
 
@@ -20,6 +42,8 @@ void CarromBetsScrollItemView::Bind() {
   BindPart(_usersOnlineText, root, "_usersOnlineText");
   BindPart(_prizeText, root, "_prizeText");
   BindPart(_chargeText, root, "_chargeText");
+  BindPart(_background, root, "_background");
+  if (!_betLogo) _betLogo = root->FindComponentInChildren<RemoteImageWithColoredBg>(true);
   if (_button) return;
   BindPart(_button, root, "_button");
   if (_button) {
@@ -36,6 +60,8 @@ void CarromBetsScrollItemView::Initialize(const std::shared_ptr<BetModel>& data,
   _data = data;
   _onItemPressed = std::move(itemPressed);
   if (!data) return;
+  if (_betLogo) _betLogo->Init(data->betUrlBig, data->bgShineColor);
+  TintCarromBetBackground(_background, data->bgColor);
   if (_usersOnlineText) _usersOnlineText->SetText(std::to_string(data->usersOnline));
   if (_prizeText) _prizeText->SetText(Utils::Extensions::ToStringShort(data->prizeValue));
   if (_chargeText) _chargeText->SetText(Utils::Extensions::ToStringShort(data->chargeValue));
@@ -54,6 +80,7 @@ void CarromBetsScrollItemView::SetButtonInteractable(bool interactable) {
 namespace {
 [[maybe_unused]] const bool kCarromBetsScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromBetsScrollItemView>("CarromBetsScrollItemView");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::RemoteImageWithColoredBg>("RemoteImageWithColoredBg");
   return true;
 }();
 }  // namespace

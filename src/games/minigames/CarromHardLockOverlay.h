@@ -21,6 +21,11 @@ struct CarromHardLockSettings {
   std::string defaultText;
 };
 
+// One tutorial panel's settings, as its screen's template keeps them.
+struct CarromTutorialData {
+  CarromHardLockSettings settings;
+};
+
 // A tutorial step's overlay settings, as a screen keeps them.
 struct CarromTutorialInfo {
   int32_t step = 0;

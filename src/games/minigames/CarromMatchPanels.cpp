@@ -12,6 +12,7 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/minigames/CarromBetsScrollItemView.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/minigames/MiniGameModels.h"
 #include "ui/framework/SoundPlayer.h"
@@ -26,6 +27,7 @@ namespace Vorl::MiniGames {
 
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(Widgets::Counter);
+VORL_PART_BINDING(MiniGames::RemoteImageWithColoredBg);
 
 namespace {
 constexpr const char* kScoreLog = "AnimatedScoreComponent";
@@ -346,13 +348,13 @@ int64_t CountBetween(int64_t from, int64_t to, float k) {
 }
 }  // namespace
 
-void CarromPlayerPanel::UpdateTokensAmount(int64_t toValue, int64_t fromValue, bool isAnimate) {
+void CarromTokensPanel::UpdateTokensAmount(int64_t toValue, int64_t fromValue, bool isAnimate) {
   EnsureParts();
   if (!_tokensAmount) return;
   _counter.Kill(false);
   if (!isAnimate) return SetTextFinalState(toValue);
   SetTextFinalState(fromValue);
-  auto weak = this->weak<CarromPlayerPanel>();
+  auto weak = this->weak<CarromTokensPanel>();
   _counter = engine::Tweens::Value(0, 1, _animationDuration, [weak, fromValue, toValue](float k) {
                auto* self = weak.get();
                if (!self) return;
@@ -364,12 +366,12 @@ void CarromPlayerPanel::UpdateTokensAmount(int64_t toValue, int64_t fromValue, b
                  });
 }
 
-void CarromPlayerPanel::SetTextFinalState(int64_t tokensAmount) {
+void CarromTokensPanel::SetTextFinalState(int64_t tokensAmount) {
   EnsureParts();
   if (_tokensAmount) _tokensAmount->SetText(std::to_string(tokensAmount));
 }
 
-std::string CarromPlayerPanel::shownTokens() const { return _tokensAmount ? _tokensAmount->text() : std::string(); }
+std::string CarromTokensPanel::shownTokens() const { return _tokensAmount ? _tokensAmount->text() : std::string(); }
 
 std::string CarromPlayerPanel::shownName() const {
   auto* object = _nameWithIcons ? _nameWithIcons->FindChild("_nameText") : nullptr;
@@ -377,7 +379,7 @@ std::string CarromPlayerPanel::shownName() const {
   return text ? text->text() : std::string();
 }
 
-void CarromPlayerPanel::OnDestroying() { _counter.Kill(false); }
+void CarromTokensPanel::OnDestroying() { _counter.Kill(false); }
 
 // ---- Turn timer
 
@@ -593,6 +595,23 @@ BetPrizeInfoPanel* BetInfoPanel::Prize() {
 }
 
 void BetInfoPanel::Stop() { _sequence.Kill(false); }
+
+void BetInfoPanel::Init(const BetModel& betModel, int64_t playerTokens, int64_t opponentTokens) {
+  InitLogo(betModel.betUrlBig, betModel.bgShineColor);
+  InitBetPrizeInfo(betModel, playerTokens, opponentTokens);
+}
+
+void BetInfoPanel::InitLogo(const std::string& imgPath, const std::string& bgColor) {
+  EnsureParts();
+  if (_betLogo) _betLogo->Init(imgPath, bgColor);
+}
+
+void BetInfoPanel::InitBetPrizeInfo(const BetModel& currentBet, int64_t playerTokens, int64_t opponentTokens) {
+  if (BetPrizeInfoPanel* prize = Prize()) {
+    prize->InitBetPrizeInfo(currentBet.prizeValue, playerTokens, opponentTokens);
+    prize->sceneObject()->SetActive(true);
+  }
+}
 
 void BetInfoPanel::AnimateBetOnStart(const BetModel& bet, UI::ISoundPlayer* sounds, std::function<void()> onFinish) {
   Stop();
@@ -995,6 +1014,7 @@ namespace {
   engine::ComponentRegistry::Register<PlayerChipView>("PlayerChipView");
   engine::ComponentRegistry::Register<AnimatedScoreComponent>("AnimatedScoreComponent");
   engine::ComponentRegistry::Register<CarromPlayerPanel>("CarromPlayerPanel");
+  engine::ComponentRegistry::Register<CarromTokensPanel>("CarromTokensPanel");
   engine::ComponentRegistry::Register<CarromTurnTimer>("CarromTurnTimer");
   engine::ComponentRegistry::Register<CarromEmojiAnimator>("CarromEmojiAnimator");
   engine::ComponentRegistry::Register<CarromPlayerProgressPanel>("CarromPlayerProgressPanel");

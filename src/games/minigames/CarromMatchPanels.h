@@ -38,6 +38,7 @@ class ISoundPlayer;
 }
 namespace Vorl::MiniGames {
 struct BetModel;
+class RemoteImageWithColoredBg;
 }
 
 namespace Vorl {
@@ -155,23 +156,33 @@ class AnimatedScoreComponent : public CarromWidget {
 
 // ---- Player card, timer, emoji
 
-class CarromPlayerPanel : public CarromWidget {
+// A token balance: shown at once, or counted from the old balance to the new one.
+class CarromTokensPanel : public CarromWidget {
  public:
   float _animationDuration = 1.5f;
-  void SetInfo(const std::shared_ptr<UserPhoto>& photo, const NameWithIconsData& nameData, int64_t tokensAmount);
+  // Shows the balance at once.
+  void Initialize(int64_t tokensAmount) { UpdateTokensAmount(tokensAmount, tokensAmount, false); }
   void UpdateTokensAmount(int64_t toValue, int64_t fromValue, bool isAnimate);
   void SetTextFinalState(int64_t tokensAmount);
   std::string shownTokens() const;
-  std::string shownName() const;
 
  protected:
   void OnDestroying() override;
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
-  VORL_OPTIONAL_PART(engine::SceneObject, _nameWithIcons);
   VORL_OPTIONAL_PART(engine::Text, _tokensAmount);
   engine::Tween _counter;
+};
+
+// A player's card: the photo, the name with its icons and the token balance.
+class CarromPlayerPanel : public CarromTokensPanel {
+ public:
+  void SetInfo(const std::shared_ptr<UserPhoto>& photo, const NameWithIconsData& nameData, int64_t tokensAmount);
+  std::string shownName() const;
+
+ private:
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _nameWithIcons);
 };
 
 // The bar of the seconds left for a turn.
@@ -301,6 +312,10 @@ class BetInfoPanel : public CarromWidget {
   float _fadeDuration = 1.0f;
   float _countersChangeDuration = 1.0f;
   float _pauseDuration = 2.0f;
+  // The stake's logo and the pot with the two stakes in front of the players.
+  void Init(const BetModel& betModel, int64_t playerTokens, int64_t opponentTokens);
+  void InitLogo(const std::string& imgPath, const std::string& bgColor);
+  void InitBetPrizeInfo(const BetModel& currentBet, int64_t playerTokens, int64_t opponentTokens);
   // Pot 0, both stakes in front of the players; the pot shows, fills while the stakes empty, then
   // after a pause `onFinish` runs (4 s in all).
   void AnimateBetOnStart(const BetModel& bet, UI::ISoundPlayer* sounds, std::function<void()> onFinish);
@@ -316,6 +331,7 @@ class BetInfoPanel : public CarromWidget {
  private:
   BetPrizeInfoPanel* Prize();
   VORL_OPTIONAL_PART(BetPrizeInfoPanel, _betPrizeInfoPanel);
+  VORL_DECLARED_OPTIONAL_PART(RemoteImageWithColoredBg, _betLogo);
   VORL_OPTIONAL_PART(engine::OpacityGroup, _prizeCanvasGroup);
   VORL_OPTIONAL_PART(SingleFlyingTokensComponent, _playerFlyingTokens);
   VORL_OPTIONAL_PART(SingleFlyingTokensComponent, _opponentFlyingTokens);

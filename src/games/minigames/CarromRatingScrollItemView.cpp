@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/utils/common/Extensions.h"
+#include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromResultScreens.h"
+#include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGameResultWidgets.h"
 #include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
@@ -21,6 +23,54 @@ std::string PlayerRatingPanel::PlaceText(int32_t place, int32_t threshold) {
 }
 
 std::string PlayerRatingPanel::PointsText(int64_t points) { return Utils::Extensions::ToStringNumberFormat(points, " ", "N0"); }
+
+void PlayerRatingPanel::OnCreated() { BindParts(); }
+
+// A list row's inner parts may arrive after the row woke: binding runs again until they are there.
+void PlayerRatingPanel::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  BindPart(_pointsText, root, "_pointsText");
+  BindPart(_placeText, root, "_placeText");
+  if (!_playerPanel) _playerPanel = root->FindComponentInChildren<CarromPlayerPanel>(true);
+}
+
+void PlayerRatingPanel::Init(const RatingProfile& ratingProfile) {
+  BindParts();
+  if (_pointsText) _pointsText->SetText(PointsText(ratingProfile.points));
+  SetPlace(ratingProfile.place);
+  // A name is player text: the card shows it as typed, never as markup.
+  if (_playerPanel && ratingProfile.profile)
+    _playerPanel->SetInfo(ratingProfile.profile->photo, ratingProfile.profile->GetNameWithIconsData(IconSize::Small, 0), 0);
+  else if (_playerPanel)
+    _playerPanel->SetInfo(nullptr, NameWithIconsData{}, 0);
+}
+
+void PlayerRatingPanel::SetPlace(int32_t place) {
+  BindParts();
+  if (_placeText) _placeText->SetText(place > 0 ? PlaceText(place, _placeThreshold) : std::string("-"));
+}
+
+const std::string& CarromRatingSettings::GetPointsSpriteByType(RatingPointsTypes type) const {
+  for (const RatingPoints& points : _list)
+    if (points.type == type) return points.pointsSprite;
+  return _defaultSprite;
+}
+
+void CarromRatingPointsSpriteChanger::Apply(const std::shared_ptr<BetsModel>& betsModel) {
+  _betsModel = betsModel;
+  if (!_targetImage) _targetImage = sceneObject()->FindComponent<engine::Image>();
+  if (!_targetImage) return;
+  const bool stakes = _betsModel && _betsModel->bets.Count() > 0;
+  _targetImage->SetSprite(_ratingSettings.GetPointsSpriteByType(stakes ? RatingPointsTypes::Bets : RatingPointsTypes::Arena));
+}
+
+// Waking, the icon asks the screen it is on for the carrom stakes.
+void CarromRatingPointsSpriteChanger::OnShown() {
+  std::shared_ptr<BetsModel> bets = _betsModel;
+  for (engine::SceneObject* up = sceneObject(); up && !bets; up = up->parent())
+    if (auto* screen = up->FindComponent<CarromRatingsScreenView>()) bets = screen->betsModel();
+  Apply(bets);
+}
 
 void RatingsTabButton::BindParts() {
   engine::SceneObject* root = sceneObject();
@@ -45,9 +95,7 @@ void RatingsTabButton::SetActive(bool isActive) {
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void CarromRatingScrollItemView::BindParts() {
   engine::SceneObject* root = sceneObject();
-  BindPart(_placeText, root, "_placeText");
-  BindPart(_nameText, root, "_nameText");
-  BindPart(_pointsText, root, "_pointsText");
+  if (!_playerRatingPanel) _playerRatingPanel = root->FindComponent<PlayerRatingPanel>();
   BindPart(_stroke, root, "_stroke");
   if (_placeBgs.empty())
     for (int i = 1; i <= 3; ++i) {
@@ -71,10 +119,7 @@ void CarromRatingScrollItemView::Initialize(const RatingProfile& data, std::func
   BindParts();
   _data = data;
   _itemPressed = std::move(itemPressed);
-  if (_placeText) _placeText->SetText(PlayerRatingPanel::PlaceText(data.place));
-  // A name is player text: it shows as typed, never as markup.
-  if (_nameText) _nameText->SetText(data.profile ? data.profile->firstName : std::string());
-  if (_pointsText) _pointsText->SetText(PlayerRatingPanel::PointsText(data.points));
+  if (_playerRatingPanel) _playerRatingPanel->Init(data);
   for (size_t i = 0; i < _placeBgs.size(); ++i)
     if (_placeBgs[i]) _placeBgs[i]->SetActive(static_cast<int>(i) == data.place - 1);
   if (_stroke) {
@@ -96,6 +141,8 @@ namespace {
 [[maybe_unused]] const bool kCarromRatingScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromRatingScrollItemView>("CarromRatingScrollItemView");
   engine::ComponentRegistry::Register<Vorl::MiniGames::RatingsTabButton>("RatingsTabButton");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::PlayerRatingPanel>("PlayerRatingPanel");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::CarromRatingPointsSpriteChanger>("CarromRatingPointsSpriteChanger");
   return true;
 }();
 }  // namespace

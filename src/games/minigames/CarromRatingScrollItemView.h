@@ -3,6 +3,7 @@
 // the player's own line its outline. Also the ratings' tab button and the entry's place text.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,20 +12,66 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace Vorl::MiniGames {
 
+class BetsModel;
+class CarromPlayerPanel;
 class TextWithColor;
 
-// How an entry's place and points read: a place beyond the threshold (when it is above 0) is the
-// threshold and "+", so the long tail reads "30+"; points in groups of three digits.
-class PlayerRatingPanel {
+// A top entry: its place, its points and the player's card. A place beyond the threshold (when it
+// is above 0) is the threshold and "+", so the long tail reads "30+"; points in groups of three
+// digits.
+class PlayerRatingPanel : public engine::Component {
  public:
   static constexpr int32_t kDefaultPlaceThreshold = 30;
   static std::string PlaceText(int32_t place, int32_t threshold = kDefaultPlaceThreshold);
   static std::string PointsText(int64_t points);
+  int32_t _placeThreshold = kDefaultPlaceThreshold;
+
+  void Init(const RatingProfile& ratingProfile);
+  // No place yet reads as a dash.
+  void SetPlace(int32_t place);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  engine::Text* _pointsText = nullptr;
+  engine::Text* _placeText = nullptr;
+  CarromPlayerPanel* _playerPanel = nullptr;
+};
+
+// The points' icon of the ratings: the stakes' one where carrom is played for stakes, else the
+// arena's.
+enum class RatingPointsTypes { Arena = 10, Bets = 20 };
+struct RatingPoints {
+  std::string pointsSprite;
+  RatingPointsTypes type = RatingPointsTypes::Arena;
+};
+struct CarromRatingSettings {
+  std::string _defaultSprite = "emoji:⭐";
+  std::vector<RatingPoints> _list{{"emoji:🏟", RatingPointsTypes::Arena}, {"emoji:🪙", RatingPointsTypes::Bets}};
+  // The first entry of that type's sprite, else the default.
+  const std::string& GetPointsSpriteByType(RatingPointsTypes type) const;
+};
+
+class CarromRatingPointsSpriteChanger : public engine::Component {
+ public:
+  CarromRatingSettings _ratingSettings;
+  // The carrom bets model of the screen the icon is on, when it holds stakes.
+  void Apply(const std::shared_ptr<BetsModel>& betsModel);
+
+ protected:
+  void OnShown() override;
+
+ private:
+  engine::Image* _targetImage = nullptr;
+  std::shared_ptr<BetsModel> _betsModel;
 };
 
 // A ratings tab: the active one cannot be pressed and shows its text in the main colour with its
@@ -48,9 +95,7 @@ class RatingsTabButton : public engine::Component {
 
 class CarromRatingScrollItemView : public engine::Component, public Widgets::IItemView<RatingProfile> {
  public:
-  engine::Text* _placeText = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::Text* _pointsText = nullptr;
+  PlayerRatingPanel* _playerRatingPanel = nullptr;
   // Backgrounds of the first places, in order.
   std::vector<engine::SceneObject*> _placeBgs;
   // The outline of the signed-in player's own line.

@@ -29,6 +29,7 @@
 
 VORL_PART_BINDING(Vorl::Widgets::CarromRatingsOsaListAdapter);
 VORL_PART_BINDING(Vorl::MiniGames::MiniGamesResultTextInfoPanel);
+VORL_PART_BINDING(Vorl::MiniGames::PlayerRatingPanel);
 
 namespace Vorl::MiniGames {
 
@@ -204,8 +205,12 @@ void CarromBetsGameResultScreenView::OnRatings() {
 // ---- Ratings
 
 engine::Routine CarromRatingsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  const auto back = [self] {
+    if (auto screen = std::static_pointer_cast<CarromRatingsScreen>(self.lock())) screen->GoBack();
+  };
   if (const auto* given = std::any_cast<Network::RatingsInfo>(&parameter)) {
-    if (auto* view = _view()) view->Initialize(*given);
+    if (auto* view = _view()) view->Initialize(given->dailyTop, given->monthlyTop, back);
   } else {
     MiniGamesController* controller = ResultController(_links);
     if (!controller || !controller->enabled()) {
@@ -214,13 +219,14 @@ engine::Routine CarromRatingsScreen::OnShowing(UI::ProgressStatePtr state, std::
     }
     auto answer = std::make_shared<Network::ResponseState<Network::GetRatingsResponse>>();
     co_await controller->GetMiniGameRatingsRequest(answer, kCarromGame);
-    if (answer->isFailed() || !answer->result() || !answer->result()->result) {
+    const std::shared_ptr<Network::RatingsInfo> ratingsInfo = answer->result() ? answer->result()->ratingsInfo : nullptr;
+    if (answer->isFailed() || !ratingsInfo) {
       Logg::LogError(kRatingsError);
       answer->SetError(kRatingsError);
       GoBack();
       co_return;
     }
-    if (auto* view = _view()) view->Initialize(*answer->result()->result);
+    if (auto* view = _view()) view->Initialize(ratingsInfo->dailyTop, ratingsInfo->monthlyTop, back);
   }
   co_await UI::AScreenViewModel<CarromRatingsScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
@@ -248,11 +254,16 @@ void CarromRatingsScreen::OnRatingScreenShow() {
   UI::FrameworkStatistics::Send("mini_games_show", "CarromRatingsScreen", "");
 }
 
-void CarromRatingsScreenView::Initialize(const Network::RatingsInfo& ratings) {
-  _dayTop = ratings.dailyTop ? ratings.dailyTop->players : std::vector<RatingProfile>{};
-  _monthTop = ratings.monthlyTop ? ratings.monthlyTop->players : std::vector<RatingProfile>{};
-  _ownDay = ratings.dailyTop && ratings.dailyTop->currentUser ? *ratings.dailyTop->currentUser : RatingProfile{};
-  _ownMonth = ratings.monthlyTop && ratings.monthlyTop->currentUser ? *ratings.monthlyTop->currentUser : RatingProfile{};
+void CarromRatingsScreenView::Initialize(const std::shared_ptr<Network::RatingList>& dayTop,
+                                         const std::shared_ptr<Network::RatingList>& monthTop, std::function<void()> onExitButton) {
+  _onExitButton = std::move(onExitButton);
+  _dayTop = dayTop ? dayTop->players : std::vector<RatingProfile>{};
+  _monthTop = monthTop ? monthTop->players : std::vector<RatingProfile>{};
+  _ownDay = dayTop && dayTop->currentUser ? *dayTop->currentUser : RatingProfile{};
+  _ownMonth = monthTop && monthTop->currentUser ? *monthTop->currentUser : RatingProfile{};
+  // The own line's points icon woke before the screen had its model.
+  if (auto* icon = _playerRatingPanel->sceneObject()->FindComponentInChildren<CarromRatingPointsSpriteChanger>(true))
+    icon->Apply(betsModel());
   ChangeStateByButton(false);
   if (auto* model = _viewModel()) model->OnRatingScreenShow();
 }
@@ -281,10 +292,8 @@ void CarromRatingsScreenView::ChangeStateByButton(bool isMonthlyTop) {
   else _monthTabButton->SetInteractable(!isMonthlyTop);
   const std::vector<RatingProfile>& list = GetTop(isMonthlyTop);
   const RatingProfile& own = GetCurrentUserByTop(isMonthlyTop);
-  _playerRatingPanel->SetActive(IsShowPlayerPanel(list));
-  // No place yet reads as a dash.
-  _ownPlaceText->SetText(own.place > 0 ? PlayerRatingPanel::PlaceText(own.place) : std::string("-"));
-  _ownPointsText->SetText(PlayerRatingPanel::PointsText(own.points));
+  _playerRatingPanel->sceneObject()->SetActive(IsShowPlayerPanel(list));
+  _playerRatingPanel->Init(own);
   _emptyHint->SetActive(list.empty());
   InitScroll(list);
   UI::FrameworkStatistics::Send("mini_games_button_click", "ratingsButton", "CarromRatingsScreenView",
@@ -304,8 +313,18 @@ void CarromRatingsScreenView::OnElementPressed(const RatingProfile& profile) {
   if (auto* model = _viewModel()) model->OpenProfileScreen(profile);
 }
 
-void CarromRatingsScreenView::OnBack() {
-  if (auto* model = _viewModel()) model->GoBack();
+void CarromRatingsScreenView::OnBackButtonPressed() {
+  if (_onExitButton) _onExitButton();
+}
+
+std::shared_ptr<BetsModel> CarromRatingsScreenView::betsModel() const {
+  auto* model = _viewModel();
+  return model ? model->betsModel() : nullptr;
+}
+
+std::shared_ptr<BetsModel> CarromRatingsScreen::betsModel() const {
+  MiniGamesController* controller = ResultController(_links);
+  return controller ? controller->GetBetsModel(kCarromGame) : nullptr;
 }
 
 }  // namespace Vorl::MiniGames

@@ -21,6 +21,8 @@ class CarromRatingsOsaListAdapter;
 }
 
 namespace Vorl::MiniGames {
+class BetsModel;
+class PlayerRatingPanel;
 
 struct CarromGameResultsShowParameters {
   CarromPlayer opponent;
@@ -122,11 +124,13 @@ class CarromRatingsScreen : public UI::AScreenViewModel<CarromRatingsScreenView>
   // Each time the lists show: the preference and the statistic.
   void OnRatingScreenShow();
   uint64_t ownUserId() const;
+  std::shared_ptr<BetsModel> betsModel() const;
 };
 
 class CarromRatingsScreenView : public UI::AScreenView<CarromRatingsScreen> {
  public:
-  void Initialize(const Network::RatingsInfo& ratings);
+  void Initialize(const std::shared_ptr<Network::RatingList>& dayTop, const std::shared_ptr<Network::RatingList>& monthTop,
+                  std::function<void()> onExitButton);
   void OnDayTopButtonPressed() { ChangeStateByButton(false); }
   void OnMonthTopButtonPressed() { ChangeStateByButton(true); }
   void ChangeStateByButton(bool isMonthlyTop);
@@ -137,19 +141,20 @@ class CarromRatingsScreenView : public UI::AScreenView<CarromRatingsScreen> {
   const std::vector<RatingProfile>& shown() const { return _shown; }
   bool isMonthlyTop() const { return _isMonthlyTop; }
   uint64_t ownUserId() const;
+  // The carrom stakes, which choose the points' icon.
+  std::shared_ptr<BetsModel> betsModel() const;
 
  private:
   void InitScroll(const std::vector<RatingProfile>& ratingList);
   void OnElementPressed(const RatingProfile& profile);
-  VORL_BUTTON(_backButton, OnBack());
+  void OnBackButtonPressed();
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_dayTabButton, OnDayTopButtonPressed());
   VORL_BUTTON(_monthTabButton, OnMonthTopButtonPressed());
   VORL_DECLARED_PART(Widgets::CarromRatingsOsaListAdapter, _listAdapter);
   VORL_PART(engine::SceneObject, _emptyHint);
-  VORL_PART(engine::SceneObject, _playerRatingPanel);
-  VORL_PART(engine::Text, _ownPlaceText);
-  VORL_PART(engine::Text, _ownPointsText);
-  void OnBack();
+  VORL_DECLARED_PART(PlayerRatingPanel, _playerRatingPanel);
+  std::function<void()> _onExitButton;
   std::vector<RatingProfile> _dayTop, _monthTop, _shown;
   RatingProfile _ownDay, _ownMonth;
   bool _isMonthlyTop = false;

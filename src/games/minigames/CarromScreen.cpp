@@ -1,5 +1,6 @@
 #include "games/minigames/CarromScreen.h"
 
+#include "core/reactive/CoroutinesHost.h"
 #include "games/minigames/CarromResultScreens.h"
 
 #include <algorithm>
@@ -502,6 +503,7 @@ void CarromScreenView::PlaceStriker(float localOffset) {
   engine::Vector2 at;
   // A striker on another piece or off the board shows where the finger put it but takes no aim.
   _isStrikerPlacedCorrectly = _container->TryPlaceStriker(_local, std::clamp(localOffset, -1.0f, 1.0f), at);
+  _boardView.ForceStrikerPos(at);
   _strikerAimView.dragEnabled = _isStrikerPlacedCorrectly;
   _boardView.SetStrikerHighlight(_isStrikerPlacedCorrectly ? Carrom::Visual::HighlightColor::Yellow : Carrom::Visual::HighlightColor::Red);
   if (_slideSound.Moved(_boardView.mapping().GamePosToTexturePos(at), engine::Time::unscaledTime()))
@@ -643,12 +645,17 @@ void CarromScreenView::StartTurn() {
   _topPanel->StopTurnTimers();
   const bool mine = _container->IsPlayersTurn(_local);
   if (!mine) {
+    _boardView.ForceStrikerPos(std::nullopt);
     _strikerAimView.HideAim();
     _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
+    StopChipsShine();
   }
   // The striker stands where the slider is (a shot still playing places it when it ends).
   _isStrikerPlacedCorrectly = false;
-  if (mine) PlaceStriker(_strikerPositionerView->currentStrikerPos());
+  if (mine) {
+    PlaceStriker(_strikerPositionerView->currentStrikerPos());
+    if (!_chipsShineRoutine.IsRunning()) StartChipsShine();
+  }
   _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
   _turnRunning = true;
 }
@@ -659,6 +666,7 @@ void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
   if (!_container) return;
   const bool own = move.playerIndex == _playerIndex;
   _container->SetPlayerReady();
+  StopChipsShine();
   const bool queenPocketed = std::find(move.pocketed.begin(), move.pocketed.end(), Carrom::QueenId) != move.pocketed.end();
   if (queenPocketed) {
     if (own) {
@@ -717,8 +725,29 @@ void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
 
 // The player's turn again: the striker back where the slider stands, and the red piece's hint
 // when only one own piece is left.
+void CarromScreenView::StartChipsShine() {
+  StopChipsShine();
+  _chipsShineRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(ChipsShineRoutine());
+}
+
+void CarromScreenView::StopChipsShine() {
+  if (_chipsShineRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_chipsShineRoutine);
+  _chipsShineRoutine = {};
+}
+
+engine::Routine CarromScreenView::ChipsShineRoutine() {
+  auto self = weak<CarromScreenView>();
+  for (;;) {
+    co_await engine::WaitSeconds(5.0f);
+    auto* v = self.get();
+    if (!v) co_return;
+    v->_boardView.RunChipsShineEffect();
+  }
+}
+
 void CarromScreenView::PrepareTurn() {
   if (!_container || !_container->IsPlayersTurn(_local)) return;
+  StartChipsShine();
   PlaceStriker(_strikerPositionerView->currentStrikerPos());
   auto* model = _viewModel();
   const int32_t playerScore = model ? model->playerScore() : 0;
@@ -730,6 +759,7 @@ void CarromScreenView::PrepareTurn() {
 }
 
 void CarromScreenView::ForgetContainer() {
+  StopChipsShine();
   _container = nullptr;
   _containerLife.reset();
   _boardView.StopPlayback();
@@ -828,6 +858,7 @@ void CarromScreenView::OnLeavePressed() {
 }
 
 void CarromScreenView::OnHide() {
+  StopChipsShine();
   _overlay.Hide();
   _overlayStep = 0;
   _aimStepOnSlideEnd = false;

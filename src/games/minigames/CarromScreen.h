@@ -135,6 +135,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 class CarromScreenView : public UI::AScreenView<CarromScreen> {
  public:
   static constexpr int kMaxPieces = CarromView::kMaxPieces;
+  const CarromView& boardView() const { return _boardView; }
+  bool chipsShineRunning() const { return _chipsShineRoutine.IsRunning(); }
   // The opponent's shot starts this long after it arrives; its aim shows for as long.
   static constexpr float kOpponentStrikerHitDelay = 0.5f;
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
@@ -199,6 +201,10 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void UpdatePlayersScore();
   void CheckStatus();
   void StartTurn();
+  // Every 5 s the shine runs over the pieces while the player's turn waits for a shot.
+  void StartChipsShine();
+  void StopChipsShine();
+  engine::Routine ChipsShineRoutine();
   void TryToFinishGame();
   void OnChatButtonPressed();
   // The board's playback and pieces for the match as it stands.
@@ -237,6 +243,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   std::shared_ptr<char> _containerLife;
   Session::GameGuid _local;
   CarromView _boardView;
+  engine::RoutineHandle _chipsShineRoutine;
   int _playedMoves = 0;
   int32_t _lastPlayedMove = 0;
   StrikerDirectionAimView _strikerAimView;

@@ -431,6 +431,7 @@ void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
   auto* model = _viewModel();
   engine::Vector2 at;
   const bool fits = _container->TryPlaceStriker(model ? model->localPlayerGuid() : _local, shift, at);
+  _boardView.ForceStrikerPos(at);
   // Aiming is on while the striker stands where it fits.
   _aimEnabled = fits && _stage == Stage::HitStriker;
   _boardView.SetStrikerHighlight(fits ? Carrom::Visual::HighlightColor::Yellow : Carrom::Visual::HighlightColor::Red);
@@ -454,6 +455,8 @@ void CarromBaseTutorialScreenView::ConfigureHitStrikerStep() {
   ResetView();
   // A striker pocketed by the last shot takes no aim until the slider places it again.
   _aimEnabled = _container->GetPiecePosition(Carrom::StrikerId).has_value();
+  // The pocket to aim for pulses.
+  if (_aimEnabled) _boardView.ShowTutorialPocketSelection();
   ShowOverlay(_secondVersion ? std::string("ostrel_carrom_tutor_hit_striker_hint_txt") : _hitStrikerShowSettings.localizationKey,
               _hitStrikerShowSettings.defaultText, _board->sceneObject());
 }
@@ -488,6 +491,7 @@ void CarromBaseTutorialScreenView::OnMovePredicted(const CarromBaseTutorialGameC
   const bool blackLeft = _container && _container->blackChipsLeftCount() > 0;
   if (!blackLeft && model) model->SetTutorialStepComplete(kAimStep);
   _exitButton->SetInteractable(blackLeft);
+  _boardView.HideTutorialPocketSelection();
   ++_shots;
   // The board plays the shot and keeps its final positions until it is built again.
   CarromViewMove shot;
@@ -512,6 +516,7 @@ void CarromBaseTutorialScreenView::OnMovePredicted(const CarromBaseTutorialGameC
 
 void CarromBaseTutorialScreenView::Finish() {
   _stage = Stage::Finished;
+  _boardView.HideTutorialPocketSelection();
   if (auto* model = _viewModel()) {
     model->SetTutorialStepComplete(kBaseTutorialStep);
     model->SetTutorialStepComplete(kBaseTutorialStepV2);

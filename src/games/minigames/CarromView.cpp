@@ -80,11 +80,18 @@ struct CarromView::Playback {
 };
 
 CarromView::CarromView() = default;
-CarromView::~CarromView() = default;
+CarromView::~CarromView() {
+  _chipsShineTween.Kill(false);
+  _pocketSelectionTween.Kill(false);
+}
 
 void CarromView::Init(engine::SceneObject* board, engine::SceneObject* pieceTemplate, CarromViewParameters parameters) {
   _parameters = std::move(parameters);
   _playback.reset();
+  if (board) {
+    if (engine::SceneObject* shine = board->FindChild("_chipsShine", true)) _chipsShine = shine->weak();
+    if (engine::SceneObject* selection = board->FindChild("_selection", true)) _pocketSelection = selection->weak();
+  }
   if (!_pieces.empty() || !board || !pieceTemplate) return;
   for (int id = 0; id < kMaxPieces; ++id) {
     engine::SceneObject* piece = engine::Instantiate(pieceTemplate, board);
@@ -92,6 +99,52 @@ void CarromView::Init(engine::SceneObject* board, engine::SceneObject* pieceTemp
     piece->SetActive(false);
     _pieces.push_back(piece);
   }
+}
+
+void CarromView::RunChipsShineEffect() {
+  _chipsShineTween.Kill(false);
+  engine::SceneObject* shine = _chipsShine.get();
+  if (!shine) return;
+  shine->SetActive(true);
+  if (auto* rect = engine::RectTransform::Of(shine)) {
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({_mapping.pictureSize * 0.2f, _mapping.pictureSize * 1.6f});
+  }
+  // The band runs from a board's width left of the centre to one right of it.
+  const auto place = [weak = _chipsShine, width = _mapping.pictureSize](float offset) {
+    engine::SceneObject* band = weak.get();
+    auto* rect = band ? engine::RectTransform::Of(band) : nullptr;
+    if (rect) rect->SetAnchoredPosition({offset * width, 0});
+  };
+  place(-1);
+  _chipsShineTween = engine::Tweens::Value(-1, 1, 0.8f, place).OnComplete([weak = _chipsShine] {
+    if (engine::SceneObject* band = weak.get()) band->SetActive(false);
+  });
+}
+
+bool CarromView::chipsShineRunning() const { return _chipsShineTween.IsActive(); }
+
+void CarromView::ShowTutorialPocketSelection() {
+  HideTutorialPocketSelection();
+  engine::SceneObject* selection = _pocketSelection.get();
+  auto* picture = selection ? selection->FindComponent<engine::Image>() : nullptr;
+  if (!selection) return;
+  selection->SetActive(true);
+  if (!picture) return;
+  picture->SetAlpha(1);
+  _pocketSelectionTween = engine::Tweens::Fade(picture, 0, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void CarromView::HideTutorialPocketSelection() {
+  _pocketSelectionTween.Kill(false);
+  if (engine::SceneObject* selection = _pocketSelection.get()) selection->SetActive(false);
+}
+
+bool CarromView::tutorialPocketSelectionShown() const {
+  engine::SceneObject* selection = _pocketSelection.get();
+  return selection && selection->isActive();
 }
 
 bool CarromView::isPlaying() const { return _playback && !_playback->held; }
@@ -114,6 +167,8 @@ std::vector<std::optional<engine::Vector2>> CarromView::DrawnPositions() const {
 }
 
 void CarromView::ShowPredictedMove(CarromViewMove move) {
+  // The shot takes the striker from the player's hand.
+  _forcedStrikerPos.reset();
   auto playback = std::make_unique<Playback>();
   playback->predicted = true;
   playback->startedAt = engine::Time::unscaledTime();
@@ -127,6 +182,7 @@ void CarromView::ShowPredictedMove(CarromViewMove move) {
 }
 
 void CarromView::CorrectPredictionWithMove(CarromViewMove move, float startMoveDelay) {
+  _forcedStrikerPos.reset();
   const double now = engine::Time::unscaledTime();
   const bool replacesPrediction = _playback && _playback->predicted && _playback->move.moveNum == move.moveNum;
   auto playback = std::make_unique<Playback>();
@@ -207,6 +263,7 @@ void CarromView::Update() {
       } else if (_parameters.staticPosProvider) {
         at = _parameters.staticPosProvider(id);
       }
+      if (id == Carrom::StrikerId && _forcedStrikerPos && !_playback) at = _forcedStrikerPos;
     }
     piece->SetActive(at.has_value());
     if (!at) continue;

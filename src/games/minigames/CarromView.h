@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
 #include "games/carrom_rules/CarromTypes.h"
 #include "games/carrom_rules/RulesSettings.h"
 #include "games/carrom_rules/physics/MoveTypes.h"
@@ -110,6 +112,17 @@ class CarromView {
   void SetQueenHighlight(Carrom::Visual::HighlightColor color) { _queenHighlight = color; }
   Carrom::Visual::HighlightColor strikerHighlight() const { return _strikerHighlight; }
   Carrom::Visual::HighlightColor queenHighlight() const { return _queenHighlight; }
+  // While the local player places the striker it is drawn here, wherever the board has it; none
+  // gives it back to the board.
+  void ForceStrikerPos(std::optional<engine::Vector2> position) { _forcedStrikerPos = position; }
+  const std::optional<engine::Vector2>& forcedStrikerPos() const { return _forcedStrikerPos; }
+  // One sweep of the shine across the pieces (the board's "_chipsShine"), 0.8 s from left to right.
+  void RunChipsShineEffect();
+  bool chipsShineRunning() const;
+  // The tutorial's pocket marker (the board's "_selection"): it pulses until hidden.
+  void ShowTutorialPocketSelection();
+  void HideTutorialPocketSelection();
+  bool tutorialPocketSelectionShown() const;
   CarromBoardMapping& mapping() { return _mapping; }
   const CarromBoardMapping& mapping() const { return _mapping; }
 
@@ -133,6 +146,11 @@ class CarromView {
   float _toldUpTo = -1;
   Carrom::Visual::HighlightColor _strikerHighlight = Carrom::Visual::HighlightColor::Unknown;
   Carrom::Visual::HighlightColor _queenHighlight = Carrom::Visual::HighlightColor::Unknown;
+  std::optional<engine::Vector2> _forcedStrikerPos;
+  engine::Weak<engine::SceneObject> _chipsShine;
+  engine::Weak<engine::SceneObject> _pocketSelection;
+  engine::Tween _chipsShineTween;
+  engine::Tween _pocketSelectionTween;
 };
 
 }  // namespace Vorl::MiniGames

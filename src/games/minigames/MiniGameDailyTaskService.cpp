@@ -169,22 +169,29 @@ void MiniGameDailyTaskService::GetTaskReward(const TaskDataPtr& taskData, std::f
   Statistic::Send(LogKeys::tasksPopupClick, "reward_button", std::to_string(taskId));
 }
 
+// The super prize's request: the game type's own address; a missing or unsuccessful answer fails
+// the task.
+engine::Routine MiniGameDailyTaskService::CollectSuperPrizeRequest(BackendConnection* backend, std::string gameType,
+                                                                   Merovint::Utils::ProgressStatePtr state) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::CarromGetSuperPrizeResponse>>(1);
+  if (backend) {
+    Network::CarromGetSuperPrizeRequest prize;
+    prize.gametype = gameType;
+    co_await backend->SendServerRequestAsync<Network::CarromGetSuperPrizeRequest, Network::CarromGetSuperPrizeResponse>(child, prize);
+  }
+  if (!backend || child->isFailed() || !child->result()) {
+    Logg::LogError("DailyReward receiving prize error!");
+    state->OnFailed("DailyReward receiving prize error!");
+  }
+}
+
 void MiniGameDailyTaskService::CollectSuperPrize(std::function<void()> onComplete) {
   BackendConnection* backend = _backendConnection;
   std::weak_ptr<char> life = _life;
-  const std::string gameType = _gameType;
-  auto request = std::make_shared<Merovint::Utils::FunctionalTask>([backend, gameType](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
-    auto child = state->SubProgressWithResult<std::shared_ptr<Network::CarromGetSuperPrizeResponse>>(1);
-    if (backend) {
-      Network::CarromGetSuperPrizeRequest prize;
-      prize.gametype = gameType;
-      co_await backend->SendServerRequestAsync<Network::CarromGetSuperPrizeRequest, Network::CarromGetSuperPrizeResponse>(child, prize);
-    }
-    if (!backend || child->isFailed() || !child->result()) {
-      Logg::LogError("DailyReward receiving prize error!");
-      state->OnFailed("DailyReward receiving prize error!");
-    }
-  });
+  auto request = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [backend, gameType = _gameType](Merovint::Utils::ProgressStatePtr state) {
+        return CollectSuperPrizeRequest(backend, gameType, std::move(state));
+      });
   request->Start(
       [this, life, onComplete = std::move(onComplete)] {
         if (life.expired()) return;

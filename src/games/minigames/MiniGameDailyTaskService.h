@@ -9,9 +9,11 @@
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/MiniGameRecords.h"
 #include "data/config/IHintInfoProvider.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
@@ -78,6 +80,8 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
   void CollectSuperPrize(std::function<void()> onComplete);
 
  private:
+  static engine::Routine CollectSuperPrizeRequest(Network::BackendConnection* backend, std::string gameType,
+                                                  Merovint::Utils::ProgressStatePtr state);
   void OnProgress(const Network::Events::MiniGameCarromDailyTaskProgress& event);
   void OnShowPopup(const Network::Events::CarromShowPopup& event);
   // The server's offers: the game-mode choice, and the way to the bottle game with a player.

@@ -96,6 +96,22 @@ struct GameModeModel {
   std::string title;
   bool isDefault = false;
   bool isCurrent = false;
+
+  // A mode as the configuration lists it; the default one starts as the current one.
+  static std::shared_ptr<GameModeModel> FromData(const Config::GameMode& gameModeData) {
+    auto mode = std::make_shared<GameModeModel>();
+    mode->modeType = gameModeData.modeType;
+    mode->title = gameModeData.title;
+    mode->isDefault = gameModeData.isDefault;
+    mode->isCurrent = gameModeData.isDefault;
+    return mode;
+  }
+  static std::vector<std::shared_ptr<GameModeModel>> FromMany(const std::vector<Config::GameMode>& gameModesData) {
+    std::vector<std::shared_ptr<GameModeModel>> modes;
+    modes.reserve(gameModesData.size());
+    for (const Config::GameMode& gameModeData : gameModesData) modes.push_back(FromData(gameModeData));
+    return modes;
+  }
 };
 
 class GameModesModel {

@@ -1,9 +1,13 @@
 #include "games/minigames/MiniGamesLobbyScreen.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -18,6 +22,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::MiniGames {
 
@@ -53,6 +58,12 @@ void MiniGamesLobbyScreen::InitializeView() {
   auto* view = _view();
   if (!view) return;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  if (IsAppWithSpyGame()) {
+    view->InitWithSelector([self](const std::string& gameType) {
+      if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock())) screen->LaunchGame(gameType);
+    });
+    return;
+  }
   view->InitWitSlider(LobbyGames(), [self](const Config::MiniGameData* game) {
     if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock())) screen->OnSliderPlayPressed(game);
   });
@@ -117,7 +128,18 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
     GoToWebGameScreen(gameType);
     return;
   }
-  // The spy room is offered by editions this app is not.
+  if (gameType == "spyfall" && IsAppWithSpyGame()) OpenSpyRoom();
+}
+
+bool MiniGamesLobbyScreen::IsAppWithSpyGame() {
+  // The spy game's module on, and the mini games' own list offering it.
+  const auto games = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  return GameConfig::ModuleEnabled<Config::SpyGameConfig>() && GameConfig::ModuleConfig<Config::SpyGameConfig>() != nullptr &&
+         games && games->ContainsGame("spyfall");
+}
+
+void MiniGamesLobbyScreen::OpenSpyRoom() {
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenSpyRoomScreen({}, "fromMeta", "");
 }
 
 void MiniGamesLobbyScreen::GoToWebGameScreen(const std::string& gameType) {
@@ -160,9 +182,43 @@ void MiniGamesLobbyScreenView::GoBack() {
 void MiniGamesLobbyScreenView::InitWitSlider(std::vector<Config::MiniGameData> gamesData,
                                              std::function<void(const Config::MiniGameData*)> onPlay) {
   _onSliderPlayPressed = std::move(onPlay);
+  InitializeMiniGamesSlider(std::move(gamesData));
+}
+
+void MiniGamesLobbyScreenView::InitWithSelector(std::function<void(const std::string&)> onGamePressed) {
+  _onGamePressed = std::move(onGamePressed);
+  if (!_gameModeSlider) _gameModeSlider = sceneObject()->FindComponentInChildren<MiniGameModeSlider>(true);
+  if (_gameModeSlider) _gameModeSlider->sceneObject()->SetActive(false);
+  _playButton->sceneObject()->SetActive(false);
+  if (!_lobbyGameSelector) return;
+  if (!_selectorButtonsBound) {
+    _selectorButtonsBound = true;
+    auto self = weak<MiniGamesLobbyScreenView>();
+    for (const auto& [name, game] : {std::pair<const char*, const char*>{"_vorlButton", "bottle"}, {"_spyButton", "spyfall"}}) {
+      engine::SceneObject* object = _lobbyGameSelector->FindChild(name, true);
+      if (auto* button = object ? object->FindComponent<engine::Button>() : nullptr)
+        button->onClick.AddListener([self, chosen = std::string(game)] {
+          if (auto* v = self.get()) v->OnGamePressed(chosen);
+        });
+    }
+  }
+  _lobbyGameSelector->SetActive(true);
+}
+
+void MiniGamesLobbyScreenView::OnGamePressed(const std::string& gameName) {
+  TryHideHardLockTutorial();
+  if (_onGamePressed) _onGamePressed(gameName);
+}
+
+bool MiniGamesLobbyScreenView::selectorShown() const { return _lobbyGameSelector && _lobbyGameSelector->isActive(); }
+
+void MiniGamesLobbyScreenView::InitializeMiniGamesSlider(std::vector<Config::MiniGameData> gamesData) {
   _games = gamesData;
+  if (_lobbyGameSelector) _lobbyGameSelector->SetActive(false);
+  _playButton->sceneObject()->SetActive(true);
   if (!_gameModeSlider) _gameModeSlider = sceneObject()->FindComponentInChildren<MiniGameModeSlider>(true);
   if (!_gameModeSlider) return;
+  _gameModeSlider->sceneObject()->SetActive(true);
   auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
   _gameModeSlider->Initialize(std::move(gamesData), record ? record->imgUrl : std::string());
 }

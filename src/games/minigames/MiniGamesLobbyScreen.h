@@ -21,6 +21,7 @@ namespace Vorl {
 class MiniGamesController;
 }
 
+
 namespace Vorl::MiniGames {
 
 struct MiniGamesLobbyShowParameters {
@@ -47,6 +48,10 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   void GoToCarromLobby(const std::string& from);
   void GoToWebGameScreen(const std::string& gameType);
   void GoPreviousScreen();
+  // The options offer the spy game (its module on and the mini games listing it): the lobby then
+  // chooses between the bottle room and the spy room.
+  static bool IsAppWithSpyGame();
+  void OpenSpyRoom();
   // The games the lobby offers, in the configuration's order (those the controller knows).
   std::vector<Config::MiniGameData> LobbyGames() const;
 
@@ -57,6 +62,11 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
 class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
  public:
   void InitWitSlider(std::vector<Config::MiniGameData> gamesData, std::function<void(const Config::MiniGameData*)> onPlay);
+  // The bottle-or-spy choice in place of the slider; `onGamePressed` takes the game chosen.
+  void InitWithSelector(std::function<void(const std::string&)> onGamePressed);
+  void InitializeMiniGamesSlider(std::vector<Config::MiniGameData> gamesData);
+  void OnGamePressed(const std::string& gameName);
+  bool selectorShown() const;
   void TryShowHardLockTutorial();
   void TryHideHardLockTutorial();
   bool hardLockShown() const;
@@ -75,6 +85,10 @@ class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
   VORL_BUTTON(_backButton, GoBack());
   VORL_BUTTON(_playButton, OnPlayButtonPressed());
   VORL_PART(engine::SceneObject, _hardLockTutorial);
+  // The bottle-or-spy choice: its "_vorlButton" and "_spyButton".
+  VORL_OPTIONAL_PART(engine::SceneObject, _lobbyGameSelector);
+  std::function<void(const std::string&)> _onGamePressed;
+  bool _selectorButtonsBound = false;
   MiniGameModeSlider* _gameModeSlider = nullptr;
   void GoBack();
 

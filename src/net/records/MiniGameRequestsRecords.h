@@ -120,9 +120,9 @@ class GetRatingsRequest : public ServerRequestBase {
 VORL_RECORD_DERIVED(GetRatingsRequest, ServerRequestBase, VORL_FIELD(gameType), VORL_FIELD(gameVersions))
 
 struct GetRatingsResponse {
-  std::shared_ptr<RatingsInfo> result;
+  std::shared_ptr<RatingsInfo> ratingsInfo;
 };
-VORL_RECORD(GetRatingsResponse, VORL_FIELD(result))
+VORL_RECORD(GetRatingsResponse, VORL_FIELD_AS(ratingsInfo, "result"))
 
 class SetCurrentStrikerRequest : public ServerRequestBase {
  public:

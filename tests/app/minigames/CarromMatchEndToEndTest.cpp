@@ -82,6 +82,13 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
+  // A text inside one named part of the screen.
+  std::string TextIn(const std::string& part, const std::string& name) const {
+    auto* inside = Part(part);
+    auto* object = inside ? inside->FindChild(name, true) : nullptr;
+    auto* text = object ? object->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
   // The start-up routes made again with the carrom world as it stands, then the bets lobby.
   void ToBetsLobby() {
     world.options.miniGames = games.ModuleParameters();
@@ -232,12 +239,13 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(bets->tokenAmount().value(), 3000);
   ASSERT_TRUE(bets->GetCurrentBet(false));
   EXPECT_EQ(bets->GetCurrentBet(false)->betId, 1u) << "the stake the balance reaches";
-  EXPECT_EQ(TextOf("_tokensText"), "3000");
+  EXPECT_EQ(TextOf("_tokensAmount"), "3000");
   EXPECT_FALSE(Part("_dailyTaskTutorialPanel")->isActive()) << "no task is done yet";
 
-  // Two presses: one search, one start.
+  // Two presses and a start straight after: one search, one start.
   Press("_playButton");
   Press("_playButton");
+  if (auto* lobby = dynamic_cast<MiniGames::CarromBetsLobbyScreen*>(uiManager->currentScreen())) lobby->GoToMatchmakingScreen();
   const int coinsBefore = Played(Sound::carromFlyingCoins);
   ASSERT_GE(coinsBefore, 0) << "the app's sounds are there";
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
@@ -269,6 +277,12 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock runs";
   EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
   EXPECT_GT(view->topPanel()->player()->turnTimer()->fill(), 0.0f);
+  // The player holds the striker where the slider put it, and the pieces shine now and then.
+  ASSERT_TRUE(view->boardView().forcedStrikerPos().has_value());
+  EXPECT_TRUE(view->chipsShineRunning());
+  ASSERT_TRUE(StepUntil([&] { return view->boardView().chipsShineRunning(); }, 60 * 6)) << "a sweep within 5 s";
+  EXPECT_TRUE(Part("_chipsShine")->isActive());
+  ASSERT_TRUE(StepUntil([&] { return !Part("_chipsShine")->isActive(); }, 60)) << "a sweep takes 0.8 s";
   const int32_t before = container->rules().LastMoveNum();
   // A pull back from the striker, as a finger does it.
   auto* striker = engine::RectTransform::Of(Part("_striker"));
@@ -376,13 +390,13 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   // Back to the bets lobby, on to the ratings and back.
   Press("_exitButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
-  EXPECT_EQ(TextOf("_tokensText"), "2500");
+  EXPECT_EQ(TextOf("_tokensAmount"), "2500");
   Press("_ratingsButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
   auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
   ASSERT_TRUE(ratings);
   ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
-  EXPECT_EQ(TextOf("_ownPlaceText"), "30+");
+  EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
 }
@@ -440,7 +454,11 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   view->Hide();
   ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
   EXPECT_FALSE(Part("_dailyRewardBadge")->isActive()) << "nothing left to take";
-  EXPECT_EQ(TextOf("_tokensText"), "3300");
+  // The balance counts up from the old one to the new.
+  const std::string counting = TextOf("_tokensAmount");
+  EXPECT_NE(counting, "3300");
+  EXPECT_GE(std::stoll(counting), 3000);
+  ASSERT_TRUE(StepUntil([&] { return TextOf("_tokensAmount") == "3300"; }, 300));
 }
 
 // The bets lobby's token shop, with a store that sells the sandbox's token packs and a server that
@@ -537,7 +555,7 @@ TEST_F(CarromTokenShopEndToEndTest, APackIsBoughtOnceAPressAndItsTokensComeWithT
 
   Shop()->HideClick();
   ASSERT_TRUE(StepUntil([&] { return !Shop(); }, 300));
-  EXPECT_EQ(TextOf("_tokensText"), "9000");
+  EXPECT_EQ(TextOf("_tokensAmount"), "9000");
 }
 
 // The first task done points out the task button over everything else; its press takes the hint
@@ -762,7 +780,7 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   Press("_exitButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
   EXPECT_EQ(bets->tokenAmount().value(), 3500) << "paid once";
-  EXPECT_EQ(TextOf("_tokensText"), "3500");
+  EXPECT_EQ(TextOf("_tokensAmount"), "3500");
   // The back key leaves the stakes for the lobby, as their exit button does, not for the result.
   engine::Engine::Step(30);
   platform::BackKey::NotifyPressed();
@@ -912,6 +930,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   EXPECT_EQ(Played(Sound::carromStrikerSliderMove), slideBefore + 1) << "a quick drag sounds once: the slider rests 0.3 s";
   ASSERT_EQ(view->stage(), Stage::HitStriker);
   EXPECT_TRUE(view->overlayShown());
+  EXPECT_TRUE(Part("_selection")->isActive()) << "the pocket to aim for pulses";
   const int32_t black = container->FirstBlackPieceId();
   ASSERT_GE(black, 0);
   ASSERT_TRUE(container->GetPiecePosition(black));
@@ -922,6 +941,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   const engine::Vector2 striker = CentreOf("_striker");
   Drag(striker, {striker.x - 70.0f, striker.y});
   EXPECT_TRUE(view->isPlaying()) << "the shot plays at once";
+  EXPECT_FALSE(Part("_selection")->isActive()) << "the pulse stops with the shot";
   EXPECT_EQ(view->shots(), 1);
   EXPECT_GT(container->blackChipsLeftCount(), 0);
   engine::Engine::Step(60 * 2);
@@ -1088,7 +1108,7 @@ TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhere
   ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
   EXPECT_FALSE(ratings->isMonthlyTop());
   EXPECT_TRUE(Part("_playerRatingPanel")->isActive());
-  EXPECT_EQ(TextOf("_ownPlaceText"), "30+");
+  EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
   EXPECT_EQ(engine::Preferences::GetInt("ratingScreenShown"), 1);
   EXPECT_EQ(tabs(), 1);
   EXPECT_FALSE(Part("_dayTabButton")->FindComponent<engine::Button>()->interactable()) << "the active tab";

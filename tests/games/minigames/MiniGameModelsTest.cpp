@@ -76,6 +76,14 @@ TEST_F(MiniGameModelsTest, ModesServersAndRewards) {
   EXPECT_TRUE(modes->gameModes[0]->isDefault && modes->gameModes[0]->isCurrent);
   EXPECT_EQ(modes->imgUrl, "img");
   EXPECT_EQ(modes->GetCurrentGameMode(), modes->gameModes[0]);
+  // A configuration mode taken one by one: the default is the current one.
+  const auto listed = GameModeModel::FromMany(
+      {Vorl::Config::GameMode{"a", "A", false}, Vorl::Config::GameMode{"b", "B", true}});
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]->title, "A");
+  EXPECT_FALSE(listed[0]->isCurrent);
+  EXPECT_TRUE(listed[1]->isDefault && listed[1]->isCurrent);
+  EXPECT_TRUE(GameModeModel::FromMany({}).empty());
   modes->SwitchCurrentGameMode("other");
   EXPECT_FALSE(modes->gameModes[0]->isCurrent);
   EXPECT_EQ(modes->GetCurrentGameMode(), modes->gameModes[0]) << "none marked: the default";

@@ -408,10 +408,10 @@ TEST_F(MiniGamesControllerTest, TheRatingsRulesAndStrikerRequestsCarryTheirKeys)
   LoadOptions();
   auto top = Run<Network::GetRatingsResponse>([&](auto s) { return controller->GetMiniGameRatingsRequest(s, "carrom"); });
   ASSERT_TRUE(top->isSuccess()) << top->error();
-  ASSERT_TRUE(top->result() && top->result()->result && top->result()->result->dailyTop);
-  EXPECT_EQ(top->result()->result->dailyTop->players.size(), 3u);
-  ASSERT_TRUE(top->result()->result->dailyTop->currentUser);
-  EXPECT_EQ(top->result()->result->dailyTop->currentUser->place, 40);
+  ASSERT_TRUE(top->result() && top->result()->ratingsInfo && top->result()->ratingsInfo->dailyTop);
+  EXPECT_EQ(top->result()->ratingsInfo->dailyTop->players.size(), 3u);
+  ASSERT_TRUE(top->result()->ratingsInfo->dailyTop->currentUser);
+  EXPECT_EQ(top->result()->ratingsInfo->dailyTop->currentUser->place, 40);
   EXPECT_EQ(server.LastRequest("api/games_home/getTop")->Json()["gameVersions"], nlohmann::json::array({1}));
 
   auto rules = Run<Network::GetMiniGameRulesSettingsResponse>([&](auto s) { return controller->GetMiniGameRulesSettingsRequest(s, "carrom"); });

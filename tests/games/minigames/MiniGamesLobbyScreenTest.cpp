@@ -70,6 +70,7 @@ TEST_F(MiniGamesLobbyScreenTest, TheSliderPagesAndTabsMoveTogetherAndAComingSoon
   auto* slider = view->gameModeSlider();
   ASSERT_TRUE(slider && slider->_miniGamesScroll && slider->_togglePanel);
   Step();
+  EXPECT_FALSE(view->selectorShown()) << "the options offer no spy game";
   const auto& pages = slider->_miniGamesScroll->pages();
   const auto& tabs = slider->_togglePanel->tabs();
   ASSERT_EQ(pages.size(), 3u);
@@ -125,6 +126,28 @@ TEST_F(MiniGamesLobbyScreenTest, TheSliderPagesAndTabsMoveTogetherAndAComingSoon
   EXPECT_EQ(pages[0]->title(), "Bottle");
   EXPECT_EQ(view->currentPage(), 0);
   EXPECT_EQ(slider->_miniGamesScroll->_pager->pagesCount(), 2) << "a pooled page is no page of the pager";
+}
+
+// Where the options offer the spy game, the lobby is a choice of the bottle room and the spy room.
+TEST_F(MiniGamesLobbyScreenTest, WithTheSpyGameTheLobbyChoosesBetweenTheBottleAndTheSpyRoom) {
+  auto& registry = Vorl::Config::ModulesConfig::instance();
+  registry.UpdateModules({{"spy_game", true, {R"({})"}}});
+  EXPECT_FALSE(MiniGamesLobbyScreen::IsAppWithSpyGame()) << "the spy module alone: the mini games do not list it";
+  registry.UpdateModules({{"spy_game", true, {R"({})"}},
+                          {"mini_games", true, {R"({"imgUrl":"","miniGames":[{"gameType":"spyfall","gameTitle":"Spy","isEnabled":true}]})"}}});
+  ASSERT_TRUE(MiniGamesLobbyScreen::IsAppWithSpyGame());
+  auto* screen = Show<MiniGamesLobbyScreen>(Vorl::MiniGames::MiniGamesLobbyShowParameters{});
+  ASSERT_TRUE(screen);
+  auto* view = dynamic_cast<MiniGamesLobbyScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  Step();
+  EXPECT_TRUE(view->selectorShown());
+  ASSERT_TRUE(view->gameModeSlider());
+  EXPECT_FALSE(view->gameModeSlider()->sceneObject()->isActive()) << "the selector stands in for the slider";
+  auto* spy = ButtonOf(view->sceneObject(), "_spyButton");
+  ASSERT_TRUE(spy);
+  spy->Click();
+  EXPECT_EQ(Sent("click_button|playButton|MiniGamesLobbyScreen|spyfall"), 1);
 }
 
 }  // namespace

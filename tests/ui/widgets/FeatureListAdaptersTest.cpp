@@ -15,6 +15,7 @@
 #include "engine/ui/UiLayout.h"
 #include "games/minigames/CarromBetsScrollItemView.h"
 #include "games/minigames/CarromRatingScrollItemView.h"
+#include "games/minigames/MiniGameModels.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/FeatureListTestSupport.h"
 #include "social/relations/AdvancedRelationsAdapter.h"
@@ -284,10 +285,39 @@ TEST_F(FeatureListAdaptersTest, RatingRowsMarkTheFirstPlacesAndShowNamesAsTyped)
   EXPECT_TRUE(first->_placeBgs[0]->isActive());
   EXPECT_FALSE(first->_placeBgs[1]->isActive());
   for (auto* bg : fifth->_placeBgs) EXPECT_FALSE(bg->isActive());
-  EXPECT_EQ(first->_nameText->renderedText(), "<b>Max</b>") << "shown as typed";
-  EXPECT_FALSE(first->_nameText->showsMarkup());
-  EXPECT_EQ(first->_pointsText->text(), "1 500");
-  EXPECT_EQ(fifth->_placeText->text(), "5");
+  const auto textOf = [](Vorl::MiniGames::CarromRatingScrollItemView* row, const char* name) {
+    engine::SceneObject* object = row->sceneObject()->FindChild(name, true);
+    return object ? object->FindComponent<engine::Text>() : nullptr;
+  };
+  ASSERT_TRUE(textOf(first, "_nameText") && textOf(first, "_pointsText") && textOf(fifth, "_placeText"));
+  EXPECT_EQ(textOf(first, "_nameText")->renderedText(), "<b>Max</b>") << "shown as typed";
+  EXPECT_FALSE(textOf(first, "_nameText")->showsMarkup());
+  EXPECT_EQ(textOf(first, "_pointsText")->text(), "1 500");
+  EXPECT_EQ(textOf(fifth, "_placeText")->text(), "5");
+  // The row's own threshold: 0 shows every place; no place yet reads as a dash.
+  ASSERT_TRUE(fifth->_playerRatingPanel);
+  fifth->_playerRatingPanel->SetPlace(31);
+  EXPECT_EQ(textOf(fifth, "_placeText")->text(), "30+");
+  fifth->_playerRatingPanel->_placeThreshold = 0;
+  fifth->_playerRatingPanel->SetPlace(31);
+  EXPECT_EQ(textOf(fifth, "_placeText")->text(), "31");
+  fifth->_playerRatingPanel->SetPlace(0);
+  EXPECT_EQ(textOf(fifth, "_placeText")->text(), "-");
+  // The points' icon: the stakes' one when carrom has stakes, the arena's otherwise, the default
+  // for a type the settings do not list.
+  using Vorl::MiniGames::RatingPointsTypes;
+  Vorl::MiniGames::CarromRatingSettings settings;
+  settings._list = {{"emoji:🏟", RatingPointsTypes::Arena}};
+  EXPECT_EQ(settings.GetPointsSpriteByType(RatingPointsTypes::Arena), "emoji:🏟");
+  EXPECT_EQ(settings.GetPointsSpriteByType(RatingPointsTypes::Bets), settings._defaultSprite);
+  auto* icon = first->sceneObject()->FindComponentInChildren<Vorl::MiniGames::CarromRatingPointsSpriteChanger>(true);
+  ASSERT_NE(icon, nullptr);
+  auto stakes = std::make_shared<Vorl::MiniGames::BetsModel>(nullptr);
+  icon->Apply(stakes);
+  EXPECT_EQ(icon->sceneObject()->FindComponent<engine::Image>()->sprite(), "emoji:🏟");
+  stakes->bets.Add(std::make_shared<Vorl::MiniGames::BetModel>());
+  icon->Apply(stakes);
+  EXPECT_EQ(icon->sceneObject()->FindComponent<engine::Image>()->sprite(), "emoji:🪙");
   // Places past the threshold read as the threshold and "+"; a threshold of 0 shows every place.
   using Vorl::MiniGames::PlayerRatingPanel;
   const struct {

@@ -79,9 +79,18 @@ TEST_F(FeatureListPanelsTest, SliderArrowsFollowTheCurrentStake) {
   std::vector<BetItem> bets;
   for (int i = 0; i < 4; ++i) bets.push_back(std::make_shared<Vorl::MiniGames::BetModel>());
   bets[2]->isCurrent = true;
+  // The first card: short figures, its own colour, and a logo colour that does not parse.
+  bets[0]->prizeValue = 2500;
+  bets[0]->chargeValue = 999;
+  bets[0]->bgColor = "#ff0000";
+  bets[0]->bgShineColor = "not a colour";
   std::vector<BetItem> selected;
   int plays = 0;
-  slider->Init({bets, [&] { ++plays; }, [&](const BetItem& bet) { selected.push_back(bet); }});
+  Vorl::MiniGames::BetsLobbyScreenViewParams params;
+  params.betsList = bets;
+  params.onPlayButton = [&] { ++plays; };
+  params.onBetSelected = [&](const BetItem& bet) { selected.push_back(bet); };
+  slider->Init(params);
   EXPECT_FALSE(slider->_leftButton->interactable()) << "both arrows rest while the pager moves to the current stake";
   Step(70);
   ASSERT_EQ(selected.size(), 1u);
@@ -103,6 +112,18 @@ TEST_F(FeatureListPanelsTest, SliderArrowsFollowTheCurrentStake) {
   EXPECT_FALSE(slider->_leftButton->interactable());
   auto* card = FindOnRoot<Vorl::MiniGames::CarromBetsScrollItemView>(slider->_osaList->list()->ViewForIndex(0));
   ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->_prizeText->text(), "2K");
+  EXPECT_EQ(card->_chargeText->text(), "999");
+  ASSERT_NE(card->_background, nullptr);
+  EXPECT_EQ(card->_background->color(), engine::Color(1, 0, 0));
+  engine::SceneObject* logoBg = card->sceneObject()->FindChild("_bgImage", true);
+  ASSERT_NE(logoBg, nullptr);
+  const engine::Color templateColour = logoBg->FindComponent<engine::Image>()->color();
+  card->_betLogo->Init("", "#00ff00");
+  EXPECT_EQ(logoBg->FindComponent<engine::Image>()->color(), engine::Color(0, 1, 0));
+  card->_betLogo->Init("", "not a colour");
+  EXPECT_EQ(logoBg->FindComponent<engine::Image>()->color(), engine::Color(0, 1, 0)) << "a colour that does not parse leaves it";
+  EXPECT_NE(templateColour, engine::Color(0, 1, 0));
   card->OnPressed();
   EXPECT_EQ(plays, 1) << "a stake press starts the game";
 }

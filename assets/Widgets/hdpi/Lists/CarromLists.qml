@@ -31,6 +31,21 @@ Column {
                     }
                     opacity: enabled ? 1 : 0.6
                     MouseArea { anchors.fill: parent }
+                    Rectangle {
+                        objectName: "_background"
+                        property var components: ["Image"]
+                        anchors { fill: parent; margins: 3 }
+                        radius: Theme.radiusLarge - 3
+                        color: "transparent"
+                    }
+                    Item {
+                        objectName: "_betLogo"
+                        property var components: ["RemoteImageWithColoredBg"]
+                        width: 76; height: 76
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                        Rectangle { objectName: "_bgImage"; property var components: ["Image"]; anchors.fill: parent; radius: 38; color: "#33ffffff" }
+                        Image { objectName: "_logoImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+                    }
                     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } text: "🎯"; font.pixelSize: 56 }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 92 }
@@ -70,7 +85,7 @@ Column {
             spacing: 6
             clip: true; reuseItems: true; cacheBuffer: 0
             delegate: ListRow {
-                property var components: ["CarromRatingScrollItemView"]
+                property var components: ["CarromRatingScrollItemView", "PlayerRatingPanel"]
                 width: ListView.view ? ListView.view.width : 0
                 height: 56
                 Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.panelSoft }
@@ -84,13 +99,36 @@ Column {
                     color: Theme.textOnLight
                     font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                 }
-                Text {
-                    objectName: "_nameText"
+                Item {
+                    objectName: "_playerPanel"
+                    property var components: ["CarromPlayerPanel"]
+                    width: parent.width - 200; height: 30
                     anchors { left: parent.left; leftMargin: 64; verticalCenter: parent.verticalCenter }
-                    color: Theme.textOnLight
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                    Row {
+                        objectName: "_nameWithIcons"
+                        property var components: ["NameWithIcons"]
+                        spacing: 4
+                        width: parent.width
+                        Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+                        Text {
+                            objectName: "_nameText"
+                            width: Math.min(implicitWidth, parent.width - 4)
+                            elide: Text.ElideRight
+                            color: Theme.textOnLight
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                        }
+                        Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+                    }
+                }
+                VImage {
+                    id: ratingPointsIcon
+                    objectName: "_pointsIcon"
+                    property var components: ["Image", "CarromRatingPointsSpriteChanger"]
+                    width: 22; height: 22
+                    anchors { right: ratingPoints.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
                 }
                 Text {
+                    id: ratingPoints
                     objectName: "_pointsText"
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     color: Theme.accent
