@@ -264,8 +264,12 @@ TEST_F(HelixTryTest, TheFinishWaitsForEveryFloorAndReportsAWinOnce) {
   settings.listLevelConfiguration = {OnePackLevel()};
   settings.layouts = {gap};
   IngameManager manager(settings);
+  EXPECT_FALSE(manager.completedLevelEffects().active);
   while (!manager.reported() && manager.time() < 20) manager.Step(1.0 / 60, false, 0.5f);
   ASSERT_TRUE(manager.reported());
+  // The celebration plays at the platform the ball bounces on.
+  EXPECT_TRUE(manager.completedLevelEffects().active);
+  EXPECT_FLOAT_EQ(manager.completedLevelEffects().root.y, static_cast<float>(manager.ball().platformY));
   EXPECT_EQ(manager.reportedScore(), 1);
   EXPECT_LE(manager.view().levelProgressImg, 1.0f);
   EXPECT_EQ(manager.view()._counter, "1");
