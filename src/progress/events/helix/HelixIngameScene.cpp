@@ -268,7 +268,7 @@ void HelixIngameScene::Draw() {
     s.inner = 0.05f;
     s.outer = kRingOuter;
     s.height = kPieceHeight;
-    s.y = level.platformY - kPieceHeight * 0.5f;
+    s.y = m.platformY() - kPieceHeight * 0.5f;
     s.turnDegrees = m.platformRotator().eulerY;
     platform[k % 2].push_back(s);
   }

@@ -389,13 +389,13 @@ void IngameManager::StepBall(double dt) {
   }
 
   // The finish: only once every floor exists.
-  if (IsCreatedAllHelix() && _level.platformY >= _ball.y) {
+  if (IsCreatedAllHelix() && platformY() >= _ball.y) {
     _ball.isStopControl = true;
     _ball.platformBounce = true;
-    _ball.platformY = _level.platformY;
-    _ball.y = _level.platformY;
+    _ball.platformY = platformY();
+    _ball.y = platformY();
     // The camera rests on the platform, however far the last step went below it.
-    _ball.targetY = std::max(_ball.targetY, static_cast<double>(_level.platformY));
+    _ball.targetY = std::max(_ball.targetY, static_cast<double>(platformY()));
     _ball.currentJumpVelocity = _ball.jumpVelocity;
     CountPassedHelixAmount();
     CompleteLevel();

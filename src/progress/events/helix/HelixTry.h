@@ -151,14 +151,6 @@ struct EffectInstance {
   int plays = 0;
 };
 
-// A scene object's place as the try sets it: its position, its turn about the tower's axis and
-// its scale.
-struct HelixTransform {
-  engine::Vector3 position;
-  float eulerY = 0;
-  engine::Vector3 localScale{1, 1, 1};
-};
-
 // The finish celebration: its effects share one root, at the finish platform, off until the
 // level is completed.
 struct CompletedLevelEffects {
@@ -351,11 +343,14 @@ class IngameManager : private IngameManagerState {
   const HelixMaterial& BrokenPieceMaterial() const { return _level.brokenPieceMaterial; }
   const SoundClip& backgroundMusic() const { return _level.level.backgroundMusicClip; }
   // The finish platform's place under the last floor, and where the next floor will stand.
-  engine::Vector3 FinishPlatformTrans() const { return {0, _level.platformY, 0}; }
+  engine::Vector3 FinishPlatformTrans() const { return _level.finishPlatformTrans.position; }
+  float platformY() const { return _level.finishPlatformTrans.position.y; }
   // The tower root, what turns (the floors hang from it), and the pole on it, as long as the tower.
   HelixTransform rotatorRootTrans() const { return {{0, 0, 0}, _towerAngle}; }
   HelixTransform rotatorTrans() const {
-    return {{0, -_level.poleLength * 0.5f, 0}, _towerAngle, {1, _level.poleLength, 1}};
+    HelixTransform pole = _level.rotatorTrans;
+    pole.eulerY = _towerAngle;
+    return pole;
   }
   engine::Vector3 nextHelixPosition() const { return {0, _nextHelixY, 0}; }
   const PlayerController& ball() const { return _ball; }
