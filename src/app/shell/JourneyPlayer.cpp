@@ -195,6 +195,11 @@ void JourneyPlayer::Update() {
   }
   if (!_finished && step.kind != StepKind::Pause && Now() - _stepStarted > step.seconds) {
     switch (step.kind) {
+      case StepKind::HoldUntilGone:
+        if (_dragFrame >= 0)
+          return Fail("still shown after " + std::to_string(static_cast<int>(step.seconds)) + " s: " +
+                      Describe(step.targets[1]));
+        [[fallthrough]];
       case StepKind::Tap:
       case StepKind::Drag:
       case StepKind::Hold:
@@ -260,7 +265,8 @@ void JourneyPlayer::BeginStep(const Step& step) {
   }
   Logg::Log("[Journey] Step " + std::to_string(_next + 1) + " (line " + std::to_string(step.line) + "): " + step.source);
   const bool acts = step.kind == StepKind::Tap || step.kind == StepKind::Type || step.kind == StepKind::Enter ||
-                    step.kind == StepKind::Drag || step.kind == StepKind::Hold || step.kind == StepKind::Back;
+                    step.kind == StepKind::Drag || step.kind == StepKind::Hold || step.kind == StepKind::HoldUntilGone ||
+                    step.kind == StepKind::Back;
   if (acts) TakePicture(kLastStepPicture);
 }
 
@@ -312,6 +318,31 @@ bool JourneyPlayer::Play(const Step& step) {
       if (Now() < _holdUntil) return false;
       engine::PointerEvents::SendPointerUp(_dragFrom);
       return true;
+    }
+    case StepKind::HoldUntilGone: {
+      if (_dragFrame < 0) {
+        const auto point = TapPointOf(step.targets.front());
+        if (!point) return false;
+        _dragFrom = *point;
+        _finger = PulsingFinger{Now(), step.hold, step.every};
+        _fingerDown = true;
+        engine::PointerEvents::SendPointerDown(_dragFrom);
+        _dragFrame = 0;
+        return false;
+      }
+      if (!IsShown(step.targets[1])) {
+        if (_fingerDown) engine::PointerEvents::SendPointerUp(_dragFrom);
+        _fingerDown = false;
+        return true;
+      }
+      // Pressed again where it was first: the finger comes back to the same spot.
+      const bool down = _finger.Down(Now());
+      if (down != _fingerDown) {
+        if (down) engine::PointerEvents::SendPointerDown(_dragFrom);
+        else engine::PointerEvents::SendPointerUp(_dragFrom);
+        _fingerDown = down;
+      }
+      return false;
     }
     case StepKind::Type:
       return engine::UiProbe::TypeText(step.text);

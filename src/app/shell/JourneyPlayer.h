@@ -84,6 +84,8 @@ class JourneyPlayer : public engine::Component {
   int _dragFrame = -1;
   engine::Vector2 _dragFrom;
   float _holdUntil = 0;
+  PulsingFinger _finger;  // a hold until gone
+  bool _fingerDown = false;
   // A sandbox step's request to the test backend, while it runs.
   std::unique_ptr<engine::WebRequest> _sandboxRequest;
   std::vector<Whenever> _whenever;

@@ -1,5 +1,6 @@
 #include "app/shell/JourneyScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -123,6 +124,17 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
       why = "a drag goes up, down, left or right";
       return false;
     }
+  } else if (verb == "hold" && n == 10 && word(2, "until") && word(3, "gone") && word(5, "pressing") && word(7, "of") &&
+             word(8, "every")) {
+    const auto press = Number(t[6]), every = Number(t[9]);
+    if (!press || !every || *press <= 0 || *every < *press) {
+      why = "a hold until gone presses a number of seconds of every so many";
+      return false;
+    }
+    step.kind = StepKind::HoldUntilGone;
+    step.targets = {TargetOf(t[1]), TargetOf(t[4])};
+    step.hold = *press;
+    step.every = *every;
   } else if (verb == "hold" && n == 3) {
     const auto seconds = Number(t[2]);
     if (!seconds || *seconds <= 0) {
@@ -224,6 +236,11 @@ Script ParseScript(const std::string& text) {
     script.steps.push_back(std::move(step));
   }
   return script;
+}
+
+bool PulsingFinger::Down(float now) const {
+  if (every <= 0 || press >= every) return true;
+  return std::fmod(std::max(0.0f, now - start), every) < press;
 }
 
 }  // namespace Vorl::Journeys

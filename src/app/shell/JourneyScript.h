@@ -7,6 +7,10 @@
 //   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
 //   drag NAME|"TEXT" by DX DY                   drag from the part across DX and up DY (layout units)
 //   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
+//   hold NAME|"TEXT" until gone NAME|"TEXT" pressing SECONDS of every SECONDS
+//                                    press the part for the first seconds of every period, let
+//                                    go for the rest, until the second part no longer shows
+//                                    (a tower turned a little each time a ball hops once a period)
 //   back                             the back key (once no dialog a whenever closes shows)
 //   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)
 //   wait dialog NAME                 until a dialog of that type is shown
@@ -41,6 +45,7 @@ enum class StepKind {
   Enter,
   Drag,
   Hold,
+  HoldUntilGone,
   Back,
   WaitScreen,
   WaitDialog,
@@ -67,12 +72,14 @@ struct Step {
   int line = 0;
   std::string source;
   StepKind kind = StepKind::Pause;
-  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more
+  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more; a
+                                // hold until gone: the part held, then the part that goes
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
                                 // (a whenever's dialog); the sandbox's control path
   int count = 1;                // wait log
   float dx = 0, dy = 0;         // drag, layout units with y up
-  float hold = 0;               // hold: seconds the finger stays down
+  float hold = 0;               // hold: seconds the finger stays down; a hold until gone: of each
+  float every = 0;              // period of this many seconds
   float seconds = 0;            // wait SECONDS; else the time-out
 };
 
@@ -85,5 +92,14 @@ struct Script {
 constexpr float kDefaultTimeout = 10.0f;
 
 Script ParseScript(const std::string& text);
+
+// The finger of a hold until gone: down for `press` seconds of every `every`, from the start.
+struct PulsingFinger {
+  float start = 0;
+  float press = 1;
+  float every = 1;
+  bool Down(float now) const;
+};
+
 
 }  // namespace Vorl::Journeys

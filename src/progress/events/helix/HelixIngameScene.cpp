@@ -86,8 +86,8 @@ void HelixIngameScene::OnCreated() {
   parts.BindOptional(_exitPanel, "_exitPanel");
   parts.BindOptional(_yesBtn, "_yesBtn");
   parts.BindOptional(_noBtn, "_noBtn");
-  _soundSource = sceneObject()->MakeComponent<engine::AudioSource>();
-  _musicSource = sceneObject()->MakeComponent<engine::AudioSource>();
+  _sources.soundSource = sceneObject()->MakeComponent<engine::AudioSource>();
+  _sources.musicSource = sceneObject()->MakeComponent<engine::AudioSource>();
 }
 
 void HelixIngameScene::Start() {
@@ -103,8 +103,8 @@ void HelixIngameScene::Start() {
               std::to_string(score) + " floors");
     if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowHelixReward(score, isWin);
   };
-  _soundSource->SetMute(_manager->sound().soundOff);
-  _musicSource->SetMute(_manager->sound().musicOff);
+  _sources.soundSource->SetMute(_manager->sound().soundOff);
+  _sources.musicSource->SetMute(_manager->sound().musicOff);
   if (_exitPanel) _exitPanel->SetActive(false);
   if (_world) {
     _world->SetEmitter(kHelixCoinSparks, engine::Color::FromBytes(255, 220, 80), 0.6f, 2.2f);
@@ -171,25 +171,25 @@ void HelixIngameScene::Draw() {
   const BuiltLevel& level = m.level();
   // Sounds and music.
   auto& sound = _manager->sound();
-  _soundSource->SetMute(sound.IsSoundOff());
-  _musicSource->SetMute(sound.IsMusicOff());
-  for (SoundId id : sound.pending) _soundSource->PlayOneShot(HelixClipOf(id));
+  _sources.soundSource->SetMute(sound.IsSoundOff());
+  _sources.musicSource->SetMute(sound.IsMusicOff());
+  for (SoundId id : sound.pending) _sources.soundSource->PlayOneShot(HelixClipOf(id));
   sound.pending.clear();
   if (sound.musicPlaying && !_musicStarted) {
     _musicStarted = true;
-    _musicSource->SetClip(sound.musicClip);
-    _musicSource->SetLoop(true);
-    _musicSource->SetVolume(0);
-    _musicSource->Play();
+    _sources.musicSource->SetClip(sound.musicClip);
+    _sources.musicSource->SetLoop(true);
+    _sources.musicSource->SetVolume(0);
+    _sources.musicSource->Play();
   }
-  if (_musicStarted) _musicSource->SetVolume(sound.musicVolume);
+  if (_musicStarted) _sources.musicSource->SetVolume(sound.musicVolume);
   if (_musicStarted && sound.musicPaused != _musicPaused) {
     _musicPaused = sound.musicPaused;
-    if (_musicPaused) _musicSource->Pause();
-    else _musicSource->UnPause();
+    if (_musicPaused) _sources.musicSource->Pause();
+    else _sources.musicSource->UnPause();
   }
   if (_musicStarted && !sound.musicPlaying) {
-    _musicSource->Stop();
+    _sources.musicSource->Stop();
     _musicStarted = false;
     _musicPaused = false;
   }
@@ -268,7 +268,7 @@ void HelixIngameScene::Draw() {
     s.inner = 0.05f;
     s.outer = kRingOuter;
     s.height = kPieceHeight;
-    s.y = level.platformY - kPieceHeight * 0.5f;
+    s.y = m.platformY() - kPieceHeight * 0.5f;
     s.turnDegrees = m.platformRotator().eulerY;
     platform[k % 2].push_back(s);
   }
@@ -311,8 +311,9 @@ void HelixIngameScene::Draw() {
     }
   }
   engine::Body3D pole;
-  pole.position = {0, -level.poleLength * 0.5f, 0};
-  pole.size = {2 * kPoleRadius, level.poleLength, 2 * kPoleRadius};
+  const HelixTransform rotator = m.rotatorTrans();
+  pole.position = rotator.position;
+  pole.size = {2 * kPoleRadius * rotator.localScale.x, rotator.localScale.y, 2 * kPoleRadius * rotator.localScale.z};
   pole.color = level.rotatorMaterial.color();
   cylinders.push_back(pole);
   m.ForEachItem([&](const ItemController& item) {
@@ -343,9 +344,10 @@ void HelixIngameScene::Draw() {
     seen[index] = e.plays;
   });
   const float around = m.celebrationRotator().eulerY * kHelixSceneDegToRad;
+  const CompletedLevelEffects& celebration = m.completedLevelEffects();
   _world->SetStream(kHelixCelebration,
-                    {1.8f * std::sin(around), level.platformY + 0.8f, 1.8f * std::cos(around)},
-                    m.levelEffectsActive() ? 90.0f : 0.0f);
+                    celebration.root + engine::Vector3{1.8f * std::sin(around), 0.8f, 1.8f * std::cos(around)},
+                    celebration.active ? 90.0f : 0.0f);
   _world->SetStream(kHelixFire, m.BallPosition() + engine::Vector3{0, 0.3f, 0}, ball.fireEffectObject && ball.meshRender ? 70.0f : 0.0f);
   _world->SetBodies(engine::Scene3D::Shape::Sphere, spheres);
   _world->SetBodies(engine::Scene3D::Shape::Cylinder, cylinders);

@@ -54,8 +54,11 @@ class HelixIngameScene : public engine::Component {
   engine::SceneObject* _exitPanel = nullptr;
   engine::Button* _yesBtn = nullptr;
   engine::Button* _noBtn = nullptr;
-  engine::AudioSource* _soundSource = nullptr;
-  engine::AudioSource* _musicSource = nullptr;
+  // The sound manager's two sources on the scene's object: effects, played one-shot, and music.
+  struct {
+    engine::AudioSource* soundSource = nullptr;
+    engine::AudioSource* musicSource = nullptr;
+  } _sources;
   bool _musicStarted = false;
   bool _musicPaused = false;
   // The ball's last places, for its trail.

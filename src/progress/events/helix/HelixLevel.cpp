@@ -84,8 +84,10 @@ std::optional<BuiltLevel> BuildLevel(std::vector<LevelConfiguration> levels, int
   const float h = pieceHeight;
   const float s = static_cast<float>(verticalSpace);
   const float g = std::nearbyint(towerRootY - (firstFloorY + h));  // halves to even
-  out.poleLength = h + s * static_cast<float>(n) + g;
-  out.platformY = firstFloorY - s * static_cast<float>(n);
+  const float poleLength = h + s * static_cast<float>(n) + g;
+  out.rotatorTrans.position = {0, -poleLength * 0.5f, 0};
+  out.rotatorTrans.localScale = {1, poleLength, 1};
+  out.finishPlatformTrans.position = {0, firstFloorY - s * static_cast<float>(n), 0};
   return out;
 }
 

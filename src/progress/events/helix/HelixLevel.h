@@ -102,6 +102,14 @@ class HelixRandom {
 };
 
 // The tower of one try, as the build made it.
+// A scene object's place as the build or the try sets it: its position, its turn about the
+// tower's axis and its scale.
+struct HelixTransform {
+  engine::Vector3 position;
+  float eulerY = 0;
+  engine::Vector3 localScale{1, 1, 1};
+};
+
 struct BuiltLevel {
   LevelConfiguration level;
   int rotatingSpeed = 0;   // degrees per second
@@ -113,8 +121,8 @@ struct BuiltLevel {
   std::vector<HelixMaterial> packMaterials;
   std::vector<HelixParameterData> listHelixParameterData;  // one a floor, top to bottom
   int totalHelixAmount() const { return static_cast<int>(listHelixParameterData.size()); }
-  float poleLength = 0;    // along the pole's axis
-  float platformY = 0;     // the finish platform under the last floor
+  HelixTransform rotatorTrans;         // the pole, its length the scale along its axis
+  HelixTransform finishPlatformTrans;  // the platform under the last floor
 };
 
 // Builds the try's tower for level 1. None when no record serves the level, it has no pack, or

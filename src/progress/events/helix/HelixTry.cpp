@@ -72,6 +72,7 @@ IngameManager::IngameManager(TrySettings settings) : IngameManagerState(std::mov
   if (!built) return;
   _level = std::move(*built);
   _playable = true;
+  _completedLevelEffects.root = FinishPlatformTrans();
   _services.soundManager.musicClip = backgroundMusic().AudioClip();
   _ball.SetFallingSpeed(_level.fallingSpeedFigure);
   _platformRotator.SetRotatingSpeed(static_cast<float>(_level.rotatingSpeed));
@@ -138,25 +139,15 @@ void IngameManager::After(double seconds, std::function<void(IngameManager&)> ac
 }
 
 int PoolManager::GetHelixController() {
-  for (size_t i = 0; i < listHelixController.size(); ++i)
-    if (!listHelixController[i].active) return static_cast<int>(i);
-  listHelixController.emplace_back();
-  return static_cast<int>(listHelixController.size()) - 1;
-}
-
-ItemController& PoolManager::GetItem(std::vector<ItemController>& list, ItemType type) {
-  for (ItemController& item : list)
-    if (!item.active) return item;
-  ItemController& item = list.emplace_back();
-  item.type = type;
-  return item;
+  const HelixController& floor = TakeFromHelixPool(listHelixController, helixControllerPrefab);
+  return static_cast<int>(&floor - listHelixController.data());
 }
 
 void IngameManager::CreateNextHelix() {
   if (_helixParameterDataIndex > totalHelixAmount() - 1) return;
   int slot = _pools.GetHelixController();
   HelixController& floor = _pools.listHelixController[slot];
-  floor = HelixController{};
+  floor = _pools.helixControllerPrefab;
   floor.active = true;
   floor.y = _nextHelixY;
   floor.parameterIndex = _helixParameterDataIndex;
@@ -398,13 +389,13 @@ void IngameManager::StepBall(double dt) {
   }
 
   // The finish: only once every floor exists.
-  if (IsCreatedAllHelix() && _level.platformY >= _ball.y) {
+  if (IsCreatedAllHelix() && platformY() >= _ball.y) {
     _ball.isStopControl = true;
     _ball.platformBounce = true;
-    _ball.platformY = _level.platformY;
-    _ball.y = _level.platformY;
+    _ball.platformY = platformY();
+    _ball.y = platformY();
     // The camera rests on the platform, however far the last step went below it.
-    _ball.targetY = std::max(_ball.targetY, static_cast<double>(_level.platformY));
+    _ball.targetY = std::max(_ball.targetY, static_cast<double>(platformY()));
     _ball.currentJumpVelocity = _ball.jumpVelocity;
     CountPassedHelixAmount();
     CompleteLevel();
@@ -535,34 +526,22 @@ void IngameManager::StepFloors(double dt) {
 }
 
 void EffectManager::Create(EffectKind kind, engine::Vector3 pos) {
-  std::vector<EffectInstance>& list = kind == EffectKind::CollectCoin     ? listCollectCoinEffect
-                                      : kind == EffectKind::CollectMagnet ? listCollectMagnetEffect
-                                                                          : listPlayerExplodeEffect;
-  EffectInstance* slot = nullptr;
-  for (auto& e : list)
-    if (!e.active) {
-      slot = &e;
-      break;
-    }
-  if (!slot) slot = &list.emplace_back(EffectInstance{kind});
-  slot->active = true;
-  slot->position = pos;
-  slot->timeLeft = HelixEffectLifetime(kind);
-  slot->age = 0;
-  ++slot->plays;
+  EffectInstance& slot =
+      kind == EffectKind::CollectCoin     ? TakeFromHelixPool(listCollectCoinEffect, collectCoinEffectPrefab)
+      : kind == EffectKind::CollectMagnet ? TakeFromHelixPool(listCollectMagnetEffect, collectMagnetEffectPrefab)
+                                          : TakeFromHelixPool(listPlayerExplodeEffect, playerExplodeEffectPrefab);
+  slot.active = true;
+  slot.position = pos;
+  slot.timeLeft = HelixEffectLifetime(kind);
+  slot.age = 0;
+  ++slot.plays;
 }
 
 void EffectManager::CreateFadingHelixEffect(engine::Vector3 pos, engine::Color brokenPieceColor) {
-  FadingHelixController* slot = nullptr;
-  for (auto& r : listFadingHelixController)
-    if (!r.active) {
-      slot = &r;
-      break;
-    }
-  if (!slot) slot = &listFadingHelixController.emplace_back();
-  slot->active = true;
-  slot->position = pos;
-  slot->FadeThisHelix(brokenPieceColor);
+  FadingHelixController& slot = TakeFromHelixPool(listFadingHelixController, fadingHelixControllerPrefab);
+  slot.active = true;
+  slot.position = pos;
+  slot.FadeThisHelix(brokenPieceColor);
 }
 
 void FadingHelixController::Step(double dt) {
@@ -666,7 +645,7 @@ void IngameManager::CountPassedHelixAmount() {
 void IngameManager::CompleteLevel() {
   After(0.5, [](IngameManager& m) { m.StopMusic(0.5); });
   PlaySound(SoundId::levelCompleted);
-  _levelEffectsActive = true;
+  _completedLevelEffects.active = true;
   if (_settings.testingLevel == 0)
     engine::Preferences::SetInt(kSavedLevelKey, engine::Preferences::GetInt(kSavedLevelKey, 0) + 1);
   ReturnToVorl(true);

@@ -151,6 +151,13 @@ struct EffectInstance {
   int plays = 0;
 };
 
+// The finish celebration: its effects share one root, at the finish platform, off until the
+// level is completed.
+struct CompletedLevelEffects {
+  bool active = false;
+  engine::Vector3 root;
+};
+
 // The ring shown where a floor broke: it widens and fades out in 0.5 s.
 struct FadingHelixController {
   bool active = false;
@@ -173,13 +180,25 @@ struct FadingHelixController {
 
 // The floors, coins and magnets of the try: never destroyed, the first inactive one is handed
 // out again, a new one made only when none is free.
+// The first free object of a pool, or a new one copied from the pool's template.
+template <class T>
+T& TakeFromHelixPool(std::vector<T>& list, const T& prefab) {
+  for (T& object : list)
+    if (!object.active) return object;
+  return list.emplace_back(prefab);
+}
+
 struct PoolManager {
+  // The templates new objects are copied from.
+  HelixController helixControllerPrefab;
+  ItemController coinControllerPrefab{.type = ItemType::COIN};
+  ItemController magnetControllerPrefab{.type = ItemType::MAGNET};
   std::vector<HelixController> listHelixController;
   std::vector<ItemController> listCoinController;
   std::vector<ItemController> listMagnetController;
   int GetHelixController();  // its slot
-  ItemController& GetCoinController() { return GetItem(listCoinController, ItemType::COIN); }
-  ItemController& GetMagnetController() { return GetItem(listMagnetController, ItemType::MAGNET); }
+  ItemController& GetCoinController() { return TakeFromHelixPool(listCoinController, coinControllerPrefab); }
+  ItemController& GetMagnetController() { return TakeFromHelixPool(listMagnetController, magnetControllerPrefab); }
   template <class F>
   void ForEachItem(F&& f) {
     for (auto* list : {&listCoinController, &listMagnetController})
@@ -190,14 +209,15 @@ struct PoolManager {
     for (auto* list : {&listCoinController, &listMagnetController})
       for (const ItemController& item : *list) f(item);
   }
-
- private:
-  static ItemController& GetItem(std::vector<ItemController>& list, ItemType type);
 };
 
 // The particle effects and the fading rings, pooled the same way; an effect turns itself off
 // after its lifetime.
 struct EffectManager {
+  EffectInstance collectCoinEffectPrefab{.kind = EffectKind::CollectCoin};
+  EffectInstance collectMagnetEffectPrefab{.kind = EffectKind::CollectMagnet};
+  EffectInstance playerExplodeEffectPrefab{.kind = EffectKind::PlayerExplode};
+  FadingHelixController fadingHelixControllerPrefab;
   std::vector<EffectInstance> listCollectCoinEffect;
   std::vector<EffectInstance> listCollectMagnetEffect;
   std::vector<EffectInstance> listPlayerExplodeEffect;
@@ -262,7 +282,7 @@ struct IngameManagerState {
   int _helixParameterDataIndex = 0;
   int _passedHelixAmount = 0;
   int _brokenHelixCount = 0;
-  bool _levelEffectsActive = false;
+  CompletedLevelEffects _completedLevelEffects;
   bool _returning = false;
   bool _reported = false;
   int _reportedScore = 0;
@@ -323,7 +343,15 @@ class IngameManager : private IngameManagerState {
   const HelixMaterial& BrokenPieceMaterial() const { return _level.brokenPieceMaterial; }
   const SoundClip& backgroundMusic() const { return _level.level.backgroundMusicClip; }
   // The finish platform's place under the last floor, and where the next floor will stand.
-  engine::Vector3 FinishPlatformTrans() const { return {0, _level.platformY, 0}; }
+  engine::Vector3 FinishPlatformTrans() const { return _level.finishPlatformTrans.position; }
+  float platformY() const { return _level.finishPlatformTrans.position.y; }
+  // The tower root, what turns (the floors hang from it), and the pole on it, as long as the tower.
+  HelixTransform rotatorRootTrans() const { return {{0, 0, 0}, _towerAngle}; }
+  HelixTransform rotatorTrans() const {
+    HelixTransform pole = _level.rotatorTrans;
+    pole.eulerY = _towerAngle;
+    return pole;
+  }
   engine::Vector3 nextHelixPosition() const { return {0, _nextHelixY, 0}; }
   const PlayerController& ball() const { return _ball; }
   const CameraController& camera() const { return _camera; }
@@ -337,7 +365,7 @@ class IngameManager : private IngameManagerState {
   bool reported() const { return _reported; }
   int reportedScore() const { return _reportedScore; }
   bool reportedWin() const { return _reportedWin; }
-  bool levelEffectsActive() const { return _levelEffectsActive; }
+  const CompletedLevelEffects& completedLevelEffects() const { return _completedLevelEffects; }
   double time() const { return _time; }
   float GetHalfHelixHeight() const { return kPieceHeight * 0.5f; }
   float GetMagnetModeTime() const { return static_cast<float>(_level.level.activeMagnetTime); }

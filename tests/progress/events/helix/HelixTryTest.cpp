@@ -61,9 +61,9 @@ TEST_F(HelixTryTest, TheBuildSizesTheFirstPackAndRefusesCountsOutsideItsBounds) 
   ASSERT_TRUE(one);
   EXPECT_EQ(one->totalHelixAmount(), 15);
   EXPECT_EQ(one->listHelixParameterData[0].DeadlyPieceAmount, 0);
-  EXPECT_FLOAT_EQ(one->platformY, kFirstFloorY - 15 * 7);
+  EXPECT_FLOAT_EQ(one->finishPlatformTrans.position.y, kFirstFloorY - 15 * 7);
   // Pole: h + s*n + g, g = round(0 - (-1 + 0.5)) = round(0.5) = 0 (halves to even).
-  EXPECT_FLOAT_EQ(one->poleLength, 0.5f + 7 * 15);
+  EXPECT_FLOAT_EQ(one->rotatorTrans.localScale.y, 0.5f + 7 * 15);
   // Default ranges: falling speed 10, turning 60..79, coins 1..4.
   for (uint32_t seed = 1; seed < 200; ++seed) {
     LevelConfiguration level;
@@ -143,7 +143,7 @@ TEST_F(HelixTryTest, TheLayoutKeepsGapsAndDeadlyPiecesApartOverManySeeds) {
         EXPECT_LE(magnets, 1);
         EXPECT_LE(coins, std::min(gaps, data.CoinAmount));
       }
-      EXPECT_FLOAT_EQ(manager.level().platformY, kFirstFloorY - 7.0f * manager.totalHelixAmount());
+      EXPECT_FLOAT_EQ(manager.platformY(), kFirstFloorY - 7.0f * manager.totalHelixAmount());
     }
   }
 }
@@ -264,8 +264,12 @@ TEST_F(HelixTryTest, TheFinishWaitsForEveryFloorAndReportsAWinOnce) {
   settings.listLevelConfiguration = {OnePackLevel()};
   settings.layouts = {gap};
   IngameManager manager(settings);
+  EXPECT_FALSE(manager.completedLevelEffects().active);
   while (!manager.reported() && manager.time() < 20) manager.Step(1.0 / 60, false, 0.5f);
   ASSERT_TRUE(manager.reported());
+  // The celebration plays at the platform the ball bounces on.
+  EXPECT_TRUE(manager.completedLevelEffects().active);
+  EXPECT_FLOAT_EQ(manager.completedLevelEffects().root.y, static_cast<float>(manager.ball().platformY));
   EXPECT_EQ(manager.reportedScore(), 1);
   EXPECT_LE(manager.view().levelProgressImg, 1.0f);
   EXPECT_EQ(manager.view()._counter, "1");

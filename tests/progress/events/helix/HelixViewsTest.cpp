@@ -121,6 +121,8 @@ TEST_F(HelixViewsTest, PoolsHandOutTheFirstFreeInstanceAndTheRingFadesOut) {
   coin.active = true;
   EXPECT_EQ(pools.GetMagnetController().type, ItemType::MAGNET);
   EXPECT_EQ(pools.listCoinController.size(), 1u);
+  pools.coinControllerPrefab.rotatingSpeed = 200;
+  EXPECT_EQ(pools.GetCoinController().rotatingSpeed, 200) << "a pool grows by copies of its template";
 
   // Two coin pickups in one frame use two effects; a third after both ended reuses the first.
   EffectManager effects;
