@@ -11,7 +11,7 @@
 #include <string>
 
 #include "dialogs/DialogsCollaborators.h"
-#include "shop/payments/bank/BankPackData.h"
+#include "data/config/BankPackData.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
