@@ -27,6 +27,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/bank/BankWidgetController.h"
+#include "shop/payments/bank/OfferPackItemView.h"
 #include "ui/widgets/ProductSlotWithHint.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/framework/Gallery.h"
