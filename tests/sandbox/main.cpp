@@ -345,6 +345,9 @@ int main(int argc, char** argv) {
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
+  // The lobby's start-up promos: the super-VIP promotion and the coins sale's.
+  world.options.vipPromo = true;
+  world.options.coinsSale = true;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();
