@@ -1,6 +1,7 @@
 #include "sandbox/OptionsWorld.h"
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -507,7 +508,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
 
   // Group 3
   o["sales"] = {{"self_gift_sending_coefficient", 0.5}};
-  if (spec.coinsSale) o["sales"]["coin_sale"] = {{"finish_time", spec.serverTime + 86400}, {"percent", 30}};
+  // The sale's finish is counted by the server's clock, which runs with the wall clock.
+  if (spec.coinsSale) o["sales"]["coin_sale"] = {{"finish_time", static_cast<long long>(std::time(nullptr)) + 86400}, {"percent", 30}};
   for (int i = 1; i <= spec.userTasks; ++i)
     o["userTasks"].push_back({{"taskId", i}, {"title", "Task"}, {"inProgress", true},
                               {"subtasks", {{{"paramId", "p"}, {"count", 1}, {"total", 3}}}}});
