@@ -2,6 +2,7 @@
 // its picture is shown with a store stand-in that sells the offer's packs, as a player's phone does.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Game.h"
@@ -9,6 +10,7 @@
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "shop/payments/VipController.h"
 #include "net/records/StoreProductRecords.h"
@@ -99,8 +101,35 @@ std::shared_ptr<Game> VipTrialRecord() {
   return game;
 }
 
+// The super-VIP promotion with the store's three packs (a week, a month with a quarter off, three
+// months with 40 % off).
+std::shared_ptr<Game> VipPromoRecord() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  auto iaps = std::make_shared<Config::ProductsIaps>();
+  const std::tuple<const char*, double, double, double> packs[] = {{"vip_7", 7, 4.99, 0}, {"vip_30", 30, 9.99, 25}, {"vip_90", 90, 19.99, 40}};
+  Payments::PurchasingSkus skus;
+  std::vector<platform::PlatformStore::CatalogProduct> products;
+  for (const auto& [sku, days, price, discount] : packs) {
+    Config::VipPacksInfo pack;
+    pack.sku = sku;
+    pack.price = price;
+    pack.vipTime = days * 86400;
+    pack.discount = discount;
+    iaps->superVipPacks.push_back(pack);
+    skus.skuSuperVipIds.push_back(sku);
+    products.push_back({sku, price, "Super VIP", ""});
+  }
+  config->products = std::make_shared<Config::ProductsConfig>(iaps);
+  auto game = StoreRecord(std::move(products), skus);
+  game->vipController->SetupDependencies(nullptr, game->mobilePayments.get());
+  return game;
+}
+
 }  // namespace
 }  // namespace Vorl::UI::GallerySamples
+
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipPromoDialog, "default", Vorl::UI::GallerySamples::VipPromoRecord)
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)

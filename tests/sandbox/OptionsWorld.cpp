@@ -1,6 +1,7 @@
 #include "sandbox/OptionsWorld.h"
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -506,8 +507,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["translator_lang"] = "en";
 
   // Group 3
-  o["sales"] = {{"self_gift_sending_coefficient", 0.5},
-                {"coin_sale", {{"finish_time", spec.serverTime + 86400}, {"percent", 30}}}};
+  o["sales"] = {{"self_gift_sending_coefficient", 0.5}};
+  // The sale's finish is counted by the server's clock, which runs with the wall clock.
+  if (spec.coinsSale) o["sales"]["coin_sale"] = {{"finish_time", static_cast<long long>(std::time(nullptr)) + 86400}, {"percent", 30}};
   for (int i = 1; i <= spec.userTasks; ++i)
     o["userTasks"].push_back({{"taskId", i}, {"title", "Task"}, {"inProgress", true},
                               {"subtasks", {{{"paramId", "p"}, {"count", 1}, {"total", 3}}}}});
@@ -537,7 +539,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["leagueData"] = {{"leagueId", 4}, {"expire", 3600.5}, {"lastPlace", 12}, {"status", 1}};
   o["leftTimeForFreeSpin"] = 600;
   o["wheelPeriodHours"] = 24;
-  o["popups"] = {"league", "vip"};
+  o["popups"] = {"league"};
+  if (spec.vipPromo) o["popups"].push_back("vip");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};
   o["clan_league_rewards"] = Json::array();

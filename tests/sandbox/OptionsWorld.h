@@ -45,6 +45,11 @@ struct OptionsWorldSpec {
   nlohmann::json miniGames;
   // The "payment_shop" module's parameters in place of the empty offer list; none: empty.
   nlohmann::json paymentShop;
+  // The start-up promos the lobby opens on its own: with `vipPromo` the server's list of popups
+  // to show names "vip" (the super-VIP promotion), with `coinsSale` a coins sale of 30 % runs for
+  // a day (its promo opens). The run command's world has both; a test's world only when it asks.
+  bool vipPromo = false;
+  bool coinsSale = false;
 };
 
 // The snapshot without its envelope.

@@ -354,6 +354,9 @@ int main(int argc, char** argv) {
   if (truthOrDare) world.options.disabledModules.push_back("speakers_room");
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
+  // The lobby's start-up promos: the super-VIP promotion and the coins sale's.
+  world.options.vipPromo = true;
+  world.options.coinsSale = true;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "analytics/Statistic.h"
 #include "core/utils/text/DateTime.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
@@ -74,7 +75,9 @@ engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any pa
 }
 
 engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  Statistic::Send("coins_sale_promo_shown");
   StoreShownNow(kCoinsSalePromoShownDate);
+  if (SaleDialogView* view = _view()) view->PrepareFlyAway();
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
@@ -99,7 +102,6 @@ VORL_DIALOG_ANSWERS(UI::MagicBoxesDialogKey, MagicBoxesDialog)
 VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
 VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
 VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
-VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
 VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)
@@ -107,8 +109,6 @@ VORL_DIALOG_RESOURCE(SpecialOfferDialog, "SpecialOfferDlg", SpecialOfferDialogVi
 VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
 VORL_GALLERY_SAMPLE(VipCongratsDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
-VORL_DIALOG_RESOURCE(VipPromoDialog, "VipPromoDlg", VipPromoDialogView)
-VORL_DIALOG_ANSWERS(UI::VipPromoDialogKey, VipPromoDialog)
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWallDialog, "VipSubscriptionFeatureWallDlg", VipSubscriptionFeatureWallDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
                      VipSubscriptionFeatureWithSlideDialogView)

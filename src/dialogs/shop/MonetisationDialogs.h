@@ -9,6 +9,8 @@
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/SaleDialog.h"
+#include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
@@ -48,17 +50,10 @@ VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(RemarketingBoxDialog)
-VORL_PENDING_DIALOG_BEGIN(SaleDialog)
-  // The promo may repeat: more than 2 hours since its last show, or never shown.
-  static bool canShowByDelay();
-  // Stores the date of this show, which the delay is counted from.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(SalesX2Dialog)
 VORL_PENDING_DIALOG(SpecialOfferDialog)
 VORL_PENDING_DIALOG(VipCongratsDialog)
 VORL_PENDING_DIALOG(VipDailyRewardDialog)
-VORL_PENDING_DIALOG(VipPromoDialog)
 VORL_PENDING_DIALOG(VipSalePointGuestDialog)
 // Offers VIP to a player who picked a VIP gift without it.
 VORL_PENDING_DIALOG(VipSalePointGiftDialog)

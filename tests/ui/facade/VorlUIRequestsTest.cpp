@@ -50,6 +50,9 @@ TEST_F(VorlUITest, BarredDialogsDependOnTheScreenAtRequestTime) {
     EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), row.admitted ? 2u : 1u);
     Step();
     EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
+    // The released promo is on display now; the next row starts with none, as a second request
+    // of a dialog already shown is not filed.
+    CloseDialogs();
     released.clear();
   }
 }

@@ -1,0 +1,91 @@
+#pragma once
+// The coins sale: a percentage off every coin pack until the sale's finish. The design is the one
+// the sale's type names ("default" when none does); its shop button opens the bank. Hiding flies
+// the panel toward the offers button when the lobby has one.
+
+#include <any>
+#include <functional>
+#include <string>
+
+#include "dialogs/DialogsCollaborators.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// What the view hands its design: the percent, the seconds left at the show and the view's hide.
+struct SaleDialogContentParams : UI::ADialogContentParams {
+  int salePercent = 0;
+  int leftTime = 0;
+  std::function<void()> hide;
+};
+
+class SaleDialogView;
+
+class SaleDialog : public UI::ADialogWithStatistics<SaleDialogView> {
+ public:
+  VORL_UI_MODEL(SaleDialog)
+  static constexpr int _delayInHours = 2;
+  // The promo may repeat: more than 2 hours since its last show, or never shown.
+  static bool canShowByDelay();
+  // Stores the date of this show, which the delay is counted from.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The sale promo leaves the queue before the lighter promos.
+  int32_t queueWeight() const override { return 10; }
+  // The bank (or the store-not-ready notice) from the promo.
+  void GoToShop();
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+};
+
+class SaleDialogView : public UI::CustomVisualizationAnimatedAppearMultiDialogView<SaleDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnGoToShopPressed();
+  // Ready before the show: the fly toward the offers button's place.
+  void PrepareFlyAway();
+
+ protected:
+  std::string GetContentKey() const override;
+  std::shared_ptr<UI::ADialogContentParams> GetContentParams() const override;
+
+ private:
+  engine::Button* _goToShopButton = nullptr;
+};
+
+class SaleDialogContent : public UI::ADialogContent {
+ public:
+  // The percent's colour in the description.
+  std::string color = "#f03d6eff";
+  std::function<void()> onHide;
+
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void InsertTextValues(int salePercent);
+  void OnGoToShopPressed();
+  void Hide();
+
+  engine::Button* goToShopButton() const { return _goToShopButton; }
+  engine::Text* ribbonText() const { return _ribbonText; }
+  engine::Text* descriptionText() const { return _descriptionText; }
+  Widgets::Timer* timer() const { return _timer; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Text* _ribbonText = nullptr;
+  engine::Text* _descriptionText = nullptr;
+  Widgets::Timer* _timer = nullptr;
+  engine::Button* _goToShopButton = nullptr;
+  bool _bound = false;
+};
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,131 @@
+// The lobby's promos in a world that runs them, opened as the facade's openers open them: the
+// coins sale's promo with the sale's percent and time left, whose button opens the bank, and the
+// super-VIP promotion with the store's packs, one bought through the store stand-in and the
+// sandbox's verification.
+#include <type_traits>
+
+#include "app/Game.h"
+#include "ui/facade/VorlUI.h"
+#include "app/lobby/StoreEndToEndSupport.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/SaleDialog.h"
+#include "dialogs/shop/VipPromoDialog.h"
+#include "dialogs/shop/VipTrialDialog.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/PlatformStore.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/vip/VipPack.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/widgets/TimerBase.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::FeatureDialogs::SaleDialog;
+using Vorl::FeatureDialogs::SaleDialogContent;
+using Vorl::FeatureDialogs::SaleDialogView;
+using Vorl::FeatureDialogs::VipPromoDialog;
+using Vorl::FeatureDialogs::VipPromoDialogContent;
+using Vorl::FeatureDialogs::VipPromoDialogView;
+
+class StartupPromosEndToEndTest : public StoreEndToEndTest {
+ protected:
+  void UseWorld(bool promos) {
+    world.options.vipPromo = promos;
+    world.options.coinsSale = promos;
+    const auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    // The super-VIP sale's window runs in this world: its packs are the ones offered.
+    const nlohmann::json vips = nlohmann::json::parse(snapshot["products"]["super_vips_discount"].dump());
+    std::vector<platform::PlatformStore::CatalogProduct> catalog;
+    for (const auto& vip : vips) {
+      payments->subscriptionSkus.insert(vip.value("sku", ""));
+      payments->vipSecondsBySku[vip.value("sku", "")] = vip.value("count", 0LL);
+      catalog.push_back({vip.value("sku", ""), vip.value("price", 0.0), "Super VIP", ""});
+    }
+    sandbox::InstallPaymentRoutes(server, nlohmann::json::array(), payments);
+    paytest::UseStore(catalog);
+  }
+  void StartToLobby() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  }
+  // Opens `T` as the facade's openers do and steps until it is on display.
+  template <class T>
+  T* Open(std::string place = {}) {
+    auto* ui = initializer->game().vorlUI;
+    if constexpr (std::is_same_v<T, VipPromoDialog>) ui->CheckVipPromoDialog(place);
+    else ui->ShowDialogImmediately<T>();
+    StepUntil([&] { return Dialog<T>() != nullptr; }, 300);
+    return Dialog<T>();
+  }
+  SaleDialogContent* SaleContent() const {
+    auto* dialog = Dialog<SaleDialog>();
+    auto* view = dialog ? dynamic_cast<SaleDialogView*>(dialog->view()) : nullptr;
+    return view ? dynamic_cast<SaleDialogContent*>(view->content) : nullptr;
+  }
+  VipPromoDialogContent* PromoContent() const {
+    auto* dialog = Dialog<VipPromoDialog>();
+    auto* view = dialog ? dynamic_cast<VipPromoDialogView*>(dialog->view()) : nullptr;
+    return view ? view->GetContent() : nullptr;
+  }
+};
+
+// The sale's promo: "-30%" in the ribbon and, in the sale's colour, in the description; the timer
+// counts the day down; the shop button opens the bank and the promo goes.
+TEST_F(StartupPromosEndToEndTest, TheCoinsSalesPromoShowsItsPercentAndOpensTheBank) {
+  UseWorld(true);
+  StartToLobby();
+  ASSERT_TRUE(Open<SaleDialog>()) << "the sale's promo opens while the sale runs";
+  ASSERT_TRUE(StepUntil([&] { return SaleContent() != nullptr; }, 300)) << "the default design: the sale names no type";
+  SaleDialogContent* content = SaleContent();
+  EXPECT_EQ(content->ribbonText()->text(), "-30% off sale");
+  EXPECT_EQ(content->descriptionText()->text(),
+            "Hurry to the store! There is a <color=#f03d6eff>-30%</color> off sale there on all money packs.");
+  ASSERT_TRUE(content->timer());
+  EXPECT_TRUE(content->timer()->InProgress()) << "the sale's day is counted down";
+  content->goToShopButton()->Click();
+  EXPECT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::BankDialog>() != nullptr; }, 300)) << "the bank opens";
+  EXPECT_TRUE(StepUntil([&] { return Dialog<SaleDialog>() == nullptr; }, 300)) << "the promo goes";
+}
+
+// The promotion shows the store's packs (the super-VIP sale's while it runs); a pack bought is
+// verified once by the server, the player is congratulated, made super VIP, and the promotion goes.
+// A failed purchase gives the button back and the promotion stays.
+TEST_F(StartupPromosEndToEndTest, TheVipPromotionSellsTheStoresPacksOnce) {
+  UseWorld(true);
+  StartToLobby();
+  ASSERT_TRUE(Open<VipPromoDialog>("fromOldPromoDialogs")) << "the promotion opens while super VIP sells";
+  ASSERT_TRUE(StepUntil([&] { return PromoContent() && PromoContent()->packsAmount() == 2; }, 600)) << "both packs of the store";
+  VipPromoDialogContent* content = PromoContent();
+  Vorl::Payments::VipPack* month = content->packs()[1];
+  EXPECT_EQ(month->data().pack.sku, "vip_30");
+  EXPECT_EQ(month->data().pack.discount, 25) << "the sale's pack";
+  EXPECT_EQ(Dialog<VipPromoDialog>()->customStatRef(), "fromOldPromoDialogs_isTrialAvailable");
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  month->buyButton()->Click();
+  EXPECT_FALSE(month->buyButton()->interactable()) << "one purchase a press";
+  ASSERT_TRUE(StepUntil([&] { return month->buyButton()->interactable(); }, 900)) << "a failed purchase gives the button back";
+  EXPECT_NE(Dialog<VipPromoDialog>(), nullptr) << "and the promotion stays";
+  EXPECT_EQ(payments->credits, 0);
+
+  month->buyButton()->Click();
+  month->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the server verifies the purchase";
+  EXPECT_TRUE(StepUntil([&] { return Dialog<VipPromoDialog>() == nullptr; }, 300)) << "the promotion goes";
+  EXPECT_TRUE(StepUntil([&] { return DialogShown("VipCongratsDialog"); }, 300)) << "the player is congratulated";
+  EXPECT_TRUE(StepUntil([&] { return initializer->game().playerStats->isSuperVip(); }, 300));
+  engine::Engine::Step(60);
+  EXPECT_EQ(payments->credits, 1) << "bought once";
+}
+
+}  // namespace
+}  // namespace startup_test
