@@ -202,13 +202,13 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
   const uint64_t currency = controller ? controller->currentCurrency() : 0;
   if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(currency));
   auto self = weak<EventContestRewardProgressDialogView>();
-  if (_panel && _panel->progressView())
-    if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _panel->progressView()->SetHint(hint->FindComponent<Widgets::PopupWithText>());
   if (_panel)
     _panel->Initialize(points, static_cast<int64_t>(std::min<uint64_t>(currency, INT64_MAX)),
                        [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
                          if (auto* view = self.get()) view->OnPointPressed(point, item);
                        });
+  if (_panel && _panel->progressView())
+    if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _panel->progressView()->SetHint(hint->FindComponent<Widgets::PopupWithText>());
   engine::SceneObject* top = sceneObject()->FindChild("_topRewardPanel");
   if (auto* topPanel = top ? top->FindComponent<EventContestProgressTopRewardPanel>() : nullptr) {
     static const std::vector<Config::ProgressTopReward> kNoTopRewards;

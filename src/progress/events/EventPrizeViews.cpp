@@ -42,6 +42,18 @@ std::string EventPrizeEffectCategory(EffectType type) {
 }
 
 // The idx-th effect of the bundle in the order the factory counts them, with its kind set.
+// The first of the bundle's pets of that subtype, and how many of them it holds.
+const Pet* EventPrizeFirstPet(const PrizesBasic& prize, int subtype, int& count) {
+  const Pet* first = nullptr;
+  count = 0;
+  for (const Pet& pet : prize.pets) {
+    if (pet.subtype != subtype) continue;
+    if (!first) first = &pet;
+    ++count;
+  }
+  return first;
+}
+
 // The pet kind's tiny gallery picture over the cell's stand-in.
 void ShowEventPrizePetIcon(::RemoteRawImage* icon, const Pet* pet) {
   if (!icon || !pet) return;
@@ -142,13 +154,8 @@ void PrizeHintEffect::Init(const PrizesBasic& prize, int idx) {
 
 void PrizeHintPet::Init(const PrizesBasic& prize, int idx) {
   BindView();
-  const Pet* first = nullptr;
   int count = 0;
-  for (const Pet& pet : prize.pets) {
-    if (pet.subtype != idx) continue;
-    if (!first) first = &pet;
-    ++count;
-  }
+  const Pet* first = EventPrizeFirstPet(prize, idx, count);
   if (first) SetTitle(first->name + " — " + std::to_string(count));
   ShowEventPrizePetIcon(_petIcon, first);
 }
@@ -234,13 +241,8 @@ void PrizeHelixEffect::Init(const PrizesBasic& prize, int idx) {
 
 void PrizeHelixPet::Init(const PrizesBasic& prize, int idx) {
   BindView();
-  const Pet* first = nullptr;
   int count = 0;
-  for (const Pet& pet : prize.pets) {
-    if (pet.subtype != idx) continue;
-    if (!first) first = &pet;
-    ++count;
-  }
+  const Pet* first = EventPrizeFirstPet(prize, idx, count);
   if (count > 0) SetTitle(std::to_string(count));
   ShowEventPrizePetIcon(_petIcon, first);
 }
