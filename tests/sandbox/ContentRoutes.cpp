@@ -29,15 +29,16 @@ QImage Picture(int width, int height, uint32_t seed) {
   return image;
 }
 
-// What a picture's name says it shows: a player's photo, a league's cup, a clan's emblem, or
-// something else (gifts, items, slides).
-enum class Motif { Person, Cup, Emblem, Gem };
+// What a picture's name says it shows: a player's photo, a league's cup, a clan's emblem, a
+// country's flag, or something else (gifts, items, slides).
+enum class Motif { Person, Cup, Emblem, Flag, Gem };
 
 Motif MotifOf(const std::string& name) {
   const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
   if (has("photo") || has("avatar") || has("user") || has("face")) return Motif::Person;
   if (has("cup") || has("league") || has("trophy") || has("contest")) return Motif::Cup;
   if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
+  if (has("flag")) return Motif::Flag;
   return Motif::Gem;
 }
 
@@ -59,7 +60,7 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
   fill.setColorAt(0, backdrop[0]);
   fill.setColorAt(1, backdrop[1]);
   const qreal w = width, h = height, u = std::min(w, h);
-  if (motif != Motif::Cup && motif != Motif::Emblem) p.fillRect(QRectF(0, 0, w, h), fill);
+  if (motif != Motif::Cup && motif != Motif::Emblem && motif != Motif::Flag) p.fillRect(QRectF(0, 0, w, h), fill);
   p.setPen(Qt::NoPen);
   switch (motif) {
     case Motif::Person: {
@@ -97,6 +98,17 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
       p.drawPath(shield);
       p.setBrush(QColor(255, 255, 255, 170));
       p.drawEllipse(QPointF(w * 0.5, h * 0.45), u * 0.12, u * 0.12);
+      break;
+    }
+    case Motif::Flag: {
+      // Three bands, across or down, in colours the name picks: each country its own flag.
+      static const std::array<QColor, 7> kBands{QColor("#d7263d"), QColor("#ffffff"), QColor("#1b4fa0"), QColor("#f5c542"),
+                                                QColor("#1f9d55"), QColor("#111111"), QColor("#ff8c1a")};
+      const bool across = seed % 2 == 0;
+      for (int band = 0; band < 3; ++band) {
+        p.setBrush(kBands[(seed / 2 + static_cast<uint32_t>(band) * 3) % kBands.size()]);
+        p.drawRect(across ? QRectF(0, h * band / 3, w, h / 3 + 1) : QRectF(w * band / 3, 0, w / 3 + 1, h));
+      }
       break;
     }
     case Motif::Gem: {

@@ -16,6 +16,13 @@ AnimatedDialog {
         color: "#f6f0fb"
         Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
                text: parent.icon; font.pixelSize: 64 }
+        // The event's chest picture over the drawn stand-in.
+        VImage {
+            objectName: "_boxImage"
+            property var components: ["RawPicture", "RemoteRawImage"]
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
+            width: 88; height: 88
+        }
         Rectangle {
             objectName: "_infoButton"
             property var components: ["Button"]
@@ -32,8 +39,23 @@ AnimatedDialog {
             width: 180; height: 56
             baseColor: Theme.positive; edgeColor: Theme.positiveDark
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-            VText { objectName: "_priceText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
-                    font.bold: true; font.pixelSize: 16; wrapMode: Text.NoWrap }
+            Row {
+                anchors.centerIn: parent; anchors.verticalCenterOffset: -2
+                spacing: 6
+                VText { objectName: "_priceText"; color: "white"; anchors.verticalCenter: parent.verticalCenter
+                        font.bold: true; font.pixelSize: 16; wrapMode: Text.NoWrap }
+                // The event currency's picture over its sign.
+                Item {
+                    width: 24; height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { anchors.centerIn: parent; text: "🍬"; font.pixelSize: 18 }
+                    VImage {
+                        objectName: "_currencyImage"
+                        property var components: ["RawPicture", "RemoteRawImage"]
+                        anchors.fill: parent
+                    }
+                }
+            }
         }
     }
     Rectangle {
@@ -70,6 +92,26 @@ AnimatedDialog {
         Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 12; color: "#e6dcf2" }
         Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 12; color: Theme.gold }
         VText { objectName: "_progressText"; anchors.centerIn: parent; font.pixelSize: 14; font.bold: true; wrapMode: Text.NoWrap }
+        // The effect a full collector gives, faded once taken; a press previews it.
+        Item {
+            objectName: "_effectRemoteRawImage"
+            property var components: ["OpacityGroup"]
+            width: 56; height: 56
+            anchors { right: parent.left; rightMargin: -8; verticalCenter: parent.verticalCenter }
+            Item {
+                objectName: "_effectRewardPreview"
+                property var components: ["Button", "LeagueRewardEffect"]
+                signal clicked()
+                visible: false
+                anchors.fill: parent
+                Rectangle { anchors.fill: parent; radius: 28; color: "#f6f0fb"; border { color: Theme.gold; width: 2 } }
+                Text { anchors.centerIn: parent; text: "✨"; font.pixelSize: 26 }
+                Image { objectName: "_rarityBorder"; property var components: ["Image"]; anchors.fill: parent; visible: false }
+                Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]
+                        anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
     }
     // A listed player: photo, name as typed, points with the currency, the place once past the
     // threshold; a tap opens the profile.

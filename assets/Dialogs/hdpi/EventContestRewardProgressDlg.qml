@@ -66,6 +66,16 @@ AnimatedDialog {
                         fillMode: Image.PreserveAspectFit
                     }
                 }
+                // Where a taken reward flies from.
+                Item { objectName: "_targetRectTransform"; anchors.centerIn: parent; width: 32; height: 32 }
+                // The mark under the box pointing at its place on the bar.
+                Item {
+                    objectName: "_arrowImage"
+                    property var components: ["OpacityGroup"]
+                    width: 10; height: 10
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+                    Rectangle { anchors.centerIn: parent; width: 8; height: 8; rotation: 45; color: "#b39ddb" }
+                }
                 VText {
                     objectName: "_pointsText"
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
@@ -89,10 +99,15 @@ AnimatedDialog {
                 height: 150
                 Item {
                     objectName: "_progressView"
-                    property var components: ["EventContestProgressView"]
+                    property var components: ["Button", "EventContestProgressView"]
+                    signal clicked()
                     x: 0; y: 80; width: track.width; height: 12
                     Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 7; color: "#e6dcf2" }
-                    Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 7; color: Theme.positive }
+                    Rectangle { id: progressFill; objectName: "_progressRect"; width: 0; height: parent.height; radius: 7; color: Theme.positive }
+                    // Where the bubble of the points still missing points at: the filled part's end.
+                    Item { objectName: "_rectForHint"; x: Math.max(0, progressFill.width - 10); width: 20; height: parent.height }
+                    // The bar is thin: its press reaches a little above and below it.
+                    MouseArea { anchors { fill: parent; topMargin: -14; bottomMargin: -14 } onClicked: parent.clicked() }
                 }
                 Row {
                     id: row
@@ -210,5 +225,27 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
                 text: "Close" }
+    }
+    // The bubble of the points still missing to the next reward.
+    Rectangle {
+        objectName: "_hint"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        visible: false
+        z: 30
+        width: 260; height: 64
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 18; height: 18; rotation: 45; color: Theme.panel; x: parent.width / 2 - 9; y: parent.height / 2 - 9; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 12 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
     }
 }

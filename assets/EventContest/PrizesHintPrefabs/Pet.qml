@@ -6,6 +6,9 @@ Item {
     property var components: ["PrizeHintPet"]
     width: 320; height: 44
     Text { width: 40; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignHCenter; text: "🐾"; font.pixelSize: 26 }
+    // The pet kind's picture over its sign.
+    Image { objectName: "_petIcon"; property var components: ["RawPicture", "RemoteRawImage"]
+            width: 40; height: 40; anchors.verticalCenter: parent.verticalCenter; fillMode: Image.PreserveAspectFit }
     Text {
         objectName: "_titleText"
         x: 50; width: parent.width - 50

@@ -6,6 +6,9 @@ Item {
     property var components: ["PrizeHelixPet"]
     width: 64; height: 70
     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } text: "🐾"; font.pixelSize: 30 }
+    // The pet kind's picture over its sign.
+    Image { objectName: "_petIcon"; property var components: ["RawPicture", "RemoteRawImage"]
+            width: 44; height: 44; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } fillMode: Image.PreserveAspectFit }
     Text {
         objectName: "_titleText"
         width: parent.width

@@ -39,7 +39,7 @@ Rectangle {
             anchors { left: parent.left; leftMargin: Theme.spacingLarge; verticalCenter: parent.verticalCenter }
             Rectangle { anchors.fill: parent; radius: 8; color: "#22ffffff" }
             Text { anchors.centerIn: parent; text: "🏳️"; font.pixelSize: 44 }
-            Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
             Item { objectName: "_hintRt"; anchors.fill: parent }
             Rectangle {
                 objectName: "_flagButton"
@@ -70,7 +70,7 @@ Rectangle {
                 objectName: "_pointsIcon"
                 width: 30; height: 30
                 Text { anchors.centerIn: parent; text: "🍬"; font.pixelSize: 20 }
-                Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
             }
         }
     }
@@ -123,7 +123,7 @@ Rectangle {
             width: 32; height: 32
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             Text { anchors.centerIn: parent; text: "🍬"; font.pixelSize: 22 }
-            Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
     }
     ListView {

@@ -70,7 +70,7 @@ Rectangle {
         component LoadingFlag: Item {
             width: 72; height: 48
             Rectangle { anchors.fill: parent; radius: 6; color: "#33ffffff" }
-            Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

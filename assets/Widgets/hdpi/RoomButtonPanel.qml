@@ -170,7 +170,7 @@ Flow {
         property var components: ["EventContestButtonElementView"]
         icon: "🏆"; label: "Event"
         VImage {
-            objectName: "_image"
+            objectName: "_eventImage"
             property var components: ["RawPicture", "RemoteRawImage"]
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
             width: 44; height: 44

@@ -14,6 +14,7 @@
 #include "progress/events/EventContestHelixService.h"
 #include "progress/events/EventContestHelixTopPanel.h"
 #include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/EventContestProgressView.h"
 #include "progress/events/EventContestProgressTopRewardPanel.h"
 #include "progress/events/EventContestTasksPanel.h"
 #include "progress/events/EventContestTopChallengersPanel.h"
@@ -24,6 +25,7 @@
 #include "progress/events/PrizeFactory.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -205,6 +207,8 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
                        [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
                          if (auto* view = self.get()) view->OnPointPressed(point, item);
                        });
+  if (_panel && _panel->progressView())
+    if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _panel->progressView()->SetHint(hint->FindComponent<Widgets::PopupWithText>());
   engine::SceneObject* top = sceneObject()->FindChild("_topRewardPanel");
   if (auto* topPanel = top ? top->FindComponent<EventContestProgressTopRewardPanel>() : nullptr) {
     static const std::vector<Config::ProgressTopReward> kNoTopRewards;
@@ -306,6 +310,7 @@ namespace Vorl::FeatureDialogs {
 void EventContestDialogView::Fill(const std::string& place) {
   (void)place;
   Unsubscribe();
+  _collectorShown = false;
   EventContestDialog* model = _model();
   if (EventContestController* controller = model ? model->controller() : nullptr) {
     // The currency an opening takes and the pieces its prize brings show as they change.
@@ -390,7 +395,11 @@ void EventContestDialogView::Refresh() {
   auto* collector = collectorObject ? collectorObject->FindComponent<PieceCollectorItemView>() : nullptr;
   const Config::PieceCollector* pieces = controller ? controller->GetPieceCollectorByType(EventBoxType::First) : nullptr;
   if (collectorObject) collectorObject->SetActive(collector && pieces);
-  if (collector && pieces) collector->Initialize(*pieces);
+  if (!collector || !pieces) return;
+  // A piece arriving moves the bar and its count; the collector's picture is set as it opens.
+  if (_collectorShown) collector->UpdatePiece(*pieces);
+  else collector->Initialize(*pieces);
+  _collectorShown = true;
 }
 
 void EventContestDialogView::ShowOdds(const Config::EventBox& box, engine::Rect infoRect) {

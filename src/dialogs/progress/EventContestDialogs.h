@@ -139,6 +139,7 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   std::weak_ptr<char> _subscribedLife;
   uint64_t _currencySubscription = 0;
   uint64_t _pieceSubscription = 0;
+  bool _collectorShown = false;
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

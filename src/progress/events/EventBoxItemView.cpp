@@ -3,19 +3,36 @@
 #include <algorithm>
 #include <string>
 
+#include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/events/EventContestResourcesProvider.h"
+#include "progress/leagues/LeagueRewardEffect.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
+
+namespace {
+constexpr int kEventBoxCurrencyProduct = 63;
+
+// Loads the picture unless it is the one already shown.
+void LoadEventBoxPicture(::RemoteRawImage* image, const std::string& url) {
+  if (image && !url.empty() && image->url() != url) image->Load(url, 0.3f);
+}
+}  // namespace
 
 void EventBoxItemView::OnCreated() { Bind(); }
 
 void EventBoxItemView::Bind() {
   if (!_priceText) Widgets::BindPart(_priceText, sceneObject(), "_priceText");
+  if (!_boxImage) Widgets::BindPart(_boxImage, sceneObject(), "_boxImage");
+  if (!_currencyImage) Widgets::BindPart(_currencyImage, sceneObject(), "_currencyImage");
   if (!_infoButton)
     if (engine::SceneObject* info = sceneObject()->FindChild("_infoButton"))
       if ((_infoButton = info->FindComponent<engine::Button>())) {
@@ -32,8 +49,12 @@ void EventBoxItemView::Bind() {
   if (!_priceButton) return;
   auto self = weak<EventBoxItemView>();
   _priceButton->onClick.AddListener([self] {
-    if (auto* view = self.get(); view && view->_onGetRewardPressed) view->_onGetRewardPressed(*view);
+    if (auto* view = self.get()) view->GetRewardPressed();
   });
+}
+
+void EventBoxItemView::GetRewardPressed() {
+  if (_onGetRewardPressed) _onGetRewardPressed(*this);
 }
 
 void EventBoxItemView::Initialize(const Config::EventBox& eventBox, bool canOpen, std::function<void(EventBoxItemView&)> onGetRewardPressed,
@@ -44,7 +65,13 @@ void EventBoxItemView::Initialize(const Config::EventBox& eventBox, bool canOpen
   _onInfoPressed = std::move(onInfoPressed);
   if (_infoButton) _infoButton->sceneObject()->SetActive(_onInfoPressed && !eventBox.probability.empty());
   const uint64_t cost = eventBox.cost ? eventBox.cost->count : 0;
-  if (_priceText) _priceText->SetText("Open for 🍬 " + std::to_string(cost));
+  LoadEventBoxPicture(_boxImage, EventContestResourcesProvider::GetEventContestRemoteImageUrl(
+                                     "EventContestChest_" + std::to_string(static_cast<int>(eventBox.type))));
+  if (GameConfig::hasInstance())
+    LoadEventBoxPicture(_currencyImage, GameConfig::instance()->GetProductImageUrl(kEventBoxCurrencyProduct, ProductSize::middle));
+  if (_priceText)
+    _priceText->SetText(Utils::TextUtils::ReplaceAll(
+        LocalizationData::instance().GetString("ostrel_event_contest_dlg_price_btn_text", "Open for {amount}"), "{amount}", std::to_string(cost)));
   if (_priceButton) _priceButton->SetInteractable(canOpen);
 }
 
@@ -97,14 +124,56 @@ void PieceCollectorItemView::Bind() {
   if (!_progressText) Widgets::BindPart(_progressText, sceneObject(), "_progressText");
   if (!_progressRect) _progressRect = Widgets::RectPart(sceneObject(), "_progressRect");
   if (!_backgroundRect) _backgroundRect = Widgets::RectPart(sceneObject(), "_backgroundRect");
+  if (!_effectRemoteRawImage) Widgets::BindPart(_effectRemoteRawImage, sceneObject(), "_effectRemoteRawImage");
+  if (!_effectRewardPreview)
+    if (engine::SceneObject* preview = sceneObject()->FindChild("_effectRewardPreview"))
+      _effectRewardPreview = preview->FindComponent<LeagueRewardEffect>();
 }
 
 void PieceCollectorItemView::Initialize(const Config::PieceCollector& pieceCollector) {
   Bind();
-  _fill = Fill(pieceCollector.amount, pieceCollector.maxAmount);
-  if (_progressText)
-    _progressText->SetText(pieceCollector.isCollected ? std::string("The reward is collected")
-                                                      : std::to_string(pieceCollector.amount) + "/" + std::to_string(pieceCollector.maxAmount));
+  _pieceCollector = pieceCollector;
+  // The effect a full collector gives, its press previewing it.
+  std::vector<EffectItem> effects;
+  if (pieceCollector.effects) {
+    EffectsList list = *pieceCollector.effects;
+    effects = list.allEffects();
+  }
+  _effectShown = !effects.empty();
+  if (_effectRewardPreview) {
+    _effectRewardPreview->sceneObject()->SetActive(_effectShown);
+    if (_effectShown) _effectRewardPreview->Initialize(effects.front());
+  }
+  ShowProgress();
+  // Only a new collector changes the picture: a piece arriving leaves it as it is.
+  if (_effectRemoteRawImage)
+    if (auto* group = _effectRemoteRawImage->FindComponent<engine::OpacityGroup>())
+      group->SetAlpha(pieceCollector.isCollected ? LockedAlphaValue : 1.0f);
+}
+
+float PieceCollectorItemView::effectAlpha() const {
+  auto* group = _effectRemoteRawImage ? _effectRemoteRawImage->FindComponent<engine::OpacityGroup>() : nullptr;
+  return group ? group->alpha() : 1.0f;
+}
+
+std::string PieceCollectorItemView::progressText() const { return _progressText ? _progressText->text() : std::string(); }
+
+void PieceCollectorItemView::SetProgressText(const Config::PieceCollector& collector) {
+  if (!_progressText) return;
+  _progressText->SetText(collector.isCollected
+                             ? LocalizationData::instance().GetString("ostrel_event_contest_dlg_reward_collected", "The reward is collected")
+                             : std::to_string(collector.amount) + "/" + std::to_string(collector.maxAmount));
+}
+
+void PieceCollectorItemView::UpdatePiece(const Config::PieceCollector& latest) {
+  _pieceCollector = latest;
+  ShowProgress();
+}
+
+void PieceCollectorItemView::ShowProgress() {
+  Bind();
+  _fill = Fill(_pieceCollector.amount, _pieceCollector.maxAmount);
+  SetProgressText(_pieceCollector);
   if (_progressRect && _backgroundRect) {
     // The bar fills from its start.
     _progressRect->SetPivot({0, 0.5f});

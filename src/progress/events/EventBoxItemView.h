@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/loop/Scene.h"
@@ -18,7 +19,11 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl {
+
+class LeagueRewardEffect;
 
 class EventBoxItemView : public engine::Component {
  public:
@@ -32,6 +37,8 @@ class EventBoxItemView : public engine::Component {
   engine::Button* priceButton() const { return _priceButton; }
   engine::Button* infoButton() const { return _infoButton; }
   void OnInfoPressed(engine::Rect infoRect);
+  // The price's press: the dialog opens the box.
+  void GetRewardPressed();
 
  protected:
   void OnCreated() override;
@@ -39,6 +46,8 @@ class EventBoxItemView : public engine::Component {
  private:
   void Bind();
   engine::Text* _priceText = nullptr;
+  ::RemoteRawImage* _boxImage = nullptr;
+  ::RemoteRawImage* _currencyImage = nullptr;
   engine::Button* _priceButton = nullptr;
   engine::Button* _infoButton = nullptr;
   Config::EventBox _eventBox;
@@ -72,19 +81,33 @@ class EventBoxProbabilityHint : public Widgets::PopupWithArrow {
 
 class PieceCollectorItemView : public engine::Component {
  public:
+  // The effect picture's opacity once the collector's reward is taken.
+  static constexpr float LockedAlphaValue = 0.65f;
   // The filled share of the bar: 0 for a collector without a maximum, never above 1.
   static float Fill(uint32_t amount, uint32_t maxAmount);
   void Initialize(const Config::PieceCollector& pieceCollector);
+  // A piece arrived: the bar and its count again, from the collector as it is now.
+  void UpdatePiece(const Config::PieceCollector& latest);
   float fill() const { return _fill; }
+  std::string progressText() const;
+  float effectAlpha() const;
+  // The effect a full collector gives (the first of its effects), none without effects.
+  const LeagueRewardEffect* effectRewardPreview() const { return _effectShown ? _effectRewardPreview : nullptr; }
 
  protected:
   void OnCreated() override;
 
  private:
   void Bind();
+  void SetProgressText(const Config::PieceCollector& collector);
+  void ShowProgress();
   engine::Text* _progressText = nullptr;
   engine::RectTransform* _progressRect = nullptr;
   engine::RectTransform* _backgroundRect = nullptr;
+  engine::SceneObject* _effectRemoteRawImage = nullptr;
+  LeagueRewardEffect* _effectRewardPreview = nullptr;
+  bool _effectShown = false;
+  Config::PieceCollector _pieceCollector;
   float _fill = 0;
 };
 

@@ -17,8 +17,8 @@ std::string EventContestButtonElementData::imageUrl() const {
 }
 
 void EventContestButtonElementView::BindParts() {
-  Widgets::BindPart(_image, sceneObject(), "_image");
-  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  Widgets::BindPart(_eventImage, sceneObject(), "_eventImage");
+  Widgets::BindPart(_eventContestCounter, sceneObject(), "_counter");
   Widgets::BindPart(_counterText, sceneObject(), "_counterText");
   if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _hint = hint->FindComponent<EventContestCanGetRewardHint>();
 }
@@ -30,12 +30,12 @@ void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelEle
   Unsubscribe();
   _baseData = contest;
   _data = contest;
-  if (_image) _image->Load(contest->imageUrl(), 0.3f);
+  if (_eventImage) _eventImage->Load(contest->imageUrl(), 0.3f);
   auto self = weak<EventContestButtonElementView>();
   _subscription = contest->onCurrencyUpdated.Add([self](int count) {
     auto* v = self.get();
     if (!v || !v->_data || !v->_data->isButtonActive()) return;
-    ShowCounter(v->_counter, v->_counterText, count);
+    ShowCounter(v->_eventContestCounter, v->_counterText, count);
     if (v->_hint) v->_hint->CheckHint();
   });
 }

@@ -32,8 +32,8 @@ class EventContestButtonElementData : public Widgets::ButtonPanelElementData {
 class EventContestButtonElementView : public Widgets::AButtonElementView {
  public:
   static constexpr int kCurrencyProductId = 63;
-  RemoteRawImage* _image = nullptr;
-  engine::SceneObject* _counter = nullptr;
+  RemoteRawImage* _eventImage = nullptr;
+  engine::SceneObject* _eventContestCounter = nullptr;
   engine::Text* _counterText = nullptr;
   EventContestCanGetRewardHint* _hint = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -15,6 +16,16 @@ namespace Vorl {
 
 namespace {
 bool Reached(const Config::ProgressRewardPoint& point, int64_t currentProgress) { return currentProgress >= int64_t{point.needPoints}; }
+
+// Counts one point, in track order, into what the track shows.
+void CountTrackPoint(EventContestProgressPanel::Counters& counters, const Config::ProgressRewardPoint& point, bool available) {
+  if (available) {
+    ++counters.progressCount;
+    counters.nearestPointAvailable = point.needPoints;
+  } else if (counters.nearestPointNotAvailable == 0) {
+    counters.nearestPointNotAvailable = point.needPoints;
+  }
+}
 }  // namespace
 
 // ---- A box of the track
@@ -27,6 +38,8 @@ void EventContestProgressItemView::Bind() {
   Widgets::BindPart(_pointsText, sceneObject(), "_pointsText");
   Widgets::BindPart(_particles, sceneObject(), "_particles");
   Widgets::BindPart(_boxImage, sceneObject(), "_boxImage");
+  Widgets::BindPart(_arrowImage, sceneObject(), "_arrowImage");
+  _targetRectTransform = Widgets::RectPart(sceneObject(), "_targetRectTransform");
   _button = sceneObject()->FindComponent<engine::Button>();
   if (_button) {
     auto self = weak<EventContestProgressItemView>();
@@ -66,12 +79,19 @@ bool EventContestProgressItemView::glows() const { return _isAvailable && !_rewa
 
 void EventContestProgressItemView::CheckGetRewardState() {
   if (_particles) _particles->SetActive(glows());
+  // A box that can be taken stands out a little.
+  if (auto* box = _boxImage ? engine::RectTransform::Of(_boxImage) : nullptr) {
+    const float scale = glows() ? TargetScale : 1.0f;
+    box->SetLocalScale({scale, scale, 1});
+  }
 }
 
 float EventContestProgressItemView::alpha() const { return _rewardPoint.isReceived ? ReceivedAlpha : DefaultAlpha; }
 
 void EventContestProgressItemView::UpdateReceivedStat() {
   if (_pointsText) _pointsText->SetAlpha(alpha());
+  if (_arrowImage)
+    if (auto* group = _arrowImage->FindComponent<engine::OpacityGroup>()) group->SetAlpha(alpha());
   if (_boxImage)
     if (auto* group = _boxImage->FindComponent<engine::OpacityGroup>()) group->SetAlpha(alpha());
 }
@@ -81,15 +101,25 @@ void EventContestProgressItemView::UpdateReceivedStat() {
 EventContestProgressPanel::Counters EventContestProgressPanel::Count(const std::vector<Config::ProgressRewardPoint>& rewards,
                                                                       int64_t currentProgress) {
   Counters counters;
-  for (const Config::ProgressRewardPoint& point : rewards) {
-    if (Reached(point, currentProgress)) {
-      ++counters.progressCount;
-      counters.nearestPointAvailable = point.needPoints;
-    } else if (counters.nearestPointNotAvailable == 0) {
-      counters.nearestPointNotAvailable = point.needPoints;
-    }
-  }
+  for (const Config::ProgressRewardPoint& point : rewards) CountTrackPoint(counters, point, Reached(point, currentProgress));
   return counters;
+}
+
+void EventContestProgressPanel::ResetProgressValues() { _progressCount = _nearestPointAvailable = _nearestPointNotAvailable = 0; }
+
+bool EventContestProgressPanel::CheckIsAvailable(const Config::ProgressRewardPoint& point) const { return Reached(point, _currentProgress); }
+
+void EventContestProgressPanel::CheckProgress(const Config::ProgressRewardPoint& point) {
+  Counters counters = this->counters();
+  CountTrackPoint(counters, point, CheckIsAvailable(point));
+  _progressCount = counters.progressCount;
+  _nearestPointAvailable = counters.nearestPointAvailable;
+  _nearestPointNotAvailable = counters.nearestPointNotAvailable;
+}
+
+void EventContestProgressPanel::TestProgress() {
+  const std::vector<Config::ProgressRewardPoint> rewards = _rewards;
+  UpdateWidgets(rewards, _currentProgress, true);
 }
 
 float EventContestProgressPanel::ScrollPosition(int64_t progressCount, size_t count) {
@@ -115,30 +145,37 @@ void EventContestProgressPanel::Initialize(const std::vector<Config::ProgressRew
   // The dialog fills the track as it is made, before the track's own creation hook.
   Bind();
   _onPressed = std::move(onGetRewardPressed);
+  _rewards = rewards;
+  _currentProgress = currentProgress;
+  ResetProgressValues();
   for (EventContestProgressItemView* view : _itemViews) engine::SceneObject::Destroy(view->sceneObject());
   _itemViews.clear();
-  if (_prefab && _content)
-    for (const Config::ProgressRewardPoint& point : rewards) {
-      engine::SceneObject* made = engine::Instantiate(_prefab, _content);
-      auto* view = made ? made->FindComponent<EventContestProgressItemView>() : nullptr;
-      if (!view) break;
+  for (const Config::ProgressRewardPoint& point : rewards) {
+    engine::SceneObject* made = _prefab && _content ? engine::Instantiate(_prefab, _content) : nullptr;
+    if (auto* view = made ? made->FindComponent<EventContestProgressItemView>() : nullptr) {
       made->SetActive(true);
-      view->Initialize(point, Reached(point, currentProgress), _onPressed);
+      view->Initialize(point, CheckIsAvailable(point), _onPressed);
       _itemViews.push_back(view);
     }
-  UpdateWidgets(rewards, currentProgress);
-  _scrollPosition = ScrollPosition(Count(rewards, currentProgress).progressCount, rewards.size());
+    CheckProgress(point);
+  }
+  if (_progressView) _progressView->SetProgress(_progressCount, _currentProgress, _nearestPointAvailable, _nearestPointNotAvailable);
+  _scrollPosition = ScrollPosition(_progressCount, rewards.size());
   if (_scrollRect) _scrollRect->SetHorizontalNormalizedPosition(_scrollPosition);
 }
 
-void EventContestProgressPanel::UpdateWidgets(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress) {
+void EventContestProgressPanel::UpdateWidgets(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress,
+                                              bool withProgress) {
   Bind();
-  for (size_t i = 0; i < _itemViews.size() && i < rewards.size(); ++i) {
-    _itemViews[i]->Initialize(rewards[i], Reached(rewards[i], currentProgress), _onPressed);
+  _rewards = rewards;
+  _currentProgress = currentProgress;
+  ResetProgressValues();
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    if (i < _itemViews.size()) _itemViews[i]->Initialize(rewards[i], CheckIsAvailable(rewards[i]), _onPressed);
+    CheckProgress(rewards[i]);
   }
-  const Counters counters = Count(rewards, currentProgress);
-  if (_progressView)
-    _progressView->SetProgress(counters.progressCount, currentProgress, counters.nearestPointAvailable, counters.nearestPointNotAvailable);
+  if (withProgress && _progressView)
+    _progressView->SetProgress(_progressCount, _currentProgress, _nearestPointAvailable, _nearestPointNotAvailable);
 }
 
 }  // namespace Vorl

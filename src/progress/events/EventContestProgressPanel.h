@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class ScrollPane;
 class Text;
 }  // namespace engine
@@ -27,6 +28,8 @@ class EventContestProgressItemView : public engine::Component {
  public:
   static constexpr float ReceivedAlpha = 0.5f;
   static constexpr float DefaultAlpha = 1.0f;
+  // The box's size while it can be taken.
+  static constexpr float TargetScale = 1.1f;
 
   using Pressed = std::function<void(const Config::ProgressRewardPoint&, EventContestProgressItemView&)>;
   void Initialize(const Config::ProgressRewardPoint& reward, bool isAvailable, Pressed onGetRewardPressed);
@@ -35,6 +38,8 @@ class EventContestProgressItemView : public engine::Component {
   // The point can be taken now: reached and not taken yet.
   bool glows() const;
   engine::Button* button() const { return _button; }
+  // Where a taken reward flies from.
+  engine::RectTransform* targetRect() const { return _targetRectTransform; }
   float alpha() const;
   void Bind();
 
@@ -51,6 +56,8 @@ class EventContestProgressItemView : public engine::Component {
   engine::Text* _pointsText = nullptr;
   engine::SceneObject* _particles = nullptr;
   engine::SceneObject* _boxImage = nullptr;
+  engine::SceneObject* _arrowImage = nullptr;
+  engine::RectTransform* _targetRectTransform = nullptr;
   engine::Button* _button = nullptr;
   Config::ProgressRewardPoint _rewardPoint;
   bool _isAvailable = false;
@@ -75,8 +82,13 @@ class EventContestProgressPanel : public engine::Component {
   // Builds the track afresh (the boxes of an earlier build go).
   void Initialize(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress,
                   EventContestProgressItemView::Pressed onGetRewardPressed);
-  // After a change of the currency or of a point: every box and the bar again.
-  void UpdateWidgets(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress);
+  // After a change of the currency or of a point: every box again, and the bar withProgress.
+  void UpdateWidgets(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress, bool withProgress = true);
+  // The boxes and the bar again from what the track was last given.
+  void TestProgress();
+  bool CheckIsAvailable(const Config::ProgressRewardPoint& point) const;
+  // What the counters hold after the last build or update.
+  Counters counters() const { return {_progressCount, _nearestPointAvailable, _nearestPointNotAvailable}; }
   const std::vector<EventContestProgressItemView*>& itemViews() const { return _itemViews; }
   EventContestProgressView* progressView() const { return _progressView; }
   float scrollPosition() const { return _scrollPosition; }
@@ -86,6 +98,9 @@ class EventContestProgressPanel : public engine::Component {
   void OnCreated() override;
 
  private:
+  void ResetProgressValues();
+  // Counts the point into the three counters.
+  void CheckProgress(const Config::ProgressRewardPoint& point);
   engine::SceneObject* _content = nullptr;
   engine::SceneObject* _prefab = nullptr;
   engine::ScrollPane* _scrollRect = nullptr;
@@ -93,6 +108,11 @@ class EventContestProgressPanel : public engine::Component {
   std::vector<EventContestProgressItemView*> _itemViews;
   EventContestProgressItemView::Pressed _onPressed;
   float _scrollPosition = 0;
+  std::vector<Config::ProgressRewardPoint> _rewards;
+  int64_t _currentProgress = 0;
+  int64_t _progressCount = 0;
+  int64_t _nearestPointAvailable = 0;
+  int64_t _nearestPointNotAvailable = 0;
 };
 
 }  // namespace Vorl

@@ -7,11 +7,17 @@
 
 #include "engine/loop/Scene.h"
 
+#include <string>
+
 namespace engine {
 class RectTransform;
 }
 
 namespace Vorl {
+
+namespace Widgets {
+class PopupWithText;
+}
 
 class EventContestProgressView : public engine::Component {
  public:
@@ -28,6 +34,12 @@ class EventContestProgressView : public engine::Component {
   // Points still missing to the next point.
   int64_t nextPoints() const { return _nextPoints; }
   float filledWidth() const;
+  // A tap on the bar: while a point is still ahead, how much the next one needs, in a bubble.
+  void OnPointerClick();
+  // The bubble's text for points still missing.
+  static std::string HintText(int64_t nextPoints);
+  // The dialog's bubble the bar's hint shows in.
+  void SetHint(Widgets::PopupWithText* hint) { _hint = hint; }
   void Bind();
 
  protected:
@@ -36,6 +48,8 @@ class EventContestProgressView : public engine::Component {
  private:
   engine::RectTransform* _progressRect = nullptr;
   engine::RectTransform* _backgroundRect = nullptr;
+  engine::RectTransform* _rectForHint = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
   int64_t _nextPoints = 0;
 };
 

@@ -82,11 +82,30 @@ void EventContestStatPanel::SetShining(bool value) {
 void EventContestStatPanel::BringToFront() {
   UI::ValuePanelWithTimer::BringToFront();
   if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kTopUILayer);
+  _bringToFrontManually = true;
+}
+
+void EventContestStatPanel::OnWillManuallyChanged() {
+  // A fly lifts the panel for itself: it falls back once the value lands unless it was up on
+  // request already.
+  const bool manually = _bringToFrontManually;
+  BringToFront();
+  _bringToFrontManually = manually;
+}
+
+void EventContestStatPanel::OnValueUpdatedFromSource() {
+  if (!_bringToFrontManually && isInFront()) PullBack();
+}
+
+void EventContestStatPanel::OnCancelledManuallyChange() {
+  // PullBack cancels the manual change itself: only a panel still up falls back here.
+  if (!_bringToFrontManually && isInFront()) PullBack();
 }
 
 void EventContestStatPanel::PullBack() {
   UI::ValuePanelWithTimer::PullBack();
   if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kDefaultLayer);
+  _bringToFrontManually = false;
   CancelManualChanging();
 }
 

@@ -15,6 +15,8 @@ class EventContestStatPanel : public UI::ValuePanelWithTimer {
   void SetActive(bool value);
   void BringToFront() override;
   void PullBack() override;
+  // Lifted above the other UI by a caller (a fly to the panel lifts it without counting here).
+  bool bringToFrontManually() const { return _bringToFrontManually; }
   void UpdateValue() override;
   // The badge decides; the panel shines exactly while it shows.
   void CheckGetPrizeEventContestHint();
@@ -28,6 +30,9 @@ class EventContestStatPanel : public UI::ValuePanelWithTimer {
   void OnCreated() override;
   void OnShown() override;
   void OnHidden() override;
+  void OnWillManuallyChanged() override;
+  void OnValueUpdatedFromSource() override;
+  void OnCancelledManuallyChange() override;
 
  private:
   void OnCurrencyChanged();
@@ -40,6 +45,7 @@ class EventContestStatPanel : public UI::ValuePanelWithTimer {
   engine::SceneObject* _x2Icon = nullptr;
   engine::SceneObject* _particleSystem = nullptr;
   bool _shining = false;
+  bool _bringToFrontManually = false;
 };
 
 }  // namespace Vorl

@@ -18,11 +18,13 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/RewardRecords.h"
 #include "progress/leagues/LeagueRewardEffect.h"
+#include "progress/pets/PetsResourcesProvider.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/ProductViews.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
 
@@ -40,6 +42,25 @@ std::string EventPrizeEffectCategory(EffectType type) {
 }
 
 // The idx-th effect of the bundle in the order the factory counts them, with its kind set.
+// The first of the bundle's pets of that subtype, and how many of them it holds.
+const Pet* EventPrizeFirstPet(const PrizesBasic& prize, int subtype, int& count) {
+  const Pet* first = nullptr;
+  count = 0;
+  for (const Pet& pet : prize.pets) {
+    if (pet.subtype != subtype) continue;
+    if (!first) first = &pet;
+    ++count;
+  }
+  return first;
+}
+
+// The pet kind's tiny gallery picture over the cell's stand-in.
+void ShowEventPrizePetIcon(::RemoteRawImage* icon, const Pet* pet) {
+  if (!icon || !pet) return;
+  const std::string url = PetsResourcesProvider::GetPetGalleryIconUrl(pet, PetGalleryIconSize::tiny);
+  if (!url.empty() && icon->url() != url) icon->Load(url, 0.3f);
+}
+
 std::optional<EffectItem> EventPrizeEffectAt(const PrizesBasic& prize, int idx) {
   EffectsList effects = prize.effects;
   std::vector<EffectItem> all = effects.allEffects();
@@ -133,14 +154,10 @@ void PrizeHintEffect::Init(const PrizesBasic& prize, int idx) {
 
 void PrizeHintPet::Init(const PrizesBasic& prize, int idx) {
   BindView();
-  const Pet* first = nullptr;
   int count = 0;
-  for (const Pet& pet : prize.pets) {
-    if (pet.subtype != idx) continue;
-    if (!first) first = &pet;
-    ++count;
-  }
+  const Pet* first = EventPrizeFirstPet(prize, idx, count);
   if (first) SetTitle(first->name + " — " + std::to_string(count));
+  ShowEventPrizePetIcon(_petIcon, first);
 }
 
 namespace {
@@ -225,9 +242,9 @@ void PrizeHelixEffect::Init(const PrizesBasic& prize, int idx) {
 void PrizeHelixPet::Init(const PrizesBasic& prize, int idx) {
   BindView();
   int count = 0;
-  for (const Pet& pet : prize.pets)
-    if (pet.subtype == idx) ++count;
+  const Pet* first = EventPrizeFirstPet(prize, idx, count);
   if (count > 0) SetTitle(std::to_string(count));
+  ShowEventPrizePetIcon(_petIcon, first);
 }
 
 }  // namespace Vorl

@@ -11,6 +11,7 @@
 #include "progress/leagues/PrizeViews.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/ProductViews.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace engine {
 class Text;
@@ -98,6 +99,9 @@ class PrizeHintEffect : public PrizeViewBase {
 class PrizeHintPet : public PrizeViewBase {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(::RemoteRawImage, _petIcon);
 };
 
 // An effect's cell of the compact looks: the effect it shows, whose tap plays it in the preview.
@@ -169,6 +173,9 @@ class PrizeHelixEffect : public PrizeEffectCell {
 class PrizeHelixPet : public PrizeViewBase {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
+
+ private:
+  VORL_OPTIONAL_PART(::RemoteRawImage, _petIcon);
 };
 
 }  // namespace Vorl

@@ -31,6 +31,8 @@
 #include "sandbox/EventContestRoutes.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "engine/loop/SceneLoader.h"
 #include "ui/framework/GameScenes.h"
 #include "support/TestSupport.h"
@@ -645,6 +647,40 @@ TEST_F(EventContestProgressTrackViewTest, TheTrackShowsABoxPerPointAndFillsTheBa
   EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), 80 + 57 + 0.1f * 80);
   panel->itemViews()[1]->button()->Click();
   EXPECT_EQ(pressed, std::vector<int32_t>{2});
+  EXPECT_EQ(panel->counters().progressCount, 2);
+  EXPECT_EQ(panel->counters().nearestPointAvailable, 100);
+  EXPECT_EQ(panel->counters().nearestPointNotAvailable, 300);
+  const auto scaleOf = [&](size_t i) {
+    return engine::RectTransform::Of(panel->itemViews()[i]->sceneObject()->FindChild("_boxImage"))->localScale().x;
+  };
+  EXPECT_FLOAT_EQ(scaleOf(1), EventContestProgressItemView::TargetScale) << "the box to take stands out";
+  EXPECT_FLOAT_EQ(scaleOf(0), 1.0f);
+  EXPECT_FLOAT_EQ(scaleOf(2), 1.0f);
+  EXPECT_NE(panel->itemViews()[1]->targetRect(), nullptr);
+
+  // A tap on the bar tells what the next point still needs; with every point reached it tells nothing.
+  auto* hint = dialog->FindChild("_hint")->FindComponent<Widgets::PopupWithText>();
+  ASSERT_NE(hint, nullptr);
+  panel->progressView()->SetHint(hint);
+  auto* barButton = bar->FindComponent<engine::Button>();
+  ASSERT_NE(barButton, nullptr);
+  barButton->Click();
+  Step(2);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_NE(hint->_description->text().find("180 left to reward"), std::string::npos) << hint->_description->text();
+  hint->Hide();
+  Step(30);
+  points[1].isReceived = true;
+  panel->UpdateWidgets(points, 120, false);
+  EXPECT_FALSE(panel->itemViews()[1]->glows()) << "taken now";
+  EXPECT_FLOAT_EQ(scaleOf(1), 1.0f);
+  EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), 80 + 57 + 0.1f * 80) << "the bar stays without progress";
+  panel->UpdateWidgets(points, 400);
+  EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), engine::RectTransform::Of(bar)->width()) << "every point reached";
+  EXPECT_LE(panel->progressView()->nextPoints(), 0);
+  barButton->Click();
+  Step(2);
+  EXPECT_FALSE(hint->isVisible()) << "nothing left to tell";
   engine::SceneObject::Destroy(dialog);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/UiLayout.h"
 #include "net/records/EventContestRecords.h"
 #include "net/records/GoodsRecords.h"
+#include "progress/leagues/LeagueRewardEffect.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/ShortProfile.h"
@@ -619,6 +620,49 @@ TEST_F(EventBoxOddsTest, ABoxShowsItsOddsAsTheServerWroteThemAndASecondShowRepla
   EXPECT_EQ(second->FindChild("_groupName")->FindComponent<engine::Text>()->text(), "<b>Pieces</b>");
   EXPECT_EQ(second->FindChild("_rewardsText")->FindComponent<engine::Text>()->text(), "a piece <of> the star");
   EXPECT_EQ(second->FindChild("_chanceText")->FindComponent<engine::Text>()->text(), "20%");
+  engine::SceneObject::Destroy(dialog);
+}
+
+// A box shows its price in the price text, and the collector its pieces: the count while pieces are
+// missing, the collected text once taken; only a new collector fades its effect.
+TEST_F(EventBoxOddsTest, ABoxShowsItsPriceAndTheCollectorItsPiecesAndItsEffect) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
+  ASSERT_NE(dialog, nullptr);
+  auto* box = dialog->FindChild("_box2")->FindComponent<EventBoxItemView>();
+  auto* collector = dialog->FindChild("_pieceCollector")->FindComponent<PieceCollectorItemView>();
+  ASSERT_TRUE(box && collector);
+  Config::EventBox second;
+  second.type = EventBoxType::Second;
+  second.cost = std::make_shared<ProductBasic>(ProductBasic{150, ProductType::EventCurrency});
+  int pressed = 0;
+  box->Initialize(second, true, [&](EventBoxItemView&) { ++pressed; });
+  EXPECT_EQ(dialog->FindChild("_box2")->FindChild("_priceText")->FindComponent<engine::Text>()->text(), "Open for 150");
+  box->priceButton()->Click();
+  EXPECT_EQ(pressed, 1);
+
+  Config::PieceCollector pieces;
+  pieces.type = EventBoxType::First;
+  pieces.amount = 3;
+  pieces.maxAmount = 10;
+  collector->Initialize(pieces);
+  EXPECT_FLOAT_EQ(collector->fill(), 0.3f);
+  EXPECT_EQ(collector->progressText(), "3/10");
+  EXPECT_EQ(collector->effectRewardPreview(), nullptr) << "a collector without effects previews nothing";
+  EXPECT_FLOAT_EQ(collector->effectAlpha(), 1.0f);
+  pieces.amount = 10;
+  pieces.isCollected = true;
+  collector->UpdatePiece(pieces);
+  EXPECT_FLOAT_EQ(collector->fill(), 1.0f);
+  EXPECT_EQ(collector->progressText(), "The reward is collected");
+  EXPECT_FLOAT_EQ(collector->effectAlpha(), 1.0f) << "a piece arriving leaves the picture";
+  EffectItem star;
+  star.effectId = 7;
+  pieces.effects = std::make_shared<EffectsList>();
+  pieces.effects->roomEnterEffects = {star};
+  collector->Initialize(pieces);
+  ASSERT_NE(collector->effectRewardPreview(), nullptr);
+  EXPECT_EQ(collector->effectRewardPreview()->effect().effectId, 7);
+  EXPECT_FLOAT_EQ(collector->effectAlpha(), PieceCollectorItemView::LockedAlphaValue);
   engine::SceneObject::Destroy(dialog);
 }
 

@@ -156,6 +156,26 @@ TEST_F(TopPanelTest, TheEventPanelTakesTheRunningContestsPlace) {
   EXPECT_FALSE(panel->_contestPanel->isDisabled());
 }
 
+// The event panel lifted on request stays up through a fly until pulled back; a fly alone lifts it
+// without counting as a request.
+TEST_F(TopPanelTest, TheEventPanelLiftedOnRequestStaysUpThroughAFlyUntilPulledBack) {
+  TopPanel* panel = MakePanel();
+  auto* event = panel->_eventcontestPanel;
+  event->WillManuallyChangeValue();
+  EXPECT_TRUE(event->isInFront());
+  EXPECT_FALSE(event->bringToFrontManually()) << "a fly is no request";
+  event->PullBack();
+  event->BringToFront();
+  event->WillManuallyChangeValue();
+  EXPECT_TRUE(event->bringToFrontManually());
+  event->SetValue(5);
+  Step(130, 1.0f / 60);
+  EXPECT_TRUE(event->isInFront()) << "up on request";
+  event->PullBack();
+  EXPECT_FALSE(event->isInFront());
+  EXPECT_FALSE(event->bringToFrontManually());
+}
+
 TEST_F(TopPanelTest, TapsOpenWhatTheStateCallsFor) {
   TopPanel* panel = MakePanel();
   panel->_leaguePanel->OnPressed();

@@ -23,7 +23,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Rectangle { anchors.fill: parent; radius: 6; color: "#e3d7ef" }
         Text { anchors.centerIn: parent; text: "🏳️"; font.pixelSize: 22 }
-        Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     }
     Text { objectName: "_title"; x: 132; width: row.width - 132 - 150; anchors.verticalCenter: parent.verticalCenter
            elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
@@ -36,6 +36,6 @@ Item {
         width: 32; height: 32
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         Text { anchors.centerIn: parent; text: "🍬"; font.pixelSize: 22 }
-        Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     }
 }

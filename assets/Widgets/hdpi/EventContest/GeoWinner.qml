@@ -21,7 +21,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 }
         Rectangle { anchors.fill: parent; radius: 8; color: "#22ffffff" }
         Text { anchors.centerIn: parent; text: "🏳️"; font.pixelSize: 36 }
-        Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     }
     Text { objectName: "_title"; width: parent.width - 12; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
            horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnDark
@@ -34,7 +34,7 @@ Item {
             objectName: "_pointsIcon"
             width: 30; height: 30
             Text { anchors.centerIn: parent; text: "🍬"; font.pixelSize: 20 }
-            Image { property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
     }
 }
