@@ -364,6 +364,13 @@ Rectangle {
                         property var components: ["Button"]
                         signal clicked()
                         width: 76; height: 44; radius: 14; color: Theme.accent
+                        Image {
+                            objectName: "_answerImage0"
+                            property var components: ["RawPicture", "RemoteRawImage"]
+                            visible: false
+                            anchors { fill: parent; margins: 3 }
+                            fillMode: Image.PreserveAspectCrop
+                        }
                         Text {
                             objectName: "_answerText0"
                             anchors.centerIn: parent
@@ -381,6 +388,13 @@ Rectangle {
                         property var components: ["Button"]
                         signal clicked()
                         width: 76; height: 44; radius: 14; color: Theme.accent
+                        Image {
+                            objectName: "_answerImage1"
+                            property var components: ["RawPicture", "RemoteRawImage"]
+                            visible: false
+                            anchors { fill: parent; margins: 3 }
+                            fillMode: Image.PreserveAspectCrop
+                        }
                         Text {
                             objectName: "_answerText1"
                             anchors.centerIn: parent
@@ -398,6 +412,13 @@ Rectangle {
                         property var components: ["Button"]
                         signal clicked()
                         width: 76; height: 44; radius: 14; color: Theme.accent
+                        Image {
+                            objectName: "_answerImage2"
+                            property var components: ["RawPicture", "RemoteRawImage"]
+                            visible: false
+                            anchors { fill: parent; margins: 3 }
+                            fillMode: Image.PreserveAspectCrop
+                        }
                         Text {
                             objectName: "_answerText2"
                             anchors.centerIn: parent

@@ -57,10 +57,11 @@ class ToDState : public Network::AChannelData {
   std::shared_ptr<Config::ToDActivityDataBase> activityData;
   std::vector<std::shared_ptr<Config::ShortToDContext>> activeVotingContextList;
 
-  // Set by the controller: the signed-in player's id (0 without one) and whether the tutorial
-  // round runs.
+  // Set by the controller: the signed-in player's id (0 without one), whether the tutorial round
+  // runs, and what stops when the room is changed or left (the own answer's wait).
   std::function<uint64_t()> ownUserId;
   std::function<bool()> tutorialRoundActive;
+  std::function<void()> onConnectReset;
 
   ToDRoundStateEnum currentState() const { return state; }
   bool isMyTurn() const;

@@ -46,12 +46,21 @@ ToDController::ToDController()
             SendVote(static_cast<int>(id), roundId, std::move(onCompleted));
           })) {
   _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
-  _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
-  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
+  BindState();
   SetupNetService();
 }
 
+void ToDController::BindState() {
+  _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
+  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
+  _state->onConnectReset = [this] { autoSubmitService.Clear(); };
+}
+
 ToDController::~ToDController() {
+  // The room's loop may outlive the controller and hold the state: it calls back into nothing.
+  _state->ownUserId = nullptr;
+  _state->tutorialRoundActive = nullptr;
+  _state->onConnectReset = nullptr;
   // The matching service listens to the votings: it lets go before they go.
   matchingService.Clear();
   Clear();
@@ -104,8 +113,7 @@ void ToDController::ClearForLogout() {
   Clear();
   _state->ResetRound();
   *_state = ToDState{};
-  _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
-  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
+  BindState();
   matchingService.Clear();
   _onConnectedChannel = nullptr;
 }

@@ -182,6 +182,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   std::shared_ptr<ToDState> _state;
   std::unique_ptr<ToDNetService> _netService;
   void SetupNetService();
+  // Gives the shared round state its ties to this controller (again after a logout empties it).
+  void BindState();
   // The round event is for another room, or comes during the tutorial round.
   bool DropsRoundEvent(int roomId) const;
   // Parses a context of the wire; none (logged) when it is missing or does not read.

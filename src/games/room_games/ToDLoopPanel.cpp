@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "data/player/IRoomPresence.h"
 #include "engine/loop/Time.h"
@@ -11,6 +12,7 @@
 #include "games/room_games/ToDController.h"
 #include "net/records/Profile.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
 
@@ -179,11 +181,20 @@ void ToDLoopPanel::ShowTask() {
     _answerIds.resize(kToDPanelAnswers);
     _answerTexts.resize(kToDPanelAnswers);
   }
+  // A picture task's answers are its pictures; the id stays the text only while no address is known.
+  const bool pictures = _answerType == ActivityTypeEnum::WhatPictureYouLike;
   engine::TemplateParts parts(sceneObject());
   for (size_t i = 0; i < kToDPanelAnswers; ++i) {
     const bool shown = i < _answerTexts.size();
+    const std::string url = shown && pictures && GameConfig::hasInstance() ? GameConfig::instance()->GetToDImageUrl(_answerIds[i]) : "";
     if (auto* button = parts.FindObject("_answerButton" + std::to_string(i))) button->SetActive(shown);
-    if (auto* text = parts.Find<engine::Text>("_answerText" + std::to_string(i))) UI::Dialogs::SetText(text, shown ? _answerTexts[i] : "");
+    if (auto* text = parts.Find<engine::Text>("_answerText" + std::to_string(i)))
+      UI::Dialogs::SetText(text, shown && url.empty() ? _answerTexts[i] : "");
+    if (auto* image = parts.Find<RemoteRawImage>("_answerImage" + std::to_string(i))) {
+      image->sceneObject()->SetActive(!url.empty());
+      if (url.empty()) image->Reset();
+      else image->Load(url);
+    }
   }
   UI::Dialogs::SetShown(_answersPanel, !_answerTexts.empty());
 }

@@ -1,5 +1,7 @@
 #include "room/chat/ChatToDMessageView.h"
 
+#include <string>
+
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "engine/ui/Prefab.h"
@@ -79,6 +81,8 @@ void ChatToDMessageView::BuildVotePanel(const Chat::ChatToDMessageData& line) {
     auto* part = _votesBuilder->Build<ToDVoteMessagePart>();
     if (!part) continue;
     part->Initialize(vote, selected == vote->id, !report);
+    // Named by its kind, so a walk through the app finds a line's vote.
+    part->sceneObject()->SetName("_todVote" + std::to_string(static_cast<int>(vote->id)));
     votes.push_back(part);
   }
   auto* panel = _votesBuilder->Build<ToDVotePanelMessagePart>();

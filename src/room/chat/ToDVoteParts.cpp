@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/common/Resolution.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "net/records/ProductBasic.h"
@@ -266,6 +267,7 @@ void ToDVotePanelMessagePart::OnVoteSuccess(const std::shared_ptr<std::vector<Pr
   if (!_flyRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_flyRoutine);
   _flyRoutine = animator->Flush(nullptr, nullptr);
   ++flightsPlayed;
+  Logg::Log("[ToDVotePanel] The vote's rewards fly to the balance");
 }
 
 void ToDVotePanelMessagePart::Reset() {

@@ -239,11 +239,12 @@ void RoomState::OnRoomExit() {
   isRoomReady = false;
   _roomLoopContainer->ResetRound(std::string());
   roundState().SetRoundState(RoundStateEnum::Unknown);
+  // The truth-or-dare loop lets go of the left table too: its spin and own answer's waits stop.
+  _toDLoopContainer->ResetConnect();
 }
 
 void RoomState::Reset() {
   OnRoomExit();
-  _toDLoopContainer->ResetConnect();
   std::fill(players.begin(), players.end(), nullptr);
   ownerId.reset();
   refUserId = 0;

@@ -51,8 +51,12 @@ void ToDLoopContainer::SetupReadyState(const std::shared_ptr<ToDState>& state) {
 void ToDLoopContainer::ResetConnect() {
   _isReady = false;
   _isConnected = false;
-  // The left room's open votings do not come into the next room's chat.
-  if (_state) _state->SetupActiveVotingContextData({});
+  // The left room's open votings do not come into the next room's chat, and its own answer's wait
+  // sends nothing into the next one.
+  if (_state) {
+    _state->SetupActiveVotingContextData({});
+    if (_state->onConnectReset) _state->onConnectReset();
+  }
   _dareCountedRound.clear();
   TryStopSpinCoroutine();
   OnWaiting();

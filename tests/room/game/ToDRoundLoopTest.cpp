@@ -266,9 +266,13 @@ TEST_F(ToDRoundLoopTest, TheOwnTextAnswerIsSentAtTheStagesEndOnlyWhileThatChoice
     int expected;
   } cases[] = {
       {"staying", [] {}, 1},
-      {"the room left", [&] {
+      {"the room changed", [&] {
          loop().ResetConnect();
+         EXPECT_FALSE(tod.autoSubmitService.isWaiting()) << "the wait stops with the room";
+       }, 0},
+      {"the room left", [&] {
          room->OnRoomExit();
+         EXPECT_FALSE(tod.autoSubmitService.isWaiting()) << "the wait stops with the room";
        }, 0},
       {"a logout", [&] { tod.ClearForLogout(); }, 0},
       {"the options reloaded", [&] { tod.Initialize(); }, 0},
@@ -293,6 +297,7 @@ TEST_F(ToDRoundLoopTest, TheOwnTextAnswerIsSentAtTheStagesEndOnlyWhileThatChoice
     EXPECT_TRUE(tod.isChatOverrideActivitySend());
     Seconds(28.5);
     EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(tod.autoSubmitService.isWaiting());
     c.between();
     Seconds(1);
     EXPECT_EQ(sent, c.expected);
