@@ -283,6 +283,13 @@ bool JourneyPlayer::Play(const Step& step) {
       _seenTarget = true;
       _seenAt = *point;
       if (!settled) return false;
+      // Not while a dialog the journey closes whenever it shows is up, nor while a dialog is being
+      // shown or loaded: either would take the tap meant for what lies below.
+      const auto shown = ShownDialogs();
+      for (const Whenever& rule : _whenever)
+        if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return false;
+      if (auto* manager = Manager(); manager && (manager->isShowingDialog() || !manager->loadingDialogs().empty()))
+        return false;
       engine::Ui::TapAt(*point);
       return true;
     }
