@@ -29,7 +29,7 @@ using Network::BackendEventDispatch;
 using Relations::UserRelationProgressViewModel;
 
 constexpr uint64_t kRelationsOwnId = 4343;
-constexpr const char* kPagePath = "api/datingGoals/getWithStage";
+constexpr const char* kRelationsPagePath = "api/datingGoals/getWithStage";
 
 class RelationsServiceTest : public BackendTest {
  protected:
@@ -127,26 +127,26 @@ TEST_F(RelationsServiceTest, AStalePageAddsNothingAndPagingStopsAtTheTotal) {
     EXPECT_TRUE(InOrder(Rows(), SortType::Date));
 
     server.ClearRequests();
-    server.HoldAnswers(kPagePath);
+    server.HoldAnswers(kRelationsPagePath);
     EXPECT_TRUE(service.LoadNextPage());
     EXPECT_FALSE(service.LoadNextPage()) << "a second bottom asked while a page is in flight";
-    ASSERT_TRUE(Until([&] { return server.HeldCount(kPagePath) == 1; }));
+    ASSERT_TRUE(Until([&] { return server.HeldCount(kRelationsPagePath) == 1; }));
     bool fresh = false;
     service.LoadFirstPage(SortType::Level, [&](bool ok) { fresh = ok; });
-    ASSERT_TRUE(Until([&] { return server.HeldCount(kPagePath) == 2; }));
-    EXPECT_EQ(server.RequestCount(kPagePath), 2);
+    ASSERT_TRUE(Until([&] { return server.HeldCount(kRelationsPagePath) == 2; }));
+    EXPECT_EQ(server.RequestCount(kRelationsPagePath), 2);
     EXPECT_TRUE(Rows().empty()) << "the sort change empties the list at once";
 
-    ASSERT_TRUE(server.ReleaseHeld(kPagePath, staleFirst ? 0 : 1));
+    ASSERT_TRUE(server.ReleaseHeld(kRelationsPagePath, staleFirst ? 0 : 1));
     Settle();
-    ASSERT_TRUE(server.ReleaseHeld(kPagePath, 0));
-    server.StopHolding(kPagePath);
+    ASSERT_TRUE(server.ReleaseHeld(kRelationsPagePath, 0));
+    server.StopHolding(kRelationsPagePath);
     ASSERT_TRUE(Until([&] { return fresh; }));
     Settle();
     ASSERT_EQ(Rows().size(), 10u) << "a stale page was appended to the new list";
     EXPECT_EQ(service.currentSortType(), SortType::Level);
     EXPECT_TRUE(InOrder(Rows(), SortType::Level));
-    EXPECT_EQ(server.LastRequest(kPagePath)->Query("order").value_or(""), "1");
+    EXPECT_EQ(server.LastRequest(kRelationsPagePath)->Query("order").value_or(""), "1");
 
     // The rest, page by page, to the total and no further.
     while (service.HasMorePages()) {
@@ -158,10 +158,10 @@ TEST_F(RelationsServiceTest, AStalePageAddsNothingAndPagingStopsAtTheTotal) {
     EXPECT_EQ(Rows().size(), 30u);
     const auto ids = Ids();
     EXPECT_EQ(std::set<uint64_t>(ids.begin(), ids.end()).size(), 30u) << "a partner is listed twice";
-    const int asked = server.RequestCount(kPagePath);
+    const int asked = server.RequestCount(kRelationsPagePath);
     EXPECT_FALSE(service.LoadNextPage());
     Settle();
-    EXPECT_EQ(server.RequestCount(kPagePath), asked) << "a page past the total was asked for";
+    EXPECT_EQ(server.RequestCount(kRelationsPagePath), asked) << "a page past the total was asked for";
   }
 }
 
@@ -289,14 +289,14 @@ TEST_F(RelationsServiceTest, ViewedMarksGoOnceAndASettingTheLevelDoesNotOpenIsRe
 TEST_F(RelationsServiceTest, AfterLogoutALatePageAndTheOldCountsAreGone) {
   ASSERT_NO_FATAL_FAILURE(FirstPage(SortType::Date));
   service.MarkRelationsAsViewed({Rows().front()});
-  server.HoldAnswers(kPagePath);
+  server.HoldAnswers(kRelationsPagePath);
   ASSERT_TRUE(service.LoadNextPage());
-  ASSERT_TRUE(Until([&] { return server.HeldCount(kPagePath) == 1; }));
+  ASSERT_TRUE(Until([&] { return server.HeldCount(kRelationsPagePath) == 1; }));
   service.ClearForLogout();
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(service.GetUserRelationsModel().totalRelationsAmount.value(), 0);
   EXPECT_TRUE(service.newRelationsShown().empty());
-  server.StopHolding(kPagePath);
+  server.StopHolding(kRelationsPagePath);
   Settle(60);
   EXPECT_TRUE(Rows().empty()) << "the old account's page reached the list";
   EXPECT_FALSE(service.IsPageLoading());
