@@ -19,7 +19,10 @@ Answer RelationsRefusal(const std::string& error) { return Answer::Envelope({{"s
 long long RelationsNumber(const ReceivedRequest& request, const std::string& key, long long fallback = 0) {
   if (auto value = request.Query(key)) return std::strtoll(value->c_str(), nullptr, 10);
   const json body = request.Json();
-  if (body.is_object() && body.contains(key) && body[key].is_number()) return body[key].get<long long>();
+  if (!body.is_object() || !body.contains(key)) return fallback;
+  const json& v = body[key];
+  if (v.is_number()) return v.get<long long>();
+  if (v.is_string() && !v.get<std::string>().empty()) return std::strtoll(v.get<std::string>().c_str(), nullptr, 10);
   return fallback;
 }
 
