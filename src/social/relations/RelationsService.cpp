@@ -32,7 +32,7 @@ void UserRelationsModel::AppendSilently(std::vector<Item> items) {
   }
 }
 
-bool UserRelationsModel::SortByType(SortType sortType) {
+bool UserRelationsModel::SortUserRelationsByType(SortType sortType) {
   if (sortType == SortType::Date) {
     std::stable_sort(_relations.begin(), _relations.end(), [](const Item& a, const Item& b) {
       const bool ra = a->HasUncollectedReward(), rb = b->HasUncollectedReward();
@@ -252,7 +252,7 @@ void RelationsService::ShowSummaryDialog(const std::vector<Network::Events::Rela
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RelationsProgressDialog>(std::any(parameters));
 }
 
-void RelationsService::ShowRelationsSummary() {
+void RelationsService::ShowRelationsSummaryProgress() {
   if (!_config || _config->courtshipsProgress.empty()) return;
   ShowSummaryDialog(_config->courtshipsProgress);
 }
@@ -309,7 +309,7 @@ void RelationsService::GetAdvancedRelations(SortType sortType, int offset, std::
         if (auto item = Relations::UserRelationProgressViewModel::FromEntry(entry, settings, extended)) items.push_back(item);
       }
       self->_relationsModel.AppendSilently(std::move(items));
-      self->_relationsModel.SortByType(sortType);
+      self->_relationsModel.SortUserRelationsByType(sortType);
     }
     if (answer) {
       self->_relationsModel.totalRelationsAmount.SetValue(std::max(0, answer->totalAmount));
@@ -371,7 +371,7 @@ void RelationsService::GetRelationReward(const std::shared_ptr<Relations::IRelat
   _collecting.push_back(partnerId);
   std::vector<int32_t> marked = item->CollectReward();
   _relationsModel.ReportChanged(item.get());
-  _relationsModel.SortByType(_sortType);
+  _relationsModel.SortUserRelationsByType(_sortType);
   std::weak_ptr<Relations::IRelationViewModel> weakItem = item;
   std::weak_ptr<char> life = _life;
   auto done = [this, life, partnerId] {
@@ -385,7 +385,7 @@ void RelationsService::GetRelationReward(const std::shared_ptr<Relations::IRelat
     // Refused: the rewards are the player's to collect again.
     still->RevertCollected(marked);
     _relationsModel.ReportChanged(still.get());
-    _relationsModel.SortByType(_sortType);
+    _relationsModel.SortUserRelationsByType(_sortType);
   });
 }
 

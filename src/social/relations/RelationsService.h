@@ -45,7 +45,7 @@ class UserRelationsModel {
   void AppendSilently(std::vector<Item> items);
   // A stable sort: the relations with a reward to collect first, then the latest action (Date) or
   // the highest level (Level). Another value is logged and changes nothing.
-  bool SortByType(SortType sortType);
+  bool SortUserRelationsByType(SortType sortType);
   // Empties the list (one reset) when it holds anything.
   void Reset();
   void ReportChanged(const IRelationViewModel* item);
@@ -95,6 +95,10 @@ class RelationsService final : public UI::IRelationPoints {
   // Relations open only after some vorls and the button says so: the how-to dialogs offer no way in.
   bool IsRelationsButtonLocked() const { return _config && _config->vorlesToUnlockAmount > 0 && IsRelationsButtonDisabled(); }
   bool IsOnboardingEnabled() const { return _config && _config->isOnboardingEnabled; }
+  bool IsAdvancedRelationsAvailable() const { return _config && _config->isAdvancedProgressEnabled; }
+  // Relation rows offer the pair settings.
+  bool IsPairSettingsEnabled() const { return _config && _config->isPairSettingEnabled; }
+  int GetWeddingRewardLevel() const { return _config ? _config->weddingRewardLevel : 0; }
   // Advanced 1 when the configuration enables advanced progress, else Unavailable 0.
   int GetServiceType() const { return _config && _config->isAdvancedProgressEnabled ? 1 : 0; }
   // The relation level from which a player may court another (0 without configuration).
@@ -114,7 +118,8 @@ class RelationsService final : public UI::IRelationPoints {
   // How many times the room may promote mutual-vorl animations; 0 when not configured.
   int mutualVorlAnimationHintMaxShownAmount() const { return _config ? _config->mutualVorlAnimationHintMaxShownAmount : 0; }
   // The summary dialog of the record's pending relation changes, when there are any (the lobby asks).
-  void ShowRelationsSummary();
+  void ShowRelationsSummaryProgress();
+  void ShowRelationsSummary() { ShowRelationsSummaryProgress(); }
   // The summary's three lists from the server's entries, in their order; other kinds are left out.
   static Relations::RelationsProgressListItemModel BuildRelationsSummary(const std::vector<Network::Events::RelationProgress>& entries);
   // Collects a partner's relation reward; `onSuccess` once the server granted it, `onFailed` (may be
