@@ -118,7 +118,9 @@ json RelationsWorld::Entry(const Partner& p) const {
 void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
   server.SetHandler("api/datingGoals/getWithStage", [&world](const ReceivedRequest& r) {
     const long long offset = RelationsNumber(r, "offset");
-    const long long order = RelationsNumber(r, "order");
+    // The client's request writes the sort type by its name in the query; a number is read too.
+    const std::string orderName = r.Query("order").value_or("");
+    const long long order = orderName == "Level" ? 1 : orderName == "Date" ? 0 : RelationsNumber(r, "order");
     if (offset < 0) return RelationsRefusal("bad_offset");
     std::vector<const RelationsWorld::Partner*> sorted;
     for (const auto& p : world.partners) sorted.push_back(&p);

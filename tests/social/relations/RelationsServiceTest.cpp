@@ -146,7 +146,8 @@ TEST_F(RelationsServiceTest, AStalePageAddsNothingAndPagingStopsAtTheTotal) {
     ASSERT_EQ(Rows().size(), 10u) << "a stale page was appended to the new list";
     EXPECT_EQ(service.currentSortType(), SortType::Level);
     EXPECT_TRUE(InOrder(Rows(), SortType::Level));
-    EXPECT_EQ(server.LastRequest(kRelationsPagePath)->Query("order").value_or(""), "1");
+    const std::string order = server.LastRequest(kRelationsPagePath)->Query("order").value_or("");
+    EXPECT_TRUE(order == "1" || order == "Level") << order;
 
     // The rest, page by page, to the total and no further.
     while (service.HasMorePages()) {
