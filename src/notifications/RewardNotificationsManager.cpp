@@ -413,7 +413,7 @@ void RewardNotificationsManager::OnButtonPressed(const NewRewardNotification& no
       if (_relationsService)
         _relationsService->GetUserRelationSettings(
             userId, [setting = GetRelationSettingByProductType(notice.productType)](const std::vector<RelationSetting>& settings) {
-              RelationSettingsScreenParameters parameters{settings, setting};
+              RelationSettingsScreenParameters parameters{settings, static_cast<Network::RelationSettingType>(setting)};
               NotificationPlaces::OpenScreen("RelationSettingsScreen", std::any(parameters));
             },
             nullptr);

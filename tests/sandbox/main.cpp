@@ -40,6 +40,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 #include "sandbox/DebugRoutes.h"
+#include "sandbox/RelationsRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
 #include "sandbox/WebPageRoutes.h"
@@ -473,6 +474,10 @@ int main(int argc, char** argv) {
   sandbox::NotificationFeed feed(socket, notices);
   feed.RunRealTime(90, 150, 420);
   feed.InstallRoutes(sb);
+  // The player's thirty relations, with rewards to take and pair settings.
+  sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
+  relations.contentBaseUrl = sb.baseUrl();
+  sandbox::InstallRelationsRoutes(sb, relations);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -45,6 +45,7 @@
 #include "shop/offers/TripleOfferController.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "social/messages/MessagesController.h"
+#include "social/relations/RelationsService.h"
 #include "ui/framework/UIManager.h"
 #include "social/messages/VoiceRecordService.h"
 #include "shop/offers/Advertising.h"
@@ -135,6 +136,8 @@ void GameInitializer::EndAccountSession() {
   if (_game->shakeService) _game->shakeService->ResetLock();
   if (_game->moderationController) _game->moderationController->ClearForLogout();
   if (_game->profileGiftsService) _game->profileGiftsService->Clear();
+  // The last account's relations, their counts, viewed marks and a page on its way end with it.
+  if (_game->relationsService) _game->relationsService->ClearForLogout();
   // The last account's open conversation and the page it was loading end with it.
   if (_game->messagesController) _game->messagesController->ClearForLogout();
   // The last account's voice messages stop, and their decoded sound leaves memory.

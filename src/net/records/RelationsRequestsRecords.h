@@ -13,17 +13,9 @@
 #include "net/backend/ServerRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "net/records/RelationsRecords.h"
+#include "net/records/RelationSettingRecords.h"
 
 namespace Vorl::Network {
-
-enum class RelationSettingType {
-  Default = 0,
-  VorlAnimation = 10,
-  MoveCenterAnimation = 20,
-  IncreaseChance = 30,
-  PrivateBackground = 40,
-};
-VORL_ENUM_NAMES(RelationSettingType, Default, VorlAnimation, MoveCenterAnimation, IncreaseChance, PrivateBackground)
 
 // ---- Relations
 
@@ -82,23 +74,6 @@ class RelationsSettingsRequest : public ServerRequestBase {
   uint64_t userId = 0;
 };
 VORL_RECORD_DERIVED(RelationsSettingsRequest, ServerRequestBase, VORL_FIELD(userId))
-
-struct SettingValue {
-  bool isAvailable = false;
-  int id = 0;
-  int unlockLevel = 0;
-};
-VORL_RECORD(SettingValue, VORL_FIELD(isAvailable), VORL_FIELD(id), VORL_FIELD(unlockLevel))
-
-struct RelationSetting {
-  RelationSettingType settingType = RelationSettingType::Default;
-  std::string title;
-  std::string description;
-  std::vector<SettingValue> values;
-  int currentSettingId = 0;
-};
-VORL_RECORD(RelationSetting, VORL_FIELD(settingType), VORL_FIELD(title), VORL_FIELD(description), VORL_FIELD(values),
-            VORL_FIELD(currentSettingId))
 
 struct RelationsSettingsResponse : ServerResponseBase {
   std::vector<RelationSetting> settings;

@@ -10,6 +10,8 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/reactive/Event.h"
+#include "data/player/RelationsProgressListItemModel.h"
+#include "net/records/RelationsRecords.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "social/relations/ButtonType.h"
@@ -20,25 +22,67 @@ namespace Vorl {
 
 class DatingRoutesController;
 
+namespace Network::Events {
+struct RelationProgress;
+struct RelationProgressChanged;
+struct RelationsUpdateAttentionPoints;
+}  // namespace Network::Events
+
+namespace Relations {
+
+// The relations the relations screen lists, in the order it shows them. Pages are appended
+// silently and the whole list is then sorted, with one reset.
+class UserRelationsModel {
+ public:
+  using Item = std::shared_ptr<IRelationViewModel>;
+  const std::vector<Item>& relations() const { return _relations; }
+  size_t size() const { return _relations.size(); }
+  RX::ReactiveProperty<int> totalRelationsAmount{0};
+  // The whole list changed; one item at that index changed.
+  Utils::Event<> onReset;
+  Utils::Event<size_t> onItemChanged;
+
+  void AppendSilently(std::vector<Item> items);
+  // A stable sort: the relations with a reward to collect first, then the latest action (Date) or
+  // the highest level (Level). Another value is logged and changes nothing.
+  bool SortUserRelationsByType(SortType sortType);
+  // Empties the list (one reset) when it holds anything.
+  void Reset();
+  void ReportChanged(const IRelationViewModel* item);
+  Item FindByUserId(uint64_t userId) const;
+
+ private:
+  std::vector<Item> _relations;
+};
+
+// The attention points the server reports; the client only shows them.
+struct AttentionPointsModel {
+  int currentPoints = 0;
+  int currentState = 0;
+  int maxPoints = 0;
+  std::string stateDescription;
+  uint64_t endTs = 0;
+  // currentPoints / maxPoints within 0..1; no maximum shows an empty bar.
+  float Fill() const;
+};
+
+}  // namespace Relations
+
 class RelationsController;
+namespace Network {
+class BackendConnection;
+}
 
 class RelationsService final : public UI::IRelationPoints {
  public:
-  void SetupDependencies(RelationsController* relationsController, DatingRoutesController* datingRoutesController) {
-    _relationsController = relationsController;
-    _datingRoutesController = datingRoutesController;
-  }
+  void SetupDependencies(RelationsController* relationsController, DatingRoutesController* datingRoutesController);
   RelationsController* relationsController() const { return _relationsController; }
   DatingRoutesController* datingRoutesController() const { return _datingRoutesController; }
-  void Initialize(std::shared_ptr<Config::RelationsConfig> config) {
-    Clear();
-    _config = std::move(config);
-    vorlesToUnlockAmount.SetValue(_config ? _config->vorlesToUnlockAmount : 0);
-    newRelationsCount.SetValue(_config ? _config->newCourtshipsAmount : 0);
-    ++initializeCount;
-    initialized = true;
-  }
+  ~RelationsService();
+  void Initialize(std::shared_ptr<Config::RelationsConfig> config);
   void Clear() { initialized = false; }
+  // The account ended: its list, marks and loads go, and a late answer of it changes nothing.
+  void ClearForLogout();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -51,6 +95,10 @@ class RelationsService final : public UI::IRelationPoints {
   // Relations open only after some vorls and the button says so: the how-to dialogs offer no way in.
   bool IsRelationsButtonLocked() const { return _config && _config->vorlesToUnlockAmount > 0 && IsRelationsButtonDisabled(); }
   bool IsOnboardingEnabled() const { return _config && _config->isOnboardingEnabled; }
+  bool IsAdvancedRelationsAvailable() const { return _config && _config->isAdvancedProgressEnabled; }
+  // Relation rows offer the pair settings.
+  bool IsPairSettingsEnabled() const { return _config && _config->isPairSettingEnabled; }
+  int GetWeddingRewardLevel() const { return _config ? _config->weddingRewardLevel : 0; }
   // Advanced 1 when the configuration enables advanced progress, else Unavailable 0.
   int GetServiceType() const { return _config && _config->isAdvancedProgressEnabled ? 1 : 0; }
   // The relation level from which a player may court another (0 without configuration).
@@ -69,20 +117,52 @@ class RelationsService final : public UI::IRelationPoints {
   static std::string InviteMessageText();
   // How many times the room may promote mutual-vorl animations; 0 when not configured.
   int mutualVorlAnimationHintMaxShownAmount() const { return _config ? _config->mutualVorlAnimationHintMaxShownAmount : 0; }
-  // The summary dialog lists the relation progress; it opens once the relations screens exist.
-  void ShowRelationsSummary() {}
-  // The relation's reward and settings requests come with the relations feature: until then a
-  // collection does not succeed (the failure is logged) and the settings answer their failure.
+  // The summary dialog of the record's pending relation changes, when there are any (the lobby asks).
+  void ShowRelationsSummaryProgress();
+  void ShowRelationsSummary() { ShowRelationsSummaryProgress(); }
+  // The summary's three lists from the server's entries, in their order; other kinds are left out.
+  static Relations::RelationsProgressListItemModel BuildRelationsSummary(const std::vector<Network::Events::RelationProgress>& entries);
+  // Collects a partner's relation reward; `onSuccess` once the server granted it, `onFailed` (may be
+  // empty) when it did not.
   void CollectRewardByUserId(uint64_t userId, std::function<void()> onSuccess) override {
-    (void)onSuccess;
-    Logg::LogWarning("[RelationsService] The relation reward of " + std::to_string(userId) + " is not collected in this build");
+    CollectRewardByUserId(userId, std::move(onSuccess), nullptr);
   }
+  void CollectRewardByUserId(uint64_t userId, std::function<void()> onSuccess, std::function<void()> onFailed);
   void GetUserRelationSettings(uint64_t userId, std::function<void(const std::vector<RelationSetting>&)> onSuccess,
-                               std::function<void()> onFail) override {
-    (void)userId;
-    (void)onSuccess;
-    if (onFail) onFail();
-  }
+                               std::function<void()> onFail) override;
+  // Sends a chosen value; `onCompleted(settingId, settingType)` only once the server took it.
+  void SetRelationSetting(uint64_t userId, int settingId, Network::RelationSettingType settingType,
+                          std::function<void(int, Network::RelationSettingType)> onCompleted,
+                          std::function<void()> onFailed = nullptr);
+
+  // ---- The relations list
+  Relations::UserRelationsModel& GetUserRelationsModel() { return _relationsModel; }
+  // Empties the list and starts a new load generation: answers of earlier loads are dropped.
+  void TryResetModel();
+  // One page at `offset`, appended and the list sorted by `sortType`. A page asked for under an
+  // earlier generation (before a reset) changes nothing when it comes. `onCompleted(ok)` may be empty.
+  void GetAdvancedRelations(SortType sortType, int offset, std::function<void(bool)> onCompleted);
+  // The screen's paging: the first page for a sort (the list emptied first), then the next page as
+  // the bottom is reached: one page in flight, none after the last (the total reached, or a page
+  // shorter than the first, or an empty one).
+  void LoadFirstPage(SortType sortType, std::function<void(bool)> onCompleted = nullptr);
+  bool LoadNextPage();
+  bool IsPageLoading() const { return _pageInFlight; }
+  bool HasMorePages() const { return !_lastPageReached; }
+  SortType currentSortType() const { return _sortType; }
+  // Collects an item's ready rewards at once, and gives them back if the server refuses. The list
+  // keeps the order the screen shows (its sort type). A press while that partner's collection is
+  // on its way does nothing.
+  void GetRelationReward(const std::shared_ptr<Relations::IRelationViewModel>& item);
+  // The items that became visible: new ones are marked viewed and their partners kept for the
+  // report, each once; SendRelationsShown reports them (nothing when there are none).
+  void MarkRelationsAsViewed(const std::vector<std::shared_ptr<Relations::IRelationViewModel>>& items);
+  void SendRelationsShown();
+  const std::vector<uint64_t>& newRelationsShown() const { return _newRelationsShown; }
+  // The attention points; none when the record carries none.
+  const std::shared_ptr<Relations::AttentionPointsModel>& attentionPointsModel() const { return _attentionPoints; }
+  // The rewards the last page load offered (the rewards dialog comes with the relations screens).
+  size_t receivedRewardsOffered = 0;
   // (from, to, max) relation points.
   Utils::Event<int, int, int> onRelationPointsUpdated;
   Utils::Event<int, int, int>& relationPointsUpdated() override { return onRelationPointsUpdated; }
@@ -94,6 +174,31 @@ class RelationsService final : public UI::IRelationPoints {
   // A pair-settings load is under way: another press waits for it.
   bool _isProcessingSettings = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
+  void Subscribe();
+  void Unsubscribe();
+  void OnCounterChanged(int amount);
+  void OnProgressChanged(const Network::Events::RelationProgressChanged& push);
+  void OnImageUploadActivated(uint64_t interlocutorId);
+  void OnMutualVorl();
+  void OnUnlockedByServer();
+  void OnAttentionPointsUpdated(const Network::Events::RelationsUpdateAttentionPoints& push);
+  void TryShowOnboarding();
+  void ShowSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries);
+  std::string AttentionStateDescription(int state) const;
+  Network::BackendConnection* Backend() const;
+  std::vector<uint64_t> _subscriptions;
+  std::weak_ptr<char> _controllerLife;
+  Relations::UserRelationsModel _relationsModel;
+  std::shared_ptr<Relations::AttentionPointsModel> _attentionPoints;
+  std::vector<uint64_t> _newRelationsShown;
+  // Partners whose reward collection is on its way: another press waits for its answer.
+  std::vector<uint64_t> _collecting;
+  // A load answers only for the generation it was asked under.
+  uint64_t _loadGeneration = 0;
+  SortType _sortType = SortType::Date;
+  bool _pageInFlight = false;
+  bool _lastPageReached = false;
+  size_t _firstPageSize = 0;
   RelationsController* _relationsController = nullptr;
   DatingRoutesController* _datingRoutesController = nullptr;
 };

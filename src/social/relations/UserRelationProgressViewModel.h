@@ -1,16 +1,23 @@
 #pragma once
 // A relation as its row shows it: the partner, the progress record the partner's card carries and
-// the relation's stages by level. The conversation screen makes one from the partner's card.
+// the relation's stages by level. The relations list makes one from each entry of a page; the
+// conversation screen makes one from the partner's card.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "net/records/ProfileCarriedRecords.h"
+#include "net/records/RelationsEventsRecords.h"
 #include "social/relations/IRelationViewModel.h"
 
 namespace Vorl {
 class ShortProfile;
+namespace Network {
+struct AdvancedRelationProgress;
 }
+}  // namespace Vorl
 
 namespace Vorl::Relations {
 
@@ -21,6 +28,8 @@ struct StageProgress {
   bool isInitial = false;
   bool isCompleted = false;
   Network::RewardData reward;
+  // Completed, not taken, not the initial stage and not a privilege shown as a preview.
+  bool IsReadyToCollect() const;
 };
 
 class UserRelationProgressViewModel : public IRelationViewModel {
@@ -28,16 +37,33 @@ class UserRelationProgressViewModel : public IRelationViewModel {
   // From a partner's card; none when the card carries no advanced progress, no progress state or
   // no stage (the first stage is the relation's initial one).
   static std::shared_ptr<UserRelationProgressViewModel> FromProfile(const ShortProfile& profile);
+  // From an entry of the relations list; none without a partner, a progress state or a stage.
+  static std::shared_ptr<UserRelationProgressViewModel> FromEntry(const Network::AdvancedRelationProgress& entry,
+                                                                  bool isSettingsAvailable, bool isLastRewardHintAvailable);
 
   std::shared_ptr<ShortProfile> GetProfile() const override { return profile; }
   bool IsNew() const override { return isNew; }
-  int32_t GetCurrentProgressLevel() const;
+  bool HasUncollectedReward() const override;
+  int32_t GetCurrentProgressLevel() const override;
+  uint64_t GetLastActionTime() const override { return actionTagsInfo.lastActionTagTs; }
+  void UpdateProgress(const Network::Events::RelationProgressChanged& push) override;
+  std::vector<int32_t> CollectReward() override;
+  void RevertCollected(const std::vector<int32_t>& levels) override;
+  void SetAsViewed() override { isNew = false; }
 
   std::shared_ptr<ShortProfile> profile;
   Network::ActionTagsData actionTagsInfo;
   std::map<int32_t, StageProgress> stages;
+  std::optional<Network::Events::RelationProgressChanged> lastProgressChanged;
   bool isNew = false;
   bool isJoinAvailable = false;
+  bool isSettingsAvailable = false;
+  bool isLastRewardHintAvailable = false;
+  bool isMarried = false;
+  int32_t ringId = 0;
+
+ private:
+  void FillStages(const std::vector<Network::StageInfo>& rewardInfo, int32_t playerLevel);
 };
 
 }  // namespace Vorl::Relations

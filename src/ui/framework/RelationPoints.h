@@ -10,18 +10,16 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "net/records/RelationSettingRecords.h"
 
 namespace Vorl {
 
-// One setting of a relation (its kind and whether it is on).
-struct RelationSetting {
-  int32_t type = 0;
-  bool enabled = false;
-};
-// The relation settings screen's parameter: the settings and the one to open first.
+// One setting of a relation, as the server sends it.
+using RelationSetting = Network::RelationSetting;
+// The relation settings screen's parameter: the settings and the one to open first (Default: none).
 struct RelationSettingsScreenParameters {
   std::vector<RelationSetting> settings;
-  int settingOpenedOnStart = 0;
+  Network::RelationSettingType settingOpenedOnStart = Network::RelationSettingType::Default;
 };
 
 }  // namespace Vorl

@@ -1,0 +1,62 @@
+#pragma once
+// The sandbox's relations ("dating goals"): thirty partners of the signed-in player, each with a
+// level, points, a last action and stages whose rewards are coins, other products or privileges,
+// and the pair settings of each pair.
+//   api/datingGoals/getWithStage   a page of kRelationsPageSize by "offset" in the "order" asked
+//                                  (0 the latest action first, 1 the highest level first; a
+//                                  relation with a reward to take comes first in both)
+//   api/datingGoals/getReward      takes the partner's ready rewards, coins into the balance; a
+//                                  partner with none, or `refuseRewards`, is refused
+//   api/datingGoals/getSettings    the pair's four settings, each value open from its level
+//   api/datingGoals/setSetting     a value of that setting that the pair's level opens; else refused
+//   api/datingGoals/viewed         the partners named are no longer new
+// Every answer is kept (Sandbox::RequestsTo).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+constexpr int kRelationsPageSize = 10;
+
+struct RelationsWorld {
+  struct Stage {
+    int level = 1;
+    int min = 0;
+    int max = 10;
+    int productId = 1;  // coins
+    uint64_t count = 0;
+    bool taken = false;
+  };
+  struct Partner {
+    uint64_t userId = 0;
+    std::string firstName;
+    int gender = 2;
+    int level = 1;
+    int points = 0;
+    int maxPoints = 10;
+    uint64_t lastActionTs = 0;
+    bool isNew = false;
+    std::vector<Stage> stages;
+    // The chosen value by setting type.
+    std::map<int, int> chosen;
+  };
+  std::vector<Partner> partners;
+  bool refuseRewards = false;
+  std::string contentBaseUrl = "http://127.0.0.1:1/";
+
+  // Thirty partners, some with markup in their names, some with rewards to take, some new.
+  static RelationsWorld Generate();
+  Partner* Find(uint64_t userId);
+  nlohmann::json Entry(const Partner& partner) const;
+  static bool IsReady(const Partner& partner, size_t stageIndex);
+};
+
+void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world);
+
+}  // namespace sandbox
