@@ -139,7 +139,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.messagesController, backend, player, game.toDController.get());
   VORL_SETUP_DEPENDENCIES(game, game.updateProfileController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.updateProfileService, game.updateProfileController.get());
-  game.relationsController->backendConnection = backend;
+  VORL_SETUP_DEPENDENCIES(game, game.relationsController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.relationsService, game.relationsController.get(), game.datingRoutesController.get());
   VORL_SETUP_DEPENDENCIES(game, game.showMatchedDialogService, game.relationsController.get());
   game.mentorsController->backendConnection = backend;
