@@ -117,6 +117,10 @@ bool LocalEnterPoint::CreateLocalServer(const MiniGameSessionData& sessionInfo, 
   if (!plan) return false;
   const int port = sessionInfo.clientData->serverPort;
   if (!_serverNetwork || !_serverNetwork->IsRunning() || _serverNetwork->port() != port) {
+    // The games hosted on the network being replaced end with it: their peers write through it.
+    _driver.Stop();
+    _finishedSessions.clear();
+    _localSessions.clear();
     _resource.reset();
     _serverNetwork.reset();
     if (port <= 0) return false;
