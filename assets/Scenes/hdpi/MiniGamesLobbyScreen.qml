@@ -177,6 +177,7 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 200 }
             Text {
                 id: hint
+                objectName: "_hintText"
                 width: parent.width - 40
                 anchors.centerIn: parent
                 wrapMode: Text.WordWrap
@@ -186,6 +187,6 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
         }
-        Text { text: "👇"; font.pixelSize: 56; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 160 } }
+        Text { objectName: "_hand"; text: "☝"; color: "white"; font.pixelSize: 56 }
     }
 }

@@ -93,18 +93,22 @@ void MiniGamesLobbyScreen::OnSliderPlayPressed(const Config::MiniGameData* gameD
     return;
   }
   if (gameData->isComingSoon) {
-    if (UI::UIManager* manager = ScreensOf(_links)) {
-      const auto& texts = LocalizationData::instance();
-      manager->ShowDialogOnce<UI::Dialogs::MessageDialog>(UI::Dialogs::MessageDialogData{
-          texts.GetString("ostrel_mini_games_coming_soon_dlg_title", "Dear Player!"),
-          texts.GetString("ostrel_mini_games_coming_soon_dlg_description", "This game is still in development. Keep for updates."),
-          texts.GetString("ok", "ok"), nullptr, true});
-    }
+    OpenComingSoonDialog();
     return;
   }
   const std::string type = gameData->gameType;
   LaunchGame(type);
   UI::FrameworkStatistics::Send("mini_games_button_click", "playButton", "fromMiniGameModeSlider", type);
+}
+
+void MiniGamesLobbyScreen::OpenComingSoonDialog() {
+  UI::UIManager* manager = ScreensOf(_links);
+  if (!manager) return;
+  const auto& texts = LocalizationData::instance();
+  manager->ShowDialogOnce<UI::Dialogs::MessageDialog>(UI::Dialogs::MessageDialogData{
+      texts.GetString("ostrel_mini_games_coming_soon_dlg_title", "Dear Player!"),
+      texts.GetString("ostrel_mini_games_coming_soon_dlg_description", "This game is still in development. Keep for updates."),
+      texts.GetString("ok", "ok"), nullptr, true});
 }
 
 void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
@@ -180,8 +184,8 @@ void MiniGamesLobbyScreenView::GoBack() {
 }
 
 void MiniGamesLobbyScreenView::InitWitSlider(std::vector<Config::MiniGameData> gamesData,
-                                             std::function<void(const Config::MiniGameData*)> onPlay) {
-  _onSliderPlayPressed = std::move(onPlay);
+                                             std::function<void(const Config::MiniGameData*)> onSliderPlayPressed) {
+  _onSliderPlayPressed = std::move(onSliderPlayPressed);
   InitializeMiniGamesSlider(std::move(gamesData));
 }
 
@@ -235,8 +239,15 @@ void MiniGamesLobbyScreenView::OnPlayButtonPressed() {
   if (_onSliderPlayPressed) _onSliderPlayPressed(currentActiveGame());
 }
 
-void MiniGamesLobbyScreenView::TryShowHardLockTutorial() { _hardLockTutorial->SetActive(true); }
-void MiniGamesLobbyScreenView::TryHideHardLockTutorial() { _hardLockTutorial->SetActive(false); }
+void MiniGamesLobbyScreenView::TryShowHardLockTutorial() {
+  _hardLock.Bind(_hardLockTutorial);
+  _hardLock.Show(selectCarromTutorialSettings, _playButton->sceneObject());
+}
+
+void MiniGamesLobbyScreenView::TryHideHardLockTutorial() {
+  _hardLock.Bind(_hardLockTutorial);
+  _hardLock.Hide();
+}
 bool MiniGamesLobbyScreenView::hardLockShown() const { return _hardLockTutorial->isActiveInTree(); }
 
 }  // namespace Vorl::MiniGames

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/config/MiniGameRecords.h"
+#include "games/minigames/CarromHardLockOverlay.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   void CheckCarromTutorial();
   void LaunchGame(const std::string& gameType);
   void OnSliderPlayPressed(const Config::MiniGameData* gameData);
+  void OpenComingSoonDialog();
   void GoToCarromScreen();
   void GoToCarromLobby(const std::string& from);
   void GoToWebGameScreen(const std::string& gameType);
@@ -61,7 +63,8 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
 
 class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
  public:
-  void InitWitSlider(std::vector<Config::MiniGameData> gamesData, std::function<void(const Config::MiniGameData*)> onPlay);
+  void InitWitSlider(std::vector<Config::MiniGameData> gamesData,
+                     std::function<void(const Config::MiniGameData*)> onSliderPlayPressed);
   // The bottle-or-spy choice in place of the slider; `onGamePressed` takes the game chosen.
   void InitWithSelector(std::function<void(const std::string&)> onGamePressed);
   void InitializeMiniGamesSlider(std::vector<Config::MiniGameData> gamesData);
@@ -75,6 +78,10 @@ class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
   const Config::MiniGameData* currentActiveGame() const;
   void OnPlayButtonPressed();
   const std::vector<Config::MiniGameData>& games() const { return _games; }
+  std::string hardLockText() const { return _hardLock.text(); }
+  // What the first visit's overlay says; it points at the play button.
+  Vorl::MiniGames::CarromHardLockSettings selectCarromTutorialSettings{"ostrel_mini_games_carrom_tutorial_hint",
+                                                                       "Carrom is here! Tap Play to learn the game."};
   MiniGameModeSlider* gameModeSlider() const { return _gameModeSlider; }
 
  protected:
@@ -94,6 +101,7 @@ class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
 
   std::vector<Config::MiniGameData> _games;
   std::function<void(const Config::MiniGameData*)> _onSliderPlayPressed;
+  CarromHardLockOverlay _hardLock;
 };
 
 }  // namespace Vorl::MiniGames

@@ -17,10 +17,12 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/RewardRecords.h"
+#include "progress/events/EventContestController.h"
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/ProductViews.h"
@@ -129,10 +131,27 @@ bool PrizeViewEffect::timeShown() const { return _timePanel && _timePanel->isAct
 void PrizeViewEffectPiece::Init(const PrizesBasic& prize, int idx) {
   BindView();
   if (idx < 0 || static_cast<size_t>(idx) >= prize.pieceItems.size()) return;
-  if (_amount)
-    _amount->SetMarkup(engine::Markup(":piece:x") + engine::Markup::Plain(std::to_string(prize.pieceItems[static_cast<size_t>(idx)].amount)));
-  // The collector's effect and its title are not looked up here: the card keeps the amount only.
+  const PieceItem& piece = prize.pieceItems[static_cast<size_t>(idx)];
+  if (_amount) _amount->SetMarkup(engine::Markup(":piece:x") + engine::Markup::Plain(std::to_string(piece.amount)));
+  // The effect the pieces lead to: the first of their collector's, when the event has one.
+  std::optional<EffectItem> effect;
+  const EventContestController* events = UI::LobbyControllers::Get().eventContest;
+  if (const Config::PieceCollector* collector = events ? events->GetPieceCollectorByType(piece.type) : nullptr)
+    if (collector->effects) {
+      EffectsList list = *collector->effects;
+      const std::vector<EffectItem> all = list.allEffects();
+      if (!all.empty()) effect = all.front();
+    }
+  if (_preview) _preview->sceneObject()->SetActive(effect.has_value());
+  if (!effect) return;
+  if (_preview) _preview->Initialize(*effect);
+  const char* key = effect->type == EffectType::RoomEnter  ? "ostrel_event_contest_piece_room_enter"
+                    : effect->type == EffectType::RoomExit ? "ostrel_event_contest_piece_room_exit"
+                                                           : nullptr;
+  SetTitle(key ? UI::Dialogs::Loc(key, "Piece of effect") : std::string("Piece of effect"));
 }
+
+bool PrizeViewEffectPiece::previewShown() const { return _preview && _preview->sceneObject()->isActive(); }
 
 void PrizeHintProduct::Init(const PrizesBasic& prize, int idx) {
   BindView();

@@ -70,12 +70,15 @@ class PrizeViewEffect : public PrizeViewBase {
   VORL_OPTIONAL_PART(engine::Text, _time);
 };
 
+// Pieces of a collector: how many, and the effect a full collector gives, as its name.
 class PrizeViewEffectPiece : public PrizeViewBase {
  public:
   void Init(const PrizesBasic& prize, int idx) override;
+  bool previewShown() const;
 
  private:
   VORL_OPTIONAL_PART(engine::Text, _amount);
+  VORL_OPTIONAL_PART(LeagueRewardEffect, _preview);
 };
 
 // The hint look: one line an item, "name — count".

@@ -227,6 +227,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   UI::VorlUI::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600));
   EXPECT_TRUE(Part("_hardLockTutorial")->isActiveInTree()) << "the first visit's overlay";
+  EXPECT_EQ(TextOf("_hintText"), "Carrom is here! Tap Play to learn the game.");
   EXPECT_EQ(TextOf("_title"), "Carrom") << "the first page";
   EXPECT_EQ(TextOf("_playButtonTitle"), "Play");
 

@@ -35,6 +35,7 @@
 #include "ui/widgets/popups/TextPopups.h"
 #include "engine/loop/SceneLoader.h"
 #include "ui/framework/GameScenes.h"
+#include "ui/framework/LobbyControllers.h"
 #include "support/TestSupport.h"
 
 namespace event_contest_controller_test {
@@ -346,6 +347,32 @@ TEST_F(EventContestControllerTest, ABoxAtItsExactCostLeavesNoCurrencyAndABrokenA
     EXPECT_FALSE(done);
     EXPECT_EQ(error.rfind(EventContestRewardService::kErrorPrefix, 0), 0u) << error;
   }
+}
+
+// A card of pieces names the effect its collector gives and shows it; pieces of a box the event
+// collects nothing for show their count only.
+TEST_F(EventContestControllerTest, APiecesCardShowsTheEffectItsCollectorGives) {
+  world = EventContestWorld::Make(EventContestWorld::Kind::Box, kEventEnd);
+  Load();
+  UI::LobbyControllers::Get().eventContest = &contest;
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestReceiveRewardDlg");
+  ASSERT_NE(dialog, nullptr);
+  PrizesBasic cards;
+  cards.pieceItems = {PieceItem{EventBoxType::First, 2}, PieceItem{EventBoxType::Second, 5}};
+  const std::vector<engine::SceneObject*> made =
+      PrizeFactory::CreatePrizeViews(cards, dialog->FindChild("_itemPlaceholder"), PrizePrefabType::PrizesPrefabs);
+  UI::LobbyControllers::Get().eventContest = nullptr;
+  ASSERT_EQ(made.size(), 2u);
+  const std::string titles[] = {"Piece of effect", ""};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* card = made[i]->FindComponent<PrizeViewEffectPiece>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->previewShown(), i == 0);
+    EXPECT_EQ(made[i]->FindChild("_titleText")->FindComponent<engine::Text>()->text(), titles[i]);
+  }
+  EXPECT_EQ(made[1]->FindChild("_amount")->FindComponent<engine::Text>()->text(), ":piece:x5");
+  engine::SceneObject::Destroy(dialog);
 }
 
 TEST_F(EventContestControllerTest, APointIsTakenOnceAndATaskRewardFailureReachesItsCaller) {
