@@ -10,15 +10,9 @@
 #include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/common/Resolution.h"
-#include "engine/loop/Scene.h"
 
 namespace Vorl {
 namespace {
-
-engine::Weak<MerovintEventLogger>& Logger() {
-  static engine::Weak<MerovintEventLogger> logger;
-  return logger;
-}
 
 const std::string& ErrorPrefix() {
   static const std::string prefix = "3error_";
@@ -54,13 +48,8 @@ void CutTexts(StatisticData& fields) {
   }
 }
 
-MerovintEventLogger* GrafanaChannel::EventLogger() {
-  if (!Logger()) {
-    if (auto* found = engine::Scene::FindFirstOfType<MerovintEventLogger>(true))
-      Logger() = found->weak<MerovintEventLogger>();
-  }
-  return Logger().get();
-}
+// The logger is found by its own registration, not by walking the scene at every event.
+MerovintEventLogger* GrafanaChannel::EventLogger() { return MerovintEventLogger::First(); }
 
 void GrafanaChannel::Send(const std::string& keyName, int keyCount, const std::string& val, const std::string& plc,
                           const std::string& reff) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
@@ -12,7 +13,18 @@
 
 namespace Vorl {
 
+namespace {
+// Loggers in the order they were made; a logger leaves as it goes.
+std::vector<MerovintEventLogger*>& LiveEventLoggers() {
+  static std::vector<MerovintEventLogger*> loggers;
+  return loggers;
+}
+}  // namespace
+
 MerovintEventLogger::~MerovintEventLogger() {
+  // A logger torn down without its destroying step must not stay listed either.
+  auto& loggers = LiveEventLoggers();
+  loggers.erase(std::remove(loggers.begin(), loggers.end(), this), loggers.end());
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
 }
 
@@ -26,7 +38,13 @@ void MerovintEventLogger::Console(const std::string& line) {
   if (_settings.AllowConsoleOutput) Logg::DebugLog(line);
 }
 
+MerovintEventLogger* MerovintEventLogger::First() {
+  const auto& loggers = LiveEventLoggers();
+  return loggers.empty() ? nullptr : loggers.front();
+}
+
 void MerovintEventLogger::OnCreated() {
+  LiveEventLoggers().push_back(this);
   if (_settings.AllowConsoleOutput && _settings.Domain.empty())
     Logg::LogWarning("[MerovintEventLogger] Empty domain - nothing will be sent");
   if (!_timestampProvider) _timestampProvider = std::make_shared<ServerTimestampProvider>();
@@ -39,6 +57,8 @@ void MerovintEventLogger::OnCreated() {
 }
 
 void MerovintEventLogger::OnDestroying() {
+  auto& loggers = LiveEventLoggers();
+  loggers.erase(std::remove(loggers.begin(), loggers.end(), this), loggers.end());
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   _pauseToken = 0;
 }

@@ -61,6 +61,8 @@ class MerovintEventLogger : public engine::Component {
   std::string packDirectory() const;
 
   static constexpr const char* kFolderName = "MerovintEventLogger";
+  // The first logger made that still stands, or none: the channels write through it.
+  static MerovintEventLogger* First();
 
  protected:
   void OnCreated() override;

@@ -176,6 +176,11 @@ TEST_F(StatisticChannelsTest, NoEventLoggerLogsAnErrorAndTheNextChannelStillGets
   s.Domain = "t";
   s.AutoFlushTimeout = 0;
   logger = engine::SceneObject::Create("Logger")->MakeComponent<Vorl::MerovintEventLogger>(s);
+  // A logger made later is the one written to.
+  Statistic::Send("after");
+  const auto lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().dump().find("after"), std::string::npos) << lines.back().dump();
 }
 
 struct AgeCase {
