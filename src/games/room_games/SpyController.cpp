@@ -242,24 +242,22 @@ void SpyVibrateForVoting(const SpyGameState& state) {
 }
 }  // namespace
 
-void SpyController::OnVotingRound(const E::SpyVotingRound& event) {
+// Both voting stages: the answers, no votes yet, who votes; then the loop's own call.
+template <class TEvent>
+void SpyController::ApplyVotingStage(const TEvent& event, void (SpyLoopContainer::*tell)()) {
   if (!IsRoomCorrect(event.roomId)) return;
   _state->SetupBaseInfo(event);
   _state->SetAnswers(event.answers);
   _state->SetupVotedLists(nullptr);
   _state->SetVotingStatus();
   SpyVibrateForVoting(*_state);
-  if (auto* l = loop()) l->OnVotingRound();
+  if (auto* l = loop()) (l->*tell)();
 }
 
+void SpyController::OnVotingRound(const E::SpyVotingRound& event) { ApplyVotingStage(event, &SpyLoopContainer::OnVotingRound); }
+
 void SpyController::OnShortVotingRound(const E::SpyShortVotingRound& event) {
-  if (!IsRoomCorrect(event.roomId)) return;
-  _state->SetupBaseInfo(event);
-  _state->SetAnswers(event.answers);
-  _state->SetupVotedLists(nullptr);
-  _state->SetVotingStatus();
-  SpyVibrateForVoting(*_state);
-  if (auto* l = loop()) l->OnShortVotingRound();
+  ApplyVotingStage(event, &SpyLoopContainer::OnShortVotingRound);
 }
 
 void SpyController::OnVoteResultRound(const E::SpyVoteResultRound& event) {

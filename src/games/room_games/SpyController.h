@@ -124,6 +124,8 @@ class SpyController : public Network::AChannelConnection {
 
  private:
   bool IsRoomCorrect(int roomId) const;
+  template <class TEvent>
+  void ApplyVotingStage(const TEvent& event, void (SpyLoopContainer::*tell)());
   SpyLoopContainer* loop() const;
   void OpenAnswerDialog(const std::string& word, int seconds);
   engine::Routine RoundEndWait(double seconds, int roomId, Config::SpyRoundEndState endState, int spyAliveCount,
