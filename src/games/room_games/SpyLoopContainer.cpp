@@ -26,7 +26,8 @@ void SpyLoopContainer::OnConnected(std::shared_ptr<SpyGameState> state) {
 }
 
 void SpyLoopContainer::ResetConnect() {
-  if (_state) _state->ResetGame();
+  // Only a game mirrored in a room: leaving a bottle room resets nothing.
+  if (_state && _state->roomId != 0) _state->ResetGame();
 }
 
 void SpyLoopContainer::OnWaiting() {

@@ -6,6 +6,7 @@
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "dialogs/games/SpyGameDialogs.h"
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyStatusChecker.h"
@@ -363,6 +364,30 @@ TEST_F(SpyGameTest, TheBanEndsByItselfAndThePushReplacesTheRecordsTime) {
   checker.Initialize(nullptr);
   EXPECT_FALSE(checker.IsBanned());
   SpyStatusChecker::deviceSeconds = saved;
+}
+
+}  // namespace
+}  // namespace room_test
+
+namespace room_test {
+namespace {
+
+// The round's and the game's end say how many spies are left, by their own count, and name the
+// players as their names are.
+TEST(SpyGameDialogsTextTest, TheSpiesLeftCarryTheirCountAndNamesStayPlain) {
+  using Vorl::FeatureDialogs::SpyRoundEndDialog;
+  using Vorl::FeatureDialogs::SpyRoundEndDialogParameters;
+  auto named = [](const char* name) {
+    auto p = std::make_shared<Vorl::ShortProfile>();
+    p->firstName = name;
+    return Vorl::Config::SpySlotInfo(0, 5, p, Vorl::Config::SpyUserOnlineStatus::Ready, Vorl::Config::SpyUserGameStatus::Killed,
+                                     Vorl::Config::SpyPlayerRole::Spy);
+  };
+  EXPECT_EQ(SpyRoundEndDialog::BodyOf(SpyRoundEndDialogParameters{Vorl::Config::SpyRoundEndState::AllAlive, 1, {}, 2}), "Find 1 spy");
+  EXPECT_EQ(SpyRoundEndDialog::BodyOf(SpyRoundEndDialogParameters{Vorl::Config::SpyRoundEndState::SpyDrop, 3, {named("<i>Oleg")}, 2}),
+            "<i>Oleg\nFind 3 spies");
+  EXPECT_EQ(SpyRoundEndDialog::TitleOf(SpyRoundEndDialogParameters{Vorl::Config::SpyRoundEndState::Draw, 2, {}, 2}), "A tie");
+  EXPECT_EQ(Vorl::FeatureDialogs::SpyGameEndDialog::TitleOf(Vorl::Config::SpyGameEndState::SpyWin), "The spies won!");
 }
 
 }  // namespace
