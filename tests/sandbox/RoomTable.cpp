@@ -1,5 +1,6 @@
 #include "sandbox/RoomTable.h"
 #include "sandbox/ToDTable.h"
+#include "sandbox/SpyTable.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +23,8 @@ struct RoomTable::Impl {
   std::chrono::steady_clock::time_point last;
   // The rounds of a truth-or-dare table.
   std::unique_ptr<ToDTable> tod;
+  // The games of a spy table.
+  std::unique_ptr<SpyTable> spy;
 };
 
 RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
@@ -32,6 +35,7 @@ RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
       _impl(std::make_unique<Impl>()) {
   _roomId = _options.roomId - 1;
   _impl->tod = std::make_unique<ToDTable>(_http, _socket, *this);
+  _impl->spy = std::make_unique<SpyTable>(_http, _socket, *this);
   NewTable(Kind{});
   // The player starts outside rooms; a search or a join seats the player at a table.
   _seats[0].reset();
@@ -91,6 +95,7 @@ void RoomTable::NewTable(Kind kind) {
   own.isBot = false;
   _seats[0] = own;
   for (int i = 1; i < filled; ++i) SeatBot(i, i % 2);
+  if (kind.roomPlayType == 2) _impl->spy->OnNewTable(_now);
 }
 
 nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
@@ -440,6 +445,11 @@ void RoomTable::AutoStep() {
   // A truth-or-dare table plays its own rounds.
   if (_kind.roomPlayType == 1) {
     if (_options.autoPlay) _impl->tod->Advance(_now);
+    return;
+  }
+  // A spy table plays its own games.
+  if (_kind.roomPlayType == 2) {
+    if (_options.autoPlay) _impl->spy->Advance(_now);
     return;
   }
   if (_now < _phaseEnds && _phase != Phase::Answers) return;

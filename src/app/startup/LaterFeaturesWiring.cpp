@@ -214,8 +214,9 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);
   VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, openers);
   VORL_SETUP_DEPENDENCIES(game, game.messageHintService, backend, player ? &player->blackList() : nullptr);
-  VORL_SETUP_DEPENDENCIES(game, game.spyController, backend, game.roomState, userInfoTutorial, player);
-  game.spyStatusChecker->backendConnection = backend;
+  VORL_SETUP_DEPENDENCIES(game, game.spyController, backend, static_cast<IRoomPresence*>(game.roomState),
+                          game.roomState ? &game.roomState->spyLoopContainer() : nullptr, userInfoTutorial, player);
+  VORL_SETUP_DEPENDENCIES(game, game.spyStatusChecker, backend);
   game.shakeController->backendConnection = backend;
   VORL_SETUP_DEPENDENCIES(game, game.shakeService, game.shakeController.get());
   VORL_SETUP_DEPENDENCIES(game, game.userPhotoUpdateController, backend);

@@ -461,7 +461,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(messageHintService, backendConnection());
   VORL_HANDED(messageHintService, blackList());
   VORL_HANDED(spyController, backendConnection());
-  VORL_HANDED(spyController, roomState());
+  VORL_HANDED(spyController, room());
+  VORL_HANDED(spyController, spyLoop());
   VORL_HANDED(spyController, userInfoTutorialController());
   VORL_HANDED(spyController, playerStats());
   VORL_HANDED(spyStatusChecker, backendConnection);

@@ -1,5 +1,6 @@
 #pragma once
-// The truth-or-dare and spy loop containers that the room state owns, and the truth-or-dare
+// The truth-or-dare and spy loop containers that the room state owns, the spy game as the client
+// mirrors it (`SpyGameState`), and the truth-or-dare
 // round as the client mirrors it: the server's stage, target, choice and task (`ToDState`), the
 // client's loop step (`TodRoundState`) and the container that turns stages into steps for the
 // table, the chat and the notifications.
@@ -17,6 +18,7 @@
 #include "net/backend/ChannelFactory.h"
 #include "net/backend/RoomStatus.h"
 #include "net/records/TruthOrDareSpyRecords.h"
+#include "net/records/SpyGameRecords.h"
 
 namespace Vorl {
 
@@ -229,18 +231,223 @@ class ToDLoopContainer {
   std::string _dareCountedRound;
 };
 
-// The spy game channel snapshot.
-class SpyGameState : public Network::AChannelData {};
+// ---- The spy word game
 
+namespace Network::Events {
+struct SpyStateData;
+struct SpyUserAnswer;
+struct SpyUserVotedList;
+}  // namespace Network::Events
+
+// The client's entry for one player of the spy game, copied from the latest seat record.
+class SpyGameUser {
+ public:
+  int32_t slotId = 0;
+  uint64_t userId = 0;
+  std::shared_ptr<ShortProfile> user;
+  Config::SpyUserOnlineStatus onlineStatus = Config::SpyUserOnlineStatus::None;
+  Config::SpyUserGameStatus gameStatus = Config::SpyUserGameStatus::Standard;
+  Config::SpyPlayerRole role = Config::SpyPlayerRole::None;
+  // The answer of the current answer stage; empty: not answered.
+  std::string answer;
+  // Only on the signed-in player's entry: voted in the current voting stage.
+  bool isVoted = false;
+
+  bool isAlive() const { return gameStatus == Config::SpyUserGameStatus::Standard; }
+  // Out of the game or voted: the player sees who voted for whom.
+  bool isCanSeeVote() const { return !isAlive() || isVoted; }
+  bool IsMe(uint64_t ownUserId) const { return ownUserId != 0 && userId == ownUserId; }
+
+  // Takes the record's seat, card and statuses (a status or role the game does not know reads as
+  // its first value, logged); the answer and the vote mark stay.
+  void SetupUser(const Config::SpySlotInfo& slotInfo);
+  void SetAnswer(std::string value) { answer = std::move(value); }
+  void SetupVote(bool value) { isVoted = value; }
+  // In the game and not away: the player votes.
+  void SetupVotingStatus();
+};
+
+// The players of the game, at most one entry an id, in the order of the last full seat list with
+// later arrivals at the end.
+class SpyGameUserCollection {
+ public:
+  // More entries than any room has seats are never made: the rest of a list is skipped, logged.
+  static constexpr size_t kMaxUsers = 64;
+
+  std::vector<SpyGameUser> spyGameUsers;
+
+  void SetUsers(const std::vector<Config::SpySlotInfo>& slotInfoList);
+  // The entry of the record's player, updated, or a new one at the end; none when the list is full.
+  SpyGameUser* SetupOrCreateUser(const Config::SpySlotInfo& slotInfo);
+  void SetAnswer(const Network::Events::SpyUserAnswer& userAnswer);
+  void SetAnswers(const std::vector<Network::Events::SpyUserAnswer>& list);
+  void ClearAnswers();
+  // Every player but the tied ones of `usersToDeparture` gets the voting status where it applies.
+  void SetVotingStatus(const std::vector<Config::SpySlotInfo>& usersToDeparture);
+  SpyGameUser* GetMe(uint64_t ownUserId);
+  const SpyGameUser* GetMe(uint64_t ownUserId) const;
+  const SpyGameUser* Find(uint64_t userId) const;
+  void Clear() { spyGameUsers.clear(); }
+};
+
+// The client's copy of one spy game: the channel data of a spy room, then kept up to date by the
+// game's pushes. One for the life of the app, owned by the controller, its only writer.
+class SpyGameState : public Network::AChannelData {
+ public:
+  // Voters kept for one chosen player, and chosen players kept for one stage: more than a room
+  // seats are skipped, logged.
+  static constexpr size_t kMaxVotes = 64;
+
+  SpyGameState();
+  ~SpyGameState() override;
+  SpyGameState(const SpyGameState&);
+  SpyGameState& operator=(const SpyGameState&);
+
+  SpyRoundStateEnum state = SpyRoundStateEnum::WaitingGame;
+  int currentStageDuration = 0;
+  int roundNumber = 0;
+  int roomId = 0;
+  std::string gameId;
+  std::string word;
+  std::string spyWord;
+  std::string freemanWord;
+  bool isShortRound = false;
+  int spyAliveCount = 0;
+  std::optional<Config::SpyRoundEndState> lastRoundEndState;
+  SpyGameUserCollection spyGameUserCollection;
+  std::vector<Network::Events::SpyUserVotedList> votedList;
+  std::vector<Config::SpySlotInfo> usersToDeparture;
+  Config::SpyGameEndState gameEndState = Config::SpyGameEndState::None;
+
+  // Set by the controller: the signed-in player's id (0 without one).
+  std::function<uint64_t()> ownUserId;
+  uint64_t OwnId() const { return ownUserId ? ownUserId() : 0; }
+
+  // The own entry is there and ready.
+  bool isReady() const;
+  // Stages 2 to 7: leaving asks first.
+  bool isLockExit() const;
+  // The own entry is among the tied players of the latest vote.
+  bool isMeToDeparture() const;
+  bool IsToDeparture(uint64_t userId) const;
+  SpyGameUser* GetMe() { return spyGameUserCollection.GetMe(OwnId()); }
+  const SpyGameUser* GetMe() const { return spyGameUserCollection.GetMe(OwnId()); }
+
+  void SetupBaseInfo(const ISpyRoundBase& base);
+  void SetupState(const ISpyRoundBase& base) { SetupBaseInfo(base); }
+  void SetupStateData(const Network::Events::SpyStateData& snapshot);
+  void SetReadyStatusList(const std::vector<Config::SpySlotInfo>& list) { spyGameUserCollection.SetUsers(list); }
+  void SetReadyStatus(const Config::SpySlotInfo& slotInfo) { spyGameUserCollection.SetupOrCreateUser(slotInfo); }
+  void SetupSlotInfo(const Config::SpySlotInfo& slotInfo) { spyGameUserCollection.SetupOrCreateUser(slotInfo); }
+  void SetupUserKilled(const Config::SpySlotInfo& slotInfo) { spyGameUserCollection.SetupOrCreateUser(slotInfo); }
+  void SetupSlotsInfo(const std::vector<Config::SpySlotInfo>& list);
+  void SetWord(std::string value) { word = std::move(value); }
+  void SetShortRound(bool value) { isShortRound = value; }
+  void SetLastRoundEndState(Config::SpyRoundEndState value) { lastRoundEndState = value; }
+  void SetupUserToDeparture(std::vector<Config::SpySlotInfo> list);
+  // Kept through a short round, whose tied players it names.
+  void ClearUserToDeparture();
+  void SetAnswer(const Network::Events::SpyUserAnswer& userAnswer) { spyGameUserCollection.SetAnswer(userAnswer); }
+  void SetAnswers(const std::vector<Network::Events::SpyUserAnswer>& list);
+  // No list empties the votes; the own entry is marked where the own id is among the voters.
+  void SetupVotedLists(const std::vector<Network::Events::SpyUserVotedList>* list);
+  // The entry of `userChosen` with the voter added (none when the stage's entries are full).
+  const Network::Events::SpyUserVotedList* AddVote(const Config::SpySlotInfo& userChosen, const Config::SpySlotInfo& userKiller);
+  void SetVotingStatus() { spyGameUserCollection.SetVotingStatus(usersToDeparture); }
+  void SetEndGameInfo(std::string freeman, std::string spy, Config::SpyGameEndState endState);
+  // A fresh game: stage WaitingGame, no players, no words, votes or tied players.
+  void ResetGame();
+
+ private:
+  void AssignStage(SpyRoundStateEnum value);
+};
+
+// Told of each stage of the spy game; listeners read the state.
+class ISpyLoopEvents {
+ public:
+  virtual ~ISpyLoopEvents() = default;
+  virtual void OnConnected() {}
+  virtual void OnWaiting() {}
+  virtual void OnReady() {}
+  virtual void OnRoundStarted() {}
+  virtual void OnAnswerRound() {}
+  virtual void OnVotingRound() {}
+  virtual void OnShortAnswerRound() {}
+  virtual void OnVoteResultRound() {}
+  virtual void OnShortVotingRound() {}
+  virtual void OnGameEnd() {}
+};
+
+// Told of what single players do in the spy game.
+class ISpyUserEvents {
+ public:
+  virtual ~ISpyUserEvents() = default;
+  virtual void OnUserReadyStatus(const Config::SpySlotInfo& slotInfo) { (void)slotInfo; }
+  virtual void OnUserLiked(const Config::SpySlotInfo& likedUser, int likedCount) { (void)likedUser, (void)likedCount; }
+  virtual void OnUserVoted(const Config::SpySlotInfo& userChosen, const Config::SpySlotInfo& userKiller,
+                           const std::vector<Config::SpySlotInfo>& userVoted) {
+    (void)userChosen, (void)userKiller, (void)userVoted;
+  }
+  virtual void OnUserAnswered(const Network::Events::SpyUserAnswer& userAnswer) { (void)userAnswer; }
+  virtual void OnSpyUpdateSlotInfo(const Config::SpySlotInfo& slotInfo, bool isGameEnd, Config::SpyGameEndState gameEndState) {
+    (void)slotInfo, (void)isGameEnd, (void)gameEndState;
+  }
+};
+
+// The room's spy game fan-out, owned by the room state: the controller's stage changes reach the
+// loop listeners, single players' changes the user listeners. An answer stage opens the answer
+// dialog through `answerDialogOpener` (set by the controller) when the own player is to answer.
 class SpyLoopContainer {
  public:
   explicit SpyLoopContainer(RoomState* roomState) : _roomState(roomState) {}
-  void OnConnected(std::shared_ptr<SpyGameState> state) { _state = std::move(state); }
+
+  // The snapshot arrived: the listeners hear of the connection, then the stage is replayed.
+  void OnConnected(std::shared_ptr<SpyGameState> state);
+  // The room is left: the game mirrored there is over for this player.
+  void ResetConnect();
   const std::shared_ptr<SpyGameState>& state() const { return _state; }
+  RoomState* roomState() const { return _roomState; }
+
+  void OnWaiting();
+  void OnReady();
+  void OnRoundStarted();
+  void OnAnswerRound();
+  void OnVotingRound();
+  void OnShortAnswerRound();
+  void OnShortVotingRound();
+  void OnVoteResultRound();
+  void OnGameEnd();
+  void TryShowAnswerDialog();
+  void TryShowShortAnswerDialog();
+
+  void SetupUserReadyStatus(const Config::SpySlotInfo& slotInfo);
+  void SetupUserLiked(const Config::SpySlotInfo& slotInfo, int likedCount);
+  void SetupUserVoted(const Config::SpySlotInfo& userChosen, const Config::SpySlotInfo& userKiller,
+                      const std::vector<Config::SpySlotInfo>& userVoted);
+  void SetupUserAnswered(const Network::Events::SpyUserAnswer& userAnswer);
+  void SetupSpyUpdateSlotInfo(const Config::SpySlotInfo& slotInfo, bool isGameEnd, Config::SpyGameEndState gameEndState);
+
+  void AddSpyLoopEventsDelegate(ISpyLoopEvents* l) { _loopEvents.Add(l); }
+  void RemoveSpyLoopEventsDelegate(ISpyLoopEvents* l) { _loopEvents.Remove(l); }
+  void AddSpyUserEventsDelegate(ISpyUserEvents* l) { _userEvents.Add(l); }
+  void RemoveSpyUserEventsDelegate(ISpyUserEvents* l) { _userEvents.Remove(l); }
+
+  // Opens the answer dialog with the word and the seconds to answer.
+  std::function<void(const std::string& word, int seconds)> answerDialogOpener;
 
  private:
+  // The own entry has no answer yet and is in the game.
+  bool OwnPlayerIsToAnswer() const;
+  void ShowAnswerDialog();
+  template <class F>
+  void TellLoop(F&& call) {
+    _loopEvents.ForEach(std::forward<F>(call));
+  }
+
   RoomState* _roomState;
   std::shared_ptr<SpyGameState> _state;
+  ListenerSet<ISpyLoopEvents> _loopEvents;
+  ListenerSet<ISpyUserEvents> _userEvents;
 };
 
 }  // namespace Vorl

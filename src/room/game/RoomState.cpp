@@ -241,6 +241,8 @@ void RoomState::OnRoomExit() {
   roundState().SetRoundState(RoundStateEnum::Unknown);
   // The truth-or-dare loop lets go of the left table too: its spin and own answer's waits stop.
   _toDLoopContainer->ResetConnect();
+  // The spy game of the left table is over for this player: its stage, seats and votes go.
+  _spyLoopContainer->ResetConnect();
 }
 
 void RoomState::Reset() {

@@ -1,0 +1,36 @@
+import QtQuick
+import "../../Common"
+
+// The spy game's round result: who was voted out, or the tie, and the spies left to find; it closes by itself.
+AnimatedDialog {
+    id: root
+    property var components: ["Animator", "SpyRoundEndDialogView"]
+    panelWidth: 480
+    panelHeight: 340
+    Component.onCompleted: panel.z = 1
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusLarge
+        color: Theme.panel
+    }
+    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 } text: "🗳️"; font.pixelSize: 52 }
+    VText {
+        objectName: "_titleText"
+        width: parent.width - 60
+        horizontalAlignment: Text.AlignHCenter
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+        color: Theme.textOnLight
+        font { pixelSize: Theme.fontTitle; bold: true }
+        text: ""
+    }
+    VText {
+        objectName: "_bodyText"
+        width: parent.width - 60
+        horizontalAlignment: Text.AlignHCenter
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+        color: Theme.textOnLightDim
+        text: ""
+    }
+
+}

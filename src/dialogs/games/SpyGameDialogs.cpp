@@ -1,0 +1,186 @@
+#include "dialogs/games/SpyGameDialogs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/ShortProfile.h"
+#include "platform/Vibration.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(SpyAnswerDialog, "SpyAnswerDlg", SpyAnswerDialogView)
+VORL_DIALOG_RESOURCE(SpyRoundEndDialog, "SpyRoundEndDlg", SpyRoundEndDialogView)
+VORL_DIALOG_RESOURCE(SpyGameEndDialog, "SpyGameEndDlg", SpyGameEndDialogView)
+
+namespace {
+std::string SpyDialogText(const std::string& key, const std::string& fallback) {
+  return LocalizationData::instance().GetString(key, fallback);
+}
+
+// The players' first names, plain, one line.
+std::string SpyDialogNames(const std::vector<Config::SpySlotInfo>& players) {
+  std::string names;
+  for (const auto& p : players) {
+    const std::string name = p.user && !p.user->firstName.empty() ? p.user->firstName : "#" + std::to_string(p.slotId + 1);
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return names;
+}
+}  // namespace
+
+// ---- The answer
+
+void SpyAnswerDialogView::Fill(const SpyAnswerDialogParameters& parameters) {
+  _wordText->SetText(parameters.word);
+  _input->SetCharacterLimit(CharacterLimit);
+  _input->SetText("");
+  SetInputWrong(false);
+  _secondsLeft = std::max(0, parameters.time);
+  _shownSeconds = -1;
+  _timeText->sceneObject()->SetActive(parameters.time >= 1);
+  ShowSecondsLeft();
+  Platform::Vibration::Vibrate();
+}
+
+void SpyAnswerDialogView::ShowSecondsLeft() {
+  const int seconds = static_cast<int>(std::ceil(_secondsLeft));
+  if (seconds == _shownSeconds) return;
+  _shownSeconds = seconds;
+  _timeText->SetText(std::to_string(seconds));
+}
+
+void SpyAnswerDialogView::Update() {
+  UI::AnimatedAppearDialogView<SpyAnswerDialog>::Update();
+  if (!sceneObject()->isActiveInTree() || _secondsLeft <= 0) return;
+  _secondsLeft -= engine::Time::deltaTime();
+  ShowSecondsLeft();
+  // The stage is over: the answer can no longer be given.
+  if (_secondsLeft <= 0) Hide();
+}
+
+void SpyAnswerDialogView::SetInputWrong(bool wrong) {
+  _inputWrong = wrong;
+  _errorText->sceneObject()->SetActive(wrong);
+}
+
+void SpyAnswerDialogView::OnSendPressed() {
+  const std::string text = _input->text();
+  if (text.empty()) {
+    SetInputWrong(true);
+    _input->ActivateInputField();
+    return;
+  }
+  auto* model = _model();
+  if (!model || !model->parameters().send) return;
+  model->SendPopupButtonClick("SendAnswer");
+  SpyAnswerSend send = model->parameters().send;
+  StartCallbackRequest(_sendButton, [this, send, text](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    send(
+        text,
+        [done, hide = WhileAlive(this, [](SpyAnswerDialogView& self) { self.Hide(); })] {
+          done();
+          hide();
+        },
+        [failed, mark = WhileAlive(this, [](SpyAnswerDialogView& self) { self.SetInputWrong(true); })](const std::string& error) {
+          failed(error);
+          mark();
+        });
+  });
+}
+
+// ---- The round's result
+
+std::string SpyRoundEndDialog::TitleOf(const SpyRoundEndDialogParameters& p) {
+  switch (p.roundEndState) {
+    case Config::SpyRoundEndState::FreemanDrop: return SpyDialogText("ostrel_spy_game_round_end_freeman_drop_title", "A civilian was voted out");
+    case Config::SpyRoundEndState::SpyDrop: return SpyDialogText("ostrel_spy_game_round_end_spy_drop_title", "A spy was caught!");
+    case Config::SpyRoundEndState::Draw: return SpyDialogText("ostrel_spy_game_round_end_draw_title", "A tie");
+    case Config::SpyRoundEndState::AllAlive: break;
+  }
+  return SpyDialogText("ostrel_spy_game_round_end_all_alive_title", "Nobody was voted out");
+}
+
+std::string SpyRoundEndDialog::BodyOf(const SpyRoundEndDialogParameters& p) {
+  // The count is the default's own: "Find 1 spy", "Find 3 spies".
+  const std::string goal = SpyDialogText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(p.spyAliveCount),
+                                         p.spyAliveCount == 1 ? "Find 1 spy" : "Find " + std::to_string(p.spyAliveCount) + " spies");
+  const std::string names = SpyDialogNames(p.players);
+  return names.empty() ? goal : names + "\n" + goal;
+}
+
+void SpyRoundEndDialogView::Fill(const SpyRoundEndDialogParameters& parameters) {
+  _titleText->SetText(SpyRoundEndDialog::TitleOf(parameters));
+  _bodyText->SetText(SpyRoundEndDialog::BodyOf(parameters));
+  _closesIn = std::max(0, parameters.duration);
+}
+
+void SpyRoundEndDialogView::Update() {
+  UI::AnimatedAppearDialogView<SpyRoundEndDialog>::Update();
+  if (!sceneObject()->isActiveInTree() || _closesIn <= 0) return;
+  _closesIn -= engine::Time::deltaTime();
+  if (_closesIn <= 0) Hide();
+}
+
+// ---- The game's end
+
+std::string SpyGameEndDialog::TitleOf(Config::SpyGameEndState state) {
+  switch (state) {
+    case Config::SpyGameEndState::FreemanWin: return SpyDialogText("ostrel_spy_game_end_freeman_win_title", "The civilians won!");
+    case Config::SpyGameEndState::FreemanLose: return SpyDialogText("ostrel_spy_game_end_freeman_lose_title", "The civilians lost");
+    case Config::SpyGameEndState::SpyWin: return SpyDialogText("ostrel_spy_game_end_spy_win_title", "The spies won!");
+    case Config::SpyGameEndState::SpyLose: return SpyDialogText("ostrel_spy_game_end_spy_lose_title", "The spies lost");
+    case Config::SpyGameEndState::None: break;
+  }
+  return SpyDialogText("ostrel_spy_game_end_title", "The game is over");
+}
+
+std::string SpyGameEndDialog::BodyOf(const SpyGameEndDialogParameters& p) {
+  const std::string names = SpyDialogNames(p.players);
+  return names.empty() ? std::string() : SpyDialogText("ostrel_spy_game_end_spies", "The spies:") + " " + names;
+}
+
+void SpyGameEndDialogView::Fill(const SpyGameEndDialogParameters& parameters) {
+  _titleText->SetText(SpyGameEndDialog::TitleOf(parameters.gameEndState));
+  if (parameters.players.empty()) Logg::Log("SpyGameEndDialogView.SetupPlayers: players is null or empty");
+  _bodyText->SetText(SpyGameEndDialog::BodyOf(parameters));
+  _rewardText->SetText("+" + std::to_string(parameters.rewardAmount));
+  _closesIn = std::max(0, parameters.duration);
+}
+
+void SpyGameEndDialogView::Update() {
+  UI::AnimatedAppearDialogView<SpyGameEndDialog>::Update();
+  if (!sceneObject()->isActiveInTree() || _closesIn <= 0) return;
+  _closesIn -= engine::Time::deltaTime();
+  if (_closesIn <= 0) Hide();
+}
+
+namespace {
+std::vector<Config::SpySlotInfo> SpyDialogSamplePlayers() {
+  auto card = [](uint64_t id, const char* name) {
+    auto p = std::make_shared<ShortProfile>();
+    p->userId = id;
+    p->firstName = name;
+    return Config::SpySlotInfo(static_cast<int32_t>(id), id, p, Config::SpyUserOnlineStatus::Voting, Config::SpyUserGameStatus::Killed,
+                               Config::SpyPlayerRole::Spy);
+  };
+  return {card(2, "Vera"), card(5, "Oleg <b>")};
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(SpyAnswerDialog, "default", [] {
+  return std::any(SpyAnswerDialogParameters{"Lighthouse", 30, [](const std::string&, auto done, auto) { done(); }});
+})
+VORL_GALLERY_SAMPLE(SpyRoundEndDialog, "draw", [] {
+  return std::any(SpyRoundEndDialogParameters{Config::SpyRoundEndState::Draw, 2, SpyDialogSamplePlayers(), 2});
+})
+VORL_GALLERY_SAMPLE(SpyGameEndDialog, "default", [] {
+  return std::any(SpyGameEndDialogParameters{Config::SpyGameEndState::FreemanWin, SpyDialogSamplePlayers(), 40, 2});
+})
+
+}  // namespace Vorl::FeatureDialogs

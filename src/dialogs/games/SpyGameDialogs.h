@@ -1,0 +1,125 @@
+#pragma once
+// The spy word game's dialogs: the answer (the own word, a field and the send button, with the
+// seconds left), the round's result (who was voted out, or the tie) and the game's end (who the
+// spies were and the reward). The round's and the game's ends close by themselves.
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/records/SpyGameRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace Vorl::FeatureDialogs {
+
+// Sends the typed answer; exactly one of `done` and `failed` runs.
+using SpyAnswerSend = std::function<void(const std::string& answer, std::function<void()> done, std::function<void(const std::string&)> failed)>;
+
+struct SpyAnswerDialogParameters {
+  std::string word;
+  // Seconds to answer.
+  int time = 0;
+  SpyAnswerSend send;
+};
+
+class SpyAnswerDialogView;
+
+class SpyAnswerDialog : public UI::ADialogWith<SpyAnswerDialogParameters, SpyAnswerDialogView> {
+ public:
+  VORL_UI_MODEL(SpyAnswerDialog)
+  using ShowParameters = SpyAnswerDialogParameters;
+  const SpyAnswerDialogParameters& parameters() const { return _parameter; }
+};
+
+class SpyAnswerDialogView : public UI::AnimatedAppearDialogView<SpyAnswerDialog> {
+ public:
+  static constexpr int CharacterLimit = 120;
+  void Fill(const SpyAnswerDialogParameters& parameters);
+  void OnSendPressed();
+  void Update() override;
+  // The last send failed: the field shows it.
+  bool isInputWrong() const { return _inputWrong; }
+
+ private:
+  void SetInputWrong(bool wrong);
+  void ShowSecondsLeft();
+  VORL_PART(engine::Text, _wordText);
+  VORL_PART(engine::Text, _timeText);
+  VORL_PART(engine::Text, _errorText);
+  VORL_PART(engine::InputField, _input);
+  VORL_BUTTON(_sendButton, OnSendPressed());
+  double _secondsLeft = 0;
+  int _shownSeconds = -1;
+  bool _inputWrong = false;
+};
+
+// Shows for `duration` seconds, then closes.
+struct SpyRoundEndDialogParameters {
+  Config::SpyRoundEndState roundEndState = Config::SpyRoundEndState::AllAlive;
+  int spyAliveCount = 0;
+  std::vector<Config::SpySlotInfo> players;
+  int duration = 2;
+};
+
+class SpyRoundEndDialogView;
+
+class SpyRoundEndDialog : public UI::ADialogWith<SpyRoundEndDialogParameters, SpyRoundEndDialogView> {
+ public:
+  VORL_UI_MODEL(SpyRoundEndDialog)
+  using ShowParameters = SpyRoundEndDialogParameters;
+  // The title and the line under it, by the round's outcome.
+  static std::string TitleOf(const SpyRoundEndDialogParameters& parameters);
+  static std::string BodyOf(const SpyRoundEndDialogParameters& parameters);
+};
+
+class SpyRoundEndDialogView : public UI::AnimatedAppearDialogView<SpyRoundEndDialog> {
+ public:
+  void Fill(const SpyRoundEndDialogParameters& parameters);
+  void Update() override;
+
+ private:
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _bodyText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  double _closesIn = 0;
+};
+
+struct SpyGameEndDialogParameters {
+  Config::SpyGameEndState gameEndState = Config::SpyGameEndState::None;
+  // The spies.
+  std::vector<Config::SpySlotInfo> players;
+  int rewardAmount = 0;
+  int duration = 2;
+};
+
+class SpyGameEndDialogView;
+
+class SpyGameEndDialog : public UI::ADialogWith<SpyGameEndDialogParameters, SpyGameEndDialogView> {
+ public:
+  VORL_UI_MODEL(SpyGameEndDialog)
+  using ShowParameters = SpyGameEndDialogParameters;
+  static std::string TitleOf(Config::SpyGameEndState state);
+  static std::string BodyOf(const SpyGameEndDialogParameters& parameters);
+};
+
+class SpyGameEndDialogView : public UI::AnimatedAppearDialogView<SpyGameEndDialog> {
+ public:
+  void Fill(const SpyGameEndDialogParameters& parameters);
+  void Update() override;
+
+ private:
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _bodyText);
+  VORL_PART(engine::Text, _rewardText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  double _closesIn = 0;
+};
+
+}  // namespace Vorl::FeatureDialogs
