@@ -178,76 +178,56 @@ void ToDCentralInfoPanel::HideAll() {
   _answerButtons.Hide();
 }
 
-void ToDCentralInfoPanel::BeginStage() {
+// Every stage starts from nothing shown but the panel and its timer; most show the chosen
+// player's avatar zone too, with the icon of their choice or none.
+void ToDCentralInfoPanel::BeginStage(int duration, const std::string& info, const std::string& activity, bool avatarZone,
+                                     ToDTypeEnum icon) {
   HideAll();
   Show();
   _timerInfoPanel.SetShown(true);
+  _timerInfoPanel.SetTime(duration);
+  _timerInfoPanel.SetLines(info, activity);
+  if (!avatarZone) return;
+  _avatarZone.Show();
+  _avatarZone.Setup(icon);
 }
 
 void ToDCentralInfoPanel::InitializeWaiting() {
-  BeginStage();
-  _timerInfoPanel.SetTime(0);
-  _timerInfoPanel.SetLines(UI::Dialogs::Loc("loading_table_info", "Waiting for other player"), "");
+  BeginStage(0, UI::Dialogs::Loc("loading_table_info", "Waiting for other player"), "", false);
 }
 
 void ToDCentralInfoPanel::OnRoundStarted(int duration) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(UI::Dialogs::Loc("ostrel_tod_bottle_choice_next_player", "The bottle chooses the next player"), "");
+  BeginStage(duration, UI::Dialogs::Loc("ostrel_tod_bottle_choice_next_player", "The bottle chooses the next player"), "", false);
 }
 
 void ToDCentralInfoPanel::MeChoiceStarted(int duration) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(UI::Dialogs::Loc("ostrel_tod_selected_truth_or_dare", "Select Truth or Dare"), "");
-  _avatarZone.Show();
-  _avatarZone.Setup(ToDTypeEnum::None);
+  BeginStage(duration, UI::Dialogs::Loc("ostrel_tod_selected_truth_or_dare", "Select Truth or Dare"), "", true);
   _answerButtons.Show();
 }
 
 void ToDCentralInfoPanel::ChoiceStarted(int duration, const std::string& name) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(name, UI::Dialogs::Loc("ostrel_tod_selects_truth_or_dare", "Selects Truth or Dare"));
-  _avatarZone.Show();
-  _avatarZone.Setup(ToDTypeEnum::None);
+  BeginStage(duration, name, UI::Dialogs::Loc("ostrel_tod_selects_truth_or_dare", "Selects Truth or Dare"), true);
 }
 
 // The icon beside the avatar is the choice the player made.
 void ToDCentralInfoPanel::OnActivityConfirmed(int duration, const std::string& name, ToDTypeEnum choice,
                                               const Config::ToDActivity* activity) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(name, UI::Dialogs::Loc("ostrel_tod_activity_doing", "completes the task"));
-  _avatarZone.Show();
-  _avatarZone.Setup(choice);
+  BeginStage(duration, name, UI::Dialogs::Loc("ostrel_tod_activity_doing", "completes the task"), true, choice);
   _statusPanel.SetShown(true);
   _statusPanel.SetStatus(activity);
 }
 
 void ToDCentralInfoPanel::OnActivityDoingEndStartVote(int duration, const std::string& name) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(UI::Dialogs::Loc("ostrel_tod_rate_answer", "Rate the answer"), name);
-  _avatarZone.Show();
-  _avatarZone.Setup(ToDTypeEnum::None);
+  BeginStage(duration, UI::Dialogs::Loc("ostrel_tod_rate_answer", "Rate the answer"), name, true);
 }
 
 void ToDCentralInfoPanel::OnActivityDoingEndStartVoteMe(int duration) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(UI::Dialogs::Loc("ostrel_tod_wait_users", "wait players"),
-                           UI::Dialogs::Loc("ostrel_tod_users_rate_your_answer", "rate your answer"));
-  _avatarZone.Show();
-  _avatarZone.Setup(ToDTypeEnum::None);
+  BeginStage(duration, UI::Dialogs::Loc("ostrel_tod_wait_users", "wait players"),
+             UI::Dialogs::Loc("ostrel_tod_users_rate_your_answer", "rate your answer"), true);
 }
 
 void ToDCentralInfoPanel::OnActivityDoingEndStartVoteAuto(int duration, const std::string& name, const std::string& resultText) {
-  BeginStage();
-  _timerInfoPanel.SetTime(duration);
-  _timerInfoPanel.SetLines(name, resultText);
-  _avatarZone.Show();
-  _avatarZone.Setup(ToDTypeEnum::None);
+  BeginStage(duration, name, resultText, true);
 }
 
 void ToDCentralInfoPanel::ResetRound() {

@@ -141,8 +141,8 @@ class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::Declare
 
  private:
   void BindParts();
-  // Every stage starts from nothing shown but the panel and its timer.
-  void BeginStage();
+  void BeginStage(int duration, const std::string& info, const std::string& activity, bool avatarZone,
+                  ToDTypeEnum icon = ToDTypeEnum::None);
   void OnTruthPressed();
   void OnDarePressed();
   void OnChoicePressed(ToDTypeEnum choice);
