@@ -9,6 +9,8 @@
 #include "net/records/TruthOrDareRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/WebPage.h"
 
 namespace Vorl {
 
@@ -16,6 +18,23 @@ using Network::BackendConnection;
 using namespace Network::Events;
 
 ToDCompetitionService::~ToDCompetitionService() { Clear(); }
+
+std::string ToDCompetitionService::FaqUrl() {
+  const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  if (!config) return "";
+  return config->faqUrl + (config->competition ? config->competition->anchor : std::string());
+}
+
+bool ToDCompetitionService::ShowFaq() const {
+  const std::string url = FaqUrl();
+  if (!UI::WebPage::IsOpenableUrl(url)) {
+    Logg::LogWarning("[ToDCompetitionService] Refused a help page that is not http or https");
+    return false;
+  }
+  if (!UI::Openers::hasInstance()) return false;
+  UI::Openers::instance()->ShowWebView(url);
+  return true;
+}
 
 void ToDCompetitionService::Initialize() {
   Clear();

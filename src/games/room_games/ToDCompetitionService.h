@@ -91,6 +91,12 @@ class ToDCompetitionService {
   void OnCompetitionCancel(const Network::Events::ToDCompetitionCancel& event);
   void OnCompetitionFinish(const Network::Events::ToDCompetitionFinish& event);
 
+  // The competitions' help page: the module's FAQ address followed by the competition's anchor.
+  static std::string FaqUrl();
+  // Opens it in the app's web page; only an http or https address opens (the address comes from
+  // the server's options). False when refused.
+  bool ShowFaq() const;
+
  private:
   void ApplyStatus(const ICompetitionData& data);
   ListenerSet<IToDCompetitionEvents> _listeners;
