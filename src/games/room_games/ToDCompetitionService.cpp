@@ -22,7 +22,8 @@ ToDCompetitionService::~ToDCompetitionService() { Clear(); }
 std::string ToDCompetitionService::FaqUrl() {
   const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
   if (!config) return "";
-  return config->faqUrl + (config->competition ? config->competition->anchor : std::string());
+  const auto competition = competitionConfig();
+  return config->faqUrl + (competition ? competition->anchor : std::string());
 }
 
 bool ToDCompetitionService::ShowFaq() const {
@@ -99,15 +100,19 @@ void ToDCompetitionService::OnCompetitionCancel(const ToDCompetitionCancel& even
   onCompetitionStatusChanged.Invoke();
 }
 
-namespace {
-std::shared_ptr<Config::ToDCompetitionRankInfo> RankInfoOf(const std::shared_ptr<Config::ToDCompetitionLeader>& leader) {
+std::shared_ptr<Config::ToDCompetitionConfig> ToDCompetitionService::competitionConfig() {
   const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
-  if (!leader || !config || !config->competition) return nullptr;
-  for (const Config::ToDCompetitionRankInfo& rank : config->competition->rankList)
+  return config ? config->competition : nullptr;
+}
+
+std::shared_ptr<Config::ToDCompetitionRankInfo> ToDCompetitionService::GetRankInfo(
+    const std::shared_ptr<Config::ToDCompetitionLeader>& leader) {
+  const auto competition = competitionConfig();
+  if (!leader || !competition) return nullptr;
+  for (const Config::ToDCompetitionRankInfo& rank : competition->rankList)
     if (rank.id == std::to_string(leader->rankId)) return std::make_shared<Config::ToDCompetitionRankInfo>(rank);
   return nullptr;
 }
-}  // namespace
 
 void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& event) {
   auto state = stateContainer.GetState(event.id);
@@ -123,7 +128,7 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
   // A winner's own result is the winner's line; anybody else's comes with the push.
   const bool won = leaderPair->isMe();
   const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;
-  auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, RankInfoOf(mine)) : nullptr;
+  auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, GetRankInfo(mine)) : nullptr;
   const std::string messageType = won ? "finishWin" : "finishLose";
   _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionFinish(messageType, event.id, leaderPair, myResult); });
   onCompetitionStatusChanged.Invoke();

@@ -1,9 +1,11 @@
-// The competitions' help page opens the options' FAQ address with the competition's anchor in the
-// app's web page, and only a web address: another scheme from the options opens nothing.
+// The competitions' settings as the room reads them: the help page opens the options' FAQ address
+// with the competition's anchor in the app's web page, and only a web address (another scheme from
+// the options opens nothing); a leader's rank is the first of its id in the settings' list.
 #include <gtest/gtest.h>
 
 #include "data/config/ModulesConfig.h"
 #include "games/room_games/ToDCompetitionService.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "support/TestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 #include "ui/framework/WebPage.h"
@@ -48,6 +50,27 @@ TEST_F(ToDCompetitionHelpTest, TheHelpPageOpensTheFaqWithItsAnchorAndNothingButA
       EXPECT_TRUE(log.Contains("Refused"));
     }
   }
+  UseModules({});
+}
+
+TEST_F(ToDCompetitionHelpTest, ALeadersRankIsTheFirstOfItsIdAndNoneWithoutSettingsOrAMatch) {
+  UseConfig();
+  UseModules({{"truth_or_dare", true,
+               {R"j({"competition": {"rankList": [{"id": "1", "title": "Bronze"}, {"id": "2", "title": "Silver"},
+                                                  {"id": "2", "title": "Second silver"}]}})j"}}});
+  auto leader = std::make_shared<Vorl::Config::ToDCompetitionLeader>();
+  const auto titleOf = [&](int rankId) {
+    leader->rankId = rankId;
+    auto rank = Vorl::ToDCompetitionService::GetRankInfo(leader);
+    return rank ? rank->title : std::string("<none>");
+  };
+  EXPECT_EQ(titleOf(2), "Silver");
+  EXPECT_EQ(titleOf(1), "Bronze");
+  EXPECT_EQ(titleOf(0), "<none>");
+  EXPECT_EQ(titleOf(9), "<none>");
+  EXPECT_EQ(Vorl::ToDCompetitionService::GetRankInfo(nullptr), nullptr);
+  UseModules({{"truth_or_dare", true, {"{}"}}});
+  EXPECT_EQ(titleOf(1), "<none>") << "no competition settings";
   UseModules({});
 }
 
