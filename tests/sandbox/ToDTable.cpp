@@ -119,6 +119,10 @@ nlohmann::json ToDTable::ActivityFor(int type) const {
       activity["activityData"] = {{"prescripts", {{{"prescriptId", 1}, {"text", "Yes"}}, {{"prescriptId", 2}, {"text", "No"}}}}};
       break;
   }
+  // The task's short name, which the table's middle shows while it is done.
+  static const char* const kShortTexts[] = {"An answer", "Ugly hat", "First crush", "Funny mask", "Points",
+                                            "Look-alike", "A vorl", "Something nice", "A picture"};
+  activity["shortText"] = kShortTexts[type >= 1 && type <= 8 ? type : 0];
   return activity;
 }
 

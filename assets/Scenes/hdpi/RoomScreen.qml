@@ -330,18 +330,84 @@ Rectangle {
                 visible: false
                 anchors.centerIn: parent
                 width: 260; height: 150; radius: 24; color: "#cc2a0f4a"
-                Row {
-                    objectName: "_choicePanel"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
-                    spacing: 12
-                    PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
-                    PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
-                }
-                Text {
-                    objectName: "_countdownText"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
-                    text: ""; color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15 }
+                // What the round is doing, which every player sees.
+                Item {
+                    objectName: "_toDCentralInfoPanel"
+                    property var components: ["ToDCentralInfoPanel"]
+                    anchors.fill: parent
+                    Text {
+                        objectName: "_infoText"
+                        width: parent.width - 24
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+                        text: ""; color: "white"
+                        font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+                    }
+                    Text {
+                        objectName: "_activityText"
+                        visible: false
+                        width: parent.width - 24
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
+                        text: ""; color: "#e6dcf5"
+                        font { family: Theme.fontFamily; pixelSize: 14 }
+                    }
+                    Text {
+                        objectName: "_countdownText"
+                        visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 58 }
+                        text: ""; color: "white"
+                        font { family: Theme.fontFamily; pixelSize: 15 }
+                    }
+                    Text {
+                        objectName: "_statusText"
+                        visible: false
+                        width: parent.width - 24
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
+                        text: ""; color: Theme.gold
+                        font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                    }
+                    Row {
+                        objectName: "_choicePanel"
+                        visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                        spacing: 12
+                        PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
+                        PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
+                    }
+                    // Beside the chosen player's avatar, which moves under the panel: the choice's icon.
+                    Item {
+                        objectName: "_avatarZone"
+                        visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
+                        width: 86; height: 104
+                        Item {
+                            objectName: "_choiceIcon"
+                            visible: false
+                            anchors { right: parent.right; rightMargin: -14; top: parent.top; topMargin: -10 }
+                            width: 34; height: 34
+                            Rectangle {
+                                objectName: "_truthIcon"
+                                anchors.fill: parent; radius: 17; color: Theme.positive
+                                border { color: "white"; width: 2 }
+                                Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                            }
+                            Rectangle {
+                                objectName: "_dareIcon"
+                                visible: false
+                                anchors.fill: parent; radius: 17; color: "#e0434f"
+                                border { color: "white"; width: 2 }
+                                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                            }
+                        }
+                    }
                 }
                 Text {
                     objectName: "_taskText"

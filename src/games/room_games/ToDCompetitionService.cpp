@@ -9,6 +9,8 @@
 #include "net/records/TruthOrDareRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/WebPage.h"
 
 namespace Vorl {
 
@@ -16,6 +18,24 @@ using Network::BackendConnection;
 using namespace Network::Events;
 
 ToDCompetitionService::~ToDCompetitionService() { Clear(); }
+
+std::string ToDCompetitionService::FaqUrl() {
+  const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  if (!config) return "";
+  const auto competition = competitionConfig();
+  return config->faqUrl + (competition ? competition->anchor : std::string());
+}
+
+bool ToDCompetitionService::ShowFaq() const {
+  const std::string url = FaqUrl();
+  if (!UI::WebPage::IsOpenableUrl(url)) {
+    Logg::LogWarning("[ToDCompetitionService] Refused a help page that is not http or https");
+    return false;
+  }
+  if (!UI::Openers::hasInstance()) return false;
+  UI::Openers::instance()->ShowWebView(url);
+  return true;
+}
 
 void ToDCompetitionService::Initialize() {
   Clear();
@@ -80,15 +100,19 @@ void ToDCompetitionService::OnCompetitionCancel(const ToDCompetitionCancel& even
   onCompetitionStatusChanged.Invoke();
 }
 
-namespace {
-std::shared_ptr<Config::ToDCompetitionRankInfo> RankInfoOf(const std::shared_ptr<Config::ToDCompetitionLeader>& leader) {
+std::shared_ptr<Config::ToDCompetitionConfig> ToDCompetitionService::competitionConfig() {
   const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
-  if (!leader || !config || !config->competition) return nullptr;
-  for (const Config::ToDCompetitionRankInfo& rank : config->competition->rankList)
+  return config ? config->competition : nullptr;
+}
+
+std::shared_ptr<Config::ToDCompetitionRankInfo> ToDCompetitionService::GetRankInfo(
+    const std::shared_ptr<Config::ToDCompetitionLeader>& leader) {
+  const auto competition = competitionConfig();
+  if (!leader || !competition) return nullptr;
+  for (const Config::ToDCompetitionRankInfo& rank : competition->rankList)
     if (rank.id == std::to_string(leader->rankId)) return std::make_shared<Config::ToDCompetitionRankInfo>(rank);
   return nullptr;
 }
-}  // namespace
 
 void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& event) {
   auto state = stateContainer.GetState(event.id);
@@ -104,7 +128,7 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
   // A winner's own result is the winner's line; anybody else's comes with the push.
   const bool won = leaderPair->isMe();
   const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;
-  auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, RankInfoOf(mine)) : nullptr;
+  auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, GetRankInfo(mine)) : nullptr;
   const std::string messageType = won ? "finishWin" : "finishLose";
   _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionFinish(messageType, event.id, leaderPair, myResult); });
   onCompetitionStatusChanged.Invoke();

@@ -16,6 +16,9 @@ struct ICompetitionData;
 namespace Config {
 struct ToDCompetitionLeaderPair;
 struct ToDCompetitionUserRankItem;
+struct ToDCompetitionConfig;
+struct ToDCompetitionRankInfo;
+struct ToDCompetitionLeader;
 }  // namespace Config
 namespace Network::Events {
 struct ToDCompetitionStatus;
@@ -90,6 +93,18 @@ class ToDCompetitionService {
   void SetupCompetition(const ICompetitionData* data);
   void OnCompetitionCancel(const Network::Events::ToDCompetitionCancel& event);
   void OnCompetitionFinish(const Network::Events::ToDCompetitionFinish& event);
+
+  // The module's competition settings; none when absent.
+  static std::shared_ptr<Config::ToDCompetitionConfig> competitionConfig();
+  // The first rank of the settings' list whose id is the leader's rank; none without settings, a
+  // list or a match.
+  static std::shared_ptr<Config::ToDCompetitionRankInfo> GetRankInfo(const std::shared_ptr<Config::ToDCompetitionLeader>& leader);
+
+  // The competitions' help page: the module's FAQ address followed by the competition's anchor.
+  static std::string FaqUrl();
+  // Opens it in the app's web page; only an http or https address opens (the address comes from
+  // the server's options). False when refused.
+  bool ShowFaq() const;
 
  private:
   void ApplyStatus(const ICompetitionData& data);

@@ -6,9 +6,9 @@
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "data/player/IRoomPresence.h"
-#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDController.h"
 #include "net/records/Profile.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -30,10 +30,18 @@ void ToDLoopPanel::BindParts() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   BindDeclaredParts(parts);
-  UI::Dialogs::BindButton(parts, "_truthButton", [this] { onChoicePressed.Invoke(ToDTypeEnum::Truth, "fromToDPanel"); });
-  UI::Dialogs::BindButton(parts, "_dareButton", [this] { onChoicePressed.Invoke(ToDTypeEnum::Dare, "fromToDPanel"); });
+  _central = parts.Find<ToDCentralInfoPanel>("_toDCentralInfoPanel");
+  if (_central) {
+    _central->onTruthPressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
+    _central->onDarePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
+  }
   for (size_t i = 0; i < kToDPanelAnswers; ++i)
     UI::Dialogs::BindButton(parts, "_answerButton" + std::to_string(i), [this, i] { OnAnswerPressed(i); });
+}
+
+ToDCentralInfoPanel* ToDLoopPanel::toDCentralInfoPanel() {
+  BindParts();
+  return _central;
 }
 
 void ToDLoopPanel::Attach(ToDLoopContainer* loop, ToDController* controller) {
@@ -50,16 +58,52 @@ void ToDLoopPanel::Detach() {
 
 bool ToDLoopPanel::IsOwnTurn() const { return _controller && _controller->isMyTurn(); }
 
-void ToDLoopPanel::Show() { sceneObject()->SetActive(true); }
+std::string ToDLoopPanel::TargetName() const {
+  IRoomPresence* room = _controller ? _controller->room() : nullptr;
+  const uint64_t target = _controller ? _controller->state().toUserId : 0;
+  auto profile = room && target ? room->SeatedProfile(target) : nullptr;
+  return profile ? profile->firstName : std::string();
+}
+
+int ToDLoopPanel::StageDuration() const { return _controller ? std::max(0, _controller->state().currentStageDuration()) : 0; }
+
+// A task without its activity counts as one the player does.
+bool ToDLoopPanel::IsAutomaticActivity() const {
+  const auto& activity = _controller ? _controller->state().currentActivity : nullptr;
+  return activity && activity->isAutomatic;
+}
+
+bool ToDLoopPanel::HiddenOutOfToDRoom() {
+  if (!isToDRoomShown || isToDRoomShown()) return false;
+  Hide();
+  return true;
+}
+
+void ToDLoopPanel::Show() {
+  BindParts();
+  sceneObject()->SetActive(true);
+}
+
+// Nothing of the round shows: neither the task nor the middle.
 void ToDLoopPanel::Hide() {
-  _choiceLeft = -1;
+  BindParts();
+  HideTask();
+  if (_central) _central->Hide();
   sceneObject()->SetActive(false);
+}
+
+void ToDLoopPanel::HideTask() {
+  if (_taskText) _taskText->sceneObject()->SetActive(false);
+  UI::Dialogs::SetShown(_answersPanel, false);
+  _answerIds.clear();
+  _answerTexts.clear();
 }
 
 void ToDLoopPanel::ResetRound() {
   BindParts();
   UI::Dialogs::SetShown(_spinner, false);
   UI::Dialogs::SetShown(_moderationError, false);
+  if (_central) _central->ResetRound();
 }
 
 void ToDLoopPanel::ShowSpinner() {
@@ -82,61 +126,75 @@ void ToDLoopPanel::ShowModerationError() {
 bool ToDLoopPanel::isShown() const { return sceneObject()->isActive(); }
 bool ToDLoopPanel::isSpinnerShown() const { return _spinner && _spinner->isActive(); }
 bool ToDLoopPanel::isModerationErrorShown() const { return _moderationError && _moderationError->isActive(); }
-bool ToDLoopPanel::isChoiceShown() const { return isShown() && _choicePanel && _choicePanel->isActive(); }
+bool ToDLoopPanel::isChoiceShown() const {
+  return isShown() && _central && _central->isShown() && _central->answerButtons().isShown();
+}
+bool ToDLoopPanel::isTaskShown() const { return isShown() && _taskText && _taskText->sceneObject()->isActive(); }
 
 // ---- The loop's steps
 
-void ToDLoopPanel::OnWaiting() { Hide(); }
-
-void ToDLoopPanel::OnRoundStarted() {
-  ResetRound();
+void ToDLoopPanel::OnWaiting() {
+  if (HiddenOutOfToDRoom()) return;
   Hide();
-  onRoundEnded.Invoke();
-}
-
-void ToDLoopPanel::OnRoundSpinBottle(int seconds) { onSpinBottle.Invoke(seconds); }
-
-void ToDLoopPanel::OnRoundSpinEndStartChoice(int) {
-  if (!IsOwnTurn()) return;
-  BindParts();
-  ResetRound();
-  UI::Dialogs::SetShown(_choicePanel, true);
-  UI::Dialogs::SetShown(_answersPanel, false);
-  if (_taskText) _taskText->sceneObject()->SetActive(false);
-  // The choice runs for the stage the server gave, less the bottle's turn.
-  const int stage = _controller ? _controller->state().currentStageDuration() : 0;
-  _choiceLeft = static_cast<float>(std::max(0, stage - ToDLoopContainer::TIMEOUT_SPINNING));
-  _shownSeconds = -1;
-  if (_countdownText) _countdownText->sceneObject()->SetActive(_choiceLeft > 0);
+  if (!_central) return;
+  _central->InitializeWaiting();
   Show();
 }
 
-void ToDLoopPanel::Update() {
-  if (_choiceLeft < 0 || !_countdownText) return;
-  _choiceLeft = std::max(0.0f, _choiceLeft - engine::Time::deltaTime());
-  const int seconds = static_cast<int>(std::ceil(_choiceLeft));
-  if (seconds != _shownSeconds) {
-    _shownSeconds = seconds;
-    UI::Dialogs::SetText(_countdownText, std::to_string(seconds));
+void ToDLoopPanel::OnRoundStarted() {
+  if (HiddenOutOfToDRoom()) return;
+  ResetRound();
+  HideTask();
+  onRoundEnded.Invoke();
+  if (!_central) return;
+  _central->OnRoundStarted(StageDuration());
+  Show();
+}
+
+void ToDLoopPanel::OnRoundSpinBottle(int seconds) {
+  Hide();
+  onSpinBottle.Invoke(seconds);
+}
+
+// The choice runs for the stage the server gave, less the bottle's turn.
+void ToDLoopPanel::OnRoundSpinEndStartChoice(int seconds) {
+  if (HiddenOutOfToDRoom()) return;
+  BindParts();
+  ResetRound();
+  HideTask();
+  const int duration = std::max(0, StageDuration() - seconds);
+  if (_central) {
+    if (IsOwnTurn()) _central->MeChoiceStarted(duration);
+    else _central->ChoiceStarted(duration, TargetName());
   }
-  if (_choiceLeft <= 0) _choiceLeft = -1;
+  Show();
+  onTargetToAnswerPlace.Invoke();
 }
 
 void ToDLoopPanel::OnChoiced() {
-  _choiceLeft = -1;
-  if (!IsOwnTurn()) {
-    Hide();
+  if (HiddenOutOfToDRoom()) return;
+  BindParts();
+  HideTask();
+  const ToDState* state = _controller ? &_controller->state() : nullptr;
+  if (!state || state->choice == ToDTypeEnum::None) {
+    onTargetBackToSeat.Invoke();
     return;
   }
-  BindParts();
-  ShowTask();
+  const bool automatic = IsAutomaticActivity();
+  if (!IsOwnTurn()) {
+    if (!automatic && _central) _central->OnActivityConfirmed(StageDuration(), TargetName(), state->choice, state->currentActivity.get());
+    Show();
+    onTargetToAnswerPlace.Invoke();
+    return;
+  }
+  if (automatic) return;
+  if (_central) _central->Hide();
+  SetupActivityMeDoingPanel();
   Show();
 }
 
 // The task as the player reads it, and the answers a tap gives.
-void ToDLoopPanel::ShowTask() {
-  UI::Dialogs::SetShown(_choicePanel, false);
-  if (_countdownText) _countdownText->sceneObject()->SetActive(false);
+void ToDLoopPanel::SetupActivityMeDoingPanel() {
   _answerTexts.clear();
   _answerIds.clear();
   const ToDState& state = _controller->state();
@@ -214,9 +272,28 @@ void ToDLoopPanel::OnAnswerPressed(size_t index) {
 }
 
 void ToDLoopPanel::OnActivityDoingEndStartVote() {
-  _choiceLeft = -1;
+  if (HiddenOutOfToDRoom()) return;
+  BindParts();
   HideSpinner();
-  Hide();
+  HideTask();
+  const ToDState* state = _controller ? &_controller->state() : nullptr;
+  // The tutorial round has no vote: its answer ends the round.
+  if (!state || state->isTutorialRoundEnabled()) {
+    OnRoundResult();
+    return;
+  }
+  if (_central) {
+    if (IsAutomaticActivity()) {
+      const auto& context = state->activityContextData;
+      _central->OnActivityDoingEndStartVoteAuto(StageDuration(), TargetName(), context ? context->text : std::string());
+    } else if (IsOwnTurn()) {
+      _central->OnActivityDoingEndStartVoteMe(StageDuration());
+    } else {
+      _central->OnActivityDoingEndStartVote(StageDuration(), TargetName());
+    }
+  }
+  Show();
+  onTargetToAnswerPlace.Invoke();
 }
 
 void ToDLoopPanel::OnRoundResult() {

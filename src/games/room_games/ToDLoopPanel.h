@@ -1,11 +1,13 @@
 #pragma once
 // The truth-or-dare panel in the middle of a truth-or-dare table. It follows the room's round
-// loop: when the bottle stops at the player it offers Truth and Dare with the choice's countdown;
-// once the player has chosen it shows the task and, for a task answered by a tap, its answers (the
+// loop: its central part shows every player what the round is doing (the stage with its countdown,
+// the chosen player, their choice and task; Truth and Dare for the chosen player); once the player
+// has chosen it shows the player's own task and, for a task answered by a tap, its answers (the
 // pictures, the prepared answers or the players); a task in words is answered in the chat, and
 // while that answer is checked its spinner or the moderation's refusal shows.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class Button;
 namespace Vorl {
 
 class ToDController;
+class ToDCentralInfoPanel;
 
 class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts, public IToDLoopEvents {
  public:
@@ -35,6 +38,12 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   // The bottle turns to the round's target for `seconds`; the round ends.
   engine::Signal<int> onSpinBottle;
   engine::Signal<> onRoundEnded;
+  // The chosen player's avatar moves into the middle, or back to its seat.
+  engine::Signal<> onTargetToAnswerPlace;
+  engine::Signal<> onTargetBackToSeat;
+
+  // Whether the room shown is a truth-or-dare room; out of one the round shows nothing. Unset: always.
+  std::function<bool()> isToDRoomShown;
 
   // Follows `loop`, reading the round from `controller`; again with others replaces them.
   void Attach(ToDLoopContainer* loop, ToDController* controller);
@@ -53,6 +62,8 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   bool isSpinnerShown() const;
   bool isModerationErrorShown() const;
   bool isChoiceShown() const;
+  bool isTaskShown() const;
+  ToDCentralInfoPanel* toDCentralInfoPanel();
   // The answers offered for the task, as shown.
   const std::vector<std::string>& answerTexts() const { return _answerTexts; }
 
@@ -68,29 +79,31 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
  protected:
   void OnCreated() override;
   void OnDestroying() override;
-  void Update() override;
 
  private:
   void BindParts();
-  void ShowTask();
+  void SetupActivityMeDoingPanel();
+  void HideTask();
   void OnAnswerPressed(size_t index);
   bool IsOwnTurn() const;
+  // The chosen player's first name, empty without a seated profile.
+  std::string TargetName() const;
+  int StageDuration() const;
+  bool IsAutomaticActivity() const;
+  // Out of a truth-or-dare room the panel hides and the step shows nothing.
+  bool HiddenOutOfToDRoom();
   bool _bound = false;
   ToDLoopContainer* _loop = nullptr;
   ToDController* _controller = nullptr;
-  // Seconds left of the choice; below zero: no countdown runs.
-  float _choiceLeft = -1;
-  int _shownSeconds = -1;
+  ToDCentralInfoPanel* _central = nullptr;
   std::vector<std::string> _answerTexts;
   // What each answer button sends: a picture id, a prepared answer's id or a player's id.
   std::vector<std::string> _answerIds;
   ActivityTypeEnum _answerType = ActivityTypeEnum::Empty;
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
   VORL_OPTIONAL_PART(engine::SceneObject, _moderationError);
-  VORL_OPTIONAL_PART(engine::SceneObject, _choicePanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _answersPanel);
   VORL_OPTIONAL_PART(engine::Text, _taskText);
-  VORL_OPTIONAL_PART(engine::Text, _countdownText);
 };
 
 }  // namespace Vorl

@@ -1,6 +1,5 @@
 // The truth-or-dare panel on the table and the partner onboarding's marks: the panel's choices go
 // to the model, the chat's lines answer the round's task while the game takes them.
-#include "core/utils/log/Logg.h"
 #include "room/screen/RoomCollaborators.h"
 #include "net/records/DatingRecords.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
@@ -20,12 +19,18 @@ void RoomScreenView::WireToDLoopPanel() {
   // The panel follows the room's round loop; the table turns the bottle and seats the target in
   // the panel, and sets itself again when the round ends.
   const RoomCollaborators* g = app();
+  _toDLoopPanel->isToDRoomShown = [this] {
+    RoomState* r = room();
+    return r && r->roomId != 0 && r->isTodRoom();
+  };
   if (RoomState* r = room()) _toDLoopPanel->Attach(&r->toDLoopContainer(), g ? g->toDController : nullptr);
   _toDLoopPanel->onSpinBottle.AddListener([this](int seconds) { SpinBottleToD(static_cast<float>(seconds)); });
   _toDLoopPanel->onRoundEnded.AddListener([this] {
     MoveSpinnedToPlayerBackFromAnswerPlace();
     ResetRoundTod();
   });
+  _toDLoopPanel->onTargetToAnswerPlace.AddListener([this] { MoveSpinnedToPlayerToToDPanel(); });
+  _toDLoopPanel->onTargetBackToSeat.AddListener([this] { MoveSpinnedToPlayerBackFromAnswerPlace(); });
   _toDLoopPanel->onChoicePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) {
     if (RoomScreen* model = _viewModel()) model->OnToDUserChoose(choice, place);
   });
@@ -58,7 +63,6 @@ void RoomScreenView::OnSendMessage(const SendChatParameters& parameters) {
   // A barred player's line goes to the model, which says how long the ban still runs.
   if (!banned && g && g->toDController && g->toDController->isChatOverrideActivitySend()) {
     model->SendToDChatAnswer(&parameters);
-    Logg::LogError("SendToDDareChatAnswer OnSendMessage Tod override");
     return;
   }
   model->SendChatMessage(parameters);

@@ -7,7 +7,12 @@
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "games/room_games/PartyLoopContainers.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDController.h"
+#include "games/room_games/ToDLoopPanel.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/TruthOrDareEventsRecords.h"
@@ -353,6 +358,112 @@ TEST_F(ToDRoundLoopTest, FirstMatchesShowOneAfterAnotherAndWritingToOneTakesItOf
   matching.OnMatchEnded(ReadTodWire<E::ToDMatchEnded>({{"userId", 3}, {"counters", {{"countOfMatching", 3}}}}));
   EXPECT_FALSE(room->players[2]->profile->tod->isMatch);
   EXPECT_EQ(tod.countOfMatchingCount(), 3);
+}
+
+}  // namespace
+}  // namespace room_test
+
+namespace room_test {
+namespace {
+
+// The middle of the table, as every player of the room sees it: the stage, the chosen player and
+// their choice's icon (a truth shows the truth's, a dare the dare's), the task's short name, Truth
+// and Dare only for the chosen player, who chooses once; an automatic task's result.
+TEST_F(ToDRoundLoopTest, TheMiddleOfTheTableShowsEachStepWithTheChoiceMadeAndTheOwnButtonsOnce) {
+  auto* root = engine::Prefabs::Instantiate("ToDLoopTestPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  auto* panel = root->FindChild("_toDLoopPanel")->FindComponent<ToDLoopPanel>();
+  ASSERT_TRUE(panel);
+  ToDCentralInfoPanel* middle = panel->toDCentralInfoPanel();
+  ASSERT_TRUE(middle);
+  panel->Attach(&loop(), &tod);
+  std::vector<std::pair<ToDTypeEnum, std::string>> chosen;
+  panel->onChoicePressed.AddListener([&](ToDTypeEnum c, const std::string& place) { chosen.emplace_back(c, place); });
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  const std::string rita = room->SeatedProfile(3)->firstName;
+  const auto info = [&] { return middle->timerInfoPanel().infoLine(); };
+  const auto activityLine = [&] { return middle->timerInfoPanel().activityLine(); };
+
+  struct Row {
+    int choice;
+    ToDTypeEnum icon;
+    bool automatic;
+  } rows[] = {{1, ToDTypeEnum::Truth, false}, {2, ToDTypeEnum::Dare, false}, {2, ToDTypeEnum::None, true}};
+  int round = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE("choice " + std::to_string(r.choice) + (r.automatic ? " automatic" : ""));
+    const std::string id = "m" + std::to_string(++round);
+    Started(id);
+    EXPECT_TRUE(panel->isShown());
+    EXPECT_EQ(info(), "The bottle chooses the next player");
+    Spinned(id, 3);
+    EXPECT_FALSE(panel->isShown()) << "nothing covers the bottle's turn";
+    Seconds(3.1);
+    ASSERT_TRUE(middle->isShown());
+    EXPECT_EQ(info(), rita);
+    EXPECT_EQ(activityLine(), "Selects Truth or Dare");
+    EXPECT_FALSE(panel->isChoiceShown()) << "another player's choice is theirs";
+    EXPECT_EQ(middle->avatarZone().iconShown(), ToDTypeEnum::None);
+    Choiced(id, 3, r.choice, {{"id", 2}, {"type", 2}, {"text", "Tell a story"}, {"shortText", "Story"}, {"isAutomatic", r.automatic}});
+    if (r.automatic) {
+      EXPECT_EQ(activityLine(), "Selects Truth or Dare") << "an automatic task leaves the middle as it was";
+    } else {
+      EXPECT_EQ(info(), rita);
+      EXPECT_EQ(activityLine(), "completes the task");
+      EXPECT_EQ(middle->statusPanel().text(), "Story");
+      EXPECT_EQ(middle->avatarZone().iconShown(), r.icon) << "the icon is the choice made";
+    }
+    EXPECT_FALSE(panel->isTaskShown());
+    Doing(id, 3, 2, {{"user", {{"userId", 3}}}, {"text", "once upon a time"}});
+    if (r.automatic) {
+      EXPECT_EQ(info(), rita);
+      EXPECT_EQ(activityLine(), "once upon a time") << "an automatic task shows its result";
+    } else {
+      EXPECT_EQ(info(), "Rate the answer");
+      EXPECT_EQ(activityLine(), rita);
+    }
+    EXPECT_EQ(middle->avatarZone().iconShown(), ToDTypeEnum::None);
+    tod.OnRoundResult(ReadTodWire<E::ToDRoundResult>({{"roundId", id}, {"roomId", 7}, {"stageId", 7}}));
+    EXPECT_FALSE(panel->isShown());
+  }
+
+  // The own round: Truth and Dare with the stage's countdown less the bottle's turn; one choice.
+  Started("own");
+  Spinned("own", kOwnId);
+  Seconds(3.1);
+  ASSERT_TRUE(panel->isChoiceShown());
+  EXPECT_EQ(info(), "Select Truth or Dare");
+  const int stage = tod.state().currentStageDuration();
+  EXPECT_EQ(middle->timerInfoPanel().secondsShown(), stage > 3 ? stage - 3 : -1);
+  auto* dare = engine::TemplateParts(middle->sceneObject()).Find<engine::Button>("_dareButton");
+  auto* truth = engine::TemplateParts(middle->sceneObject()).Find<engine::Button>("_truthButton");
+  ASSERT_TRUE(dare && truth);
+  dare->Click();
+  truth->Click();
+  EXPECT_EQ(chosen, (std::vector<std::pair<ToDTypeEnum, std::string>>{{ToDTypeEnum::Dare, "tod"}}));
+  EXPECT_FALSE(panel->isChoiceShown());
+  Choiced("own", kOwnId, 2, {{"id", 2}, {"type", 2}, {"text", "Tell a story"}, {"shortText", "Story"}});
+  EXPECT_TRUE(panel->isTaskShown()) << "the own task shows in place of the middle";
+  EXPECT_FALSE(middle->isShown());
+  Doing("own", kOwnId, 2, {{"user", {{"userId", kOwnId}}}, {"text", "mine"}});
+  EXPECT_FALSE(panel->isTaskShown());
+  EXPECT_EQ(info(), "wait players");
+  EXPECT_EQ(activityLine(), "rate your answer");
+  // No choice at all: the middle stays as it was.
+  Started("none");
+  Spinned("none", 3);
+  Seconds(3.1);
+  Choiced("none", 3, 0, {{"id", 2}, {"type", 2}, {"text", "t"}});
+  EXPECT_EQ(activityLine(), "Selects Truth or Dare");
+  loop().ResetConnect();
+  EXPECT_EQ(info(), "Waiting for other player");
+  // Out of a truth-or-dare room (the room left for a bottle room) the table's middle goes.
+  panel->isToDRoomShown = [] { return false; };
+  loop().ResetConnect();
+  EXPECT_FALSE(panel->isShown());
+  panel->Detach();
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace
