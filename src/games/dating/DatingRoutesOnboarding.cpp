@@ -11,6 +11,8 @@
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "net/backend/BackendConnection.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/ClansDatingEventsRecords.h"
 #include "net/records/DatingMessengerRecords.h"
 
 namespace Vorl {
@@ -53,7 +55,42 @@ void DatingRoutesOnboardingModel::RemoveSelectedPartner(uint64_t userId) {
   std::erase_if(_selectedPartners, [userId](const PartnerPtr& p) { return p && p->profile && p->profile->userId == userId; });
 }
 
-// ---- Requests
+// ---- Requests and pushes
+
+bool DatingRoutesOnboardingController::isEnabled() {
+  if (!GameConfig::ModuleEnabled<Config::GameOnboardingConfig>()) return false;
+  auto module = GameConfig::ModuleConfig<Config::GameOnboardingConfig>();
+  return module && module->datingRoutesOnboarding;
+}
+
+void DatingRoutesOnboardingController::Initialize() {
+  Clear();
+  ++initializeCount;
+  if (!isEnabled()) return;
+  using Network::BackendEventDispatch;
+  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesOnboardingPartnerTaskCompleted>(
+      {this, &DatingRoutesOnboardingController::OnPartnerTaskCompleted});
+  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesOnboardingResetProgress>(
+      {this, &DatingRoutesOnboardingController::OnResetProgress});
+  initialized = true;
+}
+
+void DatingRoutesOnboardingController::Clear() {
+  initialized = false;
+  using Network::BackendEventDispatch;
+  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesOnboardingPartnerTaskCompleted>(
+      {this, &DatingRoutesOnboardingController::OnPartnerTaskCompleted});
+  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesOnboardingResetProgress>(
+      {this, &DatingRoutesOnboardingController::OnResetProgress});
+}
+
+void DatingRoutesOnboardingController::OnPartnerTaskCompleted(const Network::Events::DatingRoutesOnboardingPartnerTaskCompleted& event) {
+  onPartnerTaskCompleted.Invoke(event.selectedUserId, event.type);
+}
+
+void DatingRoutesOnboardingController::OnResetProgress(const Network::Events::DatingRoutesOnboardingResetProgress& event) {
+  onProgressReset.Invoke(event.selectedUserId, static_cast<int>(event.reason));
+}
 
 engine::Routine DatingRoutesOnboardingController::RequestPartnerSelection(SelectPartnerState state, uint64_t userId, std::string fromPlace) {
   if (!backendConnection) {
@@ -86,7 +123,11 @@ engine::Routine DatingRoutesOnboardingController::RequestPartnerTaskSelection(Me
 // ---- Service
 
 DatingRoutesOnboardingService::DatingRoutesOnboardingService() = default;
-DatingRoutesOnboardingService::~DatingRoutesOnboardingService() = default;
+DatingRoutesOnboardingService::~DatingRoutesOnboardingService() {
+  if (!_attached || !datingRoutesOnboardingController) return;
+  datingRoutesOnboardingController->onPartnerTaskCompleted.RemoveRegistration(_taskSubscription);
+  datingRoutesOnboardingController->onProgressReset.RemoveRegistration(_resetSubscription);
+}
 
 std::shared_ptr<Config::DatingRoutesOnboardingInfo> DatingRoutesOnboardingService::config() const {
   if (!GameConfig::ModuleEnabled<Config::GameOnboardingConfig>()) return nullptr;
@@ -94,12 +135,26 @@ std::shared_ptr<Config::DatingRoutesOnboardingInfo> DatingRoutesOnboardingServic
   return module ? module->datingRoutesOnboarding : nullptr;
 }
 
-bool DatingRoutesOnboardingService::isEnabled() const { return config() != nullptr; }
+bool DatingRoutesOnboardingService::isEnabled() const { return DatingRoutesOnboardingController::isEnabled(); }
 
 void DatingRoutesOnboardingService::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
+  // The handlers stay attached for the service's life, attached once.
+  if (datingRoutesOnboardingController && !_attached) {
+    _attached = true;
+    _taskSubscription = datingRoutesOnboardingController->onPartnerTaskCompleted.Add([this](uint64_t userId, Config::OnboardingPartnerTaskType type) {
+      if (_model)
+        if (auto partner = _model->GetSelectedPartnerById(userId)) partner->CompleteTask(type);
+      onTaskCompleted.Invoke(userId, type);
+    });
+    _resetSubscription = datingRoutesOnboardingController->onProgressReset.Add([this](uint64_t userId, int reason) {
+      auto partner = _model ? _model->GetSelectedPartnerById(userId) : nullptr;
+      onProgressReset.Invoke(partner ? partner->profile : nullptr, reason);
+      if (_model) _model->RemoveSelectedPartner(userId);
+    });
+  }
   const auto info = config();
   if (!info) return;
   // Every options load takes the server's view of the chosen partners.
@@ -163,7 +218,7 @@ void DatingRoutesOnboardingService::GetPartnersForQuest(std::function<void(const
     co_await backend->SendServerRequestAsync<Network::DatingRoutesOnboardingGetPartnersForQuestRequest, Response>(
         state, Network::DatingRoutesOnboardingGetPartnersForQuestRequest{});
     if (life.expired()) co_return;
-    std::string error = state->isFailed() ? state->error() : !state->result() ? "Result is null" : "";
+    std::string error = !state->result() ? "Result is null" : !state->result()->success ? "Success false" : state->isFailed() ? state->error() : "";
     if (error.empty()) {
       if (done) done(state->result()->users);
       co_return;
