@@ -22,6 +22,10 @@
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "support/TestSupport.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/facade/VorlUILinks.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -258,8 +262,9 @@ TEST_F(DatingRoutesControllerTest, PurchasesChangeTheRecordOnlyOnTheServersYesAn
     controller.BuyDialog();
     EXPECT_TRUE(controller.IsBuying());
     ASSERT_TRUE(Until([&] { return !controller.IsBuying(); }, 2400));
-    if (!c.dropped)
+    if (!c.dropped) {
       EXPECT_EQ(server.RequestCount("api/datingRoutes/buyPaidDialogue"), 1) << "a second press while one is in flight sends nothing";
+    }
     EXPECT_EQ(mira->dialogs[1].status,
               c.bought ? Config::DatingRoutesDialogStatus::available : Config::DatingRoutesDialogStatus::notPaid);
     EXPECT_EQ(mira->targetDialogCode, c.bought ? "" : "mira_d2");
@@ -427,6 +432,76 @@ TEST_F(DatingRoutesControllerTest, APartnerIsChosenItsTasksCompleteByPushAndARes
   service.Initialize();
   EXPECT_FALSE(onboarding.initialized) << "disabled: nothing listens";
   EXPECT_FALSE(service.IsSelectedPartner(8801));
+}
+
+// The same pushes with the screen framework standing: the completion queues its dialog unless
+// silent (the newer look or the acceptance form as the record says), and a photo received queues
+// its dialog once.
+class DatingRoutesDialogsTest : public DatingRoutesControllerTest {
+ protected:
+  void SetUp() override {
+    DatingRoutesControllerTest::SetUp();
+    UI::VorlUILinks::Reset();
+    auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+    manager->onDialogRequested.Add([this](const UI::UiTypePtr& type, const std::any& p) {
+      released.push_back(type->name());
+      parameters.push_back(p);
+    });
+    ui = engine::SceneObject::Create("VorlUI")->MakeComponent<UI::VorlUI>();
+    ui->SetupDependencies(nullptr);
+    Settle(2);
+  }
+  void TearDown() override {
+    UI::VorlUILinks::Reset();
+    DatingRoutesControllerTest::TearDown();
+  }
+  UI::VorlUI* ui = nullptr;
+  std::vector<std::string> released;
+  std::vector<std::any> parameters;
+};
+
+TEST_F(DatingRoutesDialogsTest, ACompletionShowsItsDialogUnlessSilentAndAPhotoShowsOnce) {
+  struct Case {
+    bool silence;
+    bool newerLook;
+    const char* dialog;
+  };
+  const Case cases[] = {{true, true, nullptr},
+                        {false, true, "DatingRoutesCompleteQuestDialog"},
+                        {false, false, "DatingSimAcceptQuestDialog"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.silence ? "silent" : "shown") + (c.newerLook ? ", newer look" : ", older look"));
+    LoadOptions();
+    controller.config()->ds61Data->featuresEnabled = c.newerLook;
+    ASSERT_NO_FATAL_FAILURE(StartMirasDialog());
+    released.clear();
+    parameters.clear();
+    events.clear();
+    Push("datingRoutes.questCompleted", {{"photoId", "photo_mira_1"}, {"isClientQuest", true}, {"isSilence", c.silence}});
+    Settle(10);
+    ASSERT_EQ(events.front(), "completed photo_mira_1");
+    if (!c.dialog) {
+      EXPECT_TRUE(released.empty());
+      continue;
+    }
+    ASSERT_EQ(released, (std::vector<std::string>{c.dialog}));
+    if (!c.newerLook) {
+      const auto* p = std::any_cast<FeatureDialogs::DatingSimAcceptQuestDialog::ShowParameters>(&parameters[0]);
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(p->isDatingRoutes);
+      EXPECT_TRUE(p->isTutorial) << "the client quest's completion";
+    }
+  }
+  released.clear();
+  parameters.clear();
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_mira_new"}, {"isFreePhoto", true}});
+  Settle(10);
+  ASSERT_EQ(released, (std::vector<std::string>{"DatingRoutesGalleryPhotoDialog"}));
+  const auto* p = std::any_cast<FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters>(&parameters[0]);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->photoId, "photo_mira_new");
+  EXPECT_TRUE(p->isFreePhoto);
+  EXPECT_TRUE(p->isCloseByCross);
 }
 
 }  // namespace
