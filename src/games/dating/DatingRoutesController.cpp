@@ -28,6 +28,7 @@ namespace Vorl {
 
 using Merovint::Utils::CoroutinesHost;
 using Merovint::Utils::ProgressState;
+using Merovint::Utils::ProgressStatePtr;
 using Network::BackendEventDispatch;
 using namespace Config;
 
@@ -349,6 +350,20 @@ bool DatingRoutesController::TryStartBuy(int bit, engine::Routine routine) {
   return true;
 }
 
+engine::Routine DatingRoutesController::BuyRoutine(int bit, std::string name, BuyRequest request, std::function<void()> onBought) {
+  std::weak_ptr<char> session = _session;
+  auto state = std::make_shared<ProgressState>();
+  co_await request(state);
+  if (session.expired()) co_return;
+  _buysInFlight &= ~bit;
+  if (state->isFailed()) {
+    Logg::LogError("[DatingRoutesController] " + name + " failed: " + state->error());
+    co_return;
+  }
+  // The record may have been replaced while the answer travelled: the step looks its pieces up again.
+  if (onBought && config()) onBought();
+}
+
 void DatingRoutesController::BuyLocation() {
   const auto record = config();
   DatingRoutesLocation* location = record ? DatingRoutesFirst(record->locations, [](const DatingRoutesLocation& l) {
@@ -358,25 +373,15 @@ void DatingRoutesController::BuyLocation() {
     Logg::LogError("Can't find location with notPaid status");
     return;
   }
-  if (_buysInFlight & kDatingBuyLocationBit) return;
-  TryStartBuy(kDatingBuyLocationBit, BuyLocationRoutine(location->id));
-}
-
-engine::Routine DatingRoutesController::BuyLocationRoutine(std::string locationId) {
-  std::weak_ptr<char> session = _session;
-  auto state = std::make_shared<ProgressState>();
-  co_await _netService->RequestServerBuyLocation(state, locationId);
-  if (session.expired()) co_return;
-  _buysInFlight &= ~kDatingBuyLocationBit;
-  if (state->isFailed()) {
-    Logg::LogError("[DatingRoutesController] BuyLocation failed: " + state->error());
-    co_return;
-  }
-  // The record may have been replaced while the answer travelled: look the location up again.
-  const auto record = config();
-  if (!record) co_return;
-  if (DatingRoutesLocation* location = DatingRoutesFirst(record->locations, [&](const DatingRoutesLocation& l) { return l.id == locationId; }))
-    UnlockLocation(*location);
+  const std::string id = location->id;
+  TryStartBuy(kDatingBuyLocationBit,
+              BuyRoutine(kDatingBuyLocationBit, "BuyLocation",
+                         [this, id](ProgressStatePtr state) { return _netService->RequestServerBuyLocation(state, id); },
+                         [this, id] {
+                           const auto record = config();
+                           if (DatingRoutesLocation* bought = DatingRoutesFirst(record->locations, [&](const DatingRoutesLocation& l) { return l.id == id; }))
+                             UnlockLocation(*bought);
+                         }));
 }
 
 void DatingRoutesController::BuyDialog() {
@@ -394,68 +399,39 @@ void DatingRoutesController::BuyDialog() {
   parameters.dialog = dialog->code;
   parameters.girl = girl->id;
   parameters.location = GetCurrentLocation()->id;
-  TryStartBuy(kDatingBuyDialogBit, BuyDialogRoutine(std::move(parameters)));
+  TryStartBuy(kDatingBuyDialogBit,
+              BuyRoutine(kDatingBuyDialogBit, "BuyDialog",
+                         [this, parameters](ProgressStatePtr state) { return _netService->RequestServerBuyDialog(state, parameters); },
+                         [this, parameters] {
+                           const auto record = config();
+                           DatingRoutesLocation* location = DatingRoutesFirst(record->locations, [&](const DatingRoutesLocation& l) { return l.id == parameters.location; });
+                           DatingRoutesGirl* owner = location ? DatingRoutesFirst(location->girls, [&](const DatingRoutesGirl& g) { return g.id == parameters.girl; }) : nullptr;
+                           DatingRoutesDialog* bought = owner ? DatingRoutesFirst(owner->dialogs, [&](const DatingRoutesDialog& d) { return d.code == parameters.dialog; }) : nullptr;
+                           if (!bought) return;
+                           bought->SetStatus(DatingRoutesDialogStatus::available);
+                           owner->SetTargetDialogCode({});
+                           onRedrawScene.Invoke();
+                         }));
 }
 
-engine::Routine DatingRoutesController::BuyDialogRoutine(DatingRoutesDialogParameters parameters) {
-  std::weak_ptr<char> session = _session;
-  auto state = std::make_shared<ProgressState>();
-  co_await _netService->RequestServerBuyDialog(state, parameters);
-  if (session.expired()) co_return;
-  _buysInFlight &= ~kDatingBuyDialogBit;
-  if (state->isFailed()) {
-    Logg::LogError("[DatingRoutesController] BuyDialog failed: " + state->error());
-    co_return;
-  }
-  const auto record = config();
-  if (!record) co_return;
-  DatingRoutesLocation* location = DatingRoutesFirst(record->locations, [&](const DatingRoutesLocation& l) { return l.id == parameters.location; });
-  DatingRoutesGirl* girl = location ? DatingRoutesFirst(location->girls, [&](const DatingRoutesGirl& g) { return g.id == parameters.girl; }) : nullptr;
-  DatingRoutesDialog* dialog = girl ? DatingRoutesFirst(girl->dialogs, [&](const DatingRoutesDialog& d) { return d.code == parameters.dialog; }) : nullptr;
-  if (!dialog) co_return;
-  dialog->SetStatus(DatingRoutesDialogStatus::available);
-  girl->SetTargetDialogCode({});
-  onRedrawScene.Invoke();
-}
-
-void DatingRoutesController::BuySkipQuest() { TryStartBuy(kDatingBuySkipBit, BuySkipQuestRoutine()); }
-
-engine::Routine DatingRoutesController::BuySkipQuestRoutine() {
-  std::weak_ptr<char> session = _session;
-  auto state = std::make_shared<ProgressState>();
-  co_await _netService->RequestServerBuySkipQuest(state);
-  if (session.expired()) co_return;
-  _buysInFlight &= ~kDatingBuySkipBit;
-  if (state->isFailed()) Logg::LogError("[DatingRoutesController] BuySkipQuest failed: " + state->error());
+void DatingRoutesController::BuySkipQuest() {
+  TryStartBuy(kDatingBuySkipBit, BuyRoutine(kDatingBuySkipBit, "BuySkipQuest",
+                                            [this](ProgressStatePtr state) { return _netService->RequestServerBuySkipQuest(state); }, nullptr));
 }
 
 void DatingRoutesController::BuyPhoto(const std::string& photoId) {
-  if (photoId.empty()) return;
-  TryStartBuy(kDatingBuyPhotoBit, BuyPhotoRoutine(photoId));
-}
-
-engine::Routine DatingRoutesController::BuyPhotoRoutine(std::string photoId) {
-  std::weak_ptr<char> session = _session;
-  auto state = std::make_shared<ProgressState>();
-  bool bought = false;
-  if (_backendConnection) {
-    using Response = Network::DatingRoutesBuyPhotoResponse;
-    auto child = state->SubProgressWithResult<std::shared_ptr<Response>>(1);
-    Network::DatingRoutesBuyPhoto request;
-    request.photoId = photoId;
-    co_await _backendConnection->SendServerRequestAsync<Network::DatingRoutesBuyPhoto, Response>(child, request);
-    bought = child->isSuccess() && child->result() && child->result()->result;
-    if (child->isFailed()) Logg::LogError("[DatingRoutesController] BuyPhoto failed: " + child->error());
-  }
-  if (session.expired()) co_return;
-  _buysInFlight &= ~kDatingBuyPhotoBit;
-  if (!bought) co_return;
-  const auto record = config();
-  if (!record || !record->photoGallery) co_return;
-  for (DatingRoutesPhotoGalleryItem& item : record->photoGallery->items)
-    if (DatingRoutesPhoto* photo = DatingRoutesFirst(item.photos, [&](const DatingRoutesPhoto& p) { return p.photoId == photoId; }))
-      photo->SetStatus(DatingRoutesPhotoStatus::unlocked);
-  onPhotoReceived.Invoke(photoId);
+  if (photoId.empty() || !_netService) return;
+  TryStartBuy(kDatingBuyPhotoBit,
+              BuyRoutine(kDatingBuyPhotoBit, "BuyPhoto",
+                         [this, photoId](ProgressStatePtr state) { return _netService->RequestServerBuyPhoto(state, photoId); },
+                         [this, photoId] {
+                           const auto record = config();
+                           if (record->photoGallery)
+                             for (DatingRoutesPhotoGalleryItem& item : record->photoGallery->items)
+                               if (DatingRoutesPhoto* photo = DatingRoutesFirst(item.photos, [&](const DatingRoutesPhoto& p) { return p.photoId == photoId; }))
+                                 photo->SetStatus(DatingRoutesPhotoStatus::unlocked);
+                           onPhotoReceived.Invoke(photoId);
+                         }));
 }
 
 void DatingRoutesController::SendLineShown(const DatingRoutesLineParameters& line) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
 #include "data/config/IHintInfoProvider.h"
 #include "engine/loop/Routine.h"
 #include "net/records/DatingRecords.h"
@@ -155,10 +156,9 @@ class DatingRoutesController : public IHintInfoProvider {
   void OnPhotoReceived(const Network::Events::DatingRoutesPhotoShow& event);
   void OnProgressBarRewards(const Network::Events::DatingRoutesProgressBarReward& event);
   void OnDatingRoutesDisabled(const Network::Events::DatingRoutesDisabled& event);
-  engine::Routine BuyLocationRoutine(std::string locationId);
-  engine::Routine BuyDialogRoutine(Config::DatingRoutesDialogParameters parameters);
-  engine::Routine BuyPhotoRoutine(std::string photoId);
-  engine::Routine BuySkipQuestRoutine();
+  using BuyRequest = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;
+  // One purchase of kind `bit`: the request, then `onBought` only when the server said yes.
+  engine::Routine BuyRoutine(int bit, std::string name, BuyRequest request, std::function<void()> onBought);
   engine::Routine RefreshModuleRoutine();
   engine::Routine IntroSceneRoutine(std::string targetSceneId, std::string locationId);
   // Starts `routine` for purchase kind `bit` unless one of that kind is in flight.

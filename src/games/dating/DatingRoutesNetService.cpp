@@ -52,6 +52,27 @@ engine::Routine DatingRoutesNetService::RequestServerBuyDialog(ProgressStatePtr 
       _backendConnection, state, request, "The dialog was not bought");
 }
 
+engine::Routine DatingRoutesNetService::RequestServerBuyPhoto(ProgressStatePtr state, std::string photoId) {
+  if (!_backendConnection) {
+    state->SetError("No backend connection");
+    co_return;
+  }
+  using Response = Network::DatingRoutesBuyPhotoResponse;
+  auto child = state->SubProgressWithResult<std::shared_ptr<Response>>(1);
+  Network::DatingRoutesBuyPhoto request;
+  request.photoId = std::move(photoId);
+  co_await _backendConnection->SendServerRequestAsync<Network::DatingRoutesBuyPhoto, Response>(child, request);
+  if (child->isFailed()) {
+    if (!state->isFailed()) state->OnFailed(child->error());
+    co_return;
+  }
+  if (!child->result() || !child->result()->result) {
+    state->OnFailed("The photo was not bought");
+    co_return;
+  }
+  state->Complete();
+}
+
 engine::Routine DatingRoutesNetService::RequestServerBuySkipQuest(ProgressStatePtr state) {
   if (!_backendConnection) {
     state->SetError("No backend connection");

@@ -23,6 +23,8 @@ class DatingRoutesNetService {
   // Fails `state` when the request fails or the server answers that nothing was bought.
   engine::Routine RequestServerBuyLocation(Merovint::Utils::ProgressStatePtr state, std::string locationId);
   engine::Routine RequestServerBuyDialog(Merovint::Utils::ProgressStatePtr state, Config::DatingRoutesDialogParameters dialog);
+  // Fails `state` when the request fails or the answer's result is false.
+  engine::Routine RequestServerBuyPhoto(Merovint::Utils::ProgressStatePtr state, std::string photoId);
   // Fails `state` only when the request fails; the answer is not read.
   engine::Routine RequestServerBuySkipQuest(Merovint::Utils::ProgressStatePtr state);
   // Never fails `state`: a lost report keeps the points the line gave.
