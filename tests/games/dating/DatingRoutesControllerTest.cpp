@@ -369,6 +369,48 @@ TEST_F(DatingRoutesControllerTest, TheSeasonPassAndTheAnswerColoursFollowTheTabl
   EXPECT_EQ(DatingRoutesController::GetColorByAnswerId(7, false), "#FF224A") << "an unknown rank takes the first colour";
 }
 
+// A hostile record: a status no table names switches the module off as the registry reads it
+// (logged; the routes then answer nothing and listen to nothing); an unknown quest type and a
+// current location the list lacks leave the queries answering none and buying nothing.
+TEST_F(DatingRoutesControllerTest, UnknownStatusesAndMissingPiecesAreSkippedNotTrusted) {
+  {
+    vorltest::LogCapture log;
+    const json kept = world.record;
+    world.record["locations"][0]["girls"][0]["dialogs"][0]["status"] = 42;
+    LoadOptions();
+    EXPECT_TRUE(log.Contains("switched off"));
+    EXPECT_FALSE(controller.isActive());
+    EXPECT_FALSE(controller.initialized);
+    EXPECT_EQ(controller.GetCurrentGirl(), nullptr);
+    world.record = kept;
+  }
+  world.record["locations"][0]["currentSceneId"] = "main";
+  world.record["locations"][0]["girls"][1]["dialogs"][0]["quest"]["type"] = "no_such_quest";
+  LoadOptions();
+  ASSERT_TRUE(controller.isActive());
+  EXPECT_EQ(controller.GetAvailableDialogsCount(), 2);
+  vorltest::LogCapture log;
+  Config::DatingRoutesGirl* lena = &controller.GetCurrentLocation()->girls[1];
+  controller.SetCurrentDialog(*lena, lena->dialogs.front());
+  Push("datingRoutes.questProgress", {{"currentProgress", 5}, {"questType", "vorl"}}, 20);
+  EXPECT_EQ(controller.GetCurrentQuestProgress()->current, 0);
+  EXPECT_TRUE(controller.CheckVorlPassInDatingRoutesActive());
+
+  // The current location names none of the list: every lookup answers none.
+  controller.config()->SetCurrentLocation("nowhere");
+  EXPECT_EQ(controller.GetCurrentGirl(), nullptr);
+  EXPECT_EQ(controller.GetActiveQuest(), nullptr);
+  EXPECT_FALSE(controller.IsMainScene());
+  EXPECT_EQ(controller.GetCompletedQuestCount(), 0);
+  events.clear();
+  Push("datingRoutes.questCompleted", {{"photoId", "photo_mira_1"}, {"isSilence", true}});
+  EXPECT_EQ(events.front(), "completed photo_mira_1") << "nothing to complete, the notice still goes";
+  controller.SendCompleteIntroScene("intro_walk");
+  controller.BuyDialog();
+  EXPECT_TRUE(log.Contains("Can't find currentGirl"));
+  EXPECT_FALSE(controller.IsBuying());
+}
+
 // The partner onboarding on the same sandbox: a chosen partner takes the server's tasks, the
 // pushes complete the first task of a kind and reset a partner, and a refused list reaches the
 // caller's failure path; a second options load doubles nothing.
