@@ -5,7 +5,9 @@
 #include <limits>
 #include <sstream>
 
+#include "analytics/FBStatisticService.h"
 #include "app/shell/VorlNotifications.h"
+#include "data/config/GameConfig.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/DatingRoutesConfigRecords.h"
@@ -34,7 +36,7 @@ using namespace Config;
 
 namespace {
 
-constexpr const char* kDatingRoutesPassQuest = "get_free_vorl_pass_reward";
+constexpr const char* kDatingRoutesPassQuest = DatingRoutesQuestType::getFreeVorlPassReward;
 constexpr int kDatingBuyLocationBit = 1;
 constexpr int kDatingBuyDialogBit = 2;
 constexpr int kDatingBuySkipBit = 4;
@@ -187,7 +189,7 @@ DatingRoutesSceneInfo* DatingRoutesController::GetCurrentIntroScene() const {
 
 bool DatingRoutesController::IsMainScene() const {
   const DatingRoutesLocation* location = GetCurrentLocation();
-  return location && location->currentSceneId == kMainSceneId;
+  return location && location->currentSceneId == DatingRoutesSceneInfoType::main;
 }
 
 int32_t DatingRoutesController::GetAvailableDialogsCount() const {
@@ -476,11 +478,11 @@ void DatingRoutesController::CheckLocalPushNotifications() const {
   const auto record = config();
   const DatingRoutesQuest* quest = GetActiveQuest();
   if (!record || !record->isLocalPushEnabled || !quest) return;
-  if (quest->type == "vorl") {
+  if (quest->type == DatingRoutesQuestType::vorl) {
     if (quest->questProgress) VorlNotifications::CheckDatingSimVorlNotification(quest->questProgress->max);
-  } else if (quest->type == "gift") {
+  } else if (quest->type == DatingRoutesQuestType::gift) {
     VorlNotifications::CheckDatingSimGiftNotification();
-  } else if (quest->type == "win_league") {
+  } else if (quest->type == DatingRoutesQuestType::winLeague) {
     VorlNotifications::CheckDatingSimLeagueNotification();
   }
 }
@@ -512,6 +514,8 @@ void DatingRoutesController::OnQuestCompleted(const Network::Events::DatingRoute
   std::weak_ptr<char> session = _session;
   onQuestCompleted.Invoke(event.photoId);
   if (session.expired()) return;
+  if (_statisticService && GameConfig::IsEdition(Config::Edition::Story) && GetCompletedQuestCount() == questCountsForSendStats)
+    _statisticService->SendDefaultEvent("fb_mobile_tutorial_completion");
   if (!event.isSilence && UI::Openers::hasInstance()) {
     if (record->ds61Data && record->ds61Data->featuresEnabled) {
       UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingRoutesCompleteQuestDialog>(

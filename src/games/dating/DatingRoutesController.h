@@ -47,6 +47,32 @@ struct DatingRoutesSceneInfo;
 struct DatingRoutesPhoto;
 }  // namespace Config
 
+// The quests' kinds, as the record names them.
+struct DatingRoutesQuestType {
+  static constexpr const char* vorl = "vorl";
+  static constexpr const char* increaseChanceCount = "increase_chance_count";
+  static constexpr const char* gift = "gift";
+  static constexpr const char* winLeague = "win_league";
+  static constexpr const char* getFreeVorlPassReward = "get_free_vorl_pass_reward";
+  static constexpr const char* completeTutorial = "complete_tutorial";
+  static constexpr const char* roomChatMessages = "room_chat_messages";
+  static constexpr const char* privateChatMessages = "private_chat_messages";
+  static constexpr const char* increaseLeaguePoints = "increase_league_points";
+  static constexpr const char* tasksWithUser = "tasks_with_user";
+  static constexpr const char* finish = "finish";
+};
+// Who speaks a line or a scene.
+struct DatingRoutesActorsType {
+  static constexpr const char* me = "me";
+  static constexpr const char* meWoman = "me_woman";
+  static constexpr const char* narrator = "narrator";
+  static constexpr const char* none = "none";
+};
+// The scene id that ends a location's intro.
+struct DatingRoutesSceneInfoType {
+  static constexpr const char* main = "main";
+};
+
 // The room's screen rectangle that the gallery photo's appearance flies from.
 struct DatingRoutesAnimationRect {
   float x = 0, y = 0, width = 0, height = 0;
@@ -59,8 +85,8 @@ class DatingRoutesController : public IHintInfoProvider {
   ~DatingRoutesController() override;
 
   static constexpr const char* kNewPhotosKey = "datingRouteNewPhotos";
-  static constexpr const char* kMainSceneId = "main";
-  static constexpr int kQuestCountsForSendStats = 2;
+  // The completed quests after which the story edition reports the tutorial done.
+  static constexpr int questCountsForSendStats = 2;
 
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
                          IStatisticService* statisticService);

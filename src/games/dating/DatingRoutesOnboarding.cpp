@@ -104,6 +104,16 @@ engine::Routine DatingRoutesOnboardingController::RequestPartnerSelection(Select
                                                       Network::DatingRoutesOnboardingSelectPartnerResponse>(state, request);
 }
 
+engine::Routine DatingRoutesOnboardingController::RequestPartnersForQuest(PartnersState state) {
+  if (!backendConnection) {
+    state->SetError("No backend connection");
+    co_return;
+  }
+  co_await backendConnection->SendServerRequestAsync<Network::DatingRoutesOnboardingGetPartnersForQuestRequest,
+                                                      Network::DatingRoutesOnboardingGetPartnersForQuestResponse>(
+      state, Network::DatingRoutesOnboardingGetPartnersForQuestRequest{});
+}
+
 engine::Routine DatingRoutesOnboardingController::RequestPartnerTaskSelection(Merovint::Utils::ProgressStatePtr state, uint64_t userId,
                                                                               int taskType) {
   if (!backendConnection) {
@@ -145,8 +155,7 @@ void DatingRoutesOnboardingService::Initialize() {
   if (datingRoutesOnboardingController && !_attached) {
     _attached = true;
     _taskSubscription = datingRoutesOnboardingController->onPartnerTaskCompleted.Add([this](uint64_t userId, Config::OnboardingPartnerTaskType type) {
-      if (_model)
-        if (auto partner = _model->GetSelectedPartnerById(userId)) partner->CompleteTask(type);
+      if (_model) _model->TryCompleteTaskForPartnerWithId(userId, type);
       onTaskCompleted.Invoke(userId, type);
     });
     _resetSubscription = datingRoutesOnboardingController->onProgressReset.Add([this](uint64_t userId, int reason) {
@@ -211,12 +220,10 @@ void DatingRoutesOnboardingService::GetPartnersForQuest(std::function<void(const
     return;
   }
   std::weak_ptr<char> life = _life;
-  CoroutinesHost::StartCoroutine([](Network::BackendConnection* backend, std::weak_ptr<char> life,
+  CoroutinesHost::StartCoroutine([](DatingRoutesOnboardingController* controller, std::weak_ptr<char> life,
                                     std::function<void(const std::vector<ShortProfile>&)> done, std::function<void()> failed) -> engine::Routine {
-    using Response = Network::DatingRoutesOnboardingGetPartnersForQuestResponse;
-    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>>();
-    co_await backend->SendServerRequestAsync<Network::DatingRoutesOnboardingGetPartnersForQuestRequest, Response>(
-        state, Network::DatingRoutesOnboardingGetPartnersForQuestRequest{});
+    auto state = std::make_shared<DatingRoutesOnboardingController::PartnersState::element_type>();
+    co_await controller->RequestPartnersForQuest(state);
     if (life.expired()) co_return;
     std::string error = !state->result() ? "Result is null" : !state->result()->success ? "Success false" : state->isFailed() ? state->error() : "";
     if (error.empty()) {
@@ -225,7 +232,7 @@ void DatingRoutesOnboardingService::GetPartnersForQuest(std::function<void(const
     }
     Logg::LogError("[DatingRoutesOnboardingService] GetPartnersForQuest: Get partner list failed: " + error);
     if (failed) failed();
-  }(backend, life, std::move(onCompleted), std::move(onFailed)));
+  }(datingRoutesOnboardingController, life, std::move(onCompleted), std::move(onFailed)));
 }
 
 void DatingRoutesOnboardingService::RequestPartnerTaskSelected(uint64_t partnerId, Config::OnboardingPartnerTaskType taskType) {

@@ -16,6 +16,7 @@ namespace Vorl {
 namespace Network {
 class BackendConnection;
 struct DatingRoutesOnboardingSelectPartnerResponse;
+struct DatingRoutesOnboardingGetPartnersForQuestResponse;
 namespace Events {
 struct DatingRoutesOnboardingPartnerTaskCompleted;
 struct DatingRoutesOnboardingResetProgress;
@@ -39,6 +40,10 @@ class DatingRoutesOnboardingController {
 
   using SelectPartnerState =
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::DatingRoutesOnboardingSelectPartnerResponse>>>;
+  // The partners the server proposes for the quest; the answer stays in `state`.
+  using PartnersState =
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::DatingRoutesOnboardingGetPartnersForQuestResponse>>>;
+  engine::Routine RequestPartnersForQuest(PartnersState state);
   engine::Routine RequestPartnerSelection(SelectPartnerState state, uint64_t userId, std::string fromPlace);
   // The partner raised from a push: the partner's user id and the task done, or the reason
   // (`DatingRoutesOnboardingProgressResetReason`) the shared progress was reset.
