@@ -5,6 +5,8 @@
 // scene, and a disabled module listens to nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/reactive/CoroutinesHost.h"
@@ -13,6 +15,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
 #include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesDialogPlayer.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -544,6 +547,152 @@ TEST_F(DatingRoutesDialogsTest, ACompletionShowsItsDialogUnlessSilentAndAPhotoSh
   EXPECT_EQ(p->photoId, "photo_mira_new");
   EXPECT_TRUE(p->isFreePhoto);
   EXPECT_TRUE(p->isCloseByCross);
+}
+
+// ---- The dialog player, on the live record and the sandbox's line reports
+
+TEST_F(DatingRoutesControllerTest, TheDialogPlayerWalksLinesAndAnswersReportsEachOnceAndEndsOnItsRules) {
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int hidden = 0, linesShown = 0;
+  std::vector<DatingRoutesFlyingPoints> flights;
+  std::vector<InternalLinkType> links;
+  player.onLineShown = [&] { ++linesShown; };
+  player.onPointsFlying = [&](const DatingRoutesFlyingPoints& f) { flights.push_back(f); };
+  server.ClearRequests();
+  player.Initialize(&controller, [&](InternalLinkType l) { links.push_back(l); }, [&] { ++hidden; });
+  ASSERT_NE(player.currentLine(), nullptr);
+  EXPECT_EQ(player.currentLine()->code, "mira_l1");
+  EXPECT_EQ(player.counterText(), "1/3");
+  EXPECT_EQ(player.speaker(), DatingRoutesDialogPlayer::Speaker::character);
+  EXPECT_EQ(player.speakerName(), controller.GetCurrentGirl()->name);
+
+  // A line without answers goes on by a tap on the panel, reported as "skip", through its nextStep.
+  player.OnPressDialogPanel();
+  player.OnPressDialogPanel();
+  Settle(5);
+  ASSERT_NE(player.currentLine(), nullptr);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  // Answers are coloured by their rank by points: 10, 20 (last), 15.
+  const auto& answers = player.currentLine()->answers;
+  EXPECT_EQ(player.AnswerColor(answers[0]), DatingRoutesController::GetColorByAnswerId(0, false));
+  EXPECT_EQ(player.AnswerColor(answers[2]), DatingRoutesController::GetColorByAnswerId(1, false));
+  EXPECT_EQ(player.AnswerColor(answers[1]), DatingRoutesController::GetColorByAnswerId(2, true));
+
+  // A free answer: its points fly (ten graphics), a second tap during the animation does nothing.
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  Settle(2);
+  EXPECT_TRUE(player.isAnimatedAnswers());
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::ignored);
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); }, 200));
+  EXPECT_EQ(player.currentLine()->code, "mira_l3");
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0].graphics, 10);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingRoutes/dialogLineComplete") == 2; }, 600));
+  EXPECT_EQ(world.record["progressBar"]["currentPoints"], 10) << "the server counted the answer's points once";
+
+  // The last line ends the dialog: it has a quest and the record's features are on, so no link
+  // opens; the screen is told once.
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.ended(); }, 200));
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(player.currentLine(), nullptr);
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::ignored);
+  Settle(5);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 3);
+}
+
+TEST_F(DatingRoutesControllerTest, TheDialogPlayerSoundFormsFollowTheTable) {
+  // Points share at most ten graphics; nothing flies for none or a negative count.
+  struct Flight {
+    int32_t points, graphics, first, last;
+  };
+  for (const Flight& f : {Flight{0, 0, 0, 0}, Flight{-5, 0, 0, 0}, Flight{3, 3, 1, 1}, Flight{10, 10, 1, 1},
+                          Flight{25, 10, 3, 2}, Flight{std::numeric_limits<int32_t>::max(), 10, 214748365, 214748364}}) {
+    SCOPED_TRACE(f.points);
+    const auto flight = DatingRoutesFlyingPoints::For(f.points);
+    EXPECT_EQ(flight.graphics, f.graphics);
+    if (f.graphics == 0) continue;
+    EXPECT_EQ(flight.pointsPerGraphic.front(), f.first);
+    EXPECT_EQ(flight.pointsPerGraphic.back(), f.last);
+    int64_t sum = 0;
+    for (int32_t p : flight.pointsPerGraphic) sum += p;
+    EXPECT_EQ(sum, f.points);
+  }
+  // Names go in as typed, never as markup.
+  EXPECT_EQ(DatingRoutesTextWithName("Hi {user_name}!", "<b>Ann</b>"), engine::Markup::Plain("Hi <b>Ann</b>!"));
+  EXPECT_EQ(DatingRoutesTextWithName("<i>x</i>", "A"), engine::Markup::Plain("<i>x</i>"));
+
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int hidden = 0;
+  uint64_t missing = 0;
+  player.onNotEnoughMoney = [&](uint64_t m) { missing = m; };
+  auto start = [&] {
+    player.Initialize(&controller, nullptr, [&] { ++hidden; });
+    player.OnPressDialogPanel();
+    ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  };
+
+  // A priced answer: too few coins asks for the missing ones and sends nothing; enough goes on
+  // without touching the balance here (the server takes it with the report).
+  start();
+  Settle(20);
+  playerStats->money().Replace(5);
+  server.ClearRequests();
+  EXPECT_EQ(player.OnAnswerSelected(1), DatingRoutesDialogPlayer::Choice::not_enough_money);
+  EXPECT_EQ(missing, 10u);
+  Settle(5);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 0);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  playerStats->money().Replace(100);
+  EXPECT_EQ(player.OnAnswerSelected(1), DatingRoutesDialogPlayer::Choice::went_on);
+  EXPECT_EQ(playerStats->money().value(), 100u);
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l3"; }, 200));
+
+  // An advert answer goes on only after a rewarded video: with none to show it stays.
+  start();
+  EXPECT_EQ(player.OnAnswerSelected(2), DatingRoutesDialogPlayer::Choice::unavailable);
+  Settle(90);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+
+  // An sku answer goes on only on the verified purchase: no store here, so it fails and stays.
+  controller.GetCurrentDialog()->lines[1].answers[0].paidInfo = std::make_shared<Config::DatingRoutesAdsContent>();
+  controller.GetCurrentDialog()->lines[1].answers[0].paidInfo->sku = "dating.answer";
+  EXPECT_NE(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  Settle(90);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  controller.GetCurrentDialog()->lines[1].answers[0].paidInfo.reset();
+
+  // An unknown nextStep is logged and ends the dialog instead of starting it over.
+  controller.GetCurrentDialog()->lines[1].answers[0].nextStep = "nowhere";
+  {
+    vorltest::LogCapture log;
+    hidden = 0;
+    server.ClearRequests();
+    EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+    ASSERT_TRUE(Until([&] { return player.ended(); }, 200));
+    EXPECT_TRUE(log.Contains("Cant Find next line with code: nowhere"));
+    EXPECT_EQ(hidden, 1);
+    Settle(10);
+    EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 1) << "reported once, never replayed";
+  }
+
+  // The bar rewards only when a positive pointsCount is reached.
+  auto& bar = *controller.config()->progressBar;
+  struct Bar {
+    int32_t count, current;
+    bool rewarded;
+    int32_t left;
+  };
+  for (const Bar& b : {Bar{0, 5, false, 5}, Bar{-3, 5, false, 5}, Bar{30, 29, false, 29}, Bar{30, 31, true, 1}}) {
+    SCOPED_TRACE(b.count);
+    bar.pointsCount = b.count;
+    bar.currentPoints = b.current;
+    EXPECT_EQ(player.CheckProgressBar(), b.rewarded);
+    EXPECT_EQ(bar.currentPoints, b.left);
+  }
 }
 
 }  // namespace
