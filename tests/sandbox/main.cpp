@@ -39,6 +39,7 @@
 #include "sandbox/SeasonRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
+#include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/DebugRoutes.h"
 #include "sandbox/RelationsRoutes.h"
 #include "sandbox/ShellRoutes.h"
@@ -79,6 +80,8 @@
 // or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
 // opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
 // button, so the lobby offers the masters' page (the two share the lobby's place).
+// `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
+// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
   bool eventOffer = false;
+  bool datingRoutes = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -126,6 +130,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
+    if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -391,9 +396,14 @@ int main(int argc, char** argv) {
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
   auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallSeasonRoutes(sb, socket, season);
+  // The dating routes: installed after the season, whose module route they extend.
+  sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
+  if (datingRoutes) sandbox::InstallDatingRoutesRoutes(sb, socket, datingWorld);
   if (table)
-    table->onVorl = [season, &socket, own = player.userId](uint64_t receiverId) {
-      if (receiverId == own) season->PlayerGotVorl(socket);
+    table->onVorl = [season, &socket, own = player.userId, datingRoutes, &datingWorld](uint64_t receiverId) {
+      if (receiverId != own) return;
+      season->PlayerGotVorl(socket);
+      if (datingRoutes) sandbox::DatingRoutesPlayerGotVorl(socket, datingWorld);
     };
   // A gift the player sends moves the tasks that count gifts sent.
   gifts.onAccepted = [season, &socket] { season->PlayerSentGift(socket); };
@@ -432,6 +442,7 @@ int main(int argc, char** argv) {
         // No reward-track event or tour runs beside the story, so a room's column shows its tile.
         if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
       }
+    if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);

@@ -497,7 +497,8 @@ engine::Routine GameInitializer::FirstScreen(ProgressStatePtr state) {
     shown("Gone to  voice lobby");
     co_return;
   }
-  if (_game->datingRoutesController->CheckOpenDatingRoutesScene()) {
+  // The routes open first only where this build has their screen; otherwise start-up goes on.
+  if (_game->datingRoutesController->CheckOpenDatingRoutesScene() && UI::UiTypes::FindByName("DatingRoutesScreen")) {
     show(", going to dating routes");
     _firstScreen = "DatingRoutesScreen";
     std::string name = "DatingRoutesScreen";

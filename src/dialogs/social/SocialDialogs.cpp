@@ -16,6 +16,15 @@ VORL_DIALOG_RESOURCE(DatingRoutesOnboardingPartnerTasksDialog, "DatingRoutesOnbo
                      DatingRoutesOnboardingPartnerTasksDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingPartnerTasksDialog, "default",
                     [] { return std::any(DatingRoutesOnboardingPartnerTasksDialog::ShowParameters{}); })
+VORL_DIALOG_RESOURCE(DatingRoutesCompleteQuestDialog, "DatingRoutesCompleteQuestDlg", DatingRoutesCompleteQuestDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesCompleteQuestDialog, "default",
+                    [] { return std::any(DatingRoutesCompleteQuestDialog::ShowParameters{"photo_beach", 0}); })
+VORL_DIALOG_RESOURCE(DatingSimAcceptQuestDialog, "DatingSimAcceptQuestDlg", DatingSimAcceptQuestDialogView)
+VORL_GALLERY_SAMPLE(DatingSimAcceptQuestDialog, "default",
+                    [] { return std::any(DatingSimAcceptQuestDialog::ShowParameters{true, false}); })
+VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
+                    [] { return std::any(DatingRoutesGalleryPhotoDialog::ShowParameters{"photo_beach", true, true}); })
 VORL_DIALOG_RESOURCE(ChangeNameDialog, "ChangeNameDlg", ChangeNameDialogView)
 VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)

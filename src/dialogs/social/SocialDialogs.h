@@ -49,6 +49,28 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingPartnerTasksDialog)
   };
 VORL_PENDING_DIALOG_END
 
+// The dating routes' quest completion (the newer look, and the older acceptance form) and a
+// gallery photo received.
+VORL_PENDING_DIALOG_BEGIN(DatingRoutesCompleteQuestDialog)
+  struct ShowParameters {
+    std::string photoId;
+    int32_t energyAmount = 0;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(DatingSimAcceptQuestDialog)
+  struct ShowParameters {
+    bool isDatingRoutes = false;
+    bool isTutorial = false;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
+  struct ShowParameters {
+    std::string photoId;
+    bool isFreePhoto = false;
+    bool isCloseByCross = false;
+  };
+VORL_PENDING_DIALOG_END
+
 // The profile dialogs the first-run pages open; each reports through its parameters once the
 // backend accepted the change.
 VORL_PENDING_DIALOG_BEGIN(ChangeNameDialog)

@@ -11,6 +11,8 @@
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "net/backend/BackendConnection.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/ClansDatingEventsRecords.h"
 #include "net/records/DatingMessengerRecords.h"
 
 namespace Vorl {
@@ -53,7 +55,42 @@ void DatingRoutesOnboardingModel::RemoveSelectedPartner(uint64_t userId) {
   std::erase_if(_selectedPartners, [userId](const PartnerPtr& p) { return p && p->profile && p->profile->userId == userId; });
 }
 
-// ---- Requests
+// ---- Requests and pushes
+
+bool DatingRoutesOnboardingController::isEnabled() {
+  if (!GameConfig::ModuleEnabled<Config::GameOnboardingConfig>()) return false;
+  auto module = GameConfig::ModuleConfig<Config::GameOnboardingConfig>();
+  return module && module->datingRoutesOnboarding;
+}
+
+void DatingRoutesOnboardingController::Initialize() {
+  Clear();
+  ++initializeCount;
+  if (!isEnabled()) return;
+  using Network::BackendEventDispatch;
+  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesOnboardingPartnerTaskCompleted>(
+      {this, &DatingRoutesOnboardingController::OnPartnerTaskCompleted});
+  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesOnboardingResetProgress>(
+      {this, &DatingRoutesOnboardingController::OnResetProgress});
+  initialized = true;
+}
+
+void DatingRoutesOnboardingController::Clear() {
+  initialized = false;
+  using Network::BackendEventDispatch;
+  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesOnboardingPartnerTaskCompleted>(
+      {this, &DatingRoutesOnboardingController::OnPartnerTaskCompleted});
+  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesOnboardingResetProgress>(
+      {this, &DatingRoutesOnboardingController::OnResetProgress});
+}
+
+void DatingRoutesOnboardingController::OnPartnerTaskCompleted(const Network::Events::DatingRoutesOnboardingPartnerTaskCompleted& event) {
+  onPartnerTaskCompleted.Invoke(event.selectedUserId, event.type);
+}
+
+void DatingRoutesOnboardingController::OnResetProgress(const Network::Events::DatingRoutesOnboardingResetProgress& event) {
+  onProgressReset.Invoke(event.selectedUserId, static_cast<int>(event.reason));
+}
 
 engine::Routine DatingRoutesOnboardingController::RequestPartnerSelection(SelectPartnerState state, uint64_t userId, std::string fromPlace) {
   if (!backendConnection) {
@@ -65,6 +102,16 @@ engine::Routine DatingRoutesOnboardingController::RequestPartnerSelection(Select
   request.fromPlace = std::move(fromPlace);
   co_await backendConnection->SendServerRequestAsync<Network::DatingRoutesOnboardingSelectPartnerRequest,
                                                       Network::DatingRoutesOnboardingSelectPartnerResponse>(state, request);
+}
+
+engine::Routine DatingRoutesOnboardingController::RequestPartnersForQuest(PartnersState state) {
+  if (!backendConnection) {
+    state->SetError("No backend connection");
+    co_return;
+  }
+  co_await backendConnection->SendServerRequestAsync<Network::DatingRoutesOnboardingGetPartnersForQuestRequest,
+                                                      Network::DatingRoutesOnboardingGetPartnersForQuestResponse>(
+      state, Network::DatingRoutesOnboardingGetPartnersForQuestRequest{});
 }
 
 engine::Routine DatingRoutesOnboardingController::RequestPartnerTaskSelection(Merovint::Utils::ProgressStatePtr state, uint64_t userId,
@@ -86,7 +133,11 @@ engine::Routine DatingRoutesOnboardingController::RequestPartnerTaskSelection(Me
 // ---- Service
 
 DatingRoutesOnboardingService::DatingRoutesOnboardingService() = default;
-DatingRoutesOnboardingService::~DatingRoutesOnboardingService() = default;
+DatingRoutesOnboardingService::~DatingRoutesOnboardingService() {
+  if (!_attached || !datingRoutesOnboardingController) return;
+  datingRoutesOnboardingController->onPartnerTaskCompleted.RemoveRegistration(_taskSubscription);
+  datingRoutesOnboardingController->onProgressReset.RemoveRegistration(_resetSubscription);
+}
 
 std::shared_ptr<Config::DatingRoutesOnboardingInfo> DatingRoutesOnboardingService::config() const {
   if (!GameConfig::ModuleEnabled<Config::GameOnboardingConfig>()) return nullptr;
@@ -94,12 +145,25 @@ std::shared_ptr<Config::DatingRoutesOnboardingInfo> DatingRoutesOnboardingServic
   return module ? module->datingRoutesOnboarding : nullptr;
 }
 
-bool DatingRoutesOnboardingService::isEnabled() const { return config() != nullptr; }
+bool DatingRoutesOnboardingService::isEnabled() const { return DatingRoutesOnboardingController::isEnabled(); }
 
 void DatingRoutesOnboardingService::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
+  // The handlers stay attached for the service's life, attached once.
+  if (datingRoutesOnboardingController && !_attached) {
+    _attached = true;
+    _taskSubscription = datingRoutesOnboardingController->onPartnerTaskCompleted.Add([this](uint64_t userId, Config::OnboardingPartnerTaskType type) {
+      if (_model) _model->TryCompleteTaskForPartnerWithId(userId, type);
+      onTaskCompleted.Invoke(userId, type);
+    });
+    _resetSubscription = datingRoutesOnboardingController->onProgressReset.Add([this](uint64_t userId, int reason) {
+      auto partner = _model ? _model->GetSelectedPartnerById(userId) : nullptr;
+      onProgressReset.Invoke(partner ? partner->profile : nullptr, reason);
+      if (_model) _model->RemoveSelectedPartner(userId);
+    });
+  }
   const auto info = config();
   if (!info) return;
   // Every options load takes the server's view of the chosen partners.
@@ -156,21 +220,19 @@ void DatingRoutesOnboardingService::GetPartnersForQuest(std::function<void(const
     return;
   }
   std::weak_ptr<char> life = _life;
-  CoroutinesHost::StartCoroutine([](Network::BackendConnection* backend, std::weak_ptr<char> life,
+  CoroutinesHost::StartCoroutine([](DatingRoutesOnboardingController* controller, std::weak_ptr<char> life,
                                     std::function<void(const std::vector<ShortProfile>&)> done, std::function<void()> failed) -> engine::Routine {
-    using Response = Network::DatingRoutesOnboardingGetPartnersForQuestResponse;
-    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>>();
-    co_await backend->SendServerRequestAsync<Network::DatingRoutesOnboardingGetPartnersForQuestRequest, Response>(
-        state, Network::DatingRoutesOnboardingGetPartnersForQuestRequest{});
+    auto state = std::make_shared<DatingRoutesOnboardingController::PartnersState::element_type>();
+    co_await controller->RequestPartnersForQuest(state);
     if (life.expired()) co_return;
-    std::string error = state->isFailed() ? state->error() : !state->result() ? "Result is null" : "";
+    std::string error = !state->result() ? "Result is null" : !state->result()->success ? "Success false" : state->isFailed() ? state->error() : "";
     if (error.empty()) {
       if (done) done(state->result()->users);
       co_return;
     }
     Logg::LogError("[DatingRoutesOnboardingService] GetPartnersForQuest: Get partner list failed: " + error);
     if (failed) failed();
-  }(backend, life, std::move(onCompleted), std::move(onFailed)));
+  }(datingRoutesOnboardingController, life, std::move(onCompleted), std::move(onFailed)));
 }
 
 void DatingRoutesOnboardingService::RequestPartnerTaskSelected(uint64_t partnerId, Config::OnboardingPartnerTaskType taskType) {

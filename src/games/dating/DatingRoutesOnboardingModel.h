@@ -33,6 +33,10 @@ class DatingRoutesOnboardingModel {
   // Adds the partner, or gives a partner already chosen the new tasks; true when added.
   bool TryAddPartnerToSelected(std::shared_ptr<ShortProfile> user, std::vector<Config::DatingRoutesOnboardingPartnerTask> tasks);
   void RemoveSelectedPartner(uint64_t userId);
+  // The first task of that type of that partner becomes completed; nothing for a partner not chosen.
+  void TryCompleteTaskForPartnerWithId(uint64_t userId, Config::OnboardingPartnerTaskType task) {
+    if (PartnerPtr partner = GetSelectedPartnerById(userId)) partner->CompleteTask(task);
+  }
   void Clear() { _selectedPartners.clear(); }
 
  private:

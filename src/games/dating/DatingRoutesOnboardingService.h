@@ -52,14 +52,20 @@ class DatingRoutesOnboardingService {
   // Starts a task with the partner; nobody waits for the answer.
   void RequestPartnerTaskSelected(uint64_t partnerId, Config::OnboardingPartnerTaskType taskType);
 
-  // A partner's shared progress was reset: the partner and the reason (1 the partner left).
+  // A partner's shared progress was reset: the partner (none when not chosen) and the reason (1
+  // the partner left); raised before the partner leaves the model.
   Utils::Event<std::shared_ptr<ShortProfile>, int> onProgressReset;
+  // A task with a partner was done; raised after the model marked it.
+  Utils::Event<uint64_t, Config::OnboardingPartnerTaskType> onTaskCompleted;
 
  private:
   engine::Routine SelectPartnerRoutine(std::shared_ptr<ShortProfile> partner, std::string fromPlace, std::function<void()> onCompleted,
                                        std::function<void()> onFailed);
   std::unique_ptr<DatingRoutesOnboardingModel> _model;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
+  bool _attached = false;
+  uint64_t _taskSubscription = 0;
+  uint64_t _resetSubscription = 0;
 };
 
 }  // namespace Vorl

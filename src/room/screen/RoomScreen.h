@@ -305,7 +305,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   void OnChangedQuestCount();
   void OnMiniGameChangeTaskCountCompleted() { UpdateRoomButtons(); }
   void DatingRoutesOnQuestProgressChange() { UpdateRoomButtons(); }
-  void DatingRoutesOnQuestComplete(int) { UpdateRoomButtons(); }
+  // A dating-route quest was completed; its reward photo id.
+  void DatingRoutesOnQuestComplete(const std::string&) { UpdateRoomButtons(); }
   void OnTotalUnreadMessagesChanged();
   void OnAutoTranslateReceived(const std::string& messageId, const std::string& text);
   // A player's love house or flirtation changed: the seated player's record follows.

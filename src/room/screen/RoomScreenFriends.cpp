@@ -21,6 +21,7 @@
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesController.h"
+#include "data/config/DatingRoutesConfigRecords.h"
 #include "room/screen/RoomScreenView.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"

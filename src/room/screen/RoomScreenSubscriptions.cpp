@@ -99,7 +99,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
   t.push_back(Row("datingRoutes.onQuestProgressChange", VORL_SOURCE_EVENT(datingRoutesController, onQuestProgressChange),
                   [](RoomScreen& s) { s.DatingRoutesOnQuestProgressChange(); }));
   t.push_back(Row("datingRoutes.onQuestCompleted", VORL_SOURCE_EVENT(datingRoutesController, onQuestCompleted),
-                  [](RoomScreen& s, int questId) { s.DatingRoutesOnQuestComplete(questId); }));
+                  [](RoomScreen& s, const std::string& photoId) { s.DatingRoutesOnQuestComplete(photoId); }));
   t.push_back(Row("entertainers.onRoomLabelUpdated", VORL_SOURCE_EVENT(entertainersController, onRoomLabelUpdated),
                   [](RoomScreen& s, const std::string& text) { s.OnRoomLabelUpdated(text); }));
   t.push_back(Row("entertainers.onDeleteChatMessage", VORL_SOURCE_EVENT(entertainersController, onDeleteChatMessage),

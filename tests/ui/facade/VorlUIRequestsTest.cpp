@@ -232,8 +232,16 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
                                      {"popupName":"MagicBoxesDialog","questCompletedCount":5}]}})"}}});
   const std::vector<Vorl::Config::DatingSimPopupsInfo>& list =
       Vorl::Config::ModulesConfig::instance().GetModuleConfig<Vorl::Config::PopupsConfig>()->datingSim->popupList;
-  game->datingRoutesController->isMainScene = true;
-  game->datingRoutesController->completedQuestCount = 2;
+  // The main scene of a location with two completed quests of five.
+  auto routes = [](int completed) {
+    std::string dialogs;
+    for (int i = 0; i < 5; ++i)
+      dialogs += std::string(i ? "," : "") + R"({"code":"d)" + std::to_string(i) + R"(","status":)" + (i < completed ? "3" : "1") +
+                 R"(,"quest":{"type":"vorl"}})";
+    return Vorl::Config::Module{"dating_routes", true, {R"({"currentLocationId":"park","locations":[{"id":"park","currentSceneId":"main",
+        "girls":[{"id":"mira","dialogs":[)" + dialogs + "]}]}]}"}};
+  };
+  Vorl::Config::ModulesConfig::instance().UpdateModules({routes(2)});
   auto* config = UseConfig();
   config->freeNoviceBonusEnabled = true;
   config->freeNoviceBonusConfig = std::make_shared<Vorl::Config::FreeNoviceBonusConfig>();
@@ -254,7 +262,7 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
   Visit<RoomScreen>();
   EXPECT_TRUE(released.empty()) << "released entries are gone; the third still waits";
   EXPECT_TRUE(boxes->dialogRequests.empty());
-  game->datingRoutesController->completedQuestCount = 5;
+  Vorl::Config::ModulesConfig::instance().UpdateModules({routes(5)});
   Visit<LobbyScreen>();
   EXPECT_EQ(boxes->dialogRequests, (std::vector<std::pair<std::string, bool>>{{"", false}})) << "the place and no time update";
   EXPECT_TRUE(list.empty());

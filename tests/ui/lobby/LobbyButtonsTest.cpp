@@ -207,19 +207,20 @@ TEST_F(LobbyButtonsTest, TheDatingRoutesCardFollowsTheRoutes) {
   EXPECT_TRUE(watch->requests.empty()) << "no configuration: no tap handler";
   struct Case {
     const char* config;
-    bool currentDialog;
     const char* title;
     bool alert;
   };
+  // The dialog in progress is the current character's, looked up in the record.
   const Case cases[] = {
-      {R"({"isProgressAvailable":false,"isShowAlertIcon":true})", false, "Coming soon", false},
-      {R"({"isProgressAvailable":true,"isShowAlertIcon":true})", true, "Complete the task", false},
-      {R"({"isProgressAvailable":true,"isShowAlertIcon":true})", false, "Mira is waiting for you", true},
-      {R"({"isProgressAvailable":true,"isForWoman":true})", false, "Theo is waiting for you", false},
+      {R"({"isProgressAvailable":false,"isShowAlertIcon":true})", "Coming soon", false},
+      {R"({"isProgressAvailable":true,"isShowAlertIcon":true,"currentLocationId":"park","locations":[{"id":"park",
+          "currentGirl":"mira","girls":[{"id":"mira","currentDialogCode":"d1","dialogs":[{"code":"d1","status":1}]}]}]})",
+       "Complete the task", false},
+      {R"({"isProgressAvailable":true,"isShowAlertIcon":true})", "Mira is waiting for you", true},
+      {R"({"isProgressAvailable":true,"isForWoman":true})", "Theo is waiting for you", false},
   };
   for (const auto& c : cases) {
     modules.UpdateModules({Module{"dating_routes", true, {c.config}}});
-    controller.hasCurrentDialog = c.currentDialog;
     card->Initialize(&controller);
     EXPECT_EQ(title->text(), c.title) << c.config;
     EXPECT_EQ(alert->isActive(), c.alert) << c.config;

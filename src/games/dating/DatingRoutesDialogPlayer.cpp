@@ -1,0 +1,329 @@
+#include "games/dating/DatingRoutesDialogPlayer.h"
+
+#include <algorithm>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "data/player/IAdverts.h"
+#include "data/player/PlayerStats.h"
+#include "games/dating/DatingRoutesController.h"
+#include "net/records/Profile.h"
+#include "ui/framework/StorePurchases.h"
+
+namespace Vorl {
+
+using namespace Config;
+using Merovint::Utils::CoroutinesHost;
+
+namespace {
+
+// The advert point a rewarded video of an answer plays at.
+constexpr const char* kDatingAnswerAdvertPoint = "dating_routes_answer";
+// The pause while a chosen answer's colour and points play.
+constexpr double kDatingAnswerAnimationSeconds = 1.3;
+
+bool DatingAnswerIsPaid(const DatingRoutesAnswer& answer) {
+  return answer.paidInfo && (!answer.paidInfo->sku.empty() || answer.paidInfo->price || answer.paidInfo->isAds);
+}
+
+}  // namespace
+
+DatingRoutesFlyingPoints DatingRoutesFlyingPoints::For(int32_t flirtPoints) {
+  DatingRoutesFlyingPoints result;
+  if (flirtPoints <= 0) return result;
+  result.graphics = std::min(flirtPoints, kMaxGraphics);
+  const int32_t share = flirtPoints / result.graphics;
+  int32_t rest = flirtPoints % result.graphics;
+  for (int32_t i = 0; i < result.graphics; ++i) result.pointsPerGraphic.push_back(share + (rest-- > 0 ? 1 : 0));
+  return result;
+}
+
+engine::Markup DatingRoutesTextWithName(const std::string& serverText, const std::string& userName) {
+  static constexpr std::string_view kPlaceholder = "{user_name}";
+  engine::Markup result;
+  size_t from = 0;
+  for (size_t at = serverText.find(kPlaceholder); at != std::string::npos; at = serverText.find(kPlaceholder, from)) {
+    result += engine::Markup::Plain(std::string_view(serverText).substr(from, at - from));
+    result += engine::Markup::Format("{user_name}", {{"{user_name}", userName}});
+    from = at + kPlaceholder.size();
+  }
+  result += engine::Markup::Plain(std::string_view(serverText).substr(from));
+  return result;
+}
+
+DatingRoutesDialogPlayer::~DatingRoutesDialogPlayer() = default;
+
+void DatingRoutesDialogPlayer::Initialize(DatingRoutesController* controller,
+                                          std::function<void(InternalLinkType)> onOpenInternalLink,
+                                          std::function<void()> onDialogHide) {
+  Clear();
+  _controller = controller;
+  _onOpenInternalLink = std::move(onOpenInternalLink);
+  _onDialogHide = std::move(onDialogHide);
+  _locationId.clear();
+  _girlId.clear();
+  _dialogCode.clear();
+  if (_controller) {
+    if (DatingRoutesLocation* location = _controller->GetCurrentLocation()) _locationId = location->id;
+    if (DatingRoutesGirl* girl = _controller->GetCurrentGirl()) _girlId = girl->id;
+    if (DatingRoutesDialog* dialog = _controller->GetCurrentDialog()) _dialogCode = dialog->code;
+  }
+  _lineCount = 0;
+  _ended = false;
+  InitCurrentLine();
+  CheckProgressBar();
+}
+
+void DatingRoutesDialogPlayer::Clear() {
+  _life = std::make_shared<char>(0);
+  _isAnimatedAnswers = false;
+  _waiting = false;
+  _nextStepLocation.clear();
+  _ended = true;
+}
+
+DatingRoutesDialog* DatingRoutesDialogPlayer::Dialog() const {
+  DatingRoutesGirl* girl = Girl();
+  if (!girl || _dialogCode.empty()) return nullptr;
+  for (auto& dialog : girl->dialogs)
+    if (dialog.code == _dialogCode) return &dialog;
+  return nullptr;
+}
+
+DatingRoutesGirl* DatingRoutesDialogPlayer::Girl() const {
+  DatingRoutesLocation* location = _controller ? _controller->GetCurrentLocation() : nullptr;
+  if (!location || location->id != _locationId) return nullptr;
+  for (auto& girl : location->girls)
+    if (girl.id == _girlId) return &girl;
+  return nullptr;
+}
+
+const DatingRoutesLine* DatingRoutesDialogPlayer::currentLine() const {
+  if (_ended) return nullptr;
+  const DatingRoutesDialog* dialog = Dialog();
+  if (!dialog || _lineCount < 0 || static_cast<size_t>(_lineCount) >= dialog->lines.size()) return nullptr;
+  return &dialog->lines[static_cast<size_t>(_lineCount)];
+}
+
+const DatingRoutesAnswer* DatingRoutesDialogPlayer::Answer(int answerIndex) const {
+  const DatingRoutesLine* line = currentLine();
+  if (!line || answerIndex < 0 || static_cast<size_t>(answerIndex) >= line->answers.size()) return nullptr;
+  return &line->answers[static_cast<size_t>(answerIndex)];
+}
+
+int32_t DatingRoutesDialogPlayer::linesTotal() const {
+  const DatingRoutesDialog* dialog = Dialog();
+  return dialog ? static_cast<int32_t>(dialog->lines.size()) : 0;
+}
+
+DatingRoutesDialogPlayer::Speaker DatingRoutesDialogPlayer::speaker() const {
+  const DatingRoutesLine* line = currentLine();
+  if (!line) return Speaker::none;
+  if (line->actor == DatingRoutesActorsType::me || line->actor == DatingRoutesActorsType::meWoman) return Speaker::player;
+  if (line->actor == DatingRoutesActorsType::narrator) return Speaker::narrator;
+  return line->opponent ? Speaker::opponent : Speaker::character;
+}
+
+std::string DatingRoutesDialogPlayer::GetUserName() const {
+  if (!_controller || !_controller->playerStats()) return {};
+  return _controller->playerStats()->profile().firstName;
+}
+
+std::string DatingRoutesDialogPlayer::speakerName() const {
+  switch (speaker()) {
+    case Speaker::player: return GetUserName();
+    case Speaker::narrator: return GetNarratorName();
+    case Speaker::opponent: return currentLine()->opponent->girlName;
+    case Speaker::character: {
+      const DatingRoutesGirl* girl = Girl();
+      return girl ? girl->name : std::string();
+    }
+    case Speaker::none: break;
+  }
+  return {};
+}
+
+engine::Markup DatingRoutesDialogPlayer::lineText() const {
+  const DatingRoutesLine* line = currentLine();
+  return line ? DatingRoutesTextWithName(line->text, GetUserName()) : engine::Markup();
+}
+
+engine::Markup DatingRoutesDialogPlayer::answerText(const DatingRoutesAnswer& answer) const {
+  return DatingRoutesTextWithName(answer.text, GetUserName());
+}
+
+std::string DatingRoutesDialogPlayer::counterText() const {
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (!record || record->isHideDialogCounter || !Dialog() || _ended) return {};
+  return std::to_string(_lineCount + 1) + "/" + std::to_string(linesTotal());
+}
+
+std::string DatingRoutesDialogPlayer::AnswerColor(const DatingRoutesAnswer& answer) const {
+  const DatingRoutesLine* line = currentLine();
+  if (!line) return DatingRoutesController::GetColorByAnswerId(0, false);
+  std::vector<const DatingRoutesAnswer*> order;
+  for (const auto& a : line->answers) order.push_back(&a);
+  std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->flirtPoints < b->flirtPoints; });
+  const auto at = std::find(order.begin(), order.end(), &answer);
+  if (at == order.end()) return DatingRoutesController::GetColorByAnswerId(0, false);
+  const int index = static_cast<int>(at - order.begin());
+  return DatingRoutesController::GetColorByAnswerId(index, index + 1 == static_cast<int>(order.size()));
+}
+
+void DatingRoutesDialogPlayer::InitCurrentLine() {
+  const DatingRoutesLine* line = currentLine();
+  if (!line) {
+    EndDialog();
+    return;
+  }
+  if (!line->nextStepLocation.empty()) _nextStepLocation = line->nextStepLocation;
+  if (onLineShown) onLineShown();
+}
+
+int32_t DatingRoutesDialogPlayer::GetNextLineIndex(const DatingRoutesAnswer* answer) const {
+  const DatingRoutesDialog* dialog = Dialog();
+  if (!dialog) return _lineCount + 1;
+  std::string next;
+  if (answer) next = answer->nextStep;
+  else if (const DatingRoutesLine* line = currentLine()) next = line->nextStep;
+  if (next.empty()) return _lineCount + 1;
+  for (size_t i = 0; i < dialog->lines.size(); ++i)
+    if (dialog->lines[i].code == next) return static_cast<int32_t>(i);
+  // Starting over would report the same lines and points again: the dialog ends here instead.
+  Logg::LogError("[DatingRoutesDialogsPanel] Cant Find next line with code: " + next + "; the dialog ends");
+  return static_cast<int32_t>(dialog->lines.size());
+}
+
+DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::OnAnswerSelected(int answerIndex) {
+  if (_isAnimatedAnswers || _waiting || _ended) return Choice::ignored;
+  const DatingRoutesLine* line = currentLine();
+  if (!line) return Choice::ignored;
+  const DatingRoutesAnswer* answer = Answer(answerIndex);
+  if (!answer && !line->answers.empty()) return Choice::ignored;
+  if (!answer || !DatingAnswerIsPaid(*answer)) {
+    GoOn(answerIndex);
+    return Choice::went_on;
+  }
+  const DatingRoutesAdsContent& paid = *answer->paidInfo;
+  std::weak_ptr<char> life = _life;
+  if (!paid.sku.empty()) {
+    // Goes on only once the server has verified the purchase.
+    _waiting = true;
+    auto outcome = std::make_shared<Choice>(Choice::waits_for_purchase);
+    UI::StorePurchases::PurchasePack(
+        paid.sku, "dating_routes",
+        [this, life, answerIndex, outcome] {
+          *outcome = Choice::went_on;
+          if (life.expired()) return;
+          _waiting = false;
+          GoOn(answerIndex);
+        },
+        [this, life, outcome](const std::string& error) {
+          *outcome = Choice::unavailable;
+          Logg::LogError("[DatingRoutesDialogsPanel] answer purchase failed: " + error);
+          if (!life.expired()) _waiting = false;
+        });
+    return *outcome;
+  }
+  if (paid.price) {
+    const uint64_t coins = _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
+    if (coins < paid.price->count) {
+      if (onNotEnoughMoney) onNotEnoughMoney(paid.price->count - coins);
+      return Choice::not_enough_money;
+    }
+    // The server takes the price with the line's report; the balance moves with its answer.
+    GoOn(answerIndex);
+    return Choice::went_on;
+  }
+  // An advert answer goes on only after a rewarded video has played to its reward.
+  if (!_adverts || !_adverts->IsRewardedLoaded()) {
+    Logg::Log("[DatingRoutesDialogsPanel] no rewarded advert to show for answer " + answer->code);
+    return Choice::unavailable;
+  }
+  _waiting = true;
+  auto token = std::make_shared<uint64_t>(0);
+  std::weak_ptr<char> adverts = _adverts->advertsLifetime();
+  IAdverts* source = _adverts;
+  *token = _adverts->onRewardReceived.Add([this, life, answerIndex, token, adverts, source](ProductType, uint64_t) {
+    if (!adverts.expired()) source->onRewardReceived.RemoveRegistration(*token);
+    if (life.expired()) return;
+    _waiting = false;
+    GoOn(answerIndex);
+  });
+  _adverts->ShowRewarded(kDatingAnswerAdvertPoint);
+  return Choice::waits_for_advert;
+}
+
+void DatingRoutesDialogPlayer::OnPressDialogPanel() {
+  const DatingRoutesLine* line = currentLine();
+  if (line && line->answers.empty() && !line->isPaidContentTutorial) OnAnswerSelected(-1);
+}
+
+void DatingRoutesDialogPlayer::GoOn(int answerIndex) { CoroutinesHost::StartCoroutine(AnswerSelectedRoutine(answerIndex)); }
+
+engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex) {
+  std::weak_ptr<char> life = _life;
+  const DatingRoutesLine* line = currentLine();
+  if (!line || !_controller) co_return;
+  const DatingRoutesAnswer* answer = Answer(answerIndex);
+  DatingRoutesLineParameters report;
+  report.girl = _girlId;
+  report.dialog = _dialogCode;
+  report.line = line->code;
+  report.answer = answer ? answer->code : "skip";
+  report.location = _locationId;
+  report.flirtPoints = answer ? answer->flirtPoints : 0;
+  const int32_t next = GetNextLineIndex(answer);
+  const auto record = _controller->config();
+  if (record && record->progressBar && record->progressBar->active && answer && line->answers.size() > 1) {
+    _isAnimatedAnswers = true;
+    if (onPointsFlying) onPointsFlying(DatingRoutesFlyingPoints::For(answer->flirtPoints));
+  }
+  _controller->SendLineShown(report);
+  if (_isAnimatedAnswers) {
+    co_await engine::WaitSeconds(kDatingAnswerAnimationSeconds);
+    if (life.expired()) co_return;
+  }
+  _isAnimatedAnswers = false;
+  _lineCount = next;
+  InitCurrentLine();
+  CheckProgressBar();
+}
+
+bool DatingRoutesDialogPlayer::CheckProgressBar() {
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (!record || !record->progressBar || !record->progressBar->active) return false;
+  DatingRoutesProgressBar& bar = *record->progressBar;
+  // A bar of no points would reward after every animation.
+  if (bar.pointsCount <= 0 || bar.currentPoints < bar.pointsCount) return false;
+  bar.SetCurrentPoints(bar.currentPoints - bar.pointsCount);
+  ++_barRewardsShown;
+  return true;
+}
+
+void DatingRoutesDialogPlayer::EndDialog() {
+  if (_ended) return;
+  _ended = true;
+  DatingRoutesDialog* dialog = Dialog();
+  DatingRoutesGirl* girl = Girl();
+  if (!dialog) {
+    if (girl && _controller) _controller->ClearCurrentDialog(*girl, !_nextStepLocation.empty());
+  } else if (dialog->quest) {
+    const auto record = _controller ? _controller->config() : nullptr;
+    const bool features = record && record->ds61Data && record->ds61Data->featuresEnabled;
+    if (!features && _onOpenInternalLink) _onOpenInternalLink(dialog->quest->internalLink);
+  } else {
+    dialog->status = DatingRoutesDialogStatus::completed;
+    if (girl && _controller) _controller->ClearCurrentDialog(*girl, !_nextStepLocation.empty());
+  }
+  if (_onDialogHide) _onDialogHide();
+  if (!_nextStepLocation.empty() && _controller) {
+    const std::string location = std::move(_nextStepLocation);
+    _nextStepLocation.clear();
+    _controller->SetCurrentLocationById(location);
+  }
+  if (onLineShown) onLineShown();
+}
+
+}  // namespace Vorl

@@ -1,0 +1,698 @@
+// The dating routes' controller against the sandbox's routes on real sockets and the stepped
+// clock: the answers come from the live record, the pushes change it as the table says (another
+// quest type, silence, cleared points, an unknown photo, rewards counted once), the purchases
+// change the record only on the server's yes and never move coins here, the intro moves once a
+// scene, and a disabled module listens to nothing.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "engine/device/Preferences.h"
+#include "engine/net/WebRequest.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesOnboardingController.h"
+#include "games/dating/DatingRoutesOnboardingModel.h"
+#include "games/dating/DatingRoutesOnboardingService.h"
+#include "net/records/ShortProfile.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/backend/BackendTestSupport.h"
+#include "sandbox/DatingRoutesRoutes.h"
+#include "sandbox/SessionSocket.h"
+#include "support/TestSupport.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/facade/VorlUILinks.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+using namespace Vorl;
+using backend_test::BackendTest;
+using Network::BackendEventDispatch;
+using json = nlohmann::json;
+
+constexpr uint64_t kDatingOwnId = 5656;
+
+class DatingRoutesControllerTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    engine::Preferences::DeleteKey(DatingRoutesController::kNewPhotosKey);
+    BackendTest::SetUp();
+    Config::ModulesConfig::instance().Setup();
+    Config::ModulesConfig::instance().Reset();
+    ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kDatingOwnId, "sid-dating"));
+    world = sandbox::DatingRoutesWorld::Generate(server.baseUrl(), kDatingOwnId);
+    sandbox::InstallDatingRoutesRoutes(server, socket, world);
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
+    ASSERT_TRUE(state->isSuccess()) << state->error();
+    backend->ProcessDelayedEvents();
+    controller.SetupDependencies(backend, playerStats, nullptr);
+    controller.onQuestCompleted.Add([this](const std::string& id) { events.push_back("completed " + id); });
+    controller.onQuestProgressChange.Add([this] { events.push_back("progress"); });
+    controller.onPhotoReceived.Add([this](const std::string& id) { events.push_back("photo " + id); });
+    controller.onRedrawScene.Add([this] { events.push_back("redraw"); });
+    controller.onRedrawCurrentLine.Add([this] { events.push_back("line"); });
+    controller.onProgressBarRewardReceived.Add([this] { events.push_back("rewards"); });
+    controller.onAllCompleted.Add([this] { events.push_back("all"); });
+    controller.onIntroSceneChange.Add([this] { events.push_back("intro"); });
+    LoadOptions();
+  }
+  void TearDown() override {
+    controller.Clear();
+    Config::ModulesConfig::instance().Reset();
+    BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    engine::Preferences::DeleteKey(DatingRoutesController::kNewPhotosKey);
+    BackendTest::TearDown();
+  }
+  // An options load: the world's record as the module, then the controller's initialisation.
+  void LoadOptions(bool enabled = true) {
+    Config::ModulesConfig::instance().UpdateModules({Config::Module{"dating_routes", enabled, {world.record.dump()}}});
+    controller.Initialize([this] {
+      ++disabledCalls;
+      Config::ModulesConfig::instance().UpdateModules({Config::Module{"dating_routes", false, {"{}"}}});
+    });
+  }
+  bool Until(const std::function<bool()>& done, int frames = 1200) {
+    return engine::Engine::StepUntil(done, frames, engine::Engine::kFrameTime, 1);
+  }
+  void Settle(int frames = 40) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Step();
+  }
+  // Pushes one event and waits until the controller has heard something (or `frames` went by).
+  void Push(const std::string& method, const json& data, int frames = 60) {
+    const size_t before = events.size();
+    socket.Push(method, data.dump());
+    Until([&] { return events.size() > before; }, frames);
+    Settle(5);
+  }
+  // The player starts the first dialog of Mira, as the screen does.
+  void StartMirasDialog() {
+    Config::DatingRoutesGirl* girl = controller.GetCurrentGirl();
+    ASSERT_NE(girl, nullptr);
+    controller.SetCurrentDialog(*girl, girl->dialogs.front());
+  }
+  Config::DatingRoutesPhoto* Photo(const std::string& id) {
+    for (auto& item : controller.config()->photoGallery->items)
+      for (auto& photo : item.photos)
+        if (photo.photoId == id) return &photo;
+    return nullptr;
+  }
+  uint64_t ProductCount(ProductType type) {
+    for (const auto& p : playerStats->profile().products)
+      if (p.type == type) return p.count;
+    return 0;
+  }
+
+  sandbox::SessionSocket socket;
+  sandbox::DatingRoutesWorld world;
+  DatingRoutesController controller;
+  std::vector<std::string> events;
+  int disabledCalls = 0;
+};
+
+TEST_F(DatingRoutesControllerTest, TheQueriesAnswerFromTheLiveRecordAndAModuleUpdateReplacesItWhole) {
+  EXPECT_TRUE(controller.isActive());
+  EXPECT_TRUE(controller.initialized);
+  EXPECT_TRUE(controller.CheckOpenDatingRoutesScene());
+  ASSERT_NE(controller.GetCurrentLocation(), nullptr);
+  EXPECT_EQ(controller.GetCurrentLocation()->id, "park");
+  EXPECT_EQ(controller.GetCurrentGirl()->id, "mira");
+  EXPECT_FALSE(controller.IsMainScene());
+  EXPECT_EQ(controller.GetCurrentIntroScene()->id, "intro_walk");
+  EXPECT_EQ(controller.GetAvailableDialogsCount(), 0) << "the intro is not over";
+  EXPECT_EQ(controller.GetActiveQuest(), nullptr);
+  EXPECT_EQ(controller.hintInfo(), nullptr);
+  EXPECT_EQ(controller.GetStatisticPlc(), "");
+  EXPECT_EQ(controller.GetCurrentTargetLocation(), nullptr) << "dialogs are left to play";
+
+  ASSERT_NO_FATAL_FAILURE(StartMirasDialog());
+  ASSERT_NE(controller.GetActiveQuest(), nullptr);
+  EXPECT_EQ(controller.GetActiveQuest()->type, "vorl");
+  EXPECT_EQ(controller.hintInfo(), controller.GetActiveQuest());
+  EXPECT_TRUE(controller.IsHintInQuest("vorlYes"));
+  EXPECT_EQ(controller.GetStatisticPlc(), "mira_d1");
+  EXPECT_TRUE(controller.HasCurrentDialog());
+
+  // The next options load brings the server's record: the local choice is gone with the old one.
+  LoadOptions();
+  EXPECT_EQ(controller.GetActiveQuest(), nullptr);
+  EXPECT_EQ(controller.initializeCount, 2u);
+
+  // With the module off nothing answers and nothing listens.
+  LoadOptions(false);
+  EXPECT_FALSE(controller.isActive());
+  EXPECT_FALSE(controller.initialized);
+  EXPECT_FALSE(controller.CheckOpenDatingRoutesScene());
+  EXPECT_FALSE(controller.CheckVorlPassInDatingRoutesActive());
+  Push("datingRoutes.allCompleted", json::object(), 20);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(DatingRoutesControllerTest, ProgressFollowsOnlyTheActiveQuestsTypeAndACompletionAppliesEveryStep) {
+  ASSERT_NO_FATAL_FAILURE(StartMirasDialog());
+  controller.config()->progressBar->SetCurrentPoints(25);
+  // Another quest type: nothing changes and nothing is raised.
+  Push("datingRoutes.questProgress", {{"currentProgress", 1}, {"questType", "gift"}}, 20);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(controller.GetCurrentQuestProgress()->current, 0);
+  Push("datingRoutes.questProgress", {{"currentProgress", 1}, {"questType", "vorl"}});
+  EXPECT_EQ(controller.GetCurrentQuestProgress()->current, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"progress"}));
+
+  // isClearPoints true, isSilence true: every change applies, the events come, the points restart.
+  events.clear();
+  Push("datingRoutes.questCompleted", {{"photoId", "photo_mira_1"}, {"isClientQuest", false}, {"isSilence", true}});
+  EXPECT_EQ(events, (std::vector<std::string>{"completed photo_mira_1", "redraw"}));
+  EXPECT_EQ(controller.config()->progressBar->currentPoints, 0);
+  EXPECT_EQ(controller.GetActiveQuest(), nullptr) << "the character's dialog code is empty";
+  EXPECT_EQ(controller.GetCurrentDialog(), nullptr);
+  EXPECT_EQ(controller.GetCurrentGirl()->dialogs.front().status, Config::DatingRoutesDialogStatus::completed);
+  EXPECT_EQ(Photo("photo_mira_1")->status, Config::DatingRoutesPhotoStatus::unlocked);
+  EXPECT_TRUE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_1"));
+  EXPECT_EQ(controller.GetCompletedQuestCount(), 1);
+
+  // isClearPoints false: the points survive a completion.
+  controller.config()->progressBar->isClearPoints = false;
+  controller.config()->progressBar->SetCurrentPoints(12);
+  Config::DatingRoutesGirl* lena = &controller.GetCurrentLocation()->girls[1];
+  controller.SetCurrentDialog(*lena, lena->dialogs.front());
+  EXPECT_EQ(controller.GetCurrentGirl()->id, "lena");
+  events.clear();
+  Push("datingRoutes.questCompleted", {{"photoId", "no_such_photo"}, {"isSilence", true}});
+  EXPECT_EQ(controller.config()->progressBar->currentPoints, 12);
+  EXPECT_EQ(events.front(), "completed no_such_photo") << "an unknown photo unlocks nothing and stops nothing";
+  EXPECT_EQ(Photo("photo_lena_1")->status, Config::DatingRoutesPhotoStatus::locked);
+}
+
+TEST_F(DatingRoutesControllerTest, APhotoIsReceivedOnceAndTheNewMarkSurvivesUntilSeen) {
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_unknown"}, {"isFreePhoto", true}}, 20);
+  Push("datingRoutes.photoReceived", {{"photoId", ""}}, 20);
+  EXPECT_TRUE(events.empty()) << "an unknown or empty photo does nothing";
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_mira_2"}, {"isFreePhoto", true}});
+  EXPECT_EQ(events, (std::vector<std::string>{"photo photo_mira_2"}));
+  EXPECT_EQ(Photo("photo_mira_2")->status, Config::DatingRoutesPhotoStatus::available);
+
+  // The list: once however often added; removing leaves blanks and the others.
+  DatingRoutesController::AddNewDatingRoutesPhoto("photo_mira_2");
+  DatingRoutesController::AddNewDatingRoutesPhoto("photo_lena_1");
+  EXPECT_EQ(engine::Preferences::GetString(DatingRoutesController::kNewPhotosKey), " photo_mira_2 photo_lena_1");
+  DatingRoutesController::RemoveNewDatingRoutesPhoto("photo_mira_2");
+  EXPECT_EQ(engine::Preferences::GetString(DatingRoutesController::kNewPhotosKey), "  photo_lena_1");
+  EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_2"));
+  EXPECT_TRUE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_lena_1"));
+  EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("")) << "an empty piece is never a photo";
+}
+
+TEST_F(DatingRoutesControllerTest, BarRewardsAreCreditedCountTimesOnceAndHostileCountsGiveNothing) {
+  const uint64_t coins = playerStats->money().value();
+  struct Case {
+    int count;
+    uint64_t coins, music, chance;
+  };
+  // Three products: 20 coins, 1 music, 1 chance. Each case adds to the last.
+  const Case cases[] = {{0, 0, 0, 0}, {2, 40, 2, 2}, {-3, 40, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    events.clear();
+    Push("datingRoutes.rewards", {{"rewardsCount", c.count}});
+    EXPECT_EQ(events, (std::vector<std::string>{"rewards"})) << "the notice comes also for none";
+    EXPECT_EQ(playerStats->money().value() - coins, c.coins);
+    EXPECT_EQ(ProductCount(ProductType::Music), c.music);
+    EXPECT_EQ(ProductCount(ProductType::Chance), c.chance);
+  }
+  // A count that would overflow a product's amount skips that product.
+  controller.config()->progressBar->rewards[1].count = UINT64_MAX / 2;
+  Push("datingRoutes.rewards", {{"rewardsCount", 3}});
+  EXPECT_EQ(ProductCount(ProductType::Music), 2u);
+  EXPECT_EQ(ProductCount(ProductType::Chance), 5u);
+}
+
+TEST_F(DatingRoutesControllerTest, PurchasesChangeTheRecordOnlyOnTheServersYesAndActOnce) {
+  sandbox::Answer::SetStatusMoney(1000);
+  const uint64_t before = playerStats->money().value();
+  struct Case {
+    const char* name;
+    long long money;
+    bool dropped;
+    bool bought;
+  };
+  const Case cases[] = {{"refused: too little money", 10, false, false},
+                        {"dropped on the way", 1000, true, false},
+                        {"bought", 1000, false, true}};
+  const sandbox::Handler real = server.HandlerFor("api/datingRoutes/buyPaidDialogue");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sandbox::Answer::SetStatusMoney(c.money);
+    server.SetHandler("api/datingRoutes/buyPaidDialogue",
+                      c.dropped ? sandbox::Handler([](const sandbox::ReceivedRequest&) { return sandbox::Answer::Dropped(); }) : real);
+    server.ClearRequests();
+    events.clear();
+    Config::DatingRoutesGirl* mira = controller.GetCurrentGirl();
+    controller.SetTargetDialog(*mira, mira->dialogs[1]);
+    ASSERT_NE(controller.GetTargetDialog(), nullptr);
+    controller.BuyDialog();
+    controller.BuyDialog();
+    EXPECT_TRUE(controller.IsBuying());
+    ASSERT_TRUE(Until([&] { return !controller.IsBuying(); }, 2400));
+    if (!c.dropped) {
+      EXPECT_EQ(server.RequestCount("api/datingRoutes/buyPaidDialogue"), 1) << "a second press while one is in flight sends nothing";
+    }
+    EXPECT_EQ(mira->dialogs[1].status,
+              c.bought ? Config::DatingRoutesDialogStatus::available : Config::DatingRoutesDialogStatus::notPaid);
+    EXPECT_EQ(mira->targetDialogCode, c.bought ? "" : "mira_d2");
+    EXPECT_EQ(events, c.bought ? std::vector<std::string>{"redraw"} : std::vector<std::string>{});
+  }
+  EXPECT_EQ(playerStats->money().value(), 1000u - sandbox::kDatingDialogPrice)
+      << "the balance is the server's, charged once (it started at " << before << ")";
+
+  // No location waits to be paid but the beach; once bought none does, and nothing is sent.
+  sandbox::Answer::SetStatusMoney(1000);
+  controller.BuyLocation();
+  ASSERT_TRUE(Until([&] { return !controller.IsBuying(); }, 2400));
+  EXPECT_EQ(controller.GetCurrentLocation()->id, "beach");
+  server.ClearRequests();
+  vorltest::LogCapture log;
+  controller.BuyLocation();
+  EXPECT_TRUE(log.Contains("Can't find location with notPaid status"));
+  Settle(10);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/buyLocation"), 0);
+
+  // A photo: refused leaves it notPaid; paid unlocks it and tells the gallery.
+  sandbox::Answer::SetStatusMoney(5);
+  controller.BuyPhoto("photo_mira_hot");
+  ASSERT_TRUE(Until([&] { return !controller.IsBuying(); }, 2400));
+  EXPECT_EQ(Photo("photo_mira_hot")->status, Config::DatingRoutesPhotoStatus::notPaid);
+  sandbox::Answer::SetStatusMoney(1000);
+  events.clear();
+  controller.BuyPhoto("photo_mira_hot");
+  ASSERT_TRUE(Until([&] { return !controller.IsBuying(); }, 2400));
+  EXPECT_EQ(Photo("photo_mira_hot")->status, Config::DatingRoutesPhotoStatus::unlocked);
+  EXPECT_EQ(events, (std::vector<std::string>{"photo photo_mira_hot"}));
+}
+
+TEST_F(DatingRoutesControllerTest, TheIntroMovesOnceAScenesAndTheLastSendsNothing) {
+  controller.SendCompleteIntroScene("intro_walk");
+  EXPECT_EQ(controller.GetCurrentIntroScene()->id, "intro_meet");
+  controller.SendCompleteIntroScene("intro_meet");
+  controller.SendCompleteIntroScene("intro_gate");
+  EXPECT_TRUE(controller.IsMainScene());
+  EXPECT_EQ(events, (std::vector<std::string>{"intro", "intro", "intro"}));
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingRoutes/sceneIntroComplete") == 3; }));
+  controller.SendCompleteIntroScene("main");
+  Settle(20);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/sceneIntroComplete"), 3) << "the last scene sends nothing";
+  EXPECT_TRUE(controller.IsMainScene());
+  EXPECT_EQ(controller.GetAvailableDialogsCount(), 2);
+  EXPECT_TRUE(controller.IsNeedShowHintOnDialogButton());
+
+  // A shown line adds its points at once, even when its report is lost.
+  server.SetAnswer("api/datingRoutes/dialogLineComplete", sandbox::Answer::Dropped());
+  Config::DatingRoutesLineParameters line;
+  line.line = "mira_l2";
+  line.answer = "mira_a1";
+  line.flirtPoints = 10;
+  controller.SendLineShown(line);
+  EXPECT_EQ(controller.config()->progressBar->currentPoints, 10);
+  line.flirtPoints = INT32_MAX;
+  controller.SendLineShown(line);
+  EXPECT_EQ(controller.config()->progressBar->currentPoints, INT32_MAX) << "huge points saturate";
+}
+
+TEST_F(DatingRoutesControllerTest, ARefreshReplacesTheRecordAndTheServerTurningTheRoutesOffClearsThem) {
+  world.record["locations"][0]["currentSceneId"] = "main";
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  EXPECT_EQ(events, (std::vector<std::string>{"line"}));
+  EXPECT_TRUE(controller.IsMainScene()) << "the server's record replaced the old";
+
+  // A failed refresh keeps the record and redraws nothing.
+  events.clear();
+  server.SetAnswer("api/smartOptions/getModuleByType", sandbox::Answer::Dropped());
+  world.record["locations"][0]["currentSceneId"] = "intro_walk";
+  socket.Push("datingRoutes.refreshModule", "{}");
+  Settle(200);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(controller.IsMainScene());
+
+  Push("datingRoutes.allCompleted", json::object());
+  EXPECT_FALSE(controller.CheckOpenDatingRoutesScene());
+  socket.Push("datingRoutes.exitDS", "{}");
+  ASSERT_TRUE(Until([&] { return disabledCalls == 1; }));
+  EXPECT_FALSE(controller.isActive());
+}
+
+TEST_F(DatingRoutesControllerTest, TheSeasonPassAndTheAnswerColoursFollowTheTable) {
+  auto& girls = controller.GetCurrentLocation()->girls;
+  auto passQuest = [] {
+    auto q = std::make_shared<Config::DatingRoutesQuest>();
+    q->type = "get_free_vorl_pass_reward";
+    return q;
+  };
+  EXPECT_TRUE(controller.CheckVorlPassInDatingRoutesActive()) << "no character has the pass quest";
+  girls[0].dialogs[2].quest = passQuest();
+  EXPECT_TRUE(controller.CheckVorlPassInDatingRoutesActive()) << "only the first has it: the last has none";
+  girls[0].dialogs[2].quest = nullptr;
+  girls[1].dialogs[2].quest = passQuest();
+  EXPECT_FALSE(controller.CheckVorlPassInDatingRoutesActive()) << "the last has it, not completed";
+  girls[1].dialogs[2].status = Config::DatingRoutesDialogStatus::completed;
+  EXPECT_TRUE(controller.CheckVorlPassInDatingRoutesActive());
+
+  EXPECT_EQ(DatingRoutesController::GetColorByAnswerId(1, false), "#FFB800");
+  EXPECT_EQ(DatingRoutesController::GetColorByAnswerId(0, true), "#4AC34F");
+  EXPECT_EQ(DatingRoutesController::GetColorByAnswerId(7, false), "#FF224A") << "an unknown rank takes the first colour";
+}
+
+// A hostile record: a status no table names switches the module off as the registry reads it
+// (logged; the routes then answer nothing and listen to nothing); an unknown quest type and a
+// current location the list lacks leave the queries answering none and buying nothing.
+TEST_F(DatingRoutesControllerTest, UnknownStatusesAndMissingPiecesAreSkippedNotTrusted) {
+  {
+    vorltest::LogCapture log;
+    const json kept = world.record;
+    world.record["locations"][0]["girls"][0]["dialogs"][0]["status"] = 42;
+    LoadOptions();
+    EXPECT_TRUE(log.Contains("switched off"));
+    EXPECT_FALSE(controller.isActive());
+    EXPECT_FALSE(controller.initialized);
+    EXPECT_EQ(controller.GetCurrentGirl(), nullptr);
+    world.record = kept;
+  }
+  world.record["locations"][0]["currentSceneId"] = "main";
+  world.record["locations"][0]["girls"][1]["dialogs"][0]["quest"]["type"] = "no_such_quest";
+  LoadOptions();
+  ASSERT_TRUE(controller.isActive());
+  EXPECT_EQ(controller.GetAvailableDialogsCount(), 2);
+  vorltest::LogCapture log;
+  Config::DatingRoutesGirl* lena = &controller.GetCurrentLocation()->girls[1];
+  controller.SetCurrentDialog(*lena, lena->dialogs.front());
+  Push("datingRoutes.questProgress", {{"currentProgress", 5}, {"questType", "vorl"}}, 20);
+  EXPECT_EQ(controller.GetCurrentQuestProgress()->current, 0);
+  EXPECT_TRUE(controller.CheckVorlPassInDatingRoutesActive());
+
+  // The current location names none of the list: every lookup answers none.
+  controller.config()->SetCurrentLocation("nowhere");
+  EXPECT_EQ(controller.GetCurrentGirl(), nullptr);
+  EXPECT_EQ(controller.GetActiveQuest(), nullptr);
+  EXPECT_FALSE(controller.IsMainScene());
+  EXPECT_EQ(controller.GetCompletedQuestCount(), 0);
+  events.clear();
+  Push("datingRoutes.questCompleted", {{"photoId", "photo_mira_1"}, {"isSilence", true}});
+  EXPECT_EQ(events.front(), "completed photo_mira_1") << "nothing to complete, the notice still goes";
+  controller.SendCompleteIntroScene("intro_walk");
+  controller.BuyDialog();
+  EXPECT_TRUE(log.Contains("Can't find currentGirl"));
+  EXPECT_FALSE(controller.IsBuying());
+}
+
+// The partner onboarding on the same sandbox: a chosen partner takes the server's tasks, the
+// pushes complete the first task of a kind and reset a partner, and a refused list reaches the
+// caller's failure path; a second options load doubles nothing.
+TEST_F(DatingRoutesControllerTest, APartnerIsChosenItsTasksCompleteByPushAndAResetRemovesOnlyThatPartner) {
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{"game_onboarding", true, {world.onboarding.dump()}}});
+  DatingRoutesOnboardingController onboarding;
+  onboarding.backendConnection = backend;
+  DatingRoutesOnboardingService service;
+  service.datingRoutesOnboardingController = &onboarding;
+  for (int load = 0; load < 2; ++load) {
+    onboarding.Initialize();
+    service.Initialize();
+  }
+  ASSERT_TRUE(service.isEnabled());
+  std::vector<std::string> heard;
+  service.onTaskCompleted.Add([&](uint64_t id, Config::OnboardingPartnerTaskType type) {
+    heard.push_back("task " + std::to_string(id) + " " + std::to_string(static_cast<int>(type)));
+  });
+  service.onProgressReset.Add([&](const std::shared_ptr<ShortProfile>& who, int reason) {
+    heard.push_back("reset " + (who ? std::to_string(who->userId) : std::string("none")) + " " + std::to_string(reason));
+  });
+
+  std::vector<ShortProfile> partners;
+  bool failed = false;
+  service.GetPartnersForQuest([&](const std::vector<ShortProfile>& list) { partners = list; }, [&] { failed = true; });
+  ASSERT_TRUE(Until([&] { return !partners.empty() || failed; }));
+  ASSERT_EQ(partners.size(), 3u);
+  EXPECT_EQ(partners[2].firstName, "<b>Zoe</b>") << "kept as the server wrote it; views show it plain";
+
+  engine::Preferences::SetInt("onboardingPartnerTasksIconClicked", 1);
+  bool joined = false;
+  service.SelectOnboardingPartner(partners[0], "scene", [&] { joined = true; }, [&] { failed = true; });
+  ASSERT_TRUE(Until([&] { return joined || failed; }));
+  ASSERT_TRUE(joined);
+  EXPECT_TRUE(service.IsSelectedPartner(8801));
+  EXPECT_FALSE(engine::Preferences::HasKey("onboardingPartnerTasksIconClicked")) << "a new partner";
+  auto partner = service.GetModel()->GetSelectedPartnerById(8801);
+  ASSERT_EQ(partner->tasks.size(), 3u);
+
+  socket.Push("gameOnboarding.completeQuestSubtask", json{{"selectedUserId", 8801}, {"type", 2}}.dump());
+  ASSERT_TRUE(Until([&] { return !heard.empty(); }));
+  EXPECT_TRUE(partner->IsTaskCompleted(Config::OnboardingPartnerTaskType::Vorl));
+  EXPECT_FALSE(partner->IsTaskCompleted(Config::OnboardingPartnerTaskType::Gift));
+  socket.Push("gameOnboarding.resetProgress", json{{"selectedUserId", 9999}, {"reason", 1}}.dump());
+  socket.Push("gameOnboarding.resetProgress", json{{"selectedUserId", 8801}, {"reason", 1}}.dump());
+  ASSERT_TRUE(Until([&] { return heard.size() >= 3; }));
+  Settle(10);
+  EXPECT_EQ(heard, (std::vector<std::string>{"task 8801 2", "reset none 1", "reset 8801 1"})) << "each push heard once";
+  EXPECT_FALSE(service.IsSelectedPartner(8801));
+
+  // A list the server refuses reaches the failure path with its reason.
+  server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope({{"success", false}}));
+  vorltest::LogCapture log;
+  failed = false;
+  service.GetPartnersForQuest([](const std::vector<ShortProfile>&) {}, [&] { failed = true; });
+  ASSERT_TRUE(Until([&] { return failed; }));
+  EXPECT_TRUE(log.Contains("GetPartnersForQuest: Get partner list failed: Success false"));
+
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{"game_onboarding", false, {"{}"}}});
+  onboarding.Initialize();
+  service.Initialize();
+  EXPECT_FALSE(onboarding.initialized) << "disabled: nothing listens";
+  EXPECT_FALSE(service.IsSelectedPartner(8801));
+}
+
+// The same pushes with the screen framework standing: the completion queues its dialog unless
+// silent (the newer look or the acceptance form as the record says), and a photo received queues
+// its dialog once.
+class DatingRoutesDialogsTest : public DatingRoutesControllerTest {
+ protected:
+  void SetUp() override {
+    DatingRoutesControllerTest::SetUp();
+    UI::VorlUILinks::Reset();
+    auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+    manager->onDialogRequested.Add([this](const UI::UiTypePtr& type, const std::any& p) {
+      released.push_back(type->name());
+      parameters.push_back(p);
+    });
+    ui = engine::SceneObject::Create("VorlUI")->MakeComponent<UI::VorlUI>();
+    ui->SetupDependencies(nullptr);
+    Settle(2);
+  }
+  void TearDown() override {
+    UI::VorlUILinks::Reset();
+    DatingRoutesControllerTest::TearDown();
+  }
+  UI::VorlUI* ui = nullptr;
+  std::vector<std::string> released;
+  std::vector<std::any> parameters;
+};
+
+TEST_F(DatingRoutesDialogsTest, ACompletionShowsItsDialogUnlessSilentAndAPhotoShowsOnce) {
+  struct Case {
+    bool silence;
+    bool newerLook;
+    const char* dialog;
+  };
+  const Case cases[] = {{true, true, nullptr},
+                        {false, true, "DatingRoutesCompleteQuestDialog"},
+                        {false, false, "DatingSimAcceptQuestDialog"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.silence ? "silent" : "shown") + (c.newerLook ? ", newer look" : ", older look"));
+    LoadOptions();
+    controller.config()->ds61Data->featuresEnabled = c.newerLook;
+    ASSERT_NO_FATAL_FAILURE(StartMirasDialog());
+    released.clear();
+    parameters.clear();
+    events.clear();
+    Push("datingRoutes.questCompleted", {{"photoId", "photo_mira_1"}, {"isClientQuest", true}, {"isSilence", c.silence}});
+    Settle(10);
+    ASSERT_EQ(events.front(), "completed photo_mira_1");
+    if (!c.dialog) {
+      EXPECT_TRUE(released.empty());
+      continue;
+    }
+    ASSERT_EQ(released, (std::vector<std::string>{c.dialog}));
+    if (!c.newerLook) {
+      const auto* p = std::any_cast<FeatureDialogs::DatingSimAcceptQuestDialog::ShowParameters>(&parameters[0]);
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(p->isDatingRoutes);
+      EXPECT_TRUE(p->isTutorial) << "the client quest's completion";
+    }
+  }
+  released.clear();
+  parameters.clear();
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_mira_new"}, {"isFreePhoto", true}});
+  Settle(10);
+  ASSERT_EQ(released, (std::vector<std::string>{"DatingRoutesGalleryPhotoDialog"}));
+  const auto* p = std::any_cast<FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters>(&parameters[0]);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->photoId, "photo_mira_new");
+  EXPECT_TRUE(p->isFreePhoto);
+  EXPECT_TRUE(p->isCloseByCross);
+}
+
+// ---- The dialog player, on the live record and the sandbox's line reports
+
+TEST_F(DatingRoutesControllerTest, TheDialogPlayerWalksLinesAndAnswersReportsEachOnceAndEndsOnItsRules) {
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int hidden = 0, linesShown = 0;
+  std::vector<DatingRoutesFlyingPoints> flights;
+  std::vector<InternalLinkType> links;
+  player.onLineShown = [&] { ++linesShown; };
+  player.onPointsFlying = [&](const DatingRoutesFlyingPoints& f) { flights.push_back(f); };
+  server.ClearRequests();
+  player.Initialize(&controller, [&](InternalLinkType l) { links.push_back(l); }, [&] { ++hidden; });
+  ASSERT_NE(player.currentLine(), nullptr);
+  EXPECT_EQ(player.currentLine()->code, "mira_l1");
+  EXPECT_EQ(player.counterText(), "1/3");
+  EXPECT_EQ(player.speaker(), DatingRoutesDialogPlayer::Speaker::character);
+  EXPECT_EQ(player.speakerName(), controller.GetCurrentGirl()->name);
+
+  // A line without answers goes on by a tap on the panel, reported as "skip", through its nextStep.
+  player.OnPressDialogPanel();
+  player.OnPressDialogPanel();
+  Settle(5);
+  ASSERT_NE(player.currentLine(), nullptr);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  // Answers are coloured by their rank by points: 10, 20 (last), 15.
+  const auto& answers = player.currentLine()->answers;
+  EXPECT_EQ(player.AnswerColor(answers[0]), DatingRoutesController::GetColorByAnswerId(0, false));
+  EXPECT_EQ(player.AnswerColor(answers[2]), DatingRoutesController::GetColorByAnswerId(1, false));
+  EXPECT_EQ(player.AnswerColor(answers[1]), DatingRoutesController::GetColorByAnswerId(2, true));
+
+  // A free answer: its points fly (ten graphics), a second tap during the animation does nothing.
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  Settle(2);
+  EXPECT_TRUE(player.isAnimatedAnswers());
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::ignored);
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); }, 200));
+  EXPECT_EQ(player.currentLine()->code, "mira_l3");
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0].graphics, 10);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingRoutes/dialogLineComplete") == 2; }, 600));
+  EXPECT_EQ(world.record["progressBar"]["currentPoints"], 10) << "the server counted the answer's points once";
+
+  // The last line ends the dialog: it has a quest and the record's features are on, so no link
+  // opens; the screen is told once.
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.ended(); }, 200));
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(player.currentLine(), nullptr);
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::ignored);
+  Settle(5);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 3);
+}
+
+TEST_F(DatingRoutesControllerTest, TheDialogPlayerSoundFormsFollowTheTable) {
+  // Points share at most ten graphics; nothing flies for none or a negative count.
+  struct Flight {
+    int32_t points, graphics, first, last;
+  };
+  for (const Flight& f : {Flight{0, 0, 0, 0}, Flight{-5, 0, 0, 0}, Flight{3, 3, 1, 1}, Flight{10, 10, 1, 1},
+                          Flight{25, 10, 3, 2}, Flight{std::numeric_limits<int32_t>::max(), 10, 214748365, 214748364}}) {
+    SCOPED_TRACE(f.points);
+    const auto flight = DatingRoutesFlyingPoints::For(f.points);
+    EXPECT_EQ(flight.graphics, f.graphics);
+    if (f.graphics == 0) continue;
+    EXPECT_EQ(flight.pointsPerGraphic.front(), f.first);
+    EXPECT_EQ(flight.pointsPerGraphic.back(), f.last);
+    int64_t sum = 0;
+    for (int32_t p : flight.pointsPerGraphic) sum += p;
+    EXPECT_EQ(sum, f.points);
+  }
+  // Names go in as typed, never as markup.
+  EXPECT_EQ(DatingRoutesTextWithName("Hi {user_name}!", "<b>Ann</b>"), engine::Markup::Plain("Hi <b>Ann</b>!"));
+  EXPECT_EQ(DatingRoutesTextWithName("<i>x</i>", "A"), engine::Markup::Plain("<i>x</i>"));
+
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int hidden = 0;
+  uint64_t missing = 0;
+  player.onNotEnoughMoney = [&](uint64_t m) { missing = m; };
+  auto start = [&] {
+    player.Initialize(&controller, nullptr, [&] { ++hidden; });
+    player.OnPressDialogPanel();
+    ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  };
+
+  // A priced answer: too few coins asks for the missing ones and sends nothing; enough goes on
+  // without touching the balance here (the server takes it with the report).
+  start();
+  Settle(20);
+  playerStats->money().Replace(5);
+  server.ClearRequests();
+  EXPECT_EQ(player.OnAnswerSelected(1), DatingRoutesDialogPlayer::Choice::not_enough_money);
+  EXPECT_EQ(missing, 10u);
+  Settle(5);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 0);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  playerStats->money().Replace(100);
+  EXPECT_EQ(player.OnAnswerSelected(1), DatingRoutesDialogPlayer::Choice::went_on);
+  EXPECT_EQ(playerStats->money().value(), 100u);
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l3"; }, 200));
+
+  // An advert answer goes on only after a rewarded video: with none to show it stays.
+  start();
+  EXPECT_EQ(player.OnAnswerSelected(2), DatingRoutesDialogPlayer::Choice::unavailable);
+  Settle(90);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+
+  // An sku answer goes on only on the verified purchase: no store here, so it fails and stays.
+  controller.GetCurrentDialog()->lines[1].answers[0].paidInfo = std::make_shared<Config::DatingRoutesAdsContent>();
+  controller.GetCurrentDialog()->lines[1].answers[0].paidInfo->sku = "dating.answer";
+  EXPECT_NE(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  Settle(90);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  controller.GetCurrentDialog()->lines[1].answers[0].paidInfo.reset();
+
+  // An unknown nextStep is logged and ends the dialog instead of starting it over.
+  controller.GetCurrentDialog()->lines[1].answers[0].nextStep = "nowhere";
+  {
+    vorltest::LogCapture log;
+    hidden = 0;
+    server.ClearRequests();
+    EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+    ASSERT_TRUE(Until([&] { return player.ended(); }, 200));
+    EXPECT_TRUE(log.Contains("Cant Find next line with code: nowhere"));
+    EXPECT_EQ(hidden, 1);
+    Settle(10);
+    EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 1) << "reported once, never replayed";
+  }
+
+  // The bar rewards only when a positive pointsCount is reached.
+  auto& bar = *controller.config()->progressBar;
+  struct Bar {
+    int32_t count, current;
+    bool rewarded;
+    int32_t left;
+  };
+  for (const Bar& b : {Bar{0, 5, false, 5}, Bar{-3, 5, false, 5}, Bar{30, 29, false, 29}, Bar{30, 31, true, 1}}) {
+    SCOPED_TRACE(b.count);
+    bar.pointsCount = b.count;
+    bar.currentPoints = b.current;
+    EXPECT_EQ(player.CheckProgressBar(), b.rewarded);
+    EXPECT_EQ(bar.currentPoints, b.left);
+  }
+}
+
+}  // namespace
