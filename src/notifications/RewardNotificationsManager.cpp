@@ -412,8 +412,10 @@ void RewardNotificationsManager::OnButtonPressed(const NewRewardNotification& no
     case ProductType::ChanceIncrease:
       if (_relationsService)
         _relationsService->GetUserRelationSettings(
-            userId, [setting = GetRelationSettingByProductType(notice.productType)](const std::vector<RelationSetting>& settings) {
+            userId, [setting = GetRelationSettingByProductType(notice.productType),
+                     partner = notice.profile](const std::vector<RelationSetting>& settings) {
               RelationSettingsScreenParameters parameters{settings, static_cast<Network::RelationSettingType>(setting)};
+              parameters.otherProfile = partner;
               NotificationPlaces::OpenScreen("RelationSettingsScreen", std::any(parameters));
             },
             nullptr);

@@ -118,9 +118,11 @@ json RelationsWorld::Entry(const Partner& p) const {
 void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
   server.SetHandler("api/datingGoals/getWithStage", [&world](const ReceivedRequest& r) {
     const long long offset = RelationsNumber(r, "offset");
-    // The client's request writes the sort type by its name in the query; a number is read too.
-    const std::string orderName = r.Query("order").value_or("");
-    const long long order = orderName == "Level" ? 1 : orderName == "Date" ? 0 : RelationsNumber(r, "order");
+    // The sort type travels as its number: 0 by date, 1 by level; anything else is refused, as the
+    // server refuses it.
+    const std::string orderText = r.Query("order").value_or("0");
+    if (orderText != "0" && orderText != "1") return RelationsRefusal("bad_order");
+    const long long order = orderText == "1" ? 1 : 0;
     if (offset < 0) return RelationsRefusal("bad_offset");
     std::vector<const RelationsWorld::Partner*> sorted;
     for (const auto& p : world.partners) sorted.push_back(&p);
@@ -192,6 +194,25 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
     }
     return RelationsSuccess();
   });
+}
+
+void PutRelationsIntoOptions(nlohmann::ordered_json& snapshot, uint64_t attentionEndTs) {
+  for (auto& module : snapshot["modules"]) {
+    if (module.value("type", std::string()) != "dating_goals") continue;
+    nlohmann::ordered_json& p = module["parameters"];
+    p["isAdvancedProgressEnabled"] = true;
+    p["isPairSettingEnabled"] = true;
+    p["isExtendedRewardsEnabled"] = true;
+    p["isRewardAvailable"] = true;
+    p["isRelationsDisabled"] = false;
+    p["vorlesToUnlockAmount"] = 0;
+    p["attentionPointsInfo"] = {{"currentPoints", 7},
+                                {"currentState", 1},
+                                {"maxPoints", 12},
+                                {"endTs", attentionEndTs},
+                                {"progressStates", nlohmann::ordered_json::array({{{"id", 1}, {"description", "Your attention is in demand"}}})},
+                                {"leaguesInfo", nlohmann::ordered_json::array({{{"leagueId", 1}, {"maxPoints", 12}}, {{"leagueId", 2}, {"maxPoints", 20}}})}};
+  }
 }
 
 }  // namespace sandbox

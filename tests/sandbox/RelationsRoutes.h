@@ -58,5 +58,8 @@ struct RelationsWorld {
 };
 
 void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world);
+// The options' "dating_goals" module for the relations screen: advanced progress, pair settings,
+// extended rewards and 7 of 12 attention points until `attentionEndTs`.
+void PutRelationsIntoOptions(nlohmann::ordered_json& snapshot, uint64_t attentionEndTs);
 
 }  // namespace sandbox

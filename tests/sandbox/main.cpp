@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
   bool truthOrDare = false;
   bool extendedVip = false;
   bool mastersLobby = false;
+  // The relations screen opens: advanced progress, pair settings and the attention points.
+  bool relationsScreen = false;
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
+    if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
@@ -430,6 +433,8 @@ int main(int argc, char** argv) {
     if (mastersLobby)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;
+    // The attention points come back two days from the wall clock: the countdown runs.
+    if (relationsScreen) sandbox::PutRelationsIntoOptions(snapshot, static_cast<uint64_t>(std::time(nullptr)) + 2 * 24 * 3600);
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     sandbox::PutEventContestIntoOptions(snapshot, eventContest);
     if (!storyMode.empty())

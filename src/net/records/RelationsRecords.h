@@ -11,9 +11,8 @@
 
 namespace Vorl {
 
-// The order of the relations list; travels by name in its query.
+// The order of the relations list; travels as its number (0 by date, 1 by level).
 enum class SortType { Date = 0, Level = 1 };
-VORL_ENUM_NAMES(SortType, Date, Level)
 
 // A player of a relations top.
 struct OsaUser {

@@ -38,7 +38,12 @@ void AdvancedRelationsAdapter::Clear() {
   _newRelationsCache.clear();
 }
 
-void AdvancedRelationsAdapter::UpdateItemView(int, const RelationItem&) {}
+void AdvancedRelationsAdapter::UpdateItemView(int index, const RelationItem& newData) {
+  if (index < 0 || index >= count() || !newData) return;
+  _data[static_cast<size_t>(index)] = newData;
+  // The row on display, if any, shows the item again; the others bind it when they come.
+  if (_list) _list->RefreshItem(index);
+}
 
 void AdvancedRelationsAdapter::OnScrollPositionChanged(float normalizedPosition) {
   Seen().OnPositionChanged(normalizedPosition, _list, _data);

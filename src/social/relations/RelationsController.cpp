@@ -5,6 +5,7 @@
 #include "net/records/RelationsEventsRecords.h"
 #include "net/records/RelationsRequestsRecords.h"
 #include "net/records/RoomEventsRecords.h"
+#include "net/records/RoomRequestsRecords.h"
 
 namespace Vorl {
 
@@ -98,6 +99,30 @@ engine::Routine RelationsController::SendInvite(Merovint::Utils::ProgressStatePt
   request.relUserId = userId;
   return RelationsSendRequest<Network::SendInviteRequest, Network::SendInviteResponse>(backendConnection, std::move(state),
                                                                                        request);
+}
+
+engine::Routine RelationsController::JoinToUsersRoom(Network::ResponseStatePtr<Network::JoinFriendResponse> state,
+                                                     uint64_t userId, std::string from, std::function<void()> onQueued) {
+  if (!backendConnection) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  Network::JoinFriendRequest request;
+  request.friendId = userId;
+  request.fromPlace = std::move(from);
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::JoinFriendResponse>>(1);
+  co_await backendConnection->SendServerRequestAsync<Network::JoinFriendRequest, Network::JoinFriendResponse>(child, request);
+  if (state->isFailed()) co_return;
+  const std::shared_ptr<Network::JoinFriendResponse> answer = child->result();
+  if (!answer) {
+    state->OnFailed("no answer");
+    co_return;
+  }
+  if (!answer->error.empty()) {
+    state->OnFailed(answer->error);
+    co_return;
+  }
+  if (answer->queue && onQueued) onQueued();
 }
 
 engine::Routine RelationsController::GetRelationSettings(Network::ResponseStatePtr<Network::RelationsSettingsResponse> state,

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/reactive/Event.h"
@@ -20,6 +22,7 @@ namespace Network {
 struct GetAdvancedRelationsResponse;
 struct GetRelationRewardResponse;
 struct RelationsSettingsResponse;
+struct JoinFriendResponse;
 namespace Events {
 struct ActivateImageUpload;
 struct UserNewMutualVorl;
@@ -63,6 +66,10 @@ class RelationsController {
   engine::Routine GetRelationSettings(Network::ResponseStatePtr<Network::RelationsSettingsResponse> state, uint64_t userId);
   engine::Routine SetRelationSetting(Merovint::Utils::ProgressStatePtr state, uint64_t userId,
                                      Network::RelationSettingType type, int settingId);
+  // Sits down at the partner's table; an answer with an error fails `state` with it, and a queued
+  // one runs `onQueued` first.
+  engine::Routine JoinToUsersRoom(Network::ResponseStatePtr<Network::JoinFriendResponse> state, uint64_t userId,
+                                  std::string from, std::function<void()> onQueued);
 
   Utils::Event<Network::Events::RelationsCounterChanged> onRelationsCounterChanged;
   Utils::Event<Network::Events::RelationProgressChanged> onRelationProgressChanged;

@@ -19,6 +19,10 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/RoomShowParameter.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "net/records/Profile.h"
+#include "net/records/RoomRequestsRecords.h"
 
 namespace Vorl {
 
@@ -164,6 +168,7 @@ void RelationsService::ClearForLogout() {
   _lastPageReached = false;
   _firstPageSize = 0;
   _isProcessingSettings = false;
+  _joining = false;
   // Loads, collections and settings of the account that left answer nobody.
   _life = std::make_shared<char>();
   _relationsModel.Reset();
@@ -499,6 +504,30 @@ std::string RelationsService::InviteMessageText() {
   return LocalizationData::instance().GetString("ostrel_relation_private_invite_msg", "Hi! Let's play today?");
 }
 
+void RelationsService::JoinToUser(uint64_t userId, const std::string& from, std::function<void()> onQueued,
+                                  std::function<void()> onFailed, std::any mentionedUser) {
+  if (_joining || !_relationsController) return;
+  _joining = true;
+  std::weak_ptr<char> life = _life;
+  auto state = std::make_shared<Network::ResponseState<Network::JoinFriendResponse>>();
+  CoroutinesHost::StartCoroutine([](RelationsService* self, std::weak_ptr<char> life, Network::ResponseStatePtr<Network::JoinFriendResponse> state,
+                                    uint64_t userId, std::string from, std::function<void()> onQueued,
+                                    std::function<void()> onFailed, std::any mentionedUser) -> engine::Routine {
+    co_await self->_relationsController->JoinToUsersRoom(state, userId, from, std::move(onQueued));
+    if (life.expired()) co_return;
+    self->_joining = false;
+    if (state->isFailed()) {
+      Logg::LogError("[RelationsService] Unable to join friend " + std::to_string(userId) + ": " + state->error());
+      if (onFailed) onFailed();
+      co_return;
+    }
+    Room::RoomShowParameter parameter;
+    parameter.roomPlayType = RoomPlayTypeEnum::bottleRoom;
+    if (mentionedUser.has_value()) parameter.senderProfile = std::move(mentionedUser);
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenRoomScreen(std::any(parameter), from, "");
+  }(this, life, state, userId, from, std::move(onQueued), std::move(onFailed), std::move(mentionedUser)));
+}
+
 void RelationsService::HandleButton(const std::shared_ptr<Relations::IRelationViewModel>& model, Relations::ButtonType buttonType) {
   using Relations::ButtonType;
   std::shared_ptr<ShortProfile> partner = model ? model->GetProfile() : nullptr;
@@ -540,6 +569,7 @@ void RelationsService::HandleButton(const std::shared_ptr<Relations::IRelationVi
             _isProcessingSettings = false;
             RelationSettingsScreenParameters params;
             params.settings = settings;
+            params.otherProfile = partner;
             if (ui) ui->ShowScreenNamed("RelationSettingsScreen", params);
           },
           [this, life] {
@@ -548,9 +578,21 @@ void RelationsService::HandleButton(const std::shared_ptr<Relations::IRelationVi
       return;
     }
     case ButtonType::Room:
-    case ButtonType::ChatMessage:
-      Logg::LogWarning("[RelationsService] Joining the room of " + std::to_string(partner->userId) + " comes with the relations screen");
+    case ButtonType::ChatMessage: {
+      std::any mentioned;
+      // The chat line's join opens the room with the partner as its sender.
+      if (buttonType == ButtonType::ChatMessage) mentioned = std::make_shared<Profile>(*partner->readOnly());
+      JoinToUser(
+          partner->userId, "AdvancedRelationsScreen",
+          [] {
+            if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowJoinFriendQueueDialog();
+          },
+          [] {
+            if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::CantFindRoomDialog>();
+          },
+          std::move(mentioned));
       return;
+    }
     default:
       Logg::LogError("[RelationsService] buttonType out of range: " + std::to_string(static_cast<int>(buttonType)));
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include <any>
 #include <cstddef>
 
 #include <cstdint>
@@ -90,6 +91,8 @@ class RelationsService final : public UI::IRelationPoints {
 
   // Answers from the configuration's relations record (the relations feature adds its progress).
   bool IsAvailable() const { return _config != nullptr; }
+  // The module's record of the last options load; none before it.
+  const std::shared_ptr<Config::RelationsConfig>& config() const { return _config; }
   bool IsRelationsLobbyButtonShown() const { return _config && _config->isShowLobbyButton; }
   bool IsRelationsButtonDisabled() const { return _config && _config->isRelationsDisabled; }
   // Relations open only after some vorls and the button says so: the how-to dialogs offer no way in.
@@ -113,6 +116,13 @@ class RelationsService final : public UI::IRelationPoints {
   // for Invite), the partner's profile or gift shop, the relations screen or the pair settings.
   // Joining the partner's room comes with the relations screen; until then it is only logged.
   void HandleButton(const std::shared_ptr<Relations::IRelationViewModel>& model, Relations::ButtonType buttonType);
+  // Sits down at the partner's table and opens the room screen; `onQueued` when the table is full
+  // and the player waits in line, `onFailed` (logged) when the partner cannot be joined. A join
+  // asked while one is on its way does nothing. `mentionedUser` (a Profile) becomes the room's
+  // sender profile when given.
+  void JoinToUser(uint64_t userId, const std::string& from, std::function<void()> onQueued, std::function<void()> onFailed,
+                  std::any mentionedUser = {});
+  bool isJoining() const { return _joining; }
   // The invitation a relation's invite button types into the conversation.
   static std::string InviteMessageText();
   // How many times the room may promote mutual-vorl animations; 0 when not configured.
@@ -173,6 +183,8 @@ class RelationsService final : public UI::IRelationPoints {
   std::shared_ptr<Config::RelationsConfig> _config;
   // A pair-settings load is under way: another press waits for it.
   bool _isProcessingSettings = false;
+  // A join of a partner's table is on its way.
+  bool _joining = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
   void Subscribe();
   void Unsubscribe();

@@ -39,6 +39,9 @@ void UserRelationScrollItemView::Bind() {
   BindButton(giftButton, "giftButton", ButtonType::Gift);
   BindButton(inviteButton, "inviteButton", ButtonType::Invite);
   BindButton(chatMessageButton, "chatMessageButton", ButtonType::ChatMessage);
+  BindButton(rewardButton, "rewardButton", ButtonType::Reward);
+  BindButton(settingsButton, "settingsButton", ButtonType::Settings);
+  BindButton(profileButton, "profileButton", ButtonType::Profile);
 }
 
 void UserRelationScrollItemView::Initialize(const Item& item, std::function<void(const Item&, ButtonType)> pressed) {
@@ -64,6 +67,8 @@ void UserRelationScrollItemView::Initialize(const Item& item, std::function<void
   show(giftButton, has({ActionTagType::SendGift}));
   show(inviteButton, has({ActionTagType::SendInvite}));
   show(chatMessageButton, has({ActionTagType::SendChatMessage}));
+  show(rewardButton, relation->HasUncollectedReward());
+  show(settingsButton, relation->isSettingsAvailable);
 }
 
 }  // namespace Vorl::Relations

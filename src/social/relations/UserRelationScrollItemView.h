@@ -27,6 +27,10 @@ class UserRelationScrollItemView : public engine::Component,
   engine::Button* giftButton = nullptr;
   engine::Button* inviteButton = nullptr;
   engine::Button* chatMessageButton = nullptr;
+  // The reward to take, the pair settings and the partner's profile.
+  engine::Button* rewardButton = nullptr;
+  engine::Button* settingsButton = nullptr;
+  engine::Button* profileButton = nullptr;
 
   void Initialize(const Item& data, std::function<void(const Item&, ButtonType)> onButtonPressed) override;
 

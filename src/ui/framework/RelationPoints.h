@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/reactive/Event.h"
@@ -14,12 +15,17 @@
 
 namespace Vorl {
 
+class ShortProfile;
+
 // One setting of a relation, as the server sends it.
 using RelationSetting = Network::RelationSetting;
 // The relation settings screen's parameter: the settings and the one to open first (Default: none).
 struct RelationSettingsScreenParameters {
   std::vector<RelationSetting> settings;
   Network::RelationSettingType settingOpenedOnStart = Network::RelationSettingType::Default;
+  // The signed-in player and the partner (the settings are the pair's).
+  std::shared_ptr<ShortProfile> profile;
+  std::shared_ptr<ShortProfile> otherProfile;
 };
 
 }  // namespace Vorl

@@ -331,7 +331,7 @@ TEST_F(MessagesEndToEndTest, TheDisabledPictureButtonsHintsLeadToTheRelationsThe
   };
   const Case cases[] = {{PersonalDialogScreenView::BUTTON_VIP, "VipSystemScreen"},
                         {PersonalDialogScreenView::BUTTON_LEAGUES, "LeaguesScreen"},
-                        {PersonalDialogScreenView::BUTTON_RELATIONS, ""},
+                        {PersonalDialogScreenView::BUTTON_RELATIONS, "AdvancedRelationsScreen"},
                         {7, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buttonId);

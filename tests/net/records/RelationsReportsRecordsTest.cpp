@@ -39,8 +39,8 @@ TEST(RelationsReportsRecords, RequestsTravelWithTheirPathsMethodsAndKeys) {
   content.id = "box-1";
 
   const std::vector<recordtest::RequestCase> cases = {
-      {"relations page: order by name in the query", Send(relations), "api/datingGoals/getWithStage", HTTPMethod::Get,
-       {{"offset", "20"}, {"order", "Level"}}, {}},
+      {"relations page: order as its number in the query", Send(relations), "api/datingGoals/getWithStage", HTTPMethod::Get,
+       {{"offset", "20"}, {"order", "1"}}, {}},
       {"relation settings", Send(RelationsSettingsRequest{}), "api/datingGoals/getSettings", HTTPMethod::Get,
        {{"userId", "0"}}, {}},
       {"setting type as its number in a body", Send(setting), "api/datingGoals/setSetting", HTTPMethod::Post,

@@ -147,7 +147,7 @@ TEST_F(RelationsServiceTest, AStalePageAddsNothingAndPagingStopsAtTheTotal) {
     EXPECT_EQ(service.currentSortType(), SortType::Level);
     EXPECT_TRUE(InOrder(Rows(), SortType::Level));
     const std::string order = server.LastRequest(kRelationsPagePath)->Query("order").value_or("");
-    EXPECT_TRUE(order == "1" || order == "Level") << order;
+    EXPECT_EQ(order, "1") << "the sort type travels as its number";
 
     // The rest, page by page, to the total and no further.
     while (service.HasMorePages()) {

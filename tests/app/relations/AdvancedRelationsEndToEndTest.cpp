@@ -1,0 +1,246 @@
+// The relations screen as the app runs it against the sandbox's thirty partners: it opens from
+// the lobby with the attention points and the first page, the sort menu reloads by level with
+// the sort type's number on the wire (and does nothing for the sort already chosen), the bottom
+// asks for one page at a time, a row's reward is taken once, and the back button counts once.
+// Without the advanced relations the screen goes straight back.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "app/startup/StartupTestSupport.h"
+#include "engine/ui/UiElements.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/RelationsRoutes.h"
+#include "social/relations/AdvancedRelationsScreen.h"
+#include "dialogs/social/RelationSettingsDialog.h"
+#include "social/relations/AdvancedRelationsScrollPanel.h"
+#include "social/relations/RelationSettingsScreen.h"
+#include "social/relations/RelationsService.h"
+#include "social/relations/UserRelationProgressViewModel.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+using Relations::AdvancedRelationsScreen;
+using Relations::AdvancedRelationsScreenView;
+
+constexpr const char* kRelationsPage = "api/datingGoals/getWithStage";
+
+class AdvancedRelationsEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    relations = sandbox::RelationsWorld::Generate();
+    sandbox::InstallRelationsRoutes(server, relations);
+  }
+  void TearDown() override {
+    StopApp();
+    StartupTest::TearDown();
+  }
+  void StartWith(bool advanced) {
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    if (advanced) sandbox::PutRelationsIntoOptions(snapshot, static_cast<uint64_t>(world.options.serverTime) + 2 * 24 * 3600);
+    sandbox::SetOptionsSnapshot(server, std::move(snapshot));
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
+    // The real options come after the lobby's first showing.
+    if (advanced) ASSERT_TRUE(StepUntil([&] { return Service().IsAdvancedRelationsAvailable(); }, 900)) << "no relations module";
+  }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  AdvancedRelationsScreenView* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<AdvancedRelationsScreenView*>(screen->view()) : nullptr;
+  }
+  AdvancedRelationsScreen* Model() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<AdvancedRelationsScreen*>(screen) : nullptr;
+  }
+  RelationsService& Service() const { return *initializer->game().relationsService; }
+  size_t Rows() const { return Service().GetUserRelationsModel().size(); }
+  int ListCount() const {
+    auto* view = View();
+    return view && view->scrollPanel()->osaList ? view->scrollPanel()->osaList->count() : -1;
+  }
+  int Count(const std::string& key, const std::string& value) const {
+    return static_cast<int>(std::count_if(statistics->sent.begin(), statistics->sent.end(),
+                                          [&](const StatisticsLog::Entry& e) { return e.key == key && e.value == value; }));
+  }
+  sandbox::RelationsWorld relations;
+};
+
+TEST_F(AdvancedRelationsEndToEndTest, TheListOpensSortsByLevelPagesOnceAndTakesARewardOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  AdvancedRelationsScreenView* view = View();
+  EXPECT_EQ(view->counter()->text(), "30");
+  // The header with the attention points, not the plain banner.
+  EXPECT_TRUE(view->header()->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(view->banner()->isActiveInTree());
+  ASSERT_TRUE(view->header()->pointsPanel());
+  EXPECT_EQ(view->header()->pointsPanel()->progress()->barText()->text(), "7 / 12");
+  EXPECT_EQ(view->header()->pointsPanel()->descriptionText()->text(), "Your attention is in demand");
+  EXPECT_EQ(server.RequestCount(kRelationsPage), 1);
+  EXPECT_EQ(server.LastRequest(kRelationsPage)->Query("order").value_or(""), "0");
+
+  // The menu: by level reloads once, with the number 1 on the wire; the menu fades out.
+  view->sortPanel()->AnimateShow(true);
+  ASSERT_TRUE(StepUntil([&] { return view->sortPanel()->isShown(); }, 60));
+  EXPECT_TRUE(view->sortPanel()->dateButton()->isSelected());
+  view->sortPanel()->Press(SortType::Level);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount(kRelationsPage) == 2 && ListCount() == 10 && !view->sortPanel()->isShown(); }, 900));
+  EXPECT_EQ(server.LastRequest(kRelationsPage)->Query("order").value_or(""), "1");
+  EXPECT_EQ(Model()->currentSortType.value(), SortType::Level);
+  EXPECT_TRUE(view->sortPanel()->levelButton()->isSelected());
+  // The sort already chosen only closes the menu.
+  view->sortPanel()->AnimateShow(true);
+  ASSERT_TRUE(StepUntil([&] { return view->sortPanel()->isShown(); }, 60));
+  view->sortPanel()->Press(SortType::Level);
+  ASSERT_TRUE(StepUntil([&] { return !view->sortPanel()->isShown(); }, 60));
+  for (int i = 0; i < 30; ++i) engine::Engine::Step();
+  EXPECT_EQ(server.RequestCount(kRelationsPage), 2) << "the same sort loaded again";
+
+  // Two bottoms in a row ask for one page; the next page goes on from there.
+  Model()->OnBottomReached();
+  Model()->OnBottomReached();
+  ASSERT_TRUE(StepUntil([&] { return ListCount() == 20; }, 900));
+  EXPECT_EQ(server.RequestCount(kRelationsPage), 3);
+  EXPECT_EQ(server.LastRequest(kRelationsPage)->Query("offset").value_or(""), "10");
+  EXPECT_EQ(Model()->dataOffset(), 20);
+
+  // A row's reward: one request however often it is pressed, and the list keeps its sort.
+  const auto& items = Service().GetUserRelationsModel().relations();
+  auto found = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->HasUncollectedReward(); });
+  ASSERT_NE(found, items.end()) << "the sandbox lists rewards to take";
+  auto ready = *found;
+  Model()->OnElementPressed(ready, Relations::ButtonType::Reward);
+  Model()->OnElementPressed(ready, Relations::ButtonType::Reward);
+  auto* relation = dynamic_cast<Relations::UserRelationProgressViewModel*>(ready.get());
+  ASSERT_TRUE(relation);
+  auto nothingReady = [relation] {
+    return std::none_of(relation->stages.begin(), relation->stages.end(), [](const auto& s) { return s.second.IsReadyToCollect(); });
+  };
+  EXPECT_TRUE(nothingReady()) << "the press shows the rewards taken at once";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/datingGoals/getReward") == 1; }, 900));
+  for (int i = 0; i < 30; ++i) engine::Engine::Step();
+  EXPECT_EQ(server.RequestCount("api/datingGoals/getReward"), 1);
+  EXPECT_TRUE(nothingReady()) << "the server's grant was given back";
+  EXPECT_EQ(Service().currentSortType(), SortType::Level);
+  EXPECT_EQ(Count(AdvancedRelationsScreen::kButtonClickStat, "Reward"), 2);
+
+  // Back: one statistic, the lobby again.
+  const int backs = Count(AdvancedRelationsScreen::kButtonClickStat, "Back");
+  Model()->GoToPreviousScreen();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << CurrentScreen();
+  EXPECT_EQ(Count(AdvancedRelationsScreen::kButtonClickStat, "Back"), backs + 1);
+}
+
+// A row's settings open the pair's settings screen; the chat background's second value, applied
+// twice, is sent once and becomes the pair's choice; a locked value cannot be chosen.
+TEST_F(AdvancedRelationsEndToEndTest, APairSettingIsChosenFromItsRowAndSentOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  const auto& items = Service().GetUserRelationsModel().relations();
+  auto found = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->GetCurrentProgressLevel() >= 3; });
+  ASSERT_NE(found, items.end());
+  const uint64_t partnerId = (*found)->GetProfile()->userId;
+  const int partnerLevel = (*found)->GetCurrentProgressLevel();
+  const std::string partnerName = (*found)->GetProfile()->firstName;
+  const auto partner = *found;
+  Model()->OnElementPressed(partner, Relations::ButtonType::Settings);
+  Model()->OnElementPressed(partner, Relations::ButtonType::Settings);
+  ASSERT_TRUE(StepUntil([&] { return At("RelationSettingsScreen"); }, 900)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/datingGoals/getSettings"), 1);
+  auto* screen = dynamic_cast<Relations::RelationSettingsScreen*>(uiManager->currentScreen());
+  auto* view = screen ? dynamic_cast<Relations::RelationSettingsScreenView*>(screen->view()) : nullptr;
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->createdSettings().size(), 4u);
+  EXPECT_EQ(view->createdSettings()[3]->titleText()->text(), "Chat background");
+  EXPECT_EQ(view->partnerName()->text(), partnerName);
+
+  view->createdSettings()[3]->Press();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FeatureDialogs::RelationSettingsDialog>() != nullptr; }, 300));
+  auto* dialog = Dialog<FeatureDialogs::RelationSettingsDialog>();
+  auto* values = dynamic_cast<FeatureDialogs::RelationSettingsDialogView*>(dialog->view());
+  ASSERT_TRUE(values);
+  ASSERT_EQ(values->values().size(), 3u);
+  EXPECT_TRUE(values->values()[0]->isChosen());
+  values->values()[1]->Press();
+  EXPECT_EQ(dialog->chosenId(), 2);
+  EXPECT_TRUE(values->values()[1]->isChosen());
+  EXPECT_FALSE(values->values()[0]->isChosen());
+  dialog->Apply();
+  dialog->Apply();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/datingGoals/setSetting") == 1 && !DialogShown("RelationSettingsDialog"); }, 900));
+  for (int i = 0; i < 30; ++i) engine::Engine::Step();
+  EXPECT_EQ(server.RequestCount("api/datingGoals/setSetting"), 1);
+  EXPECT_EQ(relations.Find(partnerId)->chosen[40], 2);
+  ASSERT_TRUE(StepUntil([&] { return screen->screenParameters().settings[3].currentSettingId == 2; }, 300));
+
+  // Opened again, the dialog shows the new choice; a value the level does not open stays unchosen,
+  // and applying the current value sends nothing.
+  view->createdSettings()[3]->Press();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FeatureDialogs::RelationSettingsDialog>() != nullptr; }, 300));
+  dialog = Dialog<FeatureDialogs::RelationSettingsDialog>();
+  EXPECT_EQ(dialog->chosenId(), 2);
+  auto* again = dynamic_cast<FeatureDialogs::RelationSettingsDialogView*>(dialog->view());
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->values().size(), 3u);
+  EXPECT_TRUE(again->values()[1]->isChosen());
+  if (partnerLevel < 5) {
+    again->values()[2]->Press();
+    EXPECT_EQ(dialog->chosenId(), 2) << "a locked value was chosen";
+  }
+  dialog->Apply();
+  for (int i = 0; i < 30; ++i) engine::Engine::Step();
+  EXPECT_EQ(server.RequestCount("api/datingGoals/setSetting"), 1);
+}
+
+// The room button joins the partner's table once however often it is pressed; a partner the
+// server cannot seat the player with says so.
+TEST_F(AdvancedRelationsEndToEndTest, ARoomPressJoinsOnceAndAPartnerNotThereSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  auto partner = Service().GetUserRelationsModel().relations().front();
+  Model()->OnElementPressed(partner, Relations::ButtonType::Room);
+  Model()->OnElementPressed(partner, Relations::ButtonType::Room);
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CantFindRoomDialog"); }, 900));
+  EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), 1);
+  const auto join = server.LastRequest("api/room/sit_down_to_friend");
+  ASSERT_TRUE(join);
+  const nlohmann::json body = join->Json();
+  EXPECT_EQ(body.value("friend_id", uint64_t{0}), partner->GetProfile()->userId);
+  EXPECT_EQ(body.value("from", std::string()), "AdvancedRelationsScreen");
+  EXPECT_FALSE(Service().isJoining());
+  EXPECT_EQ(CurrentScreen(), "AdvancedRelationsScreen");
+}
+
+TEST_F(AdvancedRelationsEndToEndTest, WithoutTheAdvancedRelationsTheScreenGoesStraightBack) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(false));
+  UI::VorlUI::instance()->ShowScreenNamed("AdvancedRelationsScreen", {});
+  for (int i = 0; i < 120; ++i) engine::Engine::Step();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount(kRelationsPage), 0);
+}
+
+TEST(AttentionPointsBar, FillsWithinTheBarForDegenerateValues) {
+  struct Case {
+    int current, max;
+    float fill;
+  } cases[] = {{5, 40, 0.125f}, {0, 40, 0.0f}, {40, 40, 1.0f}, {50, 40, 1.0f}, {-3, 40, 0.0f},
+               {3, 0, 1.0f},    {0, 0, 0.0f},  {-1, -1, 0.0f}, {1'000'000, 1, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));
+    EXPECT_FLOAT_EQ(Relations::AttentionPointsProgress::FillOf(c.current, c.max), c.fill);
+  }
+  EXPECT_EQ(Relations::ButtonTypeName(Relations::ButtonType::Reward), "Reward");
+  EXPECT_EQ(Relations::ButtonTypeName(Relations::ButtonType::Settings), "Settings");
+  EXPECT_EQ(Relations::ButtonTypeName(static_cast<Relations::ButtonType>(42)), "42");
+}
+
+}  // namespace
+}  // namespace startup_test
