@@ -7,7 +7,8 @@
 namespace Vorl {
 
 using Network::BackendConnection;
-using namespace Network::Events;
+using Network::Events::FactsModerationResult;
+using Network::Events::FactsUpdateProfile;
 
 FactsController::~FactsController() { Clear(); }
 
