@@ -30,6 +30,7 @@
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
 #include "games/room_games/ToDController.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/story/SaveTheGirlController.h"
@@ -147,6 +148,8 @@ void GameInitializer::EndAccountSession() {
   // rooms, and the left table's pushes fail the room check.
   // The last account's round, its open votings and a wait for its own answer end with it.
   if (_game->toDController) _game->toDController->ClearForLogout();
+  // The last account's speakers room and its voice channel are left; a prompt it opened answers nobody.
+  if (_game->speakersRoomController) _game->speakersRoomController->ClearForLogout();
   if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // Its pets stop producing: no routine or push of the last account's pets goes on.
