@@ -44,6 +44,7 @@
 #include "games/room_games/ToDController.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/VoiceChannelRoom.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "notifications/LazyNotificationController.h"
 #include "notifications/PopupsController.h"
@@ -153,6 +154,7 @@ Game::Game()
       clansService(Utils::MakeOwned<ClansService>()),
       messagesController(Utils::MakeOwned<MessagesController>()),
       microphonePermissionProvider(Utils::MakeOwned<MicrophonePermissionProvider>()),
+      voiceChannelRoom(Utils::MakeOwned<VoiceRooms::VoiceChannelRoom>()),
       adsRemarketingController(Utils::MakeOwned<AdsRemarketingController>()),
       userSubscriptionsController(Utils::MakeOwned<UserSubscriptionsController>()),
       leaguesController(Utils::MakeOwned<LeaguesController>()),

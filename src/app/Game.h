@@ -137,6 +137,9 @@ class RelationPointsAnimation;
 class MagicBoxesController;
 class Advertising;
 class GiftsNewbieToPlayerController;
+namespace VoiceRooms {
+class VoiceChannelRoom;
+}
 namespace Offers {
 class OffersController;
 }
@@ -238,6 +241,8 @@ class Game final : public UI::AppLinks {
   Utils::Owned<ClansService> clansService;
   Utils::Owned<MessagesController> messagesController;
   Utils::Owned<MicrophonePermissionProvider> microphonePermissionProvider;
+  // The voice rooms' channel, over the device's voice channel.
+  Utils::Owned<VoiceRooms::VoiceChannelRoom> voiceChannelRoom;
   Utils::Owned<AdsRemarketingController> adsRemarketingController;
   Utils::Owned<UserSubscriptionsController> userSubscriptionsController;
   Utils::Owned<LeaguesController> leaguesController;

@@ -32,6 +32,7 @@
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
+#include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
@@ -302,6 +303,11 @@ void Fill(NotificationsCollaborators& record, const Game& game) {
   record.vorlPassController = game.vorlPassController.get();
 }
 
+void Fill(VoiceRoomsCollaborators& record, const Game& game) {
+  record.speakersRoomController = game.speakersRoomController.get();
+  record.voiceGameController = game.voiceGameController.get();
+}
+
 template <class Record>
 const void* Answer(const Game& game, std::map<std::type_index, std::shared_ptr<void>>& records) {
   std::shared_ptr<void>& slot = records[std::type_index(typeid(Record))];
@@ -323,6 +329,7 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(StoryCollaborators)) return Answer<StoryCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(CommonDialogsCollaborators)) return Answer<CommonDialogsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(NotificationsCollaborators)) return Answer<NotificationsCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(VoiceRoomsCollaborators)) return Answer<VoiceRoomsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(MiniGames::MiniGamesCollaborators))
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
   return nullptr;

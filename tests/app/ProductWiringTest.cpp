@@ -29,13 +29,11 @@ namespace {
 // What stays empty in the running app, each with what fills it.
 const std::map<std::string, std::string> kLeftEmpty = {
     {"relationPointsAnimation", "never filled: the relations screens make their own"},
-    {"speakersRoomController.voiceRoom()", "voice rooms run without a voice-room object"},
     // The facade's and the dialogs' slots of subsystems still to come; each goes when its
     // controller answers the facade itself.
     {"AccountLinks.resetAutofill", "the platform's credential autofill (none on a desktop yet)"},
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
-    {"speakersRoomController.nullptr", "voice rooms run without a voice-room object"},
 };
 
 // The sources of the tree this test program was built from: found above the program's folder.

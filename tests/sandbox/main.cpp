@@ -23,6 +23,7 @@
 #include "sandbox/PetsRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
+#include "sandbox/SpeakersRoomRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -346,6 +347,11 @@ int main(int argc, char** argv) {
   music.ownUserId = player.userId;
   music.playQueued = true;
   sandbox::InstallRoomMusicRoutes(sb, socket, music);
+  // The speakers rooms: a dozen rooms with their slots, chats and voice channels.
+  sandbox::SpeakersRoomWorld speakers = sandbox::SpeakersRoomWorld::Default();
+  speakers.ownUserId = player.userId;
+  speakers.ownName = player.profile.is_object() ? player.profile.value("firstName", std::string("Me")) : std::string("Me");
+  sandbox::InstallSpeakersRoomRoutes(sb, socket, speakers);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

@@ -1,9 +1,252 @@
 import QtQuick
 import "../../Common"
 
-FeatureScreen {
+// The speakers room: the title and listeners, eight slots (slot 1 the owner's), the chat with its
+// input and send button, the cooldown hint and the leave button.
+Rectangle {
+    id: screen
     property var components: ["SpeakersRoomScreenView"]
-    icon: "🎙️"
-    title: "Voice room"
-    subtitle: "Speakers on stage, everyone else listens"
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+    Rectangle {
+        id: leave
+        objectName: "_leaveButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 120; height: 56; radius: 28
+        color: Theme.surface
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "Leave"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: leave.clicked() }
+    }
+    Text {
+        objectName: "_roomTitle"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: leave.verticalCenter }
+        width: Math.min(implicitWidth, screen.width - 320)
+        elide: Text.ElideRight
+        color: Theme.textOnDark
+        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+    }
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: leave.verticalCenter }
+        spacing: 6
+        Text { text: "👥"; font.pixelSize: 24 }
+        Text { objectName: "_listenersText"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+    }
+    Flow {
+        id: slotGrid
+        anchors { left: parent.left; right: parent.right; top: leave.bottom; margins: Theme.spacing }
+        spacing: 10
+            Rectangle {
+                id: slot1
+                objectName: "_slot1"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.accent
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "👑"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot1Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot1.clicked() }
+            }
+            Rectangle {
+                id: slot2
+                objectName: "_slot2"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot2Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot2.clicked() }
+            }
+            Rectangle {
+                id: slot3
+                objectName: "_slot3"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot3Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot3.clicked() }
+            }
+            Rectangle {
+                id: slot4
+                objectName: "_slot4"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot4Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot4.clicked() }
+            }
+            Rectangle {
+                id: slot5
+                objectName: "_slot5"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot5Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot5.clicked() }
+            }
+            Rectangle {
+                id: slot6
+                objectName: "_slot6"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot6Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot6.clicked() }
+            }
+            Rectangle {
+                id: slot7
+                objectName: "_slot7"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot7Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot7.clicked() }
+            }
+            Rectangle {
+                id: slot8
+                objectName: "_slot8"
+                property var components: ["Button"]
+                signal clicked()
+                width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
+                radius: Theme.radiusMedium
+                color: Theme.surface
+                opacity: enabled ? 1 : 0.7
+                Text { anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } text: "🎙️"; font.pixelSize: 34 }
+                Text {
+                    objectName: "_slot8Text"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                MouseArea { anchors.fill: parent; onClicked: slot8.clicked() }
+            }
+    }
+    ListView {
+        objectName: "_chatList"
+        property var components: ["SpeakersChatOsaListAdapter"]
+        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing }
+        clip: true
+        spacing: 6
+        delegate: VListItem {
+            property var components: ["SpeakersChatLineItem"]
+            width: ListView.view ? ListView.view.width : 0
+            height: 64
+            Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.surface; opacity: 0.8 }
+            Column {
+                anchors { fill: parent; margins: 8 }
+                Text { objectName: "_author"; width: parent.width; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                Text { objectName: "_text"; width: parent.width; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            }
+        }
+    }
+    Text {
+        objectName: "_cooldownText"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: inputRow.top; bottomMargin: 4 }
+        visible: false
+        color: Theme.textOnDark
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+    }
+    Row {
+        id: inputRow
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+        spacing: Theme.spacingSmall
+        VInputField {
+            objectName: "_messageInput"
+            width: parent.width - 60 - Theme.spacingSmall
+            height: 60
+            placeholderText: "Say something"
+        }
+        Rectangle {
+            id: send
+            objectName: "_sendButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 60; height: 60; radius: 30
+            color: Theme.accent
+            opacity: enabled ? 1 : 0.5
+            Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
+            MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+        }
+    }
 }

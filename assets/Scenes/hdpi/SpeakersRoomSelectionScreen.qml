@@ -1,9 +1,73 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/Profile"
 
-FeatureScreen {
+// The speakers rooms: a row a room with its title, description and listeners.
+ListScreenFrame {
     property var components: ["SpeakersRoomSelectionScreenView"]
-    icon: "🎙️"
     title: "Voice rooms"
-    subtitle: "Talk and listen live"
+    VText {
+        objectName: "_emptyText"
+        anchors.centerIn: parent
+        text: "No voice rooms right now"
+        color: Theme.textOnDark
+        visible: false
+    }
+    ListView {
+        objectName: "_roomsList"
+        property var components: ["SpeakersRoomsOsaListAdapter"]
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        cacheBuffer: 0
+        spacing: 10
+        delegate: VListItem {
+            property var components: ["SpeakersRoomListItem"]
+            width: ListView.view ? ListView.view.width : 0
+            height: 104
+            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
+            Text {
+                id: micIcon
+                text: "🎙️"
+                font.pixelSize: 40
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            }
+            Column {
+                anchors { left: micIcon.right; leftMargin: 16; right: enter.left; rightMargin: 10
+                          verticalCenter: parent.verticalCenter }
+                spacing: 4
+                Text {
+                    objectName: "_title"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+                Text {
+                    objectName: "_description"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    opacity: 0.8
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                Row {
+                    spacing: 6
+                    Text { text: "👥"; font.pixelSize: 18 }
+                    Text {
+                        objectName: "_userCount"
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                    }
+                }
+            }
+            PillButton {
+                id: enter
+                objectName: "_enterButton"
+                text: "Enter"
+                implicitWidth: 130; implicitHeight: 52
+                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            }
+        }
+    }
 }

@@ -31,6 +31,7 @@
 #include "data/config/GameConfig.h"
 #include "games/room_games/ToDController.h"
 #include "games/room_games/SpyController.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/story/SaveTheGirlController.h"
@@ -150,6 +151,8 @@ void GameInitializer::EndAccountSession() {
   if (_game->toDController) _game->toDController->ClearForLogout();
   // The last account's spy game, and a round result waiting to open, end with it.
   if (_game->spyController) _game->spyController->ClearForLogout();
+  // The last account's speakers room and its voice channel are left; a prompt it opened answers nobody.
+  if (_game->speakersRoomController) _game->speakersRoomController->ClearForLogout();
   if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // Its pets stop producing: no routine or push of the last account's pets goes on.

@@ -17,6 +17,7 @@
 #include "games/story/SaveTheGirlCompleteTaskDialog.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/VoiceChannelRoom.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "net/backend/BackendConnection.h"
 #include "notifications/InGameNotificationController.h"
@@ -32,6 +33,8 @@
 #include "progress/inventory/InventoryPromoController.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
 #include "progress/leagues/ClansController.h"
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/HallOfFameController.h"
@@ -166,9 +169,20 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.tripleOfferController, backend, modules);
   VORL_SETUP_DEPENDENCIES(game, game.petsController, backend, player, modules, notices);
   VORL_SETUP_DEPENDENCIES(game, game.petOffersController, game.petsController.get(), modules);
-  // Voice rooms run without a voice-room object.
-  VORL_SETUP_DEPENDENCIES(game, game.speakersRoomController, backend, nullptr, player, game.voiceGameController.get(),
+  // The voice rooms join their channels through the stand-in voice channel.
+  if (game.voiceChannelRoom) {
+    VORL_SETUP_DEPENDENCIES(game, game.voiceChannelRoom, game.microphonePermissionProvider.get());
+    game.voiceChannelRoom->Initialize();
+  }
+  VORL_SETUP_DEPENDENCIES(game, game.speakersRoomController, backend, game.voiceChannelRoom.get(), player, game.voiceGameController.get(),
                                                  game.popupsController.get(), notices);
+  if (game.speakersRoomController)
+    game.speakersRoomController->currentScreenName = [] {
+      auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+      auto* screen = manager ? manager->currentScreen() : nullptr;
+      const UI::UiType* type = screen ? UI::UiTypes::Find(typeid(*screen)) : nullptr;
+      return type ? type->name() : std::string();
+    };
   VORL_SETUP_DEPENDENCIES(game, game.richEffectOffersController, modules, player);
   // After every offer source it follows.
   if (game.offersController) VORL_SETUP_DEPENDENCIES(game, game.offersController, &game, storage);

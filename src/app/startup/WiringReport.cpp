@@ -28,6 +28,7 @@
 #include "games/room_games/ToDController.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/VoiceChannelRoom.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "notifications/LazyNotificationController.h"
 #include "notifications/PopupsController.h"
@@ -256,7 +257,7 @@ void Collect(Report& r, const Game& game) {
   VORL_FIELD_NEEDED(payWallRestrictionController); VORL_FIELD_NEEDED(datingRoutesController);
   VORL_FIELD_NEEDED(tripleOfferController); VORL_FIELD_NEEDED(entertainersController);
   VORL_FIELD_NEEDED(adsIntervalShowingController); VORL_FIELD_NEEDED(petsController);
-  VORL_FIELD_NEEDED(petOffersController); VORL_FIELD_NEEDED(speakersRoomController);
+  VORL_FIELD_NEEDED(petOffersController); VORL_FIELD_NEEDED(speakersRoomController); VORL_FIELD_NEEDED(voiceChannelRoom);
   VORL_FIELD_NEEDED(richEffectOffersController); VORL_FIELD_NEEDED(eventContestController);
   VORL_FIELD_NEEDED(eventContestOffersController); VORL_FIELD_NEEDED(rewardsController);
   VORL_FIELD_NEEDED(vipSystemController); VORL_FIELD_NEEDED(landingPageController);
@@ -385,6 +386,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(speakersRoomController, voiceGameController());
   VORL_HANDED(speakersRoomController, popupsController());
   VORL_HANDED(speakersRoomController, inGameNotificationController());
+  VORL_HANDED(speakersRoomController, currentScreenName);
+  VORL_HANDED(voiceChannelRoom, microphonePermission());
   VORL_HANDED(richEffectOffersController, modulesController());
   VORL_HANDED(richEffectOffersController, playerStats());
   VORL_HANDED(eventContestController, playerStats());

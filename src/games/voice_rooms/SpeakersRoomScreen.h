@@ -1,13 +1,29 @@
 #pragma once
-// The speakers room of the voice game in its least form: toasts and links open it by name with
-// the room to enter, and a toast of another room switches rooms while it is open.
+// The speakers room: its title, the eight slots by role (the owner's slot 1, a free, taken,
+// locked or muted slot), the chat with its cooldown, and leaving. Opened with the room to enter;
+// a room other than the one the player is in is entered through a room change.
 
+#include <any>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "ui/framework/PendingScreen.h"
+#include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/Framework.h"
+#include "ui/framework/RequestControls.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+}  // namespace engine
 
 namespace Vorl {
+
+class SpeakersRoomController;
 
 // The open parameter of the speakers room screen.
 struct SpeakersRoomIdData {
@@ -15,16 +31,95 @@ struct SpeakersRoomIdData {
   std::string fromPlace;
 };
 
-class SpeakersRoomScreenView : public UI::PendingScreenView {};
-class SpeakersRoomScreen : public UI::PendingScreenModel<SpeakersRoomScreenView> {
+// One chat line as the room shows it: the author's name and the text, both plain.
+struct SpeakersChatLine {
+  std::string author;
+  std::string text;
+};
+
+class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine> {
+ public:
+  void Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) override;
+};
+
+class SpeakersChatOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {};
+
+// What a slot shows and what a press on it does, by the viewer's role.
+enum class SpeakersSlotAction { None, TakeSlot, LeaveSlot };
+struct SpeakersSlotLook {
+  std::string caption;
+  bool locked = false;
+  bool muted = false;
+  SpeakersSlotAction action = SpeakersSlotAction::None;
+};
+SpeakersSlotLook SpeakersSlotLookOf(const Config::SpeakersRoom& room, const Config::VoiceSlot& slot, uint64_t ownUserId);
+
+class SpeakersRoomScreenView;
+class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRoomScreenView> {
  public:
   VORL_UI_MODEL(SpeakersRoomScreen)
-  // Switches the open room to another one.
-  void ChangeRoom(int32_t roomId) { _roomId = roomId; }
+  static constexpr int kSlotCount = 8;
+
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  // Switches the open room to another one: the server is told of the exit, then the room loads.
+  void ChangeRoom(int32_t roomId);
   int32_t roomId() const { return _roomId; }
 
+  void OnSlotPressed(int32_t slotId);
+  // Sends a line; the send control stays off while it runs.
+  engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
+  void Leave();
+  uint64_t OwnUserId() const;
+  SpeakersRoomController* controller() const;
+  // Seconds between two own lines.
+  double chatDelaySeconds() const;
+
  private:
+  engine::Routine EnterRoom(int32_t roomId, bool leaveFirst);
+  void Subscribe();
+  void Unsubscribe();
+  void FailEntering(bool serverLeft);
   int32_t _roomId = 0;
+  std::vector<std::function<void()>> _unsubscribe;
+  uint64_t _entering = 0;
+  // Set while the screen itself leaves, so the room's exit does not navigate a second time.
+  bool _leaving = false;
+};
+
+class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
+ public:
+  void OnShow() override;
+  void OnHide() override;
+  void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId);
+  void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
+  void AddLine(const SpeakersChatLine& line);
+  void ClearLines();
+  // The send control rests for `seconds`, its hint counting down.
+  void StartCooldown(double seconds);
+  const std::vector<SpeakersChatLine>& lines() const { return _lines; }
+  const std::string& cooldownHint() const;
+
+ private:
+  void BindSlots();
+  void OnSendPressed();
+  void OnLeavePressed();
+  void StopCooldown();
+  VORL_PART(engine::Text, _roomTitle);
+  VORL_OPTIONAL_PART(engine::Text, _listenersText);
+  VORL_PART(SpeakersChatOsaListAdapter, _chatList);
+  VORL_PART(engine::InputField, _messageInput);
+  VORL_PART(engine::Button, _sendButton);
+  VORL_OPTIONAL_PART(engine::Text, _cooldownText);
+  VORL_BUTTON(_leaveButton, OnLeavePressed());
+  engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
+  engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
+  std::vector<SpeakersChatLine> _lines;
+  UI::RequestControls _requests;
+  engine::RoutineHandle _cooldown;
+  bool _slotsBound = false;
+  bool _sendBound = false;
 };
 
 }  // namespace Vorl

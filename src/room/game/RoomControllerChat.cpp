@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/records/ChatLineChecks.h"
+
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -107,19 +109,7 @@ engine::Routine RoomController::SendChat(SendChatParameters parameters) {
 
 void RoomController::OnChatMessage(const ChatNew& event) {
   if (!IsRoomCorrect(event.roomId) || !event.message) return;
-  auto json = nlohmann::json::parse(event.message->json.text, nullptr, false);
-  if (json.is_object()) {
-    const std::string type = json.value("type", "");
-    if (type == "ChatImageMessage" || type == "ChatMeImageMessage") {
-      std::string preview;
-      if (auto a = json.find("attachment"); a != json.end() && a->is_object())
-        if (auto i = a->find("image"); i != a->end() && i->is_object()) {
-          auto u = i->find("urlPreview");
-          if (u != i->end() && u->is_string()) preview = u->get<std::string>();
-        }
-      if (preview.empty()) return;
-    }
-  }
+  if (IsImageLineWithoutPreview(*event.message)) return;
   _roomState->OnChatMessage(*event.message);
 }
 

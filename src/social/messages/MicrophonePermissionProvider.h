@@ -6,17 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "data/player/IMicrophonePermission.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {
-
-class IMicrophonePermission {
- public:
-  virtual ~IMicrophonePermission() = default;
-  // The checker may never call back (a request the system does not show); the provider copes.
-  virtual void RequestPermission(std::function<void(bool)> callback) = 0;
-  virtual bool HasUserPermission() = 0;
-};
 
 // Android: the runtime permission to record audio, asked of the system; its dialog gives no
 // answer of its own, so the permission is checked once a frame until it is granted or about

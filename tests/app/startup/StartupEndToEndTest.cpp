@@ -24,6 +24,7 @@
 #include "ui/lobby/LobbyScreenView.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/VoiceChannelRoom.h"
 #include "progress/leagues/LeaguesService.h"
 #include "progress/mentors/MentorsService.h"
 #include "progress/pass/DailyTaskController.h"
@@ -148,7 +149,8 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.gameConfig->coinPacks(), static_cast<Vorl::Config::ICoinPacksRefresh*>(game.mobilePayments.get()));
     EXPECT_EQ(game.relationPointsAnimation, nullptr) << "never filled";
     EXPECT_EQ(game.dailyTaskController->eventContestController(), game.eventContestController.get());
-    EXPECT_EQ(game.speakersRoomController->voiceRoom(), nullptr) << "voice rooms run without one";
+    EXPECT_EQ(game.speakersRoomController->voiceRoom(), game.voiceChannelRoom.get()) << "voice rooms join the stand-in channel";
+    ASSERT_NE(game.voiceChannelRoom, nullptr);
     EXPECT_EQ(game.speakersRoomController->voiceGameController(), game.voiceGameController.get());
     EXPECT_EQ(game.mentorsService->mentorsController, game.mentorsController.get());
     EXPECT_EQ(Vorl::UI::LobbyControllers::Get().sales, game.salesController.get());

@@ -11,7 +11,6 @@
 #include "engine/loop/SceneLoader.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "social/relations/WeddingScreen.h"
@@ -45,7 +44,6 @@ class PendingScreenTest : public EngineTest {
 const std::vector<const UiType*> kScreens = {
     &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
-    &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {

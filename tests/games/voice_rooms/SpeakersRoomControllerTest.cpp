@@ -1,0 +1,165 @@
+// The speakers rooms against the sandbox on real sockets: loading a room joins its voice channel
+// through the stand-in channel, a slot is taken through the server's "slotUse", a line comes back
+// as its echo, a refused favourite is taken back, and leaving (by the player, by the server's
+// removal, at logout) ends room and channel once.
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/SpeakersRoomState.h"
+#include "games/voice_rooms/VoiceChannelRoom.h"
+#include "net/records/Profile.h"
+#include "platform/VoiceChannel.h"
+#include "social/messages/MicrophonePermissionProvider.h"
+#include "room/game/RoomSandboxSupport.h"
+#include "sandbox/SpeakersRoomRoutes.h"
+
+namespace voice_rooms_test {
+namespace {
+
+using namespace Vorl;
+using room_test::kMe;
+
+class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
+ protected:
+  void SetUp() override {
+    RoomSandboxTest::SetUp();
+    platform::VoiceChannel::ResetForTests();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    Config::ModulesConfig::instance().Setup();
+    Config::ModulesConfig::instance().UpdateModules({{"speakers_room", true, {R"({"chatMessageDelay":2})"}}});
+    world = sandbox::SpeakersRoomWorld::Default();
+    world.ownUserId = kMe;
+    sandbox::InstallSpeakersRoomRoutes(server, socket, world);
+    voice.ownUserId = kMe;
+    // A desktop's permission: granted at once.
+    voice.SetupDependencies(&permission);
+    voice.Initialize();
+    speakers.SetupDependencies(backend, &voice, playerStats, nullptr, nullptr, nullptr);
+    speakers.currentScreenName = [this] { return screen; };
+    speakers.Initialize();
+    speakers.roomState()->onChatMessageReceived.AddListener([this](const ChatMessageData& m) { lines.push_back(m.json.text); });
+  }
+  void TearDown() override {
+    speakers.ClearForLogout();
+    voice.Dispose();
+    platform::VoiceChannel::ResetForTests();
+    Config::ModulesConfig::instance().DisableModules({"speakers_room"});
+    RoomSandboxTest::TearDown();
+  }
+  VoiceRooms::SpeakersRoomState& state() { return *speakers.roomState(); }
+  int Requests(const std::string& path) const { return server.RequestCount(path); }
+  void Enter(int roomId) {
+    auto loaded = Run([&](auto s) { return speakers.LoadRoom(s, roomId); });
+    ASSERT_TRUE(loaded->isSuccess());
+    ASSERT_NE(state().activeRoom(), nullptr);
+    state().TryConnectVoice();
+    ASSERT_TRUE(Until([&] { return voice.IsConnected(); }));
+  }
+
+  GameConfig* config = nullptr;
+  sandbox::SpeakersRoomWorld world;
+  MicrophonePermissionProvider permission{std::make_unique<StubMicrophonePermission>()};
+  VoiceRooms::VoiceChannelRoom voice;
+  SpeakersRoomController speakers;
+  std::string screen = "SpeakersRoomScreen";
+  std::vector<std::string> lines;
+};
+
+TEST_F(SpeakersRoomControllerTest, ARoomJoinsItsChannelASlotMakesTheOwnPlayerSpeakAndALineComesBack) {
+  Enter(4);
+  EXPECT_EQ(platform::VoiceChannel::instance().channelName(), "speakers-4");
+  EXPECT_EQ(voice.role(), VoiceRooms::UserRoleType::Audience);
+  EXPECT_FALSE(platform::VoiceChannel::instance().micEnabled()) << "a listener sends nothing";
+  EXPECT_EQ(state().activeRoom()->players.size(), 4u);
+
+  speakers.SetSpeaker(kMe, 3);
+  ASSERT_TRUE(Until([&] { return state().GetPlayerByUserId(kMe)->voiceSlot == 3; }));
+  EXPECT_EQ(voice.role(), VoiceRooms::UserRoleType::Broadcaster);
+  EXPECT_TRUE(platform::VoiceChannel::instance().micEnabled());
+
+  // A taken slot is refused by the server and changes nothing here.
+  speakers.SetSpeaker(kMe, 2);
+  ASSERT_TRUE(Until([&] { return world.refusals.size() == 1; }));
+  EXPECT_EQ(state().GetPlayerByUserId(kMe)->voiceSlot, 3);
+
+  SendChatParameters line;
+  line.message = "<b>hello</b> & welcome";
+  auto sent = Run([&](auto s) { return speakers.ChatSend(s, line); });
+  EXPECT_TRUE(sent->isSuccess());
+  ASSERT_TRUE(Until([&] { return lines.size() == 1; }));
+  EXPECT_NE(lines[0].find("<b>hello</b> & welcome"), std::string::npos) << "the text travels as typed";
+
+  // Bots come, speak and go through the room's pushes.
+  world.BotEnters(socket, 555, "Zoe");
+  world.BotTakesSlot(socket, 555, 5);
+  world.BotEarns(socket, 555, 7);
+  ASSERT_TRUE(Until([&] { return state().activeRoom()->top.size() == 3; }));
+  EXPECT_EQ(state().activeRoom()->top.back().voicePoint, 7);
+  EXPECT_EQ(state().GetPlayerByUserId(555)->voiceSlot, 5);
+  world.BotLeaves(socket, 555);
+  ASSERT_TRUE(Until([&] { return !state().GetPlayerByUserId(555); }));
+  EXPECT_EQ(Requests("api/speakersRoom/exitRoom"), 0);
+}
+
+TEST_F(SpeakersRoomControllerTest, InitializingTwiceListensOnceAndTheModuleOffListensToNothing) {
+  speakers.Initialize();
+  Enter(2);
+  world.BotSays(socket, 7021, "one");
+  world.BotSays(socket, 7021, "two");
+  ASSERT_TRUE(Until([&] { return lines.size() >= 2; }));
+  engine::Engine::Step(30, 1.0f / 60);
+  EXPECT_EQ(lines.size(), 2u);
+  Config::ModulesConfig::instance().DisableModules({"speakers_room"});
+  speakers.Initialize();
+  EXPECT_FALSE(speakers.listening());
+  world.BotSays(socket, 7021, "three");
+  engine::Engine::Step(60, 1.0f / 60);
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(SpeakersRoomControllerTest, ARefusedFavouriteIsTakenBackAndAnAcceptedOneStays) {
+  Enter(5);
+  world.failing["setFavorite"] = 1;
+  auto refused = Run([&](auto s) { return speakers.SetFavorite(s); });
+  EXPECT_TRUE(refused->isFailed());
+  EXPECT_FALSE(state().activeRoom()->isFavorite);
+  auto accepted = Run([&](auto s) { return speakers.SetFavorite(s); });
+  EXPECT_TRUE(accepted->isSuccess());
+  EXPECT_TRUE(state().activeRoom()->isFavorite);
+  EXPECT_TRUE(world.rooms[5].isFavorite);
+}
+
+TEST_F(SpeakersRoomControllerTest, TheOwnRemovalOnAnotherScreenLeavesRoomAndChannelWithOneExitRequest) {
+  Enter(6);
+  screen = "LobbyScreen";
+  world.BotLeaves(socket, kMe);
+  ASSERT_TRUE(Until([&] { return state().activeRoom() == nullptr; }));
+  ASSERT_TRUE(Until([&] { return Requests("api/speakersRoom/exitRoom") == 1; }));
+  EXPECT_EQ(platform::VoiceChannel::instance().state(), platform::VoiceChannelState::Disconnected);
+  // Nothing is left to leave: no second request.
+  speakers.ExitRoom();
+  engine::Engine::Step(60, 1.0f / 60);
+  EXPECT_EQ(Requests("api/speakersRoom/exitRoom"), 1);
+}
+
+TEST_F(SpeakersRoomControllerTest, LogoutLeavesTheRoomAndTheChannelAndAStaleListAnswerIsDropped) {
+  Enter(7);
+  auto list = std::make_shared<Merovint::Utils::ProgressState>();
+  auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(speakers.GetRoomList(list));
+  speakers.ClearForLogout();
+  ASSERT_TRUE(Until([&] { return !h.IsRunning(); }));
+  EXPECT_TRUE(speakers.roomList().empty()) << "the last account's list answer reaches nobody";
+  EXPECT_EQ(state().activeRoom(), nullptr);
+  EXPECT_EQ(platform::VoiceChannel::instance().state(), platform::VoiceChannelState::Disconnected);
+  EXPECT_FALSE(speakers.listening());
+
+  speakers.Initialize();
+  auto fresh = Run([&](auto s) { return speakers.GetRoomList(s); });
+  EXPECT_TRUE(fresh->isSuccess());
+  EXPECT_EQ(speakers.roomList().size(), 12u);
+}
+
+}  // namespace
+}  // namespace voice_rooms_test

@@ -1,0 +1,276 @@
+#include "sandbox/SpeakersRoomRoutes.h"
+
+#include <algorithm>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+using nlohmann::json;
+
+namespace {
+constexpr int kSpeakersSlotCount = 8;
+
+SpeakersRoomWorld::Player* SpeakersPlayerIn(SpeakersRoomWorld::Room& room, uint64_t userId) {
+  for (auto& p : room.players)
+    if (p.userId == userId) return &p;
+  return nullptr;
+}
+}  // namespace
+
+SpeakersRoomWorld SpeakersRoomWorld::Default() {
+  SpeakersRoomWorld w;
+  const char* names[] = {"Anna", "Boris", "Clara", "Dmitri", "Elena", "Fedor", "Galina", "Hugo", "Irina", "Jan", "Katya", "Lev"};
+  for (int id = 1; id <= 12; ++id) {
+    Room r;
+    r.roomId = id;
+    r.ownerId = 9000 + static_cast<uint64_t>(id);
+    r.title = "Room " + std::to_string(id);
+    r.description = "Talk with " + std::string(names[id - 1]);
+    r.hashTags = {1 + id % 3};
+    for (int s = 1; s <= kSpeakersSlotCount; ++s) r.slotList.push_back({s, false, false});
+    r.players.push_back({r.ownerId, names[id - 1], 1, 10});
+    r.players.push_back({7000 + static_cast<uint64_t>(id) * 10 + 1, "Bot " + std::to_string(id) + "a", 2, 5});
+    r.players.push_back({7000 + static_cast<uint64_t>(id) * 10 + 2, "Bot " + std::to_string(id) + "b", 0, 0});
+    r.points = 15;
+    w.rooms[id] = r;
+  }
+  return w;
+}
+
+SpeakersRoomWorld::Room* SpeakersRoomWorld::Find(int roomId) {
+  auto it = rooms.find(roomId);
+  return it == rooms.end() ? nullptr : &it->second;
+}
+
+json SpeakersRoomWorld::PlayerJson(const Player& p) const {
+  return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", {{"userId", p.userId}, {"firstName", p.name}}}};
+}
+
+json SpeakersRoomWorld::ShortJson(const Room& r) const {
+  return {{"id", r.roomId},         {"ownerId", r.ownerId},   {"title", r.title},
+          {"description", r.description}, {"hashTags", r.hashTags}, {"iconUrl", ""},
+          {"userCount", r.players.size()}, {"points", r.points},   {"isFavorite", r.isFavorite}};
+}
+
+json SpeakersRoomWorld::RoomJson(const Room& r) const {
+  json room = ShortJson(r);
+  json players = json::array(), top = json::array(), slotList = json::array();
+  for (const auto& p : r.players) {
+    players.push_back(PlayerJson(p));
+    if (p.points > 0) top.push_back(PlayerJson(p));
+  }
+  for (const auto& s : r.slotList) slotList.push_back({{"slotId", s.slotId}, {"isMuted", s.isMuted}, {"isBlocked", s.isBlocked}});
+  room["players"] = players;
+  room["top"] = top;
+  room["slots"] = slotList;
+  room["messages"] = json::array();
+  room["admin_message"] = r.adminMessage;
+  room["voiceCommunication"] = {{"channelName", "speakers-" + std::to_string(r.roomId)}, {"token", "token-" + std::to_string(r.roomId)}};
+  return room;
+}
+
+json SpeakersRoomWorld::ChatLine(uint64_t userId, const std::string& name, const std::string& text) const {
+  static int lineId = 0;
+  return {{"id", "speakers-line-" + std::to_string(++lineId)},
+          {"type", "ChatMessage"},
+          {"message", text},
+          {"user", {{"userId", userId}, {"firstName", name}}}};
+}
+
+void SpeakersRoomWorld::BotEnters(SessionSocket& socket, uint64_t userId, const std::string& name, int slot) {
+  Room* r = Find(currentRoomId);
+  if (!r) return;
+  Player p{userId, name, slot, 0};
+  if (Player* there = SpeakersPlayerIn(*r, userId))
+    *there = p;
+  else
+    r->players.push_back(p);
+  socket.Push("speakersRoom.userEnter", json{{"user", PlayerJson(p)}}.dump());
+}
+
+void SpeakersRoomWorld::BotLeaves(SessionSocket& socket, uint64_t userId) {
+  Room* r = Find(currentRoomId);
+  if (!r) return;
+  int slot = 0;
+  std::erase_if(r->players, [&](const Player& p) {
+    if (p.userId != userId) return false;
+    slot = p.slot;
+    return true;
+  });
+  socket.Push("speakersRoom.userExit", json{{"userId", userId}, {"slotId", slot}}.dump());
+}
+
+void SpeakersRoomWorld::BotTakesSlot(SessionSocket& socket, uint64_t userId, int slot) {
+  Room* r = Find(currentRoomId);
+  if (!r) return;
+  if (Player* p = SpeakersPlayerIn(*r, userId)) p->slot = slot;
+  socket.Push("speakersRoom.slotUse", json{{"userId", userId}, {"slotId", slot}}.dump());
+}
+
+void SpeakersRoomWorld::BotSays(SessionSocket& socket, uint64_t userId, const std::string& text) {
+  Room* r = Find(currentRoomId);
+  if (!r) return;
+  const Player* p = SpeakersPlayerIn(*r, userId);
+  socket.Push("speakersRoom.chatNew", json{{"message", ChatLine(userId, p ? p->name : "Guest", text)}}.dump());
+}
+
+void SpeakersRoomWorld::BotEarns(SessionSocket& socket, uint64_t userId, int points) {
+  Room* r = Find(currentRoomId);
+  if (!r) return;
+  Player* p = SpeakersPlayerIn(*r, userId);
+  if (!p) return;
+  p->points += points;
+  r->points += points;
+  socket.Push("speakersRoom.updateRoomPoint", json{{"userId", userId}, {"points", p->points}}.dump());
+}
+
+void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world) {
+  auto refuse = [&world](const std::string& path, const std::string& why) {
+    world.refusals.push_back(path + ": " + why);
+    return Answer::Error(403, 403, "sandbox: " + why);
+  };
+  auto failing = [&world](const std::string& path) {
+    auto it = world.failing.find(path);
+    if (it == world.failing.end() || it->second <= 0) return false;
+    --it->second;
+    return true;
+  };
+  auto body = [](const ReceivedRequest& r) {
+    json b = r.Json();
+    return b.is_object() ? b : json::object();
+  };
+  // The room the player is in; the owner's actions also need the player to own it.
+  auto current = [&world]() { return world.Find(world.currentRoomId); };
+
+  server.SetHandler("api/speakersRoom/room", [=, &world, &socket](const ReceivedRequest& r) {
+    if (failing("room")) return refuse("room", "failing on purpose");
+    const int id = body(r).value("roomId", 0);
+    SpeakersRoomWorld::Room* room = world.Find(id);
+    if (!room) return Answer::Envelope({{"success", false}});
+    if (std::find(room->blackList.begin(), room->blackList.end(), world.ownUserId) != room->blackList.end())
+      return Answer::Envelope({{"success", false}});
+    // Entering a room leaves the one before.
+    if (world.currentRoomId != 0 && world.currentRoomId != id)
+      if (SpeakersRoomWorld::Room* before = world.Find(world.currentRoomId))
+        std::erase_if(before->players, [&](const SpeakersRoomWorld::Player& p) { return p.userId == world.ownUserId; });
+    world.currentRoomId = id;
+    if (!SpeakersPlayerIn(*room, world.ownUserId)) {
+      SpeakersRoomWorld::Player me{world.ownUserId, world.ownName, room->ownerId == world.ownUserId ? 1 : 0, 0};
+      room->players.push_back(me);
+    }
+    (void)socket;
+    return Answer::Envelope({{"success", true}, {"room", world.RoomJson(*room)}});
+  });
+  server.SetHandler("api/speakersRoom/roomsList", [=, &world](const ReceivedRequest&) {
+    if (failing("roomsList")) return refuse("roomsList", "failing on purpose");
+    json list = json::array();
+    for (const auto& [id, room] : world.rooms) list.push_back(world.ShortJson(room));
+    return Answer::Envelope({{"rooms", list}});
+  });
+  server.SetHandler("api/speakersRoom/search", [=, &world](const ReceivedRequest&) {
+    if (failing("search")) return refuse("search", "failing on purpose");
+    return Answer::Envelope({{"success", true}, {"roomId", world.searchRoomId}});
+  });
+  server.SetHandler("api/speakersRoom/setSpeaker", [=, &world, &socket](const ReceivedRequest& r) {
+    const json b = body(r);
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("setSpeaker", "not in a room");
+    const uint64_t userId = b.value("userId", uint64_t{0});
+    const int slotId = b.value("slotId", 0);
+    const bool owner = room->ownerId == world.ownUserId;
+    if (userId != world.ownUserId && !owner) return refuse("setSpeaker", "another player's slot");
+    SpeakersRoomWorld::Player* p = SpeakersPlayerIn(*room, userId);
+    if (!p) return refuse("setSpeaker", "an unknown player");
+    if (slotId != 0) {
+      auto slot = std::find_if(room->slotList.begin(), room->slotList.end(), [&](const auto& s) { return s.slotId == slotId; });
+      if (slot == room->slotList.end()) return refuse("setSpeaker", "an unknown slot");
+      if (slot->isBlocked) return refuse("setSpeaker", "a blocked slot");
+      if (slotId == 1 && userId != room->ownerId) return refuse("setSpeaker", "the owner's slot");
+      for (const auto& other : room->players)
+        if (other.slot == slotId && other.userId != userId) return refuse("setSpeaker", "a taken slot");
+    }
+    p->slot = slotId;
+    socket.Push("speakersRoom.slotUse", json{{"userId", userId}, {"slotId", slotId}}.dump());
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/speakersRoom/chatSend", [=, &world, &socket](const ReceivedRequest& r) {
+    const json b = body(r);
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("chatSend", "not in a room");
+    const std::string text = b.value("message", std::string());
+    if (text.empty() && b.value("stickerId", 0) == 0) return refuse("chatSend", "an empty line");
+    world.chatSent.push_back(b);
+    socket.Push("speakersRoom.chatNew", json{{"message", world.ChatLine(world.ownUserId, world.ownName, text)}}.dump());
+    return Answer::Envelope({{"success", true}, {"error", ""}});
+  });
+  server.SetHandler("api/speakersRoom/exitRoom", [=, &world](const ReceivedRequest&) {
+    ++world.exitRequests;
+    if (SpeakersRoomWorld::Room* room = current())
+      std::erase_if(room->players, [&](const SpeakersRoomWorld::Player& p) { return p.userId == world.ownUserId; });
+    world.currentRoomId = 0;
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/speakersRoom/updateSlot", [=, &world, &socket](const ReceivedRequest& r) {
+    if (failing("updateSlot")) return refuse("updateSlot", "failing on purpose");
+    SpeakersRoomWorld::Room* room = current();
+    if (!room || room->ownerId != world.ownUserId) return refuse("updateSlot", "not the owner");
+    const json slot = body(r).value("slot", json::object());
+    const int slotId = slot.value("slotId", 0);
+    auto at = std::find_if(room->slotList.begin(), room->slotList.end(), [&](const auto& s) { return s.slotId == slotId; });
+    if (at == room->slotList.end()) return refuse("updateSlot", "an unknown slot");
+    at->isMuted = slot.value("isMuted", false);
+    at->isBlocked = slot.value("isBlocked", false);
+    if (at->isBlocked && slotId != 1)
+      for (auto& p : room->players)
+        if (p.slot == slotId) p.slot = 0;
+    socket.Push("speakersRoom.updateSlot",
+                json{{"slot", {{"slotId", slotId}, {"isMuted", at->isMuted}, {"isBlocked", at->isBlocked}}}}.dump());
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/speakersRoom/setFavorite", [=, &world](const ReceivedRequest& r) {
+    if (failing("setFavorite")) return refuse("setFavorite", "failing on purpose");
+    const json b = body(r);
+    SpeakersRoomWorld::Room* room = world.Find(b.value("roomId", 0));
+    if (!room) return refuse("setFavorite", "an unknown room");
+    room->isFavorite = b.value("favorite", false);
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/speakersRoom/setAdminMessage", [=, &world, &socket](const ReceivedRequest& r) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room || room->ownerId != world.ownUserId) return refuse("setAdminMessage", "not the owner");
+    room->adminMessage = body(r).value("text", std::string());
+    socket.Push("speakersRoom.updateAdminMessage", json{{"admin_message", room->adminMessage}}.dump());
+    return Answer::Envelope({{"success", true}});
+  });
+  auto kick = [=, &world, &socket](const std::string& path, bool ban) {
+    return [=, &world, &socket](const ReceivedRequest& r) {
+      SpeakersRoomWorld::Room* room = current();
+      if (!room || room->ownerId != world.ownUserId) return refuse(path, "not the owner");
+      const uint64_t userId = body(r).value("userId", uint64_t{0});
+      if (userId == world.ownUserId) return refuse(path, "the owner");
+      if (!SpeakersPlayerIn(*room, userId)) return refuse(path, "an unknown player");
+      if (ban) room->blackList.push_back(userId);
+      world.BotLeaves(socket, userId);
+      return Answer::Envelope({{"success", true}});
+    };
+  };
+  server.SetHandler("api/speakersRoom/kickFromRoom", kick("kickFromRoom", false));
+  server.SetHandler("api/speakersRoom/addBlackList", kick("addBlackList", true));
+  server.SetHandler("api/speakersRoom/invite", [=, &world](const ReceivedRequest&) {
+    if (!current()) return refuse("invite", "not in a room");
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/speakersRoom/DeleteMessage", [=, &world, &socket](const ReceivedRequest& r) {
+    const json b = body(r);
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("DeleteMessage", "not in a room");
+    const uint64_t author = b.value("authorId", uint64_t{0});
+    if (author != world.ownUserId && room->ownerId != world.ownUserId) return refuse("DeleteMessage", "another player's line");
+    socket.Push("speakersRoom.deleteMessage", json{{"authorId", author}, {"text", b.value("text", std::string())}}.dump());
+    return Answer::Envelope({{"success", true}});
+  });
+}
+
+}  // namespace sandbox

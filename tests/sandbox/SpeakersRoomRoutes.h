@@ -1,0 +1,77 @@
+#pragma once
+// The sandbox's speakers rooms: a dozen rooms, each with its owner, eight slots (slot 1 the
+// owner's), a voice channel and token, players and a chat, and the "api/speakersRoom/" routes
+// over them. As strict as a server: a slot that is blocked, taken or unknown is refused, as are
+// the owner's actions by anyone else and a chat line outside a room; each change is told to the
+// room by its push ("speakersRoom.slotUse", "chatNew", "updateSlot", "userExit", ...) before the
+// answer goes out.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct SpeakersRoomWorld {
+  struct Player {
+    uint64_t userId = 0;
+    std::string name;
+    int slot = 0;
+    int points = 0;
+  };
+  struct Slot {
+    int slotId = 0;
+    bool isMuted = false;
+    bool isBlocked = false;
+  };
+  struct Room {
+    int roomId = 0;
+    uint64_t ownerId = 0;
+    std::string title;
+    std::string description;
+    std::vector<int> hashTags;
+    int points = 0;
+    bool isFavorite = false;
+    std::string adminMessage;
+    std::vector<Player> players;
+    std::vector<Slot> slotList;
+    std::vector<uint64_t> blackList;
+  };
+
+  uint64_t ownUserId = 4242;
+  std::string ownName = "Me";
+  std::map<int, Room> rooms;
+  // The room the player is in, 0 outside.
+  int currentRoomId = 0;
+  // What the search answers.
+  int searchRoomId = 1;
+  std::vector<nlohmann::json> chatSent;
+  std::vector<std::string> refusals;
+  int exitRequests = 0;
+  // The next answers of these paths fail (an error answer), one each.
+  std::map<std::string, int> failing;
+
+  // Twelve rooms ("Room 1" … "Room 12") with three bots each, one bot on slot 2 of every room.
+  static SpeakersRoomWorld Default();
+  Room* Find(int roomId);
+  nlohmann::json RoomJson(const Room& room) const;
+  nlohmann::json ShortJson(const Room& room) const;
+  nlohmann::json PlayerJson(const Player& player) const;
+  nlohmann::json ChatLine(uint64_t userId, const std::string& name, const std::string& text) const;
+
+  // The world's own moves in the current room, each told by its push.
+  void BotEnters(SessionSocket& socket, uint64_t userId, const std::string& name, int slot = 0);
+  void BotLeaves(SessionSocket& socket, uint64_t userId);
+  void BotTakesSlot(SessionSocket& socket, uint64_t userId, int slot);
+  void BotSays(SessionSocket& socket, uint64_t userId, const std::string& text);
+  void BotEarns(SessionSocket& socket, uint64_t userId, int points);
+};
+
+void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world);
+
+}  // namespace sandbox
