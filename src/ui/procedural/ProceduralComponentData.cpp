@@ -10,13 +10,6 @@ namespace Vorl::Procedural {
 
 namespace {
 
-bool ProceduralTextEqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 std::string_view ProceduralTrimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -78,7 +71,7 @@ ProceduralBackgroundType PBackgroundData::bgTypeParsed() const {
       {"ImageToGradient", ProceduralBackgroundType::ImageToGradient}};
   const std::string_view text = ProceduralTrimmed(bgType);
   for (const auto& [name, value] : kTypes)
-    if (ProceduralTextEqualsIgnoringCase(text, name)) return value;
+    if (Records::KeyEqualsIgnoreCase(text, name)) return value;
   int number = -1;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), number);
   if (!text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size() && number >= 0 && number <= 4)
