@@ -36,6 +36,8 @@ class ProceduralEventRouter {
   // `source` is the component that raised the event, or none when code raised it.
   using Handler = std::function<void(const std::string& parameter, const void* source)>;
   using SimpleHandler = std::function<void(const std::string& parameter)>;
+  using SourcedEventDelegate = Handler;
+  using SimpleEventDelegate = SimpleHandler;
 
   ProceduralEventRouter();
   ~ProceduralEventRouter();

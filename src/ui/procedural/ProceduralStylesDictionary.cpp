@@ -58,12 +58,12 @@ void ProceduralStyleIndex(const List& list, std::map<std::string, size_t, std::l
 
 void ProceduralGradient::ApplyTo(IProceduralGradientTarget* target) const {
   if (!target) return;
-  target->SetGradientType(gradientType);
-  target->SetBlendMode(blendMode);
-  target->SetModifyVertices(modifyVertices);
-  target->SetOffset(offset);
-  target->SetZoom(zoom);
-  target->SetEffectGradient(effectGradient);
+  target->SetGradientType(_gradientType);
+  target->SetBlendMode(_blendMode);
+  target->SetModifyVertices(_modifyVertices);
+  target->SetOffset(_offset);
+  target->SetZoom(_zoom);
+  target->SetEffectGradient(_effectGradient);
 }
 
 void ProceduralStylesDictionary::InitIfNeeded() const {
@@ -110,7 +110,7 @@ const std::string& ProceduralStylesDictionary::GetFont(const std::string& fontNa
     Logg::LogError("[ProceduralStyle] Requested unknown font " + fontName);
     return _defaultFont;
   }
-  return _fonts[it->second].Font;
+  return _fonts[it->second]._font;
 }
 
 bool ProceduralStylesDictionary::Parse(const std::string& text, ProceduralStylesDictionary& out) {
@@ -140,13 +140,13 @@ bool ProceduralStylesDictionary::Parse(const std::string& text, ProceduralStyles
     if (!entry.is_object()) continue;
     ProceduralGradient g;
     g.Name = ProceduralStyleText(entry, "name");
-    g.gradientType = ProceduralStyleEnum(entry, "gradientType", g.gradientType, 3);
-    g.blendMode = ProceduralStyleEnum(entry, "blendMode", g.blendMode, 2);
-    if (auto it = entry.find("modifyVertices"); it != entry.end() && it->is_boolean()) g.modifyVertices = it->get<bool>();
-    g.offset = std::clamp(static_cast<float>(ProceduralStyleNumber(entry, "offset", g.offset)), -1.0f, 1.0f);
-    g.zoom = std::clamp(static_cast<float>(ProceduralStyleNumber(entry, "zoom", g.zoom)), 0.1f, 10.0f);
+    g._gradientType = ProceduralStyleEnum(entry, "gradientType", g._gradientType, 3);
+    g._blendMode = ProceduralStyleEnum(entry, "blendMode", g._blendMode, 2);
+    if (auto it = entry.find("modifyVertices"); it != entry.end() && it->is_boolean()) g._modifyVertices = it->get<bool>();
+    g._offset = std::clamp(static_cast<float>(ProceduralStyleNumber(entry, "offset", g._offset)), -1.0f, 1.0f);
+    g._zoom = std::clamp(static_cast<float>(ProceduralStyleNumber(entry, "zoom", g._zoom)), 0.1f, 10.0f);
     if (auto keys = entry.find("colorKeys"); keys != entry.end() && keys->is_array() && !keys->empty()) {
-      g.effectGradient.colorKeys.clear();
+      g._effectGradient.colorKeys.clear();
       for (const auto& key : *keys) {
         engine::GradientColorKey k;
         if (!key.is_object() || !key.contains("color") || !ProceduralStyleColor(key["color"], k.color)) {
@@ -155,14 +155,14 @@ bool ProceduralStylesDictionary::Parse(const std::string& text, ProceduralStyles
           continue;
         }
         k.time = std::clamp(static_cast<float>(ProceduralStyleNumber(key, "time", 0)), 0.0f, 1.0f);
-        g.effectGradient.colorKeys.push_back(k);
+        g._effectGradient.colorKeys.push_back(k);
       }
     }
     if (auto keys = entry.find("alphaKeys"); keys != entry.end() && keys->is_array() && !keys->empty()) {
-      g.effectGradient.alphaKeys.clear();
+      g._effectGradient.alphaKeys.clear();
       for (const auto& key : *keys) {
         if (!key.is_object()) continue;
-        g.effectGradient.alphaKeys.push_back(
+        g._effectGradient.alphaKeys.push_back(
             {std::clamp(static_cast<float>(ProceduralStyleNumber(key, "alpha", 1)), 0.0f, 1.0f),
              std::clamp(static_cast<float>(ProceduralStyleNumber(key, "time", 0)), 0.0f, 1.0f)});
       }

@@ -35,12 +35,12 @@ struct ProceduralColor {
 
 struct ProceduralGradient {
   std::string Name;
-  ProceduralGradientType gradientType = ProceduralGradientType::Horizontal;
-  ProceduralGradientBlendMode blendMode = ProceduralGradientBlendMode::Multiply;
-  bool modifyVertices = true;
-  float offset = 0;  // -1 to 1
-  float zoom = 1;    // 0.1 to 10
-  engine::Gradient effectGradient{{{engine::Color::black(), 0}, {engine::Color::white(), 1}}, {{1, 0}, {1, 1}}};
+  ProceduralGradientType _gradientType = ProceduralGradientType::Horizontal;
+  ProceduralGradientBlendMode _blendMode = ProceduralGradientBlendMode::Multiply;
+  bool _modifyVertices = true;
+  float _offset = 0;  // -1 to 1
+  float _zoom = 1;    // 0.1 to 10
+  engine::Gradient _effectGradient{{{engine::Color::black(), 0}, {engine::Color::white(), 1}}, {{1, 0}, {1, 1}}};
 
   // Sets the target's type, blend mode, vertex flag, offset, zoom and colours, in this order;
   // nothing without a target.
@@ -49,7 +49,7 @@ struct ProceduralGradient {
 
 struct ProceduralFontAsset {
   std::string Name;
-  std::string Font;  // the font family
+  std::string _font;  // the font family
 };
 
 class ProceduralStylesDictionary {

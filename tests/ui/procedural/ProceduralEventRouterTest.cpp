@@ -7,10 +7,16 @@
 
 #include "support/TestSupport.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralNames.h"
 
 namespace {
 
 using Vorl::Procedural::ProceduralEventRouter;
+using Vorl::Procedural::ProceduralScreenName;
+
+static_assert(ProceduralScreenName::IsProcedural("CarromLobby") && ProceduralScreenName::IsProcedural("ChatLobby"));
+static_assert(!ProceduralScreenName::IsProcedural("League") && !ProceduralScreenName::IsProcedural("CarromLobbyX") &&
+              !ProceduralScreenName::IsProcedural("Carrom") && !ProceduralScreenName::IsProcedural(nullptr));
 
 TEST(ProceduralEventRouterTest, CallLinesSplitAtTheirFirstSpace) {
   struct Case {
