@@ -1,9 +1,7 @@
 #pragma once
 // Named events of the procedural screens: components raise them by call line, features handle
-// them; and the named data sources the screens' proxies mirror (the storage: only what the
-// features ask of it so far).
+// them. The data-source storage comes with it: the features that handle the events publish there.
 
-#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "core/reactive/Subscription.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "net/records/ShortProfile.h"
 
 namespace engine {
@@ -72,29 +71,6 @@ class ProceduralEventRouter {
   struct State;
   RX::SubscriptionPtr Add(const std::string& eventName, Handler sourced, SimpleHandler plain);
   std::shared_ptr<State> _state;
-};
-
-class ProceduralDataSourceStorage {
- public:
-  // An earlier source under the same name is replaced. The sources are borrowed.
-  template <class Collection>
-  void ProvideCollection(const std::string& name, Collection* collection) {
-    _sources[name] = collection;
-  }
-  template <class Property>
-  void ProvideData(const std::string& name, Property* property) {
-    _sources[name] = property;
-  }
-  template <class T>
-  T* Find(const std::string& name) const {
-    auto it = _sources.find(name);
-    if (it == _sources.end()) return nullptr;
-    T* const* p = std::any_cast<T*>(&it->second);
-    return p ? *p : nullptr;
-  }
-
- private:
-  std::map<std::string, std::any> _sources;
 };
 
 }  // namespace Vorl::Procedural
