@@ -15,6 +15,15 @@ void ProceduralDataSourceStorage::Forward(const std::string& name, std::any sour
   if (auto earlier = std::exchange(published.forwarding, nullptr)) earlier->Dispose();
   published.source = std::move(source);
   published.forwarding = std::move(forwarding);
+  published.own.reset();
+  published.ownType = nullptr;
+}
+
+RX::SubscriptionPtr ProceduralDataSourceStorage::SubscribeToCollectionSize(const std::string& name,
+                                                                           std::function<void(const int&)> onNext) {
+  auto it = _usages.find(name);
+  if (it == _usages.end() || !it->second.collection || !onNext) return RX::Subscription::Empty();
+  return it->second.collection->SubscribeToCountChanged(std::move(onNext));
 }
 
 void ProceduralDataSourceStorage::RemoveData(const std::string& name) {

@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "core/reactive/CompositeDisposable.h"
 #include "core/reactive/ReactiveCollection.h"
@@ -18,6 +20,44 @@
 #include "core/reactive/Subscription.h"
 
 namespace Vorl::Procedural {
+
+// What a component bound to a list hears of it.
+template <class T>
+class IProceduralDataCollectionConsumer {
+ public:
+  virtual ~IProceduralDataCollectionConsumer() = default;
+  virtual void OnDataAdded(const T& element, int index) = 0;
+  // `newValueAtIndex`: the element now at `index`, or the type's default past the end.
+  virtual void OnDataRemoved(const T& removedElement, int index, const T& newValueAtIndex) = 0;
+  virtual void OnDataChange(const T& element, int index) = 0;
+  virtual void OnDataReplaced(const std::vector<T>& allData) = 0;
+};
+
+// Follows the element at one index of a list.
+template <class T>
+class CollectionElementDataSourceConsumer : public IProceduralDataCollectionConsumer<T> {
+ public:
+  CollectionElementDataSourceConsumer(int index, T initialValue) : _index(index), _outProperty(std::move(initialValue)) {}
+  [[nodiscard]] RX::SubscriptionPtr Subscribe(std::function<void(const T&)> onNext) {
+    return _outProperty.Subscribe(typename RX::ReadOnlyReactiveProperty<T>::ChangeHandler(std::move(onNext)));
+  }
+  void OnDataAdded(const T& element, int index) override {
+    if (index == _index) _outProperty.SetValue(element);
+  }
+  void OnDataRemoved(const T&, int index, const T& newValueAtIndex) override {
+    if (index == _index) _outProperty.SetValue(newValueAtIndex);
+  }
+  void OnDataChange(const T& element, int index) override {
+    if (index == _index) _outProperty.SetValue(element);
+  }
+  void OnDataReplaced(const std::vector<T>& allData) override {
+    _outProperty.SetValue(_index >= 0 && _index < static_cast<int>(allData.size()) ? allData[_index] : T{});
+  }
+
+ private:
+  int _index;
+  RX::ReactiveProperty<T> _outProperty;
+};
 
 class ProceduralDataSourceStorage {
  public:
@@ -46,6 +86,18 @@ class ProceduralDataSourceStorage {
   // The value now and at every change; the empty subscription when the name holds another type.
   template <class T>
   [[nodiscard]] RX::SubscriptionPtr SubscribeTo(const std::string& name, std::function<void(const T&)> consumer);
+  // Every later change of the list (the content now is not replayed); the consumer is borrowed
+  // until the composite is disposed. The empty composite when the name holds another type.
+  template <class T>
+  [[nodiscard]] std::shared_ptr<RX::CompositeDisposable> SubscribeTo(const std::string& name,
+                                                                     IProceduralDataCollectionConsumer<T>* consumer);
+  // The list's count now and at every change, when the name already holds a list; otherwise the
+  // empty subscription, and no proxy is made.
+  [[nodiscard]] RX::SubscriptionPtr SubscribeToCollectionSize(const std::string& name, std::function<void(const int&)> onNext);
+  // Writes into the name's writable source: the published property when it is one of T, else a
+  // source of its own made on first write (a later publication replaces it).
+  template <class T>
+  void SetDataValue(const std::string& name, T value);
   // The list proxy, made on first use; none when the name holds another type.
   template <class T>
   RX::ReadOnlyReactiveCollection<T>* GetCollection(const std::string& name);
@@ -69,10 +121,13 @@ class ProceduralDataSourceStorage {
   struct Usage {
     std::shared_ptr<void> proxy;
     const std::type_info* type = nullptr;  // of the proxy
+    const RX::ReadOnlyReactiveCollectionBase* collection = nullptr;  // the proxy, when it is a list
   };
   struct Published {
     std::any source;  // the pointer as it was handed in
     std::shared_ptr<RX::IDisposable> forwarding;
+    std::shared_ptr<void> own;  // a source made by SetDataValue
+    const std::type_info* ownType = nullptr;
   };
   template <class Proxy>
   Proxy* ProxyOf(const std::string& name, const char* kind);
@@ -98,7 +153,9 @@ Proxy* ProceduralDataSourceStorage::ProxyOf(const std::string& name, const char*
   if (it == _usages.end()) {
     auto proxy = std::make_shared<Proxy>();
     Proxy* raw = proxy.get();
-    _usages.emplace(name, Usage{std::move(proxy), &typeid(Proxy)});
+    const RX::ReadOnlyReactiveCollectionBase* collection = nullptr;
+    if constexpr (std::is_base_of_v<RX::ReadOnlyReactiveCollectionBase, Proxy>) collection = raw;
+    _usages.emplace(name, Usage{std::move(proxy), &typeid(Proxy), collection});
     return raw;
   }
   if (*it->second.type == typeid(Proxy)) return static_cast<Proxy*>(it->second.proxy.get());
@@ -165,6 +222,50 @@ RX::SubscriptionPtr ProceduralDataSourceStorage::SubscribeTo(const std::string& 
     }
   }
   return proxy->Subscribe(typename RX::ReadOnlyReactiveProperty<T>::ChangeHandler(std::move(consumer)));
+}
+
+template <class T>
+std::shared_ptr<RX::CompositeDisposable> ProceduralDataSourceStorage::SubscribeTo(
+    const std::string& name, IProceduralDataCollectionConsumer<T>* consumer) {
+  auto* proxy = GetCollectionSourceProxy<T>(name);
+  if (!proxy || !consumer) return RX::CompositeDisposable::Empty();
+  auto composite = std::make_shared<RX::CompositeDisposable>();
+  composite->Add(proxy->SubscribeToAdded([consumer](const T& e, const int& i) { consumer->OnDataAdded(e, i); }));
+  composite->Add(proxy->SubscribeToRemoved(
+      [consumer](const T& e, const int& i, const T& now) { consumer->OnDataRemoved(e, i, now); }));
+  composite->Add(proxy->SubscribeToElementChanged([consumer](const T& e, const int& i) { consumer->OnDataChange(e, i); }));
+  composite->Add(proxy->SubscribeToReset([consumer](const std::vector<T>& all) { consumer->OnDataReplaced(all); }));
+  return composite;
+}
+
+template <class T>
+void ProceduralDataSourceStorage::SetDataValue(const std::string& name, T value) {
+  auto it = _sources.find(name);
+  if (it != _sources.end()) {
+    Published& published = it->second;
+    if (auto* const* property = std::any_cast<RX::ReactiveProperty<T>*>(&published.source)) {
+      (*property)->SetValue(std::move(value));
+      return;
+    }
+    if (published.own && *published.ownType == typeid(RX::ReactiveProperty<T>)) {
+      static_cast<RX::ReactiveProperty<T>*>(published.own.get())->SetValue(std::move(value));
+      return;
+    }
+    if (published.source.has_value() || published.own) {
+      LogMismatch("[ProceduralDataSource] Requested ReactiveProperty<" + TypeName(typeid(T)) + "> while stored " +
+                  TypeName(published.own ? *published.ownType : published.source.type()));
+      return;
+    }
+  }
+  auto* proxy = GetDataSourceProxy<T>(name);
+  if (!proxy) return;
+  auto own = std::make_shared<RX::ReactiveProperty<T>>();
+  Forward(name, {}, own->Subscribe(typename RX::ReadOnlyReactiveProperty<T>::ChangeHandler(
+                        [proxy](const T& v) { proxy->SetValue(v); })));
+  Published& published = _sources[name];
+  published.own = own;
+  published.ownType = &typeid(RX::ReactiveProperty<T>);
+  own->SetValue(std::move(value));
 }
 
 template <class T>

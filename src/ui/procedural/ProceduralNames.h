@@ -1,6 +1,9 @@
 #pragma once
 // The names the procedural screens and the features share: the events call lines raise, the
-// procedural and app screens "gotoScreen" opens, and the mini games "startMinigame" starts.
+// procedural and app screens "gotoScreen" opens, the data sources features publish, and the mini
+// games "startMinigame" starts.
+
+#include <initializer_list>
 
 namespace Vorl::Procedural {
 
@@ -72,6 +75,54 @@ struct ProceduralScreenName {
     }
     return false;
   }
+};
+
+// The data-source names the code publishes or reads.
+struct ProceduralDataSources {
+  static constexpr const char* MONEY = "DMoney";
+  static constexpr const char* PLAYER_SHORT_PROFILE = "DPlayerShortProfile";
+  static constexpr const char* LEAGUES_STATS = "DLeaguesStats";
+  static constexpr const char* GET_UNREAD_PRIVATE_MESSAGES_COUNT = "DGetUnreadPrivateMessagesCount";
+  static constexpr const char* MESSAGES_COUNTER_ENABLED = "DMessagesCounterEnabled";
+  static constexpr const char* GET_TASKS_COUNT = "DGetTasksCount";
+  static constexpr const char* TASKS_COUNTER_ENABLED = "DTasksCounterEnabled";
+  static constexpr const char* GET_SUPER_VIP_LEFT_TIME = "DGetSuperVipLeftTime";
+  static constexpr const char* IS_SUPER_VIP_ACTIVE = "DIsSuperVipActive";
+  static constexpr const char* IS_EVENT_CONTEST_ACTIVE = "DIsEventContestActive";
+  static constexpr const char* IS_VOICE_GAME_ACTIVE = "DIsVoiceGameActive";
+  static constexpr const char* CARROM_BET_TOKENS = "DCarromBetTokens";
+  static constexpr const char* CARROM_LOBBY_TUTORIAL_ACTIVE = "DCarromLobbyTutorialActive";
+  static constexpr const char* IS_CARROM_BETS_LOBBY_ACTIVE = "DIsCarromBetsLobbyActive";
+  static constexpr const char* IS_MAIN_LOBBY_ACTIVE = "DIsMainLobbyActive";
+  static constexpr const char* IS_CHAT_LOBBY_ACTIVE = "DIsChatLobbyActive";
+  static constexpr const char* IS_CARROM_DAILY_TASKS_ACTIVE = "DIsCarromDailyTasksActive";
+  static constexpr const char* IS_CARROM_FREE_BETS_ACTIVE = "DIsCarromFreeBetsActive";
+  static constexpr const char* CARROM_BETS_LIST = "DCarronBetsList";
+  static constexpr const char* GET_ACTUAL_BET_INDEX = "DGetActualBetIndex";
+  static constexpr const char* SPINS_INFO = "DSpinsInfo";
+  static constexpr const char* ALBUM_INFO = "DAlbumInfo";
+  static constexpr const char* GUESTS_INFO = "DGuestInfo";
+  static constexpr const char* INVENTORY_INFO = "DInventoryInfo";
+  static constexpr const char* PROFILE_INFO_HAS_NEW_CHANGES = "DProfileInfoHasNewChanges";
+  static constexpr const char* PETS_ENABLED = "DPetsEnabled";
+  static constexpr const char* MENTORS_ENABLED = "DMentorsEnabled";
+  static constexpr const char* CLAN_LEAGUE_INFO = "DClanLeagueInfo";
+  static constexpr const char* LOVE_HOUSE_ENABLED = "DLoveHouseEnabled";
+  static constexpr const char* ACTIVE_SCREEN = "DActiveScreen";
+  static constexpr const char* ACTIVE_PROC_SCREEN = "DActiveProcScreen";
+  static constexpr const char* LAZY_NOTIFICATIONS = "DLazyNotifications";
+  static constexpr const char* LAZY_NOTIFICATIONS_NEW = "DLazyNotificationsNew";
+  static constexpr const char* LAZY_NOTIFICATIONS_NONE = "DNoLazyNotifications";
+  static constexpr const char* ONLINE_FRIENDS_TO_PLAY = "DOnlineFriendsToPlay";
+  static constexpr const char* ONLINE_FRIENDS_MESSAGE = "DOnlineFriendsMessage";
+  static constexpr const char* LAST_FRIEND_TO_JOIN = "DLastFriendToJoin";
+  static constexpr const char* ONE_LINE_OFFER_INFO = "DOneLineOfferInfo";
+  static constexpr const char* CARROM_FREE_BETS_COUNT = "DCarromFreeBetsCount";
+  static constexpr const char* CARROM_DAILY_TASKS_COUNT = "DCarromDailyTasksCount";
+  static constexpr const char* CARROM_DAILY_TASKS_HINT_WIN_MATCH_ACTIVE = "DCarromDailyTasksHintWinMatchActive";
+  static constexpr const char* CARROM_DAILY_TASKS_TUTORIAL_ACTIVE = "DCarromLobbyDailyTasksTutorialActive";
+  static constexpr const char* BoolTest = "DBoolTest";
+  static constexpr const char* IntTest = "DIntTest";
 };
 
 struct MinigameNames {

@@ -79,4 +79,45 @@ TEST(ProceduralDataSourceStorageTest, FunctionsAreReadAtEachSubscriptionAndTypes
   EXPECT_EQ(storage.Find<RX::ReactiveProperty<int>>("DIsSuperVipActive"), nullptr);
 }
 
+TEST(ProceduralDataSourceStorageTest, WritesGoToTheWritableSourceAndListsTellTheirConsumers) {
+  ProceduralDataSourceStorage storage;
+  std::vector<int> heard;
+  auto sub = storage.SubscribeTo<int>("DIntTest", [&](const int& v) { heard.push_back(v); });
+  storage.SetDataValue("DIntTest", 3);  // nothing published: a source of its own
+  storage.SetDataValue("DIntTest", 4);
+  RX::ReactiveProperty<int> published{10};
+  storage.ProvideData("DIntTest", &published);
+  storage.SetDataValue("DIntTest", 11);
+  EXPECT_EQ(published.value(), 11);
+  EXPECT_EQ(heard, (std::vector<int>{0, 3, 4, 10, 11}));
+  vorltest::LogCapture log;
+  storage.SetDataValue<std::string>("DIntTest", "x");
+  EXPECT_TRUE(log.Contains("[ProceduralDataSource] Requested ReactiveProperty<", engine::LogLevel::Error));
+  EXPECT_EQ(published.value(), 11);
+
+  // A list's size is told only where a list is already held.
+  int size = -1;
+  EXPECT_TRUE(storage.SubscribeToCollectionSize("DLazyNotifications", [&](const int& n) { size = n; })->isDisposed());
+  EXPECT_EQ(storage.proxyCount(), 1u);
+  RX::ReactiveCollection<std::string> notices;
+  notices.Add("a");
+  notices.Add("b");
+  storage.ProvideCollection("DLazyNotifications", &notices);
+  auto sized = storage.SubscribeToCollectionSize("DLazyNotifications", [&](const int& n) { size = n; });
+  EXPECT_EQ(size, 2);
+  Vorl::Procedural::CollectionElementDataSourceConsumer<std::string> second(1, notices[1]);
+  std::vector<std::string> seen;
+  auto follows = second.Subscribe([&](const std::string& v) { seen.push_back(v); });
+  auto bound = storage.SubscribeTo<std::string>("DLazyNotifications", &second);
+  notices.Add("c", 0);         // "b" moves to 2; index 1 now holds "a"
+  notices.MarkChanged(1);      // "a" changed where it stands
+  notices.Remove(1);           // index 1 now holds "b"
+  notices.ResetData(std::vector<std::string>{"z"});
+  EXPECT_EQ(size, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"b", "a", "b", ""}));
+  bound->Dispose();
+  notices.ResetData(std::vector<std::string>{"q", "r"});
+  EXPECT_EQ(seen.back(), "");
+}
+
 }  // namespace
