@@ -73,19 +73,19 @@ void LazyNotificationController::SetupDependencies(const UI::AppLinks* links, Pr
     _storage->ProvideData("DNoLazyNotifications", &_hasNone);
     _storage->ProvideCollection("DLazyNotifications", &_lazyNotifications);
   }
-  // The router keeps its handlers for ever: subscribe once, and only while this controller lives.
+  // Subscribed once; the handles end the handlers with this controller.
   if (_router && !_routed) {
     _routed = true;
     std::weak_ptr<char> life = _life;
-    _router->Subscribe("lazyNotificationsSeen", [this, life](const std::string& a, const void*) {
+    _routerSubscriptions.push_back(_router->Subscribe("lazyNotificationsSeen", [this, life](const std::string& a, const void*) {
       if (!life.expired()) SetSeenRequested(a);
-    });
-    _router->Subscribe("activateLazyNotification", [this, life](const std::string& a, const void*) {
+    }));
+    _routerSubscriptions.push_back(_router->Subscribe("activateLazyNotification", [this, life](const std::string& a, const void*) {
       if (!life.expired()) ActivateRequested(a);
-    });
-    _router->Subscribe("dismissLazyNotification", [this, life](const std::string& a, const void*) {
+    }));
+    _routerSubscriptions.push_back(_router->Subscribe("dismissLazyNotification", [this, life](const std::string& a, const void*) {
       if (!life.expired()) DismissNotification(a);
-    });
+    }));
   }
 }
 

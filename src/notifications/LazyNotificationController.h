@@ -14,6 +14,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
+#include "core/reactive/Subscription.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 
@@ -129,6 +130,8 @@ class LazyNotificationController {
   RX::ReactiveProperty<bool> _hasNone{true};
   std::vector<LazyNotification> _dismissedNotifications;
   const UI::AppLinks* _links = nullptr;
+  // Its handlers on the router, ended with this controller.
+  std::vector<RX::SubscriptionPtr> _routerSubscriptions;
   bool _routed = false;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

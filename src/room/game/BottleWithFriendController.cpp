@@ -44,6 +44,7 @@ void BottleWithFriendController::SetupDependencies(RoomState* roomState, Backend
   _router = router;
   _storage = storage;
   _verboseLogging = verboseLogging;
+  _routerSubscriptions.clear();
   if (_router) {
     std::weak_ptr<char> life = _life;
     auto bind = [this, life](void (BottleWithFriendController::*method)(const std::string&, const void*)) {
@@ -51,11 +52,11 @@ void BottleWithFriendController::SetupDependencies(RoomState* roomState, Backend
         if (!life.expired()) (this->*method)(a, s);
       };
     };
-    _router->Subscribe("updateFriendsOnline", bind(&BottleWithFriendController::UpdateOnlineFriends));
-    _router->Subscribe("playWithFriend", bind(&BottleWithFriendController::OnJoinFriendRequested));
-    _router->Subscribe("stopJoiningFriend", bind(&BottleWithFriendController::StopJoiningFriend));
-    _router->Subscribe("playWithFriendNextMessage", bind(&BottleWithFriendController::SetMessageShown));
-    _router->Subscribe("playWithFriendClearMessages", bind(&BottleWithFriendController::ClearMessages));
+    _routerSubscriptions.push_back(_router->Subscribe("updateFriendsOnline", bind(&BottleWithFriendController::UpdateOnlineFriends)));
+    _routerSubscriptions.push_back(_router->Subscribe("playWithFriend", bind(&BottleWithFriendController::OnJoinFriendRequested)));
+    _routerSubscriptions.push_back(_router->Subscribe("stopJoiningFriend", bind(&BottleWithFriendController::StopJoiningFriend)));
+    _routerSubscriptions.push_back(_router->Subscribe("playWithFriendNextMessage", bind(&BottleWithFriendController::SetMessageShown)));
+    _routerSubscriptions.push_back(_router->Subscribe("playWithFriendClearMessages", bind(&BottleWithFriendController::ClearMessages)));
   }
   if (_storage) {
     _storage->ProvideCollection("DOnlineFriendsToPlay", &_onlineFriendsToPlay);

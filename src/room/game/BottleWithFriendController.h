@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
+#include "core/reactive/Subscription.h"
 #include "net/records/ShortProfile.h"
 #include "engine/loop/Routine.h"
 
@@ -94,6 +96,8 @@ class BottleWithFriendController {
   bool _verboseLogging = true;
   std::deque<std::string> _messagesToShow;
   Procedural::ProceduralEventRouter* _router = nullptr;
+  // Its handlers on the router, ended with this controller or at its next set-up.
+  std::vector<RX::SubscriptionPtr> _routerSubscriptions;
   Procedural::ProceduralDataSourceStorage* _storage = nullptr;
   bool _updatingOnlineFriendsNow = false;
   bool _joinInFlight = false;

@@ -1,14 +1,15 @@
 #pragma once
-// Named events of the procedural screens: components raise them by name with a text argument,
-// features handle them; and the named data sources the screens' proxies mirror. Only what the
-// features ask of them so far.
+// Named events of the procedural screens: components raise them by call line, features handle
+// them. The data-source storage comes with it: the features that handle the events publish there.
 
-#include <any>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/reactive/Subscription.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "net/records/ShortProfile.h"
 
 namespace engine {
@@ -25,49 +26,51 @@ class IShortProfileProvider {
   virtual const ShortProfileReadOnly* profile() const = 0;
 };
 
+// Routes call lines ("<event> <parameter>", as the definition writes them) and events raised by
+// code to the handlers subscribed by event name. Every subscription is a handle of its own that
+// ends it when disposed or destroyed; a raise calls the handlers subscribed when it began, minus
+// those disposed while it runs, so a handler may subscribe or dispose others (itself included).
 class ProceduralEventRouter {
  public:
-  // `source` is the component that raised the event, or none.
-  using Handler = std::function<void(const std::string& argument, const void* source)>;
+  // `source` is the component that raised the event, or none when code raised it.
+  using Handler = std::function<void(const std::string& parameter, const void* source)>;
+  using SimpleHandler = std::function<void(const std::string& parameter)>;
+  using SourcedEventDelegate = Handler;
+  using SimpleEventDelegate = SimpleHandler;
 
-  void Subscribe(const std::string& name, Handler handler) { _handlers[name].push_back(std::move(handler)); }
-  void RaiseEvent(const std::string& name, const std::string& argument, const void* source = nullptr) {
-    auto it = _handlers.find(name);
-    if (it == _handlers.end()) return;
-    for (const Handler& h : std::vector<Handler>(it->second)) h(argument, source);
-  }
-  // The events raised by features (tests and the screens read them).
-  std::function<void(const std::string& name, const std::string& argument)> onRaised;
-  void Raise(const std::string& name, const std::string& argument) {
-    if (onRaised) onRaised(name, argument);
-    RaiseEvent(name, argument);
-  }
+  ProceduralEventRouter();
+  ~ProceduralEventRouter();
+  ProceduralEventRouter(const ProceduralEventRouter&) = delete;
+  ProceduralEventRouter& operator=(const ProceduralEventRouter&) = delete;
 
- private:
-  std::map<std::string, std::vector<Handler>> _handlers;
-};
+  // A sourced handler (it gets the raising component too); plain handlers of a name run before
+  // its sourced ones. The handle ends the subscription; it may outlive the router.
+  [[nodiscard]] RX::SubscriptionPtr Subscribe(const std::string& eventName, Handler handler);
+  [[nodiscard]] RX::SubscriptionPtr Subscribe(const std::string& eventName, SimpleHandler handler);
 
-class ProceduralDataSourceStorage {
- public:
-  // An earlier source under the same name is replaced. The sources are borrowed.
-  template <class Collection>
-  void ProvideCollection(const std::string& name, Collection* collection) {
-    _sources[name] = collection;
-  }
-  template <class Property>
-  void ProvideData(const std::string& name, Property* property) {
-    _sources[name] = property;
-  }
-  template <class T>
-  T* Find(const std::string& name) const {
-    auto it = _sources.find(name);
-    if (it == _sources.end()) return nullptr;
-    T* const* p = std::any_cast<T*>(&it->second);
-    return p ? *p : nullptr;
-  }
+  // A call line as the definition writes it: the event name up to the first space, the rest (as
+  // it stands) its parameter; a line without a space inside it is an event name alone. Nothing
+  // for an empty line.
+  void RaiseCallLine(const std::string& callLine, const void* source);
+  // For code: raises the trimmed event name with that parameter.
+  void RaiseEvent(const std::string& eventName, const std::string& parameter, const void* source = nullptr);
+  // As RaiseEvent, told to `onRaised` first (tests and the screens watch what features raise).
+  void Raise(const std::string& eventName, const std::string& parameter);
+  std::function<void(const std::string& name, const std::string& parameter)> onRaised;
+  // Forgets every handler of every name (their handles turn inert).
+  void Clear();
+
+  // The handlers subscribed under a name (plain and sourced).
+  size_t HandlerCount(const std::string& eventName) const;
+  size_t HandlerCount() const;
+
+  // How a call line splits into its event name and parameter.
+  static std::pair<std::string, std::string> SplitCallLine(const std::string& callLine);
 
  private:
-  std::map<std::string, std::any> _sources;
+  struct State;
+  RX::SubscriptionPtr Add(const std::string& eventName, Handler sourced, SimpleHandler plain);
+  std::shared_ptr<State> _state;
 };
 
 }  // namespace Vorl::Procedural
