@@ -1,5 +1,7 @@
 #include "dialogs/shop/TripleOfferDialog.h"
 
+#include "dialogs/shop/VipOfferSupport.h"
+
 #include <algorithm>
 
 #include "analytics/Statistic.h"
@@ -214,12 +216,11 @@ void TripleOfferItemView::InitializeButton() {
 engine::Routine TripleOfferItemView::ShowPriceWhenStoreReady() {
   if (_spinner) _spinner->SetActive(true);
   if (_buttonText) _buttonText->sceneObject()->SetActive(false);
-  float waited = 0;
-  for (MobilePayments* payments = TripleOfferPayments(); !(payments && payments->isInitialized()) && waited < kStoreWaitSeconds;
-       payments = TripleOfferPayments()) {
-    co_await engine::WaitSeconds(0.5f);
-    waited += 0.5f;
-  }
+  const std::function<bool()> pending = [] {
+    MobilePayments* payments = TripleOfferPayments();
+    return !(payments && payments->isInitialized());
+  };
+  co_await StoreOffers::WaitForStore(pending, kStoreWaitSeconds);
   if (_spinner) _spinner->SetActive(false);
   MobilePayments* payments = TripleOfferPayments();
   if (!payments || !payments->isInitialized()) {

@@ -10,7 +10,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "dialogs/DialogsCollaborators.h"
 
-namespace Vorl::FeatureDialogs::VipOffers {
+namespace Vorl::FeatureDialogs::StoreOffers {
 
 bool StoreReady(const DialogsCollaborators* game) { return game && game->mobilePayments && game->mobilePayments->isInitialized(); }
 
@@ -37,4 +37,4 @@ void ShowRewardTexts(engine::Text* leagueMaxReward, engine::Text* dailyRewardAmo
   dailyRewardAmount->SetText(std::to_string(amount));
 }
 
-}  // namespace Vorl::FeatureDialogs::VipOffers
+}  // namespace Vorl::FeatureDialogs::StoreOffers

@@ -67,7 +67,7 @@ engine::Routine VipPromoDialog::OnShow(UI::ProgressStatePtr state, std::any para
   co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
-bool VipPromoDialog::storeReady() const { return VipOffers::StoreReady(app()); }
+bool VipPromoDialog::storeReady() const { return StoreOffers::StoreReady(app()); }
 
 void VipPromoDialog::PurchasePack(const std::string& skuId, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed) {
   _onSuccess = std::move(onSuccess);
@@ -169,7 +169,7 @@ void VipPromoDialogContent::Initialize(const UI::ADialogContentParams* parameter
         "ostrel_vip_trial_platform",
         "Subscriptions are an auto-renewable service with a debit. At the request of the user, the renewal of the subscription can be "
         "turned off in Google Play in the \"Subscriptions\" section."));
-  VipOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
+  StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) _loopBenefitsPanel->Init(VipSubscriptionScreenView::SubscriptionBenefits());
   // This edition counts VIP points; the truth-or-dare points view belongs to another.
   if (_vorlPointsAdvantageView) _vorlPointsAdvantageView->SetActive(true);
@@ -182,7 +182,7 @@ void VipPromoDialogContent::Initialize(const UI::ADialogContentParams* parameter
 
 engine::Routine VipPromoDialogContent::LoadPacks() {
   const std::function<bool()> pending = [this] { return model() && !model()->storeReady(); };
-  co_await VipOffers::WaitForStore(pending, VipPromoDialog::kStoreWaitSeconds);
+  co_await StoreOffers::WaitForStore(pending, VipPromoDialog::kStoreWaitSeconds);
   VipPromoDialog* shown = model();
   if (!shown) co_return;
   if (_spinner) _spinner->SetActive(false);

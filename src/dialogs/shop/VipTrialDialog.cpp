@@ -72,7 +72,7 @@ bool VipTrialDialog::canClose() const {
   return AMultiDialogWithStatistics::canClose();
 }
 
-bool VipTrialDialog::storeReady() const { return VipOffers::StoreReady(app()); }
+bool VipTrialDialog::storeReady() const { return StoreOffers::StoreReady(app()); }
 
 engine::Routine VipTrialDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
   const DialogsCollaborators* game = app();
@@ -146,7 +146,7 @@ void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameter
   if (_spinner) _spinner->SetActive(true);
   StartCoroutine(LoadPack());
   if (_platformText) _platformText->SetText(GetTrialPlatformText());
-  VipOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
+  StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) {
     if (shown->GetContentKey() == "vipSubscriptionType3") {
       std::vector<LoopBenefitData> benefits;
@@ -174,7 +174,7 @@ engine::Routine VipTrialDialogContent::LoadPack() {
     co_return;
   }
   const std::function<bool()> pending = [this] { return model() && !model()->storeReady(); };
-  co_await VipOffers::WaitForStore(pending, VipTrialDialog::kStoreWaitSeconds);
+  co_await StoreOffers::WaitForStore(pending, VipTrialDialog::kStoreWaitSeconds);
   VipTrialDialog* shown = model();
   if (!shown) co_return;
   if (_spinner) _spinner->SetActive(false);
