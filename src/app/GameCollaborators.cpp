@@ -130,6 +130,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.rewardsController = game.rewardsController.get();
   record.richEffectOffersController = game.richEffectOffersController.get();
   record.salesController = game.salesController.get();
+  record.tripleOfferController = game.tripleOfferController.get();
   record.valueOffersController = game.valueOffersController.get();
   record.vipController = game.vipController.get();
   record.vipSystemController = game.vipSystemController.get();

@@ -24,6 +24,7 @@ class RewardedVideoAvailabilityController;
 class IRewardsClaim;
 class RichEffectOffersController;
 class SalesController;
+class TripleOfferController;
 class ValueOffersController;
 class VipController;
 class VipSystemController;
@@ -75,6 +76,7 @@ struct DialogsCollaborators {
   IRewardsClaim* rewardsController = nullptr;
   RichEffectOffersController* richEffectOffersController = nullptr;
   SalesController* salesController = nullptr;
+  TripleOfferController* tripleOfferController = nullptr;
   ValueOffersController* valueOffersController = nullptr;
   VipController* vipController = nullptr;
   VipSystemController* vipSystemController = nullptr;

@@ -30,7 +30,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"MatchDialog", "relations, weddings and followers"},
     {"SalePercentDialog", "purchases, offers and sales"},
     {"RichEffectOffersDialog", "purchases, offers and sales"},
-    {"TripleOfferDialog", "purchases, offers and sales"},
     {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},

@@ -75,9 +75,20 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
                         {"products", {{{"id", 1}, {"count", kValueOfferCoins}}, {{"id", 3}, {"count", 3}}}}}}}};
     if (type == "bank") module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
     if (type == "dating_sim_triple_offer") {
-      module["parameters"]["offers"] = {{{"sku", ""}, {"isFree", true}, {"photoPieceId", "piece_1"}},
-                                        {{"sku", "coins.small"}, {"isFree", false}, {"photoPieceId", "piece_2"}}};
+      // A free step, a paid one (the smallest coin pack the store sells) and a free one that the
+      // purchase unlocks.
+      std::string paidSku = "coins.small";
+      long long paidCoins = 100;
+      if (snapshot.contains("products") && snapshot["products"].contains("coins") && !snapshot["products"]["coins"]["packs"].empty()) {
+        paidSku = snapshot["products"]["coins"]["packs"][0].value("sku", paidSku);
+        paidCoins = snapshot["products"]["coins"]["packs"][0].value("count", paidCoins);
+      }
+      module["parameters"]["offers"] = {
+          {{"sku", ""}, {"isFree", true}, {"photoPieceId", "piece_1"}, {"products", {{{"id", 3}, {"count", 2}, {"title", "Chances"}}}}},
+          {{"sku", paidSku}, {"isFree", false}, {"photoPieceId", "piece_2"}, {"products", {{{"id", 1}, {"count", paidCoins}, {"title", "Coins"}}}}},
+          {{"sku", ""}, {"isFree", true}, {"isLocked", true}, {"photoPieceId", "piece_3"}, {"products", {{{"id", 3}, {"count", 5}, {"title", "Chances"}}}}}};
       world.tripleFreePieces["piece_1"] = true;
+      world.tripleFreePieces["piece_3"] = true;
     }
   }
 }

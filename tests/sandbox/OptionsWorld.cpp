@@ -133,7 +133,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
        }},
       {"interview", [] { return Json{{"title", "Tell us about the game"}, {"questions", {"What do you like most?", "What would you change?"}}, {"closeEnable", true}, {"awardSum", 10}, {"number", 1}}; }},
       {"bank", [] { return Json{{"paymentCurrency", "EUR"}}; }},
-      {"dating_sim_triple_offer", [] { return Json{{"urlTemplate", Cdn("offers/triple/{resolution}/{id}.png")}, {"secondsLeft", 86400}, {"bannerName", "triple"}, {"offers", Json::array()}}; }},
+      {"dating_sim_triple_offer", [] { return Json{{"urlTemplate", Cdn("offers/triple/{resolution}/{name}.png")}, {"secondsLeft", 86400}, {"bannerName", "triple"}, {"offers", Json::array()}}; }},
       {"messenger", [] { return Json{{"isCheckPushNotifications", true}, {"roomPersonalDialogsEnabled", true}, {"shake", Json{{"isEnabled", true}, {"defaultCooldown", 30}}}}; }},
       {"entertainers", [] { return Json{{"adminRoomMessageRepeatPeriod", 300}, {"isEntertainer", false}}; }},
       {"statistic_cfg", [] { return Json{{"percent", 0.0}, {"isLowFpsStatActive", false}, {"lowFpsThreshold", 20}, {"lowFpsDuration", 10}, {"lowFpsRepeatDelayS", 600}, {"isNoResponseStatActive", false}, {"noResponseThreshold", 5}, {"noResponseDelayMs", 10000}}; }},

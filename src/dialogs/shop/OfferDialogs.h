@@ -6,7 +6,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(TripleOfferDialog)
 VORL_PENDING_DIALOG(RichEffectOffersDialog)
 VORL_PENDING_DIALOG(SalePercentDialog)
 

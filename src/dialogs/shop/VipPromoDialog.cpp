@@ -6,6 +6,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/ContentVariations.h"
+#include "dialogs/shop/VipOfferSupport.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -66,10 +67,7 @@ engine::Routine VipPromoDialog::OnShow(UI::ProgressStatePtr state, std::any para
   co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
-bool VipPromoDialog::storeReady() const {
-  const DialogsCollaborators* game = app();
-  return game && game->mobilePayments && game->mobilePayments->isInitialized();
-}
+bool VipPromoDialog::storeReady() const { return StoreOffers::StoreReady(app()); }
 
 void VipPromoDialog::PurchasePack(const std::string& skuId, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed) {
   _onSuccess = std::move(onSuccess);
@@ -171,18 +169,7 @@ void VipPromoDialogContent::Initialize(const UI::ADialogContentParams* parameter
         "ostrel_vip_trial_platform",
         "Subscriptions are an auto-renewable service with a debit. At the request of the user, the renewal of the subscription can be "
         "turned off in Google Play in the \"Subscriptions\" section."));
-  if (_leagueMaxRewardText)
-    _leagueMaxRewardText->SetMarkup(engine::Markup::Format(
-        VipPromoText("ostrel_vip_trial_league_reward", "Each win in the League can bring you up to <b>{amount}</b>:coins:"),
-        {{"{amount}", "5000"}}));
-  if (_dailyRewardAmount) {
-    int64_t amount = 1700;
-    auto super = GameConfig::hasInstance() ? GameConfig::instance()->superVipConfig : nullptr;
-    if (super && super->experimentType == "svip" && !super->rewardsVariants.empty() && super->rewardsVariants.front().rewards &&
-        !super->rewardsVariants.front().rewards->products.empty())
-      amount = static_cast<int64_t>(super->rewardsVariants.front().rewards->products.front().count);
-    _dailyRewardAmount->SetText(std::to_string(amount));
-  }
+  StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) _loopBenefitsPanel->Init(VipSubscriptionScreenView::SubscriptionBenefits());
   // This edition counts VIP points; the truth-or-dare points view belongs to another.
   if (_vorlPointsAdvantageView) _vorlPointsAdvantageView->SetActive(true);
@@ -194,11 +181,8 @@ void VipPromoDialogContent::Initialize(const UI::ADialogContentParams* parameter
 }
 
 engine::Routine VipPromoDialogContent::LoadPacks() {
-  float waited = 0;
-  while (model() && !model()->storeReady() && waited < VipPromoDialog::kStoreWaitSeconds) {
-    co_await engine::WaitSeconds(0.5f);
-    waited += 0.5f;
-  }
+  const std::function<bool()> pending = [this] { return model() && !model()->storeReady(); };
+  co_await StoreOffers::WaitForStore(pending, VipPromoDialog::kStoreWaitSeconds);
   VipPromoDialog* shown = model();
   if (!shown) co_return;
   if (_spinner) _spinner->SetActive(false);

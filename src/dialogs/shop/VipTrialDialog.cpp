@@ -10,6 +10,7 @@
 #include "data/player/VorlPassPrices.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/shop/VipOfferSupport.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -71,10 +72,7 @@ bool VipTrialDialog::canClose() const {
   return AMultiDialogWithStatistics::canClose();
 }
 
-bool VipTrialDialog::storeReady() const {
-  const DialogsCollaborators* game = app();
-  return game && game->mobilePayments && game->mobilePayments->isInitialized();
-}
+bool VipTrialDialog::storeReady() const { return StoreOffers::StoreReady(app()); }
 
 engine::Routine VipTrialDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
   const DialogsCollaborators* game = app();
@@ -148,18 +146,7 @@ void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameter
   if (_spinner) _spinner->SetActive(true);
   StartCoroutine(LoadPack());
   if (_platformText) _platformText->SetText(GetTrialPlatformText());
-  if (_leagueMaxRewardText)
-    _leagueMaxRewardText->SetMarkup(engine::Markup::Format(
-        VipTrialText("ostrel_vip_trial_league_reward", "Each win in the League can bring you up to <b>{amount}</b>:coins:"),
-        {{"{amount}", "5000"}}));
-  if (_dailyRewardAmount) {
-    int64_t amount = 1700;
-    auto super = GameConfig::hasInstance() ? GameConfig::instance()->superVipConfig : nullptr;
-    if (super && super->experimentType == "svip" && !super->rewardsVariants.empty() && super->rewardsVariants.front().rewards &&
-        !super->rewardsVariants.front().rewards->products.empty())
-      amount = static_cast<int64_t>(super->rewardsVariants.front().rewards->products.front().count);
-    _dailyRewardAmount->SetText(std::to_string(amount));
-  }
+  StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) {
     if (shown->GetContentKey() == "vipSubscriptionType3") {
       std::vector<LoopBenefitData> benefits;
@@ -186,11 +173,8 @@ engine::Routine VipTrialDialogContent::LoadPack() {
     Hide();
     co_return;
   }
-  float waited = 0;
-  while (model() && !model()->storeReady() && waited < VipTrialDialog::kStoreWaitSeconds) {
-    co_await engine::WaitSeconds(0.5f);
-    waited += 0.5f;
-  }
+  const std::function<bool()> pending = [this] { return model() && !model()->storeReady(); };
+  co_await StoreOffers::WaitForStore(pending, VipTrialDialog::kStoreWaitSeconds);
   VipTrialDialog* shown = model();
   if (!shown) co_return;
   if (_spinner) _spinner->SetActive(false);

@@ -145,9 +145,11 @@ void CoinsPanel::OnWillManuallyChanged() {
   Lift(true);
 }
 
+// The panel follows the balance again once the hand-set value has had its time, whether or not a
+// caller keeps it lifted: a shop that raised it over itself would otherwise leave it showing a
+// stale number (the coins a purchase flew in) while the server's balance moves on.
 void CoinsPanel::OnValueUpdatedFromSource() {
-  if (_liftedByCaller) return;
-  Lift(false);
+  if (!_liftedByCaller) Lift(false);
   CancelManualChanging();
   SubscribeToValueUpdates();
 }

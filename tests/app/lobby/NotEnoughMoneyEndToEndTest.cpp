@@ -16,7 +16,16 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/PlatformStore.h"
+#include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/game/RoomState.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreenView.h"
+#include "sandbox/GiftRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "shop/payments/CoinsPanel.h"
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
@@ -178,6 +187,56 @@ TEST_F(NotEnoughMoneyEndToEndTest, AClosedDialogsPurchaseStillEndsOnTheServersAn
   engine::Engine::Step(60);
   EXPECT_EQ(payments->credits, 1);
   EXPECT_FALSE(Shown()) << "a closed dialog does not come back";
+}
+
+// At the table the gift shop raises the balance over itself; coins bought through not enough money
+// fly into it, and the next gift shows the server's balance: once the flight's count has had its
+// time the counter follows the server again, raised or not.
+TEST_F(NotEnoughMoneyEndToEndTest, AtTheTableTheGiftAfterBoughtCoinsShowsTheServersBalance) {
+  sandbox::GiftWorld gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
+  sandbox::InstallGiftRoutes(server, gifts, *table);
+  EnterTable();
+  if (HasFatalFailure()) return;
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600));
+  std::shared_ptr<Vorl::Profile> bot;
+  for (const auto& p : game.roomState->players)
+    if (p && p->profile && p->profile->userId != world.player.userId) bot = p->profile;
+  ASSERT_TRUE(bot);
+  auto* roomView = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);
+  Vorl::Room::PlayerSlot* slot = roomView ? roomView->FindPlayerSlot(bot->userId) : nullptr;
+  auto* ui = game.vorlUI;
+  ui->ShowGiftAndCollectionsShop(bot, slot ? slot->playerIcon() : nullptr, "fromRoom", true, nullptr, nullptr);
+  Step(5);
+  Vorl::GiftsAndCollectionsShopView* shop = ui->giftsAndCollectionsShop ? ui->giftsAndCollectionsShop->view() : nullptr;
+  ASSERT_TRUE(shop && ui->giftsAndCollectionsShop->IsVisible());
+  Vorl::CoinsPanel* counter = Vorl::CoinsPanel::currentVisible();
+  ASSERT_TRUE(counter);
+  ASSERT_TRUE(counter->isInFront()) << "the shop keeps the balance readable over itself";
+  auto coins = [&] { return static_cast<int64_t>(playerStats->money().value()); };
+
+  NotEnoughMoneyDialogContent* content = OpenShortOf(50, Vorl::UI::NotEnoughMoneyReason::BuyGift);
+  ASSERT_TRUE(content);
+  const std::string sku = content->sku();
+  const int64_t bought = coins() + payments->coinsBySku.at(sku);
+  content->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !Shown(); }, 1200)) << "the dialog closes after the coins flew";
+  ASSERT_EQ(coins(), bought);
+  EXPECT_TRUE(StepUntil([&] { return counter->value() == bought; }, 300));
+  ASSERT_TRUE(ui->giftsAndCollectionsShop->IsVisible()) << "the shop stayed open under the dialog";
+  Step(200);
+
+  Vorl::GiftItemView* gift = nullptr;
+  for (Vorl::GiftItemView* item : shop->giftItems())
+    if (!gift && item->sceneObject()->isActive() && item->gift().cost > 0 && item->gift().cost <= static_cast<uint64_t>(coins())) gift = item;
+  ASSERT_TRUE(gift);
+  gift->Press();
+  if (auto* menu = shop->buyNGiftsMenu(); menu && menu->isShown()) menu->OnNGiftsPressed(1);
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 300)) << gifts.refusals.size();
+  Step(30);
+  EXPECT_EQ(coins(), bought - static_cast<int64_t>(gift->gift().cost));
+  EXPECT_EQ(coins(), sandbox::Answer::StatusMoney()) << "the server's balance";
+  EXPECT_TRUE(StepUntil([&] { return counter->value() == coins(); }, 300)) << "the counter shows " << counter->value();
 }
 
 // The price before a coins sale: the store's price raised by the sale's percent, in its currency.

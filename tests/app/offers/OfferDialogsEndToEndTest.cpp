@@ -20,6 +20,7 @@
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "shop/payments/bank/OfferItemViews.h"
 #include "dialogs/shop/OffersBlockDialog.h"
+#include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -36,6 +37,7 @@
 #include "shop/offers/NiceOffersController.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/SalesController.h"
+#include "shop/offers/TripleOfferController.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"
@@ -351,6 +353,68 @@ TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersChe
   Step(60 * 15);
   EXPECT_EQ(offers->adPointViews, views) << "a video left early is no view";
   EXPECT_EQ(LobbyCoins(), coins + 10);
+}
+
+
+// The triple offer the lobby opens by itself: the free step is claimed from the server, the paid
+// step bought through the store unlocks the last one, and once every step was received the offer
+// ends and the dialog closes. The coins shown are the server's; the chances are mirrored once.
+TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilTheOfferEnds) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::TripleOfferDialog;
+  using Vorl::FeatureDialogs::TripleOfferDialogView;
+  // The value offer opens by itself first; the player closes it (each time it shows) and the
+  // triple offer follows.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
+          if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
+        return Shown<TripleOfferDialog>() != nullptr;
+      },
+      1500))
+      << "the offer opened by itself; " << Dialogs();
+  auto* view = ViewOf<TripleOfferDialogView>(Shown<TripleOfferDialog>());
+  ASSERT_TRUE(view);
+  const auto items = view->offerItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0]->buttonText()->text(), "Free!");
+  EXPECT_TRUE(items[0]->button()->interactable());
+  ASSERT_TRUE(StepUntil([&] { return items[1]->buttonText()->sceneObject()->isActive() && !items[1]->buttonText()->text().empty(); }, 300))
+      << "the paid step's price once the store sells";
+  EXPECT_EQ(items[1]->buttonText()->text().rfind("buy for ", 0), 0u) << items[1]->buttonText()->text();
+  EXPECT_TRUE(items[1]->button()->interactable());
+  EXPECT_FALSE(items[2]->button()->interactable()) << "locked until a paid step is bought";
+  ASSERT_EQ(items[0]->shownSlots().size(), 1u) << items[0]->item().products.size();
+  EXPECT_EQ(items[0]->shownSlots().front()->countText()->text(), "2");
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+  const char* claim = "api/datingRoutes/getTripleOfferContent";
+
+  items[0]->button()->Click();
+  items[0]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return offers->tripleReceived.count("piece_1") == 1 && !view->busy(); }, 600)) << "claimed and animated";
+  EXPECT_EQ(server.RequestCount(claim), 1) << "pressed twice, claimed once";
+  EXPECT_FALSE(items[0]->contentPanel()->isActive()) << "the step turned into its piece";
+  EXPECT_FALSE(items[0]->button()->interactable());
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 2);
+
+  items[1]->button()->Click();
+  items[1]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits >= 1 && !view->busy(); }, 900)) << "the sandbox verified the pack";
+  EXPECT_EQ(payments->credits, 1) << "pressed twice, bought once";
+  EXPECT_TRUE(items[2]->button()->interactable()) << "the purchase unlocked the last step";
+  EXPECT_FALSE(items[1]->contentPanel()->isActive());
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 300)) << "the server's coins: " << LobbyCoins();
+  EXPECT_NE(Shown<TripleOfferDialog>(), nullptr) << "a step is left";
+
+  items[2]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<TripleOfferDialog>() == nullptr; }, 900)) << "the last step ends the offer";
+  EXPECT_EQ(server.RequestCount(claim), 2);
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 7);
+  EXPECT_FALSE(game.tripleOfferController->isOfferEnabled());
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 60)) << "nothing credited locally";
 }
 
 }  // namespace

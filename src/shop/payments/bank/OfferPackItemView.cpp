@@ -1,5 +1,8 @@
 #include "shop/payments/bank/OfferPackItemView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
@@ -54,11 +57,31 @@ void OfferPackItemView::OnBuyPressed() {
   _purchase(_sku, _products, ProductSlots::Transforms(_slots));
 }
 
+namespace {
+// The counters a purchase held. The counter on screen may change while the purchase runs (a shop
+// or a screen closes over it), so the release goes to the counters that were held as well.
+std::vector<engine::Weak<CoinsPanel>>& HeldCoinPanels() {
+  static std::vector<engine::Weak<CoinsPanel>> held;
+  return held;
+}
+}  // namespace
+
 void HoldCoinsForPurchase(bool hold) {
-  CoinsPanel* panel = CoinsPanel::currentVisible();
-  if (!panel) return;
-  if (hold) panel->WillManuallyChangeValue();
-  else panel->CancelManualChanging();
+  auto& held = HeldCoinPanels();
+  std::erase_if(held, [](const engine::Weak<CoinsPanel>& panel) { return !panel.get(); });
+  CoinsPanel* current = CoinsPanel::currentVisible();
+  if (hold) {
+    if (!current) return;
+    current->WillManuallyChangeValue();
+    if (std::none_of(held.begin(), held.end(), [current](const engine::Weak<CoinsPanel>& p) { return p.get() == current; }))
+      held.push_back(current->weak<CoinsPanel>());
+    return;
+  }
+  std::vector<engine::Weak<CoinsPanel>> released;
+  released.swap(held);
+  for (const auto& panel : released)
+    if (CoinsPanel* p = panel.get(); p && p != current) p->CancelManualChanging();
+  if (current) current->CancelManualChanging();
 }
 
 void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,

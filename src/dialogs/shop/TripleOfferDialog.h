@@ -1,0 +1,199 @@
+#pragma once
+// The triple offer of the dating routes: its steps side by side under one countdown. Buying a paid
+// step unlocks every step, a free unlocked step is claimed from the server, and each step the
+// server granted turns into its photo piece. The offer ends once every step was received, after
+// the last piece's animation, which closes the dialog.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "data/config/OffersConfigRecords.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "net/records/ProductBasic.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class TemplateParts;
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl {
+class TripleOfferController;
+enum class ProductSize;
+}  // namespace Vorl
+namespace Vorl::Widgets {
+class PopupWithText;
+class Timer;
+}  // namespace Vorl::Widgets
+
+namespace Vorl::FeatureDialogs {
+
+// A product's picture, local or loaded by its type.
+class ProductSlotIcon : public Vorl::Utils::ValidateComponent {
+ public:
+  void Initialize(const ProductBasic& product, ProductSize size);
+  engine::Rect GetProductRect() const;
+  engine::RectTransform* GetProductTransform() const;
+  bool isLocalImage() const { return _isLocalImage; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  RemoteRawImage* _remoteIcon = nullptr;
+  engine::Image* _localIcon = nullptr;
+  bool _isLocalImage = false;
+  bool _bound = false;
+};
+
+// A product with its count; a press hands the product and its picture's screen rectangle on.
+class ProductSlotItem : public Vorl::Utils::ValidateComponent {
+ public:
+  using Pressed = std::function<void(const ProductBasicWithHint&, engine::Rect)>;
+  void Initialize(const ProductBasicWithHint& product, ProductSize size, Pressed pressed);
+  engine::RectTransform* GetProductTransform() const;
+  void OnProductPressed();
+  const ProductBasicWithHint& productBasic() const { return _productBasic; }
+  engine::Text* countText() const { return _countText; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  ProductSlotIcon* _icon = nullptr;
+  engine::Text* _countText = nullptr;
+  engine::Button* _button = nullptr;
+  ProductBasicWithHint _productBasic;
+  Pressed _onPressed;
+  bool _bound = false;
+};
+
+// One step of the offer: its price or free badge, its products, or the photo piece once received.
+class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
+ public:
+  using OfferPressed = std::function<void(const Config::TripleOfferItem&, const std::vector<ProductBasicWithHint>&,
+                                          const std::vector<engine::RectTransform*>&)>;
+  using ProductPressed = std::function<void(const ProductBasicWithHint&, engine::Rect, const std::string&)>;
+  static constexpr float kStoreWaitSeconds = 15.0f;
+
+  void Initialize(const Config::TripleOfferItem& item, OfferPressed offerButtonPressed, ProductPressed productInfoPressed);
+  // The price (or the free badge) and whether the step may be pressed, from the step's state now.
+  void InitializeButton();
+  void UnlockButton() { InitializeButton(); }
+  void PlayReceivedAnimation(std::function<void()> onComplete);
+  void OnButtonPressed();
+  void OnProductPressed(const ProductBasicWithHint& product, engine::Rect rect);
+
+  const std::string& id() const { return _tripleOfferItem.photoPieceId; }
+  const Config::TripleOfferItem& item() const { return _tripleOfferItem; }
+  engine::Button* button() const { return _button; }
+  engine::Text* buttonText() const { return _buttonText; }
+  engine::SceneObject* contentPanel() const { return _contentPanel; }
+  RemoteRawImage* pieceImage() const { return _remotePieceImage; }
+  std::vector<ProductSlotItem*> shownSlots() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  // The live step of the configuration (the dialog's copy may be older).
+  const Config::TripleOfferItem& current() const;
+  engine::Routine ShowPriceWhenStoreReady();
+  void ShowPrice();
+  engine::Routine ReceivedAnimation(std::function<void()> onComplete);
+
+  engine::SceneObject* _contentPanel = nullptr;
+  engine::Text* _buttonText = nullptr;
+  engine::Button* _button = nullptr;
+  RemoteRawImage* _remotePieceImage = nullptr;
+  std::vector<ProductSlotItem*> _productSlotItems;
+  engine::SceneObject* _spinner = nullptr;
+  Config::TripleOfferItem _tripleOfferItem;
+  OfferPressed _offerButtonPressed;
+  ProductPressed _productInfoPressed;
+  std::vector<engine::RectTransform*> _productTransforms;
+  engine::RoutineHandle _priceRoutine;
+  bool _bound = false;
+};
+
+class TripleOfferDialogView;
+
+// Opened with the place it was asked from as a text.
+class TripleOfferDialog : public UI::ADialogWithStatistics<TripleOfferDialogView> {
+ public:
+  VORL_UI_MODEL(TripleOfferDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  void OnHideClick() override;
+
+  TripleOfferController* tripleOfferController() const;
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+  const std::string& fromParam() const { return _fromParam; }
+
+  // Buys the step's pack; on the server's verified answer every step unlocks and this one is
+  // received. `onSuccess` or `onFailed` runs once, even when the dialog is gone by then.
+  void PurchasePack(const Config::TripleOfferItem& offerItem, std::function<void()> onSuccess,
+                    std::function<void(const std::string&)> onFailed);
+  void GetOfferReward(const Config::TripleOfferItem& offerItem, std::function<void()> completed,
+                      std::function<void(const std::string&)> failed);
+  static void UnlockOffers();
+  // The display mirror of what the server granted: coins come with the server's status.
+  void AddProduct(const ProductBasic& product);
+  void SendClickStatistic(const Config::TripleOfferItem& offerItem) const;
+  static void SendHintStatistic(const std::string& place, const std::string& reference);
+
+ private:
+  void SubscribeEvents();
+  void UnSubscribeEvents();
+  static engine::Routine Purchase(std::weak_ptr<TripleOfferDialog> self, UI::ProgressStatePtr state, MobilePayments* payments,
+                                  std::weak_ptr<char> paymentsLife, Config::TripleOfferItem step, std::string place,
+                                  std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed);
+  std::string _fromParam;
+  uint64_t _completedToken = 0;
+};
+
+class TripleOfferDialogView : public UI::CustomVisualizationDialogView<TripleOfferDialog> {
+ public:
+  void Initialize();
+  void InitializeTimer();
+  void InitializeOfferItems();
+  void PrepareFlyAway();
+  void OfferItemPressed(const Config::TripleOfferItem& offerItem, const std::vector<ProductBasicWithHint>& products,
+                        const std::vector<engine::RectTransform*>& contents);
+  void OnProductPressed(const ProductBasicWithHint& product, engine::Rect rect, const std::string& offerId);
+  void PurchasePackSuccess();
+  void PurchasePackFailed(const std::string& error);
+  void TryUnlockButtonOffers();
+
+  const std::vector<TripleOfferItemView*>& offerItems() const { return _offerItems; }
+  Widgets::Timer* timer() const { return _timer; }
+  Widgets::PopupWithText* hint() const { return _hint; }
+  // True while a step's purchase, claim or received animation runs.
+  bool busy() const { return _busy; }
+
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+
+ private:
+  Widgets::Timer* _timer = nullptr;
+  std::vector<TripleOfferItemView*> _offerItems;
+  Widgets::PopupWithText* _hint = nullptr;
+  std::vector<engine::RectTransform*> _contents;
+  std::vector<ProductBasicWithHint> _products;
+  TripleOfferItemView* _currentOfferItem = nullptr;
+  bool _busy = false;
+};
+
+}  // namespace Vorl::FeatureDialogs
