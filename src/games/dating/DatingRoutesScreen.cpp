@@ -84,6 +84,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
   if (_sample) {
     if (auto* view = _view()) view->Initialize(*_sample, nullptr);
   } else if (!routes || !routes->isActive() || !routes->config()) {
+    Logg::Log("[DatingRoutesScreen] the routes are off; going back");
     GoPreviousScreen();
   } else {
     Unsubscribe();
