@@ -177,9 +177,25 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     if (_coinsText) _coinsText->SetText("120");
     return;
   }
+  ListenToCoins(controller->playerStats());
   CheckPaidContentPanel();
   CheckCoinsPanel();
 }
+
+void DatingRoutesScreenView::ListenToCoins(PlayerStats* stats) {
+  if (stats == _coinsSource) return;
+  // Removed while the screen hides, when the player's stats are surely alive; a view destroyed
+  // without hiding leaves a registration that finds its token gone and does nothing.
+  if (_coinsSource) _coinsSource->money().onChanged.RemoveRegistration(_coinsListener);
+  _coinsSource = stats;
+  std::weak_ptr<char> life = _coinsLife;
+  _coinsListener = stats ? stats->money().onChanged.Add([this, life](const uint64_t&) {
+    if (!life.expired()) CheckCoinsPanel();
+  })
+                         : 0;
+}
+
+DatingRoutesScreenView::~DatingRoutesScreenView() = default;
 
 void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
   if (!_controller) return;
@@ -327,7 +343,10 @@ void DatingRoutesScreenView::OnBackButtonPressed() {
   if (auto* model = _viewModel()) model->GoPreviousScreen();
 }
 
-void DatingRoutesScreenView::Clear() { _player.Clear(); }
+void DatingRoutesScreenView::Clear() {
+  _player.Clear();
+  ListenToCoins(nullptr);
+}
 
 bool DatingRoutesScreenView::paidPanelShown() const { return _datingRoutesPaidPanel && _datingRoutesPaidPanel->isActive(); }
 bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanel && _dialogsPanel->isActive(); }

@@ -21,6 +21,7 @@ class Image;
 namespace Vorl {
 
 class DatingRoutesController;
+class PlayerStats;
 namespace Config {
 struct DatingRoutesConfig;
 struct DatingRoutesPaidContentInfo;
@@ -70,6 +71,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnAnswerPressed(int index);
   void OnPressDialogPanel();
   void Clear();
+  ~DatingRoutesScreenView() override;
 
   DatingRoutesDialogPlayer& player() { return _player; }
   bool paidPanelShown() const;
@@ -80,7 +82,12 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
 
  private:
   void RedrawLine();
+  void ListenToCoins(PlayerStats* stats);
   DatingRoutesController* _controller = nullptr;
+  // The balance the coins panel follows: every change the server reports shows at once.
+  PlayerStats* _coinsSource = nullptr;
+  uint64_t _coinsListener = 0;
+  std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
   DatingRoutesDialogPlayer _player;
   bool _isDialog = false;
   bool _hasPaidPanel = false;
