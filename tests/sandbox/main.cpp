@@ -407,7 +407,19 @@ int main(int argc, char** argv) {
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
-  if (datingRoutes) sandbox::InstallDatingRoutesRoutes(sb, socket, datingWorld);
+  if (datingRoutes) {
+    // The app's run has a third character in the park whose only dialog is paid.
+    datingWorld.record["locations"][0]["girls"].push_back(
+        {{"id", "ava"}, {"name", "Ava"}, {"status", 1}, {"currentDialogCode", ""},
+         {"dialogs", nlohmann::json::array({{{"code", "ava_d1"}, {"status", 4}, {"prefabId", "girl"},
+                                              {"lines", nlohmann::json::array({{{"code", "ava_d1_l1"}, {"text", "You came back for me!"},
+                                                                                {"nextStep", ""}, {"actor", "none"},
+                                                                                {"answers", nlohmann::json::array()}}})},
+                                              {"paidInfo", {{"sku", ""}, {"price", {{"id", 1}, {"count", sandbox::kDatingDialogPrice}}},
+                                                            {"title", "A date with Ava"}, {"description", "Unlock the dialog"},
+                                                            {"buttonText", "Unlock"}}}}})}});
+    sandbox::InstallDatingRoutesRoutes(sb, socket, datingWorld);
+  }
   if (table)
     table->onVorl = [season, &socket, own = player.userId, datingRoutes, &datingWorld](uint64_t receiverId) {
       if (receiverId != own) return;

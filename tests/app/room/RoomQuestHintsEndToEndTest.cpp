@@ -257,10 +257,12 @@ TEST_F(RoomQuestHintsEndToEndTest, TheLeaguePassButtonFollowsItsPacks) {
 // The dating routes' button beside the table leaves the table for the routes.
 TEST_F(RoomQuestHintsEndToEndTest, TheDatingRoutesButtonLeavesTheTableForTheRoutes) {
   EnterTable();
-  vorltest::LogCapture log;
+  std::vector<std::string> asked;
+  uiManager->onScreenRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any&) { asked.push_back(type->name()); });
   View()->DatingRoutesButtonPressed();
   ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 600)) << "the player stayed at the table";
-  EXPECT_TRUE(log.Contains("DatingRoutesScreen")) << "the routes' screen was not asked for";
+  EXPECT_TRUE(StepUntil([&] { return std::count(asked.begin(), asked.end(), "DatingRoutesScreen") == 1; }, 600))
+      << "the routes' screen was not asked for";
 }
 
 // The magic boxes as the server offers them: a ping with packs opens their dialog by itself in the

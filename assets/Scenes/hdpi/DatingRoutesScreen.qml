@@ -1,0 +1,158 @@
+import QtQuick
+import "../../Common"
+
+// The dating routes: the current location with its characters, the dialog player over it, the
+// buy panel of a paid location or dialog, and the coins.
+Rectangle {
+    id: screen
+    property var components: ["DatingRoutesScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#3a1c5c" }
+        GradientStop { position: 1; color: "#c2457a" }
+    }
+    MouseArea { anchors.fill: parent }
+
+    component TapButton: Rectangle {
+        id: tb
+        property var components: ["Button"]
+        signal clicked()
+        radius: 18
+        MouseArea { anchors.fill: parent; onClicked: tb.clicked() }
+    }
+    component GirlSlot: Item {
+        id: slot
+        property int index
+        objectName: "_girl" + index
+        width: (screen.width - 4 * Theme.spacing) / 3; height: 320
+        Rectangle { anchors.fill: parent; radius: 24; color: "#33ffffff" }
+        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 } text: "💃"; font.pixelSize: 120 }
+        VText {
+            objectName: "_girlName" + slot.index
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
+            width: parent.width - 20; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap
+            color: "white"; font { pixelSize: Theme.fontTitle; bold: true }
+        }
+        TapButton {
+            objectName: "_girlButton" + slot.index
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+            width: parent.width - 40; height: 52; color: "#ff5a8a"
+            VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+    }
+    component AnswerSlot: Item {
+        id: answer
+        property int index
+        objectName: "_answer" + index
+        width: parent.width; height: 76
+        TapButton {
+            objectName: "_answerButton" + answer.index
+            anchors.fill: parent; color: "#55000000"
+            VText {
+                objectName: "_answerText" + answer.index
+                anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
+                verticalAlignment: Text.AlignVCenter; color: "white"; elide: Text.ElideRight; wrapMode: Text.NoWrap
+                font.pixelSize: Theme.fontBody
+            }
+        }
+    }
+
+    // The top: back, the location's name, the coins.
+    TapButton {
+        id: back
+        objectName: "_backButton"
+        width: 64; height: 64; radius: 32; color: "#33000000"
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { pixelSize: 36; bold: true } }
+    }
+    VText {
+        objectName: "_locationTitle"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        color: "white"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontTitle; bold: true; capitalization: Font.Capitalize }
+    }
+    Rectangle {
+        objectName: "_coinsPanel"
+        width: 170; height: 56; radius: 28; color: "#44000000"
+        anchors { right: parent.right; verticalCenter: back.verticalCenter; rightMargin: Theme.spacing }
+        Row {
+            anchors.centerIn: parent; spacing: 8
+            Text { text: "🪙"; font.pixelSize: 28 }
+            VText { objectName: "_coinsText"; color: Theme.gold; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+        }
+    }
+
+    // The location and its characters.
+    Item {
+        objectName: "_locationLoader"
+        anchors { left: parent.left; right: parent.right; top: back.bottom; topMargin: 60 }
+        height: 340
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing
+            GirlSlot { index: 0 }
+            GirlSlot { index: 1 }
+            GirlSlot { index: 2 }
+        }
+    }
+    Rectangle {
+        width: 64; height: 40; radius: 20; color: "#ff3b6b"
+        anchors { right: parent.right; top: back.bottom; margins: Theme.spacing }
+        VText { objectName: "_dialogCounter"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+    }
+
+    // The buy panel of a paid location or dialog.
+    Rectangle {
+        objectName: "_datingRoutesPaidPanel"
+        visible: false
+        width: parent.width - 2 * Theme.spacingLarge; height: 250; radius: 28; color: "#ee2a1440"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        Column {
+            anchors { fill: parent; margins: Theme.spacingLarge }
+            spacing: 14
+            VText { objectName: "_title"; width: parent.width; color: "white"; horizontalAlignment: Text.AlignHCenter; font { pixelSize: Theme.fontTitle; bold: true } }
+            VText { objectName: "_description"; width: parent.width; color: "#ddffffff"; horizontalAlignment: Text.AlignHCenter }
+            TapButton {
+                objectName: "_buyButton"
+                width: parent.width * 0.7; height: 80; color: "#4AC34F"
+                anchors.horizontalCenter: parent.horizontalCenter
+                Row {
+                    anchors.centerIn: parent; spacing: 16
+                    VText { objectName: "_buttonText"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+                    VText { objectName: "_buttonPriceText"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+                }
+            }
+        }
+    }
+
+    // The dialog player.
+    Rectangle {
+        objectName: "_dialogsPanel"
+        visible: false
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.height * 0.62
+        color: "#dd1c0c2c"
+        TapButton { objectName: "_dialogPanelButton"; anchors.fill: parent; radius: 0; color: "transparent" }
+        Text { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        VText {
+            objectName: "_counterText"
+            anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+            color: "#bbffffff"; wrapMode: Text.NoWrap
+        }
+        VText {
+            objectName: "_flirtPointsText"
+            anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+            color: "#ff7aa8"; wrapMode: Text.NoWrap; font { pixelSize: 30; bold: true }
+        }
+        Column {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 170 }
+            spacing: 14
+            VText { objectName: "_nameText"; color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            VText { objectName: "_lineText"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
+            Item { width: 1; height: 20 }
+            AnswerSlot { index: 0 }
+            AnswerSlot { index: 1 }
+            AnswerSlot { index: 2 }
+            AnswerSlot { index: 3 }
+        }
+    }
+}

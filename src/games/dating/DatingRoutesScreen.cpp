@@ -1,0 +1,356 @@
+#include "games/dating/DatingRoutesScreen.h"
+
+#include <algorithm>
+
+#include "analytics/Statistic.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/LobbyControllers.h"
+#include "ui/framework/Openers.h"
+
+namespace Vorl {
+
+using namespace Config;
+
+VORL_SCREEN_RESOURCE(DatingRoutesScreen, "DatingRoutesScreen", DatingRoutesScreenView)
+
+namespace {
+
+// The not-enough-money reason of a dialog's or a location's purchase.
+constexpr int32_t kDatingBuyDialogReason = 11;
+
+UI::Openers* DatingScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
+
+engine::Color DatingHexColor(const std::string& hex) {
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+  };
+  const std::string h = !hex.empty() && hex[0] == '#' ? hex.substr(1) : hex;
+  if (h.size() < 6) return engine::Color::white();
+  auto byte = [&](size_t i) { return nibble(h[i]) * 16 + nibble(h[i + 1]); };
+  return engine::Color::FromBytes(byte(0), byte(2), byte(4));
+}
+
+// The gallery's record: the park with two characters (one name with markup) and a paid dialog.
+std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
+  auto record = std::make_shared<DatingRoutesConfig>();
+  record->currentLocationId = "park";
+  DatingRoutesLocation park;
+  park.id = "park";
+  park.status = DatingRoutesLocationStatus::available;
+  DatingRoutesGirl mira;
+  mira.id = "mira";
+  mira.name = "Mira";
+  DatingRoutesDialog paid;
+  paid.code = "mira_d2";
+  paid.status = DatingRoutesDialogStatus::notPaid;
+  paid.paidInfo = std::make_shared<DatingRoutesPaidContentInfo>();
+  paid.paidInfo->title = "A date with her";
+  paid.paidInfo->description = "Unlock the dialog";
+  paid.paidInfo->buttonText = "Unlock";
+  paid.paidInfo->price = std::make_shared<ProductBasic>(ProductBasic{40, ProductType::Coins});
+  mira.dialogs.push_back(paid);
+  mira.targetDialogCode = "mira_d2";
+  DatingRoutesGirl lena;
+  lena.id = "lena";
+  lena.name = "<b>Lena</b>";
+  park.girls = {mira, lena};
+  park.currentGirl = "mira";
+  record->locations.push_back(park);
+  return record;
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(GalleryDatingRecord()); })
+
+// ---- Model
+
+DatingRoutesController* DatingRoutesScreen::datingRoutesController() const { return UI::LobbyControllers::Get().datingRoutes; }
+
+engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  _sample.reset();
+  if (const auto* sample = std::any_cast<std::shared_ptr<DatingRoutesConfig>>(&parameter)) _sample = *sample;
+  DatingRoutesController* routes = datingRoutesController();
+  if (_sample) {
+    if (auto* view = _view()) view->Initialize(*_sample, nullptr);
+  } else if (!routes || !routes->isActive() || !routes->config()) {
+    Logg::Log("[DatingRoutesScreen] the routes are off; going back");
+    GoPreviousScreen();
+  } else {
+    Unsubscribe();
+    _subscribed = routes;
+    _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
+    _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
+    _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
+    _redrawLine = routes->onRedrawCurrentLine.Add([this] { Initialization(false); });
+    Initialization(true);
+    if (const auto* from = std::any_cast<std::string>(&parameter)) {
+      const DatingRoutesDialog* dialog = routes->GetCurrentDialog();
+      Statistic::Send("dating_routes_screen_click", dialog ? dialog->code : std::string(), *from);
+    }
+  }
+  co_await AScreenViewModel::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine DatingRoutesScreen::OnHiding(UI::ProgressStatePtr state) {
+  Unsubscribe();
+  if (DatingRoutesController* routes = datingRoutesController()) routes->SetAnimationRt({});
+  if (auto* view = _view()) view->Clear();
+  co_await AScreenViewModel::OnHiding(std::move(state));
+}
+
+void DatingRoutesScreen::Unsubscribe() {
+  if (!_subscribed) return;
+  _subscribed->onRedrawScene.RemoveRegistration(_redrawScene);
+  _subscribed->onDialogClear.RemoveRegistration(_dialogClear);
+  _subscribed->onIntroSceneChange.RemoveRegistration(_introChange);
+  _subscribed->onRedrawCurrentLine.RemoveRegistration(_redrawLine);
+  _subscribed = nullptr;
+}
+
+void DatingRoutesScreen::Initialization(bool isHard) {
+  DatingRoutesController* routes = datingRoutesController();
+  auto* view = _view();
+  if (!routes || !view) return;
+  const auto record = routes->config();
+  if (!record) return;
+  // The dialog player keeps its place across a soft redraw.
+  if (isHard || !view->dialogsPanelShown()) view->Initialize(*record, routes);
+  else view->CheckPaidContentPanel();
+  if (isHard) routes->CheckLocalPushNotifications();
+}
+
+void DatingRoutesScreen::GoPreviousScreen() {
+  Statistic::Send("dating_routes_screen_leave", "", FROM_DATING_ROUTES);
+  if (UI::Openers* ui = DatingScreenUi()) ui->ShowPreviousScreen();
+}
+
+bool DatingRoutesScreen::TryBuyContent(const DatingRoutesPaidContentInfo& paidContent) const {
+  DatingRoutesController* routes = datingRoutesController();
+  const uint64_t coins = routes && routes->playerStats() ? routes->playerStats()->money().value() : 0;
+  return !paidContent.price || coins >= paidContent.price->count;
+}
+
+void DatingRoutesScreen::TryBuyLocationOrDialog(bool isDialog) {
+  DatingRoutesController* routes = datingRoutesController();
+  if (!routes) return;
+  if (isDialog) routes->BuyDialog();
+  else routes->BuyLocation();
+}
+
+// ---- View
+
+void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, DatingRoutesController* controller) {
+  _controller = controller;
+  const DatingRoutesLocation* location = nullptr;
+  for (const auto& l : record.locations)
+    if (l.id == record.currentLocationId) location = &l;
+  if (_locationTitle) _locationTitle->SetText(location ? location->id : std::string());
+  engine::Text* names[kGirlSlots] = {_girlName0, _girlName1, _girlName2};
+  engine::SceneObject* slots[kGirlSlots] = {_girl0, _girl1, _girl2};
+  for (int i = 0; i < kGirlSlots; ++i) {
+    const bool shown = location && static_cast<size_t>(i) < location->girls.size();
+    if (slots[i]) slots[i]->SetActive(shown);
+    if (names[i]) names[i]->SetText(shown ? location->girls[static_cast<size_t>(i)].name : std::string());
+  }
+  if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
+  if (_dialogsPanel) _dialogsPanel->SetActive(false);
+  _player.Clear();
+  if (_locationLoader) _locationLoader->SetActive(true);
+  if (!controller) {
+    // The gallery's record: the character's paid dialog as the screen shows it.
+    const DatingRoutesDialog* paid = nullptr;
+    if (location && !location->girls.empty() && !location->girls.front().dialogs.empty())
+      paid = &location->girls.front().dialogs.front();
+    if (paid && paid->paidInfo) InitializePaidPanel(*paid->paidInfo, true);
+    else if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+    if (_coinsText) _coinsText->SetText("120");
+    return;
+  }
+  ListenToCoins(controller->playerStats());
+  CheckPaidContentPanel();
+  CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::ListenToCoins(PlayerStats* stats) {
+  if (stats == _coinsSource) return;
+  // Removed while the screen hides, when the player's stats are surely alive; a view destroyed
+  // without hiding leaves a registration that finds its token gone and does nothing.
+  if (_coinsSource) _coinsSource->money().onChanged.RemoveRegistration(_coinsListener);
+  _coinsSource = stats;
+  std::weak_ptr<char> life = _coinsLife;
+  _coinsListener = stats ? stats->money().onChanged.Add([this, life](const uint64_t&) {
+    if (!life.expired()) CheckCoinsPanel();
+  })
+                         : 0;
+}
+
+DatingRoutesScreenView::~DatingRoutesScreenView() = default;
+
+void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
+  if (!_controller) return;
+  DatingRoutesLocation* location = _controller->GetCurrentLocation();
+  if (!location || girlSlot < 0 || static_cast<size_t>(girlSlot) >= location->girls.size()) return;
+  DatingRoutesGirl& girl = location->girls[static_cast<size_t>(girlSlot)];
+  auto available = std::find_if(girl.dialogs.begin(), girl.dialogs.end(),
+                                [](const DatingRoutesDialog& d) { return d.status == DatingRoutesDialogStatus::available; });
+  if (available == girl.dialogs.end()) {
+    auto notPaid = std::find_if(girl.dialogs.begin(), girl.dialogs.end(), [](const DatingRoutesDialog& d) {
+      return d.status == DatingRoutesDialogStatus::notPaid && d.paidInfo;
+    });
+    if (notPaid != girl.dialogs.end()) {
+      _controller->SetTargetDialog(girl, *notPaid);
+      CheckPaidContentPanel();
+    }
+    return;
+  }
+  _controller->SetCurrentDialog(girl, *available);
+  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  if (_locationLoader) _locationLoader->SetActive(false);
+  if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  _player.onLineShown = [this] { RedrawLine(); };
+  _player.onNotEnoughMoney = [](uint64_t missing) {
+    if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(9, static_cast<int64_t>(missing));
+  };
+  _player.onPointsFlying = [this](const DatingRoutesFlyingPoints& flight) {
+    if (_flirtPointsText) {
+      int64_t points = 0;
+      for (int32_t p : flight.pointsPerGraphic) points += p;
+      _flirtPointsText->SetText(points > 0 ? "+" + std::to_string(points) : std::string());
+    }
+  };
+  _player.Initialize(
+      _controller,
+      [](InternalLinkType link) {
+        if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(link, DatingRoutesScreen::FROM_DATING_ROUTES, "");
+      },
+      [this] { OnDialogHide(); });
+}
+
+void DatingRoutesScreenView::RedrawLine() {
+  const DatingRoutesLine* line = _player.currentLine();
+  if (_nameText) _nameText->SetText(_player.speakerName());
+  if (_lineText) _lineText->SetMarkup(_player.lineText());
+  if (_counterText) _counterText->SetText(_player.counterText());
+  if (_flirtPointsText) _flirtPointsText->SetText({});
+  engine::SceneObject* answers[kAnswerSlots] = {_answer0, _answer1, _answer2, _answer3};
+  engine::Text* texts[kAnswerSlots] = {_answerText0, _answerText1, _answerText2, _answerText3};
+  for (int i = 0; i < kAnswerSlots; ++i) {
+    const bool shown = line && static_cast<size_t>(i) < line->answers.size();
+    if (answers[i]) answers[i]->SetActive(shown);
+    if (!shown || !texts[i]) continue;
+    const DatingRoutesAnswer& answer = line->answers[static_cast<size_t>(i)];
+    engine::Markup text = _player.answerText(answer);
+    if (answer.paidInfo && answer.paidInfo->price)
+      text += engine::Markup::Format("  ({price} :coins:)", {{"{price}", std::to_string(answer.paidInfo->price->count)}});
+    else if (answer.paidInfo && answer.paidInfo->isAds)
+      text += engine::Markup::Plain("  (▶)");
+    texts[i]->SetMarkup(text);
+    texts[i]->SetColor(engine::Color::white());
+  }
+}
+
+void DatingRoutesScreenView::OnAnswerPressed(int index) {
+  const DatingRoutesLine* line = _player.currentLine();
+  if (!line || index < 0 || static_cast<size_t>(index) >= line->answers.size()) return;
+  const std::string color = _player.AnswerColor(line->answers[static_cast<size_t>(index)]);
+  if (_player.OnAnswerSelected(index) != DatingRoutesDialogPlayer::Choice::went_on) return;
+  engine::Text* texts[kAnswerSlots] = {_answerText0, _answerText1, _answerText2, _answerText3};
+  if (texts[index]) texts[index]->SetColor(DatingHexColor(color));
+}
+
+void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
+
+void DatingRoutesScreenView::OnDialogHide() {
+  if (_dialogsPanel) _dialogsPanel->SetActive(false);
+  if (_locationLoader) _locationLoader->SetActive(true);
+  if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
+  CheckPaidContentPanel();
+  CheckCoinsPanel();
+  if (_controller) _controller->CheckLocalPushNotifications();
+}
+
+void DatingRoutesScreenView::CheckPaidContentPanel() {
+  _hasPaidPanel = false;
+  if (_controller) {
+    DatingRoutesLocation* location = _controller->GetCurrentTargetLocation();
+    if (location && location->status == DatingRoutesLocationStatus::locked && !location->paidInfo)
+      _controller->UnlockLocation(*location);
+    DatingRoutesDialog* dialog = _controller->GetTargetDialog();
+    if (location && location->status == DatingRoutesLocationStatus::notPaid && location->paidInfo) {
+      InitializePaidPanel(*location->paidInfo, false);
+      return;
+    }
+    if (dialog && dialog->paidInfo && dialog->status == DatingRoutesDialogStatus::notPaid && !dialogsPanelShown()) {
+      InitializePaidPanel(*dialog->paidInfo, true);
+      return;
+    }
+  }
+  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+}
+
+void DatingRoutesScreenView::InitializePaidPanel(const DatingRoutesPaidContentInfo& info, bool isDialog) {
+  _isDialog = isDialog;
+  _hasPaidPanel = true;
+  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(true);
+  if (_title) _title->SetText(info.title);
+  if (_description) _description->SetText(info.description);
+  if (_buttonText) _buttonText->SetText(info.buttonText);
+  if (_buttonPriceText) {
+    if (info.price) _buttonPriceText->SetMarkup(engine::Markup::Format("{count} :coins:", {{"{count}", std::to_string(info.price->count)}}));
+    else _buttonPriceText->SetText({});
+  }
+  CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::OnBuyPressed() {
+  auto* model = _viewModel();
+  if (!model || !_controller || !_hasPaidPanel) return;
+  const DatingRoutesPaidContentInfo* info = nullptr;
+  if (_isDialog) {
+    if (const DatingRoutesDialog* dialog = _controller->GetTargetDialog()) info = dialog->paidInfo.get();
+  } else if (const DatingRoutesLocation* location = _controller->GetCurrentTargetLocation()) {
+    info = location->paidInfo.get();
+  }
+  if (!info) return;
+  if (!model->TryBuyContent(*info)) {
+    const uint64_t coins = _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
+    if (UI::Openers* ui = DatingScreenUi())
+      ui->ShowNotEnoughMoneyDialog(kDatingBuyDialogReason, static_cast<int64_t>(info->price->count - coins));
+    return;
+  }
+  model->TryBuyLocationOrDialog(_isDialog);
+}
+
+void DatingRoutesScreenView::CheckCoinsPanel() {
+  // The balance is the server's, as the last status reported it.
+  if (_coinsText && _controller && _controller->playerStats())
+    _coinsText->SetText(std::to_string(_controller->playerStats()->money().value()));
+  if (_coinsPanel) _coinsPanel->SetActive(true);
+}
+
+void DatingRoutesScreenView::OnBackButtonPressed() {
+  if (auto* model = _viewModel()) model->GoPreviousScreen();
+}
+
+void DatingRoutesScreenView::Clear() {
+  _player.Clear();
+  ListenToCoins(nullptr);
+}
+
+bool DatingRoutesScreenView::paidPanelShown() const { return _datingRoutesPaidPanel && _datingRoutesPaidPanel->isActive(); }
+bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanel && _dialogsPanel->isActive(); }
+std::string DatingRoutesScreenView::coinsText() const { return _coinsText ? _coinsText->text() : std::string(); }
+std::string DatingRoutesScreenView::lineText() const { return _lineText ? _lineText->text() : std::string(); }
+
+}  // namespace Vorl

@@ -1,0 +1,139 @@
+#pragma once
+// The dating routes' screen: the current location with its characters, the dialog player over it,
+// the buy panel of a paid location or dialog and the coins the server reports. It keeps no state
+// of its own: everything is read from the routes' controller, and its events redraw it.
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "games/dating/DatingRoutesDialogPlayer.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Text;
+class Image;
+}  // namespace engine
+
+namespace Vorl {
+
+class DatingRoutesController;
+class PlayerStats;
+namespace Config {
+struct DatingRoutesConfig;
+struct DatingRoutesPaidContentInfo;
+}  // namespace Config
+
+class DatingRoutesScreenView;
+class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
+ public:
+  VORL_UI_MODEL(DatingRoutesScreen)
+  static constexpr const char* FROM_DATING_ROUTES = "fromDatingRoutes";
+  bool destroyingOnHide() const override { return false; }
+  bool canGoBack() const override { return true; }
+  // A string parameter is the place the screen was opened from; a record (the gallery's sample)
+  // is drawn as it is, without a controller.
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  DatingRoutesController* datingRoutesController() const;
+  void Initialization(bool isHard);
+  void GoPreviousScreen();
+  bool TryBuyContent(const Config::DatingRoutesPaidContentInfo& paidContent) const;
+  void TryBuyLocationOrDialog(bool isDialog);
+
+ private:
+  void Unsubscribe();
+  DatingRoutesController* _subscribed = nullptr;
+  uint64_t _redrawScene = 0, _dialogClear = 0, _introChange = 0, _redrawLine = 0;
+  std::shared_ptr<Config::DatingRoutesConfig> _sample;
+};
+
+class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
+ public:
+  static constexpr int kGirlSlots = 3;
+  static constexpr int kAnswerSlots = 4;
+
+  // Draws the record's current location, its characters, the buy and coins panels.
+  void Initialize(const Config::DatingRoutesConfig& record, DatingRoutesController* controller);
+  // A character's first available dialog opens in the player; without one, her paid dialog asks
+  // to be bought.
+  void OnDialogActiveSelect(int girlSlot);
+  void OnDialogHide();
+  void CheckPaidContentPanel();
+  void CheckCoinsPanel();
+  void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
+  void OnBuyPressed();
+  void OnBackButtonPressed();
+  void OnAnswerPressed(int index);
+  void OnPressDialogPanel();
+  void Clear();
+  ~DatingRoutesScreenView() override;
+
+  DatingRoutesDialogPlayer& player() { return _player; }
+  bool paidPanelShown() const;
+  bool dialogsPanelShown() const;
+  bool paidIsDialog() const { return _isDialog; }
+  std::string coinsText() const;
+  std::string lineText() const;
+
+ private:
+  void RedrawLine();
+  void ListenToCoins(PlayerStats* stats);
+  DatingRoutesController* _controller = nullptr;
+  // The balance the coins panel follows: every change the server reports shows at once.
+  PlayerStats* _coinsSource = nullptr;
+  uint64_t _coinsListener = 0;
+  std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
+  DatingRoutesDialogPlayer _player;
+  bool _isDialog = false;
+  bool _hasPaidPanel = false;
+
+  VORL_OPTIONAL_PART(engine::Text, _locationTitle);
+  VORL_OPTIONAL_PART(engine::SceneObject, _locationLoader);
+  VORL_OPTIONAL_PART(engine::Text, _girlName0);
+  VORL_OPTIONAL_PART(engine::Text, _girlName1);
+  VORL_OPTIONAL_PART(engine::Text, _girlName2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girl0);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girl1);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girl2);
+  VORL_OPTIONAL_BUTTON(_girlButton0, OnDialogActiveSelect(0));
+  VORL_OPTIONAL_BUTTON(_girlButton1, OnDialogActiveSelect(1));
+  VORL_OPTIONAL_BUTTON(_girlButton2, OnDialogActiveSelect(2));
+  VORL_OPTIONAL_PART(engine::Text, _dialogCounter);
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPanel);
+  VORL_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_OPTIONAL_PART(engine::Text, _lineText);
+  VORL_OPTIONAL_PART(engine::Text, _counterText);
+  VORL_OPTIONAL_BUTTON(_dialogPanelButton, OnPressDialogPanel());
+  VORL_OPTIONAL_PART(engine::SceneObject, _answer0);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answer1);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answer2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answer3);
+  VORL_OPTIONAL_PART(engine::Text, _answerText0);
+  VORL_OPTIONAL_PART(engine::Text, _answerText1);
+  VORL_OPTIONAL_PART(engine::Text, _answerText2);
+  VORL_OPTIONAL_PART(engine::Text, _answerText3);
+  VORL_OPTIONAL_BUTTON(_answerButton0, OnAnswerPressed(0));
+  VORL_OPTIONAL_BUTTON(_answerButton1, OnAnswerPressed(1));
+  VORL_OPTIONAL_BUTTON(_answerButton2, OnAnswerPressed(2));
+  VORL_OPTIONAL_BUTTON(_answerButton3, OnAnswerPressed(3));
+  VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);
+  VORL_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::Text, _description);
+  VORL_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_OPTIONAL_PART(engine::Text, _buttonPriceText);
+  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
+  VORL_OPTIONAL_PART(engine::Text, _coinsText);
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+};
+
+}  // namespace Vorl
