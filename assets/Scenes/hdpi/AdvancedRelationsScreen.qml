@@ -66,8 +66,10 @@ Rectangle {
     RoundButton { objectName: "_playButton"; glyph: "▶"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
 
     // The header: a banner and the attention points (extended rewards), or the plain banner.
+    // Above the list, so that a hint and its press catcher cover it.
     Item {
         id: headerArea
+        z: 1
         width: parent.width - 2 * Theme.spacingLarge
         height: 190
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacing }
@@ -93,10 +95,10 @@ Rectangle {
                 width: parent.width; height: 64
                 Text { x: 14; anchors.verticalCenter: parent.verticalCenter; text: "🎁 Rewards"; color: "white"
                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                // The press catcher: a press outside the hint closes it.
+                // The press catcher over the whole screen: a press outside the hint closes it.
                 Item {
                     objectName: "hidePanel"
-                    x: -1000; y: -1000; width: 3000; height: 3000
+                    x: -headerArea.x; y: -headerArea.y; width: screen.width; height: screen.height
                     Item {
                         objectName: "hidePanelButton"
                         property var components: ["Button"]
@@ -125,6 +127,7 @@ Rectangle {
                         visible: false
                         width: parent.width; height: 56
                         y: parent.height + 6
+                        color: "#5b2d86"; border { color: "#ff5c8a"; width: 2 }
                         Item {
                             objectName: "skeletonGraphic"
                             property var components: ["SkeletonAnimation"]
@@ -298,6 +301,7 @@ Rectangle {
     Item {
         objectName: "relationsSortPanel"
         property var components: ["RelationSortPanel"]
+        z: 2
         anchors.fill: parent
         Item {
             objectName: "menuTransform"
