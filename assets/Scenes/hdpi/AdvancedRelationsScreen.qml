@@ -66,8 +66,10 @@ Rectangle {
     RoundButton { objectName: "_playButton"; glyph: "▶"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
 
     // The header: a banner and the attention points (extended rewards), or the plain banner.
+    // Above the list, so that a hint and its press catcher cover it.
     Item {
         id: headerArea
+        z: 1
         width: parent.width - 2 * Theme.spacingLarge
         height: 190
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacing }
@@ -88,9 +90,53 @@ Rectangle {
             anchors.fill: parent
             Card {
                 objectName: "rewardsBanner"
+                property var components: ["RewardsBanner"]
+                z: 2
                 width: parent.width; height: 64
-                Text { anchors.centerIn: parent; text: "🎁 Rewards at every stage of a relation"; color: "white"
+                Text { x: 14; anchors.verticalCenter: parent.verticalCenter; text: "🎁 Rewards"; color: "white"
                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                // The press catcher over the whole screen: a press outside the hint closes it.
+                Item {
+                    objectName: "hidePanel"
+                    x: -headerArea.x; y: -headerArea.y; width: screen.width; height: screen.height
+                    Item {
+                        objectName: "hidePanelButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors.fill: parent
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                Row {
+                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                    spacing: 6
+                    Repeater {
+                        model: [["photo", "📷"], ["bottleAnimation", "🍾"], ["voiceMessages", "🎤"], ["chanceIncrease", "🎯"],
+                                ["moveCenterAnimation", "✨"], ["courtship", "🌹"], ["weddings", "💍"]]
+                        RoundButton { objectName: modelData[0] + "Button"; glyph: modelData[1]; width: 44; height: 44; radius: 22 }
+                    }
+                }
+                Repeater {
+                    model: [["photo", "Photos in the relation's profile"], ["bottleAnimation", "A bottle animation of your own"],
+                            ["voiceMessages", "Voice messages to each other"], ["chanceIncrease", "A higher chance the bottle picks you"],
+                            ["moveCenterAnimation", "An animation that brings you to the centre"], ["courtship", "Courtship at the table"],
+                            ["weddings", "Weddings at the top stage"]]
+                    Card {
+                        objectName: modelData[0] + "Hint"
+                        property var components: ["HintWithGraphic"]
+                        visible: false
+                        width: parent.width; height: 56
+                        y: parent.height + 6
+                        color: "#5b2d86"; border { color: "#ff5c8a"; width: 2 }
+                        Item {
+                            objectName: "skeletonGraphic"
+                            property var components: ["SkeletonAnimation"]
+                            width: 40; height: 40; x: 10; anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text { x: 60; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 70; text: modelData[1]
+                               wrapMode: Text.WordWrap; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                    }
+                }
             }
             Card {
                 objectName: "weddingsBanner"
@@ -255,6 +301,7 @@ Rectangle {
     Item {
         objectName: "relationsSortPanel"
         property var components: ["RelationSortPanel"]
+        z: 2
         anchors.fill: parent
         Item {
             objectName: "menuTransform"

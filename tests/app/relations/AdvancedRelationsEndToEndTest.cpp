@@ -17,6 +17,9 @@
 #include "social/relations/AdvancedRelationsScrollPanel.h"
 #include "social/relations/RelationSettingsScreen.h"
 #include "social/relations/RelationsService.h"
+#include "social/relations/RewardsBanner.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/UiControls.h"
 #include "social/relations/UserRelationProgressViewModel.h"
 
 namespace startup_test {
@@ -46,7 +49,9 @@ class AdvancedRelationsEndToEndTest : public StartupTest {
     StartApp();
     ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
     // The real options come after the lobby's first showing.
-    if (advanced) ASSERT_TRUE(StepUntil([&] { return Service().IsAdvancedRelationsAvailable(); }, 900)) << "no relations module";
+    if (advanced) {
+      ASSERT_TRUE(StepUntil([&] { return Service().IsAdvancedRelationsAvailable(); }, 900)) << "no relations module";
+    }
   }
   bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
   AdvancedRelationsScreenView* View() const {
@@ -217,6 +222,50 @@ TEST_F(AdvancedRelationsEndToEndTest, ARoomPressJoinsOnceAndAPartnerNotThereSays
   EXPECT_EQ(body.value("from", std::string()), "AdvancedRelationsScreen");
   EXPECT_FALSE(Service().isJoining());
   EXPECT_EQ(CurrentScreen(), "AdvancedRelationsScreen");
+}
+
+// The header's rewards banner: each button shows its kind's hint over the list, another button
+// swaps it, the same button again keeps it, and a press outside closes it.
+TEST_F(AdvancedRelationsEndToEndTest, TheRewardsBannerShowsOneHintAtATimeAndAPressOutsideClosesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  ASSERT_TRUE(View()->header()->rewards());
+  auto* banner = View()->header()->rewards()->FindComponent<RewardsBanner>();
+  ASSERT_TRUE(banner);
+  ASSERT_EQ(banner->buttonSettings.size(), 7u);
+  auto shown = [&] {
+    int count = 0;
+    for (const auto& setting : banner->buttonSettings) count += setting.hint->isActiveInTree() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(shown(), 0);
+  ASSERT_TRUE(banner->pressCatcher());
+  EXPECT_FALSE(banner->pressCatcher()->isActiveInTree());
+
+  banner->buttonFor(BannerButtonType::Courtship)->Click();
+  ASSERT_TRUE(banner->currentHint());
+  EXPECT_EQ(banner->currentHint()->buttonType, BannerButtonType::Courtship);
+  EXPECT_TRUE(banner->currentHint()->hint->isActiveInTree());
+  EXPECT_TRUE(banner->pressCatcher()->isActiveInTree());
+  EXPECT_EQ(shown(), 1);
+  // Another kind swaps the hint; the same kind again keeps it.
+  banner->buttonFor(BannerButtonType::Weddings)->Click();
+  EXPECT_EQ(banner->currentHint()->buttonType, BannerButtonType::Weddings);
+  EXPECT_EQ(shown(), 1);
+  banner->buttonFor(BannerButtonType::Weddings)->Click();
+  EXPECT_TRUE(banner->currentHint()->hint->isActiveInTree());
+  EXPECT_EQ(shown(), 1);
+  // A press outside closes it.
+  banner->pressCatcherButton()->Click();
+  EXPECT_EQ(shown(), 0);
+  EXPECT_FALSE(banner->pressCatcher()->isActiveInTree());
+  // A hint without its picture's data hides the picture.
+  banner->buttonFor(BannerButtonType::Photo)->Click();
+  auto* graphic = banner->buttonSettings.front().hint->FindComponent<HintWithGraphic>();
+  ASSERT_TRUE(graphic);
+  ASSERT_TRUE(graphic->skeletonGraphic);
+  EXPECT_FALSE(graphic->skeletonGraphic->sceneObject()->isActive());
 }
 
 TEST_F(AdvancedRelationsEndToEndTest, WithoutTheAdvancedRelationsTheScreenGoesStraightBack) {
