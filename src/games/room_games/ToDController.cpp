@@ -53,7 +53,10 @@ ToDController::ToDController()
 void ToDController::BindState() {
   _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
   _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
-  _state->onConnectReset = [this] { autoSubmitService.Clear(); };
+  _state->onConnectReset = [this] {
+    autoSubmitService.Clear();
+    soundProvider.Clear();
+  };
 }
 
 ToDController::~ToDController() {
@@ -93,6 +96,7 @@ void ToDController::Clear() {
   initialized = false;
   // A wait for the own answer never outlives the options it was started under.
   autoSubmitService.Clear();
+  soundProvider.Clear();
   _votingService->Clear();
   if (!_listening) return;
   BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
@@ -175,6 +179,7 @@ void ToDController::OnRoundSpinned(const ToDRoundSpinned& event) {
   if (DropsRoundEvent(event.roomId)) return;
   _state->SetupBaseInfo(event);
   if (_toDLoop) _toDLoop->OnRoundSpinned(event.roomId, event.roundId, event.toUserId);
+  soundProvider.PlayStartChoiceSound();
 }
 
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
@@ -189,6 +194,7 @@ void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
     _toDLoop->OnRoundChoiced(_state->choice, event.toUserId, event.roundId);
     _toDLoop->OnNotificationTodOpenRoom(_state->choice);
   }
+  soundProvider.PlayEndChoiceSound();
   CheckAutoSubmit();
 }
 
@@ -199,6 +205,7 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
   _state->SetupActivityContextData(context);
   if (_toDLoop) _toDLoop->OnRoundDoingEnd();
   autoSubmitService.OnExitState();
+  soundProvider.PlayEndRoundSound(context && context->isCompleted);
   if (context && _toDLoop) {
     const std::shared_ptr<ToDVoting> voting = GetVoting(*context, event.roundId);
     _toDLoop->OnTodChatMessage(context, voting, _state->canOwnUserVote());
