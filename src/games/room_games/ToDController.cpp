@@ -17,6 +17,8 @@
 #include "net/records/SendChatParameters.h"
 #include "data/player/IRoomPresence.h"
 #include "data/player/IUserInfoTutorial.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "ui/framework/Openers.h"
 
@@ -48,6 +50,8 @@ ToDController::ToDController()
   _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
   BindState();
   SetupNetService();
+  activityTrackingService.SetupDependencies([this] { return _playerStats ? _playerStats->sharedProfile().get() : nullptr; },
+                                            [this] { return _netService.get(); });
 }
 
 void ToDController::BindState() {
@@ -80,6 +84,7 @@ void ToDController::Initialize() {
   if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) socketDialogsService.Initialize(config->onlineCheckDlgShowDuration);
   matchingService.Initialize(_votingService.get());
   toDCompetitionService.Initialize();
+  activityTrackingService.Initialize();
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::AddEventsListener<ToDRoundSpinned>({this, &ToDController::OnRoundSpinned});
@@ -97,6 +102,7 @@ void ToDController::Clear() {
   // A wait for the own answer never outlives the options it was started under.
   autoSubmitService.Clear();
   soundProvider.Clear();
+  activityTrackingService.Clear();
   _votingService->Clear();
   if (!_listening) return;
   BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
@@ -111,6 +117,12 @@ void ToDController::Clear() {
   matchingService.Clear();
   toDCompetitionService.Clear();
   _listening = false;
+}
+
+// The signed-in player's profile changed: effects it now carries are tracked.
+void ToDController::OnProfileUpdated(const ShortProfile& data) {
+  (void)data;
+  if (initialized && isEnabled()) activityTrackingService.OnProfileUpdated();
 }
 
 void ToDController::ClearForLogout() {

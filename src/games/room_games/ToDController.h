@@ -8,6 +8,7 @@
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
 #include "games/room_games/ToDTutorialRoundService.h"
+#include "games/room_games/ToDActivityTrackingService.h"
 #include "games/room_games/ToDAutoSubmitService.h"
 #include "games/room_games/ToDSoundProvider.h"
 #include "games/room_games/ToDSocketDialogsService.h"
@@ -104,6 +105,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ToDCompetitionService toDCompetitionService;
   ToDAutoSubmitService autoSubmitService;
   ToDSoundProvider soundProvider;
+  ToDActivityTrackingService activityTrackingService;
+  void OnProfileUpdated(const ShortProfile& data) override;
   // The inactivity check, the strike warning and the votes' information the server asks for.
   ToDSocketDialogsService socketDialogsService{[this](bool isOnline) { SendOnlineCheck(isOnline); },
                                                [this] { return _room ? _room->OwnUserId() : uint64_t{0}; }};
