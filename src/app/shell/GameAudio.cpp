@@ -185,12 +185,22 @@ GameAudio::SoundTypes GameAudioSounds::TypeOf(UI::GameSound sound) {
     case UI::GameSound::carromChipsPocketed: return GameAudio::SoundTypes::carromChipsPocketed;
     case UI::GameSound::carromStrikerSliderMove: return GameAudio::SoundTypes::carromStrikerSliderMove;
     case UI::GameSound::carromFlyingCoins: return GameAudio::SoundTypes::carromFlyingCoins;
+    case UI::GameSound::todChoose: return GameAudio::SoundTypes::todChoose;
+    case UI::GameSound::todDontChoose: return GameAudio::SoundTypes::todDontChoose;
+    case UI::GameSound::todEndTimer: return GameAudio::SoundTypes::todEndTimer;
+    case UI::GameSound::todCompleteTask: return GameAudio::SoundTypes::todCompleteTask;
+    case UI::GameSound::todCompleteTaskOther: return GameAudio::SoundTypes::todCompleteTaskOther;
+    case UI::GameSound::todIncompleteTask: return GameAudio::SoundTypes::todIncompleteTask;
   }
   return GameAudio::SoundTypes::beat;
 }
 
 void GameAudioSounds::PlaySound(UI::GameSound sound) {
   if (GameAudio::hasInstance()) GameAudio::instance()->PlaySound(TypeOf(sound));
+}
+
+void GameAudioSounds::StopSound(UI::GameSound sound) {
+  if (GameAudio::hasInstance()) GameAudio::instance()->StopSound(TypeOf(sound));
 }
 
 }  // namespace Vorl::Audio

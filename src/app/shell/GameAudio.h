@@ -95,6 +95,7 @@ class GameAudioSounds : public UI::ISoundPlayer {
  public:
   static GameAudio::SoundTypes TypeOf(UI::GameSound sound);
   void PlaySound(UI::GameSound sound) override;
+  void StopSound(UI::GameSound sound) override;
 };
 
 }  // namespace Vorl::Audio

@@ -223,7 +223,8 @@ void WireLaterFeatures(Game& game) {
     energy->SetReminder({[](int64_t at) { VorlNotifications::CheckEnergyNotification(at); },
                          [] { VorlNotifications::ClearEnergyNotifications(); }});
   VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, static_cast<IRoomPresence*>(game.roomState),
-                          game.roomState ? &game.roomState->toDLoopContainer() : nullptr, player, userInfoTutorial);
+                          game.roomState ? &game.roomState->toDLoopContainer() : nullptr, player, userInfoTutorial,
+                          game.sounds.get());
   VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);
   VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, openers);

@@ -447,6 +447,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(toDController, toDLoop());
   VORL_HANDED(toDController, playerStats());
   VORL_HANDED(toDController, userInfoTutorialController());
+  VORL_HANDED(toDController, sounds());
   VORL_HANDED(mastersController, backendConnection());
   VORL_HANDED(mastersController, playerStats());
   VORL_HANDED(relationsService, relationsController());

@@ -17,6 +17,8 @@
 #include "net/records/SendChatParameters.h"
 #include "data/player/IRoomPresence.h"
 #include "data/player/IUserInfoTutorial.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "ui/framework/Openers.h"
 
@@ -48,12 +50,17 @@ ToDController::ToDController()
   _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
   BindState();
   SetupNetService();
+  activityTrackingService.SetupDependencies([this] { return _playerStats ? _playerStats->sharedProfile().get() : nullptr; },
+                                            [this] { return _netService.get(); });
 }
 
 void ToDController::BindState() {
   _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
   _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
-  _state->onConnectReset = [this] { autoSubmitService.Clear(); };
+  _state->onConnectReset = [this] {
+    autoSubmitService.Clear();
+    soundProvider.Clear();
+  };
 }
 
 ToDController::~ToDController() {
@@ -77,6 +84,7 @@ void ToDController::Initialize() {
   if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) socketDialogsService.Initialize(config->onlineCheckDlgShowDuration);
   matchingService.Initialize(_votingService.get());
   toDCompetitionService.Initialize();
+  activityTrackingService.Initialize();
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::AddEventsListener<ToDRoundSpinned>({this, &ToDController::OnRoundSpinned});
@@ -93,6 +101,8 @@ void ToDController::Clear() {
   initialized = false;
   // A wait for the own answer never outlives the options it was started under.
   autoSubmitService.Clear();
+  soundProvider.Clear();
+  activityTrackingService.Clear();
   _votingService->Clear();
   if (!_listening) return;
   BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
@@ -107,6 +117,12 @@ void ToDController::Clear() {
   matchingService.Clear();
   toDCompetitionService.Clear();
   _listening = false;
+}
+
+// The signed-in player's profile changed: effects it now carries are tracked.
+void ToDController::OnProfileUpdated(const ShortProfile& data) {
+  (void)data;
+  if (initialized && isEnabled()) activityTrackingService.OnProfileUpdated();
 }
 
 void ToDController::ClearForLogout() {
@@ -175,6 +191,7 @@ void ToDController::OnRoundSpinned(const ToDRoundSpinned& event) {
   if (DropsRoundEvent(event.roomId)) return;
   _state->SetupBaseInfo(event);
   if (_toDLoop) _toDLoop->OnRoundSpinned(event.roomId, event.roundId, event.toUserId);
+  soundProvider.PlayStartChoiceSound();
 }
 
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
@@ -189,6 +206,7 @@ void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
     _toDLoop->OnRoundChoiced(_state->choice, event.toUserId, event.roundId);
     _toDLoop->OnNotificationTodOpenRoom(_state->choice);
   }
+  soundProvider.PlayEndChoiceSound();
   CheckAutoSubmit();
 }
 
@@ -199,6 +217,7 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
   _state->SetupActivityContextData(context);
   if (_toDLoop) _toDLoop->OnRoundDoingEnd();
   autoSubmitService.OnExitState();
+  soundProvider.PlayEndRoundSound(context && context->isCompleted);
   if (context && _toDLoop) {
     const std::shared_ptr<ToDVoting> voting = GetVoting(*context, event.roundId);
     _toDLoop->OnTodChatMessage(context, voting, _state->canOwnUserVote());

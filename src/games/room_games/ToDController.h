@@ -8,7 +8,9 @@
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
 #include "games/room_games/ToDTutorialRoundService.h"
+#include "games/room_games/ToDActivityTrackingService.h"
 #include "games/room_games/ToDAutoSubmitService.h"
+#include "games/room_games/ToDSoundProvider.h"
 #include "games/room_games/ToDSocketDialogsService.h"
 #include "games/room_games/ToDMatchingService.h"
 #include <cstddef>
@@ -67,8 +69,11 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // `room` tells the seat's room and own id; `toDLoop` is the room's truth-or-dare loop, whose
   // chat listeners hear the finished tasks.
   void SetupDependencies(Network::BackendConnection* backendConnection, IRoomPresence* room, ToDLoopContainer* toDLoop,
-                         PlayerStats* playerStats, IUserInfoTutorial* userInfoTutorialController) {
+                         PlayerStats* playerStats, IUserInfoTutorial* userInfoTutorialController,
+                         UI::ISoundPlayer* sounds = nullptr) {
     _backendConnection = backendConnection;
+    _sounds = sounds;
+    soundProvider.SetupDependencies(_state.get(), sounds);
     _room = room;
     _toDLoop = toDLoop;
     _playerStats = playerStats;
@@ -78,6 +83,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   IRoomPresence* room() const { return _room; }
+  UI::ISoundPlayer* sounds() const { return _sounds; }
   ToDLoopContainer* toDLoop() const { return _toDLoop; }
   PlayerStats* playerStats() const { return _playerStats; }
   IUserInfoTutorial* userInfoTutorialController() const { return _userInfoTutorialController; }
@@ -98,6 +104,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   ToDTutorialRoundService tutorialRoundService;
   ToDCompetitionService toDCompetitionService;
   ToDAutoSubmitService autoSubmitService;
+  ToDSoundProvider soundProvider;
+  ToDActivityTrackingService activityTrackingService;
+  void OnProfileUpdated(const ShortProfile& data) override;
   // The inactivity check, the strike warning and the votes' information the server asks for.
   ToDSocketDialogsService socketDialogsService{[this](bool isOnline) { SendOnlineCheck(isOnline); },
                                                [this] { return _room ? _room->OwnUserId() : uint64_t{0}; }};
@@ -175,6 +184,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   IRoomPresence* _room = nullptr;
+  UI::ISoundPlayer* _sounds = nullptr;
   ToDLoopContainer* _toDLoop = nullptr;
   PlayerStats* _playerStats = nullptr;
   IUserInfoTutorial* _userInfoTutorialController = nullptr;

@@ -14,12 +14,20 @@ enum class GameSound {
   carromChipsPocketed,
   carromStrikerSliderMove,
   carromFlyingCoins,
+  todChoose,
+  todDontChoose,
+  todEndTimer,
+  todCompleteTask,
+  todCompleteTaskOther,
+  todIncompleteTask,
 };
 
 class ISoundPlayer {
  public:
   virtual ~ISoundPlayer() = default;
   virtual void PlaySound(GameSound sound) = 0;
+  // Stops the sound if it is playing; a player that only plays short sounds may ignore it.
+  virtual void StopSound(GameSound sound) { (void)sound; }
 };
 
 // Plays `sound` on `player`, if there is one.
