@@ -19,7 +19,7 @@ Rectangle {
         objectName: "_seat" + seat + "Button"
         property var components: ["Button"]
         signal clicked()
-        width: 150; height: 150; radius: 18
+        width: 118; height: 92; radius: 14
         color: "#33ffffff"
         MouseArea { anchors.fill: parent; onClicked: seatRoot.clicked() }
         VText {
@@ -38,16 +38,17 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 }
-            color: Theme.textOnDark; text: ""
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+            color: Theme.textOnDark; font.pixelSize: Theme.fontSmall; text: ""
         }
         VText {
             objectName: "_seat" + seatRoot.seat + "Answer"
             width: parent.width - 12
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            maximumLineCount: 2
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 66 }
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 46 }
             color: "#dfe6e9"; font.pixelSize: Theme.fontSmall; text: ""
         }
         VText {
@@ -59,7 +60,7 @@ Rectangle {
             objectName: "_seat" + seatRoot.seat + "VoteButton"
             property var components: ["Button"]
             signal clicked()
-            width: 84; height: 36; radius: 18
+            width: 64; height: 28; radius: 14
             color: "#d9385e"
             anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
             VText { anchors.centerIn: parent; text: "Vote"; color: "white"; font.bold: true }
@@ -87,15 +88,15 @@ Rectangle {
     Column {
         id: info
         spacing: 4
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
         VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
         VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
         VText { objectName: "_timerText"; anchors.horizontalCenter: parent.horizontalCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
     }
     Grid {
         id: topSeats
-        columns: 3; spacing: 12
-        anchors { horizontalCenter: parent.horizontalCenter; top: info.bottom; topMargin: 24 }
+        columns: 3; spacing: 8
+        anchors { horizontalCenter: parent.horizontalCenter; top: info.bottom; topMargin: 10 }
         SpySeat { seat: 0 }
         SpySeat { seat: 1 }
         SpySeat { seat: 2 }
@@ -105,8 +106,8 @@ Rectangle {
     }
     Item {
         objectName: "_centralZone"
-        width: parent.width; height: 150
-        anchors { top: topSeats.bottom; topMargin: 12 }
+        width: parent.width; height: 90
+        anchors { top: topSeats.bottom; topMargin: 4 }
         Item {
             objectName: "_buttonsPanel"
             anchors.fill: parent
@@ -122,8 +123,8 @@ Rectangle {
         }
     }
     Grid {
-        columns: 3; spacing: 12
-        anchors { horizontalCenter: parent.horizontalCenter; top: topSeats.bottom; topMargin: 174 }
+        columns: 3; spacing: 8
+        anchors { horizontalCenter: parent.horizontalCenter; top: topSeats.bottom; topMargin: 98 }
         SpySeat { seat: 6 }
         SpySeat { seat: 7 }
         SpySeat { seat: 8 }
