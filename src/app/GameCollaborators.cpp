@@ -7,6 +7,7 @@
 #include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "games/room_games/SpyRoomCollaborators.h"
 #include "shop/payments/MobilePayments.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
@@ -17,7 +18,10 @@
 #include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"
 #include "room/game/RoomState.h"
+#include "room/game/RoomController.h"
 #include "room/game/tutorial/TutorialRoomController.h"
+#include "games/room_games/SpyController.h"
+#include "games/room_games/SpyStatusChecker.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "social/messages/MessagesController.h"
@@ -283,7 +287,14 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.periodicalRewards = game.miniGamesPeriodicalRewardsController.get();
   record.storePurchase = game.mobilePayments.get();
   record.playerStats = game.playerStats;
+  record.spyStatusChecker = game.spyStatusChecker.get();
   record.sounds = game.miniGamesController ? game.miniGamesController->sounds() : nullptr;
+}
+
+void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.spyController = game.spyController.get();
+  record.roomEntrance = game.roomController.get();
 }
 
 void Fill(StoryCollaborators& record, const Game& game) {
@@ -333,6 +344,8 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(VoiceRoomsCollaborators)) return Answer<VoiceRoomsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(MiniGames::MiniGamesCollaborators))
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(RoomGames::SpyRoomCollaborators))
+    return Answer<RoomGames::SpyRoomCollaborators>(*this, _collaboratorRecords);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/games/SpyGameDialogs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/utils/log/Logg.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/ShortProfile.h"
 #include "platform/Vibration.h"
+#include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -17,6 +19,7 @@ namespace Vorl::FeatureDialogs {
 VORL_DIALOG_RESOURCE(SpyAnswerDialog, "SpyAnswerDlg", SpyAnswerDialogView)
 VORL_DIALOG_RESOURCE(SpyRoundEndDialog, "SpyRoundEndDlg", SpyRoundEndDialogView)
 VORL_DIALOG_RESOURCE(SpyGameEndDialog, "SpyGameEndDlg", SpyGameEndDialogView)
+VORL_DIALOG_RESOURCE(SpyGameLimitDialog, "SpyGameLimitDlg", SpyGameLimitDialogView)
 
 namespace {
 std::string SpyDialogText(const std::string& key, const std::string& fallback) {
@@ -160,6 +163,50 @@ void SpyGameEndDialogView::Update() {
   if (_closesIn <= 0) Hide();
 }
 
+// ---- The ban
+
+std::string SpyGameLimitDialog::TimeLeftText(int64_t seconds) {
+  seconds = std::max<int64_t>(0, seconds);
+  const int64_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+  auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return h > 0 ? std::to_string(h) + ":" + two(m) + ":" + two(s) : std::to_string(m) + ":" + two(s);
+}
+
+void SpyGameLimitDialogView::Fill(const SpyGameLimitDialogParameters& parameters) {
+  _unbanTime = parameters.unbanTime;
+  _now = parameters.now;
+  ShowTimeLeft();
+}
+
+uint64_t SpyGameLimitDialogView::Now() const {
+  if (_now) return _now();
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return now > 0 ? static_cast<uint64_t>(now) : 0;
+}
+
+void SpyGameLimitDialogView::ShowTimeLeft() {
+  const int64_t left = static_cast<int64_t>(_unbanTime) - static_cast<int64_t>(Now());
+  _timer->SetText(SpyGameLimitDialog::TimeLeftText(left));
+}
+
+void SpyGameLimitDialogView::Update() {
+  UI::AnimatedAppearDialogView<SpyGameLimitDialog>::Update();
+  if (!sceneObject()->isActiveInTree() || _unbanTime == 0) return;
+  ShowTimeLeft();
+  // The ban is over: nothing more to wait for.
+  if (Now() >= _unbanTime) {
+    _unbanTime = 0;
+    Hide();
+  }
+}
+
+void SpyGameLimitDialogView::OnOkButtonPressed() {
+  UI::FrameworkStatistics::Send("click_button", "OkButton", "");
+  Hide();
+}
+
+std::string SpyGameLimitDialogView::timerShown() const { return _timer->text(); }
+
 namespace {
 std::vector<Config::SpySlotInfo> SpyDialogSamplePlayers() {
   auto card = [](uint64_t id, const char* name) {
@@ -179,6 +226,7 @@ VORL_GALLERY_SAMPLE(SpyAnswerDialog, "default", [] {
 VORL_GALLERY_SAMPLE(SpyRoundEndDialog, "draw", [] {
   return std::any(SpyRoundEndDialogParameters{Config::SpyRoundEndState::Draw, 2, SpyDialogSamplePlayers(), 2});
 })
+VORL_GALLERY_SAMPLE(SpyGameLimitDialog, "default", [] { return std::any(SpyGameLimitDialogParameters{1000 + 3723, [] { return uint64_t{1000}; }}); })
 VORL_GALLERY_SAMPLE(SpyGameEndDialog, "default", [] {
   return std::any(SpyGameEndDialogParameters{Config::SpyGameEndState::FreemanWin, SpyDialogSamplePlayers(), 40, 2});
 })

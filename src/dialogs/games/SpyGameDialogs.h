@@ -122,4 +122,39 @@ class SpyGameEndDialogView : public UI::AnimatedAppearDialogView<SpyGameEndDialo
   double _closesIn = 0;
 };
 
+// The player is barred from the spy game until `unbanTime` (Unix seconds); the dialog counts
+// down to it and closes by itself then, or by ok.
+struct SpyGameLimitDialogParameters {
+  uint64_t unbanTime = 0;
+  // The device clock in Unix seconds the ban is measured on; none: the system clock.
+  uint64_t (*now)() = nullptr;
+};
+
+class SpyGameLimitDialogView;
+
+class SpyGameLimitDialog : public UI::ADialogWith<SpyGameLimitDialogParameters, SpyGameLimitDialogView> {
+ public:
+  VORL_UI_MODEL(SpyGameLimitDialog)
+  using ShowParameters = SpyGameLimitDialogParameters;
+  bool queued() const override { return false; }
+  // "1:02:03", "4:05": what is left of `seconds`.
+  static std::string TimeLeftText(int64_t seconds);
+};
+
+class SpyGameLimitDialogView : public UI::AnimatedAppearDialogView<SpyGameLimitDialog> {
+ public:
+  void Fill(const SpyGameLimitDialogParameters& parameters);
+  void Update() override;
+  void OnOkButtonPressed();
+  std::string timerShown() const;
+
+ private:
+  void ShowTimeLeft();
+  VORL_PART(engine::Text, _timer);
+  VORL_BUTTON(_okButton, OnOkButtonPressed());
+  uint64_t Now() const;
+  uint64_t _unbanTime = 0;
+  uint64_t (*_now)() = nullptr;
+};
+
 }  // namespace Vorl::FeatureDialogs

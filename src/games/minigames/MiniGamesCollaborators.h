@@ -11,6 +11,7 @@ class IStorePurchase;
 class MiniGamesController;
 class MiniGamesPeriodicalRewardsController;
 class PlayerStats;
+class SpyStatusChecker;
 }  // namespace Vorl
 namespace Vorl::Network {
 class BackendConnection;
@@ -33,6 +34,8 @@ struct MiniGamesCollaborators {
   MiniGamesController* miniGames = nullptr;
   MiniGamesPeriodicalRewardsController* periodicalRewards = nullptr;
   PlayerStats* playerStats = nullptr;
+  // Whether the player is barred from the spy game.
+  SpyStatusChecker* spyStatusChecker = nullptr;
   // The app's purchase facade: the token shop buys through it.
   IStorePurchase* storePurchase = nullptr;
   // The app's sounds, as handed to the mini-games controller; none leaves the screens silent.

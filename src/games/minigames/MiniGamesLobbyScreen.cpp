@@ -19,6 +19,8 @@
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/MiniGameScreens.h"
 #include "games/minigames/WebGameScreen.h"
+#include "dialogs/games/SpyGameDialogs.h"
+#include "games/room_games/SpyStatusChecker.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
@@ -132,7 +134,18 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
     GoToWebGameScreen(gameType);
     return;
   }
-  if (gameType == "spyfall" && IsAppWithSpyGame()) OpenSpyRoom();
+  if (gameType == "spyfall" && IsAppWithSpyGame()) {
+    // A player barred from the game learns until when, and stays in the lobby.
+    const auto* app = MiniGamesCollaborators::Of(_links);
+    const SpyStatusChecker* ban = app && !app->lifetime.expired() ? app->spyStatusChecker : nullptr;
+    if (ban && ban->IsBanned()) {
+      if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+        ui->ShowDialogImmediately<FeatureDialogs::SpyGameLimitDialog>(
+            FeatureDialogs::SpyGameLimitDialogParameters{ban->unbanTime, SpyStatusChecker::deviceSeconds});
+      return;
+    }
+    OpenSpyRoom();
+  }
 }
 
 bool MiniGamesLobbyScreen::IsAppWithSpyGame() {

@@ -154,12 +154,13 @@ bool SpyController::IsRoomCorrect(int roomId) const { return _room && roomId != 
 
 // ---- The player's moves
 
-void SpyController::ReadySend() {
-  CoroutinesHost::StartCoroutine(_netService->SendReady(SpyFreshState<Network::SpyUserReadyResponse>(), true));
-}
+void SpyController::ReadySend() { SendReady(true, nullptr, nullptr); }
 
-void SpyController::CancelSend() {
-  CoroutinesHost::StartCoroutine(_netService->SendReady(SpyFreshState<Network::SpyUserReadyResponse>(), false));
+void SpyController::CancelSend() { SendReady(false, nullptr, nullptr); }
+
+void SpyController::SendReady(bool ready, std::function<void()> onCompleted, std::function<void(const std::string&)> onError) {
+  auto state = SpyFreshState<Network::SpyUserReadyResponse>();
+  CoroutinesHost::StartCoroutine(SpyAwaitRequest(_life, _netService->SendReady(state, ready), state, std::move(onCompleted), std::move(onError)));
 }
 
 void SpyController::SendAnswer(const std::string& answer, std::function<void()> onCompleted,

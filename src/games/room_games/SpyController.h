@@ -85,6 +85,8 @@ class SpyController : public Network::AChannelConnection {
   // The player's moves; the server's pushes carry the outcome.
   void ReadySend();
   void CancelSend();
+  // Readiness declared (true) or withdrawn, with the server's answer.
+  void SendReady(bool ready, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
   void SendAnswer(const std::string& answer, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
   // Once the server took the vote, the own entry is marked as having voted.
   void SendVote(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onError);

@@ -1,5 +1,7 @@
 #include "room/game/IRoomController.h"
 
+#include "room/game/RoomState.h"
+
 namespace Vorl {
 
 engine::Routine IRoomController::InitializeRoom(State, bool, RoomPlayTypeEnum) { co_return; }
@@ -9,6 +11,18 @@ engine::Routine IRoomController::ChangeRoom(State, bool, bool, RoomPlayTypeEnum)
 engine::Routine IRoomController::JoinFriend(State, uint64_t) { co_return; }
 engine::Routine IRoomController::RemoveFromQueue(State) { co_return; }
 engine::Routine IRoomController::ExitRoom(State, bool, RoomExitReasonType) { co_return; }
+engine::Routine IRoomController::EnterGameRoom(State state, RoomPlayTypeEnum playType) {
+  return InitializeRoom(std::move(state), false, playType);
+}
+engine::Routine IRoomController::LeaveGameRoom(State state, bool now) {
+  return ExitRoom(std::move(state), now, RoomExitReasonType::Default);
+}
+void IRoomController::AddRoomTransportListener(IRoomTransportEvents* listener) {
+  if (_roomState) _roomState->AddTransportEventsDelegate(listener);
+}
+void IRoomController::RemoveRoomTransportListener(IRoomTransportEvents* listener) {
+  if (_roomState) _roomState->RemoveTransportEventsDelegate(listener);
+}
 engine::Routine IRoomController::SendChat(SendChatParameters) { co_return; }
 engine::Routine IRoomController::InitializeChat(State) { co_return; }
 // A room that does not send a paid action fails it, so the caller's undo gives its price back:

@@ -11,6 +11,7 @@
 #include "net/backend/ServerRecords.h"
 #include "net/records/GiftPackRecords.h"
 #include "data/player/IProfileUpdateListener.h"
+#include "data/player/IRoomEntrance.h"
 #include "engine/loop/Routine.h"
 #include "net/backend/SocketMessages.h"
 #include "net/records/RoomStateRecords.h"
@@ -41,7 +42,7 @@ struct RoomChatQuiz;
 struct RoomChatTopic;
 }  // namespace Network::Events
 
-class IRoomController : public IProfileUpdateListener {
+class IRoomController : public IProfileUpdateListener, public IRoomEntrance {
  public:
   using State = Merovint::Utils::ProgressStatePtr;
   using RoomExitReasonType = Network::RoomExitReasonType;
@@ -89,6 +90,13 @@ class IRoomController : public IProfileUpdateListener {
   virtual void OnQuizChatMessage(const Network::Events::RoomChatQuiz&) {}
   virtual void OnTopicChatMessage(const Network::Events::RoomChatTopic&) {}
   virtual void OnShortProfileUpdated(const ShortProfile&) {}
+
+  // A game's own room screen: the same routines, the room state's transport listeners.
+  engine::Routine EnterGameRoom(State state, RoomPlayTypeEnum playType) override;
+  engine::Routine LeaveGameRoom(State state, bool now) override;
+  void ResumeGameRoom() override { ResumeRoom(); }
+  void AddRoomTransportListener(IRoomTransportEvents* listener) override;
+  void RemoveRoomTransportListener(IRoomTransportEvents* listener) override;
 
   RoomState* roomState() const { return _roomState; }
 

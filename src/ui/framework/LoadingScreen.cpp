@@ -61,6 +61,12 @@ void LoadingScreen::OnCreated() {
   sceneObject()->SetActive(false);
 }
 
+void LoadingScreen::RunBehind(Merovint::Utils::AsyncTaskPtr task, bool showProgress) {
+  auto* loading = hasInstance() ? instance() : engine::Scene::FindFirstOfType<LoadingScreen>(true);
+  if (loading) loading->Show(std::move(task), showProgress, false);
+  else task->Start();
+}
+
 void LoadingScreen::Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, bool showHelp) {
   // Pictures stored meanwhile are compressed first: the cover hides the cost.
   RemoteTextureCache::AllowSlowOperations = true;

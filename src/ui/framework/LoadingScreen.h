@@ -29,6 +29,8 @@ class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen>,
   // Shows the screen; with a task, starts it appearTime seconds later (callers hand it over
   // unstarted). Without one the screen stays until Hide.
   void Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, bool showHelp);
+  // The task under the loading screen, which starts it; without one in the scene it starts at once.
+  static void RunBehind(Merovint::Utils::AsyncTaskPtr task, bool showProgress);
   // Starts the fade-out. Harmless when already hidden.
   void Hide();
   void SetHelpTexts(std::vector<Vorl::Network::HelpTexts> helpTexts, bool showImmediate);

@@ -1,0 +1,135 @@
+import QtQuick
+import "../../Common"
+
+// The spy game's table: twelve seats in two rows of six around the central zone (ready and
+// cancel, or the player's word), the stage texts with their countdown above, the exit button.
+Rectangle {
+    id: screen
+    property var components: ["SpyRoomScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#2b2350" }
+        GradientStop { position: 1; color: "#120e26" }
+    }
+    MouseArea { anchors.fill: parent }
+
+    component SpySeat: Rectangle {
+        id: seatRoot
+        property int seat: 0
+        objectName: "_seat" + seat + "Button"
+        property var components: ["Button"]
+        signal clicked()
+        width: 118; height: 92; radius: 14
+        color: "#33ffffff"
+        MouseArea { anchors.fill: parent; onClicked: seatRoot.clicked() }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Number"
+            anchors { left: parent.left; top: parent.top; margins: 6 }
+            color: "#f6e58d"; font.bold: true; text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Status"
+            anchors { right: parent.right; top: parent.top; margins: 6 }
+            color: "white"; text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Name"
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+            color: Theme.textOnDark; font.pixelSize: Theme.fontSmall; text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Answer"
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 46 }
+            color: "#dfe6e9"; font.pixelSize: Theme.fontSmall; text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Votes"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+            color: "#ff7675"; text: ""
+        }
+        Rectangle {
+            objectName: "_seat" + seatRoot.seat + "VoteButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 64; height: 28; radius: 14
+            color: "#d9385e"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+            VText { anchors.centerIn: parent; text: "Vote"; color: "white"; font.bold: true }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+
+    Rectangle {
+        objectName: "_exitButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        VText { anchors.centerIn: parent; text: "✕"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    VText {
+        text: "Spy"
+        color: Theme.textOnDark
+        wrapMode: Text.NoWrap
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacing + 12 }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    Column {
+        id: info
+        spacing: 4
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
+        VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
+        VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
+        VText { objectName: "_timerText"; anchors.horizontalCenter: parent.horizontalCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
+    }
+    Grid {
+        id: topSeats
+        columns: 3; spacing: 8
+        anchors { horizontalCenter: parent.horizontalCenter; top: info.bottom; topMargin: 10 }
+        SpySeat { seat: 0 }
+        SpySeat { seat: 1 }
+        SpySeat { seat: 2 }
+        SpySeat { seat: 3 }
+        SpySeat { seat: 4 }
+        SpySeat { seat: 5 }
+    }
+    Item {
+        objectName: "_centralZone"
+        width: parent.width; height: 90
+        anchors { top: topSeats.bottom; topMargin: 4 }
+        Item {
+            objectName: "_buttonsPanel"
+            anchors.fill: parent
+            PillButton { objectName: "_readyButton"; text: "Ready"; anchors.centerIn: parent }
+            PillButton { objectName: "_cancelButton"; text: "Cancel"; baseColor: "#d9385e"; edgeColor: "#a02040"; anchors.centerIn: parent }
+        }
+        Column {
+            objectName: "_singleInfoPanel"
+            anchors.centerIn: parent
+            spacing: 4
+            VText { objectName: "_singleStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
+            VText { objectName: "_singleInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
+        }
+    }
+    Grid {
+        columns: 3; spacing: 8
+        anchors { horizontalCenter: parent.horizontalCenter; top: topSeats.bottom; topMargin: 98 }
+        SpySeat { seat: 6 }
+        SpySeat { seat: 7 }
+        SpySeat { seat: 8 }
+        SpySeat { seat: 9 }
+        SpySeat { seat: 10 }
+        SpySeat { seat: 11 }
+    }
+}

@@ -1,0 +1,195 @@
+#pragma once
+// The full screen a spy game is played on: twelve seats, the central zone with ready and cancel
+// or the player's word, the stage texts with their countdown, and the exit. The model enters the
+// room (or resumes it when shown again for the same room) through the room controller's
+// IRoomEntrance and leaves it again; leaving mid-round asks first. Everything shown of the game is
+// read from the spy controller's state after each stage or player event.
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/RoomListeners.h"
+#include "games/room_games/PartyLoopContainers.h"
+#include "ui/framework/Framework.h"
+#include "ui/framework/RoomShowParameter.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class IRoomEntrance;
+class SpyController;
+}  // namespace Vorl
+
+namespace Vorl::RoomGames {
+
+// One seat: the player's number, name, role or status, answer and the vote button.
+class SpyPlayerSlot {
+ public:
+  // The seat's parts are the layout's "_seat{index}…" objects.
+  void Bind(const engine::TemplateParts& parts, int index);
+  void Initialize(const SpyGameUser* user, uint64_t ownUserId);
+  void Reset();
+  void SetupAnswer(const std::string& answer, bool answering);
+  void DisableAnswer();
+  void VoteButtonSetActive(bool active);
+  void SetupVotes(int count, bool canSee);
+  // −1 without a player.
+  int slotPosition() const { return _userId ? _slotNumber : -1; }
+  uint64_t userId() const { return _userId; }
+  engine::Button* voteButton() const { return _voteButton; }
+  engine::Button* seatButton() const { return _seatButton; }
+  std::string nameShown() const;
+  std::string answerShown() const;
+  bool voteButtonShown() const;
+
+ private:
+  engine::Text* _number = nullptr;
+  engine::Text* _name = nullptr;
+  engine::Text* _status = nullptr;
+  engine::Text* _answer = nullptr;
+  engine::Text* _votes = nullptr;
+  engine::Button* _voteButton = nullptr;
+  engine::Button* _seatButton = nullptr;
+  int _slotNumber = -1;
+  uint64_t _userId = 0;
+};
+
+// Ready and cancel, or the player's word.
+class SpyCentralZone : public UI::DeclaredParts {
+ public:
+  void SetupButtons(bool isReady);
+  void SetupWordInfo(const std::string& word);
+  void SetupShortStartRound();
+  void Hide();
+  bool readyShown() const;
+  bool cancelShown() const;
+  engine::Button* readyButton() const { return _readyButton; }
+  engine::Button* cancelButton() const { return _cancelButton; }
+
+ private:
+  void SetButtons(bool shown, bool isReady);
+  VORL_PART(engine::SceneObject, _centralZone);
+  VORL_PART(engine::SceneObject, _buttonsPanel);
+  VORL_PART(engine::Button, _readyButton);
+  VORL_PART(engine::Button, _cancelButton);
+  VORL_PART(engine::SceneObject, _singleInfoPanel);
+  VORL_PART(engine::Text, _singleStatusText);
+  VORL_PART(engine::Text, _singleInfoText);
+};
+
+class SpyRoomScreenView;
+
+class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView> {
+ public:
+  VORL_UI_MODEL(SpyRoomScreen)
+  static constexpr const char* fromRoom = "fromSpyRoom";
+
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  void OnUnload() override;
+
+  void EnterRoom();
+  void OnRoomExit();
+  // Asks first while a round runs.
+  void OnExitRoomPressed();
+  void ExitRoom();
+  // Readiness declared or withdrawn: the statistic, then the request.
+  void ReadySend(std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
+  void CancelSend(std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
+
+  SpyController* spyController() const;
+  IRoomEntrance* roomEntrance() const;
+  int previousRoomId = -1;
+  IRoomEntrance* currentRoomController = nullptr;
+  // How often the room was entered and resumed on this screen.
+  int enterCount = 0;
+  int resumeCount = 0;
+  int leaveConfirmations = 0;
+
+ private:
+  void RegisterListeners();
+  void RemoveListeners();
+  engine::Routine ExitRoutine(UI::ProgressStatePtr state);
+  bool _listening = false;
+  IRoomEntrance* _listenedEntrance = nullptr;
+  SpyLoopContainer* _listenedLoop = nullptr;
+};
+
+// The view's listener of the spy game: each stage and player event shows the state again.
+class SpyLoopPanel : public ISpyLoopEvents, public ISpyUserEvents {
+ public:
+  explicit SpyLoopPanel(SpyRoomScreenView& view) : _view(view) {}
+  void OnConnected() override;
+  void OnWaiting() override;
+  void OnReady() override;
+  void OnRoundStarted() override;
+  void OnAnswerRound() override;
+  void OnVotingRound() override;
+  void OnShortAnswerRound() override;
+  void OnVoteResultRound() override;
+  void OnShortVotingRound() override;
+  void OnGameEnd() override;
+  void OnUserReadyStatus(const Config::SpySlotInfo& slotInfo) override;
+  void OnUserVoted(const Config::SpySlotInfo& userChosen, const Config::SpySlotInfo& userKiller,
+                   const std::vector<Config::SpySlotInfo>& userVoted) override;
+  void OnUserAnswered(const Network::Events::SpyUserAnswer& userAnswer) override;
+  void OnSpyUpdateSlotInfo(const Config::SpySlotInfo& slotInfo, bool isGameEnd, Config::SpyGameEndState gameEndState) override;
+
+ private:
+  SpyRoomScreenView& _view;
+};
+
+class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTransportEvents {
+ public:
+  static constexpr size_t kSeatCount = 12;
+  SpyRoomScreenView();
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Update() override;
+
+  // Shows the game as the state holds it; none shows the empty table.
+  void ShowState(const SpyGameState* state);
+  void Refresh();
+  void SetupTimer(int seconds);
+
+  void OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int timeoutChance, int timeoutSpinning, int timeoutAnswer,
+                   int timeoutAfterAnswer, int bottleId, bool isResuming, const std::string& roomLabel, int roomPlayType) override;
+  void OnRoomExit() override;
+  void OnUserEnter(int position, const std::shared_ptr<Player>& player) override;
+  void OnUserExit(int position, const std::shared_ptr<Player>& player) override;
+
+  // The seat of that index; none out of range.
+  SpyPlayerSlot* SlotAt(int index);
+  SpyPlayerSlot* SlotOf(uint64_t userId);
+  const std::array<SpyPlayerSlot, kSeatCount>& playerSlots() const { return _playerSlots; }
+  SpyCentralZone& centralZone() { return _centralZone; }
+  SpyLoopPanel& loopPanel() { return _loopPanel; }
+  std::string stageStatusShown() const;
+  std::string stageInfoShown() const;
+  std::string timerShown() const;
+
+ private:
+  void OnVotePressed(size_t index);
+  void OnReadinessPressed(bool ready);
+  void SetInfo(const std::string& status, const std::string& info);
+  const SpyGameState* GameState() const;
+  std::array<SpyPlayerSlot, kSeatCount> _playerSlots;
+  SpyCentralZone _centralZone;
+  SpyLoopPanel _loopPanel{*this};
+  VORL_PART(engine::Text, _stageStatusText);
+  VORL_PART(engine::Text, _stageInfoText);
+  VORL_PART(engine::Text, _timerText);
+  VORL_BUTTON(_exitButton, OnExitPressed());
+  void OnExitPressed();
+  double _secondsLeft = 0;
+  int _shownSeconds = -1;
+};
+
+}  // namespace Vorl::RoomGames
