@@ -112,6 +112,24 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
   std::string CoinSku(size_t i) const { return packs.at(i).value("sku", ""); }
   long long CoinsOf(const std::string& sku) const { return payments->coinsBySku.at(sku); }
 
+  // The triple offer the lobby opens by itself after the value offer, which the player closes
+  // each time it shows; none when it does not open.
+  Vorl::FeatureDialogs::TripleOfferDialogView* OpenTripleOffer() {
+    using Vorl::FeatureDialogs::TripleOfferDialog;
+    const bool shown = StepUntil(
+        [&] {
+          if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
+            if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
+          return Shown<TripleOfferDialog>() != nullptr;
+        },
+        1500);
+    return shown ? ViewOf<Vorl::FeatureDialogs::TripleOfferDialogView>(Shown<TripleOfferDialog>()) : nullptr;
+  }
+  // The server keeps the triple offer's last step locked until it credited the paid one.
+  void LinkTripleOfferToPayments() {
+    offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
+  }
+
   std::shared_ptr<sandbox::OffersWorld> offers;
   nlohmann::ordered_json snapshot;
   nlohmann::json packs;
@@ -362,24 +380,14 @@ TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersChe
 // ends and the dialog closes. The coins shown are the server's; the chances are mirrored once.
 TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilTheOfferEnds) {
   sandbox::AddOffersToOptions(snapshot, *offers);
-  // The server keeps the last step locked until it credited the paid one.
-  offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
+  LinkTripleOfferToPayments();
   StartInLobby();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::TripleOfferDialog;
-  using Vorl::FeatureDialogs::TripleOfferDialogView;
   // The value offer opens by itself first; the player closes it (each time it shows) and the
   // triple offer follows.
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
-          if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
-        return Shown<TripleOfferDialog>() != nullptr;
-      },
-      1500))
-      << "the offer opened by itself; " << Dialogs();
-  auto* view = ViewOf<TripleOfferDialogView>(Shown<TripleOfferDialog>());
-  ASSERT_TRUE(view);
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << "the offer opened by itself; " << Dialogs();
   const auto items = view->offerItems();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0]->buttonText()->text(), "Free!");
@@ -425,22 +433,13 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilThe
 // once by the server, and the step counts as received all the same.
 TEST_F(OfferDialogsEndToEndTest, TheTripleOffersRefusedClaimAndAPurchaseThatOutlivesTheDialog) {
   sandbox::AddOffersToOptions(snapshot, *offers);
-  offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
+  LinkTripleOfferToPayments();
   offers->tripleFreePieces["piece_1"] = false;
   StartInLobby();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::TripleOfferDialog;
-  using Vorl::FeatureDialogs::TripleOfferDialogView;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
-          if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
-        return Shown<TripleOfferDialog>() != nullptr;
-      },
-      1500))
-      << Dialogs();
-  auto* view = ViewOf<TripleOfferDialogView>(Shown<TripleOfferDialog>());
-  ASSERT_TRUE(view);
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << Dialogs();
   const auto items = view->offerItems();
   ASSERT_EQ(items.size(), 3u);
   const char* claim = "api/datingRoutes/getTripleOfferContent";
@@ -485,20 +484,11 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersRefusedClaimAndAPurchaseThatOutl
 // duplicate: it was credited, so the step is received and nothing is credited twice.
 TEST_F(OfferDialogsEndToEndTest, TheTripleOffersPurchaseTheServerCallsADuplicateIsReceived) {
   sandbox::AddOffersToOptions(snapshot, *offers);
-  offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
+  LinkTripleOfferToPayments();
   StartInLobby();
   using Vorl::FeatureDialogs::TripleOfferDialog;
-  using Vorl::FeatureDialogs::TripleOfferDialogView;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
-          if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
-        return Shown<TripleOfferDialog>() != nullptr;
-      },
-      1500))
-      << Dialogs();
-  auto* view = ViewOf<TripleOfferDialogView>(Shown<TripleOfferDialog>());
-  ASSERT_TRUE(view);
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << Dialogs();
   const auto items = view->offerItems();
   ASSERT_EQ(items.size(), 3u);
   const long long coins = LobbyCoins();
