@@ -89,6 +89,7 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
           {{"sku", ""}, {"isFree", true}, {"isLocked", true}, {"photoPieceId", "piece_3"}, {"products", {{{"id", 3}, {"count", 5}, {"title", "Chances"}}}}}};
       world.tripleFreePieces["piece_1"] = true;
       world.tripleFreePieces["piece_3"] = true;
+      world.tripleLockedUntil["piece_3"] = paidSku;
     }
   }
 }
@@ -161,6 +162,9 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     const std::string piece = body.is_object() ? body.value("pieceId", "") : "";
     auto free = world->tripleFreePieces.find(piece);
     if (free == world->tripleFreePieces.end() || !free->second || world->tripleReceived.count(piece))
+      return Answer::Envelope(nlohmann::json{{"success", false}});
+    if (auto lock = world->tripleLockedUntil.find(piece);
+        lock != world->tripleLockedUntil.end() && world->tripleBought && !world->tripleBought(lock->second))
       return Answer::Envelope(nlohmann::json{{"success", false}});
     world->tripleReceived.insert(piece);
     return Answer::Envelope(nlohmann::json{{"success", true}});

@@ -13,6 +13,7 @@
 // "api/offers/set_free_coins_popup_closed".
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -75,6 +76,11 @@ struct OffersWorld {
   // Triple offer items by photo piece: free and not yet received ones may be claimed once.
   std::map<std::string, bool> tripleFreePieces;
   std::set<std::string> tripleReceived;
+  // Locked free items by photo piece and the product whose purchase unlocks them. The claim route
+  // refuses a locked item until `tripleBought` says its product was bought; a world that links no
+  // store (no `tripleBought`) leaves the lock to the client.
+  std::map<std::string, std::string> tripleLockedUntil;
+  std::function<bool(const std::string& sku)> tripleBought;
 
   // The wheel: the player's spins, the sectors (1..sectorCount), the server's next picks (a queue;
   // empty: random), the free spin (available now, else after the period).

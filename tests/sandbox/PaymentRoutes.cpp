@@ -60,6 +60,7 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* s
   if (world.creditedTokens.count(token)) return Refused(true);
   world.creditedTokens.insert(token);
   ++world.credits;
+  world.creditedSkus.insert(sku);
   if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku]);
   if (auto vip = world.vipSecondsBySku.find(sku); vip != world.vipSecondsBySku.end() && vip->second > 0)
     Answer::SetStatusSuperVipUntil(std::max(Answer::StatusSuperVipUntil(), QDateTime::currentSecsSinceEpoch()) + vip->second);

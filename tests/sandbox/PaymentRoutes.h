@@ -29,6 +29,8 @@ struct PaymentWorld {
   std::set<std::string> featureSkus;
   std::function<void(const std::string& sku, const nlohmann::json& request)> onCredited;
   std::set<std::string> creditedTokens;
+  // Every product credited, once per credit (the world's other routes may ask what was bought).
+  std::multiset<std::string> creditedSkus;
   // The next verifications answer 500 (a server error), one per request.
   int serverErrors = 0;
   // The next verifications credit and then lose their answer (the connection drops): the

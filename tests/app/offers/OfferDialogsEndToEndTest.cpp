@@ -12,6 +12,7 @@
 
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
+#include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "dialogs/shop/BankDialog.h"
@@ -110,6 +111,24 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
   uint64_t Owned(ProductType type) const { return initializer->game().playerStats->profile().GetProductsAmount(type); }
   std::string CoinSku(size_t i) const { return packs.at(i).value("sku", ""); }
   long long CoinsOf(const std::string& sku) const { return payments->coinsBySku.at(sku); }
+
+  // The triple offer the lobby opens by itself after the value offer, which the player closes
+  // each time it shows; none when it does not open.
+  Vorl::FeatureDialogs::TripleOfferDialogView* OpenTripleOffer() {
+    using Vorl::FeatureDialogs::TripleOfferDialog;
+    const bool shown = StepUntil(
+        [&] {
+          if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
+            if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
+          return Shown<TripleOfferDialog>() != nullptr;
+        },
+        1500);
+    return shown ? ViewOf<Vorl::FeatureDialogs::TripleOfferDialogView>(Shown<TripleOfferDialog>()) : nullptr;
+  }
+  // The server keeps the triple offer's last step locked until it credited the paid one.
+  void LinkTripleOfferToPayments() {
+    offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
+  }
 
   std::shared_ptr<sandbox::OffersWorld> offers;
   nlohmann::ordered_json snapshot;
@@ -361,22 +380,14 @@ TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersChe
 // ends and the dialog closes. The coins shown are the server's; the chances are mirrored once.
 TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilTheOfferEnds) {
   sandbox::AddOffersToOptions(snapshot, *offers);
+  LinkTripleOfferToPayments();
   StartInLobby();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::TripleOfferDialog;
-  using Vorl::FeatureDialogs::TripleOfferDialogView;
   // The value offer opens by itself first; the player closes it (each time it shows) and the
   // triple offer follows.
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (auto* value = Shown<Vorl::FeatureDialogs::ValueOffersDialog>())
-          if (auto* close = engine::TemplateParts(value->view()->sceneObject()).Find<engine::Button>("_closeButton")) close->Click();
-        return Shown<TripleOfferDialog>() != nullptr;
-      },
-      1500))
-      << "the offer opened by itself; " << Dialogs();
-  auto* view = ViewOf<TripleOfferDialogView>(Shown<TripleOfferDialog>());
-  ASSERT_TRUE(view);
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << "the offer opened by itself; " << Dialogs();
   const auto items = view->offerItems();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0]->buttonText()->text(), "Free!");
@@ -415,6 +426,80 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilThe
   EXPECT_EQ(Owned(ProductType::Chance), chances + 7);
   EXPECT_FALSE(game.tripleOfferController->isOfferEnabled());
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 60)) << "nothing credited locally";
+}
+
+// A claim the server refuses leaves its step unreceived and pressable again, with nothing
+// credited. A purchase whose verification is still on its way when the dialog closes is credited
+// once by the server, and the step counts as received all the same.
+TEST_F(OfferDialogsEndToEndTest, TheTripleOffersRefusedClaimAndAPurchaseThatOutlivesTheDialog) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  LinkTripleOfferToPayments();
+  offers->tripleFreePieces["piece_1"] = false;
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::TripleOfferDialog;
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  const auto items = view->offerItems();
+  ASSERT_EQ(items.size(), 3u);
+  const char* claim = "api/datingRoutes/getTripleOfferContent";
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+
+  items[0]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount(claim) == 1 && !view->busy(); }, 600));
+  Step(30);
+  EXPECT_TRUE(items[0]->contentPanel()->isActive()) << "a refused step stays as it was";
+  EXPECT_TRUE(items[0]->button()->interactable()) << "and may be pressed again";
+  EXPECT_EQ(Owned(ProductType::Chance), chances) << "nothing credited";
+  EXPECT_TRUE(offers->tripleReceived.empty());
+  EXPECT_NE(Shown<TripleOfferDialog>(), nullptr);
+  // The server holds the last step's lock until the paid step is bought, whatever a client claims.
+  bool lockedClaimFailed = false;
+  Vorl::Config::TripleOfferItem locked = items[2]->item();
+  game.tripleOfferController->GetOfferReward(locked, [] {}, [&](const std::string&) { lockedClaimFailed = true; });
+  ASSERT_TRUE(StepUntil([&] { return lockedClaimFailed; }, 600)) << "a locked step is refused";
+  EXPECT_EQ(offers->tripleReceived.count("piece_3"), 0u);
+
+  ASSERT_TRUE(StepUntil([&] { return !items[1]->buttonText()->text().empty() && items[1]->button()->interactable(); }, 300));
+  server.HoldAnswers("api/payment/googlePlay");
+  items[1]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 900)) << "the purchase waits on the server";
+  view->Hide();
+  ASSERT_TRUE(StepUntil([&] { return Shown<TripleOfferDialog>() == nullptr; }, 300)) << "the dialog closes meanwhile";
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900));
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 600)) << "the server's coins: " << LobbyCoins();
+  Step(60);
+  EXPECT_EQ(payments->credits, 1) << "credited once";
+  auto record = Vorl::GameConfig::instance()->tripleOfferConfig();
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->offers.size(), 3u);
+  EXPECT_TRUE(record->offers[1].isReceived) << "the bought step is received without its dialog";
+  EXPECT_FALSE(record->offers[2].isLocked) << "and the last step unlocked";
+  EXPECT_TRUE(game.tripleOfferController->isOfferEnabled()) << "two steps are left";
+}
+
+// A purchase whose accepted answer was lost is verified again and the server calls it a
+// duplicate: it was credited, so the step is received and nothing is credited twice.
+TEST_F(OfferDialogsEndToEndTest, TheTripleOffersPurchaseTheServerCallsADuplicateIsReceived) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  LinkTripleOfferToPayments();
+  StartInLobby();
+  using Vorl::FeatureDialogs::TripleOfferDialog;
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  const auto items = view->offerItems();
+  ASSERT_EQ(items.size(), 3u);
+  const long long coins = LobbyCoins();
+  ASSERT_TRUE(StepUntil([&] { return !items[1]->buttonText()->text().empty() && items[1]->button()->interactable(); }, 300));
+  payments->dropAfterCredit = 1;
+  items[1]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->verifications >= 2 && !view->busy(); }, 60 * 120)) << "verified again";
+  EXPECT_EQ(payments->credits, 1) << "credited once";
+  EXPECT_FALSE(items[1]->contentPanel()->isActive()) << "the step is received";
+  EXPECT_TRUE(items[2]->button()->interactable()) << "and the last one unlocked";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 600)) << "the server's coins: " << LobbyCoins();
 }
 
 }  // namespace
