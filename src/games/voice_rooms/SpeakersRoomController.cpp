@@ -1,5 +1,7 @@
 #include "games/voice_rooms/SpeakersRoomController.h"
 
+#include "analytics/LogKeys.h"
+#include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
@@ -52,8 +54,8 @@ SpeakersRoomController::~SpeakersRoomController() { UnsubscribeEvents(); }
 
 void SpeakersRoomController::SetupDependencies(Network::BackendConnection* backendConnection, VoiceRooms::IVoiceRoom* voiceRoom,
                                                PlayerStats* playerStats, VoiceGameController* voiceGameController,
-                                               PopupsController* popupsController,
-                                               InGameNotificationController* inGameNotificationController) {
+                                               ISpeakersRoomWatch* popupsController,
+                                               ISpeakersRoomToasts* inGameNotificationController) {
   _backendConnection = backendConnection;
   _voiceRoom = voiceRoom;
   _playerStats = playerStats;
@@ -90,6 +92,7 @@ void SpeakersRoomController::ClearForLogout() {
   Clear();
   ++_roomListLoad;
   _roomList.clear();
+  StopRoomWatch();
   _roomState->Reset();
 }
 
@@ -174,12 +177,20 @@ void SpeakersRoomController::OnDeleteMessage(const E::SpeakersRoomDeleteMessage&
 }
 
 void SpeakersRoomController::OnSpeakersRoomInvite(const E::SpeakersRoomInvite& event) {
-  if (!event.room) return;
+  // An invitation names who sends it and where; one without either leads nowhere.
+  if (!event.room || !event.profile) {
+    Logg::LogWarning("[SpeakersRoomController] An invitation without its room or sender is skipped");
+    return;
+  }
+  Statistic::Send(LogKeys::speakersRoomInviteNotification, "", std::to_string(event.room->roomId),
+                  std::to_string(event.profile->userId));
+  if (_inGameNotificationController) _inGameNotificationController->CreateSpeakersRoomToast(event.profile, event.room);
   onSpeakersRoomInvite.Invoke(event);
 }
 
 void SpeakersRoomController::OnSpeakersRoomOwnerEnter(const E::SpeakersRoomOwnerEnter& event) {
   if (!event.room) return;
+  if (_inGameNotificationController) _inGameNotificationController->CreateSpeakersRoomToast(nullptr, event.room);
   onSpeakersRoomOwnerEnter.Invoke(event);
 }
 
@@ -354,8 +365,17 @@ void SpeakersRoomController::ExitRoom() {
   if (!_roomState->activeRoom()) return;
   const std::string current = currentScreenName ? currentScreenName() : std::string();
   if (current != "SpeakersRoomScreen") ForceChangeScreen();
+  StopRoomWatch();
   _roomState->ExitActiveRoom();
   ExitRoomRequest(nullptr, nullptr);
+}
+
+void SpeakersRoomController::StartRoomWatch() {
+  if (_popupsController) _popupsController->StartSpeakersRoomWatch();
+}
+
+void SpeakersRoomController::StopRoomWatch() {
+  if (_popupsController) _popupsController->StopSpeakersRoomWatch();
 }
 
 void SpeakersRoomController::ForceChangeScreen() {

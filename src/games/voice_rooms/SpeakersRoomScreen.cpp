@@ -115,6 +115,7 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
   if (active && active->roomId == wanted) {
     // Back in the room the player is in (a resume, a toast of this room): shown as it stands.
     _roomId = wanted;
+    c->StartRoomWatch();
     c->roomState()->TryConnectVoice();
     if (view) view->ShowRoom(*active, OwnUserId());
     co_return;
@@ -159,6 +160,7 @@ engine::Routine SpeakersRoomScreen::EnterRoom(int32_t roomId, bool leaveFirst) {
     co_return;
   }
   _roomId = roomId;
+  c->StartRoomWatch();
   c->roomState()->TryConnectVoice();
   if (auto* view = _view(); view && c->roomState()->activeRoom()) {
     view->ClearLines();

@@ -4,6 +4,7 @@
 // removal, at logout) ends room and channel once.
 #include <gtest/gtest.h>
 
+#include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
@@ -21,6 +22,24 @@ namespace {
 using namespace Vorl;
 using room_test::kMe;
 
+// The toasts asked for and the watcher's starts and stops, in order ("invite 3 from 77", "start").
+struct SpeakersNoticesLog : ISpeakersRoomToasts, ISpeakersRoomWatch {
+  std::vector<std::string> lines;
+  void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) override {
+    const std::string where = std::to_string(room ? room->roomId : 0) + " " + (room ? room->title : "");
+    lines.push_back(sender ? "invite " + where + " from " + std::to_string(sender->userId) : "owner " + where);
+  }
+  void StartSpeakersRoomWatch() override { lines.push_back("start"); }
+  void StopSpeakersRoomWatch() override { lines.push_back("stop"); }
+};
+
+struct SpeakersStatisticLines : IStatisticsChannel {
+  std::vector<std::string> lines;
+  void Send(const std::string& keyName, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    lines.push_back(keyName + "|" + val + "|" + plc + "|" + reff);
+  }
+};
+
 class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
  protected:
   void SetUp() override {
@@ -36,7 +55,7 @@ class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
     // A desktop's permission: granted at once.
     voice.SetupDependencies(&permission);
     voice.Initialize();
-    speakers.SetupDependencies(backend, &voice, playerStats, nullptr, nullptr, nullptr);
+    speakers.SetupDependencies(backend, &voice, playerStats, nullptr, &notices, &notices);
     speakers.currentScreenName = [this] { return screen; };
     speakers.Initialize();
     speakers.roomState()->onChatMessageReceived.AddListener([this](const ChatMessageData& m) { lines.push_back(m.json.text); });
@@ -49,6 +68,7 @@ class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
     RoomSandboxTest::TearDown();
   }
   VoiceRooms::SpeakersRoomState& state() { return *speakers.roomState(); }
+  SpeakersNoticesLog notices;
   int Requests(const std::string& path) const { return server.RequestCount(path); }
   void Enter(int roomId) {
     auto loaded = Run([&](auto s) { return speakers.LoadRoom(s, roomId); });
@@ -161,5 +181,29 @@ TEST_F(SpeakersRoomControllerTest, LogoutLeavesTheRoomAndTheChannelAndAStaleList
   EXPECT_EQ(speakers.roomList().size(), 12u);
 }
 
+// An invitation and an owner's entry arrive wherever the player is: each becomes its toast, and
+// only the invitation is counted, with its room and its sender. Leaving a room stops the popups'
+// watcher, once.
+TEST_F(SpeakersRoomControllerTest, InvitationsAndOwnersEntriesBecomeToastsAndLeavingStopsThePopupsWatcher) {
+  auto statistics = std::make_shared<SpeakersStatisticLines>();
+  Statistic::AddChannel(statistics);
+  Statistic::SetDebugStatisticsEnabled(true);
+  world.BotInvites(socket, 77, "Ann", 3);
+  world.OwnerEnters(socket, 5);
+  ASSERT_TRUE(Until([&] { return notices.lines.size() == 2; }));
+  EXPECT_EQ(notices.lines, (std::vector<std::string>{"invite 3 Room 3 from 77", "owner 5 Room 5"}));
+  EXPECT_EQ(statistics->lines, (std::vector<std::string>{"speakers_room_invite_notification||3|77"}));
+
+  notices.lines.clear();
+  Enter(6);
+  screen = "SpeakersRoomScreen";
+  speakers.ExitRoom();
+  // Nothing left to leave: the watcher is not stopped twice.
+  speakers.ExitRoom();
+  EXPECT_EQ(notices.lines, (std::vector<std::string>{"stop"}));
+  Statistic::RemoveChannel(statistics);
+}
+
 }  // namespace
 }  // namespace voice_rooms_test
+
