@@ -6,6 +6,8 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "dialogs/social/FriendListDialogData.h"
 #include "games/voice_rooms/SpeakersRoomNetService.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
@@ -14,7 +16,9 @@
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/SpeakersSpyEventsRecords.h"
+#include "net/records/RoomStateRecords.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl {
 
@@ -300,6 +304,29 @@ void SpeakersRoomController::UpdateSlot(const Config::VoiceSlot& slot, std::func
 void SpeakersRoomController::DeleteRoomChatMessage(const std::string& msg, uint64_t userId) {
   SpeakersFireAndForget<Network::SpeakersRoomDeleteMessageResponse>(
       [&](auto s) { return _netService->DeleteRoomMessage(std::move(s), msg, userId); });
+}
+
+engine::Routine SpeakersRoomController::InviteFriend(Merovint::Utils::ProgressStatePtr state) {
+  if (!_playerStats) {
+    state->Complete();
+    co_return;
+  }
+  std::weak_ptr<char> alive = _life;
+  auto fetch = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await _playerStats->contacts().GetOnlineContacts(fetch, true, static_cast<int32_t>(RoomPlayTypeEnum::bottleRoom));
+  if (alive.expired()) co_return;
+  auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  const UI::UiTypePtr dialog = UI::UiTypes::FindByName("JoinFriendDialog");
+  if (!fetch->isFailed() && manager && dialog) {
+    FriendListDialogData data;
+    data.friendListType = FriendListType::InviteToSpeakerRoom;
+    data.players = _playerStats->contacts().profilesOnline;
+    data.onUserPressed = [this, alive](const ShortProfile& profile) {
+      if (!alive.expired()) OnInviteFriendUserPressed(profile);
+    };
+    manager->ShowDialogOnce(dialog, std::any(std::move(data)));
+  }
+  state->Complete();
 }
 
 void SpeakersRoomController::OnInviteFriendUserPressed(const ShortProfile& profile) {

@@ -92,6 +92,9 @@ class SpeakersRoomController {
   // The caller has toggled the flag on `slot` already; `onFailed` may undo it.
   void UpdateSlot(const Config::VoiceSlot& slot, std::function<void()> onFailed = nullptr);
   void DeleteRoomChatMessage(const std::string& msg, uint64_t userId);
+  // Loads the friends online and offers them in the friend list; a press invites one. Without
+  // the player's contacts, or when the list fails to load, nothing opens; `state` completes.
+  engine::Routine InviteFriend(Merovint::Utils::ProgressStatePtr state);
   // Invites the friend pressed in the friend list.
   void OnInviteFriendUserPressed(const ShortProfile& profile);
 

@@ -7,6 +7,12 @@
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "dialogs/social/JoinFriendDialog.h"
+#include "engine/ui/UiControls.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceChannelRoom.h"
@@ -202,6 +208,45 @@ TEST_F(SpeakersRoomControllerTest, InvitationsAndOwnersEntriesBecomeToastsAndLea
   speakers.ExitRoom();
   EXPECT_EQ(notices.lines, (std::vector<std::string>{"stop"}));
   Statistic::RemoveChannel(statistics);
+}
+
+// The friends online are offered in their dialog, titled for an invitation; a press invites that
+// friend once and closes it. A list that fails to load opens nothing; each run completes.
+TEST_F(SpeakersRoomControllerTest, InvitingOffersTheFriendsOnlineAndAPressInvitesThatFriendOnce) {
+  using FeatureDialogs::JoinFriendDialog;
+  using FeatureDialogs::JoinFriendDialogView;
+  auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+  playerStats->contacts().SetupDependencies(backend);
+  bool failing = true;
+  server.SetHandler("api/contacts/get_online", [&](const sandbox::ReceivedRequest&) {
+    if (failing) return sandbox::Answer::Error(500, 500, "down");
+    return sandbox::Answer::Envelope({{"result", {{{"userId", 77}, {"firstName", "Ann"}}, {{"userId", 78}, {"firstName", "Bob"}}}}});
+  });
+  auto friends = [&]() -> JoinFriendDialogView* {
+    for (auto* dialog : manager->visibleDialogs())
+      if (auto* shown = dynamic_cast<JoinFriendDialog*>(dialog)) return dynamic_cast<JoinFriendDialogView*>(shown->view());
+    return nullptr;
+  };
+  Enter(6);
+  auto refused = Run([&](auto s) { return speakers.InviteFriend(s); });
+  EXPECT_TRUE(refused->isSuccess());
+  engine::Engine::Step(30, 1.0f / 60);
+  EXPECT_EQ(friends(), nullptr);
+
+  failing = false;
+  auto offered = Run([&](auto s) { return speakers.InviteFriend(s); });
+  EXPECT_TRUE(offered->isSuccess());
+  ASSERT_TRUE(Until([&] { return friends() != nullptr && friends()->elementCount() == 2; }));
+  EXPECT_EQ(friends()->titleText(), "To invite a friend");
+  auto* button = friends()->element(1)->button();
+  ASSERT_TRUE(button);
+  button->Click();
+  button->Click();
+  ASSERT_TRUE(Until([&] { return Requests("api/speakersRoom/invite") == 1; }));
+  engine::Engine::Step(60, 1.0f / 60);
+  EXPECT_EQ(Requests("api/speakersRoom/invite"), 1);
+  EXPECT_TRUE(world.refusals.empty()) << world.refusals.front();
+  engine::SceneObject::Destroy(manager->sceneObject());
 }
 
 }  // namespace
