@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -248,6 +249,16 @@ engine::Routine SpeakersRoomScreen::SendLine(Merovint::Utils::ProgressStatePtr s
   co_await c->ChatSend(state, std::move(parameters));
 }
 
+engine::Routine SpeakersRoomScreen::TryInviteFriend(Merovint::Utils::ProgressStatePtr state) {
+  Statistic::Send("speakers_room_button_click", "invite_friend_button_clicked", std::to_string(_roomId));
+  SpeakersRoomController* c = controller();
+  if (!c) {
+    state->Complete();
+    co_return;
+  }
+  co_await c->InviteFriend(state);
+}
+
 void SpeakersRoomScreen::Leave() {
   _leaving = true;
   if (SpeakersRoomController* c = controller()) c->ExitRoom();
@@ -382,6 +393,21 @@ void SpeakersRoomScreenView::StopCooldown() {
   _cooldown = {};
   if (_cooldownText) _cooldownText->sceneObject()->SetActive(false);
   if (_sendButton && !_requests.IsRunning(_sendButton)) _sendButton->SetInteractable(true);
+}
+
+void SpeakersRoomScreenView::OnInviteFriendPressed() {
+  auto* model = _viewModel();
+  if (!model || !_inviteFriendButton) return;
+  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
+  _requests.Start(
+      _inviteFriendButton,
+      [owner](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
+        if (!screen) return [](Merovint::Utils::ProgressStatePtr s) -> engine::Routine { s->OnFailed("gone"); co_return; }(state);
+        return screen->TryInviteFriend(state);
+      },
+      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},
+      UI::AfterSuccess::TakesPresses);
 }
 
 void SpeakersRoomScreenView::OnLeavePressed() {
