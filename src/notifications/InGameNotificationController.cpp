@@ -92,6 +92,15 @@ void InGameNotificationController::CreateModerationErrorToast(const std::string&
   Create(NotificationBuilder::CreateNotificationSetting().AddType(NotificationType::moderationError).AddMessage(text).Build());
 }
 
+void InGameNotificationController::CreateSpeakersRoomToast(std::shared_ptr<Profile> sender,
+                                                           std::shared_ptr<Config::SpeakersRoomShort> room) {
+  if (!room) return;
+  const SpeakersRoomType type = sender ? SpeakersRoomType::inviteFriend : SpeakersRoomType::ownerEnter;
+  auto builder = NotificationBuilder::CreateNotificationSetting();
+  if (sender) builder.AddSenderProfile(std::move(sender));
+  Create(builder.AddSpeakersRoom(std::move(room)).AddSpeakersType(type).Build());
+}
+
 void InGameNotificationController::OnMessageReceived(const DialogsReceiveMessage& msg) {
   if (!msg.message || !msg.message->sender || !msg.message->message) return;
   IRoomPresence* room = _settings ? _settings->gameRoomState() : nullptr;

@@ -14,6 +14,7 @@
 #include "notifications/NotificationBridge.h"
 #include "notifications/NotificationCreator.h"
 #include "ui/framework/ModerationToast.h"
+#include "ui/framework/SpeakersRoomNotices.h"
 
 namespace Vorl {
 
@@ -37,7 +38,7 @@ using Network::Events::MentorOnline;
 using Network::Events::RelationNewLevel;
 using Network::Events::VoiceGameGlobalGiftNotify;
 
-class InGameNotificationController final : public IModerationToast {
+class InGameNotificationController final : public IModerationToast, public ISpeakersRoomToasts {
  public:
   static constexpr const char* _targetAnimatorName = "albumsSticker";
   static constexpr const char* _curveType = "bigAppear";
@@ -68,6 +69,7 @@ class InGameNotificationController final : public IModerationToast {
 
   // A moderation-error toast with the text (the facade's notices of refused actions).
   void CreateModerationErrorToast(const std::string& text) override;
+  void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) override;
   // The moderation texts asked for, newest last.
   std::vector<std::string> moderationToasts;
   // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "ui/framework/SpeakersRoomNotices.h"
 #include "ui/framework/StartupPopups.h"
 #include "ui/framework/UiTypes.h"
 #include "notifications/PopupType.h"
@@ -83,7 +84,7 @@ class ToDRoomWatcher : public IWatcher {
   uint64_t _registration = 0;
 };
 
-class PopupsController final : public IStartupPopups {
+class PopupsController final : public IStartupPopups, public ISpeakersRoomWatch {
  public:
   PopupsController();
   ~PopupsController();
@@ -114,6 +115,10 @@ class PopupsController final : public IStartupPopups {
   void StopWatch() {
     if (IWatcher* w = Watcher(typeid(T))) w->StopWatch();
   }
+
+  // The speakers room's watcher, for the voice rooms.
+  void StartSpeakersRoomWatch() override { StartWatch<SpeakersRoomWatcher>(); }
+  void StopSpeakersRoomWatch() override { StopWatch<SpeakersRoomWatcher>(); }
 
   // A round ended in a watched room: counts it and acts on the round popups it reaches.
   void RoundTick();

@@ -290,6 +290,31 @@ TEST_F(ToastPipelineTest, ATruthOrDareVoteNoticeIsAToastOfItsKind) {
   }
 }
 
+// A voice room's invitation carries its sender; the owner's entry into the same room has none and
+// waits its turn rather than merging; a notice without a room is no toast.
+TEST_F(ToastPipelineTest, AVoiceRoomsInvitationAndItsOwnersEntryAreTwoToastsOfTheirKind) {
+  auto room = std::make_shared<Config::SpeakersRoomShort>();
+  room->roomId = 7;
+  room->title = "<b>Night talk</b>";
+  controller->CreateSpeakersRoomToast(nullptr, nullptr);
+  EXPECT_EQ(Shown(), CurrentProcessorType::None);
+  controller->CreateSpeakersRoomToast(Player(77), room);
+  controller->CreateSpeakersRoomToast(nullptr, room);
+  ASSERT_EQ(Shown(), CurrentProcessorType::SpeakerInvite);
+  const auto& invite = s->notificationProcessorSpeakerInvite()->commandsInvoker.model();
+  EXPECT_EQ(invite.type, SpeakersRoomType::inviteFriend);
+  ASSERT_TRUE(invite.inviteSender);
+  EXPECT_EQ(invite.inviteSender->userId, 77u);
+  EXPECT_EQ(s->notificationProcessorSpeakerInvite()->count(), 1u) << "the owner's entry waits";
+  Advance(8);
+  ASSERT_EQ(Shown(), CurrentProcessorType::SpeakerInvite);
+  const auto& owner = s->notificationProcessorSpeakerInvite()->commandsInvoker.model();
+  EXPECT_EQ(owner.type, SpeakersRoomType::ownerEnter);
+  EXPECT_FALSE(owner.inviteSender);
+  ASSERT_TRUE(owner.room);
+  EXPECT_EQ(owner.room->title, "<b>Night talk</b>");
+}
+
 TEST_F(ToastPipelineTest, TextLinesWithinEightSecondsAreDroppedUnlessTheLastWasClosed) {
   controller->SetGlobalShowNotification(false);
   Text("one");

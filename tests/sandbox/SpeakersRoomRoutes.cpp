@@ -126,6 +126,18 @@ void SpeakersRoomWorld::BotEarns(SessionSocket& socket, uint64_t userId, int poi
   socket.Push("speakersRoom.updateRoomPoint", json{{"userId", userId}, {"points", p->points}}.dump());
 }
 
+void SpeakersRoomWorld::BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId) {
+  const Room* r = Find(roomId);
+  if (!r) return;
+  socket.Push("speakersRoom.invite", json{{"profile", {{"userId", userId}, {"firstName", name}}}, {"room", ShortJson(*r)}}.dump());
+}
+
+void SpeakersRoomWorld::OwnerEnters(SessionSocket& socket, int roomId) {
+  const Room* r = Find(roomId);
+  if (!r) return;
+  socket.Push("speakersRoom.ownerEnter", json{{"room", ShortJson(*r)}}.dump());
+}
+
 void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world) {
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);

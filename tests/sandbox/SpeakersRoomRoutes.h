@@ -70,6 +70,9 @@ struct SpeakersRoomWorld {
   void BotTakesSlot(SessionSocket& socket, uint64_t userId, int slot);
   void BotSays(SessionSocket& socket, uint64_t userId, const std::string& text);
   void BotEarns(SessionSocket& socket, uint64_t userId, int points);
+  // Told wherever the player is: a bot invites the player into a room, a room's owner enters it.
+  void BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId);
+  void OwnerEnters(SessionSocket& socket, int roomId);
 };
 
 void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world);

@@ -2,7 +2,7 @@ import QtQuick
 import "../../Common"
 
 // The speakers room: the title and listeners, eight slots (slot 1 the owner's), the chat with its
-// input and send button, the cooldown hint and the leave button.
+// input and send button, the cooldown hint, the leave button and the invite button.
 Rectangle {
     id: screen
     property var components: ["SpeakersRoomScreenView"]
@@ -26,12 +26,24 @@ Rectangle {
     Text {
         objectName: "_roomTitle"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: leave.verticalCenter }
-        width: Math.min(implicitWidth, screen.width - 320)
+        width: Math.min(implicitWidth, screen.width - 290)
         elide: Text.ElideRight
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
     }
+    Rectangle {
+        id: invite
+        objectName: "_inviteFriendButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: Theme.surface
+        anchors { right: listeners.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        Text { anchors.centerIn: parent; text: "👤+"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: invite.clicked() }
+    }
     Row {
+        id: listeners
         anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: leave.verticalCenter }
         spacing: 6
         Text { text: "👥"; font.pixelSize: 24 }

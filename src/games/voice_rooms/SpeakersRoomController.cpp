@@ -1,9 +1,13 @@
 #include "games/voice_rooms/SpeakersRoomController.h"
 
+#include "analytics/LogKeys.h"
+#include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "dialogs/social/FriendListDialogData.h"
 #include "games/voice_rooms/SpeakersRoomNetService.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
@@ -12,7 +16,9 @@
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/SpeakersSpyEventsRecords.h"
+#include "net/records/RoomStateRecords.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl {
 
@@ -52,8 +58,8 @@ SpeakersRoomController::~SpeakersRoomController() { UnsubscribeEvents(); }
 
 void SpeakersRoomController::SetupDependencies(Network::BackendConnection* backendConnection, VoiceRooms::IVoiceRoom* voiceRoom,
                                                PlayerStats* playerStats, VoiceGameController* voiceGameController,
-                                               PopupsController* popupsController,
-                                               InGameNotificationController* inGameNotificationController) {
+                                               ISpeakersRoomWatch* popupsController,
+                                               ISpeakersRoomToasts* inGameNotificationController) {
   _backendConnection = backendConnection;
   _voiceRoom = voiceRoom;
   _playerStats = playerStats;
@@ -90,6 +96,7 @@ void SpeakersRoomController::ClearForLogout() {
   Clear();
   ++_roomListLoad;
   _roomList.clear();
+  StopRoomWatch();
   _roomState->Reset();
 }
 
@@ -174,12 +181,20 @@ void SpeakersRoomController::OnDeleteMessage(const E::SpeakersRoomDeleteMessage&
 }
 
 void SpeakersRoomController::OnSpeakersRoomInvite(const E::SpeakersRoomInvite& event) {
-  if (!event.room) return;
+  // An invitation names who sends it and where; one without either leads nowhere.
+  if (!event.room || !event.profile) {
+    Logg::LogWarning("[SpeakersRoomController] An invitation without its room or sender is skipped");
+    return;
+  }
+  Statistic::Send(LogKeys::speakersRoomInviteNotification, "", std::to_string(event.room->roomId),
+                  std::to_string(event.profile->userId));
+  if (_inGameNotificationController) _inGameNotificationController->CreateSpeakersRoomToast(event.profile, event.room);
   onSpeakersRoomInvite.Invoke(event);
 }
 
 void SpeakersRoomController::OnSpeakersRoomOwnerEnter(const E::SpeakersRoomOwnerEnter& event) {
   if (!event.room) return;
+  if (_inGameNotificationController) _inGameNotificationController->CreateSpeakersRoomToast(nullptr, event.room);
   onSpeakersRoomOwnerEnter.Invoke(event);
 }
 
@@ -291,6 +306,29 @@ void SpeakersRoomController::DeleteRoomChatMessage(const std::string& msg, uint6
       [&](auto s) { return _netService->DeleteRoomMessage(std::move(s), msg, userId); });
 }
 
+engine::Routine SpeakersRoomController::InviteFriend(Merovint::Utils::ProgressStatePtr state) {
+  if (!_playerStats) {
+    state->Complete();
+    co_return;
+  }
+  std::weak_ptr<char> alive = _life;
+  auto fetch = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await _playerStats->contacts().GetOnlineContacts(fetch, true, static_cast<int32_t>(RoomPlayTypeEnum::bottleRoom));
+  if (alive.expired()) co_return;
+  auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  const UI::UiTypePtr dialog = UI::UiTypes::FindByName("JoinFriendDialog");
+  if (!fetch->isFailed() && manager && dialog) {
+    FriendListDialogData data;
+    data.friendListType = FriendListType::InviteToSpeakerRoom;
+    data.players = _playerStats->contacts().profilesOnline;
+    data.onUserPressed = [this, alive](const ShortProfile& profile) {
+      if (!alive.expired()) OnInviteFriendUserPressed(profile);
+    };
+    manager->ShowDialogOnce(dialog, std::any(std::move(data)));
+  }
+  state->Complete();
+}
+
 void SpeakersRoomController::OnInviteFriendUserPressed(const ShortProfile& profile) {
   const uint64_t userId = profile.userId;
   SpeakersFireAndForget<Network::SpeakersRoomInviteResponse>([&](auto s) { return _netService->RoomInvite(std::move(s), userId); });
@@ -354,8 +392,17 @@ void SpeakersRoomController::ExitRoom() {
   if (!_roomState->activeRoom()) return;
   const std::string current = currentScreenName ? currentScreenName() : std::string();
   if (current != "SpeakersRoomScreen") ForceChangeScreen();
+  StopRoomWatch();
   _roomState->ExitActiveRoom();
   ExitRoomRequest(nullptr, nullptr);
+}
+
+void SpeakersRoomController::StartRoomWatch() {
+  if (_popupsController) _popupsController->StartSpeakersRoomWatch();
+}
+
+void SpeakersRoomController::StopRoomWatch() {
+  if (_popupsController) _popupsController->StopSpeakersRoomWatch();
 }
 
 void SpeakersRoomController::ForceChangeScreen() {

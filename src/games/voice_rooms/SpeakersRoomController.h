@@ -15,12 +15,11 @@
 #include "engine/loop/Signal.h"
 #include "net/records/SendChatParameters.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/SpeakersRoomNotices.h"
 
 namespace Vorl {
 
-class InGameNotificationController;
 class PlayerStats;
-class PopupsController;
 class ShortProfile;
 class VoiceGameController;
 namespace Network {
@@ -54,14 +53,14 @@ class SpeakersRoomController {
   ~SpeakersRoomController();
 
   void SetupDependencies(Network::BackendConnection* backendConnection, VoiceRooms::IVoiceRoom* voiceRoom, PlayerStats* playerStats,
-                         VoiceGameController* voiceGameController, PopupsController* popupsController,
-                         InGameNotificationController* inGameNotificationController);
+                         VoiceGameController* voiceGameController, ISpeakersRoomWatch* popupsController,
+                         ISpeakersRoomToasts* inGameNotificationController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   VoiceRooms::IVoiceRoom* voiceRoom() const { return _voiceRoom; }
   PlayerStats* playerStats() const { return _playerStats; }
   VoiceGameController* voiceGameController() const { return _voiceGameController; }
-  PopupsController* popupsController() const { return _popupsController; }
-  InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
+  ISpeakersRoomWatch* popupsController() const { return _popupsController; }
+  ISpeakersRoomToasts* inGameNotificationController() const { return _inGameNotificationController; }
   VoiceRooms::SpeakersRoomState* roomState() const { return _roomState.get(); }
   VoiceRooms::SpeakersRoomNetService* netService() const { return _netService.get(); }
   const std::vector<Config::SpeakersRoomShort>& roomList() const { return _roomList; }
@@ -93,6 +92,9 @@ class SpeakersRoomController {
   // The caller has toggled the flag on `slot` already; `onFailed` may undo it.
   void UpdateSlot(const Config::VoiceSlot& slot, std::function<void()> onFailed = nullptr);
   void DeleteRoomChatMessage(const std::string& msg, uint64_t userId);
+  // Loads the friends online and offers them in the friend list; a press invites one. Without
+  // the player's contacts, or when the list fails to load, nothing opens; `state` completes.
+  engine::Routine InviteFriend(Merovint::Utils::ProgressStatePtr state);
   // Invites the friend pressed in the friend list.
   void OnInviteFriendUserPressed(const ShortProfile& profile);
 
@@ -108,6 +110,9 @@ class SpeakersRoomController {
   // voice channel is left, the room cleared, and the server told once.
   void ExitRoom();
   void ForceChangeScreen();
+  // The popups' round watcher of the speakers room, while a room shows.
+  void StartRoomWatch();
+  void StopRoomWatch();
   // Names the screen on show; the facade answers it.
   std::function<std::string()> currentScreenName;
 
@@ -140,8 +145,8 @@ class SpeakersRoomController {
   VoiceRooms::IVoiceRoom* _voiceRoom = nullptr;
   PlayerStats* _playerStats = nullptr;
   VoiceGameController* _voiceGameController = nullptr;
-  PopupsController* _popupsController = nullptr;
-  InGameNotificationController* _inGameNotificationController = nullptr;
+  ISpeakersRoomWatch* _popupsController = nullptr;
+  ISpeakersRoomToasts* _inGameNotificationController = nullptr;
   std::unique_ptr<VoiceRooms::SpeakersRoomNetService> _netService;
   std::unique_ptr<VoiceRooms::SpeakersRoomState> _roomState;
   std::vector<Config::SpeakersRoomShort> _roomList;

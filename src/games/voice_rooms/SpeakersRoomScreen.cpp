@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -115,6 +116,7 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
   if (active && active->roomId == wanted) {
     // Back in the room the player is in (a resume, a toast of this room): shown as it stands.
     _roomId = wanted;
+    c->StartRoomWatch();
     c->roomState()->TryConnectVoice();
     if (view) view->ShowRoom(*active, OwnUserId());
     co_return;
@@ -159,6 +161,7 @@ engine::Routine SpeakersRoomScreen::EnterRoom(int32_t roomId, bool leaveFirst) {
     co_return;
   }
   _roomId = roomId;
+  c->StartRoomWatch();
   c->roomState()->TryConnectVoice();
   if (auto* view = _view(); view && c->roomState()->activeRoom()) {
     view->ClearLines();
@@ -244,6 +247,16 @@ engine::Routine SpeakersRoomScreen::SendLine(Merovint::Utils::ProgressStatePtr s
   SendChatParameters parameters;
   parameters.message = std::move(text);
   co_await c->ChatSend(state, std::move(parameters));
+}
+
+engine::Routine SpeakersRoomScreen::TryInviteFriend(Merovint::Utils::ProgressStatePtr state) {
+  Statistic::Send("speakers_room_button_click", "invite_friend_button_clicked", std::to_string(_roomId));
+  SpeakersRoomController* c = controller();
+  if (!c) {
+    state->Complete();
+    co_return;
+  }
+  co_await c->InviteFriend(state);
 }
 
 void SpeakersRoomScreen::Leave() {
@@ -380,6 +393,21 @@ void SpeakersRoomScreenView::StopCooldown() {
   _cooldown = {};
   if (_cooldownText) _cooldownText->sceneObject()->SetActive(false);
   if (_sendButton && !_requests.IsRunning(_sendButton)) _sendButton->SetInteractable(true);
+}
+
+void SpeakersRoomScreenView::OnInviteFriendPressed() {
+  auto* model = _viewModel();
+  if (!model || !_inviteFriendButton) return;
+  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
+  _requests.Start(
+      _inviteFriendButton,
+      [owner](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
+        if (!screen) return [](Merovint::Utils::ProgressStatePtr s) -> engine::Routine { s->OnFailed("gone"); co_return; }(state);
+        return screen->TryInviteFriend(state);
+      },
+      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},
+      UI::AfterSuccess::TakesPresses);
 }
 
 void SpeakersRoomScreenView::OnLeavePressed() {

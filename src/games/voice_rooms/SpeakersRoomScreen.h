@@ -70,6 +70,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void OnSlotPressed(int32_t slotId);
   // Sends a line; the send control stays off while it runs.
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
+  // Offers the friends online for an invitation into this room.
+  engine::Routine TryInviteFriend(Merovint::Utils::ProgressStatePtr state);
   void Leave();
   uint64_t OwnUserId() const;
   SpeakersRoomController* controller() const;
@@ -105,6 +107,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void BindSlots();
   void OnSendPressed();
   void OnLeavePressed();
+  void OnInviteFriendPressed();
   void StopCooldown();
   VORL_PART(engine::Text, _roomTitle);
   VORL_OPTIONAL_PART(engine::Text, _listenersText);
@@ -113,6 +116,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_PART(engine::Button, _sendButton);
   VORL_OPTIONAL_PART(engine::Text, _cooldownText);
   VORL_BUTTON(_leaveButton, OnLeavePressed());
+  VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;

@@ -4,8 +4,15 @@
 // removal, at logout) ends room and channel once.
 #include <gtest/gtest.h>
 
+#include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "dialogs/social/JoinFriendDialog.h"
+#include "engine/ui/UiControls.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceChannelRoom.h"
@@ -20,6 +27,24 @@ namespace {
 
 using namespace Vorl;
 using room_test::kMe;
+
+// The toasts asked for and the watcher's starts and stops, in order ("invite 3 from 77", "start").
+struct SpeakersNoticesLog : ISpeakersRoomToasts, ISpeakersRoomWatch {
+  std::vector<std::string> lines;
+  void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) override {
+    const std::string where = std::to_string(room ? room->roomId : 0) + " " + (room ? room->title : "");
+    lines.push_back(sender ? "invite " + where + " from " + std::to_string(sender->userId) : "owner " + where);
+  }
+  void StartSpeakersRoomWatch() override { lines.push_back("start"); }
+  void StopSpeakersRoomWatch() override { lines.push_back("stop"); }
+};
+
+struct SpeakersStatisticLines : IStatisticsChannel {
+  std::vector<std::string> lines;
+  void Send(const std::string& keyName, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    lines.push_back(keyName + "|" + val + "|" + plc + "|" + reff);
+  }
+};
 
 class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
  protected:
@@ -36,7 +61,7 @@ class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
     // A desktop's permission: granted at once.
     voice.SetupDependencies(&permission);
     voice.Initialize();
-    speakers.SetupDependencies(backend, &voice, playerStats, nullptr, nullptr, nullptr);
+    speakers.SetupDependencies(backend, &voice, playerStats, nullptr, &notices, &notices);
     speakers.currentScreenName = [this] { return screen; };
     speakers.Initialize();
     speakers.roomState()->onChatMessageReceived.AddListener([this](const ChatMessageData& m) { lines.push_back(m.json.text); });
@@ -49,6 +74,7 @@ class SpeakersRoomControllerTest : public room_test::RoomSandboxTest {
     RoomSandboxTest::TearDown();
   }
   VoiceRooms::SpeakersRoomState& state() { return *speakers.roomState(); }
+  SpeakersNoticesLog notices;
   int Requests(const std::string& path) const { return server.RequestCount(path); }
   void Enter(int roomId) {
     auto loaded = Run([&](auto s) { return speakers.LoadRoom(s, roomId); });
@@ -161,5 +187,68 @@ TEST_F(SpeakersRoomControllerTest, LogoutLeavesTheRoomAndTheChannelAndAStaleList
   EXPECT_EQ(speakers.roomList().size(), 12u);
 }
 
+// An invitation and an owner's entry arrive wherever the player is: each becomes its toast, and
+// only the invitation is counted, with its room and its sender. Leaving a room stops the popups'
+// watcher, once.
+TEST_F(SpeakersRoomControllerTest, InvitationsAndOwnersEntriesBecomeToastsAndLeavingStopsThePopupsWatcher) {
+  auto statistics = std::make_shared<SpeakersStatisticLines>();
+  Statistic::AddChannel(statistics);
+  Statistic::SetDebugStatisticsEnabled(true);
+  world.BotInvites(socket, 77, "Ann", 3);
+  world.OwnerEnters(socket, 5);
+  ASSERT_TRUE(Until([&] { return notices.lines.size() == 2; }));
+  EXPECT_EQ(notices.lines, (std::vector<std::string>{"invite 3 Room 3 from 77", "owner 5 Room 5"}));
+  EXPECT_EQ(statistics->lines, (std::vector<std::string>{"speakers_room_invite_notification||3|77"}));
+
+  notices.lines.clear();
+  Enter(6);
+  screen = "SpeakersRoomScreen";
+  speakers.ExitRoom();
+  // Nothing left to leave: the watcher is not stopped twice.
+  speakers.ExitRoom();
+  EXPECT_EQ(notices.lines, (std::vector<std::string>{"stop"}));
+  Statistic::RemoveChannel(statistics);
+}
+
+// The friends online are offered in their dialog, titled for an invitation; a press invites that
+// friend once and closes it. A list that fails to load opens nothing; each run completes.
+TEST_F(SpeakersRoomControllerTest, InvitingOffersTheFriendsOnlineAndAPressInvitesThatFriendOnce) {
+  using FeatureDialogs::JoinFriendDialog;
+  using FeatureDialogs::JoinFriendDialogView;
+  auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+  playerStats->contacts().SetupDependencies(backend);
+  bool failing = true;
+  server.SetHandler("api/contacts/get_online", [&](const sandbox::ReceivedRequest&) {
+    if (failing) return sandbox::Answer::Error(500, 500, "down");
+    return sandbox::Answer::Envelope({{"result", {{{"userId", 77}, {"firstName", "Ann"}}, {{"userId", 78}, {"firstName", "Bob"}}}}});
+  });
+  auto friends = [&]() -> JoinFriendDialogView* {
+    for (auto* dialog : manager->visibleDialogs())
+      if (auto* shown = dynamic_cast<JoinFriendDialog*>(dialog)) return dynamic_cast<JoinFriendDialogView*>(shown->view());
+    return nullptr;
+  };
+  Enter(6);
+  auto refused = Run([&](auto s) { return speakers.InviteFriend(s); });
+  EXPECT_TRUE(refused->isSuccess());
+  engine::Engine::Step(30, 1.0f / 60);
+  EXPECT_EQ(friends(), nullptr);
+
+  failing = false;
+  auto offered = Run([&](auto s) { return speakers.InviteFriend(s); });
+  EXPECT_TRUE(offered->isSuccess());
+  ASSERT_TRUE(Until([&] { return friends() != nullptr && friends()->elementCount() == 2; }));
+  EXPECT_EQ(friends()->titleText(), "To invite a friend");
+  auto* button = friends()->element(1)->button();
+  ASSERT_TRUE(button);
+  button->Click();
+  button->Click();
+  ASSERT_TRUE(Until([&] { return Requests("api/speakersRoom/invite") == 1; }));
+  engine::Engine::Step(60, 1.0f / 60);
+  EXPECT_EQ(Requests("api/speakersRoom/invite"), 1);
+  EXPECT_TRUE(world.refusals.empty()) << world.refusals.front();
+  engine::SceneObject::Destroy(manager->sceneObject());
+}
+
 }  // namespace
 }  // namespace voice_rooms_test
+

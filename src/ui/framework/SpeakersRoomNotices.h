@@ -1,0 +1,33 @@
+#pragma once
+// What the voice rooms ask of the in-game notifications and of the popups: the toast that leads
+// the player into a voice room, and the round watcher that runs while a voice room shows. The
+// notifications and the popups controller answer them; the composition root hands them over.
+
+#include <memory>
+
+namespace Vorl {
+
+class Profile;
+namespace Config {
+struct SpeakersRoomShort;
+}
+
+class ISpeakersRoomToasts {
+ public:
+  // An invitation from `sender`, or, without a sender, the room's owner having entered it.
+  virtual void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) = 0;
+
+ protected:
+  ~ISpeakersRoomToasts() = default;
+};
+
+class ISpeakersRoomWatch {
+ public:
+  virtual void StartSpeakersRoomWatch() = 0;
+  virtual void StopSpeakersRoomWatch() = 0;
+
+ protected:
+  ~ISpeakersRoomWatch() = default;
+};
+
+}  // namespace Vorl
