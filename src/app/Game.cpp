@@ -141,6 +141,7 @@
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "ui/dialogs/common/SupportService.h"
+#include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 
 namespace Vorl {

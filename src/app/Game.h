@@ -176,6 +176,7 @@ class DatingAppService;
 }
 namespace Procedural {
 class ProceduralEventRouter;
+class ProceduralEventHandlers;
 class ProceduralDataSourceStorage;
 }
 
@@ -213,6 +214,8 @@ class Game final : public UI::AppLinks {
   // controllers to the procedural router and storage). Declared first, so they go last.
   Utils::Owned<Network::ChannelFactory> channelFactory;
   Utils::Owned<Procedural::ProceduralEventRouter> proceduralEventRouter;
+  // The router's own handlers (navigation by name, the own profile, the clan, the league rules).
+  Utils::Owned<Procedural::ProceduralEventHandlers> proceduralEventHandlers;
   Utils::Owned<Procedural::ProceduralDataSourceStorage> proceduralDataSourceStorage;
 
   GameInitializer* gameInitializer = nullptr;

@@ -85,6 +85,7 @@
 #include "ui/framework/WebPage.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
+#include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralUIController.h"
 
@@ -132,6 +133,7 @@ void GameInitializer::InitializeDependencies() {
   channelProvider->SetupDependencies(game.toDController.get(), game.spyController.get());
   game.channelFactory = std::make_unique<Network::ChannelFactory>(std::move(channelProvider));
   game.proceduralEventRouter = std::make_unique<Procedural::ProceduralEventRouter>();
+  game.proceduralEventHandlers = std::make_unique<Procedural::ProceduralEventHandlers>(*game.proceduralEventRouter);
   game.proceduralDataSourceStorage = std::make_unique<Procedural::ProceduralDataSourceStorage>();
   // 3. The fields, in the order they are filled.
   game.addressableCommonLoader = std::make_unique<AddressableCommonLoader>();

@@ -225,6 +225,7 @@ void Collect(Report& r, const Game& game) {
   // The record's fields.
 #define VORL_FIELD_NEEDED(field) r.Need(#field, game.field)
   VORL_FIELD_NEEDED(channelFactory); VORL_FIELD_NEEDED(startupConnection); VORL_FIELD_NEEDED(proceduralEventRouter);
+  VORL_FIELD_NEEDED(proceduralEventHandlers);
   VORL_FIELD_NEEDED(proceduralDataSourceStorage); VORL_FIELD_NEEDED(gameInitializer); VORL_FIELD_NEEDED(playerStats);
   VORL_FIELD_NEEDED(backendConnection); VORL_FIELD_NEEDED(gameConfig); VORL_FIELD_NEEDED(modulesConfig);
   VORL_FIELD_NEEDED(uiManager); VORL_FIELD_NEEDED(roomState); VORL_FIELD_NEEDED(vorlUI);

@@ -1,17 +1,91 @@
 #include "ui/procedural/ProceduralUIMethods.h"
 
+#include <any>
+#include <array>
+#include <utility>
+
+#include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
 namespace Vorl::Procedural {
 
-void ProceduralUIMethods::GotoScreen(const std::string& destination, const std::string& plc) {
-  const std::string screen = destination + "Screen";
-  if (!UI::UiTypes::FindByName(screen) || !UI::Openers::hasInstance()) {
-    Logg::LogWarning("[ProceduralUIMethods] The destination " + destination + " is not available in this build (" + plc + ")");
+namespace {
+
+constexpr std::array<ProceduralScreenRoute, 14> kProceduralScreenRoutes{{
+    {"VorlPass", "VorlPassScreen", "vorl_pass_screen_click", "", ""},
+    {"Pets", "PetsScreen", "pets_screen_click", "", ""},
+    {"Rating", "RatingsScreen", "rating_screen_opened", "", ""},
+    {"Settings", "ProfileSettingsScreen", "profile_settings_click", "", ""},
+    {"VipSystem", "VipSystemScreen", "vip_system_screen_click", "", ""},
+    {"Albums", "AlbumScreen", "albums_screen_visit", "", ""},
+    {"League", "LeaguesScreen", "league_screen_click", "", ""},
+    {"Support", "FeedbackScreen", "popup_feedback_shown", "", ""},
+    {"WheelOfFortune", "WheelOfFortuneScreen", "wheel_screen_click", "", ""},
+    {"DialogsList", "DialogsScreen", "screen_open", "", "DialogsScreen"},
+    {"ClanLeague", "ClanLeagueScreen", "club_league_screen_opened", "", ""},
+    {"Contacts", "UserSubscriptionsScreen", "user_subscriptions_screen_open", "", ""},
+    {"Inventory", "InventoryScreen", "inventory_screen_click", "", ""},
+    {"CarromRating", "CarromRatingsScreen", "screen_open", "CarromRatingsScreen", ""},
+}};
+
+// Tested in this order; two classes share "LoveHouse".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kProceduralNamesByScreenType{{
+    {"LeaguesScreen", "League"},
+    {"ClanLeagueScreen", "ClanLeague"},
+    {"UserSubscriptionsScreen", "Contacts"},
+    {"DialogsScreen", "DialogsList"},
+    {"InventoryScreen", "Inventory"},
+    {"WheelOfFortuneScreen", "WheelOfFortune"},
+    {"VorlPassScreen", "VorlPass"},
+    {"RatingsScreen", "Rating"},
+    {"VoiceGameLobbyScreen", "VoiceLobby"},
+    {"SuperVipScreen", "SuperVip"},
+    {"VipSubscriptionScreen", "VipSubscription"},
+    {"VipSystemScreen", "VipSystem"},
+    {"LoveHouseScreen", "LoveHouse"},
+    {"WeddingScreen", "LoveHouse"},
+    {"AlbumScreen", "Albums"},
+    {"GuestsScreen", "Guests"},
+    {"FeedbackScreen", "Support"},
+    {"ProfileSettingsScreen", "Settings"},
+    {"FreeMentorsScreen", "Mentors"},
+    {"PetsScreen", "Pets"},
+    {"CarromRatingsScreen", "CarromRating"},
+}};
+
+}  // namespace
+
+const ProceduralScreenRoute* ProceduralUIMethods::FindScreenRoute(std::string_view screenName) {
+  for (const ProceduralScreenRoute& route : kProceduralScreenRoutes)
+    if (route.name == screenName) return &route;
+  return nullptr;
+}
+
+std::string ProceduralUIMethods::GetScreenNameByType(std::string_view screenType) {
+  for (const auto& [type, name] : kProceduralNamesByScreenType)
+    if (type == screenType) return std::string(name);
+  Logg::LogWarning("[ProceduralUI] Unknown screen type " + std::string(screenType) +
+                   " to ProceduralScreenName convertion");
+  return "UNKNOWN";
+}
+
+void ProceduralUIMethods::GotoScreen(const std::string& screenName, const std::string& plc) {
+  const ProceduralScreenRoute* route = FindScreenRoute(screenName);
+  if (!route) {
+    Logg::LogWarning("[ProceduralUIMethods] The destination " + screenName + " is not available in this build (" + plc +
+                     ")");
     return;
   }
+  const std::string screen(route->screenType);
+  if (!UI::UiTypes::FindByName(screen) || !UI::Openers::hasInstance()) {
+    Logg::LogWarning("[ProceduralUIMethods] The screen " + screen + " of " + screenName +
+                     " is not available in this build (" + plc + ")");
+    return;
+  }
+  const std::string place = route->place.empty() ? plc : std::string(route->place);
+  Statistic::Send(std::string(route->statistic), std::string(route->value), place);
   UI::Openers::instance()->ShowScreenNamed(screen, std::any(plc));
 }
 

@@ -1,14 +1,31 @@
 #pragma once
-// What features ask of the procedural screens' routing: open a destination by its name. The
-// procedural destinations come with the procedural home screen; until then a destination opens
-// the screen of its name ("League": "LeagueScreen") where the build has one.
+// Where the procedural screens' "gotoScreen" names lead. Most names open an app screen after a
+// statistic; the table below holds those rows, and GetScreenNameByType answers the reverse
+// question (which procedural name an app screen goes by). Names whose opening needs more of the
+// game (the bank, the carrom dialogs, the love house and the guests) come with their handlers.
 
 #include <string>
+#include <string_view>
 
 namespace Vorl::Procedural {
 
+// One "screen with a statistic" row: the app screen class opened, the statistic sent first, its
+// value (empty when none) and the place it is sent with (empty: the caller's place).
+struct ProceduralScreenRoute {
+  std::string_view name;
+  std::string_view screenType;
+  std::string_view statistic;
+  std::string_view value;
+  std::string_view place;
+};
+
 struct ProceduralUIMethods {
-  static void GotoScreen(const std::string& destination, const std::string& plc);
+  // Opens what the procedural name stands for; a name without a destination here opens nothing.
+  static void GotoScreen(const std::string& screenName, const std::string& plc);
+  // The statistic row of a name, or null for names opened otherwise (or not at all).
+  static const ProceduralScreenRoute* FindScreenRoute(std::string_view screenName);
+  // The procedural name an app screen class goes by; "UNKNOWN" (with a warning) for any other.
+  static std::string GetScreenNameByType(std::string_view screenType);
 };
 
 }  // namespace Vorl::Procedural

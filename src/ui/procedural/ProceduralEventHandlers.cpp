@@ -1,0 +1,89 @@
+#include "ui/procedural/ProceduralEventHandlers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralNames.h"
+#include "ui/procedural/ProceduralUIMethods.h"
+
+namespace Vorl::Procedural {
+
+namespace {
+
+UI::Openers* ProceduralHandlersUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
+
+bool ProceduralHandlersIsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router) {
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_SCREEN, &GotoScreenHandler));
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_PREV_SCREEN, &GotoPrevScreenHandler));
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_PROFILE, &OpenProfileHandler));
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_CLAN_SCREEN, &OpenClanScreenHandler));
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_SHOW_LEAGUE_HELP, &ShowLeagueHelp));
+}
+
+ProceduralEventHandlers::~ProceduralEventHandlers() { Dispose(); }
+
+void ProceduralEventHandlers::Dispose() {
+  for (const RX::SubscriptionPtr& subscription : _disposable)
+    if (subscription) subscription->Dispose();
+  _disposable.clear();
+}
+
+void ProceduralEventHandlers::GotoScreenHandler(const std::string& parameter) {
+  ProceduralUIMethods::GotoScreen(parameter, UI::UIManager::currentPlc());
+}
+
+void ProceduralEventHandlers::GotoPrevScreenHandler(const std::string&) {
+  if (UI::Openers* ui = ProceduralHandlersUi()) ui->ShowPreviousScreen();
+}
+
+void ProceduralEventHandlers::OpenProfileHandler(const std::string& parameter) {
+  // A player's id here names someone else: only the own profile opens from a call line.
+  if (!ProceduralHandlersIsBlank(parameter)) return;
+  PlayerStats* stats = PlayerStats::Current();
+  UI::Openers* ui = ProceduralHandlersUi();
+  if (!stats || !stats->sharedProfile() || !ui) return;
+  Statistic::Send("profile_open", "", UI::UIManager::currentPlc(), std::to_string(stats->profile().userId));
+  ui->OpenProfileScreen(stats->sharedProfile());
+}
+
+void ProceduralEventHandlers::OpenClanScreenHandler(const std::string&) {
+  PlayerStats* stats = PlayerStats::Current();
+  UI::Openers* ui = ProceduralHandlersUi();
+  if (!stats || !stats->sharedProfile() || !ui) return;
+  const std::string plc = UI::UIManager::currentPlc();
+  if (stats->profile().clanId > 0) {
+    Statistic::Send("clan_screen_click", "", plc);
+    ui->ShowScreenNamed("ClanScreen", std::any());
+  } else {
+    Statistic::Send("clan_search_screen_click", "", plc);
+    ui->TryOpenClanSearchScreen("");
+  }
+}
+
+void ProceduralEventHandlers::ShowLeagueHelp(const std::string&) {
+  PlayerStats* stats = PlayerStats::Current();
+  UI::Openers* ui = ProceduralHandlersUi();
+  if (!GameConfig::hasInstance() || !stats || !stats->sharedProfile() || !ui) return;
+  std::string url = GameConfig::instance()->leagueHelpRulesTemplate;
+  const std::string key = "{userId}";
+  const std::string id = std::to_string(stats->profile().userId);
+  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size()))
+    url.replace(at, key.size(), id);
+  ui->ShowWebView(url);
+}
+
+}  // namespace Vorl::Procedural
