@@ -78,7 +78,7 @@ struct RoomStartState : Network::IOnDeserialized {
   // The owner's user id, read whole: an owner check on cut ids would name another player.
   std::optional<uint64_t> ownerId;
   // Present in voice rooms.
-  std::shared_ptr<Config::AgoraVoiceCommunicationInfo> voiceCommunication;
+  std::shared_ptr<Config::VoiceCommunicationInfo> voiceCommunication;
   std::shared_ptr<Config::ChatAdminMessagesConfig> adminMessages;
   bool isGiftSpeedDecrease = false;
   // A RoomPlayTypeEnum value.

@@ -4,7 +4,7 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(SpeakersRoomShort, SpeakerPlayer, VoiceSlot, AgoraVoiceCommunicationInfo, SpeakersRoom, HashTag,
+VORL_RECORD_IMPL(SpeakersRoomShort, SpeakerPlayer, VoiceSlot, VoiceCommunicationInfo, SpeakersRoom, HashTag,
                  SpeakersRoomConfig, VoiceCommunicationConfig, VoiceGameDailyTaskData, VoiceGameConfig,
                  VoiceGameSlideInfo, VoiceGameSliderConfig, VoiceRecordConfig)
 

@@ -64,11 +64,11 @@ struct VoiceSlot {
 VORL_RECORD(VoiceSlot, VORL_FIELD(slotId), VORL_FIELD(isMuted), VORL_FIELD(isBlocked))
 
 // Access to a room's real-time voice channel, issued by the server per room.
-struct AgoraVoiceCommunicationInfo {
+struct VoiceCommunicationInfo {
   std::string channelName;
   std::string token;
 };
-VORL_RECORD(AgoraVoiceCommunicationInfo, VORL_FIELD(channelName), VORL_FIELD(token))
+VORL_RECORD(VoiceCommunicationInfo, VORL_FIELD(channelName), VORL_FIELD(token))
 
 // The full voice room of the voice-room get and edit answers.
 struct SpeakersRoom : SpeakersRoomShort {
@@ -78,7 +78,7 @@ struct SpeakersRoom : SpeakersRoomShort {
   // Recent chat lines.
   std::vector<ChatMessageData> messages;
   std::string adminMessage;
-  std::shared_ptr<AgoraVoiceCommunicationInfo> voiceCommunication;
+  std::shared_ptr<VoiceCommunicationInfo> voiceCommunication;
   std::shared_ptr<ChatAdminMessagesConfig> adminMessages;
 
   void SetAdminMessage(const std::string& text) { adminMessage = text; }

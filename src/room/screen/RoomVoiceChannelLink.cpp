@@ -31,7 +31,7 @@ RoomVoiceChannelLink::~RoomVoiceChannelLink() { Leave(); }
 
 void RoomVoiceChannelLink::Enter(const RoomState& room, VoiceRooms::AVoicePanel* panel, std::function<RoomScreenView*()> seats) {
   const auto& start = room.roomStartState();
-  const Config::AgoraVoiceCommunicationInfo* voice = start ? start->voiceCommunication.get() : nullptr;
+  const Config::VoiceCommunicationInfo* voice = start ? start->voiceCommunication.get() : nullptr;
   platform::VoiceChannel& running = Channel();
   // The same room told again (its history reloaded): the channel runs on.
   if (voice && _joined && _panel.get() == panel && running.state() != platform::VoiceChannelState::Disconnected &&
