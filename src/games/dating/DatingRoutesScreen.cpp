@@ -71,9 +71,27 @@ std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
   return record;
 }
 
+// The gallery's quest: Mira's dialog played, her vorl quest with a way into a room and a paid skip.
+std::shared_ptr<DatingRoutesConfig> GalleryDatingQuestRecord() {
+  auto record = GalleryDatingRecord();
+  DatingRoutesDialog& dialog = record->locations.front().girls.front().dialogs.front();
+  dialog.status = DatingRoutesDialogStatus::completed;
+  dialog.paidInfo.reset();
+  dialog.quest = std::make_shared<DatingRoutesQuest>();
+  dialog.quest->type = "vorl";
+  dialog.quest->titleText = "{girlName} waits";
+  dialog.quest->mainText = "Get 2 vorls in a room";
+  dialog.quest->questProgress = std::make_shared<DatingRoutesQuestProgress>(DatingRoutesQuestProgress{1, 2});
+  auto skip = std::make_shared<DatingRoutesAdsContent>();
+  skip->price = std::make_shared<ProductBasic>(ProductBasic{25, ProductType::Coins});
+  dialog.quest->questButtons = {{"To the room", nullptr, InternalLinkType::RoomScreen}, {"Skip", skip, InternalLinkType::Nothing}};
+  return record;
+}
+
 }  // namespace
 
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(GalleryDatingRecord()); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(GalleryDatingQuestRecord()); })
 
 // ---- Model
 
@@ -187,8 +205,16 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     const DatingRoutesDialog* paid = nullptr;
     if (location && !location->girls.empty() && !location->girls.front().dialogs.empty())
       paid = &location->girls.front().dialogs.front();
-    if (paid && paid->paidInfo) InitializePaidPanel(*paid->paidInfo, true);
-    else if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+    if (paid && paid->paidInfo) {
+      InitializePaidPanel(*paid->paidInfo, true);
+    } else {
+      if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+      HideInfoPanels();
+      if (paid && paid->quest) {
+        _questPanel.Initialize(location->girls.front(), *paid->quest, nullptr);
+        DrawQuestPanel();
+      }
+    }
     if (_coinsText) _coinsText->SetText("120");
     return;
   }
