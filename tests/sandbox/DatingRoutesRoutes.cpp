@@ -24,7 +24,8 @@ json DatingAnswer(const std::string& code, const std::string& text, int points, 
 
 json DatingQuest(const std::string& type, const std::string& photoId, int max, const std::string& title, json hints) {
   return {{"type", type}, {"photoId", photoId}, {"questProgress", {{"current", 0}, {"max", max}}}, {"titleText", title},
-          {"mainText", title}, {"buttonText", "Go"}, {"internalLink", 0}, {"hints", std::move(hints)},
+          {"mainText", title}, {"buttonText", type == "vorl" ? "To the room" : "Go"}, {"internalLink", type == "vorl" ? 1 : 0},
+          {"hints", std::move(hints)},
           {"fulfillConditions", {{"gifts", json::array()}, {"isNoCheckingMoney", false}}}};
 }
 

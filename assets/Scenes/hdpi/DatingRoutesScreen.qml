@@ -124,6 +124,34 @@ Rectangle {
         }
     }
 
+    // What the quest asks next, with the buttons leading to where it is done.
+    Rectangle {
+        objectName: "_questInfoPanel"
+        visible: false
+        width: parent.width - 2 * Theme.spacingLarge; height: 380; radius: 28; color: "#ee2a1440"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        Column {
+            anchors { fill: parent; margins: Theme.spacingLarge }
+            spacing: 12
+            VText { objectName: "_questTitleText"; width: parent.width; color: "white"; horizontalAlignment: Text.AlignHCenter; font { pixelSize: Theme.fontTitle; bold: true } }
+            VText { objectName: "_questAnnotationText"; width: parent.width; color: "#ffd27a"; horizontalAlignment: Text.AlignHCenter }
+            VText { objectName: "_questMainText"; width: parent.width; color: "#ddffffff"; horizontalAlignment: Text.AlignHCenter }
+            VText { objectName: "_questProgressText"; width: parent.width; color: "#ff7aa8"; horizontalAlignment: Text.AlignHCenter; font.bold: true }
+            TapButton {
+                objectName: "_questButton0"
+                width: parent.width * 0.7; height: 72; color: "#4AC34F"
+                anchors.horizontalCenter: parent.horizontalCenter
+                VText { objectName: "_questButtonText0"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            }
+            TapButton {
+                objectName: "_questButton1"
+                width: parent.width * 0.7; height: 72; color: "#E59A2F"
+                anchors.horizontalCenter: parent.horizontalCenter
+                VText { objectName: "_questButtonText1"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            }
+        }
+    }
+
     // The dialog player.
     Rectangle {
         objectName: "_dialogsPanel"

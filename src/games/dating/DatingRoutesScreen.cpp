@@ -24,6 +24,8 @@ namespace {
 
 // The not-enough-money reason of a dialog's or a location's purchase.
 constexpr int32_t kDatingBuyDialogReason = 11;
+// The not-enough-money reason of a quest's skip.
+constexpr int32_t kDatingBuySkipQuestReason = 12;
 
 UI::Openers* DatingScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
@@ -69,9 +71,27 @@ std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
   return record;
 }
 
+// The gallery's quest: Mira's dialog played, her vorl quest with a way into a room and a paid skip.
+std::shared_ptr<DatingRoutesConfig> GalleryDatingQuestRecord() {
+  auto record = GalleryDatingRecord();
+  DatingRoutesDialog& dialog = record->locations.front().girls.front().dialogs.front();
+  dialog.status = DatingRoutesDialogStatus::completed;
+  dialog.paidInfo.reset();
+  dialog.quest = std::make_shared<DatingRoutesQuest>();
+  dialog.quest->type = "vorl";
+  dialog.quest->titleText = "{girlName} waits";
+  dialog.quest->mainText = "Get 2 vorls in a room";
+  dialog.quest->questProgress = std::make_shared<DatingRoutesQuestProgress>(DatingRoutesQuestProgress{1, 2});
+  auto skip = std::make_shared<DatingRoutesAdsContent>();
+  skip->price = std::make_shared<ProductBasic>(ProductBasic{25, ProductType::Coins});
+  dialog.quest->questButtons = {{"To the room", nullptr, InternalLinkType::RoomScreen}, {"Skip", skip, InternalLinkType::Nothing}};
+  return record;
+}
+
 }  // namespace
 
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(GalleryDatingRecord()); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(GalleryDatingQuestRecord()); })
 
 // ---- Model
 
@@ -148,6 +168,19 @@ void DatingRoutesScreen::TryBuyLocationOrDialog(bool isDialog) {
   else routes->BuyLocation();
 }
 
+void DatingRoutesScreen::TryBuySkipQuest(const DatingRoutesAdsContent& paidContent) {
+  DatingRoutesController* routes = datingRoutesController();
+  // An advert skip carries no price to weigh against the coins: it is not sold here.
+  if (!routes || !paidContent.price) return;
+  const uint64_t coins = routes->playerStats() ? routes->playerStats()->money().value() : 0;
+  if (coins >= paidContent.price->count) {
+    routes->BuySkipQuest();
+    return;
+  }
+  if (UI::Openers* ui = DatingScreenUi())
+    ui->ShowNotEnoughMoneyDialog(kDatingBuySkipQuestReason, static_cast<int64_t>(paidContent.price->count - coins));
+}
+
 // ---- View
 
 void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, DatingRoutesController* controller) {
@@ -172,13 +205,22 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     const DatingRoutesDialog* paid = nullptr;
     if (location && !location->girls.empty() && !location->girls.front().dialogs.empty())
       paid = &location->girls.front().dialogs.front();
-    if (paid && paid->paidInfo) InitializePaidPanel(*paid->paidInfo, true);
-    else if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+    if (paid && paid->paidInfo) {
+      InitializePaidPanel(*paid->paidInfo, true);
+    } else {
+      if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+      HideInfoPanels();
+      if (paid && paid->quest) {
+        _questPanel.Initialize(location->girls.front(), *paid->quest, nullptr);
+        DrawQuestPanel();
+      }
+    }
     if (_coinsText) _coinsText->SetText("120");
     return;
   }
   ListenToCoins(controller->playerStats());
   CheckPaidContentPanel();
+  CheckInfoPanels();
   CheckCoinsPanel();
 }
 
@@ -215,6 +257,7 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
     return;
   }
   _controller->SetCurrentDialog(girl, *available);
+  HideInfoPanels();
   if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
   if (_dialogsPanel) _dialogsPanel->SetActive(true);
@@ -276,8 +319,81 @@ void DatingRoutesScreenView::OnDialogHide() {
   if (_locationLoader) _locationLoader->SetActive(true);
   if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
   CheckPaidContentPanel();
+  CheckInfoPanels();
   CheckCoinsPanel();
   if (_controller) _controller->CheckLocalPushNotifications();
+}
+
+void DatingRoutesScreenView::HideInfoPanels() {
+  _questPanel.Hide();
+  if (_questInfoPanel) _questInfoPanel->SetActive(false);
+}
+
+void DatingRoutesScreenView::CheckInfoPanels() {
+  HideInfoPanels();
+  if (!_controller || _hasPaidPanel || dialogsPanelShown()) return;
+  const auto record = _controller->config();
+  DatingRoutesQuest* quest = _controller->GetActiveQuest();
+  DatingRoutesGirl* girl = _controller->GetCurrentGirl();
+  if (!record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) return;
+  const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
+  Statistic::Send("dating_sim_quest_popup_show", girl->id + "_" + (dialog ? dialog->code : std::string()), "");
+  _questPanel.Initialize(*girl, *quest, [this](InternalLinkType link, const std::shared_ptr<DatingRoutesAdsContent>& paid) {
+    OnQuestInfoButtonPressed(link, paid);
+  });
+  DrawQuestPanel();
+}
+
+void DatingRoutesScreenView::DrawQuestPanel() {
+  if (_questInfoPanel) _questInfoPanel->SetActive(_questPanel.shown());
+  if (!_questPanel.shown()) return;
+  if (_questTitleText) _questTitleText->SetText(_questPanel.titleText());
+  if (_questAnnotationText) {
+    _questAnnotationText->SetText(_questPanel.annotationText());
+    _questAnnotationText->sceneObject()->SetActive(_questPanel.topPanelShown());
+  }
+  if (_questMainText) {
+    _questMainText->SetText(_questPanel.mainText());
+    _questMainText->sceneObject()->SetActive(_questPanel.bottomPanelShown());
+  }
+  if (_questProgressText) {
+    _questProgressText->SetText(_questPanel.progressText());
+    _questProgressText->sceneObject()->SetActive(_questPanel.progressShown());
+  }
+  engine::Button* buttons[2] = {_questButton0, _questButton1};
+  engine::Text* texts[2] = {_questButtonText0, _questButtonText1};
+  const auto& shown = _questPanel.buttons();
+  for (size_t i = 0; i < 2; ++i) {
+    const bool has = i < shown.size();
+    if (buttons[i]) buttons[i]->sceneObject()->SetActive(has);
+    if (!has || !texts[i]) continue;
+    const auto& paid = shown[i].paid;
+    if (paid && paid->price)
+      texts[i]->SetMarkup(engine::Markup::Format("{text}  {count} :coins:", {{"{text}", shown[i].text}, {"{count}", std::to_string(paid->price->count)}}));
+    else if (paid && paid->isAds)
+      texts[i]->SetMarkup(engine::Markup::Format("{text}  ▶", {{"{text}", shown[i].text}}));
+    else
+      texts[i]->SetText(shown[i].text);
+  }
+}
+
+void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalLink,
+                                                      const std::shared_ptr<DatingRoutesAdsContent>& paidContent) {
+  if (!_controller) return;
+  DrawQuestPanel();
+  const DatingRoutesQuest* quest = _controller->GetActiveQuest();
+  const std::string questType = quest ? quest->type : std::string();
+  if (paidContent) {
+    Statistic::Send("ds_skip_quest_button_click", questType, "");
+    if (auto* model = _viewModel()) model->TryBuySkipQuest(*paidContent);
+    return;
+  }
+  const DatingRoutesGirl* girl = _controller->GetCurrentGirl();
+  const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
+  const char* linkName = Records::EnumName(internalLink);
+  Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
+                  questType, linkName ? linkName : "");
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(internalLink, "fromDSQuests", questType);
 }
 
 void DatingRoutesScreenView::CheckPaidContentPanel() {
@@ -300,6 +416,7 @@ void DatingRoutesScreenView::CheckPaidContentPanel() {
 }
 
 void DatingRoutesScreenView::InitializePaidPanel(const DatingRoutesPaidContentInfo& info, bool isDialog) {
+  HideInfoPanels();
   _isDialog = isDialog;
   _hasPaidPanel = true;
   if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(true);
@@ -333,6 +450,7 @@ void DatingRoutesScreenView::OnBuyPressed() {
 }
 
 void DatingRoutesScreenView::CheckCoinsPanel() {
+  // Shown when some quest button costs coins too; never hidden here.
   // The balance is the server's, as the last status reported it.
   if (_coinsText && _controller && _controller->playerStats())
     _coinsText->SetText(std::to_string(_controller->playerStats()->money().value()));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   void GoPreviousScreen();
   bool TryBuyContent(const Config::DatingRoutesPaidContentInfo& paidContent) const;
   void TryBuyLocationOrDialog(bool isDialog);
+  // The skip of the current quest, bought only with the coins the server reports.
+  void TryBuySkipQuest(const Config::DatingRoutesAdsContent& paidContent);
 
  private:
   void Unsubscribe();
@@ -70,12 +73,17 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnBackButtonPressed();
   void OnAnswerPressed(int index);
   void OnPressDialogPanel();
+  // The quest panel shows the current character's quest while the scene is free.
+  void CheckInfoPanels();
+  void HideInfoPanels();
+  void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
   void Clear();
   ~DatingRoutesScreenView() override;
 
   DatingRoutesDialogPlayer& player() { return _player; }
   bool paidPanelShown() const;
   bool dialogsPanelShown() const;
+  bool questPanelShown() const { return _questPanel.shown(); }
   bool paidIsDialog() const { return _isDialog; }
   std::string coinsText() const;
   std::string lineText() const;
@@ -88,7 +96,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   PlayerStats* _coinsSource = nullptr;
   uint64_t _coinsListener = 0;
   std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
+  void DrawQuestPanel();
   DatingRoutesDialogPlayer _player;
+  DatingRoutesQuestInfoPanel _questPanel;
   bool _isDialog = false;
   bool _hasPaidPanel = false;
 
@@ -130,6 +140,16 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _buttonText);
   VORL_OPTIONAL_PART(engine::Text, _buttonPriceText);
   VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _questInfoPanel);
+  VORL_OPTIONAL_PART(engine::Text, _questTitleText);
+  VORL_OPTIONAL_PART(engine::Text, _questAnnotationText);
+  VORL_OPTIONAL_PART(engine::Text, _questMainText);
+  VORL_OPTIONAL_PART(engine::Text, _questProgressText);
+  VORL_OPTIONAL_PART(engine::Text, _questButtonText0);
+  VORL_OPTIONAL_PART(engine::Text, _questButtonText1);
+  VORL_OPTIONAL_BUTTON(_questButton0, _questPanel.OnButtonPressed(0));
+  VORL_OPTIONAL_BUTTON(_questButton1, _questPanel.OnButtonPressed(1));
 
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);
