@@ -32,7 +32,23 @@ using Merovint::Utils::CoroutinesHost;
 using Merovint::Utils::ProgressState;
 using Merovint::Utils::ProgressStatePtr;
 using Network::BackendEventDispatch;
-using namespace Config;
+// The routes' records by their own names; a directive would reach the sources batched after this one.
+using Config::DatingRoutesConfig;
+using Config::DatingRoutesDialog;
+using Config::DatingRoutesDialogParameters;
+using Config::DatingRoutesDialogStatus;
+using Config::DatingRoutesGirl;
+using Config::DatingRoutesLineParameters;
+using Config::DatingRoutesLocation;
+using Config::DatingRoutesLocationStatus;
+using Config::DatingRoutesPhoto;
+using Config::DatingRoutesPhotoGalleryItem;
+using Config::DatingRoutesPhotoStatus;
+using Config::DatingRoutesQuest;
+using Config::DatingRoutesQuestProgress;
+using Config::DatingRoutesSceneInfo;
+using Config::ModulesConfig;
+using Config::IHintInfo;
 
 namespace {
 

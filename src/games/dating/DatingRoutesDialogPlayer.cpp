@@ -13,7 +13,16 @@
 
 namespace Vorl {
 
-using namespace Config;
+// The routes' records by their own names; a directive would reach the sources batched after this one.
+using Config::DatingRoutesAdsContent;
+using Config::DatingRoutesAnswer;
+using Config::DatingRoutesDialog;
+using Config::DatingRoutesDialogStatus;
+using Config::DatingRoutesGirl;
+using Config::DatingRoutesLine;
+using Config::DatingRoutesLineParameters;
+using Config::DatingRoutesLocation;
+using Config::DatingRoutesProgressBar;
 using Merovint::Utils::CoroutinesHost;
 
 namespace {

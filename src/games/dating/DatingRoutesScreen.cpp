@@ -16,7 +16,19 @@
 
 namespace Vorl {
 
-using namespace Config;
+// The routes' records by their own names; a directive would reach the sources batched after this one.
+using Config::DatingRoutesAdsContent;
+using Config::DatingRoutesAnswer;
+using Config::DatingRoutesConfig;
+using Config::DatingRoutesDialog;
+using Config::DatingRoutesDialogStatus;
+using Config::DatingRoutesGirl;
+using Config::DatingRoutesLine;
+using Config::DatingRoutesLocation;
+using Config::DatingRoutesLocationStatus;
+using Config::DatingRoutesPaidContentInfo;
+using Config::DatingRoutesQuest;
+using Config::DatingRoutesQuestProgress;
 
 VORL_SCREEN_RESOURCE(DatingRoutesScreen, "DatingRoutesScreen", DatingRoutesScreenView)
 
