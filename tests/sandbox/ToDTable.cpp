@@ -251,6 +251,15 @@ void ToDTable::Advance(double now) {
   }
 }
 
+void InstallToDActivityEndRoute(Sandbox& http) {
+  // The effect's kind comes by name; a missing or empty kind is no effect the server handed out.
+  http.SetHandler("api/TruthOrDare/ActivityEnd", [](const ReceivedRequest& r) {
+    const std::optional<std::string> type = r.Query("type");
+    if (!type || type->empty() || *type == "Empty") return Answer::Error(400, 400, "sandbox: no effect of that kind");
+    return Answer::Envelope({{"success", true}});
+  });
+}
+
 void ToDTable::InstallRoutes() {
   auto ok = [this](const nlohmann::json& response) { return Answer::Envelope(response, _table.AnswerStatus()); };
   auto refuse = [](const std::string& why) { return Answer::Error(403, 403, "sandbox: " + why); };
@@ -281,7 +290,7 @@ void ToDTable::InstallRoutes() {
     return ok({{"success", true}});
   });
   _http.SetHandler("api/TruthOrDare/OnlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
-  _http.SetHandler("api/TruthOrDare/ActivityEnd", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  InstallToDActivityEndRoute(_http);
   _http.SetHandler("api/TruthOrDare/completeMatchingHint", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   _http.SetHandler("api/TruthOrDare/getCompetitionLeaderboard",
                    [ok](const ReceivedRequest&) { return ok({{"listMen", nlohmann::json::array()}, {"listWomen", nlohmann::json::array()}}); });

@@ -21,6 +21,9 @@ class Sandbox;
 class SessionSocket;
 class RoomTable;
 
+// "api/TruthOrDare/ActivityEnd": the end of a timed effect the player carries, by its kind's name.
+void InstallToDActivityEndRoute(Sandbox& http);
+
 class ToDTable {
  public:
   enum class Stage { Waiting = 0, Started = 1, Spinned = 3, Choiced = 4, Doing = 5, Voted = 6, Result = 7 };
