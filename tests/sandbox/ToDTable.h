@@ -21,8 +21,9 @@ class Sandbox;
 class SessionSocket;
 class RoomTable;
 
-// "api/TruthOrDare/ActivityEnd": the end of a timed effect the player carries, by its kind's name.
-void InstallToDActivityEndRoute(Sandbox& http);
+// The player's own truth-or-dare routes: "api/TruthOrDare/ActivityEnd" (the end of a timed effect,
+// by its kind's name) and "api/TruthOrDare/GetQuestReward" (a task's reward, by its id).
+void InstallToDPlayerRoutes(Sandbox& http);
 
 class ToDTable {
  public:

@@ -26,7 +26,7 @@ class ToDActivityTrackingTest : public vorltest::EngineTest {
   void SetUp() override {
     vorltest::EngineTest::SetUp();
     Vorl::Network::ServerTime::Initialize(kNow);
-    sandbox::InstallToDActivityEndRoute(server);
+    sandbox::InstallToDPlayerRoutes(server);
     ASSERT_TRUE(server.Start());
     net = std::make_unique<Vorl::ToDNetService>(paytest::MakeBackend(engine::SceneObject::Create("Boot"), server.baseUrl()));
     tracking.SetupDependencies([this] { return &profile; }, [this] { return net.get(); });
