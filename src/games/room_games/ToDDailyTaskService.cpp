@@ -16,14 +16,9 @@ namespace Vorl {
 namespace Events = Network::Events;
 using Network::BackendConnection;
 
-class ToDDailyTaskService::ActiveHint : public Config::IHintInfo {
+class ToDDailyTaskService::ActiveHint : public ActiveTaskHint<Config::ToDDailyTaskData> {
  public:
-  explicit ActiveHint(std::shared_ptr<Config::ToDDailyTaskData> task) : _task(std::move(task)) {}
-  const std::vector<std::string>& GetHints() const override { return _task->hints; }
-  std::shared_ptr<Config::FulfillConditions> GetFulfillConditions() const override { return _task->fulfillConditions; }
-
- private:
-  std::shared_ptr<Config::ToDDailyTaskData> _task;
+  using ActiveTaskHint::ActiveTaskHint;
 };
 
 ToDDailyTaskService::ToDDailyTaskService() = default;

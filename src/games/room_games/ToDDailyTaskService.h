@@ -45,7 +45,7 @@ class ToDDailyTaskService : public TaskListHintInfoProvider {
   void Clear();
 
   Utils::Event<> onStatusUpdate;
-  Utils::Event<std::string> onQuestCompleted;
+  // onQuestCompleted (the base's) tells the completed task's id as text.
   Utils::Event<> onChangeActiveTask;
   Utils::Event<> onChangedQuestCount;
 
