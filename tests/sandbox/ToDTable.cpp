@@ -251,6 +251,22 @@ void ToDTable::Advance(double now) {
   }
 }
 
+void InstallToDPlayerRoutes(Sandbox& http) {
+  // The effect's kind comes by name; a missing or empty kind is no effect the server handed out.
+  http.SetHandler("api/TruthOrDare/ActivityEnd", [](const ReceivedRequest& r) {
+    const std::optional<std::string> type = r.Query("type");
+    if (!type || type->empty() || *type == "Empty") return Answer::Error(400, 400, "sandbox: no effect of that kind");
+    return Answer::Envelope({{"success", true}});
+  });
+  // A task's reward by its id; id 0 is no task.
+  http.SetHandler("api/TruthOrDare/GetQuestReward", [](const ReceivedRequest& r) {
+    const nlohmann::json body = r.Json();
+    const uint64_t id = body.is_object() && body.contains("id") && body["id"].is_number_unsigned() ? body["id"].get<uint64_t>() : 0;
+    if (id == 0) return Answer::Error(400, 400, "sandbox: no such task");
+    return Answer::Envelope({{"success", true}});
+  });
+}
+
 void ToDTable::InstallRoutes() {
   auto ok = [this](const nlohmann::json& response) { return Answer::Envelope(response, _table.AnswerStatus()); };
   auto refuse = [](const std::string& why) { return Answer::Error(403, 403, "sandbox: " + why); };
@@ -281,13 +297,12 @@ void ToDTable::InstallRoutes() {
     return ok({{"success", true}});
   });
   _http.SetHandler("api/TruthOrDare/OnlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
-  _http.SetHandler("api/TruthOrDare/ActivityEnd", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  InstallToDPlayerRoutes(_http);
   _http.SetHandler("api/TruthOrDare/completeMatchingHint", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   _http.SetHandler("api/TruthOrDare/getCompetitionLeaderboard",
                    [ok](const ReceivedRequest&) { return ok({{"listMen", nlohmann::json::array()}, {"listWomen", nlohmann::json::array()}}); });
   _http.SetHandler("api/TruthOrDare/GetMatchingList",
                    [ok](const ReceivedRequest&) { return ok({{"list", nlohmann::json::array()}, {"counters", {{"countOfUnwatchedMatching", 0}, {"countOfMatching", 0}}}}); });
-  _http.SetHandler("api/TruthOrDare/GetQuestReward", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   // The tutorial round is the server's to start; this table starts none, so its routes refuse.
   _http.SetHandler("api/TruthOrDare/tutorialRoundChoice", [refuse](const ReceivedRequest&) { return refuse("no tutorial round runs"); });
   _http.SetHandler("api/TruthOrDare/tutorialRoundAnswer", [refuse](const ReceivedRequest&) { return refuse("no tutorial round runs"); });

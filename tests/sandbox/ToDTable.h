@@ -21,6 +21,10 @@ class Sandbox;
 class SessionSocket;
 class RoomTable;
 
+// The player's own truth-or-dare routes: "api/TruthOrDare/ActivityEnd" (the end of a timed effect,
+// by its kind's name) and "api/TruthOrDare/GetQuestReward" (a task's reward, by its id).
+void InstallToDPlayerRoutes(Sandbox& http);
+
 class ToDTable {
  public:
   enum class Stage { Waiting = 0, Started = 1, Spinned = 3, Choiced = 4, Doing = 5, Voted = 6, Result = 7 };

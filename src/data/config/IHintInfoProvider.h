@@ -3,7 +3,9 @@
 // and a notice when a quest is done.
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/reactive/Event.h"
 #include "net/records/TaskRecords.h"
@@ -26,6 +28,18 @@ class IHintInfoProvider {
     const auto& hints = info->GetHints();
     return std::find(hints.begin(), hints.end(), hintType) != hints.end();
   }
+};
+
+// A task's hints and conditions as the room reads them; T is the task record.
+template <class T>
+class ActiveTaskHint : public Config::IHintInfo {
+ public:
+  explicit ActiveTaskHint(std::shared_ptr<T> task) : _task(std::move(task)) {}
+  const std::vector<std::string>& GetHints() const override { return _task->hints; }
+  std::shared_ptr<Config::FulfillConditions> GetFulfillConditions() const override { return _task->fulfillConditions; }
+
+ private:
+  std::shared_ptr<T> _task;
 };
 
 // A task list whose tasks come with its feature: active when the feature says so, and with no

@@ -23,14 +23,9 @@ namespace Vorl {
 namespace Events = Network::Events;
 using Network::BackendConnection;
 
-class MiniGameDailyTaskService::ActiveHint : public Config::IHintInfo {
+class MiniGameDailyTaskService::ActiveHint : public ActiveTaskHint<Config::MiniGamesDailyTaskData> {
  public:
-  explicit ActiveHint(std::shared_ptr<Config::MiniGamesDailyTaskData> task) : _task(std::move(task)) {}
-  const std::vector<std::string>& GetHints() const override { return _task->hints; }
-  std::shared_ptr<Config::FulfillConditions> GetFulfillConditions() const override { return _task->fulfillConditions; }
-
- private:
-  std::shared_ptr<Config::MiniGamesDailyTaskData> _task;
+  using ActiveTaskHint::ActiveTaskHint;
 };
 
 MiniGameDailyTaskService::MiniGameDailyTaskService() = default;

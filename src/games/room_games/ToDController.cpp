@@ -85,6 +85,7 @@ void ToDController::Initialize() {
   matchingService.Initialize(_votingService.get());
   toDCompetitionService.Initialize();
   activityTrackingService.Initialize();
+  dailyTaskService.Initialize();
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::AddEventsListener<ToDRoundSpinned>({this, &ToDController::OnRoundSpinned});
@@ -103,6 +104,7 @@ void ToDController::Clear() {
   autoSubmitService.Clear();
   soundProvider.Clear();
   activityTrackingService.Clear();
+  dailyTaskService.Clear();
   _votingService->Clear();
   if (!_listening) return;
   BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
@@ -192,6 +194,7 @@ void ToDController::OnRoundSpinned(const ToDRoundSpinned& event) {
   _state->SetupBaseInfo(event);
   if (_toDLoop) _toDLoop->OnRoundSpinned(event.roomId, event.roundId, event.toUserId);
   soundProvider.PlayStartChoiceSound();
+  dailyTaskService.TrySetTaskBySpinTarget(false);
 }
 
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
@@ -217,6 +220,7 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
   _state->SetupActivityContextData(context);
   if (_toDLoop) _toDLoop->OnRoundDoingEnd();
   autoSubmitService.OnExitState();
+  dailyTaskService.TrySetTaskBySpinTarget(true);
   soundProvider.PlayEndRoundSound(context && context->isCompleted);
   if (context && _toDLoop) {
     const std::shared_ptr<ToDVoting> voting = GetVoting(*context, event.roundId);

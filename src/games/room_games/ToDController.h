@@ -79,6 +79,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
     _playerStats = playerStats;
     _userInfoTutorialController = userInfoTutorialController;
     toDCompetitionService.SetupDependencies(playerStats);
+    dailyTaskService.SetupDependencies(backendConnection, playerStats, [this] { return isMyTurn(); });
     SetupNetService();
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }

@@ -32,18 +32,6 @@ std::shared_ptr<T> ConfiguredTask(const std::optional<std::vector<std::shared_pt
   return nullptr;
 }
 
-// The room reads the active task's hints and conditions through this.
-template <class T>
-class ActiveTaskHint : public Config::IHintInfo {
- public:
-  explicit ActiveTaskHint(std::shared_ptr<T> task) : _task(std::move(task)) {}
-  const std::vector<std::string>& GetHints() const override { return _task->hints; }
-  std::shared_ptr<Config::FulfillConditions> GetFulfillConditions() const override { return _task->fulfillConditions; }
-
- private:
-  std::shared_ptr<T> _task;
-};
-
 bool CompleteDialogLocked() {
   const auto config = StoryConfig();
   return config && config->isLockCompleteTaskDialog;

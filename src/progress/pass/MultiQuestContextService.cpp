@@ -2,14 +2,9 @@
 
 namespace Vorl {
 
-class MultiQuestContextService::ActiveHint : public Config::IHintInfo {
+class MultiQuestContextService::ActiveHint : public ActiveTaskHint<Config::MultiDailyTaskData> {
  public:
-  explicit ActiveHint(std::shared_ptr<Config::MultiDailyTaskData> task) : _task(std::move(task)) {}
-  const std::vector<std::string>& GetHints() const override { return _task->hints; }
-  std::shared_ptr<Config::FulfillConditions> GetFulfillConditions() const override { return _task->fulfillConditions; }
-
- private:
-  std::shared_ptr<Config::MultiDailyTaskData> _task;
+  using ActiveTaskHint::ActiveTaskHint;
 };
 
 MultiQuestContextService::MultiQuestContextService(const TaskDataList& records, Config::MultiQuestsGroupInfo group,

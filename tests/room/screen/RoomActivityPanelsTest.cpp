@@ -10,12 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
 #include "games/story/StgRoomButton.h"
@@ -77,6 +79,17 @@ class RoomActivityPanelsTest : public vorltest::RoomTableTest {
 
  public:
   // The rows of the tests' tables set the features through the fixture.
+  // The truth-or-dare module with one open task: its tasks are active.
+  void OpenToDTasks() {
+    auto config = std::make_shared<Config::ToDConfig>();
+    auto task = std::make_shared<Config::ToDDailyTaskData>();
+    task->taskId = 5;
+    task->enabled = true;
+    task->totalStages = 2;
+    config->tasks = std::vector<std::shared_ptr<Config::ToDDailyTaskData>>{task};
+    configtest::SetModule(config);
+    todTasks.Initialize();
+  }
   void StartWinStreak() {
     Config::ModulesConfig::instance().UpdateModules(
         {{"win_streak", true, {nlohmann::json{{"endTime", Now() + 3600}}.dump()}}});
@@ -118,12 +131,12 @@ TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
       {"hidden story tasks leave the pets", [](auto& t) { t.hiddenStg.active = true; }, RoomPlayTypeEnum::bottleRoom,
        {"pets", "story"}},
       {"carrom tasks", [](auto& t) { t.carrom.active = true; }, RoomPlayTypeEnum::bottleRoom, {"carrom"}},
-      {"truth-or-dare tasks in a bottle room", [](auto& t) { t.todTasks.active = true; }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
-      {"truth-or-dare tasks at their table", [](auto& t) { t.todTasks.active = true; }, RoomPlayTypeEnum::todRoom,
+      {"truth-or-dare tasks in a bottle room", [](auto& t) { t.OpenToDTasks(); }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
+      {"truth-or-dare tasks at their table", [](auto& t) { t.OpenToDTasks(); }, RoomPlayTypeEnum::todRoom,
        {"tod tasks"}},
       {"a competition hides the tasks",
        [](auto& t) {
-         t.todTasks.active = true;
+         t.OpenToDTasks();
          t.competition.isActive = true;
        },
        RoomPlayTypeEnum::todRoom, {"tod competition"}},
@@ -131,7 +144,7 @@ TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
       {"a story task does not hide truth-or-dare tasks",
        [](auto& t) {
          t.stg.active = true;
-         t.todTasks.active = true;
+         t.OpenToDTasks();
        },
        RoomPlayTypeEnum::todRoom, {"tod tasks"}},
       {"a win streak takes the column",
@@ -139,14 +152,14 @@ TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
          t.StartWinStreak();
          t.stg.active = true;
          t.carrom.active = true;
-         t.todTasks.active = true;
+         t.OpenToDTasks();
        },
        RoomPlayTypeEnum::todRoom, {"win streak"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pets.isEnabled = true;
-    stg.active = hiddenStg.active = carrom.active = todTasks.active = competition.isActive = false;
+    stg.active = hiddenStg.active = carrom.active = competition.isActive = false;
     Config::ModulesConfig::instance().Reset();
     c.state(*this);
     buttons->UpdateButtons(c.room);
@@ -185,7 +198,7 @@ TEST_F(RoomActivityPanelsTest, PressesGoToTheViewsActionsAndADisabledColumnStays
 
   // While the reward track has the place the column is off and entries change nothing in it.
   buttons->Setup(false, {});
-  todTasks.active = true;
+  OpenToDTasks();
   buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
   EXPECT_FALSE(buttons->sceneObject()->isActive());
   EXPECT_EQ(Shown(), std::set<std::string>{"pets"});
