@@ -53,7 +53,8 @@ class MiniGameDailyTaskService : public TaskListHintInfoProvider {
 
   Utils::Event<> onChangedQuestCount;
   Utils::Event<> onChangeActiveTask;
-  Utils::Event<std::string> onQuestCompleted;
+  // A task done is told through the hint provider's own onQuestCompleted (its id as text), which the
+  // room's hints hear.
   // The server asks for the carrom mode choice, or for the way from carrom to the bottle game
   // with a player (its texts are the server's: shown plain).
   Utils::Event<> onShowSelectGameMode;

@@ -18,9 +18,6 @@ namespace {
 void ShowRowPart(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
-void ShowRowPart(engine::Component* part, bool shown) {
-  if (part) part->sceneObject()->SetActive(shown);
-}
 }  // namespace
 
 ChatToDMessageView::~ChatToDMessageView() = default;
