@@ -133,6 +133,16 @@ nlohmann::json ReceivedRequest::Json() const {
   return j.is_discarded() ? nlohmann::json() : j;
 }
 
+std::string ReceivedRequest::Field(const std::string& name) const {
+  if (auto q = Query(name)) return *q;
+  nlohmann::json body = Json();
+  if (body.is_object() && body.contains(name)) {
+    const auto& v = body[name];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+  return {};
+}
+
 // ---- Answer
 
 namespace {

@@ -40,6 +40,9 @@ struct ReceivedRequest {
   const FormPart* Part(std::string_view name) const;
   // The body read as JSON (null when it is not JSON).
   nlohmann::json Json() const;
+  // A parameter from the query, else from a JSON body (a string as it is, another value as JSON
+  // text); empty when neither has it.
+  std::string Field(const std::string& name) const;
 };
 
 // The bytes of an answer's body held once for all copies of the answer (see Answer::Shared).

@@ -16,16 +16,6 @@ constexpr double kSpyEndSeconds = 6;
 constexpr const char* kSpyFreemanWord = "Lighthouse";
 constexpr const char* kSpySpyWord = "Harbour";
 
-std::string SpyField(const ReceivedRequest& r, const std::string& name) {
-  if (auto q = r.Query(name)) return *q;
-  nlohmann::json body = r.Json();
-  if (body.is_object() && body.contains(name)) {
-    const auto& v = body[name];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-  }
-  return {};
-}
-
 // `base` with the members of `more` added.
 nlohmann::json SpyWith(nlohmann::json base, const nlohmann::json& more) {
   base.update(more);
@@ -34,7 +24,7 @@ nlohmann::json SpyWith(nlohmann::json base, const nlohmann::json& more) {
 
 uint64_t SpyFieldId(const ReceivedRequest& r, const std::string& name) {
   try {
-    return std::stoull(SpyField(r, name));
+    return std::stoull(r.Field(name));
   } catch (...) {
     return 0;
   }
@@ -390,7 +380,7 @@ void SpyTable::InstallRoutes() {
   auto atTable = [this, refuse](const ReceivedRequest& r) -> std::optional<sandbox::Answer> {
     if (_table.kind().roomPlayType != 2 || !_table.ownPlayerSeated()) return refuse("the player sits at no spy table");
     Sync();
-    if (SpyField(r, "gameId") != _gameId) return refuse("another game");
+    if (r.Field("gameId") != _gameId) return refuse("another game");
     return std::nullopt;
   };
   _http.SetHandler("api/spyGame/userReady", [this, ok, refuse, atTable](const ReceivedRequest& r) {
@@ -398,14 +388,14 @@ void SpyTable::InstallRoutes() {
     if (_stage != Stage::Waiting && _stage != Stage::Ready) return refuse("the game has begun");
     Player* me = Find(_table.options().ownUserId);
     if (!me) return refuse("not a player of this game");
-    me->online = SpyField(r, "isReady") == "true" ? 1 : 0;
+    me->online = r.Field("isReady") == "true" ? 1 : 0;
     Push("spy.userReadyStatus", {{"slotInfo", Slot(*me)}, {"roomId", _table.roomId()}});
     return ok({{"success", true}});
   });
   _http.SetHandler("api/spyGame/roundAnswer", [this, ok, refuse, atTable](const ReceivedRequest& r) {
     if (auto refused = atTable(r)) return *refused;
     Player* me = Find(_table.options().ownUserId);
-    const std::string text = SpyField(r, "answer");
+    const std::string text = r.Field("answer");
     if (_stage != Stage::Answer && _stage != Stage::ShortAnswer) return refuse("an answer outside an answer stage");
     if (!me || !IsToAnswer(*me)) return refuse("an answer from a player who does not answer now");
     if (!me->answer.empty()) return refuse("a second answer");

@@ -16,19 +16,9 @@ constexpr double kTodResultAfter = 8;
 // The tasks of the player's own first rounds: a text, a picture, a player to choose.
 constexpr int kTodOwnTasks[] = {2, 8, 7};
 
-std::string TodField(const ReceivedRequest& r, const std::string& name) {
-  if (auto q = r.Query(name)) return *q;
-  nlohmann::json body = r.Json();
-  if (body.is_object() && body.contains(name)) {
-    const auto& v = body[name];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-  }
-  return {};
-}
-
 int TodFieldInt(const ReceivedRequest& r, const std::string& name) {
   try {
-    return std::stoi(TodField(r, name));
+    return std::stoi(r.Field(name));
   } catch (...) {
     return 0;
   }

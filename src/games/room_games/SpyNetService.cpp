@@ -1,6 +1,7 @@
 #include "games/room_games/SpyNetService.h"
 
 #include "core/utils/log/Logg.h"
+#include "net/backend/LoggedRequest.h"
 #include "games/room_games/PartyLoopContainers.h"
 
 namespace Vorl {
@@ -9,12 +10,7 @@ namespace {
 template <class TRequest, class TResponse>
 engine::Routine SpyNetSend(Network::BackendConnection* backend, Network::ResponseStatePtr<TResponse> state, TRequest request,
                            const char* failure) {
-  if (!backend) {
-    state->SetError("No backend connection");
-  } else {
-    co_await backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request));
-  }
-  if (state->isFailed()) Logg::LogError(std::string(failure) + state->error());
+  return Network::SendLoggingFailure(backend, std::move(state), std::move(request), std::string(failure));
 }
 }  // namespace
 

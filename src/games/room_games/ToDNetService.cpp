@@ -1,6 +1,7 @@
 #include "games/room_games/ToDNetService.h"
 
 #include "core/utils/log/Logg.h"
+#include "net/backend/LoggedRequest.h"
 
 namespace Vorl {
 
@@ -9,12 +10,8 @@ namespace {
 template <class TRequest, class TResponse>
 engine::Routine ToDNetSend(Network::BackendConnection* backend, Network::ResponseStatePtr<TResponse> state, TRequest request,
                            const char* failure) {
-  if (!backend) {
-    state->SetError("No backend connection");
-  } else {
-    co_await backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request));
-  }
-  if (state->isFailed() && failure && *failure) Logg::LogError(std::string(failure) + " " + state->error());
+  return Network::SendLoggingFailure(backend, std::move(state), std::move(request),
+                                     failure && *failure ? std::string(failure) + " " : std::string());
 }
 
 Network::ToDAnswerRequest ToDNetInRoom(Network::ToDAnswerRequest request, int roomId) {

@@ -1,6 +1,7 @@
 #include "games/voice_rooms/SpeakersRoomNetService.h"
 
 #include "core/utils/log/Logg.h"
+#include "net/backend/LoggedRequest.h"
 
 namespace Vorl::VoiceRooms {
 
@@ -8,12 +9,8 @@ namespace {
 template <class TRequest, class TResponse>
 engine::Routine SpeakersNetSend(Network::BackendConnection* backend, Network::ResponseStatePtr<TResponse> state, TRequest request,
                                 const char* what) {
-  if (!backend) {
-    state->SetError("No backend connection");
-  } else {
-    co_await backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request));
-  }
-  if (state->isFailed()) Logg::LogWarning(std::string("[SpeakersRoomNetService] ") + what + " failed: " + state->error());
+  return Network::SendLoggingFailure(backend, std::move(state), std::move(request),
+                                     std::string("[SpeakersRoomNetService] ") + what + " failed: ", true);
 }
 }  // namespace
 
