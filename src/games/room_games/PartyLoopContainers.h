@@ -434,6 +434,8 @@ class SpyLoopContainer {
 
   // Opens the answer dialog with the word and the seconds to answer.
   std::function<void(const std::string& word, int seconds)> answerDialogOpener;
+  // Expires with the container (the room state owns it and may go first).
+  std::weak_ptr<char> life() const { return _life; }
 
  private:
   // The own entry has no answer yet and is in the game.
@@ -446,6 +448,7 @@ class SpyLoopContainer {
 
   RoomState* _roomState;
   std::shared_ptr<SpyGameState> _state;
+  std::shared_ptr<char> _life = std::make_shared<char>();
   ListenerSet<ISpyLoopEvents> _loopEvents;
   ListenerSet<ISpyUserEvents> _userEvents;
 };

@@ -58,7 +58,7 @@ SpyController::SpyController() : _state(std::make_shared<SpyGameState>()) {
 
 SpyController::~SpyController() {
   _state->ownUserId = nullptr;
-  if (_spyLoop) _spyLoop->answerDialogOpener = nullptr;
+  if (_spyLoop && !_spyLoopLife.expired()) _spyLoop->answerDialogOpener = nullptr;
   Clear();
 }
 
@@ -66,8 +66,9 @@ void SpyController::SetupDependencies(Network::BackendConnection* backendConnect
                                       IUserInfoTutorial* userInfoTutorialController, PlayerStats* playerStats) {
   _backendConnection = backendConnection;
   _room = room;
-  if (_spyLoop && _spyLoop != spyLoop) _spyLoop->answerDialogOpener = nullptr;
+  if (_spyLoop && _spyLoop != spyLoop && !_spyLoopLife.expired()) _spyLoop->answerDialogOpener = nullptr;
   _spyLoop = spyLoop;
+  _spyLoopLife = spyLoop ? spyLoop->life() : std::weak_ptr<char>();
   _userInfoTutorialController = userInfoTutorialController;
   _playerStats = playerStats;
   _netService = std::make_unique<SpyNetService>(backendConnection, _state);

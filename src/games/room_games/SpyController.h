@@ -138,6 +138,7 @@ class SpyController : public Network::AChannelConnection {
   Network::BackendConnection* _backendConnection = nullptr;
   IRoomPresence* _room = nullptr;
   SpyLoopContainer* _spyLoop = nullptr;
+  std::weak_ptr<char> _spyLoopLife;
   IUserInfoTutorial* _userInfoTutorialController = nullptr;
   PlayerStats* _playerStats = nullptr;
   std::shared_ptr<SpyGameState> _state;

@@ -240,6 +240,7 @@ engine::Routine AdvancedRelationsScreen::OnShowing(UI::ProgressStatePtr state, s
     _extended = relations->IsExtendedRewardsEnabled();
     if (view) view->Init(relations->attentionPointsModel(), _extended, relations->IsWeddingRewardsEnabled());
     _subscribed = relations;
+    _subscribedLife = relations->life();
     UserRelationsModel& list = relations->GetUserRelationsModel();
     std::weak_ptr<char> life = _life;
     _resetToken = list.onReset.Add([this, life] {
@@ -260,12 +261,17 @@ engine::Routine AdvancedRelationsScreen::OnShowing(UI::ProgressStatePtr state, s
 }
 
 engine::Routine AdvancedRelationsScreen::OnHiding(UI::ProgressStatePtr state) {
-  if (RelationsService* relations = _subscribed) relations->SendRelationsShown();
+  if (RelationsService* relations = _subscribedLife.expired() ? nullptr : _subscribed) relations->SendRelationsShown();
   Unsubscribe();
   co_await AScreenViewModelWithStat::OnHiding(std::move(state));
 }
 
 void AdvancedRelationsScreen::Unsubscribe() {
+  // The service and its lists may be gone before this model (the screens' history outlives them).
+  if (_subscribedLife.expired()) {
+    _subscriptions.clear();
+    _subscribed = nullptr;
+  }
   for (auto& subscription : _subscriptions)
     if (subscription) subscription->Dispose();
   _subscriptions.clear();

@@ -207,6 +207,7 @@ class AdvancedRelationsScreen : public UI::AScreenViewModelWithStat<AdvancedRela
   uint64_t _resetToken = 0;
   uint64_t _itemToken = 0;
   RelationsService* _subscribed = nullptr;
+  std::weak_ptr<char> _subscribedLife;
   int _dataOffset = 0;
   bool _extended = false;
   std::shared_ptr<char> _life = std::make_shared<char>();

@@ -178,6 +178,8 @@ class RelationsService final : public UI::IRelationPoints {
   Utils::Event<int, int, int>& relationPointsUpdated() override { return onRelationPointsUpdated; }
   RX::ReactiveProperty<int> vorlesToUnlockAmount{0};
   RX::ReactiveProperty<int> newRelationsCount{0};
+  // Expires with the service: a screen kept after it lets go of nothing.
+  std::weak_ptr<char> life() const { return _life; }
 
  private:
   std::shared_ptr<Config::RelationsConfig> _config;

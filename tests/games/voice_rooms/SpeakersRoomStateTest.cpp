@@ -322,6 +322,7 @@ TEST(SpeakersSlotLookTest, ASlotsCaptionAndPressFollowTheViewerTheHolderAndTheSl
   }
   // A free slot takes anyone who is signed in.
   room->players[0].voiceSlot = 1;
+  room->slots.push_back({5, false, false});
   EXPECT_EQ(SpeakersSlotLookOf(*room, room->slots[4], kOwnId).caption, "Free");
   EXPECT_EQ(SpeakersSlotLookOf(*room, room->slots[4], kOwnId).action, SpeakersSlotAction::TakeSlot);
 }
