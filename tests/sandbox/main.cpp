@@ -24,6 +24,7 @@
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "sandbox/VoiceGameRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -352,6 +353,10 @@ int main(int argc, char** argv) {
   speakers.ownUserId = player.userId;
   speakers.ownName = player.profile.is_object() ? player.profile.value("firstName", std::string("Me")) : std::string("Me");
   sandbox::InstallSpeakersRoomRoutes(sb, socket, speakers);
+  // The voice game's room lists page through sixty of them.
+  sandbox::VoiceGameWorld voiceGame = sandbox::VoiceGameWorld::Default();
+  sandbox::VoiceGameWorld::AddRooms(speakers, 60);
+  sandbox::InstallVoiceGameRoutes(sb, voiceGame, speakers);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

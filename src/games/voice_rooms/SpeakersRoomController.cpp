@@ -3,6 +3,7 @@
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/SystemInfoEx.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -46,6 +47,11 @@ void SpeakersOpenScreen(const std::string& name, std::any parameter) {
   }
   UI::Openers::instance()->ShowScreenNamed(name, std::move(parameter));
 }
+
+// The voice game's lobby takes the room list's place where it is on and this build has it.
+bool SpeakersVoiceLobbyIsHome(const VoiceGameController* voiceGame) {
+  return voiceGame && voiceGame->isEnabled() && UI::UiTypes::FindByName("VoiceGameLobbyScreen");
+}
 }  // namespace
 
 SpeakersRoomController::SpeakersRoomController() {
@@ -76,6 +82,8 @@ void SpeakersRoomController::BindState() {
     if (_playerStats && _playerStats->sharedProfile()) return _playerStats->profile().userId;
     return 0;
   };
+  // Roles and the microphone's mute are applied only where the system may use the channel.
+  _roomState->voiceAllowed = [] { return Utils::SystemInfoEx::isAllowedOperatingSystem(); };
 }
 
 void SpeakersRoomController::Initialize() {
@@ -381,7 +389,7 @@ void SpeakersRoomController::OnSpeakersRoomSearchComplete(int32_t roomId, const 
     SpeakersOpenScreen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{roomId, ""}));
     return;
   }
-  if (_voiceGameController && _voiceGameController->isEnabled()) {
+  if (SpeakersVoiceLobbyIsHome(_voiceGameController)) {
     SpeakersOpenScreen("VoiceGameLobbyScreen", {});
     return;
   }
@@ -406,7 +414,7 @@ void SpeakersRoomController::StopRoomWatch() {
 }
 
 void SpeakersRoomController::ForceChangeScreen() {
-  if (_voiceGameController && _voiceGameController->isEnabled())
+  if (SpeakersVoiceLobbyIsHome(_voiceGameController))
     SpeakersOpenScreen("VoiceGameLobbyScreen", std::any(std::string(fromSpeakersRoom)));
   else
     SpeakersOpenScreen("SpeakersRoomSelectionScreen", std::any(std::string(fromSpeakersRoom)));

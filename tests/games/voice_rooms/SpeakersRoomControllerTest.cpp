@@ -10,6 +10,8 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "dialogs/social/JoinFriendDialog.h"
+#include "core/utils/common/SystemInfoEx.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/ui/UiControls.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/player/JoinFriendElementWidget.h"
@@ -127,6 +129,19 @@ TEST_F(SpeakersRoomControllerTest, ARoomJoinsItsChannelASlotMakesTheOwnPlayerSpe
   world.BotLeaves(socket, 555);
   ASSERT_TRUE(Until([&] { return !state().GetPlayerByUserId(555); }));
   EXPECT_EQ(Requests("api/speakersRoom/exitRoom"), 0);
+}
+
+TEST_F(SpeakersRoomControllerTest, OnASystemBelowTheVoiceChannelsMinimumASlotNeverOpensTheMicrophone) {
+  engine::DeviceInfo::SetOperatingSystemForTests("Android OS 4.4 / API-19 (KTU84P)");
+  Utils::SystemInfoEx::ResetForTests();
+  Enter(4);
+  speakers.SetSpeaker(kMe, 3);
+  ASSERT_TRUE(Until([&] { return state().GetPlayerByUserId(kMe)->voiceSlot == 3; }));
+  engine::Engine::Step(5, 1.0f / 60);
+  EXPECT_EQ(voice.role(), VoiceRooms::UserRoleType::Audience);
+  EXPECT_FALSE(platform::VoiceChannel::instance().micEnabled());
+  engine::DeviceInfo::ResetForTests();
+  Utils::SystemInfoEx::ResetForTests();
 }
 
 TEST_F(SpeakersRoomControllerTest, InitializingTwiceListensOnceAndTheModuleOffListensToNothing) {
