@@ -16,6 +16,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/Profile.h"
+#include "net/records/SpeakersRoomsRecords.h"
 #include "net/records/SpeakersSpyEventsRecords.h"
 #include "net/records/RoomStateRecords.h"
 #include "ui/framework/Openers.h"
@@ -312,6 +313,46 @@ void SpeakersRoomController::UpdateSlot(const Config::VoiceSlot& slot, std::func
 void SpeakersRoomController::DeleteRoomChatMessage(const std::string& msg, uint64_t userId) {
   SpeakersFireAndForget<Network::SpeakersRoomDeleteMessageResponse>(
       [&](auto s) { return _netService->DeleteRoomMessage(std::move(s), msg, userId); });
+}
+
+void SpeakersRoomController::AddIcon(Network::FileVorl data,
+                                     std::function<void(const Network::SpeakersRoomAddIconResponse&)> onComplete,
+                                     std::function<void(const std::string&)> onFailed) {
+  CoroutinesHost::StartCoroutine([](SpeakersRoomController* self, std::weak_ptr<char> alive, Network::FileVorl data,
+                                    std::function<void(const Network::SpeakersRoomAddIconResponse&)> onComplete,
+                                    std::function<void(const std::string&)> onFailed) -> engine::Routine {
+    auto request = SpeakersFreshState<Network::SpeakersRoomAddIconResponse>();
+    co_await self->_netService->AddIcon(request, std::move(data));
+    if (alive.expired()) co_return;
+    if (request->isFailed() || !request->result()) {
+      if (onFailed) onFailed(request->isFailed() ? request->error() : std::string("no answer"));
+      co_return;
+    }
+    if (onComplete) onComplete(*request->result());
+  }(this, _life, std::move(data), std::move(onComplete), std::move(onFailed)));
+}
+
+void SpeakersRoomController::CreateEditRoom(CreateEditSpeakersRoomData data,
+                                            std::function<void(const Network::SpeakersRoomEditResponse&)> onComplete,
+                                            std::function<void(const std::string&)> onFailed) {
+  if (_editingRoom) {
+    Logg::LogWarning("[SpeakersRoomController] A room edit is on its way; this one is dropped");
+    return;
+  }
+  _editingRoom = true;
+  CoroutinesHost::StartCoroutine([](SpeakersRoomController* self, std::weak_ptr<char> alive, CreateEditSpeakersRoomData data,
+                                    std::function<void(const Network::SpeakersRoomEditResponse&)> onComplete,
+                                    std::function<void(const std::string&)> onFailed) -> engine::Routine {
+    auto request = SpeakersFreshState<Network::SpeakersRoomEditResponse>();
+    co_await self->_netService->EditRoom(request, data);
+    if (alive.expired()) co_return;
+    self->_editingRoom = false;
+    if (request->isFailed() || !request->result()) {
+      if (onFailed) onFailed(request->isFailed() ? request->error() : std::string("no answer"));
+      co_return;
+    }
+    if (onComplete) onComplete(*request->result());
+  }(this, _life, std::move(data), std::move(onComplete), std::move(onFailed)));
 }
 
 engine::Routine SpeakersRoomController::InviteFriend(Merovint::Utils::ProgressStatePtr state) {
