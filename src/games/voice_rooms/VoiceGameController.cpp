@@ -133,6 +133,9 @@ void VoiceGameController::LoadPage(RoomList list, RoomsDataLoaded onCompleted, s
 
 void VoiceGameController::OnPageLoaded(RoomList list, uint64_t, bool isClearData, const VoiceGameRoomListOffsetData& page,
                                        const RoomsDataLoaded& onCompleted) {
+  static const char* kListNames[] = {"hot", "recent", "followed", "popular", "recommended"};
+  Logg::Log(std::string("[VoiceGameController] A page of the ") + kListNames[static_cast<int>(list)] + " rooms: " +
+                std::to_string(page.rooms.size()) + " rooms, next offset " + std::to_string(page.offset));
   auto& held = _lists[static_cast<int>(list)];
   if (isClearData) held.reset();
   bool isFirst = false;
