@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 
 namespace sandbox {
 
@@ -73,7 +74,7 @@ std::vector<const SpeakersRoomWorld::Room*> VoiceGameListRooms(const SpeakersRoo
 }
 }  // namespace
 
-void InstallVoiceGameRoutes(Sandbox& server, VoiceGameWorld& world, SpeakersRoomWorld& speakers) {
+void InstallVoiceGameRoutes(Sandbox& server, SessionSocket& socket, VoiceGameWorld& world, SpeakersRoomWorld& speakers) {
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
     return Answer::Error(403, 403, "sandbox: " + why);
@@ -110,6 +111,13 @@ void InstallVoiceGameRoutes(Sandbox& server, VoiceGameWorld& world, SpeakersRoom
     const auto rooms = VoiceGameListRooms(speakers, "GetHotRooms", {});
     if (rooms.empty()) return Answer::Envelope({{"success", false}});
     return Answer::Envelope({{"success", true}, {"roomId", rooms.front()->roomId}});
+  });
+  server.SetHandler("sandbox/voice-game/gift", [&socket](const ReceivedRequest&) {
+    socket.Push("voiceGame.globalGiftNotify",
+                json{{"notifies", json::array({{{"giftId", 1}, {"userName", "Galina <i>the generous</i>"}, {"giftCount", 5},
+                                                {"roomId", 3}, {"delay", 0.2}}})}}
+                    .dump());
+    return Answer::Envelope(json{{"pushed", true}});
   });
   server.SetHandler("api/VoiceGame/GetQuestReward", [=, &world](const ReceivedRequest& r) {
     if (failing("GetQuestReward")) return refuse("GetQuestReward", "failing on purpose");

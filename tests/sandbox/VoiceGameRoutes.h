@@ -15,6 +15,7 @@
 namespace sandbox {
 
 class Sandbox;
+class SessionSocket;
 
 struct VoiceGameWorld {
   struct Task {
@@ -41,6 +42,7 @@ struct VoiceGameWorld {
   nlohmann::json ModuleJson(uint64_t now) const;
 };
 
-void InstallVoiceGameRoutes(Sandbox& server, VoiceGameWorld& world, SpeakersRoomWorld& speakers);
+// Also "sandbox/voice-game/gift": a gift notice of the whole game ("voiceGame.globalGiftNotify") at once.
+void InstallVoiceGameRoutes(Sandbox& server, SessionSocket& socket, VoiceGameWorld& world, SpeakersRoomWorld& speakers);
 
 }  // namespace sandbox

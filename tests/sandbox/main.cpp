@@ -359,7 +359,7 @@ int main(int argc, char** argv) {
   // The voice game's room lists page through sixty of them.
   sandbox::VoiceGameWorld voiceGame = sandbox::VoiceGameWorld::Default();
   sandbox::VoiceGameWorld::AddRooms(speakers, 60);
-  sandbox::InstallVoiceGameRoutes(sb, voiceGame, speakers);
+  sandbox::InstallVoiceGameRoutes(sb, socket, voiceGame, speakers);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

@@ -4,9 +4,11 @@
 #include "core/utils/log/Logg.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
+#include "net/records/TruthOrDareEventsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -98,10 +100,31 @@ void VoiceGameRoomGridAdapter::LateStep() {
 engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _parameter = std::string();
   co_await AScreenWith::OnShowing(state, std::move(parameter));
+  ListenToGiftNotices(true);
   auto* view = _view();
   if (!view) co_return;
   view->Initialize();
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
+}
+
+engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
+  ListenToGiftNotices(false);
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+void VoiceGameLobbyScreen::ListenToGiftNotices(bool listen) {
+  if (_giftNoticesFrom) _giftNoticesFrom->onGlobalNotification.RemoveRegistration(_giftNotices);
+  _giftNoticesFrom = nullptr;
+  _giftNotices = 0;
+  VoiceGameController* controller = listen ? voiceGameController() : nullptr;
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  ISpeakersRoomToasts* toasts = links && links->speakersRoomController ? links->speakersRoomController->inGameNotificationController() : nullptr;
+  if (!controller || !toasts) return;
+  _giftNoticesFrom = controller;
+  _giftNotices = controller->onGlobalNotification.Add(
+      [self = std::weak_ptr<UI::IScreenViewModel>(weak_from_this()), toasts](const Network::Events::VoiceGameGlobalGiftNotificationEvent& event) {
+        if (!self.expired()) toasts->ShowVoiceGameGlobalGift(&event.notifies);
+      });
 }
 
 VoiceGameController* VoiceGameLobbyScreen::voiceGameController() const {

@@ -64,12 +64,19 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   static constexpr const char* PLACE_STAT = "voice_game_lobby_screen";
   bool destroyingOnHide() const override { return false; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
   VoiceGameController* voiceGameController() const;
   std::shared_ptr<Config::SpeakersRoomShort> myRoom() const;
   void OnRoomEnterPressed(int32_t roomId);
   // Without an own room the room list opens to create one; with one, that room opens.
   void OnMyRoomPressed();
   void GoToBottleGame();
+
+ private:
+  // The voice game's gift notices become toasts while the lobby shows.
+  void ListenToGiftNotices(bool listen);
+  VoiceGameController* _giftNoticesFrom = nullptr;
+  uint64_t _giftNotices = 0;
 };
 
 class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {

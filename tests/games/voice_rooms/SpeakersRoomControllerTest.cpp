@@ -20,6 +20,7 @@
 #include "games/voice_rooms/VoiceChannelRoom.h"
 #include "net/records/Profile.h"
 #include "net/records/SpeakersRoomsRecords.h"
+#include "net/records/TruthOrDareEventsRecords.h"
 #include "platform/VoiceChannel.h"
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -37,6 +38,9 @@ struct SpeakersNoticesLog : ISpeakersRoomToasts, ISpeakersRoomWatch {
   void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) override {
     const std::string where = std::to_string(room ? room->roomId : 0) + " " + (room ? room->title : "");
     lines.push_back(sender ? "invite " + where + " from " + std::to_string(sender->userId) : "owner " + where);
+  }
+  void ShowVoiceGameGlobalGift(const std::vector<Network::Events::VoiceGameGlobalGiftNotify>* notifies) override {
+    lines.push_back("gifts " + std::to_string(notifies ? notifies->size() : 0));
   }
   void StartSpeakersRoomWatch() override { lines.push_back("start"); }
   void StopSpeakersRoomWatch() override { lines.push_back("stop"); }

@@ -30,7 +30,7 @@ class VoiceGameControllerTest : public room_test::RoomSandboxTest {
     speakers = sandbox::SpeakersRoomWorld::Default();
     sandbox::VoiceGameWorld::AddRooms(speakers, 60);
     world = sandbox::VoiceGameWorld::Default();
-    sandbox::InstallVoiceGameRoutes(server, world, speakers);
+    sandbox::InstallVoiceGameRoutes(server, socket, world, speakers);
     EnableModule();
     controller.SetupDependencies(backend, playerStats, nullptr);
     controller.Initialize();
