@@ -138,17 +138,21 @@ void SpeakersRoomWorld::OwnerEnters(SessionSocket& socket, int roomId) {
   socket.Push("speakersRoom.ownerEnter", json{{"room", ShortJson(*r)}}.dump());
 }
 
+Answer VoiceRoutesRefuse(std::vector<std::string>& refusals, const std::string& path, const std::string& why) {
+  refusals.push_back(path + ": " + why);
+  return Answer::Error(403, 403, "sandbox: " + why);
+}
+
+bool VoiceRoutesFailing(std::map<std::string, int>& failing, const std::string& path) {
+  auto it = failing.find(path);
+  if (it == failing.end() || it->second <= 0) return false;
+  --it->second;
+  return true;
+}
+
 void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world) {
-  auto refuse = [&world](const std::string& path, const std::string& why) {
-    world.refusals.push_back(path + ": " + why);
-    return Answer::Error(403, 403, "sandbox: " + why);
-  };
-  auto failing = [&world](const std::string& path) {
-    auto it = world.failing.find(path);
-    if (it == world.failing.end() || it->second <= 0) return false;
-    --it->second;
-    return true;
-  };
+  auto refuse = [&world](const std::string& path, const std::string& why) { return VoiceRoutesRefuse(world.refusals, path, why); };
+  auto failing = [&world](const std::string& path) { return VoiceRoutesFailing(world.failing, path); };
   auto body = [](const ReceivedRequest& r) {
     json b = r.Json();
     return b.is_object() ? b : json::object();

@@ -18,6 +18,12 @@ namespace sandbox {
 
 class Sandbox;
 class SessionSocket;
+struct Answer;
+
+// The voice rooms' routes share these: a refusal (an error answer) noted in `refusals` as
+// "path: why", and whether the next answer of `path` fails on purpose (counting it down).
+Answer VoiceRoutesRefuse(std::vector<std::string>& refusals, const std::string& path, const std::string& why);
+bool VoiceRoutesFailing(std::map<std::string, int>& failing, const std::string& path);
 
 struct SpeakersRoomWorld {
   struct Player {

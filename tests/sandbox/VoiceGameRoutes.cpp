@@ -75,16 +75,8 @@ std::vector<const SpeakersRoomWorld::Room*> VoiceGameListRooms(const SpeakersRoo
 }  // namespace
 
 void InstallVoiceGameRoutes(Sandbox& server, SessionSocket& socket, VoiceGameWorld& world, SpeakersRoomWorld& speakers) {
-  auto refuse = [&world](const std::string& path, const std::string& why) {
-    world.refusals.push_back(path + ": " + why);
-    return Answer::Error(403, 403, "sandbox: " + why);
-  };
-  auto failing = [&world](const std::string& path) {
-    auto it = world.failing.find(path);
-    if (it == world.failing.end() || it->second <= 0) return false;
-    --it->second;
-    return true;
-  };
+  auto refuse = [&world](const std::string& path, const std::string& why) { return VoiceRoutesRefuse(world.refusals, path, why); };
+  auto failing = [&world](const std::string& path) { return VoiceRoutesFailing(world.failing, path); };
   for (const char* list : {"GetHotRooms", "GetRecent", "GetPopular", "GetRecommended", "GetFollowing"}) {
     const std::string name = list;
     server.SetHandler("api/VoiceGame/" + name, [=, &world, &speakers](const ReceivedRequest& r) {

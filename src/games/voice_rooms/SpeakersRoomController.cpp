@@ -13,6 +13,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/Profile.h"
@@ -41,12 +42,7 @@ void SpeakersFireAndForget(F&& send) {
 }
 
 void SpeakersOpenScreen(const std::string& name, std::any parameter) {
-  if (!UI::Openers::hasInstance()) return;
-  if (!UI::UiTypes::FindByName(name)) {
-    Logg::LogWarning("[SpeakersRoomController] The screen " + name + " is not available in this build");
-    return;
-  }
-  UI::Openers::instance()->ShowScreenNamed(name, std::move(parameter));
+  VoiceRoomsOpenScreen("SpeakersRoomController", name, std::move(parameter));
 }
 
 // The voice game's lobby takes the room list's place where it is on and this build has it.

@@ -9,12 +9,11 @@
 #include "data/player/IUserInfoTutorial.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/VoiceGameServices.h"
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TruthOrDareEventsRecords.h"
-#include "ui/framework/Openers.h"
-#include "ui/framework/UIManager.h"
 
 namespace Vorl {
 
@@ -159,12 +158,7 @@ void VoiceGameController::TryOpenSpeakersRoomScreenWithTopRoom() {
     auto top = std::make_shared<Network::ResponseState<Network::VoiceGameGetTopRoomResponse>>();
     co_await self->_netService->GetTopRoom(top);
     if (alive.expired() || top->isFailed() || !top->result()) co_return;
-    if (!UI::Openers::hasInstance()) co_return;
-    if (!UI::UiTypes::FindByName("SpeakersRoomScreen")) {
-      Logg::LogWarning("[VoiceGameController] The speakers room is not available in this build");
-      co_return;
-    }
-    UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(SpeakersRoomIdData{top->result()->roomId, "fromDailyTasks"}));
+    VoiceRoomsOpenScreen("VoiceGameController", "SpeakersRoomScreen", std::any(SpeakersRoomIdData{top->result()->roomId, "fromDailyTasks"}));
   }(this, _life));
 }
 

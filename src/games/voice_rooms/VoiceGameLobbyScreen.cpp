@@ -8,6 +8,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
@@ -38,12 +39,7 @@ VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "default", [] { return std::any(VoiceG
 
 namespace {
 void VoiceLobbyOpen(const std::string& name, std::any parameter) {
-  if (!UI::Openers::hasInstance()) return;
-  if (!UI::UiTypes::FindByName(name)) {
-    Logg::LogWarning("[VoiceGameLobbyScreen] The screen " + name + " is not available in this build");
-    return;
-  }
-  UI::Openers::instance()->ShowScreenNamed(name, std::move(parameter));
+  VoiceRoomsOpenScreen("VoiceGameLobbyScreen", name, std::move(parameter));
 }
 }  // namespace
 
