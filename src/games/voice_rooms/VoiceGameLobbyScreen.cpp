@@ -113,14 +113,18 @@ void VoiceGameLobbyScreen::ListenToGiftNotices(bool listen) {
   _giftNoticesFrom = nullptr;
   _giftNotices = 0;
   VoiceGameController* controller = listen ? voiceGameController() : nullptr;
-  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  ISpeakersRoomToasts* toasts = links && links->speakersRoomController ? links->speakersRoomController->inGameNotificationController() : nullptr;
-  if (!controller || !toasts) return;
+  if (!controller) return;
   _giftNoticesFrom = controller;
   _giftNotices = controller->onGlobalNotification.Add(
-      [self = std::weak_ptr<UI::IScreenViewModel>(weak_from_this()), toasts](const Network::Events::VoiceGameGlobalGiftNotificationEvent& event) {
-        if (!self.expired()) toasts->ShowVoiceGameGlobalGift(&event.notifies);
+      [self = std::weak_ptr<UI::IScreenViewModel>(weak_from_this()), this](const Network::Events::VoiceGameGlobalGiftNotificationEvent& event) {
+        if (!self.expired()) OnGlobalNotification(event);
       });
+}
+
+void VoiceGameLobbyScreen::OnGlobalNotification(const Network::Events::VoiceGameGlobalGiftNotificationEvent& event) {
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  ISpeakersRoomToasts* toasts = links && links->speakersRoomController ? links->speakersRoomController->inGameNotificationController() : nullptr;
+  if (toasts) toasts->ShowVoiceGameGlobalGift(&event.notifies);
 }
 
 VoiceGameController* VoiceGameLobbyScreen::voiceGameController() const {
@@ -133,16 +137,23 @@ std::shared_ptr<Config::SpeakersRoomShort> VoiceGameLobbyScreen::myRoom() const 
   return controller ? controller->myRoom() : nullptr;
 }
 
-void VoiceGameLobbyScreen::OnRoomEnterPressed(int32_t roomId) {
-  VoiceLobbyOpen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{roomId, PLACE_STAT}));
-}
+void VoiceGameLobbyScreen::OnRoomEnterPressed(int32_t roomId) { GoToSpeakersRoomScreen(SpeakersRoomIdData{roomId, PLACE_STAT}); }
 
 void VoiceGameLobbyScreen::OnMyRoomPressed() {
   if (auto room = myRoom()) {
-    VoiceLobbyOpen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{room->roomId, "myRoom"}));
+    GoToSpeakersRoomScreen(SpeakersRoomIdData{room->roomId, "myRoom"});
     return;
   }
-  VoiceLobbyOpen("SpeakersRoomSelectionScreen", std::any(std::string("myRoom")));
+  GoToSpeakersRoomSelectionScreenScreen("myRoom");
+}
+
+void VoiceGameLobbyScreen::GoToSpeakersRoomScreen(const SpeakersRoomIdData& roomData) {
+  VoiceLobbyOpen("SpeakersRoomScreen", std::any(roomData));
+}
+
+void VoiceGameLobbyScreen::GoToSpeakersRoomSelectionScreenScreen(const std::string& myRoomStatName) {
+  // The room list stands in for its creation panel until that is built.
+  VoiceLobbyOpen("SpeakersRoomSelectionScreen", std::any(myRoomStatName));
 }
 
 void VoiceGameLobbyScreen::GoToBottleGame() {

@@ -23,6 +23,11 @@ class Text;
 namespace Vorl {
 
 class VoiceGameController;
+class ISpeakersRoomToasts;
+struct SpeakersRoomIdData;
+namespace Network::Events {
+struct VoiceGameGlobalGiftNotificationEvent;
+}
 
 class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
  public:
@@ -70,6 +75,10 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   void OnRoomEnterPressed(int32_t roomId);
   // Without an own room the room list opens to create one; with one, that room opens.
   void OnMyRoomPressed();
+  void GoToSpeakersRoomScreen(const SpeakersRoomIdData& roomData);
+  void GoToSpeakersRoomSelectionScreenScreen(const std::string& myRoomStatName);
+  // Every gift notice of the event becomes a toast.
+  void OnGlobalNotification(const Network::Events::VoiceGameGlobalGiftNotificationEvent& event);
   void GoToBottleGame();
 
  private:
