@@ -61,7 +61,7 @@ class InGameNotificationController final : public IModerationToast, public ISpea
   void SetGlobalShowNotification(bool value);
   // Set by the screens that show received gifts themselves: no gift toast while set.
   bool lockGiftReceived = false;
-  void ShowVoiceGameGlobalGift(const std::vector<VoiceGameGlobalGiftNotify>* notifies);
+  void ShowVoiceGameGlobalGift(const std::vector<VoiceGameGlobalGiftNotify>* notifies) override;
   void PreventStickerAnimation(int32_t id);
   void Dispose();
   // The account's session ended: its toasts, shown or queued, and the ones still being made go.

@@ -329,7 +329,9 @@ Json MakeModule(const std::string& key, const std::string& contentBase) {
     // purchases go through the store.
     // The player is no master unless the world names padawans (MakeOptionsSnapshot). The event's
     // offers run only where a world asks for them (their dialog opens at start-up).
-    const bool off = k == "privacy_store" || k == "masters" || k == "event_contest_single_offer" || k == "event_contest_multiple_offer";
+    // The voice game is the voice-chat edition's home: on only where a world asks for it.
+    const bool off = k == "privacy_store" || k == "masters" || k == "event_contest_single_offer" || k == "event_contest_multiple_offer" ||
+                     k == "voice_game";
     Json module = {{"type", k}, {"enabled", !off}, {"parameters", params()}};
     if (!contentBase.empty()) {
       // The content groups' address is the deployment's: the sandbox's is http, which the client

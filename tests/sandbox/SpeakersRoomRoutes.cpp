@@ -50,7 +50,7 @@ json SpeakersRoomWorld::PlayerJson(const Player& p) const {
 
 json SpeakersRoomWorld::ShortJson(const Room& r) const {
   return {{"id", r.roomId},         {"ownerId", r.ownerId},   {"title", r.title},
-          {"description", r.description}, {"hashTags", r.hashTags}, {"iconUrl", ""},
+          {"description", r.description}, {"hashTags", r.hashTags}, {"iconUrl", r.iconUrl},
           {"userCount", r.players.size()}, {"points", r.points},   {"isFavorite", r.isFavorite}};
 }
 
@@ -138,17 +138,21 @@ void SpeakersRoomWorld::OwnerEnters(SessionSocket& socket, int roomId) {
   socket.Push("speakersRoom.ownerEnter", json{{"room", ShortJson(*r)}}.dump());
 }
 
+Answer VoiceRoutesRefuse(std::vector<std::string>& refusals, const std::string& path, const std::string& why) {
+  refusals.push_back(path + ": " + why);
+  return Answer::Error(403, 403, "sandbox: " + why);
+}
+
+bool VoiceRoutesFailing(std::map<std::string, int>& failing, const std::string& path) {
+  auto it = failing.find(path);
+  if (it == failing.end() || it->second <= 0) return false;
+  --it->second;
+  return true;
+}
+
 void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersRoomWorld& world) {
-  auto refuse = [&world](const std::string& path, const std::string& why) {
-    world.refusals.push_back(path + ": " + why);
-    return Answer::Error(403, 403, "sandbox: " + why);
-  };
-  auto failing = [&world](const std::string& path) {
-    auto it = world.failing.find(path);
-    if (it == world.failing.end() || it->second <= 0) return false;
-    --it->second;
-    return true;
-  };
+  auto refuse = [&world](const std::string& path, const std::string& why) { return VoiceRoutesRefuse(world.refusals, path, why); };
+  auto failing = [&world](const std::string& path) { return VoiceRoutesFailing(world.failing, path); };
   auto body = [](const ReceivedRequest& r) {
     json b = r.Json();
     return b.is_object() ? b : json::object();
@@ -273,6 +277,47 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   server.SetHandler("api/speakersRoom/invite", [=, &world](const ReceivedRequest&) {
     if (!current()) return refuse("invite", "not in a room");
     return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/speakersRoom/addIcon", [=, &world](const ReceivedRequest& r) {
+    if (failing("addIcon")) return refuse("addIcon", "failing on purpose");
+    const FormPart* icon = r.Part("icon");
+    if (!icon || !icon->isFile() || icon->data.empty()) return Answer::Envelope({{"errorCode", "rejected"}, {"url", ""}});
+    return Answer::Envelope({{"errorCode", ""}, {"url", world.iconHost + "icon-" + std::to_string(++world.iconsUploaded) + ".png"}});
+  });
+  server.SetHandler("api/speakersRoom/editRoom", [=, &world](const ReceivedRequest& r) {
+    if (failing("editRoom")) return refuse("editRoom", "failing on purpose");
+    const json b = body(r);
+    const int roomId = b.value("roomId", 0);
+    const std::string title = b.value("title", std::string());
+    const std::string description = b.value("description", std::string());
+    auto fails = [&](const char* error) { return Answer::Envelope({{"success", false}, {"error", error}}); };
+    if (title.find("badword") != std::string::npos) return fails("moderation_name_error");
+    if (description.find("badword") != std::string::npos) return fails("moderation_description_error");
+    std::vector<int> tags;
+    if (b.contains("hashTags") && b["hashTags"].is_array())
+      for (const auto& t : b["hashTags"])
+        if (t.is_number_integer()) tags.push_back(t.get<int>());
+    SpeakersRoomWorld::Room* room = nullptr;
+    if (roomId == 0) {
+      if (Answer::StatusMoney() < world.roomCreateCost) return fails("not_enough_money");
+      Answer::SetStatusMoney(Answer::StatusMoney() - world.roomCreateCost);
+      const int id = world.rooms.empty() ? 1 : world.rooms.rbegin()->first + 1;
+      SpeakersRoomWorld::Room fresh;
+      fresh.roomId = id;
+      fresh.ownerId = world.ownUserId;
+      for (int s = 1; s <= kSpeakersSlotCount; ++s) fresh.slotList.push_back({s, false, false});
+      world.rooms[id] = fresh;
+      room = &world.rooms[id];
+    } else {
+      room = world.Find(roomId);
+      if (!room) return refuse("editRoom", "an unknown room");
+      if (room->ownerId != world.ownUserId) return refuse("editRoom", "another player's room");
+    }
+    room->title = title;
+    room->description = description;
+    room->hashTags = tags;
+    room->iconUrl = b.value("iconUrl", std::string());
+    return Answer::Envelope({{"success", true}, {"error", ""}, {"room", world.RoomJson(*room)}});
   });
   server.SetHandler("api/speakersRoom/DeleteMessage", [=, &world, &socket](const ReceivedRequest& r) {
     const json b = body(r);

@@ -2,7 +2,9 @@
 // The sandbox's speakers rooms: a dozen rooms, each with its owner, eight slots (slot 1 the
 // owner's), a voice channel and token, players and a chat, and the "api/speakersRoom/" routes
 // over them. As strict as a server: a slot that is blocked, taken or unknown is refused, as are
-// the owner's actions by anyone else and a chat line outside a room; each change is told to the
+// the owner's actions by anyone else and a chat line outside a room; a new room is paid from the
+// status balance (refused when it is short), a title or description with "badword" fails its
+// moderation; each change is told to the
 // room by its push ("speakersRoom.slotUse", "chatNew", "updateSlot", "userExit", ...) before the
 // answer goes out.
 #include <cstdint>
@@ -16,6 +18,12 @@ namespace sandbox {
 
 class Sandbox;
 class SessionSocket;
+struct Answer;
+
+// The voice rooms' routes share these: a refusal (an error answer) noted in `refusals` as
+// "path: why", and whether the next answer of `path` fails on purpose (counting it down).
+Answer VoiceRoutesRefuse(std::vector<std::string>& refusals, const std::string& path, const std::string& why);
+bool VoiceRoutesFailing(std::map<std::string, int>& failing, const std::string& path);
 
 struct SpeakersRoomWorld {
   struct Player {
@@ -35,6 +43,7 @@ struct SpeakersRoomWorld {
     std::string title;
     std::string description;
     std::vector<int> hashTags;
+    std::string iconUrl;
     int points = 0;
     bool isFavorite = false;
     std::string adminMessage;
@@ -53,6 +62,10 @@ struct SpeakersRoomWorld {
   std::vector<nlohmann::json> chatSent;
   std::vector<std::string> refusals;
   int exitRequests = 0;
+  // A new room costs this many coins, taken from the status balance by the server.
+  long long roomCreateCost = 100;
+  std::string iconHost = "http://127.0.0.1/speakers-icons/";
+  int iconsUploaded = 0;
   // The next answers of these paths fail (an error answer), one each.
   std::map<std::string, int> failing;
 

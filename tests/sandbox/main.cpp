@@ -24,6 +24,7 @@
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "sandbox/VoiceGameRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -82,7 +83,8 @@
 // opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
-// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest.
+// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest. `--voice-game` turns
+// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h).
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   bool petsOffer = false;
   bool eventOffer = false;
   bool datingRoutes = false;
+  bool voiceGameHome = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
+    if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -352,6 +356,10 @@ int main(int argc, char** argv) {
   speakers.ownUserId = player.userId;
   speakers.ownName = player.profile.is_object() ? player.profile.value("firstName", std::string("Me")) : std::string("Me");
   sandbox::InstallSpeakersRoomRoutes(sb, socket, speakers);
+  // The voice game's room lists page through sixty of them.
+  sandbox::VoiceGameWorld voiceGame = sandbox::VoiceGameWorld::Default();
+  sandbox::VoiceGameWorld::AddRooms(speakers, 60);
+  sandbox::InstallVoiceGameRoutes(sb, socket, voiceGame, speakers);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;
@@ -466,6 +474,12 @@ int main(int argc, char** argv) {
         if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
       }
     if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
+    if (voiceGameHome)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "voice_game") {
+          module["enabled"] = true;
+          module["parameters"] = nlohmann::ordered_json::parse(voiceGame.ModuleJson(static_cast<uint64_t>(std::time(nullptr))).dump());
+        }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);

@@ -489,10 +489,11 @@ engine::Routine GameInitializer::FirstScreen(ProgressStatePtr state) {
     shown("Gone to lobby");
     co_return;
   }
-  if (_game->voiceGameController->isEnabled()) {
+  // The voice lobby opens first only where this build has it; otherwise start-up goes on.
+  if (_game->voiceGameController->isEnabled() && UI::UiTypes::FindByName("VoiceGameLobbyScreen")) {
     show(", going to voice lobby");
-    _firstScreen = "VoiceLobbyScreen";
-    std::string name = "VoiceLobbyScreen";
+    _firstScreen = "VoiceGameLobbyScreen";
+    std::string name = "VoiceGameLobbyScreen";
     co_await state->SafeContinue(OpenScreenByName(screen, name));
     shown("Gone to  voice lobby");
     co_return;

@@ -297,7 +297,7 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     if (_game.dailyTaskController) _game.dailyTaskController->DailyTaskCountUpdate(count);
   }
   int32_t voiceGameDailyTasksCount() const override {
-    return _game.voiceGameController ? _game.voiceGameController->dailyTasksCount : 0;
+    return _game.voiceGameController ? _game.voiceGameController->dailyTasksCount() : 0;
   }
   void OpenGiftCollectionShop(const std::string& uiTarget) override {
     if (_game.dailyTaskController) _game.dailyTaskController->OpenGiftCollectionShop(uiTarget);

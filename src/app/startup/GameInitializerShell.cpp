@@ -32,6 +32,7 @@
 #include "games/room_games/ToDController.h"
 #include "games/room_games/SpyController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/story/SaveTheGirlController.h"
@@ -153,6 +154,8 @@ void GameInitializer::EndAccountSession() {
   if (_game->spyController) _game->spyController->ClearForLogout();
   // The last account's speakers room and its voice channel are left; a prompt it opened answers nobody.
   if (_game->speakersRoomController) _game->speakersRoomController->ClearForLogout();
+  // Its room lists, tasks and page loads on their way go too.
+  if (_game->voiceGameController) _game->voiceGameController->ClearForLogout();
   if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // Its pets stop producing: no routine or push of the last account's pets goes on.

@@ -3,6 +3,7 @@
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/SystemInfoEx.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -12,9 +13,11 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/Profile.h"
+#include "net/records/SpeakersRoomsRecords.h"
 #include "net/records/SpeakersSpyEventsRecords.h"
 #include "net/records/RoomStateRecords.h"
 #include "ui/framework/Openers.h"
@@ -39,12 +42,12 @@ void SpeakersFireAndForget(F&& send) {
 }
 
 void SpeakersOpenScreen(const std::string& name, std::any parameter) {
-  if (!UI::Openers::hasInstance()) return;
-  if (!UI::UiTypes::FindByName(name)) {
-    Logg::LogWarning("[SpeakersRoomController] The screen " + name + " is not available in this build");
-    return;
-  }
-  UI::Openers::instance()->ShowScreenNamed(name, std::move(parameter));
+  VoiceRoomsOpenScreen("SpeakersRoomController", name, std::move(parameter));
+}
+
+// The voice game's lobby takes the room list's place where it is on and this build has it.
+bool SpeakersVoiceLobbyIsHome(const VoiceGameController* voiceGame) {
+  return voiceGame && voiceGame->isEnabled() && UI::UiTypes::FindByName("VoiceGameLobbyScreen");
 }
 }  // namespace
 
@@ -76,6 +79,8 @@ void SpeakersRoomController::BindState() {
     if (_playerStats && _playerStats->sharedProfile()) return _playerStats->profile().userId;
     return 0;
   };
+  // Roles and the microphone's mute are applied only where the system may use the channel.
+  _roomState->voiceAllowed = [] { return Utils::SystemInfoEx::isAllowedOperatingSystem(); };
 }
 
 void SpeakersRoomController::Initialize() {
@@ -306,6 +311,46 @@ void SpeakersRoomController::DeleteRoomChatMessage(const std::string& msg, uint6
       [&](auto s) { return _netService->DeleteRoomMessage(std::move(s), msg, userId); });
 }
 
+void SpeakersRoomController::AddIcon(Network::FileVorl data,
+                                     std::function<void(const Network::SpeakersRoomAddIconResponse&)> onComplete,
+                                     std::function<void(const std::string&)> onFailed) {
+  CoroutinesHost::StartCoroutine([](SpeakersRoomController* self, std::weak_ptr<char> alive, Network::FileVorl data,
+                                    std::function<void(const Network::SpeakersRoomAddIconResponse&)> onComplete,
+                                    std::function<void(const std::string&)> onFailed) -> engine::Routine {
+    auto request = SpeakersFreshState<Network::SpeakersRoomAddIconResponse>();
+    co_await self->_netService->AddIcon(request, std::move(data));
+    if (alive.expired()) co_return;
+    if (request->isFailed() || !request->result()) {
+      if (onFailed) onFailed(request->isFailed() ? request->error() : std::string("no answer"));
+      co_return;
+    }
+    if (onComplete) onComplete(*request->result());
+  }(this, _life, std::move(data), std::move(onComplete), std::move(onFailed)));
+}
+
+void SpeakersRoomController::CreateEditRoom(CreateEditSpeakersRoomData data,
+                                            std::function<void(const Network::SpeakersRoomEditResponse&)> onComplete,
+                                            std::function<void(const std::string&)> onFailed) {
+  if (_editingRoom) {
+    Logg::LogWarning("[SpeakersRoomController] A room edit is on its way; this one is dropped");
+    return;
+  }
+  _editingRoom = true;
+  CoroutinesHost::StartCoroutine([](SpeakersRoomController* self, std::weak_ptr<char> alive, CreateEditSpeakersRoomData data,
+                                    std::function<void(const Network::SpeakersRoomEditResponse&)> onComplete,
+                                    std::function<void(const std::string&)> onFailed) -> engine::Routine {
+    auto request = SpeakersFreshState<Network::SpeakersRoomEditResponse>();
+    co_await self->_netService->EditRoom(request, data);
+    if (alive.expired()) co_return;
+    self->_editingRoom = false;
+    if (request->isFailed() || !request->result()) {
+      if (onFailed) onFailed(request->isFailed() ? request->error() : std::string("no answer"));
+      co_return;
+    }
+    if (onComplete) onComplete(*request->result());
+  }(this, _life, std::move(data), std::move(onComplete), std::move(onFailed)));
+}
+
 engine::Routine SpeakersRoomController::InviteFriend(Merovint::Utils::ProgressStatePtr state) {
   if (!_playerStats) {
     state->Complete();
@@ -381,7 +426,7 @@ void SpeakersRoomController::OnSpeakersRoomSearchComplete(int32_t roomId, const 
     SpeakersOpenScreen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{roomId, ""}));
     return;
   }
-  if (_voiceGameController && _voiceGameController->isEnabled()) {
+  if (SpeakersVoiceLobbyIsHome(_voiceGameController)) {
     SpeakersOpenScreen("VoiceGameLobbyScreen", {});
     return;
   }
@@ -406,7 +451,7 @@ void SpeakersRoomController::StopRoomWatch() {
 }
 
 void SpeakersRoomController::ForceChangeScreen() {
-  if (_voiceGameController && _voiceGameController->isEnabled())
+  if (SpeakersVoiceLobbyIsHome(_voiceGameController))
     SpeakersOpenScreen("VoiceGameLobbyScreen", std::any(std::string(fromSpeakersRoom)));
   else
     SpeakersOpenScreen("SpeakersRoomSelectionScreen", std::any(std::string(fromSpeakersRoom)));

@@ -12,7 +12,9 @@
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "core/mapping/FileVorl.h"
 #include "engine/loop/Signal.h"
+#include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/SendChatParameters.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/SpeakersRoomNotices.h"
@@ -24,6 +26,8 @@ class ShortProfile;
 class VoiceGameController;
 namespace Network {
 class BackendConnection;
+struct SpeakersRoomAddIconResponse;
+struct SpeakersRoomEditResponse;
 namespace Events {
 struct SpeakersRoomUserEnter;
 struct SpeakersRoomUserExit;
@@ -92,6 +96,14 @@ class SpeakersRoomController {
   // The caller has toggled the flag on `slot` already; `onFailed` may undo it.
   void UpdateSlot(const Config::VoiceSlot& slot, std::function<void()> onFailed = nullptr);
   void DeleteRoomChatMessage(const std::string& msg, uint64_t userId);
+  // Uploads a room icon; `onComplete` gets the answer (its `errorCode` empty on success).
+  void AddIcon(Network::FileVorl data, std::function<void(const Network::SpeakersRoomAddIconResponse&)> onComplete,
+               std::function<void(const std::string&)> onFailed = nullptr);
+  // Creates (`roomId` 0) or edits a room; `onComplete` gets the answer, whose `error` the caller
+  // reads. A second call while one is on its way is dropped: a paid creation goes once.
+  void CreateEditRoom(CreateEditSpeakersRoomData data, std::function<void(const Network::SpeakersRoomEditResponse&)> onComplete,
+                      std::function<void(const std::string&)> onFailed = nullptr);
+  bool isEditingRoom() const { return _editingRoom; }
   // Loads the friends online and offers them in the friend list; a press invites one. Without
   // the player's contacts, or when the list fails to load, nothing opens; `state` completes.
   engine::Routine InviteFriend(Merovint::Utils::ProgressStatePtr state);
@@ -145,6 +157,7 @@ class SpeakersRoomController {
   VoiceRooms::IVoiceRoom* _voiceRoom = nullptr;
   PlayerStats* _playerStats = nullptr;
   VoiceGameController* _voiceGameController = nullptr;
+  bool _editingRoom = false;
   ISpeakersRoomWatch* _popupsController = nullptr;
   ISpeakersRoomToasts* _inGameNotificationController = nullptr;
   std::unique_ptr<VoiceRooms::SpeakersRoomNetService> _netService;

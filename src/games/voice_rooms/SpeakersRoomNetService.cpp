@@ -74,6 +74,22 @@ engine::Routine SpeakersRoomNetService::KickFromWithBanRoom(State<Network::Speak
   return SpeakersNetSend(_backend, std::move(state), std::move(request), "addBlackList");
 }
 
+engine::Routine SpeakersRoomNetService::AddIcon(State<Network::SpeakersRoomAddIconResponse> state, Network::FileVorl iconData) {
+  Network::SpeakersRoomAddIconRequest request;
+  request.icon = std::move(iconData);
+  return SpeakersNetSend(_backend, std::move(state), std::move(request), "addIcon");
+}
+
+engine::Routine SpeakersRoomNetService::EditRoom(State<Network::SpeakersRoomEditResponse> state, const CreateEditSpeakersRoomData& data) {
+  Network::SpeakersRoomEditRequest request;
+  request.roomId = data.roomId;
+  request.title = data.title;
+  request.description = data.description;
+  request.iconUrl = data.iconUrl;
+  request.hashTags.assign(data.hashTags.begin(), data.hashTags.end());
+  return SpeakersNetSend(_backend, std::move(state), std::move(request), "editRoom");
+}
+
 engine::Routine SpeakersRoomNetService::RoomInvite(State<Network::SpeakersRoomInviteResponse> state, uint64_t userId) {
   Network::SpeakersRoomInviteRequest request;
   request.userId = userId;

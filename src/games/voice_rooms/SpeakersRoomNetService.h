@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Routine.h"
+#include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/SendChatParameters.h"
 #include "net/records/SpeakersRoomsRecords.h"
@@ -34,6 +36,9 @@ class SpeakersRoomNetService {
   engine::Routine KickFromWithBanRoom(State<Network::SpeakersRoomKickBanResponse> state, uint64_t userId);
   engine::Routine RoomInvite(State<Network::SpeakersRoomInviteResponse> state, uint64_t userId);
   engine::Routine SetFavorite(State<Network::SpeakersRoomSetFavoriteResponse> state, int32_t roomId, bool isFavorite);
+  // The icon goes as the multipart form's file part "icon".
+  engine::Routine AddIcon(State<Network::SpeakersRoomAddIconResponse> state, Network::FileVorl iconData);
+  engine::Routine EditRoom(State<Network::SpeakersRoomEditResponse> state, const CreateEditSpeakersRoomData& data);
   engine::Routine DeleteRoomMessage(State<Network::SpeakersRoomDeleteMessageResponse> state, std::string msg, uint64_t userId);
 
   Network::BackendConnection* backend() const { return _backend; }

@@ -1,9 +1,10 @@
 #pragma once
 // What the voice rooms ask of the in-game notifications and of the popups: the toast that leads
-// the player into a voice room, and the round watcher that runs while a voice room shows. The
+// the player into a voice room or tells of a voice-game gift, and the round watcher that runs while a voice room shows. The
 // notifications and the popups controller answer them; the composition root hands them over.
 
 #include <memory>
+#include <vector>
 
 namespace Vorl {
 
@@ -11,11 +12,16 @@ class Profile;
 namespace Config {
 struct SpeakersRoomShort;
 }
+namespace Network::Events {
+struct VoiceGameGlobalGiftNotify;
+}
 
 class ISpeakersRoomToasts {
  public:
   // An invitation from `sender`, or, without a sender, the room's owner having entered it.
   virtual void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) = 0;
+  // A toast for each of the voice game's gift notices, each after its own delay.
+  virtual void ShowVoiceGameGlobalGift(const std::vector<Network::Events::VoiceGameGlobalGiftNotify>* notifies) = 0;
 
  protected:
   ~ISpeakersRoomToasts() = default;

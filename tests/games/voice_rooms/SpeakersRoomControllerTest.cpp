@@ -10,6 +10,8 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "dialogs/social/JoinFriendDialog.h"
+#include "core/utils/common/SystemInfoEx.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/ui/UiControls.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/player/JoinFriendElementWidget.h"
@@ -17,6 +19,8 @@
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceChannelRoom.h"
 #include "net/records/Profile.h"
+#include "net/records/SpeakersRoomsRecords.h"
+#include "net/records/TruthOrDareEventsRecords.h"
 #include "platform/VoiceChannel.h"
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -34,6 +38,9 @@ struct SpeakersNoticesLog : ISpeakersRoomToasts, ISpeakersRoomWatch {
   void CreateSpeakersRoomToast(std::shared_ptr<Profile> sender, std::shared_ptr<Config::SpeakersRoomShort> room) override {
     const std::string where = std::to_string(room ? room->roomId : 0) + " " + (room ? room->title : "");
     lines.push_back(sender ? "invite " + where + " from " + std::to_string(sender->userId) : "owner " + where);
+  }
+  void ShowVoiceGameGlobalGift(const std::vector<Network::Events::VoiceGameGlobalGiftNotify>* notifies) override {
+    lines.push_back("gifts " + std::to_string(notifies ? notifies->size() : 0));
   }
   void StartSpeakersRoomWatch() override { lines.push_back("start"); }
   void StopSpeakersRoomWatch() override { lines.push_back("stop"); }
@@ -127,6 +134,73 @@ TEST_F(SpeakersRoomControllerTest, ARoomJoinsItsChannelASlotMakesTheOwnPlayerSpe
   world.BotLeaves(socket, 555);
   ASSERT_TRUE(Until([&] { return !state().GetPlayerByUserId(555); }));
   EXPECT_EQ(Requests("api/speakersRoom/exitRoom"), 0);
+}
+
+TEST_F(SpeakersRoomControllerTest, OnASystemBelowTheVoiceChannelsMinimumASlotNeverOpensTheMicrophone) {
+  engine::DeviceInfo::SetOperatingSystemForTests("Android OS 4.4 / API-19 (KTU84P)");
+  Utils::SystemInfoEx::ResetForTests();
+  Enter(4);
+  speakers.SetSpeaker(kMe, 3);
+  ASSERT_TRUE(Until([&] { return state().GetPlayerByUserId(kMe)->voiceSlot == 3; }));
+  engine::Engine::Step(5, 1.0f / 60);
+  EXPECT_EQ(voice.role(), VoiceRooms::UserRoleType::Audience);
+  EXPECT_FALSE(platform::VoiceChannel::instance().micEnabled());
+  engine::DeviceInfo::ResetForTests();
+  Utils::SystemInfoEx::ResetForTests();
+}
+
+TEST_F(SpeakersRoomControllerTest, ANewRoomIsPaidByTheServerOnceAndItsOwnerEditsIt) {
+  sandbox::Answer::SetStatusMoney(150);
+  std::vector<Network::SpeakersRoomEditResponse> answers;
+  auto keep = [&](const Network::SpeakersRoomEditResponse& a) { answers.push_back(a); };
+  CreateEditSpeakersRoomData create("My <b>room</b>", "Songs & talks", "", {1, 3}, 0);
+  // A double press sends one paid creation.
+  speakers.CreateEditRoom(create, keep);
+  speakers.CreateEditRoom(create, keep);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  engine::Engine::Step(20, 1.0f / 60);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(Requests("api/speakersRoom/editRoom"), 1);
+  ASSERT_TRUE(answers[0].success && answers[0].room);
+  const int32_t mine = answers[0].room->roomId;
+  EXPECT_EQ(answers[0].room->title, "My <b>room</b>") << "as typed";
+  EXPECT_EQ(answers[0].room->hashTags, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(playerStats->money().value(), 50u) << "the balance shown is the server's";
+
+  // Fifty coins short of a second room: refused by the server, nothing taken.
+  speakers.CreateEditRoom(create, keep);
+  ASSERT_TRUE(Until([&] { return answers.size() == 2; }));
+  EXPECT_FALSE(answers[1].success);
+  EXPECT_EQ(answers[1].error, "not_enough_money");
+  EXPECT_EQ(playerStats->money().value(), 50u);
+
+  // The icon, then the owner's edit; a title the moderation refuses changes nothing.
+  std::vector<Network::SpeakersRoomAddIconResponse> icons;
+  speakers.AddIcon(Network::FileVorl("icon.png", {0x89, 'P', 'N', 'G'}), [&](const auto& a) { icons.push_back(a); });
+  speakers.AddIcon(Network::FileVorl("empty.png", {}), [&](const auto& a) { icons.push_back(a); });
+  ASSERT_TRUE(Until([&] { return icons.size() == 2; }));
+  const auto& loaded = icons[0].errorCode.empty() ? icons[0] : icons[1];
+  const auto& rejected = icons[0].errorCode.empty() ? icons[1] : icons[0];
+  EXPECT_EQ(loaded.url.rfind(world.iconHost, 0), 0u);
+  EXPECT_EQ(rejected.errorCode, "rejected");
+  speakers.CreateEditRoom(CreateEditSpeakersRoomData("badword", "x", loaded.url, {}, mine), keep);
+  ASSERT_TRUE(Until([&] { return answers.size() == 3; }));
+  EXPECT_EQ(answers[2].error, "moderation_name_error");
+  EXPECT_EQ(world.rooms[mine].title, "My <b>room</b>");
+  speakers.CreateEditRoom(CreateEditSpeakersRoomData("Evening", "Songs", loaded.url, {2}, mine), keep);
+  ASSERT_TRUE(Until([&] { return answers.size() == 4; }));
+  ASSERT_TRUE(answers[3].success && answers[3].room);
+  EXPECT_EQ(answers[3].room->iconUrl, loaded.url);
+  EXPECT_EQ(world.rooms[mine].title, "Evening");
+  EXPECT_EQ(playerStats->money().value(), 50u) << "an edit is free";
+
+  // Another owner's room is refused outright.
+  std::string failure;
+  speakers.CreateEditRoom(CreateEditSpeakersRoomData("Mine now", "x", "", {}, 3), keep, [&](const std::string& e) { failure = e; });
+  ASSERT_TRUE(Until([&] { return !failure.empty(); }));
+  EXPECT_EQ(world.rooms[3].title, "Room 3");
+  EXPECT_FALSE(speakers.isEditingRoom());
+  sandbox::Answer::SetStatusMoney(sandbox::Answer::kStartMoney);
 }
 
 TEST_F(SpeakersRoomControllerTest, InitializingTwiceListensOnceAndTheModuleOffListensToNothing) {
