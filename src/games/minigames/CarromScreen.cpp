@@ -42,7 +42,6 @@ namespace {
 constexpr const char* kCarromGameName = "carrom";
 
 constexpr float kFoulHintSeconds = 5.0f;
-constexpr float kStartHintSeconds = 10.0f;
 constexpr float kStartMessageSeconds = 2.0f;
 using HintPlace = CarromPlayersInfoHintView::PlaceType;
 
@@ -323,21 +322,46 @@ void CarromScreenView::InitBoard(const Carrom::RulesSettings& settings) {
     auto* v = self.get();
     return v && v->_container ? v->_container->GetPositionAtTime(segment, t) : segment.Ray.StartPoint;
   };
-  _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
-  _boardView.onCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
+  parameters.blackPieceQualifier = [self = weak<CarromScreenView>(), count = settings.coloredPiecesCount](int32_t id) {
     auto* v = self.get();
-    if (!v) return;
-    UI::ISoundPlayer* sounds = v->Sounds();
-    if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
-    else if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
-    else if (reason == Carrom::Physics::MovementReason::Pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+    return v && v->_container ? v->_container->IsBlackPiece(id) : Carrom::IsBlackPieceFor(id, count);
   };
-  _boardView.onDoneVisualizingMove = [self = weak<CarromScreenView>()](const CarromViewMove& move) {
+  _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
+  _boardView.OnCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
+    if (auto* v = self.get()) v->OnCollidedPiece(reason);
+  };
+  _boardView.OnPocketedPiece = [self = weak<CarromScreenView>()](int32_t pieceId, const CarromViewMove& move) {
+    if (auto* v = self.get()) v->OnPocketedPiece(pieceId, move);
+  };
+  _boardView.OnDoneVisualizingMove = [self = weak<CarromScreenView>()](const CarromViewMove& move) {
     auto* v = self.get();
     if (!v) return;
     if (move.returnedPieces) UI::PlaySoundOn(v->Sounds(), UI::GameSound::carromChipsReturn);
     v->OnDoneVisualizingMove(move);
   };
+}
+
+// A hit and an edge sound as the playback reaches them; pockets sound with their own event.
+void CarromScreenView::OnCollidedPiece(Carrom::Physics::MovementReason reason) {
+  if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsCollided);
+  else if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsBoardCollided);
+}
+
+// A piece of the confirmed move reached its pocket: the red one, when the move really pocketed
+// it, counts for whoever shot (the player is told to cover it), and the scores follow.
+void CarromScreenView::OnPocketedPiece(int32_t pieceId, const CarromViewMove& move) {
+  if (!_container) return;
+  if (pieceId == Carrom::QueenId && _container->CheckQueenWasPocketed()) {
+    if (move.playerIndex == _playerIndex) {
+      _playerRedChipsScore = 1;
+      _topPanel->ShowHint(CarromText("ostrel_carrom_queen_pocketed_hint", "Pot one more puck to cover the Red"), HintPlace::playerQueen,
+                          kFoulHintSeconds);
+    } else {
+      _opponentRedChipsScore = 1;
+    }
+  }
+  UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsPocketed);
+  UpdatePlayersScore();
 }
 
 void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local,
@@ -373,8 +397,8 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   _playerIndex = container ? container->GetPlayerIndex(local) : 0;
   mapping.turned = _playerIndex == 1;
   InitBoard(settings);
-  _turnRunning = false;
-  _previousStatus = -1;
+  _isTurnActive = false;
+  _previousGameStatus = -1;
   _playerRedChipsScore = _opponentRedChipsScore = 0;
   _isQueenCovered = false;
   _pendingResult.reset();
@@ -440,7 +464,7 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   start.onShowCompleted = [self = weak<CarromScreenView>()] {
     if (auto* v = self.get())
       v->_topPanel->ShowHint(CarromText("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match"), HintPlace::playerScore,
-                             kStartHintSeconds);
+                             SHOW_HINT_DELAY);
   };
   _queuedMessagesPanel->AddMessage(std::move(start));
   ShowTutorialStep(kPlaceStrikerHintStep);
@@ -516,12 +540,13 @@ UI::ISoundPlayer* CarromScreenView::Sounds() const {
 }
 
 bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
+  if (!_soundCanBePlayed && now >= _soundAllowedAgainAt) _soundCanBePlayed = true;
   const float dx = at.x - _prevPos.x, dy = at.y - _prevPos.y;
-  const bool soundCanBePlayed = now >= _soundCanBePlayedAt;
-  if (soundCanBePlayed && dx * dx + dy * dy <= kDistance * kDistance) return false;
+  if (_soundCanBePlayed && dx * dx + dy * dy <= kDistance * kDistance) return false;
   _prevPos = at;
-  if (!soundCanBePlayed) return false;
-  _soundCanBePlayedAt = now + SLIDE_SOUND_COOLDOWN;
+  if (!_soundCanBePlayed) return false;
+  _soundCanBePlayed = false;
+  _soundAllowedAgainAt = now + _slideSoundCooldown;
   return true;
 }
 
@@ -537,7 +562,7 @@ void CarromScreenView::OnMove(bool predicted) {
   } else {
     // The own shot runs: no clock while it plays.
     _topPanel->StopTurnTimers();
-    _turnRunning = false;
+    _isTurnActive = false;
   }
   if (!predicted && move.IsTimeout) {
     // A turn passed by time-out moves nothing: the next turn is made ready.
@@ -554,9 +579,8 @@ void CarromScreenView::OnMove(bool predicted) {
   played.fouls = move.Fouls;
   // The opponent's shot: its aim shows where its striker stood, and the pieces move a moment later.
   const bool opponents = move.PlayerIndex != _playerIndex;
-  const bool replacesPrediction = _boardView.isPredicting();
   _boardView.CorrectPredictionWithMove(std::move(played), opponents ? kOpponentStrikerHitDelay : 0.0f);
-  if (opponents && !replacesPrediction)
+  if (opponents)
     ShowOpponentAim({move.StrikerPos.x, move.StrikerPos.y}, {move.StrikerHit.x, move.StrikerHit.y});
 }
 
@@ -632,13 +656,13 @@ void CarromScreenView::CheckStatus() {
   if (value == 0 || value == 1) {
     // A turn that changed while a shot played out starts once it has.
     if (_boardView.isPlaying()) return;
-    if (!_turnRunning || value != _previousStatus) StartTurn();
+    if (!_isTurnActive || value != _previousGameStatus) StartTurn();
     _topPanel->UpdatePlayerTurnTime(_container->secondsLeftForTurn(), mine);
   } else {
     _topPanel->StopTurnTimers();
-    _turnRunning = false;
+    _isTurnActive = false;
   }
-  _previousStatus = value;
+  _previousGameStatus = value;
 }
 
 void CarromScreenView::StartTurn() {
@@ -657,7 +681,7 @@ void CarromScreenView::StartTurn() {
     if (!_chipsShineRoutine.IsRunning()) StartChipsShine();
   }
   _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
-  _turnRunning = true;
+  _isTurnActive = true;
 }
 
 // What a played-out move tells: the red piece's state, the scores, and the fouls of the player's
@@ -667,17 +691,6 @@ void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
   const bool own = move.playerIndex == _playerIndex;
   _container->SetPlayerReady();
   StopChipsShine();
-  const bool queenPocketed = std::find(move.pocketed.begin(), move.pocketed.end(), Carrom::QueenId) != move.pocketed.end();
-  if (queenPocketed) {
-    if (own) {
-      _playerRedChipsScore = 1;
-      _topPanel->ShowHint(CarromText("ostrel_carrom_queen_pocketed_hint", "Pot one more puck to cover the Red"), HintPlace::playerQueen,
-                          kFoulHintSeconds);
-    } else {
-      _opponentRedChipsScore = 1;
-    }
-  }
-  UpdatePlayersScore();
   const bool uncovered = std::find(move.fouls.begin(), move.fouls.end(), Carrom::CarromFoulType::DidntCoverQueen) != move.fouls.end();
   auto* model = _viewModel();
   const int32_t playerScore = model ? model->playerScore() : 0;

@@ -76,8 +76,10 @@ class CarromSlideSound {
 
  private:
   engine::Vector2 _prevPos{0, 0};
-  // When the rest ends; the sound can play from then on.
-  double _soundCanBePlayedAt = 0;
+  float _slideSoundCooldown = SLIDE_SOUND_COOLDOWN;
+  bool _soundCanBePlayed = true;
+  // When the rest ends; the sound can play again from then on.
+  double _soundAllowedAgainAt = 0;
 };
 
 class CarromScreenView;
@@ -140,6 +142,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // The opponent's shot starts this long after it arrives; its aim shows for as long.
   static constexpr float kOpponentStrikerHitDelay = 0.5f;
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
+  // How long the opening hint ("Pot all your pucks…") stays at the player's score.
+  static constexpr float SHOW_HINT_DELAY = 10.0f;
   ~CarromScreenView() override;
   // Runs once a match, when the session first is connected and synchronised.
   // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
@@ -196,6 +200,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
  private:
   void OnMove(bool predicted);
   void OnPlayerEmoji(const Session::GameGuid& from, const std::string& emojiId);
+  void OnCollidedPiece(Carrom::Physics::MovementReason reason);
+  void OnPocketedPiece(int32_t pieceId, const CarromViewMove& move);
   void OnDoneVisualizingMove(const CarromViewMove& move);
   void PrepareTurn();
   void UpdatePlayersScore();
@@ -252,8 +258,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   int _predictToken = 0, _resimulateToken = 0, _emojiToken = 0;
   int32_t _playerIndex = 0;
   // The turn state the status check keeps.
-  bool _turnRunning = false;
-  int _previousStatus = -1;
+  bool _isTurnActive = false;
+  int _previousGameStatus = -1;
   // The red piece as each side has it: 1 once pocketed until covered or put back.
   int32_t _playerRedChipsScore = 0, _opponentRedChipsScore = 0;
   bool _isQueenCovered = false;

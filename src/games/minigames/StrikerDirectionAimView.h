@@ -37,6 +37,8 @@ class StrikerDirectionAimView {
   void HideAim();
   bool shown() const;
   float arrowLength() const;
+  // The circle around the striker (the arrow's "_dragZone"): its side shows the pull's force.
+  float dragZoneSize() const;
 
   // The finger's pull: accepted only while aiming is enabled.
   bool OnBeginDrag(engine::Vector2 pressPosition);
@@ -53,7 +55,9 @@ class StrikerDirectionAimView {
  private:
   void Point(engine::Vector2 direction);
   void SetForce(float force);
+  void SetDragZone(float size);
   engine::SceneObject* _rt = nullptr;
+  engine::SceneObject* _dragZone = nullptr;
   float _minScaleValue = 5.0f;
   float _maxForceDistance = 150.0f;
   engine::Vector2 _pressPosition;

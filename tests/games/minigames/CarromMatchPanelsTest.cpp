@@ -211,19 +211,21 @@ TEST_F(CarromMatchPanelsTest, TheAimReportsThePullOverAFullPullAndAShownShotGrow
   aim.SetMaxForceDistance(150);
   struct Case {
     engine::Vector2 to;
-    float arrow, reportedX, reportedY;
+    float arrow, zone, reportedX, reportedY;
   };
-  // Pulled down from (0, 0): the arrow points up, its length the force (capped) times 0.42.
+  // Pulled down from (0, 0): the arrow points up, its length the force (capped) times 0.42, and
+  // the circle around the striker is the force across.
   const std::vector<Case> cases{
-      {{0, -100}, 42.0f, 0.0f, 100.0f / 150.0f},
-      {{0, -300}, 63.0f, 0.0f, 2.0f},  // past a full pull: the arrow stops, the report does not
-      {{3, 0}, 5.0f, -0.02f, 0.0f},    // a touch: the smallest arrow
+      {{0, -100}, 42.0f, 100.0f, 0.0f, 100.0f / 150.0f},
+      {{0, -300}, 63.0f, 150.0f, 0.0f, 2.0f},  // past a full pull: the arrow stops, the report does not
+      {{3, 0}, 5.0f, 5.0f, -0.02f, 0.0f},      // a touch: the smallest arrow and circle
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(aim.OnBeginDrag({0, 0}));
     aim.OnDrag(c.to);
     EXPECT_TRUE(aim.shown());
     EXPECT_NEAR(aim.arrowLength(), c.arrow, 0.01f) << c.to.y;
+    EXPECT_NEAR(aim.dragZoneSize(), c.zone, 0.01f) << c.to.y;
     const auto reported = aim.OnEndDrag(c.to);
     ASSERT_TRUE(reported);
     EXPECT_NEAR(reported->x, c.reportedX, 0.0001f);
@@ -240,11 +242,14 @@ TEST_F(CarromMatchPanelsTest, TheAimReportsThePullOverAFullPullAndAShownShotGrow
   aim.ShowAim({10, 20}, {1, 0}, 0.5f, 100.0);
   EXPECT_TRUE(aim.shown());
   EXPECT_NEAR(aim.arrowLength(), 5.0f, 0.01f);
+  EXPECT_NEAR(aim.dragZoneSize(), 5.0f, 0.01f);
   aim.Update(100.1);
   EXPECT_GT(aim.arrowLength(), 5.0f);
   EXPECT_LT(aim.arrowLength(), 75.0f * 0.42f);
+  EXPECT_NEAR(aim.dragZoneSize(), 40.0f, 0.01f) << "halfway from the smallest circle to 75";
   aim.Update(100.25);
   EXPECT_NEAR(aim.arrowLength(), 75.0f * 0.42f, 0.01f);
+  EXPECT_NEAR(aim.dragZoneSize(), 75.0f, 0.01f);
   aim.ShowAim({10, 20}, {1, 0}, 3.0f, 200.0);
   aim.Update(201.0);
   EXPECT_NEAR(aim.arrowLength(), 63.0f, 0.01f);
