@@ -4,6 +4,7 @@
 #include "games/minigames/CarromResultScreens.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/utils/log/Logg.h"
@@ -123,9 +124,11 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
         if (CarromScreen* s = screen()) s->OnGameComplete(results);
       },
       [screen] {
-        if (CarromScreen* s = screen()) s->OnConnectionReady();
+        if (CarromScreen* s = screen()) s->OnClientConnected();
       },
-      nullptr);
+      [screen](const std::string& serverAddress, float result) {
+        if (CarromScreen* s = screen()) s->OnPingResult(serverAddress, result);
+      });
   if (life.expired()) co_return;  // the session ended while it was being made
   _gameContainer = dynamic_cast<Carrom::CarromGameContainer*>(container);
   if (!_gameContainer) {
@@ -134,9 +137,8 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
   }
   // Each attempt to make the link again shows the popup; the link back hides it; a link down for
   // the handler's whole time ends the match for this player.
-  _reconnectListener = _gameContainer->onReconnect.AddListener([screen](int) {
-    if (CarromScreen* s = screen())
-      if (auto* view = s->_view()) view->ShowConnectionPopup();
+  _reconnectListener = _gameContainer->onReconnect.AddListener([screen](int attempt) {
+    if (CarromScreen* s = screen()) s->ShowOnReconnectPopup(attempt);
   });
   _connectedListener = _gameContainer->onClientConnected.AddListener([screen] {
     if (CarromScreen* s = screen())
@@ -154,7 +156,18 @@ engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
 
 // The ready steps run once a match: a reconnect's readiness neither starts the view again nor
 // subscribes it twice.
-void CarromScreen::OnConnectionReady() {
+void CarromScreen::ShowOnReconnectPopup(int) {
+  if (auto* view = _view()) view->ShowConnectionPopup();
+}
+
+void CarromScreen::OnPingResult(const std::string& serverAddress, float result) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, result);
+  const std::string milliseconds = written.ec == std::errc() ? std::string(text, written.ptr) : std::string();
+  UI::FrameworkStatistics::Send("mini_games_ping", serverAddress, "", milliseconds);
+}
+
+void CarromScreen::OnClientConnected() {
   ++_readyCount;
   if (_viewInitialised || !_gameContainer) return;
   _viewInitialised = true;

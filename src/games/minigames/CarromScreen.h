@@ -117,7 +117,11 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 
  private:
   MiniGamesController* Controller() const;
-  void OnConnectionReady();
+  void OnClientConnected();
+  // The session's ping of its server, every 10 s: reported with the server's address.
+  void OnPingResult(const std::string& serverAddress, float result);
+  // Each attempt to make the link again plays the view's connection popup.
+  void ShowOnReconnectPopup(int attempt);
   void OnGameComplete(const std::vector<MiniGamePlayerResult>& results);
   void FailStart(const std::string& error);
   // The link stayed down for the handler's time: the match is over for this player.
