@@ -5,13 +5,16 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromStrikerPositionerView.h"
+#include "games/minigames/MiniGameResultWidgets.h"
 #include "games/minigames/StrikerDirectionAimView.h"
 #include "support/ScreenShowTest.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
@@ -422,6 +425,44 @@ TEST_F(CarromMatchPanelsTest, TheStakesFlyIntoThePotAndTheMatchOpensOnceAfterFou
   panel->Stop();
   Seconds(5);
   EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace vorltest
+
+namespace vorltest {
+namespace {
+
+class SimpleSkeletalAnimationTest : public EngineTest {};
+
+// A loop count of 0 loops, 3 plays three times and ends, an unknown name plays nothing and says
+// which; one that plays whenever shown starts with its screen.
+TEST_F(SimpleSkeletalAnimationTest, ZeroLoopsAPositiveCountPlaysThatManyTimesAndAnUnknownNameWarns) {
+  LogCapture log;
+  auto* root = engine::Prefabs::Instantiate("SimpleSkeletalAnimationTestPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  engine::Engine::Step();
+  const auto skeleton = [&](const char* name) { return root->FindChild(name)->FindComponent<engine::SkeletonAnimation>(); };
+  ASSERT_TRUE(skeleton("_looping") && skeleton("_thrice") && skeleton("_unknown"));
+  const auto* looping = skeleton("_looping")->GetCurrent(0);
+  ASSERT_TRUE(looping);
+  EXPECT_EQ(looping->animation, "spin");
+  EXPECT_TRUE(looping->loop);
+
+  engine::SceneObject* thrice = root->FindChild("_thrice");
+  EXPECT_FALSE(thrice->isActive());
+  int ends = 0;
+  skeleton("_thrice")->onComplete.AddListener([&](const std::string&) { ++ends; });
+  thrice->FindComponent<Vorl::MiniGames::SimpleSkeletalAnimation>()->PlayAnimation();
+  EXPECT_TRUE(thrice->isActive()) << "shown once it plays";
+  engine::Engine::Step(60 * 2 + 30);
+  EXPECT_EQ(ends, 2);
+  engine::Engine::Step(60 * 2);
+  EXPECT_EQ(ends, 3) << "and no more";
+
+  EXPECT_FALSE(skeleton("_unknown")->GetCurrent(0));
+  EXPECT_TRUE(log.Contains("[SimpleSkeletalAnimation] Unable to find animation with given name: jump", engine::LogLevel::Warning));
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace
