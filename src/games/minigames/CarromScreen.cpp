@@ -414,6 +414,7 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   _previousGameStatus = -1;
   _playerRedChipsScore = _opponentRedChipsScore = 0;
   _isQueenCovered = false;
+  _isVisualizationDone = true;
   _pendingResult.reset();
   _finalQueued = false;
   auto* model = _viewModel();
@@ -654,7 +655,7 @@ void CarromScreenView::UpdateHud() {
   _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
                                                  : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
   // The slider while it is the player's turn and nothing plays out, and not while the finger aims.
-  const bool slider = mine && !_boardView.isPlaying() && !over && !_strikerAimView.dragging();
+  const bool slider = mine && _isVisualizationDone && !_boardView.isPlaying() && !over && !_strikerAimView.dragging();
   if (slider != _strikerPositionerView->dragEnabled()) _strikerPositionerView->SetDragEnabled(slider);
   CheckStatus();
 }
@@ -782,6 +783,7 @@ void CarromScreenView::PrepareTurn() {
                         HintPlace::playerQueen, kFoulHintSeconds);
     _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::White);
   }
+  _isVisualizationDone = true;
 }
 
 void CarromScreenView::ForgetContainer() {
@@ -810,8 +812,8 @@ void CarromScreenView::Update() {
 
 bool CarromScreenView::OnAimDone(engine::Vector2 direction) {
   // Aim only while it is the player's turn and the striker stands where it fits.
-  if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) || !_isStrikerPlacedCorrectly ||
-      !_container->GetPiecePosition(Carrom::StrikerId))
+  if (!_container || !_isVisualizationDone || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) ||
+      !_isStrikerPlacedCorrectly || !_container->GetPiecePosition(Carrom::StrikerId))
     return false;
   const float squared = direction.x * direction.x + direction.y * direction.y;
   if (squared <= StrikerDirectionAimView::kMinShotSquared) return false;
@@ -823,12 +825,15 @@ bool CarromScreenView::OnAimDone(engine::Vector2 direction) {
   _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
   _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::Unknown);
   _container->HitStriker({dir.x * speed, dir.y * speed}, _local);
+  // Nothing more is shot until this shot has played out and the player's next turn is made ready.
+  _isVisualizationDone = false;
+  StopChipsShine();
   return true;
 }
 
 void CarromScreenView::OnBeginDrag(engine::PointerInput& eventData) {
   const auto striker = PieceTexturePos(Carrom::StrikerId);
-  const bool canAim = _container && striker && !_boardView.isPlaying() && _container->IsPlayersTurn(_local);
+  const bool canAim = _container && striker && _isVisualizationDone && !_boardView.isPlaying() && _container->IsPlayersTurn(_local);
   _strikerAimView.dragEnabled = canAim && _isStrikerPlacedCorrectly;
   _strikerAimView.SetMaxForceDistance(_boardView.mapping().pictureSize * StrikerDirectionAimView::kFullPullBoardShare);
   if (!_strikerAimView.OnBeginDrag(eventData.pressPosition)) return;

@@ -186,6 +186,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   const StrikerDirectionAimView& strikerAimView() const { return _strikerAimView; }
   // The opponent's last shot, drawn as an aim from where its striker stood.
   bool opponentAimShown() const { return _opponentAimUntil >= 0; }
+  bool isVisualizationDone() const { return _isVisualizationDone; }
   // While the match's link is being made again; gone as soon as it is back.
   void ShowConnectionPopup();
   void HideConnectionPopup();
@@ -258,6 +259,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   int32_t _lastPlayedMove = 0;
   StrikerDirectionAimView _strikerAimView;
   bool _isStrikerPlacedCorrectly = false;
+  // No move of the player's is being played out: the slider and the aim may take the finger.
+  bool _isVisualizationDone = true;
   bool _initialised = false;
   int _predictToken = 0, _resimulateToken = 0, _emojiToken = 0;
   int32_t _playerIndex = 0;

@@ -1196,7 +1196,12 @@ TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSli
   EXPECT_TRUE(aimShown);
   EXPECT_TRUE(view->isPlaying()) << "where it fits the pull shoots, the prediction at once";
   EXPECT_EQ(view->strikerHighlight(), HighlightColor::Unknown);
+  EXPECT_FALSE(view->isVisualizationDone()) << "no second shot until this one has played out";
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
+  // The next turn of the player's takes the finger again.
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying() && view->isVisualizationDone(); }, 60 * 40));
+  engine::Engine::Step(2);
+  EXPECT_TRUE(slider->dragEnabled());
 }
 
 }  // namespace
