@@ -177,6 +177,7 @@ bool CarromView::isPlaying() const { return _visualizingMovement && !isHolding()
 bool CarromView::isPredicting() const { return _visualizingMovement && !_correctionStartTime; }
 
 void CarromView::ResetVisualization(bool active) {
+  ++_playbackGeneration;
   _visualizingMovement = active;
   _visualizationTime = 0;
   _startMoveDelay = 0;
@@ -211,6 +212,7 @@ void CarromView::ShowPredictedMove(CarromViewMove move) {
 
 void CarromView::CorrectPredictionWithMove(CarromViewMove move, float startMoveDelay) {
   _forcedStrikerPos.reset();
+  ++_playbackGeneration;
   _correctedMove = std::move(move);
   if (_predictedMove.moveNum != _correctedMove.moveNum) {
     // No prediction of this move was shown (every opponent's move): it plays from its start.
@@ -240,8 +242,8 @@ CarromView::ActiveSegment CarromView::ActiveSegmentOf(const CarromViewMove& move
   if (active.index < 0) return active;
   const auto at = static_cast<size_t>(active.index);
   active.segment = &list[at];
-  const auto& reasons = move.reasons[static_cast<size_t>(id)];
-  if (at < reasons.size()) active.reason = reasons[at];
+  if (static_cast<size_t>(id) < move.reasons.size() && at < move.reasons[static_cast<size_t>(id)].size())
+    active.reason = move.reasons[static_cast<size_t>(id)][at];
   active.pocketed = at + 1 == list.size() && std::find(move.pocketed.begin(), move.pocketed.end(), id) != move.pocketed.end();
   return active;
 }
@@ -274,6 +276,9 @@ void CarromView::PlayMove(float frameSeconds) {
     }
   }
   const size_t count = std::max(_predictedMove.segments.size(), corrected ? _correctedMove.segments.size() : size_t{0});
+  // A handler that starts another move or resets the board ends this frame's playing: the
+  // segments it was reading are gone.
+  const uint64_t generation = _playbackGeneration;
   for (size_t piece = 0; piece < count; ++piece) {
     const auto id = static_cast<int32_t>(piece);
     const ActiveSegment predicted = ActiveSegmentOf(_predictedMove, id, time);
@@ -288,9 +293,12 @@ void CarromView::PlayMove(float frameSeconds) {
         _currentActiveSegment = predicted.index;
       }
     }
-    if (corrected && confirmed.pocketed && _pocketedToRaiseEvent.erase(id) && OnPocketedPiece) OnPocketedPiece(id, _correctedMove);
-    // A handler may have reset or rebuilt the board.
-    if (!_visualizingMovement) return;
+    if (_playbackGeneration != generation) return;
+    if (corrected && confirmed.pocketed && _pocketedToRaiseEvent.erase(id) && OnPocketedPiece) {
+      const CarromViewMove told = _correctedMove;
+      OnPocketedPiece(id, told);
+      if (_playbackGeneration != generation) return;
+    }
     if (!predicted.segment && !confirmed.segment) continue;
     std::optional<engine::Vector2> from, to;
     if (predicted.segment && !predicted.pocketed && _parameters.posCalculator) from = _parameters.posCalculator(*predicted.segment, time);

@@ -185,6 +185,8 @@ class CarromView {
   int _currentActiveSegment = -1;
   std::map<int32_t, std::vector<int>> _collisionExcludeList;
   int64_t _lastStepFrame = -1;
+  // Changes whenever the shown move is replaced or the playback reset.
+  uint64_t _playbackGeneration = 0;
   // A board just built shows its pieces in their places at once rather than easing them there.
   bool _snapNextPlacement = false;
 
