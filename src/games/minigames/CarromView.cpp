@@ -268,7 +268,7 @@ void CarromView::PlayMove(float frameSeconds) {
   const bool corrected = _correctionStartTime.has_value();
   float factor = 0;
   if (corrected) {
-    const float span = std::min(kLerpToCorrectedDuration, _correctedMove.duration - time);
+    const float span = std::min(_lerpToCorrectedDuration, _correctedMove.duration - time);
     factor = span <= 0 ? 1.0f : std::clamp((time - *_correctionStartTime) / span, 0.0f, 1.0f);
     if (time >= _correctedMove.duration) {
       FinishMove();
@@ -312,7 +312,7 @@ void CarromView::PlayMove(float frameSeconds) {
 // there at once, and the striker in the player's hand stands exactly where it is held.
 void CarromView::PlaceStatically(float frameSeconds) {
   if (!_parameters.staticPosProvider) return;
-  const float k = _snapNextPlacement ? 1.0f : std::clamp(kChipStaticMovementSpeed * frameSeconds, 0.0f, 1.0f);
+  const float k = _snapNextPlacement ? 1.0f : std::clamp(_chipStaticMovementSpeed * frameSeconds, 0.0f, 1.0f);
   _snapNextPlacement = false;
   const int n = static_cast<int>(_whitePieces.size());
   std::vector<int32_t> order;

@@ -87,8 +87,8 @@ class CarromView {
   static constexpr int kMaxPieces = 20;
   // Template values: the longest blend from a prediction into its confirmed paths (playback
   // seconds), and the rate at which the pieces ease to their places between moves (per second).
-  static constexpr float kLerpToCorrectedDuration = 0.5f;
-  static constexpr float kChipStaticMovementSpeed = 3.0f;
+  float _lerpToCorrectedDuration = 0.5f;
+  float _chipStaticMovementSpeed = 3.0f;
 
   CarromView();
   ~CarromView();

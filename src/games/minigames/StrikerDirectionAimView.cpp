@@ -67,7 +67,7 @@ float StrikerDirectionAimView::dragZoneSize() const {
 
 void StrikerDirectionAimView::SetForce(float force) {
   if (auto* rect = engine::RectTransform::Of(_rt))
-    rect->SetSizeDelta({kAimArrowWidth, std::max(_minScaleValue, force * kOffsetCoeff)});
+    rect->SetSizeDelta({kAimArrowWidth, std::max(_minScaleValue, force * _offsetCoeff)});
 }
 
 bool StrikerDirectionAimView::OnBeginDrag(engine::Vector2 pressPosition) {
@@ -117,7 +117,7 @@ void StrikerDirectionAimView::Update(double now) {
   if (_growStartedAt < 0) return;
   const float k = std::clamp(static_cast<float>((now - _growStartedAt) / kShowAimSeconds), 0.0f, 1.0f);
   SetDragZone(_minScaleValue + (std::max(_minScaleValue, _growTo) - _minScaleValue) * k);
-  SetForce(_minScaleValue / kOffsetCoeff + (std::max(_minScaleValue / kOffsetCoeff, _growTo) - _minScaleValue / kOffsetCoeff) * k);
+  SetForce(_minScaleValue / _offsetCoeff + (std::max(_minScaleValue / _offsetCoeff, _growTo) - _minScaleValue / _offsetCoeff) * k);
   if (k >= 1.0f) _growStartedAt = -1;
 }
 

@@ -17,7 +17,7 @@ namespace Vorl::MiniGames {
 class StrikerDirectionAimView {
  public:
   // Arrow length per unit of force.
-  static constexpr float kOffsetCoeff = 0.42f;
+  static constexpr float _offsetCoeff = 0.42f;
   // How long the opponent's arrow takes to grow to its force.
   static constexpr float kShowAimSeconds = 0.2f;
   // On the board the full-force pull is this share of the board picture's side.
