@@ -145,7 +145,7 @@ TEST_F(MiniGameModelsTest, StakesChargePayAndRefundByTable) {
       {"a second charge while one is held is refused", 6000, 2500, 1, 'C', 1, 3500},
       {"a held charge comes back once", 6000, 2500, 1, 'R', 1, 6000},
       {"a settled charge is not given back", 6000, 2500, 1, 's', 1, 3500},
-      {"a negative charge is refused", 6000, -2500, 1, 'c', 1, 6000},
+      {"a bet of a negative charge is not offered: the next is charged", 6000, -2500, 1, 'c', 1, -4000},
       {"a huge prize saturates instead of wrapping", std::numeric_limits<int64_t>::max() - 5, 2500, 2, 'p', 2,
        std::numeric_limits<int64_t>::max()},
       {"a won tutorial marks the 5000 bet too", 0, 2500, 0, 'w', 0, 0},
