@@ -157,7 +157,7 @@ engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
 // The ready steps run once a match: a reconnect's readiness neither starts the view again nor
 // subscribes it twice.
 void CarromScreen::ShowOnReconnectPopup(int) {
-  if (auto* view = _view()) view->ShowConnectionPopup();
+  if (auto* view = _view()) view->AnimateConnectionPopup();
 }
 
 void CarromScreen::OnPingResult(const std::string& serverAddress, float result) {
@@ -610,22 +610,22 @@ void CarromScreenView::ShowOpponentAim(engine::Vector2 strikerPos, engine::Vecto
   _opponentAimUntil = now + kOpponentStrikerHitDelay;
 }
 
-void CarromScreenView::ShowConnectionPopup() {
-  if (!_connectionPopup || _connectionPopupWanted) return;
+void CarromScreenView::AnimateConnectionPopup() {
+  if (!_connectionPopup) return;
   auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
   if (!group) group = _connectionPopup->MakeComponent<engine::OpacityGroup>();
   _connectionFadeFrom = _connectionPopup->isActive() ? group->alpha() : 0.0f;
-  if (!_connectionPopup->isActive()) group->SetAlpha(0);
+  group->SetAlpha(_connectionFadeFrom);
   _connectionPopup->SetActive(true);
-  _connectionPopupWanted = true;
+  _connectionFadingOut = false;
   _connectionFadeStartedAt = engine::Time::unscaledTime();
 }
 
 void CarromScreenView::HideConnectionPopup() {
-  if (!_connectionPopup || !_connectionPopupWanted) return;
+  if (!_connectionPopup || !_connectionPopup->isActive() || _connectionFadingOut) return;
   auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
   _connectionFadeFrom = group ? group->alpha() : 1.0f;
-  _connectionPopupWanted = false;
+  _connectionFadingOut = true;
   _connectionFadeStartedAt = engine::Time::unscaledTime();
 }
 
@@ -635,12 +635,25 @@ void CarromScreenView::UpdateConnectionPopup() {
   if (!_connectionPopup || _connectionFadeStartedAt < 0) return;
   auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
   if (!group) return;
-  const float k = std::min(1.0f, static_cast<float>((engine::Time::unscaledTime() - _connectionFadeStartedAt) / kConnectionPopupFadeSeconds));
-  const float to = _connectionPopupWanted ? 1.0f : 0.0f;
-  group->SetAlpha(_connectionFadeFrom + (to - _connectionFadeFrom) * k);
+  const double now = engine::Time::unscaledTime();
+  if (!_connectionFadingOut) {
+    const double elapsed = now - _connectionFadeStartedAt;
+    if (elapsed < kConnectionPopupFadeSeconds) {
+      group->SetAlpha(_connectionFadeFrom + (1.0f - _connectionFadeFrom) * static_cast<float>(elapsed / kConnectionPopupFadeSeconds));
+      return;
+    }
+    group->SetAlpha(1.0f);
+    if (elapsed < kConnectionPopupFadeSeconds + SHOW_CONNECTION_POPUP_DELAY) return;
+    _connectionFadingOut = true;
+    _connectionFadeFrom = 1.0f;
+    _connectionFadeStartedAt += kConnectionPopupFadeSeconds + SHOW_CONNECTION_POPUP_DELAY;
+  }
+  const float k = std::min(1.0f, static_cast<float>((now - _connectionFadeStartedAt) / kConnectionPopupFadeSeconds));
+  group->SetAlpha(_connectionFadeFrom * (1.0f - k));
   if (k < 1.0f) return;
   _connectionFadeStartedAt = -1;
-  if (!_connectionPopupWanted) _connectionPopup->SetActive(false);
+  _connectionFadingOut = false;
+  _connectionPopup->SetActive(false);
 }
 
 void CarromScreenView::UpdateHud() {

@@ -146,6 +146,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // The opponent's shot starts this long after it arrives; its aim shows for as long.
   static constexpr float kOpponentStrikerHitDelay = 0.5f;
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
+  // How long the connection popup holds between its fades.
+  static constexpr float SHOW_CONNECTION_POPUP_DELAY = 2.0f;
   // How long the opening hint ("Pot all your pucks…") stays at the player's score.
   static constexpr float SHOW_HINT_DELAY = 10.0f;
   ~CarromScreenView() override;
@@ -187,8 +189,9 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // The opponent's last shot, drawn as an aim from where its striker stood.
   bool opponentAimShown() const { return _opponentAimUntil >= 0; }
   bool isVisualizationDone() const { return _isVisualizationDone; }
-  // While the match's link is being made again; gone as soon as it is back.
-  void ShowConnectionPopup();
+  // At each attempt to make the match's link again: the popup fades in, holds and fades out; an
+  // attempt while it shows goes on from its present opacity. The link back fades it out at once.
+  void AnimateConnectionPopup();
   void HideConnectionPopup();
   bool connectionPopupShown() const;
 
@@ -245,8 +248,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void OnSliderBeginDrag();
   void OnSliderDragEnd();
   double _opponentAimUntil = -1;
-  // The popup's fade: its target opacity and when the fade began.
-  bool _connectionPopupWanted = false;
+  // The popup's animation: whether it fades out (else in, then holds) and when that began.
+  bool _connectionFadingOut = false;
   double _connectionFadeStartedAt = -1;
   float _connectionFadeFrom = 0;
 

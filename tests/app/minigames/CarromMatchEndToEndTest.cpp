@@ -601,6 +601,28 @@ TEST_F(CarromMatchEndToEndTest, AMatchWhoseLinkStaysDownEndsAtHomeWithTheReason)
   EXPECT_FALSE(view->connectionPopupShown());
   EXPECT_EQ(bets->tokenAmount().value(), 2500);
 
+  // One attempt's popup: half a second in, two seconds held, half a second out; an attempt while
+  // it shows holds it on from where it is, without a flash.
+  auto* popup = Part("_connectionPopup");
+  ASSERT_TRUE(popup);
+  const auto alpha = [&] {
+    auto* group = popup->FindComponent<engine::OpacityGroup>();
+    return group && popup->isActive() ? group->alpha() : -1.0f;
+  };
+  view->AnimateConnectionPopup();
+  engine::Engine::Step(15);
+  EXPECT_GT(alpha(), 0.2f);
+  EXPECT_LT(alpha(), 0.8f);
+  engine::Engine::Step(45);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  view->AnimateConnectionPopup();
+  engine::Engine::Step(1);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f) << "a second attempt does not flash it out";
+  engine::Engine::Step(60 * 2);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f) << "held two seconds from the second attempt";
+  engine::Engine::Step(66);
+  EXPECT_FALSE(view->connectionPopupShown()) << "faded out and hidden";
+
   // The game server stops taking the player; the link drops (a pause with an emoji unanswered).
   Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
   ASSERT_TRUE(entry && entry->Resource());
