@@ -57,6 +57,7 @@ json MiniGamesWorld::ModuleParameters() {
     if (!finishedSteps.count(step))
       steps.push_back({{"step", step}, {"isCheckpoint", step == 301 || step == 303 || step == 510}});
   }
+  for (int step : extraSteps) steps.push_back({{"step", step}, {"isCheckpoint", false}});
   json tasks = json::array();
   int done = 0;
   for (uint32_t id : {71u, 72u})
@@ -179,9 +180,11 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
   server.SetHandler("api/games_home/getTop", [&world](const ReceivedRequest&) {
     std::lock_guard lock(world.mutex);
     json players = json::array();
-    for (int i = 1; i <= 3; ++i)
-      players.push_back({{"profile", {{"userId", 900 + i}, {"firstName", "Player " + std::to_string(i)}}},
-                         {"points", 1000 - i}, {"place", i}});
+    for (int i = 1; i <= world.topRows; ++i) {
+      const std::string name = world.topNames.empty() ? "Player " + std::to_string(i)
+                                                      : world.topNames[static_cast<size_t>(i - 1) % world.topNames.size()];
+      players.push_back({{"profile", {{"userId", 900 + i}, {"firstName", name}}}, {"points", 1000 - i}, {"place", i}});
+    }
     if (world.refuseTop) return Answer::Envelope({{"success", false}});
     json own = {{"profile", {{"userId", world.ownUserId}, {"firstName", "Me"}}}, {"points", 10}, {"place", 40}};
     json list = {{"players", players}, {"currentUser", own}};

@@ -47,6 +47,11 @@ struct MiniGamesWorld {
   bool refusePeriodicalReward = false;
   // "api/games_home/getTop" answers a failure.
   bool refuseTop = false;
+  // How many players the day's top lists, and the names they go by in turn (none: "Player N").
+  int topRows = 3;
+  std::vector<std::string> topNames;
+  // Steps offered beside the tutorial's own (a server's steps the app does not know).
+  std::vector<int> extraSteps;
   // What "api/WebGames/getUrl" answers for a web game: the page's address (empty: a failure).
   std::string webGameUrl = "https://content.vorl.test/web/domino/index.html";
   std::vector<nlohmann::json> webGameUrlRequests;

@@ -25,6 +25,28 @@ Rectangle {
             text: "Victory!"
             color: Theme.gold
             font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+            // Fireworks over the win, looping while it shows.
+            Item {
+                objectName: "_winFireworks"
+                property var components: ["SkeletonAnimation", "SimpleSkeletalAnimation"]
+                property string skeletonData: "Skeletons/vorl_fireworks"
+                property string _animationName: "animation"
+                property int _animationLoopsAmount: 0
+                property bool _playWhenEnabled: true
+                width: 72; height: 72
+                anchors { right: parent.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            }
+            // And on its other side.
+            Item {
+                objectName: "_winFireworksRight"
+                property var components: ["SkeletonAnimation", "SimpleSkeletalAnimation"]
+                property string skeletonData: "Skeletons/vorl_fireworks"
+                property string _animationName: "animation"
+                property int _animationLoopsAmount: 0
+                property bool _playWhenEnabled: true
+                width: 72; height: 72
+                anchors { left: parent.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            }
         }
         Text {
             objectName: "_loseInfo"

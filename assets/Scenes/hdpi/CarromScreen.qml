@@ -110,6 +110,14 @@ anchors.centerIn: parent }
                 radius: 3
                 visible: false
                 z: 2
+                // The pull's circle around the striker, under the arrow.
+                Rectangle {
+                    objectName: "_dragZone"
+                    width: 150; height: 150; radius: width / 2
+                    z: -1
+                    color: "#22ffffff"
+                    border { color: "#70ffffff"; width: 2 }
+                }
             }
         }
     }

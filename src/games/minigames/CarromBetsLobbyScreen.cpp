@@ -542,7 +542,7 @@ engine::Routine CarromMatchmakingScreenView::StartMatchRoutine(std::shared_ptr<B
   auto self = weak<CarromMatchmakingScreenView>();
   auto* panel = bet ? sceneObject()->FindComponent<BetInfoPanel>() : nullptr;
   if (!panel) {
-    co_await engine::WaitSeconds(kStartDelay);
+    co_await engine::WaitSeconds(_startDelay);
     if (auto* v = self.get()) v->SwitchToGameScreen();
     co_return;
   }

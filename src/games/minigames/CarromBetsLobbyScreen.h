@@ -177,7 +177,7 @@ class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScr
 
 class CarromMatchmakingScreenView : public UI::AScreenView<CarromMatchmakingScreen> {
  public:
-  static constexpr float kStartDelay = 2.0f;
+  static constexpr float _startDelay = 2.0f;
   void Initialize(const std::any& showParameter);
   void StartMatch(const CarromPlayer& opponent);
   void OnCancelButtonPressed();

@@ -157,7 +157,7 @@ void CarromDebugVisualsView::OnConnectionReady() {
     return v && v->_container ? v->_container->GetPositionAtTime(segment, t) : engine::Vector2{0, 0};
   };
   _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
-  _boardView.onDoneVisualizingMove = [self](const CarromViewMove& move) {
+  _boardView.OnDoneVisualizingMove = [self](const CarromViewMove& move) {
     if (auto* v = self.get()) v->OnDoneVisualizingMove(move);
   };
   _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Yellow);

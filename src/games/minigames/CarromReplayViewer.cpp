@@ -61,7 +61,6 @@ void CarromReplayViewerView::Load(const CarromReplayShowParameters& parameters) 
   board.posCalculator = [rules = _rules](const Carrom::Physics::MoveSegment& segment, float t) {
     return rules ? rules->Physics().GetPositionAtTime(segment, t) : segment.Ray.StartPoint;
   };
-  board.holdsUnconfirmedPrediction = true;
   _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(board));
   ShowMove(0);
 }

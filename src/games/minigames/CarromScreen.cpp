@@ -4,6 +4,7 @@
 #include "games/minigames/CarromResultScreens.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/utils/log/Logg.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr const char* kCarromGameName = "carrom";
 
 constexpr float kFoulHintSeconds = 5.0f;
-constexpr float kStartHintSeconds = 10.0f;
 constexpr float kStartMessageSeconds = 2.0f;
 using HintPlace = CarromPlayersInfoHintView::PlaceType;
 
@@ -124,9 +124,11 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
         if (CarromScreen* s = screen()) s->OnGameComplete(results);
       },
       [screen] {
-        if (CarromScreen* s = screen()) s->OnConnectionReady();
+        if (CarromScreen* s = screen()) s->OnClientConnected();
       },
-      nullptr);
+      [screen](const std::string& serverAddress, float result) {
+        if (CarromScreen* s = screen()) s->OnPingResult(serverAddress, result);
+      });
   if (life.expired()) co_return;  // the session ended while it was being made
   _gameContainer = dynamic_cast<Carrom::CarromGameContainer*>(container);
   if (!_gameContainer) {
@@ -135,9 +137,8 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
   }
   // Each attempt to make the link again shows the popup; the link back hides it; a link down for
   // the handler's whole time ends the match for this player.
-  _reconnectListener = _gameContainer->onReconnect.AddListener([screen](int) {
-    if (CarromScreen* s = screen())
-      if (auto* view = s->_view()) view->ShowConnectionPopup();
+  _reconnectListener = _gameContainer->onReconnect.AddListener([screen](int attempt) {
+    if (CarromScreen* s = screen()) s->ShowOnReconnectPopup(attempt);
   });
   _connectedListener = _gameContainer->onClientConnected.AddListener([screen] {
     if (CarromScreen* s = screen())
@@ -155,7 +156,18 @@ engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
 
 // The ready steps run once a match: a reconnect's readiness neither starts the view again nor
 // subscribes it twice.
-void CarromScreen::OnConnectionReady() {
+void CarromScreen::ShowOnReconnectPopup(int) {
+  if (auto* view = _view()) view->AnimateConnectionPopup();
+}
+
+void CarromScreen::OnPingResult(const std::string& serverAddress, float result) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, result);
+  const std::string milliseconds = written.ec == std::errc() ? std::string(text, written.ptr) : std::string();
+  UI::FrameworkStatistics::Send("mini_games_ping", serverAddress, "", milliseconds);
+}
+
+void CarromScreen::OnClientConnected() {
   ++_readyCount;
   if (_viewInitialised || !_gameContainer) return;
   _viewInitialised = true;
@@ -323,21 +335,46 @@ void CarromScreenView::InitBoard(const Carrom::RulesSettings& settings) {
     auto* v = self.get();
     return v && v->_container ? v->_container->GetPositionAtTime(segment, t) : segment.Ray.StartPoint;
   };
-  _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
-  _boardView.onCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
+  parameters.blackPieceQualifier = [self = weak<CarromScreenView>(), count = settings.coloredPiecesCount](int32_t id) {
     auto* v = self.get();
-    if (!v) return;
-    UI::ISoundPlayer* sounds = v->Sounds();
-    if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
-    else if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
-    else if (reason == Carrom::Physics::MovementReason::Pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+    return v && v->_container ? v->_container->IsBlackPiece(id) : Carrom::IsBlackPieceFor(id, count);
   };
-  _boardView.onDoneVisualizingMove = [self = weak<CarromScreenView>()](const CarromViewMove& move) {
+  _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
+  _boardView.OnCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
+    if (auto* v = self.get()) v->OnCollidedPiece(reason);
+  };
+  _boardView.OnPocketedPiece = [self = weak<CarromScreenView>()](int32_t pieceId, const CarromViewMove& move) {
+    if (auto* v = self.get()) v->OnPocketedPiece(pieceId, move);
+  };
+  _boardView.OnDoneVisualizingMove = [self = weak<CarromScreenView>()](const CarromViewMove& move) {
     auto* v = self.get();
     if (!v) return;
     if (move.returnedPieces) UI::PlaySoundOn(v->Sounds(), UI::GameSound::carromChipsReturn);
     v->OnDoneVisualizingMove(move);
   };
+}
+
+// A hit and an edge sound as the playback reaches them; pockets sound with their own event.
+void CarromScreenView::OnCollidedPiece(Carrom::Physics::MovementReason reason) {
+  if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsCollided);
+  else if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsBoardCollided);
+}
+
+// A piece of the confirmed move reached its pocket: the red one, when the move really pocketed
+// it, counts for whoever shot (the player is told to cover it), and the scores follow.
+void CarromScreenView::OnPocketedPiece(int32_t pieceId, const CarromViewMove& move) {
+  if (!_container) return;
+  if (pieceId == Carrom::QueenId && _container->CheckQueenWasPocketed()) {
+    if (move.playerIndex == _playerIndex) {
+      _playerRedChipsScore = 1;
+      _topPanel->ShowHint(CarromText("ostrel_carrom_queen_pocketed_hint", "Pot one more puck to cover the Red"), HintPlace::playerQueen,
+                          kFoulHintSeconds);
+    } else {
+      _opponentRedChipsScore = 1;
+    }
+  }
+  UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsPocketed);
+  UpdatePlayersScore();
 }
 
 void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local,
@@ -373,10 +410,11 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   _playerIndex = container ? container->GetPlayerIndex(local) : 0;
   mapping.turned = _playerIndex == 1;
   InitBoard(settings);
-  _turnRunning = false;
-  _previousStatus = -1;
+  _isTurnActive = false;
+  _previousGameStatus = -1;
   _playerRedChipsScore = _opponentRedChipsScore = 0;
   _isQueenCovered = false;
+  _isVisualizationDone = true;
   _pendingResult.reset();
   _finalQueued = false;
   auto* model = _viewModel();
@@ -440,7 +478,7 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   start.onShowCompleted = [self = weak<CarromScreenView>()] {
     if (auto* v = self.get())
       v->_topPanel->ShowHint(CarromText("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match"), HintPlace::playerScore,
-                             kStartHintSeconds);
+                             SHOW_HINT_DELAY);
   };
   _queuedMessagesPanel->AddMessage(std::move(start));
   ShowTutorialStep(kPlaceStrikerHintStep);
@@ -516,12 +554,13 @@ UI::ISoundPlayer* CarromScreenView::Sounds() const {
 }
 
 bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
+  if (!_soundCanBePlayed && now >= _soundAllowedAgainAt) _soundCanBePlayed = true;
   const float dx = at.x - _prevPos.x, dy = at.y - _prevPos.y;
-  const bool soundCanBePlayed = now >= _soundCanBePlayedAt;
-  if (soundCanBePlayed && dx * dx + dy * dy <= kDistance * kDistance) return false;
+  if (_soundCanBePlayed && dx * dx + dy * dy <= kDistance * kDistance) return false;
   _prevPos = at;
-  if (!soundCanBePlayed) return false;
-  _soundCanBePlayedAt = now + SLIDE_SOUND_COOLDOWN;
+  if (!_soundCanBePlayed) return false;
+  _soundCanBePlayed = false;
+  _soundAllowedAgainAt = now + _slideSoundCooldown;
   return true;
 }
 
@@ -537,7 +576,7 @@ void CarromScreenView::OnMove(bool predicted) {
   } else {
     // The own shot runs: no clock while it plays.
     _topPanel->StopTurnTimers();
-    _turnRunning = false;
+    _isTurnActive = false;
   }
   if (!predicted && move.IsTimeout) {
     // A turn passed by time-out moves nothing: the next turn is made ready.
@@ -554,9 +593,8 @@ void CarromScreenView::OnMove(bool predicted) {
   played.fouls = move.Fouls;
   // The opponent's shot: its aim shows where its striker stood, and the pieces move a moment later.
   const bool opponents = move.PlayerIndex != _playerIndex;
-  const bool replacesPrediction = _boardView.isPredicting();
   _boardView.CorrectPredictionWithMove(std::move(played), opponents ? kOpponentStrikerHitDelay : 0.0f);
-  if (opponents && !replacesPrediction)
+  if (opponents)
     ShowOpponentAim({move.StrikerPos.x, move.StrikerPos.y}, {move.StrikerHit.x, move.StrikerHit.y});
 }
 
@@ -572,22 +610,22 @@ void CarromScreenView::ShowOpponentAim(engine::Vector2 strikerPos, engine::Vecto
   _opponentAimUntil = now + kOpponentStrikerHitDelay;
 }
 
-void CarromScreenView::ShowConnectionPopup() {
-  if (!_connectionPopup || _connectionPopupWanted) return;
+void CarromScreenView::AnimateConnectionPopup() {
+  if (!_connectionPopup) return;
   auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
   if (!group) group = _connectionPopup->MakeComponent<engine::OpacityGroup>();
   _connectionFadeFrom = _connectionPopup->isActive() ? group->alpha() : 0.0f;
-  if (!_connectionPopup->isActive()) group->SetAlpha(0);
+  group->SetAlpha(_connectionFadeFrom);
   _connectionPopup->SetActive(true);
-  _connectionPopupWanted = true;
+  _connectionFadingOut = false;
   _connectionFadeStartedAt = engine::Time::unscaledTime();
 }
 
 void CarromScreenView::HideConnectionPopup() {
-  if (!_connectionPopup || !_connectionPopupWanted) return;
+  if (!_connectionPopup || !_connectionPopup->isActive() || _connectionFadingOut) return;
   auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
   _connectionFadeFrom = group ? group->alpha() : 1.0f;
-  _connectionPopupWanted = false;
+  _connectionFadingOut = true;
   _connectionFadeStartedAt = engine::Time::unscaledTime();
 }
 
@@ -597,12 +635,25 @@ void CarromScreenView::UpdateConnectionPopup() {
   if (!_connectionPopup || _connectionFadeStartedAt < 0) return;
   auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
   if (!group) return;
-  const float k = std::min(1.0f, static_cast<float>((engine::Time::unscaledTime() - _connectionFadeStartedAt) / kConnectionPopupFadeSeconds));
-  const float to = _connectionPopupWanted ? 1.0f : 0.0f;
-  group->SetAlpha(_connectionFadeFrom + (to - _connectionFadeFrom) * k);
+  const double now = engine::Time::unscaledTime();
+  if (!_connectionFadingOut) {
+    const double elapsed = now - _connectionFadeStartedAt;
+    if (elapsed < kConnectionPopupFadeSeconds) {
+      group->SetAlpha(_connectionFadeFrom + (1.0f - _connectionFadeFrom) * static_cast<float>(elapsed / kConnectionPopupFadeSeconds));
+      return;
+    }
+    group->SetAlpha(1.0f);
+    if (elapsed < kConnectionPopupFadeSeconds + SHOW_CONNECTION_POPUP_DELAY) return;
+    _connectionFadingOut = true;
+    _connectionFadeFrom = 1.0f;
+    _connectionFadeStartedAt += kConnectionPopupFadeSeconds + SHOW_CONNECTION_POPUP_DELAY;
+  }
+  const float k = std::min(1.0f, static_cast<float>((now - _connectionFadeStartedAt) / kConnectionPopupFadeSeconds));
+  group->SetAlpha(_connectionFadeFrom * (1.0f - k));
   if (k < 1.0f) return;
   _connectionFadeStartedAt = -1;
-  if (!_connectionPopupWanted) _connectionPopup->SetActive(false);
+  _connectionFadingOut = false;
+  _connectionPopup->SetActive(false);
 }
 
 void CarromScreenView::UpdateHud() {
@@ -617,7 +668,7 @@ void CarromScreenView::UpdateHud() {
   _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
                                                  : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
   // The slider while it is the player's turn and nothing plays out, and not while the finger aims.
-  const bool slider = mine && !_boardView.isPlaying() && !over && !_strikerAimView.dragging();
+  const bool slider = mine && _isVisualizationDone && !_boardView.isPlaying() && !over && !_strikerAimView.dragging();
   if (slider != _strikerPositionerView->dragEnabled()) _strikerPositionerView->SetDragEnabled(slider);
   CheckStatus();
 }
@@ -632,13 +683,13 @@ void CarromScreenView::CheckStatus() {
   if (value == 0 || value == 1) {
     // A turn that changed while a shot played out starts once it has.
     if (_boardView.isPlaying()) return;
-    if (!_turnRunning || value != _previousStatus) StartTurn();
+    if (!_isTurnActive || value != _previousGameStatus) StartTurn();
     _topPanel->UpdatePlayerTurnTime(_container->secondsLeftForTurn(), mine);
   } else {
     _topPanel->StopTurnTimers();
-    _turnRunning = false;
+    _isTurnActive = false;
   }
-  _previousStatus = value;
+  _previousGameStatus = value;
 }
 
 void CarromScreenView::StartTurn() {
@@ -657,7 +708,7 @@ void CarromScreenView::StartTurn() {
     if (!_chipsShineRoutine.IsRunning()) StartChipsShine();
   }
   _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
-  _turnRunning = true;
+  _isTurnActive = true;
 }
 
 // What a played-out move tells: the red piece's state, the scores, and the fouls of the player's
@@ -667,17 +718,6 @@ void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
   const bool own = move.playerIndex == _playerIndex;
   _container->SetPlayerReady();
   StopChipsShine();
-  const bool queenPocketed = std::find(move.pocketed.begin(), move.pocketed.end(), Carrom::QueenId) != move.pocketed.end();
-  if (queenPocketed) {
-    if (own) {
-      _playerRedChipsScore = 1;
-      _topPanel->ShowHint(CarromText("ostrel_carrom_queen_pocketed_hint", "Pot one more puck to cover the Red"), HintPlace::playerQueen,
-                          kFoulHintSeconds);
-    } else {
-      _opponentRedChipsScore = 1;
-    }
-  }
-  UpdatePlayersScore();
   const bool uncovered = std::find(move.fouls.begin(), move.fouls.end(), Carrom::CarromFoulType::DidntCoverQueen) != move.fouls.end();
   auto* model = _viewModel();
   const int32_t playerScore = model ? model->playerScore() : 0;
@@ -756,6 +796,7 @@ void CarromScreenView::PrepareTurn() {
                         HintPlace::playerQueen, kFoulHintSeconds);
     _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::White);
   }
+  _isVisualizationDone = true;
 }
 
 void CarromScreenView::ForgetContainer() {
@@ -784,8 +825,8 @@ void CarromScreenView::Update() {
 
 bool CarromScreenView::OnAimDone(engine::Vector2 direction) {
   // Aim only while it is the player's turn and the striker stands where it fits.
-  if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) || !_isStrikerPlacedCorrectly ||
-      !_container->GetPiecePosition(Carrom::StrikerId))
+  if (!_container || !_isVisualizationDone || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) ||
+      !_isStrikerPlacedCorrectly || !_container->GetPiecePosition(Carrom::StrikerId))
     return false;
   const float squared = direction.x * direction.x + direction.y * direction.y;
   if (squared <= StrikerDirectionAimView::kMinShotSquared) return false;
@@ -797,12 +838,15 @@ bool CarromScreenView::OnAimDone(engine::Vector2 direction) {
   _boardView.SetStrikerHighlight(Carrom::Visual::HighlightColor::Unknown);
   _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::Unknown);
   _container->HitStriker({dir.x * speed, dir.y * speed}, _local);
+  // Nothing more is shot until this shot has played out and the player's next turn is made ready.
+  _isVisualizationDone = false;
+  StopChipsShine();
   return true;
 }
 
 void CarromScreenView::OnBeginDrag(engine::PointerInput& eventData) {
   const auto striker = PieceTexturePos(Carrom::StrikerId);
-  const bool canAim = _container && striker && !_boardView.isPlaying() && _container->IsPlayersTurn(_local);
+  const bool canAim = _container && striker && _isVisualizationDone && !_boardView.isPlaying() && _container->IsPlayersTurn(_local);
   _strikerAimView.dragEnabled = canAim && _isStrikerPlacedCorrectly;
   _strikerAimView.SetMaxForceDistance(_boardView.mapping().pictureSize * StrikerDirectionAimView::kFullPullBoardShare);
   if (!_strikerAimView.OnBeginDrag(eventData.pressPosition)) return;

@@ -76,8 +76,10 @@ class CarromSlideSound {
 
  private:
   engine::Vector2 _prevPos{0, 0};
-  // When the rest ends; the sound can play from then on.
-  double _soundCanBePlayedAt = 0;
+  float _slideSoundCooldown = SLIDE_SOUND_COOLDOWN;
+  bool _soundCanBePlayed = true;
+  // When the rest ends; the sound can play again from then on.
+  double _soundAllowedAgainAt = 0;
 };
 
 class CarromScreenView;
@@ -115,7 +117,11 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 
  private:
   MiniGamesController* Controller() const;
-  void OnConnectionReady();
+  void OnClientConnected();
+  // The session's ping of its server, every 10 s: reported with the server's address.
+  void OnPingResult(const std::string& serverAddress, float result);
+  // Each attempt to make the link again plays the view's connection popup.
+  void ShowOnReconnectPopup(int attempt);
   void OnGameComplete(const std::vector<MiniGamePlayerResult>& results);
   void FailStart(const std::string& error);
   // The link stayed down for the handler's time: the match is over for this player.
@@ -140,6 +146,10 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // The opponent's shot starts this long after it arrives; its aim shows for as long.
   static constexpr float kOpponentStrikerHitDelay = 0.5f;
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
+  // How long the connection popup holds between its fades.
+  static constexpr float SHOW_CONNECTION_POPUP_DELAY = 2.0f;
+  // How long the opening hint ("Pot all your pucks…") stays at the player's score.
+  static constexpr float SHOW_HINT_DELAY = 10.0f;
   ~CarromScreenView() override;
   // Runs once a match, when the session first is connected and synchronised.
   // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
@@ -178,8 +188,10 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   const StrikerDirectionAimView& strikerAimView() const { return _strikerAimView; }
   // The opponent's last shot, drawn as an aim from where its striker stood.
   bool opponentAimShown() const { return _opponentAimUntil >= 0; }
-  // While the match's link is being made again; gone as soon as it is back.
-  void ShowConnectionPopup();
+  bool isVisualizationDone() const { return _isVisualizationDone; }
+  // At each attempt to make the match's link again: the popup fades in, holds and fades out; an
+  // attempt while it shows goes on from its present opacity. The link back fades it out at once.
+  void AnimateConnectionPopup();
   void HideConnectionPopup();
   bool connectionPopupShown() const;
 
@@ -196,6 +208,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
  private:
   void OnMove(bool predicted);
   void OnPlayerEmoji(const Session::GameGuid& from, const std::string& emojiId);
+  void OnCollidedPiece(Carrom::Physics::MovementReason reason);
+  void OnPocketedPiece(int32_t pieceId, const CarromViewMove& move);
   void OnDoneVisualizingMove(const CarromViewMove& move);
   void PrepareTurn();
   void UpdatePlayersScore();
@@ -234,8 +248,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void OnSliderBeginDrag();
   void OnSliderDragEnd();
   double _opponentAimUntil = -1;
-  // The popup's fade: its target opacity and when the fade began.
-  bool _connectionPopupWanted = false;
+  // The popup's animation: whether it fades out (else in, then holds) and when that began.
+  bool _connectionFadingOut = false;
   double _connectionFadeStartedAt = -1;
   float _connectionFadeFrom = 0;
 
@@ -248,12 +262,14 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   int32_t _lastPlayedMove = 0;
   StrikerDirectionAimView _strikerAimView;
   bool _isStrikerPlacedCorrectly = false;
+  // No move of the player's is being played out: the slider and the aim may take the finger.
+  bool _isVisualizationDone = true;
   bool _initialised = false;
   int _predictToken = 0, _resimulateToken = 0, _emojiToken = 0;
   int32_t _playerIndex = 0;
   // The turn state the status check keeps.
-  bool _turnRunning = false;
-  int _previousStatus = -1;
+  bool _isTurnActive = false;
+  int _previousGameStatus = -1;
   // The red piece as each side has it: 1 once pocketed until covered or put back.
   int32_t _playerRedChipsScore = 0, _opponentRedChipsScore = 0;
   bool _isQueenCovered = false;

@@ -140,6 +140,21 @@ std::vector<CarromTokenShopPack> OfferPacksOf(const UI::AppLinks* links, const s
 }
 }  // namespace
 
+std::optional<CarromTokenShopPack> TokenPackHelper::GetPackBasedOnLack(const std::vector<CarromTokenShopPack>* offer,
+                                                                     const BetsModel* betsModel) {
+  if (!offer) {
+    Logg::LogError("[TokenPackHelper] offer is null!");
+    return std::nullopt;
+  }
+  std::shared_ptr<BetModel> bet = betsModel ? betsModel->GetCurrentBet(false) : nullptr;
+  if (!bet) {
+    Logg::LogError("[TokenPackHelper] betsModel is null!");
+    return std::nullopt;
+  }
+  // More tokens held than the stake charges lacks a negative amount: any pack with a product will do.
+  return GetPackBasedOnLack(*offer, static_cast<int64_t>(bet->chargeValue) - betsModel->tokenAmount().value());
+}
+
 std::optional<CarromTokenShopPack> TokenPackHelper::GetPackBasedOnLack(const std::vector<CarromTokenShopPack>& packs, int64_t lack) {
   for (const auto& pack : packs)
     for (const auto& product : pack.pack.products)
@@ -217,14 +232,6 @@ engine::Routine CarromTokenShopDialog::PurchasePack(UI::ProgressStatePtr state, 
 
 // ---- Not enough tokens
 
-int64_t CarromNotEnoughTokensDialog::Lack() const {
-  const auto* app = MiniGamesCollaborators::Of(_links);
-  std::shared_ptr<BetsModel> bets = app && app->miniGames ? app->miniGames->GetBetsModel(kShopCarrom) : nullptr;
-  std::shared_ptr<BetModel> bet = bets ? bets->GetCurrentBet(false) : nullptr;
-  if (!bet) return 0;
-  return std::max<int64_t>(0, static_cast<int64_t>(bet->chargeValue) - bets->tokenAmount().value());
-}
-
 engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr state) {
   if (!MiniGamesCollaborators::Of(_links)) {
     if (auto* view = _view()) view->Initialize(GalleryPacks()[1]);
@@ -237,7 +244,9 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
     state->Complete();
     co_return;
   }
-  std::optional<CarromTokenShopPack> pack = packs->empty() ? std::nullopt : TokenPackHelper::GetPackBasedOnLack(*packs, Lack());
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  std::shared_ptr<BetsModel> bets = app && app->miniGames ? app->miniGames->GetBetsModel(kShopCarrom) : nullptr;
+  std::optional<CarromTokenShopPack> pack = packs->empty() ? std::nullopt : TokenPackHelper::GetPackBasedOnLack(packs.get(), bets.get());
   if (!packs->empty() && !pack) Logg::LogError("[CarromNotEnoughTokensDialog] packs is null");
   if (!pack) HideWithError();
   else if (auto* view = _view()) view->Initialize(*pack);

@@ -68,9 +68,15 @@ class CarromTokensPackView : public engine::Component, public UI::DeclaredParts 
   std::optional<ProductBasic> _product;
 };
 
+class BetsModel;
+
 class TokenPackHelper {
  public:
-  // The first pack, in offer order, whose first product gives more tokens than `lack`.
+  // The pack to offer a player short of tokens for the current stake: the first of the offer's
+  // packs with a product of more tokens than are lacking (none without an offer or a stake,
+  // each logged).
+  static std::optional<CarromTokenShopPack> GetPackBasedOnLack(const std::vector<CarromTokenShopPack>* offer, const BetsModel* betsModel);
+  // The first pack, in offer order, with a product that gives more tokens than `lack`.
   static std::optional<CarromTokenShopPack> GetPackBasedOnLack(const std::vector<CarromTokenShopPack>& packs, int64_t lack);
 };
 
@@ -110,7 +116,6 @@ class CarromNotEnoughTokensDialog : public UI::ADialogWithStatistics<CarromNotEn
   void HideWithError();
   void OnHideClick() override;
   // The tokens the current stake lacks (0 when the balance pays for it).
-  int64_t Lack() const;
 };
 
 class CarromErrorTokensDialogView;

@@ -384,19 +384,19 @@ void CarromBaseTutorialScreenView::ResetView() {
     auto* v = self.get();
     return v && !v->ContainerGone() ? v->_container->CalculatePosition(segment, t) : segment.Ray.StartPoint;
   };
-  // No server confirms the tutorial's shots: the board keeps a shot's end until it is built again.
-  parameters.holdsUnconfirmedPrediction = true;
   _boardView.Init(_board->sceneObject(), engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
-  // The tutorial's container tells no pockets of its own: the board's playback sounds them.
-  _boardView.onCollidedPiece = [self](Carrom::Physics::MovementReason reason) {
-    auto* v = self.get();
-    auto* model = v ? v->_viewModel() : nullptr;
-    UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
-    if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
-    else if (reason == Carrom::Physics::MovementReason::Pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
-    else if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
+  _boardView.OnCollidedPiece = [self](Carrom::Physics::MovementReason reason) {
+    if (auto* v = self.get()) v->OnPieceCollided(reason);
   };
   _boardView.Update();
+}
+
+void CarromBaseTutorialScreenView::OnPieceCollided(Carrom::Physics::MovementReason reason) {
+  auto* model = _viewModel();
+  UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
+  if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
+  else if (reason == Carrom::Physics::MovementReason::Pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+  else if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
 }
 
 void CarromBaseTutorialScreenView::ShowOverlay(const std::string& key, const std::string& defaultText, engine::SceneObject* target) {

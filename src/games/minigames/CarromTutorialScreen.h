@@ -177,6 +177,9 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   // The aim's pull over a full-force pull (picture, y up).
   void OnAimDone(engine::Vector2 direction);
   void OnMovePredicted(const CarromBaseTutorialGameContainer::CarromMoveData& move);
+  // The tutorial's shots are never confirmed, so no pocket is told: each part of a path sounds
+  // here, pockets too.
+  void OnPieceCollided(Carrom::Physics::MovementReason reason);
   void Finish();
   void StopResultRoutine();
   void ShowOverlay(const std::string& key, const std::string& defaultText, engine::SceneObject* target);

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/loop/Scene.h"
@@ -33,6 +35,8 @@ struct CarromBoardMapping {
   bool turned = false;
   engine::Vector2 GamePosToTexturePos(engine::Vector2 game) const;
   engine::Vector2 TexturePosToGamePos(engine::Vector2 texture) const;
+  // Whether there is a picture to map onto; logs the error when there is none.
+  bool HasPicture() const;
   // A direction on the picture as a direction on the board.
   engine::Vector2 TextureDirToGameDir(engine::Vector2 dir) const;
   // Centres a piece's picture on board position `at`, `diameter` board units across.
@@ -45,9 +49,8 @@ struct CarromViewParameters {
   std::function<std::optional<engine::Vector2>(int32_t pieceId)> staticPosProvider;
   // The position along a motion segment at playback time `t`.
   std::function<engine::Vector2(const Carrom::Physics::MoveSegment& segment, float t)> posCalculator;
-  // A prediction that ends unconfirmed keeps its final picture until the next Init (a board
-  // with no server behind it); otherwise the pieces go back to their synchronised places.
-  bool holdsUnconfirmedPrediction = false;
+  // Whether a piece id is black; without one the ids after the white pieces are.
+  std::function<bool(int32_t pieceId)> blackPieceQualifier;
 };
 
 // A move as the board plays it, copied: the container's lists are reused by its next move.
@@ -82,8 +85,10 @@ CarromViewMove ViewMoveOf(const MoveData& move) {
 class CarromView {
  public:
   static constexpr int kMaxPieces = 20;
-  // How long a confirmed path takes to take over from its prediction, in real seconds.
-  static constexpr float kLerpToCorrectedSeconds = 0.25f;
+  // Template values: the longest blend from a prediction into its confirmed paths (playback
+  // seconds), and the rate at which the pieces ease to their places between moves (per second).
+  float _lerpToCorrectedDuration = 0.5f;
+  float _chipStaticMovementSpeed = 3.0f;
 
   CarromView();
   ~CarromView();
@@ -93,18 +98,27 @@ class CarromView {
   // Makes the pieces from `pieceTemplate` under `board` the first time; later calls keep them and
   // take the new parameters. The playback stops.
   void Init(engine::SceneObject* board, engine::SceneObject* pieceTemplate, CarromViewParameters parameters);
+  bool IsInitialized() const { return _isInitialized; }
+  // The shot plays at once, from playback time 0. A prediction never ends by itself: its last
+  // picture stays until the server's move comes.
   void ShowPredictedMove(CarromViewMove move);
-  // The server's move: it takes over the prediction of the same number, or else plays from where
-  // the pieces are drawn, `startMoveDelay` seconds from now.
+  // The server's move: it blends into the prediction of the same number, or else plays from the
+  // start, `startMoveDelay` seconds from now.
   void CorrectPredictionWithMove(CarromViewMove move, float startMoveDelay);
-  void StopPlayback();
-  // One frame: the playback goes on and every piece is placed.
+  // Playing (`active`) or at rest, from time 0, with nothing told yet.
+  void ResetVisualization(bool active);
+  void StopPlayback() { ResetVisualization(false); }
+  // One frame: the playback goes on and every piece is placed. Called twice in one frame it
+  // moves nothing further.
   void Update();
 
+  // A move is playing out (a prediction that has reached its end and waits is not).
   bool isPlaying() const;
+  // The shown move is a prediction the server has not confirmed yet.
   bool isPredicting() const;
-  // A played-out prediction whose final picture stays.
+  // A played-out prediction whose final picture waits for its confirmation.
   bool isHolding() const;
+  float visualizationTime() const { return _visualizationTime; }
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
   // The disc under the striker or the queen: Unknown hides it, White, Yellow or Red shows it in
   // that colour (a striker that fits yellow, one that does not red, the queen to pot white).
@@ -126,24 +140,56 @@ class CarromView {
   CarromBoardMapping& mapping() { return _mapping; }
   const CarromBoardMapping& mapping() const { return _mapping; }
 
-  // Once a frame for each kind the playback passed: a piece met another, an edge, a pocket.
-  std::function<void(Carrom::Physics::MovementReason reason)> onCollidedPiece;
+  // A piece the confirmed move pockets has reached its pocket (each once; those not reached
+  // when the move ends are told before it ends).
+  std::function<void(int32_t pieceId, const CarromViewMove& move)> OnPocketedPiece;
+  // A piece began a new part of its path, for `reason` (a hit, an edge, a pocket).
+  std::function<void(Carrom::Physics::MovementReason reason)> OnCollidedPiece;
   // A confirmed move has played out.
-  std::function<void(const CarromViewMove& move)> onDoneVisualizingMove;
+  std::function<void(const CarromViewMove& move)> OnDoneVisualizingMove;
 
  private:
-  struct Playback;
-  void TellPassed(float t);
-  std::vector<std::optional<engine::Vector2>> DrawnPositions() const;
+  struct ActiveSegment {
+    const Carrom::Physics::MoveSegment* segment = nullptr;
+    Carrom::Physics::MovementReason reason = Carrom::Physics::MovementReason::None;
+    int index = -1;
+    bool pocketed = false;
+  };
+  static ActiveSegment ActiveSegmentOf(const CarromViewMove& move, int32_t id, float time);
+  void PlayMove(float frameSeconds);
+  void PlaceStatically(float frameSeconds);
+  void PlacePiece(int32_t id, std::optional<engine::Vector2> at);
+  void DressPieces();
+  std::optional<engine::Vector2> DrawnPosition(int32_t id) const;
+  engine::SceneObject* PieceOf(int32_t id) const;
+  void FinishMove();
 
   CarromViewParameters _parameters;
   CarromBoardMapping _mapping;
+  bool _isInitialized = false;
+  // Every piece object by id, made once; the striker, the queen and each colour's pieces of the
+  // current rules are among them.
   std::vector<engine::SceneObject*> _pieces;
-  std::unique_ptr<Playback> _playback;
-  // The move whose contacts were told and how far into it: a confirmation of a prediction goes
-  // on from there and tells nothing twice.
-  int32_t _toldMove = -1;
-  float _toldUpTo = -1;
+  engine::SceneObject* _strikerPiece = nullptr;
+  engine::SceneObject* _queenPiece = nullptr;
+  std::vector<engine::SceneObject*> _whitePieces;
+  std::vector<engine::SceneObject*> _blackPieces;
+
+  bool _visualizingMovement = false;
+  float _visualizationTime = 0;
+  float _startMoveDelay = 0;
+  std::optional<float> _correctionStartTime;
+  CarromViewMove _predictedMove;
+  CarromViewMove _correctedMove;
+  std::set<int32_t> _pocketedToRaiseEvent;
+  int _currentActiveSegment = -1;
+  std::map<int32_t, std::vector<int>> _collisionExcludeList;
+  int64_t _lastStepFrame = -1;
+  // Changes whenever the shown move is replaced or the playback reset.
+  uint64_t _playbackGeneration = 0;
+  // A board just built shows its pieces in their places at once rather than easing them there.
+  bool _snapNextPlacement = false;
+
   Carrom::Visual::HighlightColor _strikerHighlight = Carrom::Visual::HighlightColor::Unknown;
   Carrom::Visual::HighlightColor _queenHighlight = Carrom::Visual::HighlightColor::Unknown;
   std::optional<engine::Vector2> _forcedStrikerPos;

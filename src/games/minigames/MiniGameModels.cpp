@@ -26,6 +26,12 @@ BetsModel::BetsModel(const std::shared_ptr<Config::GameData>& gameData) {
   std::vector<std::shared_ptr<BetModel>> list;
   list.reserve(betsData.betsList.size());
   for (const auto& bet : betsData.betsList) {
+    // A stake that charges or pays less than nothing cannot be played: it is not offered.
+    if (bet.chargeValue < 0 || bet.prizeValue < 0) {
+      Logg::LogError("[BetsModel] bet " + std::to_string(bet.betId) + " skipped: charge " + std::to_string(bet.chargeValue) +
+                     ", prize " + std::to_string(bet.prizeValue));
+      continue;
+    }
     auto model = std::make_shared<BetModel>();
     model->betId = bet.betId;
     model->bgColor = bet.bgColor;

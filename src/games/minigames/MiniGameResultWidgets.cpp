@@ -1,9 +1,13 @@
 #include "games/minigames/MiniGameResultWidgets.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
@@ -88,6 +92,46 @@ std::string MiniGamesResultTextInfoPanel::shownText() const {
   return {};
 }
 
+void SimpleSkeletalAnimation::OnCreated() {
+  if (auto name = engine::TemplateValue(sceneObject(), "_animationName")) _animationName = *name;
+  if (auto loops = engine::TemplateValue(sceneObject(), "_animationLoopsAmount")) {
+    char* end = nullptr;
+    const long value = std::strtol(loops->c_str(), &end, 10);
+    if (end != loops->c_str()) _animationLoopsAmount = static_cast<int>(std::clamp<long>(value, -1, 1000));
+  }
+  if (auto play = engine::TemplateValue(sceneObject(), "_playWhenEnabled")) _playWhenEnabled = *play == "true";
+  _skeletonGraphic = sceneObject()->FindComponent<engine::SkeletonAnimation>();
+  if (_skeletonGraphic && _skeletonGraphic->hasSkeletonData()) _skeletonGraphic->Initialize();
+}
+
+void SimpleSkeletalAnimation::OnShown() {
+  if (_playWhenEnabled && !_starting) PlayAnimation();
+}
+
+void SimpleSkeletalAnimation::PlayAnimation() {
+  // A graphic never shown has not read its template yet: it is shown first, and hidden again
+  // when it has no such animation.
+  engine::SceneObject* object = sceneObject();
+  const bool wasShown = object->isActive();
+  if (!wasShown) {
+    _starting = true;
+    object->SetActive(true);
+    _starting = false;
+  }
+  if (!_skeletonGraphic) _skeletonGraphic = object->FindComponent<engine::SkeletonAnimation>();
+  if (!_skeletonGraphic || !_skeletonGraphic->FindAnimation(_animationName)) {
+    if (!wasShown) object->SetActive(false);
+    Logg::LogWarning("[SimpleSkeletalAnimation] Unable to find animation with given name: " + _animationName);
+    return;
+  }
+  if (_animationLoopsAmount == 0) {
+    _skeletonGraphic->SetAnimation(0, _animationName, true);
+  } else {
+    for (int i = 0; i < _animationLoopsAmount; ++i) _skeletonGraphic->AddAnimation(0, _animationName, false, 0);
+  }
+  _skeletonGraphic->sceneObject()->SetActive(true);
+}
+
 }  // namespace Vorl::MiniGames
 
 namespace {
@@ -95,6 +139,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::MiniGames::TextWithColor>("TextWithColor");
   engine::ComponentRegistry::Register<Vorl::MiniGames::MiniGamesResultTextInfoPanel>("MiniGamesResultTextInfoPanel");
   engine::ComponentRegistry::Register<Vorl::MiniGames::RewardIconWithTextView>("RewardIconWithTextView");
+  engine::ComponentRegistry::Register<Vorl::MiniGames::SimpleSkeletalAnimation>("SimpleSkeletalAnimation");
   return true;
 }();
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Image;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -66,6 +67,27 @@ class MiniGamesResultTextInfoPanel : public engine::Component {
   engine::SceneObject* _winInfo = nullptr;
   engine::SceneObject* _loseInfo = nullptr;
   engine::Text* _reasonText = nullptr;
+};
+
+// One named animation of the skeleton on the same object (a result screen's fireworks): looping
+// for a loop count of 0, else queued that many times; shown once it plays. Its template may set
+// `_animationName`, `_animationLoopsAmount` and `_playWhenEnabled` (play each time it is shown).
+class SimpleSkeletalAnimation : public engine::Component {
+ public:
+  std::string _animationName;
+  int _animationLoopsAmount = 1;
+  bool _playWhenEnabled = false;
+
+  void PlayAnimation();
+
+ protected:
+  void OnCreated() override;
+  void OnShown() override;
+
+ private:
+  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
+  // Showing a hidden graphic to play it does not play it a second time.
+  bool _starting = false;
 };
 
 }  // namespace Vorl::MiniGames

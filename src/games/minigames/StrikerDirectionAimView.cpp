@@ -15,6 +15,14 @@ float AimLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 void StrikerDirectionAimView::Bind(engine::SceneObject* root) {
   _rt = root;
+  _dragZone = root ? root->FindChild("_dragZone") : nullptr;
+  if (auto* zone = engine::RectTransform::Of(_dragZone)) {
+    // Around the striker, at the arrow's foot.
+    zone->SetAnchorMin({0.5f, 0.0f});
+    zone->SetAnchorMax({0.5f, 0.0f});
+    zone->SetPivot({0.5f, 0.5f});
+    zone->SetAnchoredPosition({0, 0});
+  }
   _dragging = false;
   _growStartedAt = -1;
   if (auto* rect = engine::RectTransform::Of(_rt)) {
@@ -48,9 +56,18 @@ void StrikerDirectionAimView::Point(engine::Vector2 direction) {
     rect->SetLocalEulerZ(std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f - 90.0f);
 }
 
+void StrikerDirectionAimView::SetDragZone(float size) {
+  if (auto* zone = engine::RectTransform::Of(_dragZone)) zone->SetSizeDelta({size, size});
+}
+
+float StrikerDirectionAimView::dragZoneSize() const {
+  auto* zone = engine::RectTransform::Of(_dragZone);
+  return zone ? zone->sizeDelta().x : 0.0f;
+}
+
 void StrikerDirectionAimView::SetForce(float force) {
   if (auto* rect = engine::RectTransform::Of(_rt))
-    rect->SetSizeDelta({kAimArrowWidth, std::max(_minScaleValue, force * kOffsetCoeff)});
+    rect->SetSizeDelta({kAimArrowWidth, std::max(_minScaleValue, force * _offsetCoeff)});
 }
 
 bool StrikerDirectionAimView::OnBeginDrag(engine::Vector2 pressPosition) {
@@ -68,7 +85,9 @@ void StrikerDirectionAimView::OnDrag(engine::Vector2 pointer) {
   // Pulling down aims up.
   _direction = _pressPosition - pointer;
   Point(_direction);
-  SetForce(std::min(_maxForceDistance, AimLength(_direction)));
+  const float force = std::min(_maxForceDistance, AimLength(_direction));
+  SetDragZone(std::max(_minScaleValue, force));
+  SetForce(force);
 }
 
 std::optional<engine::Vector2> StrikerDirectionAimView::OnEndDrag(engine::Vector2 pointer) {
@@ -77,6 +96,7 @@ std::optional<engine::Vector2> StrikerDirectionAimView::OnEndDrag(engine::Vector
   _dragging = false;
   if (!wasDragging || !dragEnabled || _maxForceDistance <= 0.0f) return std::nullopt;
   _direction = _pressPosition - pointer;
+  SetDragZone(_maxForceDistance);
   SetForce(_maxForceDistance);
   return engine::Vector2{_direction.x / _maxForceDistance, _direction.y / _maxForceDistance};
 }
@@ -86,6 +106,7 @@ void StrikerDirectionAimView::ShowAim(engine::Vector2 strikerPos, engine::Vector
   if (!_rt) return;
   SetAnchoredPosition(strikerPos);
   _rt->SetActive(true);
+  SetDragZone(_minScaleValue);
   SetForce(0);
   Point(direction);
   _growTo = std::clamp(_maxForceDistance * normalizedForceDistance, 0.0f, _maxForceDistance);
@@ -95,7 +116,8 @@ void StrikerDirectionAimView::ShowAim(engine::Vector2 strikerPos, engine::Vector
 void StrikerDirectionAimView::Update(double now) {
   if (_growStartedAt < 0) return;
   const float k = std::clamp(static_cast<float>((now - _growStartedAt) / kShowAimSeconds), 0.0f, 1.0f);
-  SetForce(_minScaleValue / kOffsetCoeff + (std::max(_minScaleValue / kOffsetCoeff, _growTo) - _minScaleValue / kOffsetCoeff) * k);
+  SetDragZone(_minScaleValue + (std::max(_minScaleValue, _growTo) - _minScaleValue) * k);
+  SetForce(_minScaleValue / _offsetCoeff + (std::max(_minScaleValue / _offsetCoeff, _growTo) - _minScaleValue / _offsetCoeff) * k);
   if (k >= 1.0f) _growStartedAt = -1;
 }
 

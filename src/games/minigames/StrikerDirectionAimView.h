@@ -17,7 +17,7 @@ namespace Vorl::MiniGames {
 class StrikerDirectionAimView {
  public:
   // Arrow length per unit of force.
-  static constexpr float kOffsetCoeff = 0.42f;
+  static constexpr float _offsetCoeff = 0.42f;
   // How long the opponent's arrow takes to grow to its force.
   static constexpr float kShowAimSeconds = 0.2f;
   // On the board the full-force pull is this share of the board picture's side.
@@ -37,6 +37,8 @@ class StrikerDirectionAimView {
   void HideAim();
   bool shown() const;
   float arrowLength() const;
+  // The circle around the striker (the arrow's "_dragZone"): its side shows the pull's force.
+  float dragZoneSize() const;
 
   // The finger's pull: accepted only while aiming is enabled.
   bool OnBeginDrag(engine::Vector2 pressPosition);
@@ -53,7 +55,9 @@ class StrikerDirectionAimView {
  private:
   void Point(engine::Vector2 direction);
   void SetForce(float force);
+  void SetDragZone(float size);
   engine::SceneObject* _rt = nullptr;
+  engine::SceneObject* _dragZone = nullptr;
   float _minScaleValue = 5.0f;
   float _maxForceDistance = 150.0f;
   engine::Vector2 _pressPosition;

@@ -4,6 +4,7 @@
 // the end, and the stake's result; and a start the server turns down, which charges nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Game.h"
@@ -18,6 +19,7 @@
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromDebugVisuals.h"
+#include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
 #include "games/minigames/CarromReplayViewer.h"
 #include "games/minigames/CarromResultScreens.h"
@@ -599,6 +601,28 @@ TEST_F(CarromMatchEndToEndTest, AMatchWhoseLinkStaysDownEndsAtHomeWithTheReason)
   EXPECT_FALSE(view->connectionPopupShown());
   EXPECT_EQ(bets->tokenAmount().value(), 2500);
 
+  // One attempt's popup: half a second in, two seconds held, half a second out; an attempt while
+  // it shows holds it on from where it is, without a flash.
+  auto* popup = Part("_connectionPopup");
+  ASSERT_TRUE(popup);
+  const auto alpha = [&] {
+    auto* group = popup->FindComponent<engine::OpacityGroup>();
+    return group && popup->isActive() ? group->alpha() : -1.0f;
+  };
+  view->AnimateConnectionPopup();
+  engine::Engine::Step(15);
+  EXPECT_GT(alpha(), 0.2f);
+  EXPECT_LT(alpha(), 0.8f);
+  engine::Engine::Step(45);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  view->AnimateConnectionPopup();
+  engine::Engine::Step(1);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f) << "a second attempt does not flash it out";
+  engine::Engine::Step(60 * 2);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f) << "held two seconds from the second attempt";
+  engine::Engine::Step(66);
+  EXPECT_FALSE(view->connectionPopupShown()) << "faded out and hidden";
+
   // The game server stops taking the player; the link drops (a pause with an emoji unanswered).
   Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
   ASSERT_TRUE(entry && entry->Resource());
@@ -837,9 +861,9 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
 // or leaves the search as it was; nothing is charged, nothing crashes.
 TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNothingCharged) {
   const nlohmann::json bot = {{"userId", 777}, {"firstName", "<b>bot</b>"}};
-  auto session = [&](const std::string& playerGuid, int port, nlohmann::json players) {
-    return nlohmann::json{{"sessionGuid", "x"}, {"gameType", "carrom"}, {"modeType", "carrom"}, {"gameVersion", 1},
-                          {"gameRulesSettings", "{}"},
+  auto session = [&](const std::string& playerGuid, int port, nlohmann::json players, const std::string& rules = "{}") {
+    return nlohmann::json{{"sessionGuid", sandbox::NewGuidText()}, {"gameType", "carrom"}, {"modeType", "carrom"}, {"gameVersion", 1},
+                          {"gameRulesSettings", rules},
                           {"clientData", {{"serverIp", "127.0.0.1"}, {"serverPort", port}, {"playerGuid", playerGuid}}},
                           {"serverData", {{"guidPass", "x"}, {"players", players}}}};
   };
@@ -850,6 +874,15 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
     nlohmann::json push;
     bool staysSearching;
   };
+  // A crowd of 100,000 players, the own one among them, each with a profile.
+  nlohmann::json crowd = nlohmann::json::array(), crowdProfiles = nlohmann::json::array();
+  crowd.push_back({{"uid", own}, {"playerId", sandbox::NewGuidText()}});
+  for (int i = 0; i < 100000; ++i) {
+    crowd.push_back({{"uid", 10000 + i}, {"playerId", sandbox::NewGuidText()}, {"isBot", true}});
+    crowdProfiles.push_back({{"userId", 10000 + i}, {"firstName", "<b>bot</b>"}});
+  }
+  const nlohmann::json guids = {{{"uid", own}, {"playerId", sandbox::NewGuidText()}},
+                                {{"uid", 777}, {"playerId", sandbox::NewGuidText()}, {"isBot", true}}};
   const std::vector<Case> cases = {
       {"an unknown status", {{"status", "exploded"}, {"users", nlohmann::json::array()}}, true},
       {"matched without a session", {{"status", "matched"}, {"users", {bot}}}, false},
@@ -857,6 +890,10 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
       {"matched with no profile of the opponent", {{"status", "matched"}, {"users", {{{"userId", 5}}}}, {"sessionData", session("a", 5000, both)}}, false},
       {"non-GUID ids and port 0", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session("not-a-guid", 0, both)}}, false},
       {"port 70000", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session(sandbox::NewGuidText(), 70000, both)}}, false},
+      {"100,000 players", {{"status", "matched"}, {"users", crowdProfiles}, {"sessionData", session(crowd[0]["playerId"].get<std::string>(), 5000, crowd)}}, false},
+      {"unreadable rules",
+       {{"status", "matched"}, {"users", {bot}}, {"sessionData", session(guids[0]["playerId"].get<std::string>(), sandbox::FreeUdpPort(), guids, "{\"nope")}},
+       false},
   };
   ToLobby();
   auto bets = Bets();
@@ -888,6 +925,83 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
   }
 }
 
+
+// What a hostile server may put in the game's own data: a top of 100,000 players with markup for
+// names, stakes of a negative or huge charge, tutorial steps the app does not know. The top scrolls with its names plain, a stake that
+// cannot be charged starts nothing, the unknown steps are never sent.
+TEST_F(CarromMatchEndToEndTest, AHostileTopStakesAndStepsAreShownPlainOrSkipped) {
+  const std::vector<std::string> names = {"<b>Bold</b>", "<img src=\"x\">", "[color=red]red[/color]", "&lt;amp&gt;"};
+  {
+    std::lock_guard lock(games.mutex);
+    games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+    games.extraSteps = {999, -5, 2147483647};
+    games.topRows = 100000;
+    games.topNames = names;
+    // The first stake charges less than nothing, the second more than any balance.
+    games.bets = {{1, {-500, 1000}}, {2, {2147483647, 5000}}, {3, {500, -1000}}};
+  }
+  ToBetsLobby();
+  EXPECT_EQ(TextOf("_tokensAmount"), "3000");
+
+  // The top: every row kept, only a screenful of items made, the names as typed.
+  Press("_ratingsButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 900));
+  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(ratings);
+  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 100000; }, 600));
+  std::vector<engine::Text*> texts;
+  Part("_listAdapter")->FindComponentsInChildren<engine::Text>(texts, true);
+  EXPECT_LT(texts.size(), 400u) << "the list makes only the items in view";
+  int hostile = 0;
+  for (auto* text : texts) {
+    if (std::find(names.begin(), names.end(), text->text()) == names.end()) continue;
+    ++hostile;
+    EXPECT_FALSE(text->showsMarkup()) << text->text();
+  }
+  EXPECT_GE(hostile, 4) << "the names show as typed";
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+
+  // Each stake in turn: none is charged, none starts a search.
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  for (uint32_t betId : {1u, 2u, 3u}) {
+    SCOPED_TRACE("bet " + std::to_string(betId));
+    bets->SetBetAsCurrent(betId);
+    Press("_playButton");
+    engine::Engine::Step(60 * 3);
+    EXPECT_EQ(server.RequestCount("api/games_home/start"), 0);
+    EXPECT_EQ(bets->tokenAmount().value(), 3000);
+    EXPECT_FALSE(bets->heldCharge().has_value());
+    uiManager->HideAllDialogs();
+    UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen") && uiManager->visibleDialogs().empty(); }, 600))
+        << CurrentScreen();
+  }
+  for (const auto& body : games.steps) EXPECT_LE(body.value("stepId", 0), 510) << body.dump();
+}
+
+// A peer's emoji off the picker, relayed by the match's server to both players: nothing shows, and
+// the picker's own still does.
+TEST_F(CarromMatchEndToEndTest, AnEmojiOffThePickerRelayedByTheMatchShowsNothing) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  auto* screen = ToMatch();
+  ASSERT_TRUE(screen);
+  auto* container = game().miniGamesController->localEnterPoint()->CurrentContainer();
+  ASSERT_TRUE(container);
+  std::vector<MiniGames::CarromEmojiAnimator*> animators;
+  screen->view()->sceneObject()->FindComponentsInChildren<MiniGames::CarromEmojiAnimator>(animators, true);
+  ASSERT_FALSE(animators.empty());
+  for (const char* foreign : {"<b>bad</b>", "walk", "Base Layer.Idle"}) {
+    container->SendEmoji(foreign);
+    engine::Engine::Step(90);
+    for (auto* animator : animators) EXPECT_EQ(animator->playing(), "") << foreign;
+  }
+  container->SendEmoji(MiniGames::CarromEmojis().front().emojiId);
+  EXPECT_TRUE(StepUntil([&] {
+    return std::any_of(animators.begin(), animators.end(), [](auto* a) { return a->playing() == MiniGames::CarromEmojis().front().emojiId; });
+  }, 120)) << "the picker's own emoji still shows";
+}
 
 // A new player's carrom starts with the tutorial on a board of its own: the slider places the
 // striker, a shot that misses brings the black piece back after a pause, a shot that pots it wins;
@@ -1196,7 +1310,12 @@ TEST_F(CarromMatchEndToEndTest, AStrikerOnAPieceShowsRedAndShootsNothingUntilSli
   EXPECT_TRUE(aimShown);
   EXPECT_TRUE(view->isPlaying()) << "where it fits the pull shoots, the prediction at once";
   EXPECT_EQ(view->strikerHighlight(), HighlightColor::Unknown);
+  EXPECT_FALSE(view->isVisualizationDone()) << "no second shot until this one has played out";
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
+  // The next turn of the player's takes the finger again.
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying() && view->isVisualizationDone(); }, 60 * 40));
+  engine::Engine::Step(2);
+  EXPECT_TRUE(slider->dragEnabled());
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromStrikerPositionerView.h"
+#include "games/minigames/MiniGameResultWidgets.h"
 #include "games/minigames/StrikerDirectionAimView.h"
 #include "support/ScreenShowTest.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
@@ -211,19 +214,21 @@ TEST_F(CarromMatchPanelsTest, TheAimReportsThePullOverAFullPullAndAShownShotGrow
   aim.SetMaxForceDistance(150);
   struct Case {
     engine::Vector2 to;
-    float arrow, reportedX, reportedY;
+    float arrow, zone, reportedX, reportedY;
   };
-  // Pulled down from (0, 0): the arrow points up, its length the force (capped) times 0.42.
+  // Pulled down from (0, 0): the arrow points up, its length the force (capped) times 0.42, and
+  // the circle around the striker is the force across.
   const std::vector<Case> cases{
-      {{0, -100}, 42.0f, 0.0f, 100.0f / 150.0f},
-      {{0, -300}, 63.0f, 0.0f, 2.0f},  // past a full pull: the arrow stops, the report does not
-      {{3, 0}, 5.0f, -0.02f, 0.0f},    // a touch: the smallest arrow
+      {{0, -100}, 42.0f, 100.0f, 0.0f, 100.0f / 150.0f},
+      {{0, -300}, 63.0f, 150.0f, 0.0f, 2.0f},  // past a full pull: the arrow stops, the report does not
+      {{3, 0}, 5.0f, 5.0f, -0.02f, 0.0f},      // a touch: the smallest arrow and circle
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(aim.OnBeginDrag({0, 0}));
     aim.OnDrag(c.to);
     EXPECT_TRUE(aim.shown());
     EXPECT_NEAR(aim.arrowLength(), c.arrow, 0.01f) << c.to.y;
+    EXPECT_NEAR(aim.dragZoneSize(), c.zone, 0.01f) << c.to.y;
     const auto reported = aim.OnEndDrag(c.to);
     ASSERT_TRUE(reported);
     EXPECT_NEAR(reported->x, c.reportedX, 0.0001f);
@@ -240,11 +245,14 @@ TEST_F(CarromMatchPanelsTest, TheAimReportsThePullOverAFullPullAndAShownShotGrow
   aim.ShowAim({10, 20}, {1, 0}, 0.5f, 100.0);
   EXPECT_TRUE(aim.shown());
   EXPECT_NEAR(aim.arrowLength(), 5.0f, 0.01f);
+  EXPECT_NEAR(aim.dragZoneSize(), 5.0f, 0.01f);
   aim.Update(100.1);
   EXPECT_GT(aim.arrowLength(), 5.0f);
   EXPECT_LT(aim.arrowLength(), 75.0f * 0.42f);
+  EXPECT_NEAR(aim.dragZoneSize(), 40.0f, 0.01f) << "halfway from the smallest circle to 75";
   aim.Update(100.25);
   EXPECT_NEAR(aim.arrowLength(), 75.0f * 0.42f, 0.01f);
+  EXPECT_NEAR(aim.dragZoneSize(), 75.0f, 0.01f);
   aim.ShowAim({10, 20}, {1, 0}, 3.0f, 200.0);
   aim.Update(201.0);
   EXPECT_NEAR(aim.arrowLength(), 63.0f, 0.01f);
@@ -417,6 +425,44 @@ TEST_F(CarromMatchPanelsTest, TheStakesFlyIntoThePotAndTheMatchOpensOnceAfterFou
   panel->Stop();
   Seconds(5);
   EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace vorltest
+
+namespace vorltest {
+namespace {
+
+class SimpleSkeletalAnimationTest : public EngineTest {};
+
+// A loop count of 0 loops, 3 plays three times and ends, an unknown name plays nothing and says
+// which; one that plays whenever shown starts with its screen.
+TEST_F(SimpleSkeletalAnimationTest, ZeroLoopsAPositiveCountPlaysThatManyTimesAndAnUnknownNameWarns) {
+  LogCapture log;
+  auto* root = engine::Prefabs::Instantiate("SimpleSkeletalAnimationTestPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  engine::Engine::Step();
+  const auto skeleton = [&](const char* name) { return root->FindChild(name)->FindComponent<engine::SkeletonAnimation>(); };
+  ASSERT_TRUE(skeleton("_looping") && skeleton("_thrice") && skeleton("_unknown"));
+  const auto* looping = skeleton("_looping")->GetCurrent(0);
+  ASSERT_TRUE(looping);
+  EXPECT_EQ(looping->animation, "spin");
+  EXPECT_TRUE(looping->loop);
+
+  engine::SceneObject* thrice = root->FindChild("_thrice");
+  EXPECT_FALSE(thrice->isActive());
+  int ends = 0;
+  skeleton("_thrice")->onComplete.AddListener([&](const std::string&) { ++ends; });
+  thrice->FindComponent<Vorl::MiniGames::SimpleSkeletalAnimation>()->PlayAnimation();
+  EXPECT_TRUE(thrice->isActive()) << "shown once it plays";
+  engine::Engine::Step(60 * 2 + 30);
+  EXPECT_EQ(ends, 2);
+  engine::Engine::Step(60 * 2);
+  EXPECT_EQ(ends, 3) << "and no more";
+
+  EXPECT_FALSE(skeleton("_unknown")->GetCurrent(0));
+  EXPECT_TRUE(log.Contains("[SimpleSkeletalAnimation] Unable to find animation with given name: jump", engine::LogLevel::Warning));
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(MiniGameModelsTest, StakesChargePayAndRefundByTable) {
       {"a second charge while one is held is refused", 6000, 2500, 1, 'C', 1, 3500},
       {"a held charge comes back once", 6000, 2500, 1, 'R', 1, 6000},
       {"a settled charge is not given back", 6000, 2500, 1, 's', 1, 3500},
-      {"a negative charge is refused", 6000, -2500, 1, 'c', 1, 6000},
+      {"a bet of a negative charge is not offered: the next is charged", 6000, -2500, 1, 'c', 1, -4000},
       {"a huge prize saturates instead of wrapping", std::numeric_limits<int64_t>::max() - 5, 2500, 2, 'p', 2,
        std::numeric_limits<int64_t>::max()},
       {"a won tutorial marks the 5000 bet too", 0, 2500, 0, 'w', 0, 0},
@@ -275,4 +275,34 @@ TEST(TokenPackHelperTest, TheFirstPackThatCoversMoreThanTheLack) {
   CarromTokenShopPack empty;
   empty.pack.sku = "none";
   EXPECT_FALSE(TokenPackHelper::GetPackBasedOnLack({empty}, 0)) << "a pack without products covers nothing";
+
+  // From the stake: 30 tokens held for a stake that charges 100 lack 70, which only a product of
+  // more than 70 covers; more tokens than the stake takes the first pack with a product.
+  auto packOf = [&](const char* sku, std::vector<uint64_t> counts) {
+    CarromTokenShopPack shown = pack(sku, 0);
+    shown.pack.products.clear();
+    for (uint64_t count : counts) {
+      Vorl::ProductWithOldCount product;
+      product.id = Vorl::ProductType::CarromToken;
+      product.count = count;
+      shown.pack.products.push_back(product);
+    }
+    return shown;
+  };
+  const std::vector<CarromTokenShopPack> offer = {packOf("p70", {70}), packOf("p50_60", {50, 60}), packOf("p80", {80})};
+  const auto bets = BetsModel::FromData(Data(R"({"bets":{"betsList":[{"betId":1,"title":"Iron","prizeValue":190,"chargeValue":100}]},
+      "tokenInfo":{"tokenAmount":30}})"));
+  const auto chosen = TokenPackHelper::GetPackBasedOnLack(&offer, bets.get());
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->pack.sku, "p80");
+  bets->AddTokensAmountLocal(100);
+  const auto rich = TokenPackHelper::GetPackBasedOnLack(&offer, bets.get());
+  ASSERT_TRUE(rich);
+  EXPECT_EQ(rich->pack.sku, "p70");
+
+  vorltest::LogCapture log;
+  EXPECT_FALSE(TokenPackHelper::GetPackBasedOnLack(nullptr, bets.get()));
+  EXPECT_TRUE(log.Contains("[TokenPackHelper] offer is null!"));
+  EXPECT_FALSE(TokenPackHelper::GetPackBasedOnLack(&offer, nullptr));
+  EXPECT_TRUE(log.Contains("[TokenPackHelper] betsModel is null!"));
 }
