@@ -43,6 +43,7 @@
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/DebugRoutes.h"
 #include "sandbox/RelationsRoutes.h"
+#include "sandbox/FollowersRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
 #include "sandbox/WebPageRoutes.h"
@@ -453,6 +454,8 @@ int main(int argc, char** argv) {
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;
     // The attention points come back two days from the wall clock: the countdown runs.
     if (relationsScreen) sandbox::PutRelationsIntoOptions(snapshot, static_cast<uint64_t>(std::time(nullptr)) + 2 * 24 * 3600);
+    // The following lists come in pages of ten.
+    sandbox::PutFollowersIntoOptions(snapshot, 10);
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     sandbox::PutEventContestIntoOptions(snapshot, eventContest);
     if (!storyMode.empty())
@@ -512,6 +515,9 @@ int main(int argc, char** argv) {
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();
   sandbox::InstallRelationsRoutes(sb, relations);
+  // Whom the player follows and who follows them.
+  sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId);
+  sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

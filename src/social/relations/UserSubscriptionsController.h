@@ -1,16 +1,20 @@
 #pragma once
-// Following players: whether the followers feature is on, and the follow and unfollow requests.
-// Only what the profile screen asks of it so far.
+// Following players: whether the followers feature is on, its page size, the follow and unfollow
+// requests and the pages of the following and followers lists.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
 }
+class Profile;
 
 class UserSubscriptionsController {
  public:
@@ -24,6 +28,15 @@ class UserSubscriptionsController {
                            const std::string& place);
   void DeleteUserSubscription(uint64_t userId, std::function<void()> onCompleted,
                               std::function<void(const std::string&)> onFailed);
+
+  // The page size of both lists ("subscriptionDataPackSize"); at least 1.
+  int pageSize() const;
+  // One page of the own following list from `offset`: the profiles, or none when the request
+  // failed (logged once with its error text).
+  using PageAnswer = std::function<void(std::optional<std::vector<std::shared_ptr<Profile>>>)>;
+  void RequestAdditionalSubscribes(int offset, PageAnswer onAnswer);
+  // One page of `userId`'s followers from `offset`; an answer whose own `success` is false is a failure.
+  void RequestAdditionalFollowersById(uint64_t userId, int offset, PageAnswer onAnswer);
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

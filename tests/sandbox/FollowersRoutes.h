@@ -1,0 +1,43 @@
+#pragma once
+// The sandbox's following lists: the players the signed-in player follows and the followers of
+// the signed-in player and of other players, each a card of a profile, in pages of `pageSize`.
+//   api/followers/get_following   a page of the own following list by "offset"
+//   api/followers/get_followers   a page of the followers of "userId" by "offset"
+//   api/followers/add_follow      follows "userId" (its "place" kept); oneself, a player already
+//                                 followed or an unknown one is refused
+//   api/followers/remove_follow   stops following "userId"; a player not followed is refused
+// While `refuseAll` is set every route answers a refusal.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+struct FollowersWorld {
+  uint64_t ownId = 0;
+  int pageSize = 10;
+  // Cards of the players followed, in the order they were followed (newest last).
+  std::vector<nlohmann::json> following;
+  // Followers by the followed player's id.
+  std::map<uint64_t, std::vector<nlohmann::json>> followers;
+  // Every player the world knows, by id (the followed, the followers and the candidates).
+  std::map<uint64_t, nlohmann::json> cards;
+  // Where each follow was pressed, in order.
+  std::vector<std::string> followPlaces;
+  bool refuseAll = false;
+
+  // 25 followed players and 12 followers of `ownId`, 4 of player 8101; names with markup among them.
+  static FollowersWorld Generate(uint64_t ownId);
+  bool IsFollowed(uint64_t userId) const;
+};
+
+void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world);
+// The options' "followers" module with the world's page size.
+void PutFollowersIntoOptions(nlohmann::ordered_json& snapshot, int pageSize);
+
+}  // namespace sandbox
