@@ -58,6 +58,18 @@ bool FollowersWorld::IsFollowed(uint64_t userId) const {
   return std::any_of(following.begin(), following.end(), [userId](const json& c) { return c.value("userId", uint64_t{0}) == userId; });
 }
 
+std::optional<json> FollowersWorld::Card(uint64_t userId) const {
+  auto found = cards.find(userId);
+  if (found == cards.end()) return std::nullopt;
+  json card = found->second;
+  auto theirs = followers.find(userId);
+  card["userSubscriptionInfo"] = {{"visitors", 0},
+                                  {"following", 0},
+                                  {"followers", theirs == followers.end() ? 0 : theirs->second.size()},
+                                  {"isUserInSubscribes", IsFollowed(userId)}};
+  return card;
+}
+
 void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world) {
   server.SetHandler("api/followers/get_following", [&world](const ReceivedRequest& r) {
     if (world.refuseAll) return FollowersRefusal("refused");

@@ -9,6 +9,7 @@
 // While `refuseAll` is set every route answers a refusal.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct FollowersWorld {
   // 25 followed players and 12 followers of `ownId`, 4 of player 8101; names with markup among them.
   static FollowersWorld Generate(uint64_t ownId);
   bool IsFollowed(uint64_t userId) const;
+  // A known player's card with the counts the world holds ("userSubscriptionInfo"); none for a
+  // player the world does not know.
+  std::optional<nlohmann::json> Card(uint64_t userId) const;
 };
 
 void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world);

@@ -495,12 +495,14 @@ int main(int argc, char** argv) {
   sandbox::InstallNotificationRoutes(sb, notices);
   // Every player the table seats or the news name has a full profile, beside the world's own.
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
-  profiles.findCard = [&table, &notices, &messenger](uint64_t id) -> std::optional<nlohmann::json> {
+  // Whom the player follows and who follows them; their profiles are the world's too.
+  sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId);
+  profiles.findCard = [&table, &notices, &messenger, &followers](uint64_t id) -> std::optional<nlohmann::json> {
     if (table)
       if (auto card = table->SeatCard(id)) return card;
     if (const auto* partner = messenger.Find(id)) return partner->interlocutor;
     if (const auto* sender = notices.Find(id)) return notices.Card(*sender);
-    return std::nullopt;
+    return followers.Card(id);
   };
   // The moderator and the text generator answer a moment after a save or a generation request.
   profiles.push = [&socket](const std::string& method, const nlohmann::json& data) {
@@ -515,8 +517,6 @@ int main(int argc, char** argv) {
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();
   sandbox::InstallRelationsRoutes(sb, relations);
-  // Whom the player follows and who follows them.
-  sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId);
   sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
