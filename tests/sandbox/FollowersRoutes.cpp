@@ -70,6 +70,11 @@ std::optional<json> FollowersWorld::Card(uint64_t userId) const {
   return card;
 }
 
+json FollowersWorld::OwnCounts() const {
+  auto own = followers.find(ownId);
+  return {{"visitors", 0}, {"following", following.size()}, {"followers", own == followers.end() ? 0 : own->second.size()}};
+}
+
 void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world) {
   server.SetHandler("api/followers/get_following", [&world](const ReceivedRequest& r) {
     if (world.refuseAll) return FollowersRefusal("refused");
@@ -94,6 +99,7 @@ void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world) {
     auto card = world.cards.find(userId);
     world.following.push_back(card != world.cards.end() ? card->second : FollowersCard(userId, "Player " + std::to_string(userId), 1, true));
     world.followPlaces.push_back(r.Field("place"));
+    if (world.push) world.push("followers.subscriptionInfo", {{"userSubscriptionInfo", world.OwnCounts()}});
     return FollowersSuccess();
   });
   server.SetHandler("api/followers/remove_follow", [&world](const ReceivedRequest& r) {
@@ -103,6 +109,7 @@ void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world) {
                            [userId](const json& c) { return c.value("userId", uint64_t{0}) == userId; });
     if (it == world.following.end()) return FollowersRefusal("not_following");
     world.following.erase(it);
+    if (world.push) world.push("followers.subscriptionInfo", {{"userSubscriptionInfo", world.OwnCounts()}});
     return FollowersSuccess();
   });
 }

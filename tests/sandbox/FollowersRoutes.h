@@ -6,8 +6,10 @@
 //   api/followers/add_follow      follows "userId" (its "place" kept); oneself, a player already
 //                                 followed or an unknown one is refused
 //   api/followers/remove_follow   stops following "userId"; a player not followed is refused
+// Each follow and unfollow pushes the own counts ("followers.subscriptionInfo") through `push`.
 // While `refuseAll` is set every route answers a refusal.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +33,9 @@ struct FollowersWorld {
   // Where each follow was pressed, in order.
   std::vector<std::string> followPlaces;
   bool refuseAll = false;
+  // Where the world sends "followers.subscriptionInfo" with the own counts after each follow and
+  // unfollow; without one it stays silent.
+  std::function<void(const std::string& method, const nlohmann::json& data)> push;
 
   // 25 followed players and 12 followers of `ownId`, 4 of player 8101; names with markup among them.
   static FollowersWorld Generate(uint64_t ownId);
@@ -38,6 +43,8 @@ struct FollowersWorld {
   // A known player's card with the counts the world holds ("userSubscriptionInfo"); none for a
   // player the world does not know.
   std::optional<nlohmann::json> Card(uint64_t userId) const;
+  // The signed-in player's counts as the push carries them.
+  nlohmann::json OwnCounts() const;
 };
 
 void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world);

@@ -517,6 +517,7 @@ int main(int argc, char** argv) {
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();
   sandbox::InstallRelationsRoutes(sb, relations);
+  followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);

@@ -6,9 +6,36 @@
 #include "core/utils/log/Logg.h"
 #include "net/records/ExperimentRecords.h"
 #include "net/records/FollowersOffersRecords.h"
+#include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "net/records/TruthOrDareEventsRecords.h"
 
 namespace Vorl {
+
+UserSubscriptionsController::~UserSubscriptionsController() {
+  if (_listening)
+    Network::BackendConnection::RemoveListener<Network::Events::UserSubscriptionInfoUpdated>(
+        {this, &UserSubscriptionsController::OnUserSubscriptionInfoUpdated});
+}
+
+void UserSubscriptionsController::SetupDependencies(Network::BackendConnection* backendConnection) {
+  _backendConnection = backendConnection;
+  if (_listening) return;
+  Network::BackendConnection::AddEventsListener<Network::Events::UserSubscriptionInfoUpdated>(
+      {this, &UserSubscriptionsController::OnUserSubscriptionInfoUpdated});
+  _listening = true;
+}
+
+std::shared_ptr<UserSubscriptionInfo> UserSubscriptionsController::subscriptionInfo() {
+  if (_subscriptionInfo) return _subscriptionInfo;
+  if (PlayerStats* player = engine::Scene::FindFirstOfType<PlayerStats>(true)) _subscriptionInfo = player->profile().userSubscriptionInfo;
+  return _subscriptionInfo;
+}
+
+void UserSubscriptionsController::OnUserSubscriptionInfoUpdated(const Network::Events::UserSubscriptionInfoUpdated& push) {
+  // A push without the record leaves the counts as they were.
+  if (push.userSubscriptionInfo) _subscriptionInfo = push.userSubscriptionInfo;
+}
 
 bool UserSubscriptionsController::enabled() const {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;

@@ -13,12 +13,18 @@ namespace Vorl {
 
 namespace Network {
 class BackendConnection;
+namespace Events {
+struct UserSubscriptionInfoUpdated;
 }
+}  // namespace Network
 class Profile;
+struct UserSubscriptionInfo;
 
 class UserSubscriptionsController {
  public:
-  void SetupDependencies(Network::BackendConnection* backendConnection) { _backendConnection = backendConnection; }
+  ~UserSubscriptionsController();
+  // Keeps the connection and hears "followers.subscriptionInfo" (once, however often it is called).
+  void SetupDependencies(Network::BackendConnection* backendConnection);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
   // The "followers" module is on and carries its configuration.
@@ -28,6 +34,13 @@ class UserSubscriptionsController {
                            const std::string& place);
   void DeleteUserSubscription(uint64_t userId, std::function<void()> onCompleted,
                               std::function<void(const std::string&)> onFailed);
+
+  // The signed-in player's counts: the server's latest push, else the own profile's record (kept
+  // from then on); none while neither has one.
+  std::shared_ptr<UserSubscriptionInfo> subscriptionInfo();
+  void OnUserSubscriptionInfoUpdated(const Network::Events::UserSubscriptionInfoUpdated& push);
+  // The counts belong to the account: the next one starts from its own profile.
+  void ClearForLogout() { _subscriptionInfo.reset(); }
 
   // The page size of both lists ("subscriptionDataPackSize"); at least 1.
   int pageSize() const;
@@ -40,6 +53,8 @@ class UserSubscriptionsController {
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
+  std::shared_ptr<UserSubscriptionInfo> _subscriptionInfo;
+  bool _listening = false;
 };
 
 }  // namespace Vorl

@@ -208,5 +208,28 @@ TEST_F(UserSubscriptionsEndToEndTest, AFailedFirstPageEndsWithTheStubAndAPageOfA
   EXPECT_EQ(Model()->subscribesData().size(), 10u) << "the late page of the first showing was added";
 }
 
+TEST_F(UserSubscriptionsEndToEndTest, TheOwnCountsFollowTheServersPushAfterAFollowAndAnUnfollow) {
+  auto& controller = *initializer->game().userSubscriptionsController;
+  followers.push = [this](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
+  bool followed = false;
+  std::string refusal;
+  controller.AddUserSubscription(8201, [&] { followed = true; }, [&](const std::string& e) { refusal = e; }, "ProfileScreen");
+  ASSERT_TRUE(StepUntil([&] {
+    auto counts = controller.subscriptionInfo();
+    return followed && counts && counts->subscribes == 26;
+  }, 900)) << refusal;
+  EXPECT_EQ(controller.subscriptionInfo()->followers, 12u);
+  EXPECT_EQ(followers.followPlaces.back(), "ProfileScreen");
+  // Following again is refused (reported as a failure) and changes no count.
+  refusal.clear();
+  controller.AddUserSubscription(8201, nullptr, [&](const std::string& e) { refusal = e; }, "ProfileScreen");
+  ASSERT_TRUE(StepUntil([&] { return !refusal.empty(); }, 900));
+  EXPECT_EQ(followers.followPlaces.size(), 1u);
+  EXPECT_EQ(controller.subscriptionInfo()->subscribes, 26u);
+  bool removed = false;
+  controller.DeleteUserSubscription(8201, [&] { removed = true; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return removed && controller.subscriptionInfo()->subscribes == 25; }, 900));
+}
+
 }  // namespace
 }  // namespace startup_test
