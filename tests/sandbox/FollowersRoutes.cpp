@@ -1,5 +1,7 @@
 #include "sandbox/FollowersRoutes.h"
 
+#include "sandbox/RelationsRoutes.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,13 +9,6 @@ namespace sandbox {
 namespace {
 
 using nlohmann::json;
-
-Answer FollowersSuccess(json extra = json::object()) {
-  extra["success"] = true;
-  extra["error"] = "";
-  return Answer::Envelope(extra);
-}
-Answer FollowersRefusal(const std::string& error) { return Answer::Envelope({{"success", false}, {"error", error}}); }
 
 long long FollowersNumber(const ReceivedRequest& request, const std::string& key) {
   const std::string text = request.Field(key);
@@ -77,40 +72,40 @@ json FollowersWorld::OwnCounts() const {
 
 void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world) {
   server.SetHandler("api/followers/get_following", [&world](const ReceivedRequest& r) {
-    if (world.refuseAll) return FollowersRefusal("refused");
+    if (world.refuseAll) return RelationsRefusal("refused");
     const long long offset = FollowersNumber(r, "offset");
-    if (offset < 0) return FollowersRefusal("bad_offset");
-    return FollowersSuccess({{"following", FollowersPage(world.following, offset, world.pageSize)}});
+    if (offset < 0) return RelationsRefusal("bad_offset");
+    return RelationsSuccess({{"following", FollowersPage(world.following, offset, world.pageSize)}});
   });
   server.SetHandler("api/followers/get_followers", [&world](const ReceivedRequest& r) {
-    if (world.refuseAll) return FollowersRefusal("refused");
+    if (world.refuseAll) return RelationsRefusal("refused");
     const long long offset = FollowersNumber(r, "offset");
-    if (offset < 0) return FollowersRefusal("bad_offset");
+    if (offset < 0) return RelationsRefusal("bad_offset");
     const auto userId = static_cast<uint64_t>(FollowersNumber(r, "userId"));
     auto found = world.followers.find(userId);
     static const std::vector<json> kNone;
-    return FollowersSuccess({{"followers", FollowersPage(found == world.followers.end() ? kNone : found->second, offset, world.pageSize)}});
+    return RelationsSuccess({{"followers", FollowersPage(found == world.followers.end() ? kNone : found->second, offset, world.pageSize)}});
   });
   server.SetHandler("api/followers/add_follow", [&world](const ReceivedRequest& r) {
-    if (world.refuseAll) return FollowersRefusal("refused");
+    if (world.refuseAll) return RelationsRefusal("refused");
     const auto userId = static_cast<uint64_t>(FollowersNumber(r, "userId"));
-    if (userId == world.ownId) return FollowersRefusal("follow_self");
-    if (world.IsFollowed(userId)) return FollowersRefusal("already_following");
+    if (userId == world.ownId) return RelationsRefusal("follow_self");
+    if (world.IsFollowed(userId)) return RelationsRefusal("already_following");
     auto card = world.cards.find(userId);
     world.following.push_back(card != world.cards.end() ? card->second : FollowersCard(userId, "Player " + std::to_string(userId), 1, true));
     world.followPlaces.push_back(r.Field("place"));
     if (world.push) world.push("followers.subscriptionInfo", {{"userSubscriptionInfo", world.OwnCounts()}});
-    return FollowersSuccess();
+    return RelationsSuccess();
   });
   server.SetHandler("api/followers/remove_follow", [&world](const ReceivedRequest& r) {
-    if (world.refuseAll) return FollowersRefusal("refused");
+    if (world.refuseAll) return RelationsRefusal("refused");
     const auto userId = static_cast<uint64_t>(FollowersNumber(r, "userId"));
     auto it = std::find_if(world.following.begin(), world.following.end(),
                            [userId](const json& c) { return c.value("userId", uint64_t{0}) == userId; });
-    if (it == world.following.end()) return FollowersRefusal("not_following");
+    if (it == world.following.end()) return RelationsRefusal("not_following");
     world.following.erase(it);
     if (world.push) world.push("followers.subscriptionInfo", {{"userSubscriptionInfo", world.OwnCounts()}});
-    return FollowersSuccess();
+    return RelationsSuccess();
   });
 }
 
