@@ -28,13 +28,17 @@ json FollowersPage(const std::vector<json>& rows, long long offset, int pageSize
 
 }  // namespace
 
-FollowersWorld FollowersWorld::Generate(uint64_t ownId) {
+FollowersWorld FollowersWorld::Generate(uint64_t ownId, const std::string& contentBase) {
   FollowersWorld w;
   w.ownId = ownId;
   const char* names[] = {"Mila", "<b>Bold</b> Max", "Nora", "Oscar & Co", "Pia", "Quinn", "Rosa", "Sam", "Tara", "Uma"};
   for (int i = 0; i < 25; ++i) {
     const uint64_t id = 8101 + static_cast<uint64_t>(i);
     json card = FollowersCard(id, std::string(names[i % 10]) + (i >= 10 ? " " + std::to_string(i / 10 + 1) : ""), i % 2 ? 1 : 2, i % 3 == 0);
+    if (!contentBase.empty() && i % 3 == 0) {
+      const std::string url = contentBase + "content/image/photo_" + std::to_string(id);
+      card["photo"] = {{"100", url + ".png?w=100&h=100"}, {"200", url + ".png?w=200&h=200"}, {"orig", url + ".png"}};
+    }
     w.cards[id] = card;
     w.following.push_back(card);
   }

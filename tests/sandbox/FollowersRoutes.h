@@ -37,8 +37,9 @@ struct FollowersWorld {
   // unfollow; without one it stays silent.
   std::function<void(const std::string& method, const nlohmann::json& data)> push;
 
-  // 25 followed players and 12 followers of `ownId`, 4 of player 8101; names with markup among them.
-  static FollowersWorld Generate(uint64_t ownId);
+  // 25 followed players and 12 followers of `ownId`, 4 of player 8101; names with markup among
+  // them. With a content address every third followed player (the first among them) has a photo.
+  static FollowersWorld Generate(uint64_t ownId, const std::string& contentBase = "");
   bool IsFollowed(uint64_t userId) const;
   // A known player's card with the counts the world holds ("userSubscriptionInfo"); none for a
   // player the world does not know.

@@ -496,7 +496,7 @@ int main(int argc, char** argv) {
   // Every player the table seats or the news name has a full profile, beside the world's own.
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
   // Whom the player follows and who follows them; their profiles are the world's too.
-  sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId);
+  sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId, sb.baseUrl());
   profiles.findCard = [&table, &notices, &messenger, &followers](uint64_t id) -> std::optional<nlohmann::json> {
     if (table)
       if (auto card = table->SeatCard(id)) return card;

@@ -99,28 +99,26 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   BindPart(_statusIcon, root, "_statusIcon");
   BindPart(_tutorialHand, root, "_tutorialHand");
   BindPart(_tutorialHandText, root, "_tutorialHandText");
-  BindPart(_swipe, root, "_swipe");
-  BindPart(_profileButton, root, "_profileButton");
-  BindPart(_photoButton, root, "_photoButton");
-  BindPart(_unfollowButton, root, "_unfollowButton");
-  if (_partsBound || !_profileButton) return;
-  _partsBound = true;
   auto self = weak<UserSubscriptionOsaElementWidget>();
-  _profileButton->onClick.AddListener([self] {
-    if (auto* w = self.get()) w->OnProfilePressed();
-  });
-  if (_photoButton)
-    _photoButton->onClick.AddListener([self] {
-      if (auto* w = self.get()) w->OnPhotoPressed();
-    });
-  if (_unfollowButton)
-    _unfollowButton->onClick.AddListener([self] {
-      if (auto* w = self.get()) w->OnUnfollowPressed();
-    });
-  if (_swipe)
-    _swipe->onEndDrag.AddListener([self] {
-      if (auto* w = self.get()) w->OnEndSwipe();
-    });
+  // Each control is listened to once, when it is first found.
+  const auto bindButton = [&](engine::Button*& button, const char* name, void (UserSubscriptionOsaElementWidget::*pressed)()) {
+    if (button) return;
+    BindPart(button, root, name);
+    if (button)
+      button->onClick.AddListener([self, pressed] {
+        if (auto* w = self.get()) (w->*pressed)();
+      });
+  };
+  bindButton(_profileButton, "_profileButton", &UserSubscriptionOsaElementWidget::OnProfilePressed);
+  bindButton(_photoButton, "_photoButton", &UserSubscriptionOsaElementWidget::OnPhotoPressed);
+  bindButton(_unfollowButton, "_unfollowButton", &UserSubscriptionOsaElementWidget::OnUnfollowPressed);
+  if (!_swipe) {
+    BindPart(_swipe, root, "_swipe");
+    if (_swipe)
+      _swipe->onEndDrag.AddListener([self] {
+        if (auto* w = self.get()) w->OnEndSwipe();
+      });
+  }
 }
 
 void UserSubscriptionOsaElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

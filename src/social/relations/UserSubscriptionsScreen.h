@@ -79,7 +79,6 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   engine::Button* _photoButton = nullptr;
   engine::Button* _unfollowButton = nullptr;
   std::shared_ptr<UserSubscriptionElementWidgetData> _data;
-  bool _partsBound = false;
   bool _open = false;
 };
 

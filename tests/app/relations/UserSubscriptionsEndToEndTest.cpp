@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "app/startup/StartupTestSupport.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -30,7 +31,7 @@ class UserSubscriptionsEndToEndTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
-    followers = sandbox::FollowersWorld::Generate(world.player.userId);
+    followers = sandbox::FollowersWorld::Generate(world.player.userId, server.baseUrl());
     sandbox::InstallFollowersRoutes(server, followers);
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::PutFollowersIntoOptions(snapshot, 10);
@@ -206,6 +207,38 @@ TEST_F(UserSubscriptionsEndToEndTest, AFailedFirstPageEndsWithTheStubAndAPageOfA
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
   Settle();
   EXPECT_EQ(Model()->subscribesData().size(), 10u) << "the late page of the first showing was added";
+}
+
+TEST_F(UserSubscriptionsEndToEndTest, TheHandTeachesThePhotoTapThenTheSwipeOnTheFirstRowOfAPageWithAPhoto) {
+  struct Case {
+    int shown;
+    bool defaultPhoto;
+    Vorl::UserSubscriptionTutorialStep step;
+  };
+  using Step = Vorl::UserSubscriptionTutorialStep;
+  const Case cases[] = {{0, false, Step::ZoomPhoto}, {0, true, Step::None}, {1, true, Step::Unsubscribe}, {2, false, Step::None}, {7, false, Step::None}};
+  for (const Case& c : cases) {
+    engine::Preferences::SetInt(UserSubscriptionsScreen::kTutorialPreference, c.shown);
+    EXPECT_EQ(UserSubscriptionsScreen::GetTutorialStep(c.defaultPhoto), c.step) << c.shown << " " << c.defaultPhoto;
+  }
+  engine::Preferences::SetInt(UserSubscriptionsScreen::kTutorialPreference, 0);
+
+  ASSERT_NO_FATAL_FAILURE(Open(true, world.player.userId));
+  ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
+  auto* row = View()->list(SubscriptionPageType::Subscribes)->FindVisibleWidget<Vorl::UserSubscriptionOsaElementWidget>(0);
+  ASSERT_TRUE(row && row->data());
+  ASSERT_EQ(row->data()->user->firstName, "Mila");
+  EXPECT_EQ(row->data()->tutorialStep, Step::ZoomPhoto) << "Mila has a photo of her own";
+  row->OnPhotoPressed();
+  EXPECT_EQ(engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0), 1);
+  EXPECT_EQ(row->data()->tutorialStep, Step::Unsubscribe);
+  row->ScrollToEnd();
+  EXPECT_EQ(engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0), 2);
+  EXPECT_EQ(row->data()->tutorialStep, Step::None);
+  // The second page's first row (Mila 2) has the default photo: no step.
+  View()->CheckNextPage(SubscriptionPageType::Subscribes);
+  ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 20; }, 900));
+  EXPECT_EQ(Model()->subscribesData()[10]->tutorialStep, Step::None);
 }
 
 TEST_F(UserSubscriptionsEndToEndTest, TheOwnCountsFollowTheServersPushAfterAFollowAndAnUnfollow) {
