@@ -57,6 +57,7 @@ void UserSubscriptionsController::AddUserSubscription(uint64_t userId, std::func
         if (onCompleted) onCompleted();
       },
       [onFailed](const std::string& error) {
+        Logg::LogError("Failed to add subscription! Error: " + error);
         if (onFailed) onFailed(error);
       });
 }
@@ -74,6 +75,7 @@ void UserSubscriptionsController::DeleteUserSubscription(uint64_t userId, std::f
         if (onCompleted) onCompleted();
       },
       [onFailed](const std::string& error) {
+        Logg::LogError("Failed to delete subscription! Error: " + error);
         if (onFailed) onFailed(error);
       });
 }
@@ -112,7 +114,7 @@ void UserSubscriptionsController::RequestAdditionalSubscribes(int offset, PageAn
 
 void UserSubscriptionsController::RequestAdditionalFollowersById(uint64_t userId, int offset, PageAnswer onAnswer) {
   auto failed = [onAnswer](const std::string& error) {
-    Logg::LogError("Failed to get followers data! Error: " + error);
+    Logg::LogError("Get followers request failed! Error: " + error);
     if (onAnswer) onAnswer(std::nullopt);
   };
   if (!_backendConnection) return failed("no backend connection");
