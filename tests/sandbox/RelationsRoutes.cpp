@@ -4,16 +4,17 @@
 #include <cstdlib>
 
 namespace sandbox {
-namespace {
 
-using nlohmann::json;
-
-Answer RelationsSuccess(json extra = json::object()) {
+Answer RelationsSuccess(nlohmann::json extra) {
   extra["success"] = true;
   extra["error"] = "";
   return Answer::Envelope(extra);
 }
 Answer RelationsRefusal(const std::string& error) { return Answer::Envelope({{"success", false}, {"error", error}}); }
+
+namespace {
+
+using nlohmann::json;
 
 // A number from the query of a GET or the JSON body of a POST.
 long long RelationsNumber(const ReceivedRequest& request, const std::string& key, long long fallback = 0) {

@@ -58,6 +58,10 @@ struct RelationsWorld {
 };
 
 void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world);
+// The answers of the relations' and the following lists' routes: `extra` with success, or the
+// error named.
+Answer RelationsSuccess(nlohmann::json extra = nlohmann::json::object());
+Answer RelationsRefusal(const std::string& error);
 // The options' "dating_goals" module for the relations screen: advanced progress, pair settings,
 // extended rewards and 7 of 12 attention points until `attentionEndTs`.
 void PutRelationsIntoOptions(nlohmann::ordered_json& snapshot, uint64_t attentionEndTs);

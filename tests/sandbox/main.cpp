@@ -44,6 +44,7 @@
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/DebugRoutes.h"
 #include "sandbox/RelationsRoutes.h"
+#include "sandbox/FollowersRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
 #include "sandbox/WebPageRoutes.h"
@@ -461,6 +462,8 @@ int main(int argc, char** argv) {
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;
     // The attention points come back two days from the wall clock: the countdown runs.
     if (relationsScreen) sandbox::PutRelationsIntoOptions(snapshot, static_cast<uint64_t>(std::time(nullptr)) + 2 * 24 * 3600);
+    // The following lists come in pages of ten.
+    sandbox::PutFollowersIntoOptions(snapshot, 10);
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     sandbox::PutEventContestIntoOptions(snapshot, eventContest);
     if (!storyMode.empty())
@@ -506,12 +509,14 @@ int main(int argc, char** argv) {
   sandbox::InstallNotificationRoutes(sb, notices);
   // Every player the table seats or the news name has a full profile, beside the world's own.
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
-  profiles.findCard = [&table, &notices, &messenger](uint64_t id) -> std::optional<nlohmann::json> {
+  // Whom the player follows and who follows them; their profiles are the world's too.
+  sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId, sb.baseUrl());
+  profiles.findCard = [&table, &notices, &messenger, &followers](uint64_t id) -> std::optional<nlohmann::json> {
     if (table)
       if (auto card = table->SeatCard(id)) return card;
     if (const auto* partner = messenger.Find(id)) return partner->interlocutor;
     if (const auto* sender = notices.Find(id)) return notices.Card(*sender);
-    return std::nullopt;
+    return followers.Card(id);
   };
   // The moderator and the text generator answer a moment after a save or a generation request.
   profiles.push = [&socket](const std::string& method, const nlohmann::json& data) {
@@ -526,6 +531,8 @@ int main(int argc, char** argv) {
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();
   sandbox::InstallRelationsRoutes(sb, relations);
+  followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
+  sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -1,9 +1,175 @@
 import QtQuick
+import Qt.labs.qmlmodels
 import "../../Common"
+import "../../Widgets/hdpi/Profile"
 
-FeatureScreen {
+// Whom the player follows and who follows them: two pages behind two tabs, a search by name,
+// and rows that swipe open to unfollow.
+ListScreenFrame {
+    id: screen
     property var components: ["UserSubscriptionsScreenView"]
-    icon: "💞"
     title: "Followers"
-    subtitle: "Who follows you and whom you follow"
+    RoundButton {
+        objectName: "_searchButton"
+        glyph: "🔍"
+        anchors { right: parent.right; top: parent.top; topMargin: -68 }
+    }
+    Row {
+        id: tabs
+        objectName: "_tabs"
+        spacing: 12
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        PillButton { objectName: "_followingTab"; text: "Following"; implicitWidth: 230; implicitHeight: 52 }
+        PillButton { objectName: "_followersTab"; text: "Followers"; implicitWidth: 230; implicitHeight: 52; baseColor: Theme.surface }
+    }
+    Item {
+        id: searchBar
+        objectName: "_searchBar"
+        height: 60
+        anchors { left: parent.left; right: parent.right; top: tabs.visible ? tabs.bottom : parent.top; topMargin: 10 }
+        VInputField {
+            objectName: "_searchField"
+            placeholderText: "Search by name"
+            anchors { left: parent.left; right: clear.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        }
+        RoundButton { id: clear; objectName: "_clearSearchButton"; glyph: "✕"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+    }
+    Item {
+        id: pages
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                  top: searchBar.visible ? searchBar.bottom : (tabs.visible ? tabs.bottom : parent.top); topMargin: 10 }
+        SubscriptionsPage { objectName: "_followingPage"; listName: "_followingList"; prefix: "_following"; emptyText: "You follow no one yet" }
+        SubscriptionsPage { objectName: "_followersPage"; listName: "_followersList"; prefix: "_followers"; emptyText: "No followers yet" }
+    }
+    Text {
+        objectName: "_pageSpinner"
+        text: "⏳"; font.pixelSize: 32
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+    }
+
+    component SubscriptionsPage: Item {
+        id: page
+        property string listName
+        property string prefix
+        property string emptyText
+        anchors.fill: parent
+        ListView {
+            objectName: page.listName
+            property var components: ["VerticalScrollerOsaAdapter"]
+            property string elementTemplates: "UserSubscriptionElement"
+            anchors.fill: parent
+            clip: true
+            reuseItems: true
+            cacheBuffer: 0
+            spacing: 10
+            delegate: DelegateChooser {
+                role: "kind"
+                DelegateChoice {
+                    roleValue: "UserSubscriptionElement"
+                    VListItem {
+                        id: row
+                        property var components: ["UserSubscriptionOsaElementWidget"]
+                        width: ListView.view ? ListView.view.width : 0
+                        height: 104
+                        Flickable {
+                            objectName: "_swipe"
+                            property var components: ["ScrollPane"]
+                            anchors.fill: parent
+                            contentWidth: row.width + 150
+                            contentHeight: height
+                            flickableDirection: Flickable.HorizontalFlick
+                            clip: true
+                            Rectangle {
+                                id: card
+                                width: row.width; height: row.height
+                                radius: Theme.radiusMedium
+                                color: Theme.surface
+                                Rectangle {
+                                    objectName: "_profileButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    anchors.fill: parent
+                                    color: "transparent"
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                }
+                                Rectangle {
+                                    id: avatarFrame
+                                    width: 80; height: 80; radius: Theme.radiusSmall + 6
+                                    color: "#ffd6e4"
+                                    anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 42 }
+                                    Image {
+                                        objectName: "_avatar"
+                                        property var components: ["RawPicture", "PlayerAvatar"]
+                                        anchors { fill: parent; margins: 4 }
+                                        fillMode: Image.PreserveAspectCrop
+                                    }
+                                    Rectangle {
+                                        objectName: "_photoButton"
+                                        property var components: ["Button"]
+                                        signal clicked()
+                                        anchors.fill: parent
+                                        color: "transparent"
+                                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                    }
+                                    Rectangle {
+                                        objectName: "_statusIcon"
+                                        width: 20; height: 20; radius: 10
+                                        color: Theme.positive
+                                        border { color: "white"; width: 3 }
+                                        anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
+                                    }
+                                }
+                                VText {
+                                    objectName: "_userName"
+                                    anchors { left: avatarFrame.right; leftMargin: 16; right: hand.left; rightMargin: 10
+                                              verticalCenter: parent.verticalCenter }
+                                    color: Theme.textOnDark
+                                    wrapMode: Text.NoWrap; elide: Text.ElideRight
+                                    font { pixelSize: Theme.fontBody; bold: true }
+                                }
+                                Item {
+                                    id: hand
+                                    objectName: "_tutorialHand"
+                                    width: 56; height: 56
+                                    anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                                    Text { objectName: "_tutorialHandText"; anchors.centerIn: parent; font.pixelSize: 40; text: "👆" }
+                                }
+                            }
+                            Rectangle {
+                                objectName: "_unfollowButton"
+                                property var components: ["Button"]
+                                signal clicked()
+                                x: row.width + 10
+                                width: 140; height: row.height
+                                radius: Theme.radiusMedium
+                                color: "#f53462"
+                                Text { anchors.centerIn: parent; color: "white"; text: "Unfollow"; font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Column {
+            objectName: page.prefix + "Stub"
+            anchors.centerIn: parent
+            spacing: 10
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "👥"; font.pixelSize: 64 }
+            VText { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDarkDim; text: page.emptyText }
+        }
+        Column {
+            objectName: page.prefix + "SearchStub"
+            anchors.centerIn: parent
+            spacing: 10
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "🔍"; font.pixelSize: 64 }
+            VText { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDarkDim; text: "Nobody by that name" }
+        }
+        Text {
+            objectName: page.prefix + "Spinner"
+            anchors.centerIn: parent
+            text: "⏳"; font.pixelSize: 48
+        }
+    }
 }

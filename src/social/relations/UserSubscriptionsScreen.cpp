@@ -1,10 +1,612 @@
 #include "social/relations/UserSubscriptionsScreen.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "analytics/Statistic.h"
+#include "core/utils/log/Logg.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "net/records/Profile.h"
+#include "social/SocialCollaborators.h"
+#include "social/relations/UserSubscriptionsController.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(UserSubscriptionsScreen, "UserSubscriptionsScreen", UserSubscriptionsScreenView)
-VORL_GALLERY_SAMPLE(UserSubscriptionsScreen, "default", [] { return std::any(); })
+namespace {
+
+// The gallery's lists, shown as they stand without asking the server.
+struct UserSubscriptionsGalleryLists {
+  std::vector<std::shared_ptr<Profile>> following;
+  std::vector<std::shared_ptr<Profile>> followers;
+};
+
+std::shared_ptr<Profile> SubscriptionsGalleryPlayer(uint64_t id, const char* name, bool online) {
+  auto p = std::make_shared<Profile>();
+  p->userId = id;
+  p->firstName = name;
+  p->isOnline = online;
+  return p;
+}
+
+constexpr const char* kSubscriptionsScreenPlace = "fromUserSubscriptionsScreen";
+
+UI::Openers* SubscriptionsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
+
+uint64_t SubscriptionsOwnId() {
+  PlayerStats* player = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  return player ? player->profile().userId : 0;
+}
+
+std::string SubscriptionsLower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+UserSubscriptionRows SubscriptionsFiltered(const UserSubscriptionRows& rows, const std::string& text) {
+  if (text.empty()) return rows;
+  const std::string needle = SubscriptionsLower(text);
+  UserSubscriptionRows kept;
+  for (const auto& row : rows)
+    if (row->user && SubscriptionsLower(row->user->firstName).find(needle) != std::string::npos) kept.push_back(row);
+  return kept;
+}
+
+std::vector<std::shared_ptr<Widgets::AScrollElementData>> SubscriptionsElements(const UserSubscriptionRows& rows) {
+  return {rows.begin(), rows.end()};
+}
+
+void SubscriptionsSlide(engine::ScrollPane* pane, float to) {
+  if (pane) pane->SetHorizontalNormalizedPosition(to);
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(UserSubscriptionsScreen, "default", [] {
+  UserSubscriptionsGalleryLists lists;
+  lists.following = {SubscriptionsGalleryPlayer(9501, "Mila", true), SubscriptionsGalleryPlayer(9502, "<b>Bold</b> Max", false),
+                     SubscriptionsGalleryPlayer(9503, "Oscar & Co", true), SubscriptionsGalleryPlayer(9504, "Аня", false)};
+  lists.followers = {SubscriptionsGalleryPlayer(9601, "Vera", true)};
+  return std::any(lists);
+})
+
+// ---- Row
+
+void UserSubscriptionOsaElementWidget::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  BindRowParts();
+}
+
+// A list row's parts may get their components after the row's own: bound at the first filling too.
+void UserSubscriptionOsaElementWidget::BindRowParts() {
+  auto* root = sceneObject();
+  using Widgets::BindPart;
+  BindPart(_avatar, root, "_avatar");
+  BindPart(_userName, root, "_userName");
+  BindPart(_statusIcon, root, "_statusIcon");
+  BindPart(_tutorialHand, root, "_tutorialHand");
+  BindPart(_tutorialHandText, root, "_tutorialHandText");
+  auto self = weak<UserSubscriptionOsaElementWidget>();
+  // Each control is listened to once, when it is first found.
+  const auto bindButton = [&](engine::Button*& button, const char* name, void (UserSubscriptionOsaElementWidget::*pressed)()) {
+    if (button) return;
+    BindPart(button, root, name);
+    if (button)
+      button->onClick.AddListener([self, pressed] {
+        if (auto* w = self.get()) (w->*pressed)();
+      });
+  };
+  bindButton(_profileButton, "_profileButton", &UserSubscriptionOsaElementWidget::OnProfilePressed);
+  bindButton(_photoButton, "_photoButton", &UserSubscriptionOsaElementWidget::OnPhotoPressed);
+  bindButton(_unfollowButton, "_unfollowButton", &UserSubscriptionOsaElementWidget::OnUnfollowPressed);
+  if (!_swipe) {
+    BindPart(_swipe, root, "_swipe");
+    if (_swipe)
+      _swipe->onEndDrag.AddListener([self] {
+        if (auto* w = self.get()) w->OnEndSwipe();
+      });
+  }
+}
+
+void UserSubscriptionOsaElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto row = std::dynamic_pointer_cast<UserSubscriptionElementWidgetData>(data);
+  if (!row || !row->user) return;
+  BindRowParts();
+  _data = std::move(row);
+  // A recycled row starts closed.
+  _open = false;
+  SubscriptionsSlide(_swipe, 0.0f);
+  if (_swipe) _swipe->SetAxes(_data->isCanBeDeleted, false);
+  UI::Dialogs::SetShown(_unfollowButton ? _unfollowButton->sceneObject() : nullptr, _data->isCanBeDeleted);
+  if (_avatar) _avatar->LoadAvatar(_data->user->photo, false);
+  UI::Dialogs::SetText(_userName, _data->user->firstName);
+  UI::Dialogs::SetShown(_statusIcon, _data->user->isOnline);
+  SetupTutorial(_data->tutorialStep);
+}
+
+void UserSubscriptionOsaElementWidget::SetupTutorial(UserSubscriptionTutorialStep step) {
+  if (engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0) >= 2) step = UserSubscriptionTutorialStep::None;
+  UI::Dialogs::SetShown(_tutorialHand, step != UserSubscriptionTutorialStep::None);
+  if (step == UserSubscriptionTutorialStep::ZoomPhoto) UI::Dialogs::SetText(_tutorialHandText, "👆");
+  if (step == UserSubscriptionTutorialStep::Unsubscribe) UI::Dialogs::SetText(_tutorialHandText, "👈");
+}
+
+void UserSubscriptionOsaElementWidget::OnProfilePressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "profile", _data->statPlace, std::to_string(_data->user->userId));
+  if (auto* ui = SubscriptionsUi()) ui->OpenProfileScreen(std::static_pointer_cast<Profile>(_data->user));
+}
+
+void UserSubscriptionOsaElementWidget::OnPhotoPressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "zoom_photo", _data->statPlace, std::to_string(_data->user->userId));
+  if (_data->user->photo)
+    if (auto* ui = SubscriptionsUi()) ui->TryOpenZoomAvatarDialog(_data->user->userId, *_data->user->photo);
+  if (_data->tutorialStep == UserSubscriptionTutorialStep::ZoomPhoto) {
+    engine::Preferences::SetInt(UserSubscriptionsScreen::kTutorialPreference, 1);
+    _data->tutorialStep = UserSubscriptionTutorialStep::Unsubscribe;
+    SetupTutorial(_data->tutorialStep);
+  }
+}
+
+void UserSubscriptionOsaElementWidget::OnUnfollowPressed() {
+  if (!_data || !_data->isCanBeDeleted) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "unsubscribe", kSubscriptionsScreenPlace, std::to_string(_data->user->userId));
+  if (_data->onDeleteButtonPressed) _data->onDeleteButtonPressed(_data->user->userId, _data->user->firstName);
+}
+
+void UserSubscriptionOsaElementWidget::OnEndSwipe() {
+  if (!_data || !_swipe) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "user_swipe", _data->statPlace, std::to_string(_data->user->userId));
+  if (_swipe->horizontalNormalizedPosition() > 0.5f) ScrollToEnd();
+  else ScrollToStart();
+}
+
+void UserSubscriptionOsaElementWidget::ScrollToEnd() {
+  SubscriptionsSlide(_swipe, 1.0f);
+  _open = true;
+  if (_data && _data->tutorialStep == UserSubscriptionTutorialStep::Unsubscribe) {
+    engine::Preferences::SetInt(UserSubscriptionsScreen::kTutorialPreference, 2);
+    _data->tutorialStep = UserSubscriptionTutorialStep::None;
+    SetupTutorial(_data->tutorialStep);
+  }
+}
+
+void UserSubscriptionOsaElementWidget::ScrollToStart() {
+  SubscriptionsSlide(_swipe, 0.0f);
+  _open = false;
+}
+
+// ---- Model
+
+UserSubscriptionsController* UserSubscriptionsScreen::controller() const {
+  const auto* c = SocialCollaborators::Of(_links);
+  return c ? c->userSubscriptionsController : nullptr;
+}
+
+UserSubscriptionTutorialStep UserSubscriptionsScreen::GetTutorialStep(bool isPlayerWithDefaultPhoto) {
+  switch (engine::Preferences::GetInt(kTutorialPreference, 0)) {
+    case 0: return isPlayerWithDefaultPhoto ? UserSubscriptionTutorialStep::None : UserSubscriptionTutorialStep::ZoomPhoto;
+    case 1: return UserSubscriptionTutorialStep::Unsubscribe;
+    default: return UserSubscriptionTutorialStep::None;
+  }
+}
+
+bool UserSubscriptionsScreen::isEndReached(SubscriptionPageType type) const {
+  return type == SubscriptionPageType::Subscribes ? _subscribesEnd : type == SubscriptionPageType::Followers ? _followersEnd : true;
+}
+
+bool UserSubscriptionsScreen::isLoading(SubscriptionPageType type) const {
+  return type == SubscriptionPageType::Subscribes ? _subscribesLoading : type == SubscriptionPageType::Followers && _followersLoading;
+}
+
+engine::Routine UserSubscriptionsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (const auto* lists = std::any_cast<UserSubscriptionsGalleryLists>(&parameter)) {
+    ++_generation;
+    _isSubscribesActive = true;
+    _subscribesData = ConvertSubscribes(lists->following);
+    _followersData = ConvertFollowers(lists->followers);
+    _subscribesEnd = _followersEnd = true;
+    if (auto* view = _view()) {
+      view->Initialize(true);
+      view->SetList(SubscriptionPageType::Subscribes, _subscribesData);
+      view->SetList(SubscriptionPageType::Followers, _followersData);
+    }
+    co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+    co_return;
+  }
+  auto* subscriptions = controller();
+  if (!subscriptions || !subscriptions->enabled()) {
+    Logg::Log("[UserSubscriptionsScreen] Following is off; back to the previous screen");
+    if (auto* ui = SubscriptionsUi()) ui->ShowPreviousScreen();
+    state->Complete();
+    co_return;
+  }
+  ++_generation;
+  _userId = SubscriptionsOwnId();
+  _isSubscribesActive = true;
+  _placeFrom.clear();
+  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+    if (given->userId != 0) _userId = given->userId;
+    _isSubscribesActive = given->isSubscribesActive;
+    _placeFrom = given->placeFrom;
+  }
+  // Another player's lists have no following page: only the own following list can be asked for.
+  if (_userId != SubscriptionsOwnId()) _isSubscribesActive = false;
+  if (auto* view = _view()) view->Initialize(_isSubscribesActive);
+  Statistic::Send("user_subscriptions_screen_open", _isSubscribesActive ? "following" : "followers", _placeFrom, std::to_string(_userId));
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine UserSubscriptionsScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  if (auto* view = _view(); view && controller()) view->TryUpdateData(_isSubscribesActive ? SubscriptionPageType::Subscribes : SubscriptionPageType::Followers);
+  state->Complete();
+  co_return;
+}
+
+engine::Routine UserSubscriptionsScreen::OnHiding(UI::ProgressStatePtr state) {
+  ++_generation;
+  _subscribesData.clear();
+  _followersData.clear();
+  _subscribesEnd = _followersEnd = false;
+  _subscribesLoading = _followersLoading = false;
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+UserSubscriptionRows UserSubscriptionsScreen::ConvertSubscribes(const std::vector<std::shared_ptr<Profile>>& profiles) {
+  UserSubscriptionRows rows;
+  std::weak_ptr<char> life = _life;
+  for (const auto& profile : profiles) {
+    if (!profile) continue;
+    auto row = std::make_shared<UserSubscriptionElementWidgetData>();
+    row->isCanBeDeleted = true;
+    row->statPlace = "following";
+    row->user = profile;
+    row->onDeleteButtonPressed = [this, life](uint64_t id, const std::string& name) {
+      if (!life.expired()) DeleteSubscription(id, name);
+    };
+    // Only the first row of a page can teach.
+    row->tutorialStep = rows.empty() ? GetTutorialStep(profile->isPlayerWithDefaultPhoto || !profile->photo) : UserSubscriptionTutorialStep::None;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+UserSubscriptionRows UserSubscriptionsScreen::ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles) const {
+  UserSubscriptionRows rows;
+  for (const auto& profile : profiles) {
+    if (!profile) continue;
+    auto row = std::make_shared<UserSubscriptionElementWidgetData>();
+    row->statPlace = "followers";
+    row->user = profile;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
+                                                     std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
+  if (type == SubscriptionPageType::Matches) return;
+  const bool subscribes = type == SubscriptionPageType::Subscribes;
+  if (subscribes && !_isSubscribesActive) return;
+  bool& loading = subscribes ? _subscribesLoading : _followersLoading;
+  if ((subscribes ? _subscribesEnd : _followersEnd) || loading) return;
+  auto* subscriptions = controller();
+  if (!subscriptions) return;
+  loading = true;
+  const int offset = static_cast<int>((subscribes ? _subscribesData : _followersData).size());
+  const int pageSize = subscriptions->pageSize();
+  const uint64_t generation = _generation;
+  std::weak_ptr<char> life = _life;
+  auto answered = [this, life, generation, subscribes, pageSize, onCompleted](std::optional<std::vector<std::shared_ptr<Profile>>> page) {
+    // A page of an earlier showing, or of a screen gone, is dropped.
+    if (life.expired() || generation != _generation) return;
+    (subscribes ? _subscribesLoading : _followersLoading) = false;
+    if (!page) {
+      if (onCompleted) onCompleted(std::nullopt);
+      return;
+    }
+    UserSubscriptionRows rows = subscribes ? ConvertSubscribes(*page) : ConvertFollowers(*page);
+    UserSubscriptionRows& data = subscribes ? _subscribesData : _followersData;
+    data.insert(data.end(), rows.begin(), rows.end());
+    if (static_cast<int>(page->size()) < pageSize) (subscribes ? _subscribesEnd : _followersEnd) = true;
+    if (onCompleted) onCompleted(std::move(rows));
+  };
+  if (subscribes) subscriptions->RequestAdditionalSubscribes(offset, answered);
+  else subscriptions->RequestAdditionalFollowersById(_userId, offset, answered);
+}
+
+void UserSubscriptionsScreen::Search(const std::string& text) {
+  auto* view = _view();
+  if (!view) return;
+  view->SetList(SubscriptionPageType::Followers, SubscriptionsFiltered(_followersData, text), !text.empty());
+  if (_isSubscribesActive) view->SetList(SubscriptionPageType::Subscribes, SubscriptionsFiltered(_subscribesData, text), !text.empty());
+}
+
+void UserSubscriptionsScreen::DeleteSubscription(uint64_t id, const std::string& userName) {
+  const auto* collaborators = SocialCollaborators::Of(_links);
+  if (!collaborators || !collaborators->uiManager || _deleting.count(id)) return;
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = UI::Dialogs::Loc("ostrel_unsubscribe", "Unsubscribe");
+  // The name goes in as typed: the dialog's texts are plain.
+  data.description = UI::Dialogs::ReplaceAll(
+      UI::Dialogs::Loc("ostrel_unsubscribe_warning_description", "Are you sure want to unsubscribe {user}?"), "{user}", userName);
+  data.buttonTextYes = UI::Dialogs::Loc("ostrel_delete", "Delete");
+  data.buttonTextNo = UI::Dialogs::Loc("ostrel_cancel", "Cancel");
+  data.hideAnyway = true;
+  data.onShownStatisticKey = "unsubscribe_warning_shown";
+  std::weak_ptr<char> life = _life;
+  data.onButtonNoPressed = [] { Statistic::Send(kButtonClickStat, "unsubscribe_warning_no", ""); };
+  data.onButtonYesPressed = [this, life, id] {
+    Statistic::Send(kButtonClickStat, "unsubscribe_warning_yes", "");
+    auto* subscriptions = life.expired() ? nullptr : controller();
+    if (!subscriptions || _deleting.count(id)) return;
+    _deleting.insert(id);
+    if (auto* view = _view()) view->ShowFullScreenLoading(true);
+    const uint64_t generation = _generation;
+    auto ended = [this, life, id, generation](bool removed, const std::string& error) {
+      if (life.expired()) return;
+      _deleting.erase(id);
+      if (auto* view = _view()) view->ShowFullScreenLoading(false);
+      if (!removed) Logg::LogError("Failed to delete subscription error: " + error);
+      else if (generation == _generation) RemoveSubscriptionRow(id);
+    };
+    subscriptions->DeleteUserSubscription(
+        id, [ended] { ended(true, ""); }, [ended](const std::string& error) { ended(false, error); });
+  };
+  collaborators->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+void UserSubscriptionsScreen::RemoveSubscriptionRow(uint64_t id) {
+  auto found = std::find_if(_subscribesData.begin(), _subscribesData.end(), [id](const auto& row) { return row->user && row->user->userId == id; });
+  if (found == _subscribesData.end()) {
+    Logg::LogError("user with id " + std::to_string(id) + " not found in subscribes widgets list!");
+    return;
+  }
+  _subscribesData.erase(found);
+  if (auto* view = _view()) view->SetList(SubscriptionPageType::Subscribes, _subscribesData);
+}
+
+void UserSubscriptionsScreen::GoToPreviousScreen() {
+  if (auto* ui = SubscriptionsUi()) ui->ShowPreviousScreen();
+}
+
+int UserSubscriptionsScreen::pageSize() const {
+  auto* subscriptions = controller();
+  return subscriptions ? subscriptions->pageSize() : 1;
+}
+
+// ---- View
+
+void UserSubscriptionsScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  SpinnerLoadingScreen::BindTemplateParts(parts);
+  parts.Bind(_followingList, "_followingList");
+  parts.Bind(_followersList, "_followersList");
+  parts.Bind(_backButton, "_backButton");
+  parts.BindOptional(_followingPage, "_followingPage");
+  parts.BindOptional(_followersPage, "_followersPage");
+  parts.BindOptional(_followingStub, "_followingStub");
+  parts.BindOptional(_followersStub, "_followersStub");
+  parts.BindOptional(_followingSearchStub, "_followingSearchStub");
+  parts.BindOptional(_followersSearchStub, "_followersSearchStub");
+  parts.BindOptional(_followingSpinner, "_followingSpinner");
+  parts.BindOptional(_followersSpinner, "_followersSpinner");
+  parts.BindOptional(_pageSpinner, "_pageSpinner");
+  parts.BindOptional(_tabs, "_tabs");
+  parts.BindOptional(_searchBar, "_searchBar");
+  parts.BindOptional(_searchField, "_searchField");
+  parts.BindOptional(_followingTab, "_followingTab");
+  parts.BindOptional(_followersTab, "_followersTab");
+  parts.BindOptional(_searchButton, "_searchButton");
+  parts.BindOptional(_clearSearchButton, "_clearSearchButton");
+}
+
+void UserSubscriptionsScreenView::OnInitialized() {
+  auto self = weak<UserSubscriptionsScreenView>();
+  _backButton->onClick.AddListener([self] {
+    if (auto* v = self.get()) v->OnBackButtonPressed();
+  });
+  if (_followingTab)
+    _followingTab->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnPageChanged(0);
+    });
+  if (_followersTab)
+    _followersTab->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnPageChanged(1);
+    });
+  if (_searchButton)
+    _searchButton->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnSearchButtonPressed();
+    });
+  if (_clearSearchButton)
+    _clearSearchButton->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnClearSearchField();
+    });
+  if (_searchField)
+    _searchField->onValueChanged.AddListener([self](const std::string& text) {
+      if (auto* v = self.get()) v->OnSearch(text);
+    });
+  const auto bottom = [self](SubscriptionPageType type) {
+    return [self, type] {
+      if (auto* v = self.get()) v->CheckNextPage(type);
+    };
+  };
+  _tokens.push_back(_followingList->onBottomReached.Add(bottom(SubscriptionPageType::Subscribes)));
+  _tokens.push_back(_followersList->onBottomReached.Add(bottom(SubscriptionPageType::Followers)));
+  // A drag of the list closes an open row.
+  const auto closeRows = [self](SubscriptionPageType type) {
+    return [self, type] {
+      auto* v = self.get();
+      auto* list = v ? v->list(type) : nullptr;
+      if (!list) return;
+      for (int i = 0;; ++i) {
+        auto* row = list->FindVisibleWidget<UserSubscriptionOsaElementWidget>(i);
+        if (!row) break;
+        if (row->isOpen()) row->ScrollToStart();
+      }
+    };
+  };
+  _tokens.push_back(_followingList->onStartDrag.Add(closeRows(SubscriptionPageType::Subscribes)));
+  _tokens.push_back(_followersList->onStartDrag.Add(closeRows(SubscriptionPageType::Followers)));
+}
+
+void UserSubscriptionsScreenView::OnHide() {
+  HideSearch();
+  if (_followingList) _followingList->Clear();
+  if (_followersList) _followersList->Clear();
+}
+
+Widgets::VerticalScrollerOsaAdapter* UserSubscriptionsScreenView::list(SubscriptionPageType type) const {
+  return type == SubscriptionPageType::Subscribes ? _followingList : type == SubscriptionPageType::Followers ? _followersList : nullptr;
+}
+
+bool UserSubscriptionsScreenView::stubShown(SubscriptionPageType type) const {
+  auto* stub = type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub;
+  return stub && stub->isActiveInTree();
+}
+
+bool UserSubscriptionsScreenView::searchStubShown(SubscriptionPageType type) const {
+  auto* stub = type == SubscriptionPageType::Subscribes ? _followingSearchStub : _followersSearchStub;
+  return stub && stub->isActive();
+}
+
+void UserSubscriptionsScreenView::HideSearch() {
+  _searchShown = false;
+  if (_searchField) _searchField->SetTextWithoutNotify("");
+  UI::Dialogs::SetShown(_followingSearchStub, false);
+  UI::Dialogs::SetShown(_followersSearchStub, false);
+  UI::Dialogs::SetShown(_searchBar, false);
+}
+
+void UserSubscriptionsScreenView::Initialize(bool isSubscribesActive) {
+  HideSearch();
+  _loadedFollowing = _loadedFollowers = false;
+  for (auto* stub : {_followingStub, _followersStub, _followingSpinner, _followersSpinner, _pageSpinner}) UI::Dialogs::SetShown(stub, false);
+  _followingList->Clear();
+  _followersList->Clear();
+  UI::Dialogs::SetShown(_tabs, isSubscribesActive);
+  if (_followersTab) _followersTab->SetInteractable(isSubscribesActive);
+  _page = isSubscribesActive ? 0 : 1;
+  UI::Dialogs::SetShown(_followingPage, _page == 0);
+  UI::Dialogs::SetShown(_followersPage, _page == 1);
+}
+
+void UserSubscriptionsScreenView::SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult) {
+  auto* target = list(type);
+  if (!target) return;
+  const bool following = type == SubscriptionPageType::Subscribes;
+  UI::Dialogs::SetShown(following ? _followingSpinner : _followersSpinner, false);
+  UI::Dialogs::SetShown(following ? _followingSearchStub : _followersSearchStub, searchResult && rows.empty());
+  UI::Dialogs::SetShown(following ? _followingStub : _followersStub, !searchResult && rows.empty());
+  target->SetData(SubscriptionsElements(rows));
+}
+
+void UserSubscriptionsScreenView::AppendToList(SubscriptionPageType type, const UserSubscriptionRows& rows) {
+  auto* target = list(type);
+  if (!target || rows.empty()) return;
+  // Rows that came while a search is entered wait in the model until the search is cleared.
+  if (_searchField && !_searchField->text().empty()) return;
+  target->InsertItemsAtEnd(SubscriptionsElements(rows));
+}
+
+void UserSubscriptionsScreenView::EndLoading(SubscriptionPageType type, bool failed) {
+  const bool following = type == SubscriptionPageType::Subscribes;
+  UI::Dialogs::SetShown(following ? _followingSpinner : _followersSpinner, false);
+  auto* target = list(type);
+  if (failed && target && target->count() == 0) UI::Dialogs::SetShown(following ? _followingStub : _followersStub, true);
+}
+
+void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
+  auto* target = list(type);
+  auto* screen = model();
+  bool& loaded = type == SubscriptionPageType::Subscribes ? _loadedFollowing : _loadedFollowers;
+  if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type)) return;
+  UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub, false);
+  UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner, true);
+  auto self = weak<UserSubscriptionsScreenView>();
+  screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
+    auto* v = self.get();
+    if (!v) return;
+    // A failed first page ends its spinner with the empty stub; the next page change asks again.
+    if (!rows) return v->EndLoading(type, true);
+    (type == SubscriptionPageType::Subscribes ? v->_loadedFollowing : v->_loadedFollowers) = true;
+    if (auto* m = v->model()) v->SetList(type, type == SubscriptionPageType::Subscribes ? m->subscribesData() : m->followersData());
+  });
+}
+
+void UserSubscriptionsScreenView::CheckNextPage(SubscriptionPageType type) {
+  auto* screen = model();
+  auto* target = list(type);
+  if (!screen || !target || target->count() == 0 || screen->isEndReached(type)) return;
+  // A list shorter than a page has nothing more to ask for.
+  if (target->count() < screen->pageSize()) return;
+  UI::Dialogs::SetShown(_pageSpinner, true);
+  auto self = weak<UserSubscriptionsScreenView>();
+  screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
+    auto* v = self.get();
+    if (!v) return;
+    UI::Dialogs::SetShown(v->_pageSpinner, false);
+    if (rows) v->AppendToList(type, *rows);
+  });
+}
+
+void UserSubscriptionsScreenView::OnPageChanged(int index) {
+  auto* screen = model();
+  if (!screen || index < 0 || index > 1) return;
+  if (index == 0 && !screen->isSubscribesActive()) return;
+  _page = index;
+  UI::Dialogs::SetShown(_followingPage, _page == 0);
+  UI::Dialogs::SetShown(_followersPage, _page == 1);
+  TryUpdateData(index == 0 ? SubscriptionPageType::Subscribes : SubscriptionPageType::Followers);
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, std::to_string(index), "slide");
+}
+
+void UserSubscriptionsScreenView::OnSearchButtonPressed() {
+  if (_searchShown) {
+    HideSearch();
+    if (auto* screen = model()) screen->Search("");
+    return;
+  }
+  _searchShown = true;
+  UI::Dialogs::SetShown(_searchBar, true);
+  if (auto* screen = model()) Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "search", "", std::to_string(screen->userId()));
+}
+
+void UserSubscriptionsScreenView::OnClearSearchField() {
+  if (_searchField) _searchField->SetText("");
+}
+
+void UserSubscriptionsScreenView::OnSearch(const std::string& text) {
+  if (auto* screen = model()) screen->Search(text);
+}
+
+void UserSubscriptionsScreenView::ShowFullScreenLoading(bool shown) {
+  if (shown) ShowLoading();
+  else HideLoading();
+}
+
+void UserSubscriptionsScreenView::OnBackButtonPressed() {
+  if (auto* screen = model()) screen->GoToPreviousScreen();
+}
 
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kUserSubscriptionViewsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::UserSubscriptionOsaElementWidget>("UserSubscriptionOsaElementWidget");
+  return true;
+}();
+}  // namespace

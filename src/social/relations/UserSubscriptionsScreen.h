@@ -1,10 +1,194 @@
 #pragma once
-// The followers screen in its least form: navigation opens it by name and its back button returns.
+// The followers screen: the players the signed-in player follows (the following page) and the
+// followers of a player (the followers page), each loaded page by page as its list nears its
+// end, with a search by first name, a swipe that reveals the unfollow button of a following row
+// (confirmed before it is sent), and the hand that teaches the photo tap and the swipe.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/framework/Framework.h"
+#include "ui/framework/LobbyContracts.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class InputField;
+class ScrollPane;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+class VerticalScrollerOsaAdapter;
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(UserSubscriptionsScreen)
+class Profile;
+class UserSubscriptionsController;
+
+enum class SubscriptionPageType { Subscribes = 0, Followers = 1, Matches = 2 };
+enum class UserSubscriptionTutorialStep { None = 0, ZoomPhoto = 1, Unsubscribe = 2 };
+
+// One row of either list.
+class UserSubscriptionElementWidgetData : public Widgets::AScrollElementData {
+ public:
+  std::string type() const override { return "UserSubscriptionElement"; }
+  bool isCanBeDeleted = false;
+  std::string statPlace;
+  std::shared_ptr<Profile> user;
+  std::function<void(uint64_t id, const std::string& firstName)> onDeleteButtonPressed;
+  UserSubscriptionTutorialStep tutorialStep = UserSubscriptionTutorialStep::None;
+};
+using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElementWidgetData>>;
+
+// The row: the avatar, the name as typed, the online mark, the profile and photo taps, and the
+// horizontal scroll that reveals the unfollow button on the rows that can be unfollowed.
+class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  const std::shared_ptr<UserSubscriptionElementWidgetData>& data() const { return _data; }
+  void OnProfilePressed();
+  void OnPhotoPressed();
+  void OnUnfollowPressed();
+  // The end of a horizontal drag: past half way the row opens, otherwise it closes.
+  void OnEndSwipe();
+  void ScrollToEnd();
+  void ScrollToStart();
+  bool isOpen() const { return _open; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindRowParts();
+  void SetupTutorial(UserSubscriptionTutorialStep step);
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::Text* _userName = nullptr;
+  engine::SceneObject* _statusIcon = nullptr;
+  engine::SceneObject* _tutorialHand = nullptr;
+  engine::Text* _tutorialHandText = nullptr;
+  engine::ScrollPane* _swipe = nullptr;
+  engine::Button* _profileButton = nullptr;
+  engine::Button* _photoButton = nullptr;
+  engine::Button* _unfollowButton = nullptr;
+  std::shared_ptr<UserSubscriptionElementWidgetData> _data;
+  bool _open = false;
+};
+
+class UserSubscriptionsScreenView;
+class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScreenParameters, UserSubscriptionsScreenView> {
+ public:
+  VORL_UI_MODEL(UserSubscriptionsScreen)
+  using ShowParameters = UI::UserSubscriptionsScreenParameters;
+  static constexpr const char* kButtonClickStat = "user_subscriptions_button_click";
+  static constexpr const char* kTutorialPreference = "userSubscriptionTutorialStepShown";
+  bool destroyingOnHide() const override { return true; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  // Asks for the next page of a list: nothing once its end was reached or while a page of it is
+  // on its way. `onCompleted` gets the new rows, or none when the page failed.
+  void RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
+  // Filters both lists by first name; an empty text shows every row loaded.
+  void Search(const std::string& text);
+  // Asks to confirm, then unfollows once and takes the row out.
+  void DeleteSubscription(uint64_t id, const std::string& userName);
+  void GoToPreviousScreen();
+  static UserSubscriptionTutorialStep GetTutorialStep(bool isPlayerWithDefaultPhoto);
+
+  uint64_t userId() const { return _userId; }
+  bool isSubscribesActive() const { return _isSubscribesActive; }
+  const UserSubscriptionRows& subscribesData() const { return _subscribesData; }
+  const UserSubscriptionRows& followersData() const { return _followersData; }
+  bool isEndReached(SubscriptionPageType type) const;
+  bool isLoading(SubscriptionPageType type) const;
+  int pageSize() const;
+
+ private:
+  UserSubscriptionsController* controller() const;
+  UserSubscriptionRows ConvertSubscribes(const std::vector<std::shared_ptr<Profile>>& profiles);
+  UserSubscriptionRows ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles) const;
+  void RemoveSubscriptionRow(uint64_t id);
+  uint64_t _userId = 0;
+  bool _isSubscribesActive = true;
+  std::string _placeFrom;
+  UserSubscriptionRows _subscribesData;
+  UserSubscriptionRows _followersData;
+  bool _subscribesEnd = false;
+  bool _followersEnd = false;
+  bool _subscribesLoading = false;
+  bool _followersLoading = false;
+  // Each showing and hiding starts a new one: a page asked for by an earlier one is dropped.
+  uint64_t _generation = 0;
+  std::set<uint64_t> _deleting;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenViewModel> {
+ public:
+  static constexpr float kSearchHiddenY = -59.0f;
+  static constexpr float kSearchShownY = -117.0f;
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnInitialized() override;
+  void OnHide() override;
+  void Initialize(bool isSubscribesActive);
+  // Hands rows to one list; none shows that list's empty stub.
+  void SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult = false);
+  void AppendToList(SubscriptionPageType type, const UserSubscriptionRows& rows);
+  void EndLoading(SubscriptionPageType type, bool failed);
+  void OnPageChanged(int index);
+  void OnSearchButtonPressed();
+  void OnClearSearchField();
+  void OnSearch(const std::string& text);
+  // Asks for the list's first page when it holds nothing yet.
+  void TryUpdateData(SubscriptionPageType type);
+  void CheckNextPage(SubscriptionPageType type);
+  void ShowFullScreenLoading(bool shown);
+
+  int currentPage() const { return _page; }
+  bool isSearchShown() const { return _searchShown; }
+  Widgets::VerticalScrollerOsaAdapter* list(SubscriptionPageType type) const;
+  bool stubShown(SubscriptionPageType type) const;
+  bool searchStubShown(SubscriptionPageType type) const;
+  engine::InputField* searchField() const { return _searchField; }
+
+ private:
+  UserSubscriptionsScreen* model() const { return dynamic_cast<UserSubscriptionsScreen*>(viewModel()); }
+  void HideSearch();
+  void OnBackButtonPressed();
+  Widgets::VerticalScrollerOsaAdapter* _followingList = nullptr;
+  Widgets::VerticalScrollerOsaAdapter* _followersList = nullptr;
+  engine::SceneObject* _followingPage = nullptr;
+  engine::SceneObject* _followersPage = nullptr;
+  engine::SceneObject* _followingStub = nullptr;
+  engine::SceneObject* _followersStub = nullptr;
+  engine::SceneObject* _followingSearchStub = nullptr;
+  engine::SceneObject* _followersSearchStub = nullptr;
+  engine::SceneObject* _followingSpinner = nullptr;
+  engine::SceneObject* _followersSpinner = nullptr;
+  engine::SceneObject* _tabs = nullptr;
+  engine::SceneObject* _searchBar = nullptr;
+  engine::SceneObject* _pageSpinner = nullptr;
+  engine::InputField* _searchField = nullptr;
+  engine::Button* _followingTab = nullptr;
+  engine::Button* _followersTab = nullptr;
+  engine::Button* _searchButton = nullptr;
+  engine::Button* _clearSearchButton = nullptr;
+  engine::Button* _backButton = nullptr;
+  bool _searchShown = false;
+  bool _loadedFollowing = false;
+  bool _loadedFollowers = false;
+  int _page = 0;
+  std::vector<uint64_t> _tokens;
+};
 
 }  // namespace Vorl

@@ -22,6 +22,7 @@
 #include "sandbox/MessengerRoutes.h"
 #include "social/messages/DialogsController.h"
 #include "social/messages/MessagesController.h"
+#include "social/relations/UserSubscriptionsController.h"
 
 #include "app/room/RoomScreenTestSupport.h"
 #include "auth/accounts/AuthorizationScreen.h"
@@ -167,6 +168,13 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
     return std::all_of(std::begin(held), std::end(held), [&](const char* path) { return server.HeldCount(path) == 1; });
   }, 600)) << "A's four requests are on their way";
 
+  // The server tells A its following counts.
+  socket.Push("followers.subscriptionInfo", R"({"userSubscriptionInfo":{"visitors":3,"following":41,"followers":17}})");
+  ASSERT_TRUE(StepUntil([&] {
+    auto counts = game.userSubscriptionsController->subscriptionInfo();
+    return counts && counts->subscribes == 41;
+  }, 300)) << "A's counts pushed";
+
   // A leaves the account from the dialog over the room (its exit, which a device account reaches
   // by the back key once the dialog is up).
   ASSERT_NE(game.miniGamesController->localEnterPoint(), nullptr) << "the options load made the match entry";
@@ -202,6 +210,10 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   EXPECT_FALSE(playerStats->dialogsContent().ContainsDialogById(partner));
   EXPECT_TRUE(playerStats->tasks().tasks.empty());
   EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty());
+  {
+    auto counts = game.userSubscriptionsController->subscriptionInfo();
+    EXPECT_TRUE(!counts || counts->subscribes != 41) << "A's following counts reached B";
+  }
   for (const char* path : heldDuringSignIn) server.StopHolding(path);
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
   EXPECT_EQ(server.RequestCount("api/tasks/finish"), 1);

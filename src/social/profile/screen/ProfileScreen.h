@@ -99,6 +99,8 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   bool hasContactsList() const;
   PlayerStats* playerStats() const;
   RelationsService* relationsService() const;
+  // The signed-in player's own counts as the server last told them (none without the feature).
+  std::shared_ptr<UserSubscriptionInfo> ownSubscriptionInfo() const;
 
   // ---- Actions
   void ShowSettingsScreen();

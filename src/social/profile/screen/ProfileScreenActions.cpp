@@ -70,6 +70,10 @@ bool ProfileScreen::isGenAvatarsEnabled() const {
   return record && record->IsGeneratedAvatarsEnabled();
 }
 RelationsService* ProfileScreen::relationsService() const { return SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->relationsService : nullptr; }
+std::shared_ptr<UserSubscriptionInfo> ProfileScreen::ownSubscriptionInfo() const {
+  const auto* c = SocialCollaborators::Of(_links);
+  return c && c->userSubscriptionsController ? c->userSubscriptionsController->subscriptionInfo() : nullptr;
+}
 bool ProfileScreen::isFollowersEnabled() const {
   return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->userSubscriptionsController && SocialCollaborators::Of(_links)->userSubscriptionsController->enabled();
 }

@@ -348,7 +348,10 @@ void ProfileScreenView::UpdateGeneralButtonsInfo() {
   auto info = _playerProfile->userSubscriptionInfo();
   const bool follows = !info || info->isUserInSubscribes;
   const UserSubscriptionInfo* counts = info.get();
-  if (me && model && model->playerStats() && model->playerStats()->profile().userSubscriptionInfo)
+  // The own counts are the server's latest (a follow elsewhere changes them), else the profile's.
+  std::shared_ptr<UserSubscriptionInfo> own = me && model ? model->ownSubscriptionInfo() : nullptr;
+  if (own) counts = own.get();
+  else if (me && model && model->playerStats() && model->playerStats()->profile().userSubscriptionInfo)
     counts = model->playerStats()->profile().userSubscriptionInfo.get();
   if (_generalButtonsWidget) _generalButtonsWidget->UpdateInfo(me, me ? true : follows, counts);
 }
