@@ -430,6 +430,10 @@ int main(int argc, char** argv) {
   gifts.onAccepted = [season, &socket] { season->PlayerSentGift(socket); };
   // The offers, sales, adverts and games of chance, with their running offers in the options.
   auto offers = std::make_shared<sandbox::OffersWorld>();
+  // The value offer asks before it is lost, tells its packs left and gives a frame and a hat.
+  offers->valueOfferCloseAction = "confirmation_popup";
+  offers->valueOfferLabelN = "3";
+  offers->valueOfferGivesSet = true;
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);

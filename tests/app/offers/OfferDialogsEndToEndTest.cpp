@@ -22,11 +22,16 @@
 #include "shop/payments/bank/OfferItemViews.h"
 #include "dialogs/shop/OffersBlockDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
+#include "dialogs/shop/ValueOfferSetView.h"
 #include "dialogs/shop/ValueOffersDialog.h"
+#include "room/extras/CollectionItemPreview.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/AdvertSdk.h"
+#include "platform/PlatformStore.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -130,6 +135,23 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
     offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
   }
 
+  // The server runs no triple offer: nothing opens after the value offer.
+  void WithoutTripleOffer() {
+    auto& modules = snapshot["modules"];
+    for (auto it = modules.begin(); it != modules.end();)
+      it = it->value("type", "") == "dating_sim_triple_offer" ? modules.erase(it) : it + 1;
+  }
+  Vorl::FeatureDialogs::ValueOffersDialogView* OpenValueOffer() {
+    if (!StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() != nullptr; }, 900)) return nullptr;
+    return ViewOf<Vorl::FeatureDialogs::ValueOffersDialogView>(Shown<Vorl::FeatureDialogs::ValueOffersDialog>());
+  }
+  void CloseValueOffer(Vorl::FeatureDialogs::ValueOffersDialogView* view) {
+    engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_closeButton")->Click();
+  }
+  static void Answer(Vorl::UI::Dialogs::MessageConfirmationDialog* dialog, bool yes) {
+    dialog->view()->sceneObject()->FindChild(yes ? "_yesButton" : "_noButton")->FindComponent<engine::Button>()->Click();
+  }
+
   std::shared_ptr<sandbox::OffersWorld> offers;
   nlohmann::ordered_json snapshot;
   nlohmann::json packs;
@@ -165,6 +187,103 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferOpensInTheLobbyAndItsPackIsBought)
   EXPECT_EQ(Owned(ProductType::Chance), chances + 3) << "the chances are mirrored once";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
   EXPECT_EQ(initializer->game().offersController->GetValueOfferTimer(), 0) << "the registry no longer counts the offer";
+}
+
+// An offer that asks before it is lost: refusing keeps it for later, and the confirmation's buy
+// takes its last pack. Its tile tells the packs left and the player wears the set it gives.
+TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAndPacksLeft) {
+  offers->valueOfferCloseAction = "confirmation_popup";
+  offers->valueOfferLabelN = "3";
+  offers->valueOfferGivesSet = true;
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  WithoutTripleOffer();
+  Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::ValueOffersDialog;
+  using Vorl::UI::Dialogs::MessageConfirmationDialog;
+  auto* view = OpenValueOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  EXPECT_TRUE(StepUntil([&] { return offers->valueOfferShown == 1; }, 300)) << "the server hears of the showing";
+  auto* item = view->itemViews().front();
+  ASSERT_TRUE(item->labelNText());
+  EXPECT_EQ(item->labelNText()->text(), "Left 3");
+  EXPECT_TRUE(item->labelNText()->sceneObject()->parent()->isActive());
+  auto* sets = item->sceneObject()->FindComponentInChildren<Vorl::ValueOfferSetView>(true);
+  ASSERT_TRUE(sets);
+  ASSERT_EQ(sets->shownWidgets().size(), 1u) << "the frame and the hat are one set";
+  EXPECT_TRUE(sets->shelf()->isActive());
+  sets->shownWidgets().front()->OnPressed();
+  ASSERT_TRUE(view->productHint());
+  EXPECT_TRUE(view->productHint()->sceneObject()->isActive()) << "a tap on the set names its frame";
+  EXPECT_NE(view->productHint()->_description->text().find("Golden frame"), std::string::npos);
+
+  CloseValueOffer(view);
+  ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
+  EXPECT_NE(Shown<ValueOffersDialog>(), nullptr) << "the offer waits for the answer";
+  Answer(Shown<MessageConfirmationDialog>(), false);
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300)) << "refused: the dialog goes";
+  EXPECT_TRUE(game.valueOffersController->isInitializedConfigAndHasOffer()) << "and the offer stays for later";
+  EXPECT_EQ(payments->credits, 0);
+
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+  game.valueOffersController->CheckAndShowActiveOfferDialog("fromOffersBlock");
+  view = OpenValueOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  ASSERT_TRUE(StepUntil([&] { return view->itemViews().front()->buyButton()->interactable(); }, 300));
+  CloseValueOffer(view);
+  ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
+  Answer(Shown<MessageConfirmationDialog>(), true);
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the confirmation's buy takes the pack";
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 900));
+  EXPECT_FALSE(game.valueOffersController->isInitializedConfigAndHasOffer()) << "the bought offer ends";
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 3);
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
+}
+
+// A refused purchase gives the buttons back and keeps the offer; a purchase whose verification
+// is held while the player closes the dialog is bought once, and its verification still ends the
+// offer and mirrors its products once.
+TEST_F(OfferDialogsEndToEndTest, AValueOfferBoughtWhileItsDialogClosesEndsOnceAndARefusalKeepsIt) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  WithoutTripleOffer();
+  Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::ValueOffersDialog;
+  auto* view = OpenValueOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  auto* item = view->itemViews().front();
+  ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 300));
+  EXPECT_FALSE(item->labelNText()->sceneObject()->parent()->isActive()) << "no count, no line";
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 600)) << "the store refused: the button is back";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(Owned(ProductType::Chance), chances) << "nothing mirrored";
+  EXPECT_NE(Shown<ValueOffersDialog>(), nullptr);
+  EXPECT_TRUE(game.valueOffersController->isInitializedConfigAndHasOffer());
+
+  server.HoldAnswers("api/payment/googlePlay");
+  item->buyButton()->Click();
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 900)) << "the purchase waits on the server";
+  CloseValueOffer(view);
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300)) << "the dialog closes meanwhile";
+  EXPECT_TRUE(game.valueOffersController->isInitializedConfigAndHasOffer()) << "nothing ends before the server verified";
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900));
+  ASSERT_TRUE(StepUntil([&] { return !game.valueOffersController->isInitializedConfigAndHasOffer(); }, 300))
+      << "the verified purchase ends the offer without its dialog";
+  Step(60);
+  EXPECT_EQ(payments->credits, 1) << "pressed twice, bought once";
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 3) << "the chances are mirrored once";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
+  EXPECT_EQ(Shown<ValueOffersDialog>(), nullptr);
 }
 
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
