@@ -56,7 +56,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
-    {"SpecialOfferDialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"TasksListDialog", "leagues, the season pass and tasks"},
     {"ToDFullScreenPromoDialog", "room games"},

@@ -148,6 +148,15 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     }
     return Answer::Envelope(nlohmann::json{{"result", true}});
   });
+  server.SetHandler("api/offers/waste_coins", [world](const ReceivedRequest&) {
+    ++world->specialOfferRequests;
+    if (world->specialOfferCoins <= 0 || Answer::StatusMoney() < world->specialOfferCoins)
+      return Answer::Envelope(nlohmann::json{{"success", false}});
+    Answer::SetStatusMoney(Answer::StatusMoney() - world->specialOfferCoins);
+    world->specialOfferCoins = 0;
+    ++world->specialOfferBuys;
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
   server.SetHandler("api/offers/value_offer_shown", [world](const ReceivedRequest&) {
     ++world->valueOfferShown;
     return Answer::Envelope(nlohmann::json{{"result", true}});

@@ -78,6 +78,11 @@ struct OffersWorld {
   std::string valueOfferLabelN;
   bool valueOfferGivesSet = false;
   int valueOfferShown = 0;
+  // The special offer pushed last ("offers.waste_coins"): its price; each request asked to buy it,
+  // and those that spent the coins.
+  long long specialOfferCoins = 0;
+  int specialOfferRequests = 0;
+  int specialOfferBuys = 0;
 
   // Triple offer items by photo piece: free and not yet received ones may be claimed once.
   std::map<std::string, bool> tripleFreePieces;

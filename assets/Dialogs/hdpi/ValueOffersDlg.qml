@@ -26,7 +26,7 @@ AnimatedDialog {
     }
     WidgetTimer { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 204 } }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 256 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 300 }
         spacing: 20
         OfferPackItem {
             objectName: "_item0"

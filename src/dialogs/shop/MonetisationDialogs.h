@@ -10,6 +10,7 @@
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/SaleDialog.h"
+#include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
@@ -51,7 +52,6 @@ VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(RemarketingBoxDialog)
 VORL_PENDING_DIALOG(SalesX2Dialog)
-VORL_PENDING_DIALOG(SpecialOfferDialog)
 VORL_PENDING_DIALOG(VipCongratsDialog)
 VORL_PENDING_DIALOG(VipDailyRewardDialog)
 VORL_PENDING_DIALOG(VipSalePointGuestDialog)

@@ -1,15 +1,12 @@
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
-#include <ctime>
 #include <memory>
 
 #include "analytics/LogKeys.h"
 #include "core/mapping/RecordMapping.h"
 #include "core/utils/log/Logg.h"
-#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
-#include "ui/framework/Gallery.h"
 #include "dialogs/shop/ValueOfferSetView.h"
 #include "engine/ui/Markup.h"
 #include "net/backend/BackendConnection.h"
@@ -297,23 +294,5 @@ engine::Routine ValueOffersDialogView::Buy(engine::Weak<ValueOffersDialogView> s
     else ValueOffersDialog::EndOfferAfterPurchase(game, purchaseAction);
   });
 }
-
-namespace {
-// Two packs an hour and a half from their end; the second tells the packs left and gives a frame
-// and a hat beside its products.
-std::any ValueOffersGallerySample() {
-  Config::ModulesConfig::instance().Setup();
-  Config::ModulesConfig::instance().UpdateModules({Config::Module{
-      "value_offer", true,
-      {R"({"active_offer":{"id":1,"close_action":"confirmation_popup","finishTime":)" + std::to_string(std::time(nullptr) + 5400) +
-       R"(,"title":"Value pack","content":[)"
-       R"({"sku":"offer_0","value":"x2","label":"Good value","products":[{"id":1,"count":500},{"id":3,"count":2}]},)"
-       R"({"sku":"offer_1","value":"x3","label":"Best value","label_n":"3","products":[{"id":1,"count":1500},{"id":3,"count":5}],)"
-       R"("set":[{"id":"1","type":"frames","title":"Golden frame","rarity":2},{"id":"1","type":"hats","title":"Crown","rarity":3}]}]}})"}}});
-  return std::any(std::string("gallery"));
-}
-}  // namespace
-
-VORL_GALLERY_SAMPLE(ValueOffersDialog, "default", [] { return ValueOffersGallerySample(); })
 
 }  // namespace Vorl::FeatureDialogs

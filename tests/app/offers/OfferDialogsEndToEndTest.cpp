@@ -20,7 +20,9 @@
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "shop/payments/bank/OfferItemViews.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/OffersBlockDialog.h"
+#include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOfferSetView.h"
 #include "dialogs/shop/ValueOffersDialog.h"
@@ -35,6 +37,7 @@
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "sandbox/PopupRoutes.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "shop/offers/ForcingOfferItem.h"
 #include "shop/offers/ForcingOffersController.h"
@@ -284,6 +287,74 @@ TEST_F(OfferDialogsEndToEndTest, AValueOfferBoughtWhileItsDialogClosesEndsOnceAn
   EXPECT_EQ(Owned(ProductType::Chance), chances + 3) << "the chances are mirrored once";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
   EXPECT_EQ(Shown<ValueOffersDialog>(), nullptr);
+}
+
+// The server's special offer: short of coins, not enough money opens and nothing is asked; with
+// the coins, two presses buy it once, the server spends the coins and the balance shown is its
+// own; an offer the server no longer has is answered false and closes without a change.
+TEST_F(OfferDialogsEndToEndTest, TheSpecialOfferIsBoughtOnceWithTheServersCoinsAndAShortBalanceOpensNotEnoughMoney) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  WithoutTripleOffer();
+  StartInLobby();
+  using Vorl::FeatureDialogs::NotEnoughMoneyDialog;
+  using Vorl::FeatureDialogs::SpecialOfferDialog;
+  using Vorl::FeatureDialogs::SpecialOfferDialogView;
+  auto* value = OpenValueOffer();
+  ASSERT_TRUE(value) << Dialogs();
+  CloseValueOffer(value);
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+  const long long coins = LobbyCoins();
+  auto push = [&](long long price) {
+    offers->specialOfferCoins = price;
+    const auto offer = sandbox::PopupPushes::SpecialOffer(static_cast<unsigned long long>(price), 20, 1.5);
+    socket.Push(offer.first, offer.second);
+    return StepUntil([&] { return Shown<SpecialOfferDialog>() != nullptr; }, 300)
+               ? ViewOf<SpecialOfferDialogView>(Shown<SpecialOfferDialog>())
+               : nullptr;
+  };
+
+  auto* view = push(coins + 1000);
+  ASSERT_TRUE(view) << Dialogs();
+  EXPECT_EQ(view->buyText()->text(), "Buy for " + std::to_string(coins + 1000));
+  EXPECT_EQ(view->pointsText()->text(), "20");
+  EXPECT_EQ(view->coeffText()->text(), "1.5");
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<NotEnoughMoneyDialog>() != nullptr; }, 300)) << "short of coins; " << Dialogs();
+  EXPECT_EQ(offers->specialOfferRequests, 0) << "nothing is asked of the server";
+  EXPECT_EQ(LobbyCoins(), coins) << "nothing taken";
+  Shown<NotEnoughMoneyDialog>()->view()->Hide();
+  if (auto* shown = Shown<SpecialOfferDialog>()) shown->view()->Hide();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+
+  view = push(100);
+  ASSERT_TRUE(view) << Dialogs();
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<SpecialOfferDialog>() == nullptr; }, 900)) << "bought: the points fly and it goes";
+  Step(30);
+  EXPECT_EQ(offers->specialOfferRequests, 1) << "pressed twice, asked once";
+  EXPECT_EQ(offers->specialOfferBuys, 1);
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins - 100; }, 300)) << "the server's coins: " << LobbyCoins();
+  // What the lobby opens meanwhile (the offer it shows again, the nice offer the shortage
+  // brought) is closed.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* dialog : uiManager->visibleDialogs())
+          if (auto* shown = dialog->view()) shown->Hide();
+        return uiManager->visibleDialogs().empty() && uiManager->queuedDialogs().empty();
+      },
+      600))
+      << Dialogs();
+
+  view = push(100);
+  ASSERT_TRUE(view) << Dialogs();
+  offers->specialOfferCoins = 0;
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<SpecialOfferDialog>() == nullptr; }, 900)) << "refused: it closes";
+  EXPECT_EQ(offers->specialOfferRequests, 2);
+  EXPECT_EQ(offers->specialOfferBuys, 1);
+  Step(30);
+  EXPECT_EQ(LobbyCoins(), coins - 100) << "nothing else spent";
 }
 
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
