@@ -474,6 +474,13 @@ int main(int argc, char** argv) {
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
   sandbox::InstallOffersRoutes(sb, socket, offers);
+  // A journey's push of the special offer: 20 league points for 100 coins.
+  sb.SetHandler("sandbox/offers/special", [offers, &socket](const sandbox::ReceivedRequest&) {
+    offers->specialOfferCoins = 100;
+    const auto offer = sandbox::PopupPushes::SpecialOffer(100, 20, 1.5);
+    socket.Push(offer.first, offer.second);
+    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
