@@ -80,9 +80,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"WinStreakLoseDialog", "progression and event dialogs"},
     {"WinStreakStartDialog", "progression and event dialogs"},
     {"WinStreakWinDialog", "progression and event dialogs"},
-    {"X2ClanDialog", "purchases, offers and sales"},
-    {"X2ContestDialog", "purchases, offers and sales"},
     {"X2StickersDialog", "purchases, offers and sales"},
-    {"X4PromoDialog", "purchases, offers and sales"},
 };
 }  // namespace vorlgallery

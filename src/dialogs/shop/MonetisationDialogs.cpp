@@ -113,13 +113,8 @@ VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeat
                      VipSubscriptionFeatureWithSlideDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSubscriptionPaidDialogView)
 VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
-VORL_DIALOG_RESOURCE(X2ClanDialog, "SalesX2ClanDlg", X2ClanDialogView)
-VORL_DIALOG_ANSWERS(UI::X2ClanDialogKey, X2ClanDialog)
-VORL_DIALOG_RESOURCE(X2ContestDialog, "SalesX2ContestDlg", X2ContestDialogView)
-VORL_DIALOG_ANSWERS(UI::X2ContestDialogKey, X2ContestDialog)
 VORL_DIALOG_RESOURCE(X2StickersDialog, "SalesX2StickersDlg", X2StickersDialogView)
 VORL_DIALOG_ANSWERS(UI::X2StickersDialogKey, X2StickersDialog)
-VORL_DIALOG_RESOURCE(X4PromoDialog, "X4PromoDlg", X4PromoDialogView)
 
 
 VORL_DIALOG_RESOURCE(VipSalePointGuestDialog, "VipSalePointGuestDlg", VipSalePointGuestDialogView)

@@ -8,6 +8,7 @@
 
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
@@ -61,9 +62,6 @@ VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
 VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)
 VORL_PENDING_DIALOG(VipSystemSaleDialog)
-VORL_PENDING_DIALOG(X2ClanDialog)
-VORL_PENDING_DIALOG(X2ContestDialog)
 VORL_PENDING_DIALOG(X2StickersDialog)
-VORL_PENDING_DIALOG(X4PromoDialog)
 
 }  // namespace Vorl::FeatureDialogs

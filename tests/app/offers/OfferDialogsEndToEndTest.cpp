@@ -14,8 +14,11 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "net/backend/ServerTime.h"
 #include "net/records/Profile.h"
+#include "net/records/SalesConfigRecords.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
@@ -51,6 +54,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace startup_test {
 namespace {
@@ -355,6 +359,34 @@ TEST_F(OfferDialogsEndToEndTest, TheSpecialOfferIsBoughtOnceWithTheServersCoinsA
   EXPECT_EQ(offers->specialOfferBuys, 1);
   Step(30);
   EXPECT_EQ(LobbyCoins(), coins - 100) << "nothing else spent";
+}
+
+// The double clan points running: the league status widget's promo shows the countdown to the
+// sale's end, and its button opens the coin bank in its place.
+TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonOpensTheBank) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  WithoutTripleOffer();
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::X2ClanDialog;
+  using Vorl::FeatureDialogs::X2ClanDialogView;
+  auto* value = OpenValueOffer();
+  ASSERT_TRUE(value) << Dialogs();
+  CloseValueOffer(value);
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+  ASSERT_TRUE(Vorl::GameConfig::instance()->sales);
+  Vorl::GameConfig::instance()->sales->UpdateClanLeagueX2FinishTime(Vorl::Network::ServerTime::time() + 7200);
+  game.vorlUI->ShowDialogImmediately<X2ClanDialog>(std::string("fromLeagueStatusWidget"));
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2ClanDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* view = ViewOf<X2ClanDialogView>(Shown<X2ClanDialog>());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->title()->text(), "Twice as many clan points");
+  EXPECT_EQ(view->ribbon()->text(), "Action x2 for clan points");
+  ASSERT_TRUE(view->timer());
+  EXPECT_TRUE(view->timer()->sceneObject()->isActive()) << "the countdown runs";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_receiveButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::BankDialog>() != nullptr && Shown<X2ClanDialog>() == nullptr; }, 600))
+      << "the bank instead of the promo; " << Dialogs();
 }
 
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.

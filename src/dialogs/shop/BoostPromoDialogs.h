@@ -1,0 +1,101 @@
+#pragma once
+// The promos of a running boost: twice as many clan points, twice as many contest points (each
+// with its countdown to the sale's end, closing by itself then, and a button to the coin bank),
+// and the fourfold promo, which tells the server it was shown.
+
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "dialogs/DialogsCollaborators.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Text;
+}
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// What tells one double-points promo from the other.
+struct X2BoostTexts {
+  const char* titleKey;
+  const char* title;
+  const char* ribbonKey;
+  const char* ribbon;
+  const char* descriptionKey;
+  const char* description;
+  const char* openedStatistic;
+};
+
+// The view of a double-points promo: its texts, its countdown and the receive button.
+template <class TModel>
+class X2BoostDialogView : public UI::AnimatedAppearDialogView<TModel> {
+ public:
+  // Fills the texts and counts down to `timeEnd` (unix seconds); the end hides the dialog.
+  void Initialize(int64_t timeEnd, const X2BoostTexts& texts);
+  void OnReceiveBtnPressed() {
+    if (auto* model = this->_model()) model->OnReceiveBtnPressed();
+  }
+  void OnTimerEnd() { this->Hide(); }
+  void OnHide() override;
+  Widgets::Timer* timer() const { return _timer; }
+  engine::Text* title() const { return _title; }
+  engine::Text* ribbon() const { return _actTitle; }
+  engine::Text* description() const { return _description; }
+
+ private:
+  VORL_OPTIONAL_BUTTON(_receiveButton, OnReceiveBtnPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, this->HideClick());
+  VORL_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::Text, _actTitle);
+  VORL_OPTIONAL_PART(engine::Text, _description);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
+  uint64_t _timerEndToken = 0;
+};
+
+class X2ClanDialog;
+class X2ContestDialog;
+class X2ClanDialogView : public X2BoostDialogView<X2ClanDialog> {};
+class X2ContestDialogView : public X2BoostDialogView<X2ContestDialog> {};
+
+// Shown with a text place (the league status widget's "fromLeagueStatusWidget"), which the
+// statistics report.
+class X2ClanDialog : public UI::ADialogWithStatistics<X2ClanDialogView> {
+ public:
+  VORL_UI_MODEL(X2ClanDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The coin bank, or the store-not-ready notice; the promo goes.
+  void OnReceiveBtnPressed();
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+};
+
+class X2ContestDialog : public UI::ADialogWithStatistics<X2ContestDialogView> {
+ public:
+  VORL_UI_MODEL(X2ContestDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnReceiveBtnPressed();
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+};
+
+class X4PromoDialog;
+class X4PromoDialogView : public UI::AnimatedAppearDialogView<X4PromoDialog> {
+ public:
+  void OnOkPressed() { Hide(); }
+
+ private:
+  VORL_OPTIONAL_BUTTON(_okButton, OnOkPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class X4PromoDialog : public UI::ADialogWithStatistics<X4PromoDialogView> {
+ public:
+  VORL_UI_MODEL(X4PromoDialog)
+  // Tells the server the promo was shown (its answer is not awaited), then shows.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+};
+
+}  // namespace Vorl::FeatureDialogs
