@@ -11,17 +11,19 @@
 
 namespace Vorl {
 
-class CollectionItemPreviewSlotWithHint;
 class ExpiredGoodReadOnly;
 class Profile;
+namespace Widgets {
+class GoodsAvatarSlot;
+}
 
 class ValueOfferSetView : public engine::Component {
  public:
   using Pressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
   // Template parts: "_bigRewardSlotParent" (the shelf) and the avatar template "_collectionWidget"
-  // inside it.
+  // (an avatar slot with a Button on its root, which names the set's frame).
   void Initialize(const std::vector<SetOfGoods>& rewardedSets, const Profile* player, Pressed onPressed);
-  const std::vector<CollectionItemPreviewSlotWithHint*>& shownWidgets() const { return _collectionWidgetsOnScene; }
+  const std::vector<Widgets::GoodsAvatarSlot*>& shownWidgets() const { return _collectionWidgetsOnScene; }
   size_t pooledWidgets() const { return _collectionWidgetsPool.size(); }
   engine::SceneObject* shelf() {
     Bind();
@@ -30,12 +32,16 @@ class ValueOfferSetView : public engine::Component {
 
  private:
   void Bind();
-  CollectionItemPreviewSlotWithHint* TakeWidget();
+  Widgets::GoodsAvatarSlot* TakeWidget();
+  void OnWidgetPressed(const Widgets::GoodsAvatarSlot* widget);
   bool _bound = false;
   engine::SceneObject* _bigRewardSlotParent = nullptr;
   engine::SceneObject* _collectionWidget = nullptr;
-  std::vector<CollectionItemPreviewSlotWithHint*> _collectionWidgetsPool;
-  std::vector<CollectionItemPreviewSlotWithHint*> _collectionWidgetsOnScene;
+  std::vector<Widgets::GoodsAvatarSlot*> _collectionWidgetsPool;
+  std::vector<Widgets::GoodsAvatarSlot*> _collectionWidgetsOnScene;
+  // The frame each shown avatar wears, in their order.
+  std::vector<ExpiredGood> _frames;
+  Pressed _onPressed;
 };
 
 }  // namespace Vorl

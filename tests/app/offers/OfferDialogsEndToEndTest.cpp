@@ -29,7 +29,7 @@
 #include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOfferSetView.h"
 #include "dialogs/shop/ValueOffersDialog.h"
-#include "room/extras/CollectionItemPreview.h"
+#include "ui/widgets/player/GoodsAvatarSlot.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "engine/ui/Prefab.h"
@@ -220,7 +220,7 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
   ASSERT_TRUE(sets);
   ASSERT_EQ(sets->shownWidgets().size(), 1u) << "the frame and the hat are one set";
   EXPECT_TRUE(sets->shelf()->isActive());
-  sets->shownWidgets().front()->OnPressed();
+  sets->shownWidgets().front()->sceneObject()->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(view->productHint());
   EXPECT_TRUE(view->productHint()->sceneObject()->isActive()) << "a tap on the set names its frame";
   EXPECT_NE(view->productHint()->_description->text().find("Golden frame"), std::string::npos);
