@@ -149,16 +149,9 @@ engine::Routine NiceOffersDialogView::Buy(engine::Weak<NiceOffersDialogView> sel
                                           const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
                                           UI::ProgressStatePtr state, std::string sku, std::string place,
                                           std::vector<Config::NiceProduct> products, std::vector<engine::RectTransform*> contents) {
-  MobilePayments* payments = game && !life.expired() ? game->mobilePayments : nullptr;
-  if (!payments) state->OnFailed(Payments::PaymentStore::kNotInitializedText);
-  else {
-    Payments::HoldCoinsForPurchase(true);
-    co_await payments->PurchasePack(state, sku, place);
-  }
+  co_await Payments::PurchaseOfferPack(game && !life.expired() ? game->mobilePayments : nullptr, life, state, sku, place);
   if (life.expired()) co_return;
   if (!state->isSuccess()) {
-    Logg::LogError("PurchasePackFailed:" + state->error());
-    Payments::HoldCoinsForPurchase(false);
     if (auto* view = self.get()) view->SetItemsInteractable(true);
     co_return;
   }

@@ -253,19 +253,9 @@ engine::Routine ValueOffersDialogView::Buy(engine::Weak<ValueOffersDialogView> s
                                            const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
                                            std::string sku, std::string place, std::string purchaseAction,
                                            std::vector<ProductBasic> products, std::vector<engine::RectTransform*> contents) {
-  MobilePayments* payments = game && !life.expired() ? game->mobilePayments : nullptr;
-  if (!payments) {
-    state->OnFailed(Payments::PaymentStore::kNotInitializedText);
-    Logg::LogError(std::string("PurchasePackFailed:") + Payments::PaymentStore::kNotInitializedText);
-    if (auto* view = self.get()) view->SetItemsInteractable(true);
-    co_return;
-  }
-  Payments::HoldCoinsForPurchase(true);
-  co_await payments->PurchasePack(state, sku, place);
+  co_await Payments::PurchaseOfferPack(game && !life.expired() ? game->mobilePayments : nullptr, life, state, sku, place);
   if (life.expired()) co_return;
   if (!state->isSuccess()) {
-    Logg::LogError("PurchasePackFailed:" + state->error());
-    Payments::HoldCoinsForPurchase(false);
     if (auto* view = self.get()) view->SetItemsInteractable(true);
     co_return;
   }

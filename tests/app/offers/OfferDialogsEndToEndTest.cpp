@@ -155,6 +155,22 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
   void CloseValueOffer(Vorl::FeatureDialogs::ValueOffersDialogView* view) {
     engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_closeButton")->Click();
   }
+  // The app in the lobby with the world's offers and no triple offer, at the value offer it opens
+  // by itself; none when it does not open.
+  Vorl::FeatureDialogs::ValueOffersDialogView* StartAtTheValueOffer() {
+    sandbox::AddOffersToOptions(snapshot, *offers);
+    WithoutTripleOffer();
+    Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
+    StartInLobby();
+    return HasFatalFailure() ? nullptr : OpenValueOffer();
+  }
+  // The same with the value offer closed and nothing on display.
+  bool StartWithNothingOnDisplay() {
+    auto* value = StartAtTheValueOffer();
+    if (!value) return false;
+    CloseValueOffer(value);
+    return StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
+  }
   static void Answer(Vorl::UI::Dialogs::MessageConfirmationDialog* dialog, bool yes) {
     dialog->view()->sceneObject()->FindChild(yes ? "_yesButton" : "_noButton")->FindComponent<engine::Button>()->Click();
   }
@@ -202,14 +218,10 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
   offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
-  sandbox::AddOffersToOptions(snapshot, *offers);
-  WithoutTripleOffer();
-  Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
-  StartInLobby();
+  auto* view = StartAtTheValueOffer();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::ValueOffersDialog;
   using Vorl::UI::Dialogs::MessageConfirmationDialog;
-  auto* view = OpenValueOffer();
   ASSERT_TRUE(view) << Dialogs();
   EXPECT_TRUE(StepUntil([&] { return offers->valueOfferShown == 1; }, 300)) << "the server hears of the showing";
   auto* item = view->itemViews().front();
@@ -253,13 +265,9 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
 // is held while the player closes the dialog is bought once, and its verification still ends the
 // offer and mirrors its products once.
 TEST_F(OfferDialogsEndToEndTest, AValueOfferBoughtWhileItsDialogClosesEndsOnceAndARefusalKeepsIt) {
-  sandbox::AddOffersToOptions(snapshot, *offers);
-  WithoutTripleOffer();
-  Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
-  StartInLobby();
+  auto* view = StartAtTheValueOffer();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::ValueOffersDialog;
-  auto* view = OpenValueOffer();
   ASSERT_TRUE(view) << Dialogs();
   auto* item = view->itemViews().front();
   ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 300));
@@ -297,16 +305,10 @@ TEST_F(OfferDialogsEndToEndTest, AValueOfferBoughtWhileItsDialogClosesEndsOnceAn
 // the coins, two presses buy it once, the server spends the coins and the balance shown is its
 // own; an offer the server no longer has is answered false and closes without a change.
 TEST_F(OfferDialogsEndToEndTest, TheSpecialOfferIsBoughtOnceWithTheServersCoinsAndAShortBalanceOpensNotEnoughMoney) {
-  sandbox::AddOffersToOptions(snapshot, *offers);
-  WithoutTripleOffer();
-  StartInLobby();
+  ASSERT_TRUE(StartWithNothingOnDisplay()) << Dialogs();
   using Vorl::FeatureDialogs::NotEnoughMoneyDialog;
   using Vorl::FeatureDialogs::SpecialOfferDialog;
   using Vorl::FeatureDialogs::SpecialOfferDialogView;
-  auto* value = OpenValueOffer();
-  ASSERT_TRUE(value) << Dialogs();
-  CloseValueOffer(value);
-  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
   const long long coins = LobbyCoins();
   auto push = [&](long long price) {
     offers->specialOfferCoins = price;
@@ -364,16 +366,10 @@ TEST_F(OfferDialogsEndToEndTest, TheSpecialOfferIsBoughtOnceWithTheServersCoinsA
 // The double clan points running: the league status widget's promo shows the countdown to the
 // sale's end, and its button opens the coin bank in its place.
 TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonOpensTheBank) {
-  sandbox::AddOffersToOptions(snapshot, *offers);
-  WithoutTripleOffer();
-  StartInLobby();
+  ASSERT_TRUE(StartWithNothingOnDisplay()) << Dialogs();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::X2ClanDialog;
   using Vorl::FeatureDialogs::X2ClanDialogView;
-  auto* value = OpenValueOffer();
-  ASSERT_TRUE(value) << Dialogs();
-  CloseValueOffer(value);
-  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
   ASSERT_TRUE(Vorl::GameConfig::instance()->sales);
   Vorl::GameConfig::instance()->sales->UpdateClanLeagueX2FinishTime(Vorl::Network::ServerTime::time() + 7200);
   game.vorlUI->ShowDialogImmediately<X2ClanDialog>(std::string("fromLeagueStatusWidget"));
