@@ -80,6 +80,5 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"WinStreakLoseDialog", "progression and event dialogs"},
     {"WinStreakStartDialog", "progression and event dialogs"},
     {"WinStreakWinDialog", "progression and event dialogs"},
-    {"X2StickersDialog", "purchases, offers and sales"},
 };
 }  // namespace vorlgallery

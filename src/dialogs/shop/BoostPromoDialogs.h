@@ -1,7 +1,8 @@
 #pragma once
 // The promos of a running boost: twice as many clan points, twice as many contest points (each
 // with its countdown to the sale's end, closing by itself then, and a button to the coin bank),
-// and the fourfold promo, which tells the server it was shown.
+// more album stickers (its countdown, its picture and a button to the albums), and the fourfold
+// promo, which tells the server it was shown.
 
 #include <any>
 #include <cstdint>
@@ -14,6 +15,7 @@
 namespace engine {
 class Text;
 }
+class RemoteRawImage;
 namespace Vorl::Widgets {
 class Timer;
 }
@@ -35,8 +37,9 @@ struct X2BoostTexts {
 template <class TModel>
 class X2BoostDialogView : public UI::AnimatedAppearDialogView<TModel> {
  public:
-  // Fills the texts and counts down to `timeEnd` (unix seconds); the end hides the dialog.
-  void Initialize(int64_t timeEnd, const X2BoostTexts& texts);
+  // Fills the texts (with their "{coefficient}") and counts down to `timeEnd` (unix seconds);
+  // the end hides the dialog.
+  void Initialize(int64_t timeEnd, const X2BoostTexts& texts, const std::string& coefficient = "2");
   void OnReceiveBtnPressed() {
     if (auto* model = this->_model()) model->OnReceiveBtnPressed();
   }
@@ -79,6 +82,35 @@ class X2ContestDialog : public UI::ADialogWithStatistics<X2ContestDialogView> {
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnReceiveBtnPressed();
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+};
+
+class X2StickersDialog;
+class X2StickersDialogView : public X2BoostDialogView<X2StickersDialog> {
+ public:
+  // The texts, countdown and picture of the stickers sale (its coefficient, 2 without one); on
+  // the album screen the button only closes.
+  void Initialize(int64_t timeEnd, int coefficient, const std::string& imageUrl, bool onAlbumScreen);
+  void OnAlbumsBtnPressed();
+  engine::Text* buttonText() const { return _btnText; }
+  const std::string& imageUrl() const { return _imageUrl; }
+
+ private:
+  VORL_OPTIONAL_BUTTON(_albumsButton, OnAlbumsBtnPressed());
+  VORL_OPTIONAL_PART(engine::Text, _btnText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  std::string _imageUrl;
+};
+
+class X2StickersDialog : public UI::ADialogWithStatistics<X2StickersDialogView> {
+ public:
+  VORL_UI_MODEL(X2StickersDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The albums (unless they are on display already); the promo goes.
+  void GoToAlbums();
+  void OnReceiveBtnPressed() { GoToAlbums(); }
+
+ private:
+  bool OnAlbumScreen() const;
 };
 
 class X4PromoDialog;

@@ -113,8 +113,6 @@ VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeat
                      VipSubscriptionFeatureWithSlideDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSubscriptionPaidDialogView)
 VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
-VORL_DIALOG_RESOURCE(X2StickersDialog, "SalesX2StickersDlg", X2StickersDialogView)
-VORL_DIALOG_ANSWERS(UI::X2StickersDialogKey, X2StickersDialog)
 
 
 VORL_DIALOG_RESOURCE(VipSalePointGuestDialog, "VipSalePointGuestDlg", VipSalePointGuestDialogView)

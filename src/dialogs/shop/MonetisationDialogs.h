@@ -62,6 +62,5 @@ VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
 VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)
 VORL_PENDING_DIALOG(VipSystemSaleDialog)
-VORL_PENDING_DIALOG(X2StickersDialog)
 
 }  // namespace Vorl::FeatureDialogs

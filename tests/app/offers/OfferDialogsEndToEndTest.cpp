@@ -32,6 +32,7 @@
 #include "ui/widgets/player/GoodsAvatarSlot.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -81,6 +82,7 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
   }
   void TearDown() override {
     unsetenv("VORL_ADS_SDK_KEY");
+    engine::Markup::SetImageHosts({});
     Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     StoreEndToEndTest::TearDown();
   }
@@ -383,6 +385,51 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonO
   engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_receiveButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::BankDialog>() != nullptr && Shown<X2ClanDialog>() == nullptr; }, 600))
       << "the bank instead of the promo; " << Dialogs();
+}
+
+// The stickers sale's promo: its coefficient in its picture's address, a picture from a foreign
+// host refused; its button opens the albums, and shown there it only closes.
+TEST_F(OfferDialogsEndToEndTest, TheStickersPromoLeadsToTheAlbumsAndThereOnlyCloses) {
+  ASSERT_TRUE(StartWithNothingOnDisplay()) << Dialogs();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::X2StickersDialog;
+  using Vorl::FeatureDialogs::X2StickersDialogView;
+  auto sale = std::make_shared<Vorl::Config::StickersSale>();
+  sale->_finishTime = Vorl::Network::ServerTime::time() + 3600;
+  sale->coefficient = 3;
+  sale->imageUrlTemplate = server.baseUrl() + "content/image/stickers_{resolution}_x{coef}.png";
+  Vorl::GameConfig::instance()->sales->stickers = sale;
+  // The sandbox is the deployment's content host here.
+  std::string host = server.baseUrl().substr(server.baseUrl().find("//") + 2);
+  host = host.substr(0, host.find('/'));
+  engine::Markup::SetImageHosts({host});
+  game.vorlUI->ShowDialogImmediately<X2StickersDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* view = ViewOf<X2StickersDialogView>(Shown<X2StickersDialog>());
+  ASSERT_TRUE(view);
+  EXPECT_NE(view->imageUrl().find("_x3.png"), std::string::npos) << view->imageUrl();
+  EXPECT_EQ(view->imageUrl().find("{resolution}"), std::string::npos);
+  EXPECT_EQ(view->buttonText()->text(), "Go to albums");
+  view->Hide();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+
+  sale->imageUrlTemplate = "http://pictures.example.invalid/stickers_{coef}.png";
+  game.vorlUI->ShowDialogImmediately<X2StickersDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() != nullptr; }, 300)) << Dialogs();
+  view = ViewOf<X2StickersDialogView>(Shown<X2StickersDialog>());
+  EXPECT_TRUE(view->imageUrl().empty()) << "a foreign host's picture is not loaded";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_albumsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && Shown<X2StickersDialog>() == nullptr; }, 900))
+      << CurrentScreen() << "; " << Dialogs();
+
+  game.vorlUI->ShowDialogImmediately<X2StickersDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() != nullptr; }, 300)) << Dialogs();
+  view = ViewOf<X2StickersDialogView>(Shown<X2StickersDialog>());
+  EXPECT_EQ(view->buttonText()->text(), "Close") << "on the albums";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_albumsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() == nullptr; }, 300));
+  Step(30);
+  EXPECT_EQ(CurrentScreen(), "AlbumScreen");
 }
 
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
