@@ -56,7 +56,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
-    {"SpecialOfferDialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"TasksListDialog", "leagues, the season pass and tasks"},
     {"ToDFullScreenPromoDialog", "room games"},
@@ -81,9 +80,5 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"WinStreakLoseDialog", "progression and event dialogs"},
     {"WinStreakStartDialog", "progression and event dialogs"},
     {"WinStreakWinDialog", "progression and event dialogs"},
-    {"X2ClanDialog", "purchases, offers and sales"},
-    {"X2ContestDialog", "purchases, offers and sales"},
-    {"X2StickersDialog", "purchases, offers and sales"},
-    {"X4PromoDialog", "purchases, offers and sales"},
 };
 }  // namespace vorlgallery

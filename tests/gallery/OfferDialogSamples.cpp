@@ -207,6 +207,22 @@ VORL_GALLERY_SAMPLE(ValueOffersDialog, "two_contents", [] {
 })
 VORL_GALLERY_RECORD(ValueOffersDialog, "two_contents", ValueOfferRecord)
 
+// An offer that asks before it is lost: its second pack tells the packs left and gives a frame
+// and a hat, which the player wears under it.
+VORL_GALLERY_SAMPLE(ValueOffersDialog, "set_and_packs_left", [] {
+  OfferSampleConfig();
+  const std::string record = R"({"active_offer":{"id":1,"close_action":"confirmation_popup","finishTime":)" +
+                             std::to_string(Network::ServerTime::time() + 5400) +
+                             R"(,"title":"Value pack","content":[)"
+                             R"({"sku":"value_1","value":"x2","label":"Good value","products":[{"id":1,"count":500},{"id":3,"count":2}]},)"
+                             R"({"sku":"value_2","value":"x3","label":"Best value","label_n":"3","products":[{"id":1,"count":1500},{"id":3,"count":5}],)"
+                             R"("set":[{"id":"1","type":"frames","title":"Golden frame","rarity":2},{"id":"1","type":"hats","title":"Crown","rarity":3}]}]}})";
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"value_offer", true, {record}}});
+  return std::any(std::string("fromOffersBlock"));
+})
+VORL_GALLERY_RECORD(ValueOffersDialog, "set_and_packs_left", ValueOfferRecord)
+
 }  // namespace Vorl::FeatureDialogs
 
 namespace Vorl::FeatureDialogs {

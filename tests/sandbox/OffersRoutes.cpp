@@ -66,13 +66,19 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   if (!snapshot.contains("modules")) return;
   for (auto& module : snapshot["modules"]) {
     const std::string type = module.value("type", "");
-    if (type == "value_offer")
+    if (type == "value_offer") {
       module["parameters"]["active_offer"] = {
           {"id", 1},
           {"finishTime", serverTime + 7200},
           {"title", "Value pack"},
-          {"content", {{{"sku", kValueOfferSku}, {"value", "x3"}, {"label", "Best value"},
+          {"close_action", world.valueOfferCloseAction},
+          {"content", {{{"sku", kValueOfferSku}, {"value", "x3"}, {"label", "Best value"}, {"label_n", world.valueOfferLabelN},
                         {"products", {{{"id", 1}, {"count", kValueOfferCoins}}, {{"id", 3}, {"count", 3}}}}}}}};
+      if (world.valueOfferGivesSet)
+        module["parameters"]["active_offer"]["content"][0]["set"] = {
+            {{"id", "frame_offer_1"}, {"type", "frames"}, {"title", "Golden frame"}, {"rarity", 2}},
+            {{"id", "hat_offer_1"}, {"type", "hats"}, {"title", "Crown"}, {"rarity", 3}}};
+    }
     if (type == "bank") module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
     if (type == "dating_sim_triple_offer") {
       // A free step, a paid one (the smallest coin pack the store sells) and a free one that the
@@ -140,6 +146,19 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
       pushes->Push("nice_offers.added",
                    nlohmann::json{{"offers", {{{"type", world->triggeredNiceOffer}, {"finish_time", finish}}}}}.dump());
     }
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+  server.SetHandler("api/offers/waste_coins", [world](const ReceivedRequest&) {
+    ++world->specialOfferRequests;
+    if (world->specialOfferCoins <= 0 || Answer::StatusMoney() < world->specialOfferCoins)
+      return Answer::Envelope(nlohmann::json{{"success", false}});
+    Answer::SetStatusMoney(Answer::StatusMoney() - world->specialOfferCoins);
+    world->specialOfferCoins = 0;
+    ++world->specialOfferBuys;
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
+  server.SetHandler("api/offers/value_offer_shown", [world](const ReceivedRequest&) {
+    ++world->valueOfferShown;
     return Answer::Envelope(nlohmann::json{{"result", true}});
   });
   server.SetHandler("api/offers/finish_forcing_offers", [world](const ReceivedRequest&) {

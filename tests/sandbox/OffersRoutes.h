@@ -72,6 +72,17 @@ struct OffersWorld {
   std::string triggeredNiceOffer = "roomMaster";
   int niceTriggers = 0;
   int forcingFinishes = 0;
+  // The value offer: what refusing it does ("confirmation_popup", "minimize_to_offers_block"),
+  // the packs left it tells, the frame and hat it gives beside its products, and its showings.
+  std::string valueOfferCloseAction;
+  std::string valueOfferLabelN;
+  bool valueOfferGivesSet = false;
+  int valueOfferShown = 0;
+  // The special offer pushed last ("offers.waste_coins"): its price; each request asked to buy it,
+  // and those that spent the coins.
+  long long specialOfferCoins = 0;
+  int specialOfferRequests = 0;
+  int specialOfferBuys = 0;
 
   // Triple offer items by photo piece: free and not yet received ones may be claimed once.
   std::map<std::string, bool> tripleFreePieces;

@@ -439,6 +439,10 @@ int main(int argc, char** argv) {
   gifts.onAccepted = [season, &socket] { season->PlayerSentGift(socket); };
   // The offers, sales, adverts and games of chance, with their running offers in the options.
   auto offers = std::make_shared<sandbox::OffersWorld>();
+  // The value offer asks before it is lost, tells its packs left and gives a frame and a hat.
+  offers->valueOfferCloseAction = "confirmation_popup";
+  offers->valueOfferLabelN = "3";
+  offers->valueOfferGivesSet = true;
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
@@ -487,6 +491,13 @@ int main(int argc, char** argv) {
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
   sandbox::InstallOffersRoutes(sb, socket, offers);
+  // A journey's push of the special offer: 20 league points for 100 coins.
+  sb.SetHandler("sandbox/offers/special", [offers, &socket](const sandbox::ReceivedRequest&) {
+    offers->specialOfferCoins = 100;
+    const auto offer = sandbox::PopupPushes::SpecialOffer(100, 20, 1.5);
+    socket.Push(offer.first, offer.second);
+    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();

@@ -2,12 +2,12 @@ import QtQuick
 import "../../Common"
 
 // The value offer: its title, a line on the deal and its countdown over its contents, each with
-// its products, value label and store price.
+// its products, packs left, value label, store price and the cosmetic sets it gives.
 AnimatedDialog {
     id: root
     property var components: ["Animator", "ValueOffersDialogView"]
     panelWidth: 500
-    panelHeight: 540
+    panelHeight: 640
 
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
     Text { x: 0; y: 18; width: root.panelWidth; horizontalAlignment: Text.AlignHCenter; text: "🏷️"; font.pixelSize: 56 }
@@ -26,22 +26,48 @@ AnimatedDialog {
     }
     WidgetTimer { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 204 } }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 256 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 300 }
         spacing: 20
         OfferPackItem {
             objectName: "_item0"
             width: 140; height: 200
             Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
+            OfferLeftLine {}
+            OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
         }
         OfferPackItem {
             objectName: "_item1"
             width: 140; height: 200
             Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
+            OfferLeftLine {}
+            OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
         }
         OfferPackItem {
             objectName: "_item2"
             width: 140; height: 200
             Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
+            OfferLeftLine {}
+            OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
+        }
+    }
+    Rectangle {
+        objectName: "_productHint"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        visible: false
+        width: 240; height: 70
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 12 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
 }

@@ -158,8 +158,8 @@ void ForcingOffersDialogView::PurchaseItem(const std::string& sku) {
   const bool started = StartRequest(pressed, [model, sku, self](UI::ProgressStatePtr state) {
     return model->PurchasePack(
         state, sku,
-        [self] {
-          if (auto* view = self.get()) view->ShowAnim();
+        [self, sku] {
+          if (auto* view = self.get()) view->ShowAnim(sku);
         },
         [self](const std::string& error) {
           if (auto* view = self.get()) view->OnFailed(error);
@@ -168,8 +168,10 @@ void ForcingOffersDialogView::PurchaseItem(const std::string& sku) {
   if (!started) SetItemsInteractable(true);
 }
 
-void ForcingOffersDialogView::ShowAnim() {
+void ForcingOffersDialogView::ShowAnim(const std::string& sku) {
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  for (Offers::ForcingOfferItem* item : _offerItems)
+    if (item->sku() == sku) item->Animate();
   auto self = weak<ForcingOffersDialogView>();
   auto hide = [self] {
     if (auto* view = self.get()) view->Hide();

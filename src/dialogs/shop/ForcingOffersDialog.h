@@ -52,7 +52,8 @@ class ForcingOffersDialogView : public UI::CustomVisualizationDialogView<Forcing
   void Initialize();
   void CheckActive();
   void PurchaseItem(const std::string& sku);
-  void ShowAnim();
+  // The bought pack flies, then the dialog goes.
+  void ShowAnim(const std::string& sku);
   void OnFailed(const std::string& error);
   void TimerOnOnTimerEnded();
   void OnHidingAnimationComplete();

@@ -8,8 +8,10 @@
 
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/SaleDialog.h"
+#include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
@@ -51,7 +53,6 @@ VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(RemarketingBoxDialog)
 VORL_PENDING_DIALOG(SalesX2Dialog)
-VORL_PENDING_DIALOG(SpecialOfferDialog)
 VORL_PENDING_DIALOG(VipCongratsDialog)
 VORL_PENDING_DIALOG(VipDailyRewardDialog)
 VORL_PENDING_DIALOG(VipSalePointGuestDialog)
@@ -61,9 +62,5 @@ VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
 VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)
 VORL_PENDING_DIALOG(VipSystemSaleDialog)
-VORL_PENDING_DIALOG(X2ClanDialog)
-VORL_PENDING_DIALOG(X2ContestDialog)
-VORL_PENDING_DIALOG(X2StickersDialog)
-VORL_PENDING_DIALOG(X4PromoDialog)
 
 }  // namespace Vorl::FeatureDialogs

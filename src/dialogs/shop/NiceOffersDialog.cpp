@@ -73,17 +73,15 @@ void NiceOffersDialog::OnCompleted(Config::NiceOfferType type) {
   if (auto* shown = view()) shown->Hide();
 }
 
-engine::Routine NiceOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
-  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
-  if (payments) co_await payments->PurchasePack(state, skuId, parameter());
-  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
-  if (!state->isSuccess()) Logg::LogError("PurchasePackFailed:" + state->error());
+void NiceOffersDialog::PurchasePackSuccess(const DialogsCollaborators* game, const std::vector<Config::NiceProduct>& products) {
+  if (game && game->playerStats)
+    for (const Config::NiceProduct& product : products) UI::ProductsUtils::AddPurchasedProduct(*game->playerStats, product.productId, product.count);
 }
 
-void NiceOffersDialog::PurchasePackSuccess(const std::vector<Config::NiceProduct>& products) {
-  if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->playerStats)
-    for (const Config::NiceProduct& product : products)
-      UI::ProductsUtils::AddPurchasedProduct(*DialogsCollaborators::Of(_links)->playerStats, product.productId, product.count);
+void NiceOffersDialog::EndOfferAfterPurchase(const DialogsCollaborators* game, Config::NiceOfferType type) {
+  if (!game || game->lifetime.expired()) return;
+  // The offer's end closes a dialog that still shows it.
+  if (NiceOffersController* nice = NiceOffers(game)) nice->RemoveOffer(type);
 }
 
 // ---- View
@@ -131,9 +129,13 @@ void NiceOffersDialogView::PurchaseItem(size_t index, const std::string& sku, co
   SetItemsInteractable(false);
   if (pressed) pressed->SetInteractable(true);
   auto self = weak<NiceOffersDialogView>();
-  const bool started = StartRequest(pressed, [self, sku, products, contents](UI::ProgressStatePtr state) {
-    auto* view = self.get();
-    return view ? view->Buy(state, sku, products, contents) : engine::Routine{};
+  std::weak_ptr<NiceOffersDialog> dialog = std::dynamic_pointer_cast<NiceOffersDialog>(model->shared_from_this());
+  const DialogsCollaborators* game = model->app();
+  std::weak_ptr<char> life = game ? game->lifetime : std::weak_ptr<char>();
+  const Config::NiceOfferType type = model->currentType();
+  const std::string place = model->fromParam();
+  const bool started = StartRequest(pressed, [self, dialog, game, life, type, sku, place, products, contents](UI::ProgressStatePtr state) {
+    return Buy(self, dialog, game, life, type, std::move(state), sku, place, products, contents);
   });
   if (!started) SetItemsInteractable(true);
 }
@@ -143,29 +145,34 @@ void NiceOffersDialogView::SetItemsInteractable(bool value) {
     if (item->buyButton()) item->buyButton()->SetInteractable(value);
 }
 
-engine::Routine NiceOffersDialogView::Buy(UI::ProgressStatePtr state, std::string sku, std::vector<Config::NiceProduct> products,
-                                          std::vector<engine::RectTransform*> contents) {
-  auto* model = _model();
-  if (!model) co_return;
-  std::weak_ptr<UI::IDialogViewModel> dialog = model->weak_from_this();
-  auto self = weak<NiceOffersDialogView>();
-  Payments::HoldCoinsForPurchase(true);
-  co_await model->PurchasePack(state, sku);
-  auto alive = std::dynamic_pointer_cast<NiceOffersDialog>(dialog.lock());
-  if (!alive || !self.get() || !state->isSuccess()) Payments::HoldCoinsForPurchase(false);
-  if (!alive || !self.get()) co_return;
-  SetItemsInteractable(!state->isSuccess());
-  if (!state->isSuccess()) co_return;
-  alive->PurchasePackSuccess(products);
+engine::Routine NiceOffersDialogView::Buy(engine::Weak<NiceOffersDialogView> self, std::weak_ptr<NiceOffersDialog> dialog,
+                                          const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
+                                          UI::ProgressStatePtr state, std::string sku, std::string place,
+                                          std::vector<Config::NiceProduct> products, std::vector<engine::RectTransform*> contents) {
+  co_await Payments::PurchaseOfferPack(game && !life.expired() ? game->mobilePayments : nullptr, life, state, sku, place);
+  if (life.expired()) co_return;
+  if (!state->isSuccess()) {
+    if (auto* view = self.get()) view->SetItemsInteractable(true);
+    co_return;
+  }
+  // Verified by the server: the products are mirrored and the offer ends, whether or not the
+  // dialog is still there to show them fly.
+  NiceOffersDialog::PurchasePackSuccess(game, products);
+  auto alive = dialog.lock();
+  if (!alive || !self.get() || !alive->isVisible()) {
+    Payments::HoldCoinsForPurchase(false);
+    NiceOffersDialog::EndOfferAfterPurchase(game, type);
+    co_return;
+  }
   std::vector<ProductBasic> flown;
   for (const Config::NiceProduct& product : products) flown.push_back({static_cast<uint64_t>(std::max(product.count, 0)), product.productId});
-  Payments::FlyProducts(flown, contents, [dialog] {
+  std::weak_ptr<NiceOffersDialog> shown = alive;
+  Payments::FlyProducts(flown, contents, [shown, game, life, type] {
     Payments::HoldCoinsForPurchase(false);
-    auto done = std::dynamic_pointer_cast<NiceOffersDialog>(dialog.lock());
-    if (!done) return;
-    // The offer's end closes the dialog.
-    if (NiceOffersController* nice = NiceOffers(done->app())) nice->RemoveOffer(done->currentType());
-    else if (auto* shown = done->view()) shown->Hide();
+    if (life.expired()) return;
+    NiceOffersDialog::EndOfferAfterPurchase(game, type);
+    if (auto done = shown.lock())
+      if (auto* view = done->view(); view && done->isVisible()) view->Hide();
   });
 }
 

@@ -35,9 +35,10 @@ class NiceOffersDialog : public UI::ADialogWith<std::string, NiceOffersDialogVie
   VORL_UI_MODEL(NiceOffersDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
-  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId);
-  // Mirrors the bought products and ends the offer of the current type.
-  void PurchasePackSuccess(const std::vector<Config::NiceProduct>& products);
+  // Mirrors the bought products other than coins, which come with the server's answer.
+  static void PurchasePackSuccess(const DialogsCollaborators* game, const std::vector<Config::NiceProduct>& products);
+  // Ends the offer of `type` after a verified purchase, whether or not a dialog still shows it.
+  static void EndOfferAfterPurchase(const DialogsCollaborators* game, Config::NiceOfferType type);
   void OnCompleted(Config::NiceOfferType type);
   Config::NiceOfferType currentType() const;
   const std::string& fromParam() const { return parameter(); }
@@ -63,8 +64,10 @@ class NiceOffersDialogView : public UI::AnimatedAppearDialogView<NiceOffersDialo
 
  private:
   void SetItemsInteractable(bool value);
-  engine::Routine Buy(UI::ProgressStatePtr state, std::string sku, std::vector<Config::NiceProduct> products,
-                      std::vector<engine::RectTransform*> contents);
+  static engine::Routine Buy(engine::Weak<NiceOffersDialogView> self, std::weak_ptr<NiceOffersDialog> dialog,
+                             const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
+                             UI::ProgressStatePtr state, std::string sku, std::string place,
+                             std::vector<Config::NiceProduct> products, std::vector<engine::RectTransform*> contents);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_DECLARED_PART(Widgets::Timer, _offerTimer);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);

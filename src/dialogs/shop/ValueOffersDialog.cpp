@@ -3,7 +3,23 @@
 
 #include <memory>
 
+#include "analytics/LogKeys.h"
+#include "core/mapping/RecordMapping.h"
 #include "core/utils/log/Logg.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/shop/ValueOfferSetView.h"
+#include "engine/ui/Markup.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/FollowersOffersRecords.h"
+#include "net/records/Profile.h"
+#include "progress/inventory/GoodsUtils.h"
+#include "progress/pass/VorlPassController.h"
+#include "shop/offers/OffersController.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/UIManager.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
@@ -23,10 +39,16 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
 VORL_DIALOG_ANSWERS(UI::ValueOffersDialogKey, ValueOffersDialog)
+VORL_PART_BINDING(Widgets::PopupWithText);
 
 namespace {
 
 ValueOffersController* ValueOffers(const DialogsCollaborators* game) { return game ? game->valueOffersController : nullptr; }
+
+UI::UIManager* ValueOffersScreens(const UI::AppLinks* links) {
+  if (links && links->uiManager) return links->uiManager;
+  return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+}
 
 std::shared_ptr<Config::ValueOffer> ActiveValueOffer() {
   auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
@@ -37,18 +59,31 @@ std::shared_ptr<Config::ValueOffer> ActiveValueOffer() {
 
 engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   Clear();
-  if (ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links))) {
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  if (ValueOffersController* offers = ValueOffers(game)) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
     _completedToken = offers->onCompleted.Add([self] {
       if (auto alive = std::dynamic_pointer_cast<ValueOffersDialog>(self.lock())) alive->OnCompleted();
     });
   }
-  if (auto* view = _view()) view->Initialize();
+  if (auto* view = _view()) {
+    view->Initialize();
+    view->PrepareFlyAway();
+  }
+  // The server counts the showings; its answer carries nothing.
+  if (game && game->backendConnection)
+    game->backendConnection->SendServerRequestAsync<Network::ValueOffersShownRequest, Records::RawJson>(
+        Network::ValueOffersShownRequest{}, {}, {});
   co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
 }
 
 void ValueOffersDialog::OnHide() {
   ADialogWith::OnHide();
+  Clear();
+}
+
+void ValueOffersDialog::OnHideClick() {
+  ADialogWith::OnHideClick();
   Clear();
 }
 
@@ -62,27 +97,35 @@ int ValueOffersDialog::GetLeftTimer() const {
   return offers ? offers->GetLeftTimer() : 0;
 }
 
-engine::Routine ValueOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
-  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
-  if (payments) co_await payments->PurchasePack(state, skuId, parameter());
-  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
-  if (!state->isSuccess()) Logg::LogError("PurchasePackFailed:" + state->error());
+std::string ValueOffersDialog::GetContentKey() {
+  if (!_contentKey.empty()) return _contentKey;
+  const ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links));
+  _contentKey = Records::EnumText(offers ? offers->GetCurrentOfferType() : static_cast<Config::ValueOfferType>(0));
+  return _contentKey;
 }
 
-void ValueOffersDialog::AddProducts(const std::vector<ProductBasic>& products) {
-  ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links));
+void ValueOffersDialog::AddProducts(const DialogsCollaborators* game, const std::vector<ProductBasic>& products) {
+  ValueOffersController* offers = ValueOffers(game);
   if (!offers) return;
   for (const ProductBasic& product : products)
-    if (product.id != ProductType::LeaguePoints) offers->AddProduct(product);
+    if (product.id != ProductType::LeaguePoints && product.id != ProductType::Coins) offers->AddProduct(product);
 }
 
 void ValueOffersDialog::HideView() {
   if (auto* shown = view()) shown->Hide();
 }
 
-void ValueOffersDialog::RemoveOffer() {
+void ValueOffersDialog::RemoveOffer(const std::string& purchaseAction) {
   HideView();
-  if (ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links))) offers->RemoveOffer();
+  EndOfferAfterPurchase(DialogsCollaborators::Of(_links), purchaseAction);
+}
+
+void ValueOffersDialog::EndOfferAfterPurchase(const DialogsCollaborators* game, const std::string& purchaseAction) {
+  if (!game || game->lifetime.expired()) return;
+  if (ValueOffersController* offers = ValueOffers(game)) offers->RemoveOffer();
+  // The bought pass: the season turns premium and its congratulation follows.
+  if (purchaseAction == ValueOfferPurchaseActionType::kVorlPassScreen && game->vorlPassController)
+    game->vorlPassController->ActivateVorlPass();
 }
 
 // ---- View
@@ -99,6 +142,8 @@ void ValueOffersDialogView::Initialize() {
   auto offer = ActiveValueOffer();
   if (!offer) return;
   _titleText->SetText(offer->title);
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
+  const Profile* player = game && game->playerStats ? &game->playerStats->profile() : nullptr;
   auto self = weak<ValueOffersDialogView>();
   for (size_t i = 0; i < offer->content.size() && i < _itemViews.size(); ++i) {
     _itemViews[i]->sceneObject()->SetActive(true);
@@ -107,7 +152,26 @@ void ValueOffersDialogView::Initialize() {
       if (auto* view = self.get()) view->PurchaseItem(i, sku, products, contents);
     });
     _itemViews[i]->SetButtonInteractable(true);
+    if (auto* sets = _itemViews[i]->sceneObject()->FindComponentInChildren<ValueOfferSetView>(true))
+      sets->Initialize(GoodsUtils::GetCombinedSets(offer->content[i].set), player,
+                       [self](const ExpiredGoodReadOnly* good, engine::Rect rect) {
+                         if (auto* view = self.get()) view->OnSetViewPressed(good, rect);
+                       });
   }
+  if (offer->content.size() > _itemViews.size())
+    Logg::LogWarning("[ValueOffersDialogView] More contents than tiles: " + std::to_string(offer->content.size()));
+}
+
+void ValueOffersDialogView::PrepareFlyAway() {
+  auto offer = ActiveValueOffer();
+  const ValueOffersDialog* model = _model();
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
+  const bool minimize = offer && offer->closeAction == ValueOfferCloseActionType::kMinimizeToOffersBlock;
+  InitializeCustomAnimation(minimize && game && game->offersController ? game->offersController->GetAnimationRT() : nullptr);
+}
+
+void ValueOffersDialogView::OnSetViewPressed(const ExpiredGoodReadOnly* good, engine::Rect rect) {
+  if (_productHint && good && !good->title().empty()) _productHint->Show(rect, engine::Markup::Plain(good->title()), false, false, nullptr);
 }
 
 size_t ValueOffersDialogView::shownItems() const {
@@ -120,35 +184,91 @@ void ValueOffersDialogView::SetItemsInteractable(bool value) {
   for (ValueOfferContentItemViewTMP* item : _itemViews) item->SetButtonInteractable(value);
 }
 
+void ValueOffersDialogView::OnRefuseOrHidePressed() {
+  ValueOffersDialog* model = _model();
+  if (!model) return;
+  const std::string key = model->GetContentKey();
+  auto offer = ActiveValueOffer();
+  if (!offer || offer->closeAction != ValueOfferCloseActionType::kConfirmationPopup) {
+    HideClick();
+    return;
+  }
+  UI::UIManager* manager = ValueOffersScreens(model->links());
+  if (!manager) {
+    HideClick();
+    return;
+  }
+  UI::FrameworkStatistics::Send(LogKeys::popupShow, "ValueOfferWantToLeaveDialog", key, "");
+  auto text = [](const char* k, const char* fallback) { return Shell::LocalizationData::instance().GetString(k, fallback); };
+  UI::Dialogs::MessageConfirmationDialogData confirm;
+  confirm.title = text("ostrel_value_offer_confirmed_dialog_title", "Are you ready to lose the best deal?");
+  confirm.description = text("ostrel_value_offer_confirmed_dialog_description", "If you refuse now, then there will be no such advantageous offer!");
+  confirm.buttonTextYes = text("buy", "buy");
+  confirm.buttonTextNo = text("ostrel_super_vip_refuse", "Refuse");
+  confirm.hideAnyway = true;
+  confirm.blockHideFromBackClick = true;
+  auto self = weak<ValueOffersDialogView>();
+  confirm.onButtonYesPressed = [self, key] {
+    auto* view = self.get();
+    auto last = ActiveValueOffer();
+    if (view && last && !last->content.empty()) {
+      const size_t index = last->content.size() - 1;
+      const Config::ValueOfferContent& content = last->content[index];
+      std::vector<engine::RectTransform*> from;
+      if (index < view->_itemViews.size()) from = Payments::ProductSlots::Transforms(view->_itemViews[index]->slots());
+      view->PurchaseItem(index, content.sku, std::vector<ProductBasic>(content.products.begin(), content.products.end()), from, false);
+    }
+    UI::FrameworkStatistics::Send(LogKeys::popupButtonClick, "ValueOfferWantToLeaveDialog", "buy", key);
+  };
+  confirm.onButtonNoPressed = [self, key] {
+    UI::FrameworkStatistics::Send(LogKeys::popupButtonClick, "ValueOfferWantToLeaveDialog", "refuse", key);
+    if (auto* view = self.get()) view->Hide();
+  };
+  manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(confirm));
+}
+
 void ValueOffersDialogView::PurchaseItem(size_t index, const std::string& sku, const std::vector<ProductBasic>& products,
-                                         const std::vector<engine::RectTransform*>& contents) {
-  if (!_model() || index >= _itemViews.size()) return;
+                                         const std::vector<engine::RectTransform*>& contents, bool fromClick) {
+  ValueOffersDialog* model = _model();
+  if (!model || index >= _itemViews.size()) return;
   engine::Button* pressed = _itemViews[index]->buyButton();
+  if (fromClick) model->SendPopupButtonClick(model->GetContentKey(), sku);
   // One purchase at a time: the other tiles wait with the pressed one, which the request holds.
   SetItemsInteractable(false);
   if (pressed) pressed->SetInteractable(true);
   auto self = weak<ValueOffersDialogView>();
-  const bool started = StartRequest(pressed, [self, sku, products, contents](UI::ProgressStatePtr state) {
-    auto* view = self.get();
-    return view ? view->Buy(state, sku, products, contents) : engine::Routine{};
+  std::weak_ptr<ValueOffersDialog> dialog = std::dynamic_pointer_cast<ValueOffersDialog>(model->shared_from_this());
+  const DialogsCollaborators* game = model->app();
+  std::weak_ptr<char> life = game ? game->lifetime : std::weak_ptr<char>();
+  auto offer = ActiveValueOffer();
+  const std::string purchaseAction = offer ? offer->purchaseAction : std::string();
+  const std::string place = model->fromParam();
+  const bool started = StartRequest(pressed, [self, dialog, game, life, sku, place, purchaseAction, products, contents](UI::ProgressStatePtr state) {
+    return Buy(self, dialog, game, life, std::move(state), sku, place, purchaseAction, products, contents);
   });
   if (!started) SetItemsInteractable(true);
 }
 
-engine::Routine ValueOffersDialogView::Buy(UI::ProgressStatePtr state, std::string sku, std::vector<ProductBasic> products,
-                                           std::vector<engine::RectTransform*> contents) {
-  auto* model = _model();
-  if (!model) co_return;
-  std::weak_ptr<UI::IDialogViewModel> dialog = model->weak_from_this();
-  auto self = weak<ValueOffersDialogView>();
-  Payments::HoldCoinsForPurchase(true);
-  co_await model->PurchasePack(state, sku);
-  auto alive = std::dynamic_pointer_cast<ValueOffersDialog>(dialog.lock());
-  if (!alive || !self.get() || !state->isSuccess()) Payments::HoldCoinsForPurchase(false);
-  if (!alive || !self.get()) co_return;
-  SetItemsInteractable(!state->isSuccess());
-  if (!state->isSuccess()) co_return;
-  alive->AddProducts(products);
+engine::Routine ValueOffersDialogView::Buy(engine::Weak<ValueOffersDialogView> self, std::weak_ptr<ValueOffersDialog> dialog,
+                                           const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
+                                           std::string sku, std::string place, std::string purchaseAction,
+                                           std::vector<ProductBasic> products, std::vector<engine::RectTransform*> contents) {
+  co_await Payments::PurchaseOfferPack(game && !life.expired() ? game->mobilePayments : nullptr, life, state, sku, place);
+  if (life.expired()) co_return;
+  if (!state->isSuccess()) {
+    if (auto* view = self.get()) view->SetItemsInteractable(true);
+    co_return;
+  }
+  // Verified by the server: its products are mirrored and the offer ends, whether or not the
+  // dialog is still there to show them fly.
+  ValueOffersDialog::AddProducts(game, products);
+  auto alive = dialog.lock();
+  ValueOffersDialogView* view = self.get();
+  if (!alive || !view || !alive->isVisible()) {
+    Payments::HoldCoinsForPurchase(false);
+    ValueOffersDialog::EndOfferAfterPurchase(game, purchaseAction);
+    co_return;
+  }
   std::vector<ProductBasic> flown;
   std::vector<engine::RectTransform*> from;
   for (size_t i = 0; i < products.size(); ++i)
@@ -156,9 +276,12 @@ engine::Routine ValueOffersDialogView::Buy(UI::ProgressStatePtr state, std::stri
       flown.push_back(products[i]);
       from.push_back(i < contents.size() ? contents[i] : nullptr);
     }
-  Payments::FlyProducts(flown, from, [dialog] {
+  std::weak_ptr<ValueOffersDialog> shown = alive;
+  Payments::FlyProducts(flown, from, [shown, game, life, purchaseAction] {
     Payments::HoldCoinsForPurchase(false);
-    if (auto done = std::dynamic_pointer_cast<ValueOffersDialog>(dialog.lock())) done->RemoveOffer();
+    if (life.expired()) return;
+    if (auto done = shown.lock()) done->RemoveOffer(purchaseAction);
+    else ValueOffersDialog::EndOfferAfterPurchase(game, purchaseAction);
   });
 }
 

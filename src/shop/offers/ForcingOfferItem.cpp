@@ -41,9 +41,9 @@ void ForcingOfferItem::Initialize(const Config::ForcingOffer& offer, std::functi
   }
   if (!_buyButton) return;
   _buyButton->onClick.RemoveAllListeners();
-  _buyButton->onClick.AddListener([self = weak<ForcingOfferItem>(), sku = offer.sku, buyClick = std::move(buyClick)] {
+  // The pack flies once the server verified its purchase (the dialog's success), never at the press.
+  _buyButton->onClick.AddListener([sku = offer.sku, buyClick = std::move(buyClick)] {
     if (buyClick) buyClick(sku);
-    if (auto* item = self.get()) item->Animate();
   });
 }
 

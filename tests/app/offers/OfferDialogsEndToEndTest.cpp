@@ -14,22 +14,34 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "net/backend/ServerTime.h"
 #include "net/records/Profile.h"
+#include "net/records/SalesConfigRecords.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "shop/payments/bank/OfferItemViews.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/OffersBlockDialog.h"
+#include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
+#include "dialogs/shop/ValueOfferSetView.h"
 #include "dialogs/shop/ValueOffersDialog.h"
+#include "ui/widgets/player/GoodsAvatarSlot.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/widgets/popups/TextPopups.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/AdvertSdk.h"
+#include "platform/PlatformStore.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "sandbox/PopupRoutes.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "shop/offers/ForcingOfferItem.h"
 #include "shop/offers/ForcingOffersController.h"
@@ -43,6 +55,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace startup_test {
 namespace {
@@ -69,6 +82,7 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
   }
   void TearDown() override {
     unsetenv("VORL_ADS_SDK_KEY");
+    engine::Markup::SetImageHosts({});
     Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     StoreEndToEndTest::TearDown();
   }
@@ -130,6 +144,39 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
     offers->tripleBought = [payments = payments](const std::string& sku) { return payments->creditedSkus.count(sku) > 0; };
   }
 
+  // The server runs no triple offer: nothing opens after the value offer.
+  void WithoutTripleOffer() {
+    auto& modules = snapshot["modules"];
+    for (auto it = modules.begin(); it != modules.end();)
+      it = it->value("type", "") == "dating_sim_triple_offer" ? modules.erase(it) : it + 1;
+  }
+  Vorl::FeatureDialogs::ValueOffersDialogView* OpenValueOffer() {
+    if (!StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() != nullptr; }, 900)) return nullptr;
+    return ViewOf<Vorl::FeatureDialogs::ValueOffersDialogView>(Shown<Vorl::FeatureDialogs::ValueOffersDialog>());
+  }
+  void CloseValueOffer(Vorl::FeatureDialogs::ValueOffersDialogView* view) {
+    engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_closeButton")->Click();
+  }
+  // The app in the lobby with the world's offers and no triple offer, at the value offer it opens
+  // by itself; none when it does not open.
+  Vorl::FeatureDialogs::ValueOffersDialogView* StartAtTheValueOffer() {
+    sandbox::AddOffersToOptions(snapshot, *offers);
+    WithoutTripleOffer();
+    Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
+    StartInLobby();
+    return HasFatalFailure() ? nullptr : OpenValueOffer();
+  }
+  // The same with the value offer closed and nothing on display.
+  bool StartWithNothingOnDisplay() {
+    auto* value = StartAtTheValueOffer();
+    if (!value) return false;
+    CloseValueOffer(value);
+    return StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
+  }
+  static void Answer(Vorl::UI::Dialogs::MessageConfirmationDialog* dialog, bool yes) {
+    dialog->view()->sceneObject()->FindChild(yes ? "_yesButton" : "_noButton")->FindComponent<engine::Button>()->Click();
+  }
+
   std::shared_ptr<sandbox::OffersWorld> offers;
   nlohmann::ordered_json snapshot;
   nlohmann::json packs;
@@ -165,6 +212,224 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferOpensInTheLobbyAndItsPackIsBought)
   EXPECT_EQ(Owned(ProductType::Chance), chances + 3) << "the chances are mirrored once";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
   EXPECT_EQ(initializer->game().offersController->GetValueOfferTimer(), 0) << "the registry no longer counts the offer";
+}
+
+// An offer that asks before it is lost: refusing keeps it for later, and the confirmation's buy
+// takes its last pack. Its tile tells the packs left and the player wears the set it gives.
+TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAndPacksLeft) {
+  offers->valueOfferCloseAction = "confirmation_popup";
+  offers->valueOfferLabelN = "3";
+  offers->valueOfferGivesSet = true;
+  auto* view = StartAtTheValueOffer();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::ValueOffersDialog;
+  using Vorl::UI::Dialogs::MessageConfirmationDialog;
+  ASSERT_TRUE(view) << Dialogs();
+  EXPECT_TRUE(StepUntil([&] { return offers->valueOfferShown == 1; }, 300)) << "the server hears of the showing";
+  auto* item = view->itemViews().front();
+  ASSERT_TRUE(item->labelNText());
+  EXPECT_EQ(item->labelNText()->text(), "Left 3");
+  EXPECT_TRUE(item->labelNText()->sceneObject()->parent()->isActive());
+  auto* sets = item->sceneObject()->FindComponentInChildren<Vorl::ValueOfferSetView>(true);
+  ASSERT_TRUE(sets);
+  ASSERT_EQ(sets->shownWidgets().size(), 1u) << "the frame and the hat are one set";
+  EXPECT_TRUE(sets->shelf()->isActive());
+  sets->shownWidgets().front()->sceneObject()->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(view->productHint());
+  EXPECT_TRUE(view->productHint()->sceneObject()->isActive()) << "a tap on the set names its frame";
+  EXPECT_NE(view->productHint()->_description->text().find("Golden frame"), std::string::npos);
+
+  CloseValueOffer(view);
+  ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
+  EXPECT_NE(Shown<ValueOffersDialog>(), nullptr) << "the offer waits for the answer";
+  Answer(Shown<MessageConfirmationDialog>(), false);
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300)) << "refused: the dialog goes";
+  EXPECT_TRUE(game.valueOffersController->isInitializedConfigAndHasOffer()) << "and the offer stays for later";
+  EXPECT_EQ(payments->credits, 0);
+
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+  game.valueOffersController->CheckAndShowActiveOfferDialog("fromOffersBlock");
+  view = OpenValueOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  ASSERT_TRUE(StepUntil([&] { return view->itemViews().front()->buyButton()->interactable(); }, 300));
+  CloseValueOffer(view);
+  ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
+  Answer(Shown<MessageConfirmationDialog>(), true);
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the confirmation's buy takes the pack";
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 900));
+  EXPECT_FALSE(game.valueOffersController->isInitializedConfigAndHasOffer()) << "the bought offer ends";
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 3);
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
+}
+
+// A refused purchase gives the buttons back and keeps the offer; a purchase whose verification
+// is held while the player closes the dialog is bought once, and its verification still ends the
+// offer and mirrors its products once.
+TEST_F(OfferDialogsEndToEndTest, AValueOfferBoughtWhileItsDialogClosesEndsOnceAndARefusalKeepsIt) {
+  auto* view = StartAtTheValueOffer();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::ValueOffersDialog;
+  ASSERT_TRUE(view) << Dialogs();
+  auto* item = view->itemViews().front();
+  ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 300));
+  EXPECT_FALSE(item->labelNText()->sceneObject()->parent()->isActive()) << "no count, no line";
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 600)) << "the store refused: the button is back";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(Owned(ProductType::Chance), chances) << "nothing mirrored";
+  EXPECT_NE(Shown<ValueOffersDialog>(), nullptr);
+  EXPECT_TRUE(game.valueOffersController->isInitializedConfigAndHasOffer());
+
+  server.HoldAnswers("api/payment/googlePlay");
+  item->buyButton()->Click();
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 900)) << "the purchase waits on the server";
+  CloseValueOffer(view);
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300)) << "the dialog closes meanwhile";
+  EXPECT_TRUE(game.valueOffersController->isInitializedConfigAndHasOffer()) << "nothing ends before the server verified";
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900));
+  ASSERT_TRUE(StepUntil([&] { return !game.valueOffersController->isInitializedConfigAndHasOffer(); }, 300))
+      << "the verified purchase ends the offer without its dialog";
+  Step(60);
+  EXPECT_EQ(payments->credits, 1) << "pressed twice, bought once";
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 3) << "the chances are mirrored once";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
+  EXPECT_EQ(Shown<ValueOffersDialog>(), nullptr);
+}
+
+// The server's special offer: short of coins, not enough money opens and nothing is asked; with
+// the coins, two presses buy it once, the server spends the coins and the balance shown is its
+// own; an offer the server no longer has is answered false and closes without a change.
+TEST_F(OfferDialogsEndToEndTest, TheSpecialOfferIsBoughtOnceWithTheServersCoinsAndAShortBalanceOpensNotEnoughMoney) {
+  ASSERT_TRUE(StartWithNothingOnDisplay()) << Dialogs();
+  using Vorl::FeatureDialogs::NotEnoughMoneyDialog;
+  using Vorl::FeatureDialogs::SpecialOfferDialog;
+  using Vorl::FeatureDialogs::SpecialOfferDialogView;
+  const long long coins = LobbyCoins();
+  auto push = [&](long long price) {
+    offers->specialOfferCoins = price;
+    const auto offer = sandbox::PopupPushes::SpecialOffer(static_cast<unsigned long long>(price), 20, 1.5);
+    socket.Push(offer.first, offer.second);
+    return StepUntil([&] { return Shown<SpecialOfferDialog>() != nullptr; }, 300)
+               ? ViewOf<SpecialOfferDialogView>(Shown<SpecialOfferDialog>())
+               : nullptr;
+  };
+
+  auto* view = push(coins + 1000);
+  ASSERT_TRUE(view) << Dialogs();
+  EXPECT_EQ(view->buyText()->text(), "Buy for " + std::to_string(coins + 1000));
+  EXPECT_EQ(view->pointsText()->text(), "20");
+  EXPECT_EQ(view->coeffText()->text(), "1.5");
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<NotEnoughMoneyDialog>() != nullptr; }, 300)) << "short of coins; " << Dialogs();
+  EXPECT_EQ(offers->specialOfferRequests, 0) << "nothing is asked of the server";
+  EXPECT_EQ(LobbyCoins(), coins) << "nothing taken";
+  Shown<NotEnoughMoneyDialog>()->view()->Hide();
+  if (auto* shown = Shown<SpecialOfferDialog>()) shown->view()->Hide();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+
+  view = push(100);
+  ASSERT_TRUE(view) << Dialogs();
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<SpecialOfferDialog>() == nullptr; }, 900)) << "bought: the points fly and it goes";
+  Step(30);
+  EXPECT_EQ(offers->specialOfferRequests, 1) << "pressed twice, asked once";
+  EXPECT_EQ(offers->specialOfferBuys, 1);
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins - 100; }, 300)) << "the server's coins: " << LobbyCoins();
+  // What the lobby opens meanwhile (the offer it shows again, the nice offer the shortage
+  // brought) is closed.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* dialog : uiManager->visibleDialogs())
+          if (auto* shown = dialog->view()) shown->Hide();
+        return uiManager->visibleDialogs().empty() && uiManager->queuedDialogs().empty();
+      },
+      600))
+      << Dialogs();
+
+  view = push(100);
+  ASSERT_TRUE(view) << Dialogs();
+  offers->specialOfferCoins = 0;
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<SpecialOfferDialog>() == nullptr; }, 900)) << "refused: it closes";
+  EXPECT_EQ(offers->specialOfferRequests, 2);
+  EXPECT_EQ(offers->specialOfferBuys, 1);
+  Step(30);
+  EXPECT_EQ(LobbyCoins(), coins - 100) << "nothing else spent";
+}
+
+// The double clan points running: the league status widget's promo shows the countdown to the
+// sale's end, and its button opens the coin bank in its place.
+TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonOpensTheBank) {
+  ASSERT_TRUE(StartWithNothingOnDisplay()) << Dialogs();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::X2ClanDialog;
+  using Vorl::FeatureDialogs::X2ClanDialogView;
+  ASSERT_TRUE(Vorl::GameConfig::instance()->sales);
+  Vorl::GameConfig::instance()->sales->UpdateClanLeagueX2FinishTime(Vorl::Network::ServerTime::time() + 7200);
+  game.vorlUI->ShowDialogImmediately<X2ClanDialog>(std::string("fromLeagueStatusWidget"));
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2ClanDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* view = ViewOf<X2ClanDialogView>(Shown<X2ClanDialog>());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->title()->text(), "Twice as many clan points");
+  EXPECT_EQ(view->ribbon()->text(), "Action x2 for clan points");
+  ASSERT_TRUE(view->timer());
+  EXPECT_TRUE(view->timer()->sceneObject()->isActive()) << "the countdown runs";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_receiveButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::BankDialog>() != nullptr && Shown<X2ClanDialog>() == nullptr; }, 600))
+      << "the bank instead of the promo; " << Dialogs();
+}
+
+// The stickers sale's promo: its coefficient in its picture's address, a picture from a foreign
+// host refused; its button opens the albums, and shown there it only closes.
+TEST_F(OfferDialogsEndToEndTest, TheStickersPromoLeadsToTheAlbumsAndThereOnlyCloses) {
+  ASSERT_TRUE(StartWithNothingOnDisplay()) << Dialogs();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::X2StickersDialog;
+  using Vorl::FeatureDialogs::X2StickersDialogView;
+  auto sale = std::make_shared<Vorl::Config::StickersSale>();
+  sale->_finishTime = Vorl::Network::ServerTime::time() + 3600;
+  sale->coefficient = 3;
+  sale->imageUrlTemplate = server.baseUrl() + "content/image/stickers_{resolution}_x{coef}.png";
+  Vorl::GameConfig::instance()->sales->stickers = sale;
+  // The sandbox is the deployment's content host here.
+  std::string host = server.baseUrl().substr(server.baseUrl().find("//") + 2);
+  host = host.substr(0, host.find('/'));
+  engine::Markup::SetImageHosts({host});
+  game.vorlUI->ShowDialogImmediately<X2StickersDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* view = ViewOf<X2StickersDialogView>(Shown<X2StickersDialog>());
+  ASSERT_TRUE(view);
+  EXPECT_NE(view->imageUrl().find("_x3.png"), std::string::npos) << view->imageUrl();
+  EXPECT_EQ(view->imageUrl().find("{resolution}"), std::string::npos);
+  EXPECT_EQ(view->buttonText()->text(), "Go to albums");
+  view->Hide();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+
+  sale->imageUrlTemplate = "http://pictures.example.invalid/stickers_{coef}.png";
+  game.vorlUI->ShowDialogImmediately<X2StickersDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() != nullptr; }, 300)) << Dialogs();
+  view = ViewOf<X2StickersDialogView>(Shown<X2StickersDialog>());
+  EXPECT_TRUE(view->imageUrl().empty()) << "a foreign host's picture is not loaded";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_albumsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && Shown<X2StickersDialog>() == nullptr; }, 900))
+      << CurrentScreen() << "; " << Dialogs();
+
+  game.vorlUI->ShowDialogImmediately<X2StickersDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() != nullptr; }, 300)) << Dialogs();
+  view = ViewOf<X2StickersDialogView>(Shown<X2StickersDialog>());
+  EXPECT_EQ(view->buttonText()->text(), "Close") << "on the albums";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_albumsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<X2StickersDialog>() == nullptr; }, 300));
+  Step(30);
+  EXPECT_EQ(CurrentScreen(), "AlbumScreen");
 }
 
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.

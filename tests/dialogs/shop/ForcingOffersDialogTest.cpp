@@ -16,6 +16,10 @@
 #include "shop/offers/ForcingOfferItem.h"
 #include "shop/offers/ForcingOffersController.h"
 #include "shop/offers/OffersController.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
@@ -119,11 +123,15 @@ TEST_F(ForcingOffersDialogTest, AFailedPurchaseGivesEveryButtonBackAndKeepsTheOf
   auto* dialog = Show<ForcingOffersDialog>(std::string("fromOffersBlock"));
   ASSERT_NE(dialog, nullptr);
   auto* view = ViewOf(dialog);
+  auto* prizesObject = engine::SceneObject::Create("Prizes", engine::Ui::canvas());
+  prizesObject->MakeComponent<engine::RectTransform>()->FillParent();
+  auto* prizes = prizesObject->MakeComponent<Vorl::Widgets::FlyingPrizesAnimator>();
   LogCapture log;
   // No store here: the purchase fails at once.
   view->offerItems()[1]->buyButton()->Click();
   Step(5);
   EXPECT_TRUE(log.Contains("PurchasePack on OnFailed:"));
+  EXPECT_EQ(prizes->collectedSequences(), 0u) << "nothing bought, nothing waits to fly";
   for (auto* item : view->offerItems()) EXPECT_TRUE(item->buyButton()->interactable());
   EXPECT_NE(Visible<ForcingOffersDialog>(), nullptr) << "the dialog stays open";
   EXPECT_TRUE(offers->GetForcingOfferActive());

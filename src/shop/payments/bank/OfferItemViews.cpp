@@ -1,5 +1,6 @@
 #include "shop/payments/bank/OfferItemViews.h"
 
+#include "app/shell/LocalizationData.h"
 #include "data/config/OffersConfigRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -10,6 +11,7 @@ namespace Vorl::FeatureDialogs {
 void ValueOfferContentItemViewTMP::OnCreated() {
   OfferPackItemView::OnCreated();
   Widgets::BindPart(_valueText, sceneObject(), "_valueText");
+  Widgets::BindPart(_labelNText, sceneObject(), "_labelNText");
 }
 
 void ValueOfferContentItemViewTMP::Initialize(const Config::ValueOfferContent& content, Purchase purchase) {
@@ -18,6 +20,13 @@ void ValueOfferContentItemViewTMP::Initialize(const Config::ValueOfferContent& c
   Fill(content.sku, products, std::move(purchase));
   if (_valueText) _valueText->SetText(content.value);
   if (_labelText) _labelText->SetText(content.label);
+  if (_labelNText) {
+    // The line is the text's own holder; a text placed straight on the tile hides alone.
+    engine::SceneObject* holder = _labelNText->sceneObject()->parent();
+    engine::SceneObject* line = holder && holder != sceneObject() ? holder : _labelNText->sceneObject();
+    line->SetActive(!content.labelN.empty());
+    _labelNText->SetText(Shell::LocalizationData::instance().GetString("value_offer_left", "Left") + " " + content.labelN);
+  }
 }
 
 void RichEffectPriceButtonView::OnCreated() {

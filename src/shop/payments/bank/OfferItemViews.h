@@ -18,12 +18,15 @@ class ValueOfferContentItemViewTMP : public Payments::OfferPackItemView {
  public:
   void Initialize(const Config::ValueOfferContent& content, Purchase purchase);
   engine::Text* valueText() const { return _valueText; }
+  engine::Text* labelNText() const { return _labelNText; }
 
  protected:
   void OnCreated() override;
 
  private:
   engine::Text* _valueText = nullptr;
+  // The packs left ("Left 3"), on a line shown only when the server tells a count.
+  engine::Text* _labelNText = nullptr;
 };
 
 class RichEffectPriceButtonView : public Vorl::Utils::ValidateComponent {

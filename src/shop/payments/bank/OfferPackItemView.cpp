@@ -12,6 +12,8 @@
 #include "shop/offers/OfferStore.h"
 #include "shop/payments/CoinsPanel.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "core/utils/log/Logg.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
@@ -104,6 +106,19 @@ void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<en
   } else if (completed) {
     completed();
   }
+}
+
+engine::Routine PurchaseOfferPack(MobilePayments* payments, std::weak_ptr<char> life, Merovint::Utils::ProgressStatePtr state,
+                                  std::string sku, std::string place) {
+  if (!payments || life.expired()) {
+    state->OnFailed(PaymentStore::kNotInitializedText);
+  } else {
+    HoldCoinsForPurchase(true);
+    co_await payments->PurchasePack(state, sku, place);
+  }
+  if (life.expired() || state->isSuccess()) co_return;
+  Logg::LogError("PurchasePackFailed:" + state->error());
+  HoldCoinsForPurchase(false);
 }
 
 }  // namespace Vorl::Payments

@@ -2,10 +2,13 @@
 // The offer items that sell one store pack, and the flights of what a purchase brought.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/reactive/ProgressState.h"
 #include "core/utils/common/ValidateComponent.h"
+#include "engine/loop/Routine.h"
 #include "net/records/ProductBasic.h"
 #include "ui/widgets/ProductSlotWithHint.h"
 
@@ -15,6 +18,10 @@ class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
+
+namespace Vorl {
+class MobilePayments;
+}
 
 namespace Vorl::Payments {
 
@@ -65,5 +72,11 @@ void HoldCoinsForPurchase(bool hold);
 // `imageTarget` each product flies as its small picture to that target instead of to its counter.
 void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,
                  std::function<void()> completed, const std::string& imageTarget = "");
+
+// An offer's pack bought through the purchase facade with the coin counter held; on failure
+// (no facade, or the composition root gone, too) the failure is logged and the counter released.
+// On success the counter stays held for the products' flight.
+engine::Routine PurchaseOfferPack(MobilePayments* payments, std::weak_ptr<char> life, Merovint::Utils::ProgressStatePtr state,
+                                  std::string sku, std::string place);
 
 }  // namespace Vorl::Payments
