@@ -1,0 +1,6 @@
+import QtQuick
+
+// A procedural background: a colour (or a gradient's colour) behind its siblings.
+Rectangle {
+    color: "transparent"
+}

@@ -1,0 +1,4 @@
+import QtQuick
+
+// Room kept free in a layout.
+Item {}
