@@ -54,6 +54,9 @@ class FacadeOpeners final : public Openers {
   void ShowPreviousScreen() override {
     if (VorlUI* facade = Facade()) facade->ShowPreviousScreen();
   }
+  void OpenProceduralScreen(const std::string& screenName) override {
+    if (VorlUI* facade = Facade()) facade->OpenProceduralScreen(screenName);
+  }
   void OpenLobbyScreen() override {
     if (VorlUI* facade = Facade()) facade->OpenLobbyScreen();
   }

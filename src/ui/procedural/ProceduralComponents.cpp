@@ -93,7 +93,11 @@ void AProceduralContainer<TData>::CreateWith(const TData& data, AProceduralCompo
         data.childAlignment == TextAnchor::LowerCenter)
       layout->SetChildAlignment(engine::LayoutGroup::ChildAlignment::MiddleCenter);
   }
-  ProceduralExpandChildren(ChildrenParent(), data);
+}
+
+template <class TData>
+void AProceduralContainer<TData>::SetupWith(ProceduralRuntimeVoid*) {
+  if (this->_staticData) ProceduralExpandChildren(ChildrenParent(), *this->_staticData);
 }
 
 template class AProceduralContainer<PScreenContainerData>;

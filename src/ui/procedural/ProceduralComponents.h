@@ -34,6 +34,9 @@ class AProceduralContainer : public ATypedProceduralComponent<TData> {
 
  protected:
   void CreateWith(const TData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  // After every component of the tree took its own layout: children the container controls
+  // take its width or height.
+  void SetupWith(ProceduralRuntimeVoid* data) override;
 };
 
 #define VORL_PROCEDURAL_COMPONENT_CLASS(Class) \

@@ -8,6 +8,7 @@
 #include "core/utils/log/Logg.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/procedural/ProceduralNames.h"
 
 namespace Vorl::Procedural {
 
@@ -72,6 +73,11 @@ std::string ProceduralUIMethods::GetScreenNameByType(std::string_view screenType
 }
 
 void ProceduralUIMethods::GotoScreen(const std::string& screenName, const std::string& plc) {
+  // The seven procedural screens are built in the hosting screen.
+  if (ProceduralScreenName::IsProcedural(screenName.c_str())) {
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProceduralScreen(screenName);
+    return;
+  }
   const ProceduralScreenRoute* route = FindScreenRoute(screenName);
   if (!route) {
     Logg::LogWarning("[ProceduralUIMethods] The destination " + screenName + " is not available in this build (" + plc +

@@ -7,6 +7,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
@@ -79,6 +80,18 @@ TEST_F(ProceduralUIBuilderTest, HomeScreenIsAssembledBehindItsLoaderOnTheNextFra
   engine::SceneObject* loader = host->FindChild("Loader", true);
   ASSERT_NE(loader, nullptr);
   EXPECT_FALSE(loader->isActive());
+  // The scroll's children are laid out in its column, each with its height.
+  engine::SceneObject* banner = host->FindChild("BottleBanner", true);
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(banner->parent(), nullptr);
+  EXPECT_EQ(banner->parent()->name(), "_children");
+  engine::Ui::ProcessPendingUiWork();
+  EXPECT_GT(engine::RectTransform::Of(banner)->height(), 100);
+  EXPECT_GT(engine::RectTransform::Of(banner)->width(), 100);
+  engine::SceneObject* content = host->FindChild("Content", true);
+  ASSERT_NE(content, nullptr);
+  EXPECT_GT(engine::RectTransform::Of(content)->height(), 500);
+  EXPECT_GT(engine::RectTransform::Of(content)->width(), 500);
 }
 
 TEST_F(ProceduralUIBuilderTest, PressRaisesTheCallLineOnceWithinTheCooldown) {
