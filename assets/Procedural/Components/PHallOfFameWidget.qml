@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A game banner: a coloured panel with its title; a press raises its call line.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // The root of a procedural popup, drawn over the screen framework's UI.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // The root of a procedural screen: its layers go into _childrenParent, the loader above them.
 Item {

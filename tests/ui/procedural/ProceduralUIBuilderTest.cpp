@@ -12,6 +12,7 @@
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
 #include "ui/procedural/AProceduralComponent.h"
+#include "ui/procedural/Copier.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -87,7 +88,8 @@ TEST_F(ProceduralUIBuilderTest, HomeScreenIsAssembledBehindItsLoaderOnTheNextFra
   EXPECT_EQ(banner->parent()->name(), "_children");
   engine::Ui::ProcessPendingUiWork();
   EXPECT_GT(engine::RectTransform::Of(banner)->height(), 100);
-  EXPECT_GT(engine::RectTransform::Of(banner)->width(), 100);
+  EXPECT_GT(engine::RectTransform::Of(banner)->width(), 600);
+  EXPECT_GT(engine::RectTransform::Of(banner->parent())->width(), 600);
   engine::SceneObject* content = host->FindChild("Content", true);
   ASSERT_NE(content, nullptr);
   EXPECT_GT(engine::RectTransform::Of(content)->height(), 500);
@@ -215,6 +217,39 @@ TEST_F(ProceduralUIBuilderTest, UnknownScreensAndTheDisabledEditionOnlyLog) {
   otherRouter.RaiseCallLine("showPopup LazyNotifications", nullptr);
   EXPECT_TRUE(log.Contains("[ProceduralUIController] Trying to build popup LazyNotifications but builder is disabled"));
   EXPECT_FALSE(disabled.isShowingRootScreen());
+}
+
+TEST_F(ProceduralUIBuilderTest, ThePoolKeepsTwentyIdleInstancesAndDestroysTheRest) {
+  Vorl::Procedural::ProceduralUIPool pool(1, 20, Vorl::Procedural::ProceduralComponentTemplates(), host);
+  std::vector<AProceduralComponent*> out;
+  for (int i = 0; i < 21; ++i) out.push_back(pool.Get("PText"));
+  for (AProceduralComponent* c : out) ASSERT_NE(c, nullptr);
+  engine::SceneObject* last = out.back()->sceneObject();
+  for (AProceduralComponent* c : out) pool.Return(c);
+  EXPECT_EQ(pool.IdleCount("PText"), 20);
+  EXPECT_EQ(pool.outstandingCount(), 0);
+  Step();
+  EXPECT_EQ(host->FindChild(last->name(), false) == last, false);
+  // A returned instance is handed out again before a new one is made.
+  const int made = pool.createdCount();
+  pool.Return(pool.Get("PText"));
+  EXPECT_EQ(pool.createdCount(), made);
+  vorltest::LogCapture log;
+  EXPECT_EQ(pool.Get("PNoSuchComponent"), nullptr);
+  EXPECT_TRUE(log.Contains("[ProceduralUIPool] Trying to get pool for unknown component type PNoSuchComponent"));
+}
+
+TEST(ProceduralCopierTest, ACopyOwnsItsNestedRecordsAndLeavesTheSampleAlone) {
+  Vorl::Procedural::PCoinsPanelData sample;
+  sample.countText.reset(std::make_unique<Vorl::Procedural::PTextData>());
+  sample.countText->defaultText = "0";
+  auto copy = Vorl::Procedural::Copier::CopyAs(&sample);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->countText);
+  EXPECT_NE(copy->countText.get(), sample.countText.get());
+  copy->countText->defaultText = "changed";
+  EXPECT_EQ(sample.countText->defaultText, "0");
+  EXPECT_EQ(Vorl::Procedural::Copier::Copy(nullptr), nullptr);
 }
 
 TEST(ProceduralCountTextTest, GroupsThousandsWithSpaces) {
