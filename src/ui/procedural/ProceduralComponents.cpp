@@ -8,6 +8,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl::Procedural {
 
@@ -172,6 +173,25 @@ void PBackground::Reset() {
   Show(engine::Color(0, 0, 0, 0));
 }
 
+engine::Text* PNameWithIcons::nameText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_nameText"); }
+
+void PNameWithIcons::CreateWith(const PNameWithIconsData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  engine::Text* text = nameText();
+  if (!text) return;
+  text->SetText(std::string());
+  if (data.fontSize > 0) text->SetFontSize(static_cast<float>(data.fontSize));
+  if (styles && !data.nameColor.empty()) text->SetColor(styles->GetColor(data.nameColor));
+}
+
+void PNameWithIcons::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  if (!_staticData) return;
+  SubscribeToData<ShortProfileReadOnly*>(_staticData->dataSourceName, [this](ShortProfileReadOnly* const& profile) {
+    // A name is the player's own text: shown exactly as it is, never as markup.
+    if (engine::Text* text = nameText()) text->SetText(profile ? profile->firstName() : std::string());
+  });
+}
+
 // ---- Pressables
 
 template <class TData>
@@ -276,6 +296,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PLoaderMain>("PLoaderMain"),
       ProceduralTemplateOf<PText>("PText"),
       ProceduralTemplateOf<PBackground>("PBackground"),
+      ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
       ProceduralTemplateOf<PButton>("PButton"),
       ProceduralTemplateOf<PPlayerIcon>("PPlayerIcon"),
       ProceduralTemplateOf<PCoinsPanel>("PCoinsPanel"),

@@ -118,6 +118,17 @@ class PBackground : public ATypedProceduralComponent<PBackgroundData>, public IP
   float _zoom = 1;
 };
 
+// The player's name from a short-profile source, shown plain.
+class PNameWithIcons : public ATypedProceduralComponent<PNameWithIconsData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PNameWithIcons)
+  engine::Text* nameText() const;
+
+ protected:
+  void CreateWith(const PNameWithIconsData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
 // ---- Pressable components: a template button raising the record's call line once per press
 // (the base's cooldown keeps a double tap from raising it twice).
 

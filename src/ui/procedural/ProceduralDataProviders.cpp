@@ -1,6 +1,7 @@
 #include "ui/procedural/ProceduralDataProviders.h"
 
 #include "data/player/PlayerStats.h"
+#include "data/player/PlayerStatsReadOnly.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralNames.h"
@@ -37,6 +38,9 @@ void ProceduralDataProvider::FillData() {
   auto format = [this](const uint64_t& coins) {
     _moneyCountProperty.SetValue(ProceduralGroupedCount(static_cast<long long>(coins)));
   };
+  auto view = PlayerStats::readOnly();
+  _held.push_back(view);
+  Provide(ProceduralDataSources::PLAYER_SHORT_PROFILE, &view->shortProfileProperty());
   format(player->money().value());
   if (!_moneyRegistration) _moneyRegistration = player->money().onChanged.Add(format);
 }

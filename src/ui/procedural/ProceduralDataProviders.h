@@ -37,7 +37,8 @@ class AProceduralDataProvider {
   std::vector<std::shared_ptr<void>> _held;
 };
 
-// The player's own values: the coins as "1 234 567" under "DMoney".
+// The player's own values: the coins as "1 234 567" under "DMoney", the own short profile under
+// "DPlayerShortProfile".
 class ProceduralDataProvider : public AProceduralDataProvider {
  public:
   ProceduralDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);
