@@ -6,6 +6,8 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/VipRecords.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/procedural/ProceduralNames.h"
@@ -79,6 +81,13 @@ void ProceduralUIMethods::GotoScreen(const std::string& screenName, const std::s
     return;
   }
   const ProceduralScreenRoute* route = FindScreenRoute(screenName);
+  // "SuperVip" is the subscription's screen where that module is on, else the super-VIP screen.
+  static constexpr ProceduralScreenRoute kSubscriptionRoute{"SuperVip", "VipSubscriptionScreen",
+                                                            "vip_subscription_screen_click", "", ""};
+  static constexpr ProceduralScreenRoute kSuperVipRoute{"SuperVip", "SuperVipScreen", "super_vip_screen_click", "", ""};
+  if (screenName == "SuperVip")
+    route = Config::ModulesConfig::instance().GetModuleEnabled<Config::VipSubscriptionConfig>() ? &kSubscriptionRoute
+                                                                                                 : &kSuperVipRoute;
   if (!route) {
     Logg::LogWarning("[ProceduralUIMethods] The destination " + screenName + " is not available in this build (" + plc +
                      ")");
