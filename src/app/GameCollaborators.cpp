@@ -8,6 +8,8 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
+#include "ui/procedural/ProceduralScreen.h"
+#include "ui/procedural/ProceduralUIController.h"
 #include "shop/payments/MobilePayments.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
@@ -297,6 +299,10 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.roomEntrance = game.roomController.get();
 }
 
+void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {
+  record.proceduralUIController = game.proceduralUIController.get();
+}
+
 void Fill(StoryCollaborators& record, const Game& game) {
   record.saveTheGirlController = game.saveTheGirlController.get();
   InGameNotificationController* notices = game.inGameNotificationController.get();
@@ -344,6 +350,8 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(VoiceRoomsCollaborators)) return Answer<VoiceRoomsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(MiniGames::MiniGamesCollaborators))
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(Procedural::ProceduralCollaborators))
+    return Answer<Procedural::ProceduralCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(RoomGames::SpyRoomCollaborators))
     return Answer<RoomGames::SpyRoomCollaborators>(*this, _collaboratorRecords);
   return nullptr;

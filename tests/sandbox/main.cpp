@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
+    // The edition with procedural home screens (the run script starts the client as its bundle):
+    // its home is the carrom lobby, so the mini games come with it.
+    if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;

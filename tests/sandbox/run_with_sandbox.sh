@@ -20,6 +20,11 @@ if [ ! -s "$port_file" ]; then
   exit 1
 fi
 port=$(cat "$port_file")
+# "--procedural" plays the edition whose home screens are procedural: the client runs as that
+# edition's bundle.
+case " ${VORL_SANDBOX_ARGS:-} " in
+  *" --procedural "*) export VORL_BUNDLE_ID=${VORL_BUNDLE_ID:-com.vorlroom.web} ;;
+esac
 # The client reaches the sandbox's socket at ws://127.0.0.1:$port/v1, the address it derives from
 # the server's (the same socket listens on the socket port too).
 # The client's store stand-in sells what the sandbox's store file lists, signed with its key.

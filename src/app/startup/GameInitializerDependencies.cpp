@@ -161,7 +161,9 @@ void GameInitializer::InitializeDependencies() {
   });
   game.advertising = BootComponent<Advertising>(sceneObject());
   game.giftsNewbieToPlayerController = BootComponent<GiftsNewbieToPlayerController>(sceneObject());
-  game.proceduralUIController = std::make_unique<ProceduralUIController>();
+  // The edition whose home screens are procedural keeps the builder; elsewhere it is gone at once.
+  game.proceduralUIController = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(),
+                                                                         GameConfig::IsWebGame(), game.uiManager);
   // 5. The in-game notices.
   game.inGameNotificationController = std::make_unique<InGameNotificationController>(
       InGameNotificationSettingBuilder::Standard(game.roomState, game.playerStats, game.backendConnection, game.gameConfig,

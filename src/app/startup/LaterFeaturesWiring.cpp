@@ -226,7 +226,8 @@ void WireLaterFeatures(Game& game) {
                           game.roomState ? &game.roomState->toDLoopContainer() : nullptr, player, userInfoTutorial,
                           game.sounds.get());
   VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
-  VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);
+  VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage,
+                          static_cast<UI::AppLinks*>(&game));
   VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, openers);
   VORL_SETUP_DEPENDENCIES(game, game.messageHintService, backend, player ? &player->blackList() : nullptr);
   VORL_SETUP_DEPENDENCIES(game, game.spyController, backend, static_cast<IRoomPresence*>(game.roomState),

@@ -356,6 +356,16 @@ void LayoutElement::SetMinHeight(float h) {
 
 // Qt's layouts have no attached "ignore": an item that declares `ignoreLayout` takes the flag and
 // gives up its room itself (its layout values bound to it).
+void LayoutElement::SetFillWidth(bool fill) {
+  QQmlProperty p = LayoutProperty(ItemFor(this), "fillWidth");
+  if (p.isValid()) p.write(fill);
+}
+
+void LayoutElement::SetFillHeight(bool fill) {
+  QQmlProperty p = LayoutProperty(ItemFor(this), "fillHeight");
+  if (p.isValid()) p.write(fill);
+}
+
 bool LayoutElement::ignoreLayout() const {
   QQuickItem* it = ItemFor(this);
   if (it && ui::Has(it, "ignoreLayout")) return ui::Read(it, "ignoreLayout").toBool();

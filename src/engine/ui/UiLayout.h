@@ -106,6 +106,9 @@ class LayoutElement : public UiBehaviour {
   void SetMinHeight(float h);
   bool ignoreLayout() const;
   void SetIgnoreLayout(bool ignore);
+  // Whether a layout around it gives it the room its siblings leave (Layout.fillWidth/fillHeight).
+  void SetFillWidth(bool fill);
+  void SetFillHeight(bool fill);
 };
 
 // Keeps an element at an aspect ratio (width / height) in one of the usual ways.

@@ -2,6 +2,7 @@
 
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/Openers.h"
+#include "core/reactive/FunctionalTask.h"
 
 #include "dialogs/games/ToDVoteReportDialog.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
@@ -53,6 +54,16 @@ class FacadeOpeners final : public Openers {
   }
   void ShowPreviousScreen() override {
     if (VorlUI* facade = Facade()) facade->ShowPreviousScreen();
+  }
+  void OpenProceduralScreen(const std::string& screenName) override {
+    if (VorlUI* facade = Facade()) facade->OpenProceduralScreen(screenName);
+  }
+  void OpenBottleOrDSScreen(const std::string& from) override {
+    VorlUI* facade = Facade();
+    if (!facade) return;
+    auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+        [facade, from](Merovint::Utils::ProgressStatePtr state) { return facade->OpenBottleOrDSScreen(state, from); });
+    task->Start();
   }
   void OpenLobbyScreen() override {
     if (VorlUI* facade = Facade()) facade->OpenLobbyScreen();

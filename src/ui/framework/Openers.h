@@ -107,6 +107,10 @@ class Openers {
   virtual void ShowScreenNamedWithProgress(const std::string& screenName, std::any parameter) = 0;  // bar always
   virtual void ShowPreviousScreen() = 0;
   virtual void OpenLobbyScreen() = 0;
+  // A procedural screen by its procedural name ("CarromLobby", "ProfileInfo", ...).
+  virtual void OpenProceduralScreen(const std::string& screenName) = 0;
+  // The bottle game: the dating-routes screen where that is the bottle's place, else a room.
+  virtual void OpenBottleOrDSScreen(const std::string& from) = 0;
   // The lobby's opening as a routine on `state`, as the facade runs it.
   static engine::Routine OpenLobbyScreen(Merovint::Utils::ProgressStatePtr state, bool storeInHistory);
   virtual void OpenRoomScreen(std::any parameter, const std::string& from, const std::string& val) = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/Statistic.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
@@ -31,6 +32,7 @@ ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router) 
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_PREV_SCREEN, &GotoPrevScreenHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_PROFILE, &OpenProfileHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_CLAN_SCREEN, &OpenClanScreenHandler));
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_START_MINIGAME, &StartMinigameHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_SHOW_LEAGUE_HELP, &ShowLeagueHelp));
 }
 
@@ -72,6 +74,15 @@ void ProceduralEventHandlers::OpenClanScreenHandler(const std::string&) {
     Statistic::Send("clan_search_screen_click", "", plc);
     ui->TryOpenClanSearchScreen("");
   }
+}
+
+void ProceduralEventHandlers::StartMinigameHandler(const std::string& parameter) {
+  if (parameter == MinigameNames::MG_BOTTLE) {
+    if (UI::Openers* ui = ProceduralHandlersUi()) ui->OpenBottleOrDSScreen(UI::UIManager::currentPlc());
+    return;
+  }
+  if (parameter == MinigameNames::MG_CARROM)
+    Logg::LogWarning("[ProceduralEventHandlers] Starting carrom from a procedural screen is not available in this build");
 }
 
 void ProceduralEventHandlers::ShowLeagueHelp(const std::string&) {

@@ -25,6 +25,8 @@ class ProceduralEventHandlers {
   static void GotoPrevScreenHandler(const std::string& parameter);
   static void OpenProfileHandler(const std::string& parameter);
   static void OpenClanScreenHandler(const std::string& parameter);
+  // "Bottle" opens the bottle game; carrom has no way in from here yet (logged).
+  static void StartMinigameHandler(const std::string& parameter);
   static void ShowLeagueHelp(const std::string& parameter);
 
  private:

@@ -1,13 +1,39 @@
 #pragma once
+// The app screen that hosts a procedural screen: shown with the procedural screen's name as its
+// parameter, it asks the controller to build that screen inside its view. Shown again with
+// another name it is built again in place (the old one cross-fades out).
+
+#include <string>
+
 #include "ui/framework/ScreenContracts.h"
+#include "ui/framework/UiTypes.h"
+
+namespace Vorl {
+class ProceduralUIController;
+}
 
 namespace Vorl::Procedural {
 
-// The screen that hosts a procedural screen; its show parameter names that screen, so showing it
-// with another name rebuilds it in place.
-class ProceduralScreen : public Vorl::UI::IScreenViewModel {
- public:
-  bool procedural() const override { return true; }
+class ProceduralScreenView;
+
+// What the hosting screen uses of the composition root.
+struct ProceduralCollaborators {
+  ProceduralUIController* proceduralUIController = nullptr;
 };
+
+class ProceduralScreen : public UI::AScreenViewModel<ProceduralScreenView> {
+ public:
+  VORL_UI_MODEL(ProceduralScreen)
+  bool procedural() const override { return true; }
+  std::string name() const override;
+  bool canGoBack() const override;
+  engine::Routine OnShowing(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(Merovint::Utils::ProgressStatePtr state) override;
+
+ private:
+  ProceduralUIController* controller() const;
+};
+
+class ProceduralScreenView : public UI::AScreenView<ProceduralScreen> {};
 
 }  // namespace Vorl::Procedural

@@ -6,8 +6,11 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/VipRecords.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/procedural/ProceduralNames.h"
 
 namespace Vorl::Procedural {
 
@@ -72,7 +75,19 @@ std::string ProceduralUIMethods::GetScreenNameByType(std::string_view screenType
 }
 
 void ProceduralUIMethods::GotoScreen(const std::string& screenName, const std::string& plc) {
+  // The seven procedural screens are built in the hosting screen.
+  if (ProceduralScreenName::IsProcedural(screenName.c_str())) {
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProceduralScreen(screenName);
+    return;
+  }
   const ProceduralScreenRoute* route = FindScreenRoute(screenName);
+  // "SuperVip" is the subscription's screen where that module is on, else the super-VIP screen.
+  static constexpr ProceduralScreenRoute kSubscriptionRoute{"SuperVip", "VipSubscriptionScreen",
+                                                            "vip_subscription_screen_click", "", ""};
+  static constexpr ProceduralScreenRoute kSuperVipRoute{"SuperVip", "SuperVipScreen", "super_vip_screen_click", "", ""};
+  if (screenName == "SuperVip")
+    route = Config::ModulesConfig::instance().GetModuleEnabled<Config::VipSubscriptionConfig>() ? &kSubscriptionRoute
+                                                                                                 : &kSuperVipRoute;
   if (!route) {
     Logg::LogWarning("[ProceduralUIMethods] The destination " + screenName + " is not available in this build (" + plc +
                      ")");

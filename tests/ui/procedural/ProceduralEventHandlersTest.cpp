@@ -50,6 +50,7 @@ TEST_F(ProceduralEventHandlersTest, GotoScreenLinesOpenTheScreensTheirNamesStand
       {"gotoScreen Contacts", {"screen UserSubscriptionsScreen"}},
       {"gotoScreen Settings", {"screen ProfileSettingsScreen"}},
       {"gotoScreen VipSubscription", {}},
+      {"gotoScreen SuperVip", {"screen SuperVipScreen"}},
       {"gotoScreen league", {}},
       {"gotoScreen", {}},
       {"unknownEvent League", {}},

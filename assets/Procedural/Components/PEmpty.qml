@@ -1,0 +1,5 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Room kept free in a layout.
+Item {}

@@ -1,0 +1,309 @@
+#include "ui/procedural/ProceduralComponents.h"
+
+#include <cstdlib>
+
+#include "core/utils/log/Logg.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "net/records/ShortProfile.h"
+
+namespace Vorl::Procedural {
+
+namespace {
+
+engine::SceneObject* ProceduralPartOf(const engine::SceneObject* root, const char* name) {
+  return root ? root->FindChild(name, true) : nullptr;
+}
+
+template <class T>
+T* ProceduralHandleOf(const engine::SceneObject* root, const char* part) {
+  engine::SceneObject* object = part ? ProceduralPartOf(root, part) : const_cast<engine::SceneObject*>(root);
+  return object ? object->FindComponent<T>() : nullptr;
+}
+
+template <class T>
+ProceduralUIPool::Template ProceduralTemplateOf(const char* componentType) {
+  return {componentType, [type = std::string(componentType)](engine::SceneObject* parent) -> AProceduralComponent* {
+            engine::SceneObject* object = nullptr;
+            try {
+              object = engine::Prefabs::Instantiate(ProceduralComponentPrefab(type), parent);
+            } catch (const engine::PrefabError& e) {
+              Logg::LogError("[ProceduralUIPool] " + std::string(e.what()));
+              return nullptr;
+            }
+            T* component = object->FindComponent<T>();
+            return component ? component : object->MakeComponent<T>();
+          }};
+}
+
+void ProceduralExpandChildren(engine::RectTransform* under, const AProceduralContainerData& data) {
+  if (!under) return;
+  for (engine::SceneObject* child : under->sceneObject()->children()) {
+    auto* element = child->FindComponent<engine::LayoutElement>();
+    if (!element) element = child->MakeComponent<engine::LayoutElement>();
+    if (data.childControlWidth && data.childForceExpandWidth) element->SetFillWidth(true);
+    if (data.childControlHeight && data.childForceExpandHeight) element->SetFillHeight(true);
+  }
+}
+
+}  // namespace
+
+std::string ProceduralComponentPrefab(const std::string& componentType) { return "Procedural/Components/" + componentType; }
+
+std::string ProceduralGroupedCount(long long value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? -value : value);
+  std::string out;
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ' ';
+    out += digits[static_cast<size_t>(i)];
+  }
+  return negative ? "-" + out : out;
+}
+
+void ApplyProceduralText(engine::Text* text, const PTextData& data, const ProceduralStylesDictionary* styles) {
+  if (!text) return;
+  text->SetText(data.defaultText);
+  if (data.fontSize > 0) text->SetFontSize(static_cast<float>(data.fontSize));
+  text->SetBold((data.fontStylesParsed() & kFontBold) != 0);
+  if (styles && !data.colorName.empty()) text->SetColor(styles->GetColor(data.colorName));
+  switch (data.horizontalAlignment) {
+    case HorizontalAlignment::Center: text->SetAlignment(engine::TextAlignment::Center); break;
+    case HorizontalAlignment::Right: text->SetAlignment(engine::TextAlignment::Right); break;
+    default: text->SetAlignment(engine::TextAlignment::Left); break;
+  }
+}
+
+// ---- Containers
+
+template <class TData>
+engine::RectTransform* AProceduralContainer<TData>::ChildrenParent() {
+  if (auto* children = ProceduralPartOf(this->sceneObject(), "_children")) return engine::RectTransform::Of(children);
+  return this->RectT();
+}
+
+template <class TData>
+void AProceduralContainer<TData>::CreateWith(const TData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  if (auto* layout = ProceduralHandleOf<engine::LayoutGroup>(this->sceneObject(), "_children")) {
+    layout->SetSpacing(static_cast<float>(data.spacing));
+    if (data.childAlignment == TextAnchor::MiddleCenter || data.childAlignment == TextAnchor::UpperCenter ||
+        data.childAlignment == TextAnchor::LowerCenter)
+      layout->SetChildAlignment(engine::LayoutGroup::ChildAlignment::MiddleCenter);
+  }
+}
+
+template <class TData>
+void AProceduralContainer<TData>::SetupWith(ProceduralRuntimeVoid*) {
+  if (this->_staticData) ProceduralExpandChildren(ChildrenParent(), *this->_staticData);
+}
+
+template class AProceduralContainer<PScreenContainerData>;
+template class AProceduralContainer<PScreenLoaderContainerData>;
+template class AProceduralContainer<PHorizontalFixedContainerData>;
+template class AProceduralContainer<PVerticalFixedContainerData>;
+template class AProceduralContainer<PVerticalScrollContainerData>;
+
+void PScreenLoaderContainer::CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
+                                        const ProceduralStylesDictionary* styles) {
+  AProceduralContainer::CreateWith(data, parent, styles);
+  // The full-screen part (the loader's backdrop) is made here, behind the loader's own children.
+  if (data.fullScreenComponent) {
+    if (AProceduralComponent* backdrop = CreateComponent(data.fullScreenComponent.get(), nullptr, RectT())) {
+      backdrop->RectT()->FillParent();
+      backdrop->RectT()->MoveToBack();
+    }
+  }
+}
+
+// ---- Basic components
+
+engine::Text* PText::text() const { return ProceduralHandleOf<engine::Text>(sceneObject(), nullptr); }
+
+void PText::CreateWith(const PTextData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  ApplyProceduralText(text(), data, styles);
+}
+
+void PText::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  if (_staticData && !_staticData->textChangedDataSource.empty())
+    SubscribeToData<std::string>(_staticData->textChangedDataSource, [this](const std::string& value) {
+      if (auto* t = text()) t->SetText(value);
+    });
+}
+
+void PBackground::CreateWith(const PBackgroundData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  if (data.ignoreLayout && RectT()) {
+    RectT()->FillParent();
+    RectT()->MoveToBack();
+  }
+  if (auto* image = ProceduralHandleOf<engine::Image>(sceneObject(), nullptr)) image->SetRaycastTarget(data.blockRaycasts);
+  const ProceduralBackgroundType type = data.bgTypeParsed();
+  if ((type == ProceduralBackgroundType::Gradient || type == ProceduralBackgroundType::ImageToGradient) && styles &&
+      !data.gradientName.empty()) {
+    styles->ApplyGradient(data.gradientName, this);
+    return;
+  }
+  Show(styles ? styles->GetColor(data.colorName, engine::Color(0, 0, 0, 0)) : engine::Color(0, 0, 0, 0));
+}
+
+void PBackground::SetEffectGradient(const engine::Gradient& gradient) {
+  _gradient = gradient;
+  // Painted as its middle colour until gradients are drawn as pictures.
+  Show(gradient.Evaluate(0.5f));
+}
+
+std::string PBackground::GradientTargetName() const { return sceneObject() ? sceneObject()->name() : "PBackground"; }
+
+void PBackground::Show(engine::Color color) {
+  _shown = color;
+  if (auto* image = ProceduralHandleOf<engine::Image>(sceneObject(), nullptr)) image->SetColor(color);
+}
+
+void PBackground::Reset() {
+  ATypedProceduralComponent::Reset();
+  // A reused background starts from the template's look: no gradient, offset or zoom of before.
+  _gradient = {};
+  _type = ProceduralGradientType::Horizontal;
+  _offset = 0;
+  _zoom = 1;
+  Show(engine::Color(0, 0, 0, 0));
+}
+
+engine::Text* PNameWithIcons::nameText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_nameText"); }
+
+void PNameWithIcons::CreateWith(const PNameWithIconsData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  engine::Text* text = nameText();
+  if (!text) return;
+  text->SetText(std::string());
+  if (data.fontSize > 0) text->SetFontSize(static_cast<float>(data.fontSize));
+  if (styles && !data.nameColor.empty()) text->SetColor(styles->GetColor(data.nameColor));
+}
+
+void PNameWithIcons::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  if (!_staticData) return;
+  SubscribeToData<ShortProfileReadOnly*>(_staticData->dataSourceName, [this](ShortProfileReadOnly* const& profile) {
+    // A name is the player's own text: shown exactly as it is, never as markup.
+    if (engine::Text* text = nameText()) text->SetText(profile ? profile->firstName() : std::string());
+  });
+}
+
+// ---- Pressables
+
+template <class TData>
+engine::Button* AProceduralPressable<TData>::button() const {
+  if (auto* b = ProceduralHandleOf<engine::Button>(this->sceneObject(), "_button")) return b;
+  return ProceduralHandleOf<engine::Button>(this->sceneObject(), nullptr);
+}
+
+template <class TData>
+void AProceduralPressable<TData>::Press() {
+  this->Raise(PressCallLine());
+}
+
+template <class TData>
+void AProceduralPressable<TData>::HandleStart() {
+  ATypedProceduralComponent<TData>::HandleStart();
+  engine::Button* b = button();
+  if (!b) return;
+  const int token = b->onClick.AddListener([this] { Press(); });
+  this->AddDisposable(std::make_shared<RX::Subscription>([weak = b->template weak<engine::Button>(), token] {
+    if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
+  }));
+}
+
+template class AProceduralPressable<PButtonData>;
+template class AProceduralPressable<PPlayerIconData>;
+template class AProceduralPressable<PCoinsPanelData>;
+template class AProceduralPressable<PSmallGameBannerWithTextData>;
+template class AProceduralPressable<PSmallGameBannerData>;
+template class AProceduralPressable<PHallOfFameWidgetData>;
+
+engine::Text* PCoinsPanel::countText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_countText"); }
+
+void PCoinsPanel::CreateWith(const PCoinsPanelData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  if (data.countText) ApplyProceduralText(countText(), *data.countText, styles);
+  if (data.background && styles && !data.background->imageColor.empty())
+    if (auto* back = ProceduralHandleOf<engine::Image>(sceneObject(), nullptr))
+      back->SetColor(styles->GetColor(data.background->imageColor));
+}
+
+void PCoinsPanel::HandleStart() {
+  AProceduralPressable::HandleStart();
+  if (!_staticData) return;
+  // The money source is a text the provider formats; an unpublished source shows the default.
+  SubscribeToData<std::string>(_staticData->dataSourceName, [this](const std::string& money) {
+    if (engine::Text* t = countText())
+      t->SetText(money.empty() && _staticData && _staticData->countText ? _staticData->countText->defaultText : money);
+  });
+}
+
+namespace {
+void ProceduralBannerLook(engine::SceneObject* root, const PTextData* text, const std::string& gradient,
+                          const ProceduralStylesDictionary* styles, IProceduralGradientTarget* target) {
+  if (text) ApplyProceduralText(ProceduralHandleOf<engine::Text>(root, "_text"), *text, styles);
+  if (styles && !gradient.empty()) styles->ApplyGradient(gradient, target);
+}
+
+// Colours a banner's panel with its named gradient (drawn as its middle colour for now).
+class ProceduralBannerPanel : public IProceduralGradientTarget {
+ public:
+  explicit ProceduralBannerPanel(engine::Image* image) : _image(image) {}
+  void SetGradientType(ProceduralGradientType) override {}
+  void SetBlendMode(ProceduralGradientBlendMode) override {}
+  void SetModifyVertices(bool) override {}
+  void SetOffset(float) override {}
+  void SetZoom(float) override {}
+  void SetEffectGradient(const engine::Gradient& gradient) override {
+    if (_image) _image->SetColor(gradient.Evaluate(0.5f));
+  }
+  std::string GradientTargetName() const override { return "banner"; }
+
+ private:
+  engine::Image* _image;
+};
+}  // namespace
+
+void PSmallGameBannerWithText::CreateWith(const PSmallGameBannerWithTextData& data, AProceduralComponent*,
+                                          const ProceduralStylesDictionary* styles) {
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
+}
+
+void PSmallGameBanner::CreateWith(const PSmallGameBannerData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerLook(sceneObject(), data.text.get(), {}, styles, &panel);
+}
+
+void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent*,
+                                   const ProceduralStylesDictionary* styles) {
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
+}
+
+std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
+  return {
+      ProceduralTemplateOf<PScreenContainer>("PScreenContainer"),
+      ProceduralTemplateOf<PScreenLoaderContainer>("PScreenLoaderContainer"),
+      ProceduralTemplateOf<PHorizontalFixedContainer>("PHorizontalFixedContainer"),
+      ProceduralTemplateOf<PVerticalFixedContainer>("PVerticalFixedContainer"),
+      ProceduralTemplateOf<PVerticalScrollContainer>("PVerticalScrollContainer"),
+      ProceduralTemplateOf<PEmpty>("PEmpty"),
+      ProceduralTemplateOf<PLoaderMain>("PLoaderMain"),
+      ProceduralTemplateOf<PText>("PText"),
+      ProceduralTemplateOf<PBackground>("PBackground"),
+      ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
+      ProceduralTemplateOf<PButton>("PButton"),
+      ProceduralTemplateOf<PPlayerIcon>("PPlayerIcon"),
+      ProceduralTemplateOf<PCoinsPanel>("PCoinsPanel"),
+      ProceduralTemplateOf<PSmallGameBannerWithText>("PSmallGameBannerWithText"),
+      ProceduralTemplateOf<PSmallGameBanner>("PSmallGameBanner"),
+      ProceduralTemplateOf<PHallOfFameWidget>("PHallOfFameWidget"),
+  };
+}
+
+}  // namespace Vorl::Procedural

@@ -1,0 +1,208 @@
+#pragma once
+// The procedural components the shipped home screens are made of: the containers (screen layers,
+// the loader, rows, columns, the vertical scroll), texts, backgrounds, the loader's spinner and
+// the pressable widgets (plain buttons, the player's icon, the coins panel, game banners). Each
+// is a prefab template under "Procedural/Components/<class>".
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Gradient.h"
+#include "ui/procedural/AProceduralComponent.h"
+#include "ui/procedural/ProceduralStylesDictionary.h"
+#include "ui/procedural/ProceduralUIPool.h"
+
+namespace engine {
+class Button;
+class Image;
+class LayoutGroup;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Procedural {
+
+// Shows a text record: its default text (localised texts come as the default until a key is
+// known), colour, size and bold style; "textChangedDataSource" replaces the text, shown plain.
+void ApplyProceduralText(engine::Text* text, const PTextData& data, const ProceduralStylesDictionary* styles);
+
+// ---- Containers: their children are built by the builder into ChildrenParent.
+
+template <class TData>
+class AProceduralContainer : public ATypedProceduralComponent<TData> {
+ public:
+  engine::RectTransform* ChildrenParent() override;
+
+ protected:
+  void CreateWith(const TData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  // After every component of the tree took its own layout: children the container controls
+  // take its width or height.
+  void SetupWith(ProceduralRuntimeVoid* data) override;
+};
+
+#define VORL_PROCEDURAL_COMPONENT_CLASS(Class) \
+  const char* ComponentClassName() const override { return #Class; }
+
+class PScreenContainer : public AProceduralContainer<PScreenContainerData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PScreenContainer)
+};
+class PScreenLoaderContainer : public AProceduralContainer<PScreenLoaderContainerData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PScreenLoaderContainer)
+
+ protected:
+  void CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+};
+class PHorizontalFixedContainer : public AProceduralContainer<PHorizontalFixedContainerData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PHorizontalFixedContainer)
+};
+class PVerticalFixedContainer : public AProceduralContainer<PVerticalFixedContainerData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PVerticalFixedContainer)
+};
+class PVerticalScrollContainer : public AProceduralContainer<PVerticalScrollContainerData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PVerticalScrollContainer)
+};
+
+// ---- Basic components
+
+class PEmpty : public ATypedProceduralComponent<PEmptyData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PEmpty)
+};
+
+class PLoaderMain : public ATypedProceduralComponent<PLoaderMainData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PLoaderMain)
+};
+
+class PText : public ATypedProceduralComponent<PTextData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PText)
+  engine::Text* text() const;
+
+ protected:
+  void CreateWith(const PTextData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
+// A solid colour or a named gradient behind its siblings; an ignored-layout background fills
+// its parent.
+class PBackground : public ATypedProceduralComponent<PBackgroundData>, public IProceduralGradientTarget {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PBackground)
+  engine::Color shownColor() const { return _shown; }
+  const engine::Gradient& gradient() const { return _gradient; }
+  void Reset() override;
+
+  void SetGradientType(ProceduralGradientType type) override { _type = type; }
+  void SetBlendMode(ProceduralGradientBlendMode) override {}
+  void SetModifyVertices(bool) override {}
+  void SetOffset(float offset) override { _offset = offset; }
+  void SetZoom(float zoom) override { _zoom = zoom; }
+  void SetEffectGradient(const engine::Gradient& gradient) override;
+  std::string GradientTargetName() const override;
+
+ protected:
+  void CreateWith(const PBackgroundData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+
+ private:
+  void Show(engine::Color color);
+  engine::Color _shown = engine::Color::white();
+  engine::Gradient _gradient;
+  ProceduralGradientType _type = ProceduralGradientType::Horizontal;
+  float _offset = 0;
+  float _zoom = 1;
+};
+
+// The player's name from a short-profile source, shown plain.
+class PNameWithIcons : public ATypedProceduralComponent<PNameWithIconsData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PNameWithIcons)
+  engine::Text* nameText() const;
+
+ protected:
+  void CreateWith(const PNameWithIconsData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
+// ---- Pressable components: a template button raising the record's call line once per press
+// (the base's cooldown keeps a double tap from raising it twice).
+
+template <class TData>
+class AProceduralPressable : public ATypedProceduralComponent<TData> {
+ public:
+  engine::Button* button() const;
+  // What a press raises.
+  virtual std::string PressCallLine() const = 0;
+  void Press();
+
+ protected:
+  void HandleStart() override;
+};
+
+class PButton : public AProceduralPressable<PButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PButton)
+  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
+};
+
+class PPlayerIcon : public AProceduralPressable<PPlayerIconData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PPlayerIcon)
+  std::string PressCallLine() const override { return _staticData ? _staticData->pressedCallLine : std::string(); }
+};
+
+// The coins the server reports, as "1 234 567".
+class PCoinsPanel : public AProceduralPressable<PCoinsPanelData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PCoinsPanel)
+  std::string PressCallLine() const override { return _staticData ? _staticData->pressedCallLine : std::string(); }
+  engine::Text* countText() const;
+
+ protected:
+  void CreateWith(const PCoinsPanelData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
+class PSmallGameBannerWithText : public AProceduralPressable<PSmallGameBannerWithTextData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PSmallGameBannerWithText)
+  std::string PressCallLine() const override { return _staticData ? _staticData->bannerCallLine : std::string(); }
+
+ protected:
+  void CreateWith(const PSmallGameBannerWithTextData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+};
+
+class PSmallGameBanner : public AProceduralPressable<PSmallGameBannerData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PSmallGameBanner)
+  std::string PressCallLine() const override { return _staticData ? _staticData->bannerCallLine : std::string(); }
+
+ protected:
+  void CreateWith(const PSmallGameBannerData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+};
+
+class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PHallOfFameWidget)
+  std::string PressCallLine() const override { return _staticData ? _staticData->bannerCallLine : std::string(); }
+
+ protected:
+  void CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+};
+
+// Groups a count by thousands with spaces: 1234567 -> "1 234 567".
+std::string ProceduralGroupedCount(long long value);
+
+// The templates of every component class built so far, for the builder's pool.
+std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates();
+// The prefab of a component class.
+std::string ProceduralComponentPrefab(const std::string& componentType);
+
+}  // namespace Vorl::Procedural

@@ -1,0 +1,54 @@
+#pragma once
+// The providers publish what the procedural screens show into the data-source storage, and
+// withdraw every name they published when disposed.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/ReactiveProperty.h"
+#include "engine/loop/Scene.h"
+
+namespace Vorl {
+class PlayerStats;
+}
+
+namespace Vorl::Procedural {
+
+class ProceduralDataSourceStorage;
+
+class AProceduralDataProvider {
+ public:
+  explicit AProceduralDataProvider(ProceduralDataSourceStorage* storage) : _storage(storage) {}
+  virtual ~AProceduralDataProvider() { Dispose(); }
+  AProceduralDataProvider(const AProceduralDataProvider&) = delete;
+  AProceduralDataProvider& operator=(const AProceduralDataProvider&) = delete;
+
+  virtual void FillData() = 0;
+  void Dispose();
+  const std::vector<std::string>& provided() const { return _provided; }
+
+ protected:
+  template <class Property>
+  void Provide(const std::string& name, Property* value);
+
+  ProceduralDataSourceStorage* _storage;
+  std::vector<std::string> _provided;
+  std::vector<std::shared_ptr<void>> _held;
+};
+
+// The player's own values: the coins as "1 234 567" under "DMoney", the own short profile under
+// "DPlayerShortProfile".
+class ProceduralDataProvider : public AProceduralDataProvider {
+ public:
+  ProceduralDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);
+  ~ProceduralDataProvider() override;
+  void FillData() override;
+
+ private:
+  engine::Weak<PlayerStats> _player;
+  RX::ReactiveProperty<std::string> _moneyCountProperty{std::string()};
+  uint64_t _moneyRegistration = 0;
+};
+
+}  // namespace Vorl::Procedural

@@ -1,0 +1,263 @@
+// The builder over the shipped definition: screens assembled behind their loader on the next
+// frame, cross-faded, reset and rebuilt; popups and blocks; the pool's reuse.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
+#include "ui/procedural/AProceduralComponent.h"
+#include "ui/procedural/Copier.h"
+#include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralUIBuilder.h"
+#include "ui/procedural/ProceduralUIController.h"
+#include "ui/procedural/ProceduralUIPool.h"
+
+namespace {
+
+using Vorl::ProceduralUIController;
+using Vorl::Procedural::AProceduralComponent;
+using Vorl::Procedural::PCoinsPanel;
+using Vorl::Procedural::ProceduralDataSourceStorage;
+using Vorl::Procedural::ProceduralEventRouter;
+using Vorl::Procedural::ProceduralUIBuilder;
+
+class ProceduralUIBuilderTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    controller = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(), true);
+    controller->SetupDependencies(nullptr, &router, &storage);
+    host = engine::SceneObject::Create("Host");
+    hostRect = host->MakeComponent<engine::RectTransform>();
+    hostRect->SetSize({720, 1280});
+  }
+  void TearDown() override {
+    controller.reset();
+    EngineTest::TearDown();
+  }
+  ProceduralUIBuilder* builder() const { return controller->builder(); }
+
+  template <class T>
+  T* Find(const std::string& name) const {
+    engine::SceneObject* object = host->FindChild(name, true);
+    return object ? object->FindComponent<T>() : nullptr;
+  }
+
+  ProceduralEventRouter router;
+  ProceduralDataSourceStorage storage;
+  std::unique_ptr<ProceduralUIController> controller;
+  engine::SceneObject* host = nullptr;
+  engine::RectTransform* hostRect = nullptr;
+};
+
+TEST_F(ProceduralUIBuilderTest, HomeScreenIsAssembledBehindItsLoaderOnTheNextFrame) {
+  ASSERT_NE(builder(), nullptr);
+  std::string money = "1 234 567";
+  Vorl::RX::ReactiveProperty<std::string> coins{money};
+  storage.ProvideData("DMoney", &coins);
+
+  controller->BuildScreen("CarromLobby", hostRect);
+  EXPECT_EQ(controller->activeProcScreenName(), "CarromLobby");
+  EXPECT_TRUE(controller->isShowingRootScreen());
+  // Nothing is bound before the next frame: components are not named yet.
+  EXPECT_EQ(Find<PCoinsPanel>("CoinsPanel"), nullptr);
+  Step(3);
+  auto* panel = Find<PCoinsPanel>("CoinsPanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->countText(), nullptr);
+  EXPECT_EQ(panel->countText()->text(), "1 234 567");
+  coins.SetValue("7");
+  EXPECT_EQ(panel->countText()->text(), "7");
+  EXPECT_TRUE(builder()->activeScreenBuilder()->initialized());
+  // The loader is hidden once every layer's init has ended.
+  engine::SceneObject* loader = host->FindChild("Loader", true);
+  ASSERT_NE(loader, nullptr);
+  EXPECT_FALSE(loader->isActive());
+  // The scroll's children are laid out in its column, each with its height.
+  engine::SceneObject* banner = host->FindChild("BottleBanner", true);
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(banner->parent(), nullptr);
+  EXPECT_EQ(banner->parent()->name(), "_children");
+  engine::Ui::ProcessPendingUiWork();
+  EXPECT_GT(engine::RectTransform::Of(banner)->height(), 100);
+  EXPECT_GT(engine::RectTransform::Of(banner)->width(), 600);
+  EXPECT_GT(engine::RectTransform::Of(banner->parent())->width(), 600);
+  engine::SceneObject* content = host->FindChild("Content", true);
+  ASSERT_NE(content, nullptr);
+  EXPECT_GT(engine::RectTransform::Of(content)->height(), 500);
+  EXPECT_GT(engine::RectTransform::Of(content)->width(), 500);
+}
+
+TEST_F(ProceduralUIBuilderTest, PressRaisesTheCallLineOnceWithinTheCooldown) {
+  std::vector<std::string> opened;
+  auto sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { opened.push_back(p); }));
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(3);
+  auto* icon = Find<Vorl::Procedural::PPlayerIcon>("PlayerIcon");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->button(), nullptr);
+  icon->button()->Click();
+  icon->button()->Click();
+  EXPECT_EQ(opened, std::vector<std::string>{"ProfileInfo"});
+  Step(30);
+  icon->button()->Click();
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(ProceduralUIBuilderTest, CrossFadeResetsTheOutgoingScreenOnceTheNewOneIsReady) {
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(3);
+  auto* first = builder()->activeScreenBuilder();
+  controller->BuildScreen("ChatLobby", hostRect);
+  EXPECT_EQ(builder()->prevScreenBuilder(), first);
+  EXPECT_GT(first->builtCount(), 0);
+  Step(3);
+  EXPECT_EQ(builder()->prevScreenBuilder(), nullptr);
+  EXPECT_EQ(first->builtCount(), 0);
+  EXPECT_EQ(controller->activeProcScreenName(), "ChatLobby");
+  ASSERT_NE(builder()->prevScreenRoot(), nullptr);
+  EXPECT_FALSE(builder()->prevScreenRoot()->isActive());
+}
+
+TEST_F(ProceduralUIBuilderTest, QuickSuccessionResetsTheOldestAtOnceAndIgnoresStaleInitialisation) {
+  controller->BuildScreen("CarromLobby", hostRect);
+  auto* s1 = builder()->activeScreenBuilder();
+  controller->BuildScreen("ChatLobby", hostRect);
+  auto* s2 = builder()->activeScreenBuilder();
+  controller->BuildScreen("BottleLobby", hostRect);
+  // S1 was still pending when S3 came: reset now, and its next-frame step finds nothing to do.
+  EXPECT_EQ(s1->builtCount(), 0);
+  EXPECT_EQ(builder()->prevScreenBuilder(), s2);
+  Step(3);
+  EXPECT_EQ(s1->builtCount(), 0);
+  EXPECT_FALSE(s1->initialized());
+  EXPECT_EQ(s2->builtCount(), 0);
+  EXPECT_TRUE(builder()->activeScreenBuilder()->initialized());
+}
+
+TEST_F(ProceduralUIBuilderTest, BuildingAndResettingAHundredTimesEndsWhereItBegan) {
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(3);
+  controller->Reset();
+  Step(2);
+  const int created = builder()->pool()->createdCount();
+  const size_t handlers = router.HandlerCount();
+  const size_t proxies = storage.proxyCount();
+  for (int i = 0; i < 100; ++i) {
+    controller->BuildScreen(i % 2 ? "CarromLobby" : "BottleLobby", hostRect);
+    Step(2);
+    controller->Reset();
+  }
+  Step(2);
+  EXPECT_EQ(builder()->pool()->outstandingCount(), 0);
+  EXPECT_EQ(router.HandlerCount(), handlers);
+  EXPECT_EQ(storage.proxyCount(), proxies);
+  // BottleLobby needs no class CarromLobby did not: nothing new was made after the first round.
+  EXPECT_LE(builder()->pool()->createdCount(), created + 20);
+  const int afterFirstHundred = builder()->pool()->createdCount();
+  for (int i = 0; i < 20; ++i) {
+    controller->BuildScreen("CarromLobby", hostRect);
+    Step(2);
+    controller->Reset();
+  }
+  EXPECT_EQ(builder()->pool()->createdCount(), afterFirstHundred);
+  EXPECT_EQ(controller->activeProcScreenName(), "");
+}
+
+TEST_F(ProceduralUIBuilderTest, PopupsAndBlocks) {
+  std::vector<std::string> seen;
+  auto sub = router.Subscribe("lazyNotificationsSeen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { seen.push_back(p); }));
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(3);
+  router.RaiseCallLine("showPopup LazyNotifications", nullptr);
+  ASSERT_NE(builder()->activePopupBuilder(), nullptr);
+  Step(3);
+  EXPECT_EQ(seen.size(), 1u);
+  // A popup leaves the screen as it was.
+  EXPECT_TRUE(builder()->activeScreenBuilder()->initialized());
+  router.RaiseCallLine("hidePopup", nullptr);
+  EXPECT_EQ(builder()->activePopupBuilder(), nullptr);
+  ASSERT_NE(builder()->popupRoot(), nullptr);
+  EXPECT_FALSE(builder()->popupRoot()->isActive());
+
+  // A block resets the procedural screen the builder showed.
+  controller->BuildBlock("BBottomNavPanel", hostRect);
+  EXPECT_EQ(builder()->activeScreenBuilder(), nullptr);
+  vorltest::LogCapture log;
+  controller->BuildBlock("NoSuchBlock", hostRect);
+  EXPECT_TRUE(log.Contains("[ProceduralUIBuilder] Build requested for an unknown block 'NoSuchBlock'"));
+}
+
+TEST_F(ProceduralUIBuilderTest, UnknownScreensAndTheDisabledEditionOnlyLog) {
+  vorltest::LogCapture log;
+  controller->BuildScreen("NoSuchScreen", hostRect);
+  EXPECT_TRUE(log.Contains("[ProceduralUIBuilder] Build requested for an unknown screen 'NoSuchScreen'"));
+
+  ProceduralEventRouter otherRouter;
+  ProceduralDataSourceStorage otherStorage;
+  ProceduralUIBuilder* orphan = ProceduralUIController::MakeBuilderObject();
+  engine::SceneObject* orphanObject = orphan->sceneObject();
+  ProceduralUIController disabled(orphan, false);
+  disabled.SetupDependencies(nullptr, &otherRouter, &otherStorage);
+  Step();
+  EXPECT_TRUE(orphanObject->isDestroyed() || !engine::Scene::Find(ProceduralUIBuilder::kObjectName) ||
+              engine::Scene::Find(ProceduralUIBuilder::kObjectName) != orphanObject);
+  EXPECT_EQ(disabled.builder(), nullptr);
+  // The screen names are published in every edition.
+  EXPECT_NE(otherStorage.GetDataSourceProxy<std::string>("DActiveProcScreen"), nullptr);
+  log.Clear();
+  otherRouter.RaiseCallLine("showPopup LazyNotifications", nullptr);
+  EXPECT_TRUE(log.Contains("[ProceduralUIController] Trying to build popup LazyNotifications but builder is disabled"));
+  EXPECT_FALSE(disabled.isShowingRootScreen());
+}
+
+TEST_F(ProceduralUIBuilderTest, ThePoolKeepsTwentyIdleInstancesAndDestroysTheRest) {
+  Vorl::Procedural::ProceduralUIPool pool(1, 20, Vorl::Procedural::ProceduralComponentTemplates(), host);
+  std::vector<AProceduralComponent*> out;
+  for (int i = 0; i < 21; ++i) out.push_back(pool.Get("PText"));
+  for (AProceduralComponent* c : out) ASSERT_NE(c, nullptr);
+  engine::SceneObject* last = out.back()->sceneObject();
+  for (AProceduralComponent* c : out) pool.Return(c);
+  EXPECT_EQ(pool.IdleCount("PText"), 20);
+  EXPECT_EQ(pool.outstandingCount(), 0);
+  Step();
+  EXPECT_EQ(host->FindChild(last->name(), false) == last, false);
+  // A returned instance is handed out again before a new one is made.
+  const int made = pool.createdCount();
+  pool.Return(pool.Get("PText"));
+  EXPECT_EQ(pool.createdCount(), made);
+  vorltest::LogCapture log;
+  EXPECT_EQ(pool.Get("PNoSuchComponent"), nullptr);
+  EXPECT_TRUE(log.Contains("[ProceduralUIPool] Trying to get pool for unknown component type PNoSuchComponent"));
+}
+
+TEST(ProceduralCopierTest, ACopyOwnsItsNestedRecordsAndLeavesTheSampleAlone) {
+  Vorl::Procedural::PCoinsPanelData sample;
+  sample.countText.reset(std::make_unique<Vorl::Procedural::PTextData>());
+  sample.countText->defaultText = "0";
+  auto copy = Vorl::Procedural::Copier::CopyAs(&sample);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->countText);
+  EXPECT_NE(copy->countText.get(), sample.countText.get());
+  copy->countText->defaultText = "changed";
+  EXPECT_EQ(sample.countText->defaultText, "0");
+  EXPECT_EQ(Vorl::Procedural::Copier::Copy(nullptr), nullptr);
+}
+
+TEST(ProceduralCountTextTest, GroupsThousandsWithSpaces) {
+  EXPECT_EQ(Vorl::Procedural::ProceduralGroupedCount(0), "0");
+  EXPECT_EQ(Vorl::Procedural::ProceduralGroupedCount(999), "999");
+  EXPECT_EQ(Vorl::Procedural::ProceduralGroupedCount(1000), "1 000");
+  EXPECT_EQ(Vorl::Procedural::ProceduralGroupedCount(1234567), "1 234 567");
+  EXPECT_EQ(Vorl::Procedural::ProceduralGroupedCount(-12345), "-12 345");
+}
+
+}  // namespace
