@@ -31,6 +31,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::Room {
 
@@ -53,6 +54,10 @@ Widgets::PopupWithTextInfo* RoomScreenView::PopupInfoPart(const char* name) cons
 }
 
 Widgets::PopupWithTextInfo* RoomScreenView::datingPopupWithTextInfo() const { return PopupInfoPart("_datingPopupWithTextInfo"); }
+
+Widgets::PopupColorWithText* RoomScreenView::datingRoutesPopupColorWithText() const {
+  return engine::TemplateParts(const_cast<RoomScreenView*>(this)->sceneObject()).Find<Widgets::PopupColorWithText>("_datingRoutesPopupWithText");
+}
 
 IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
   const RoomCollaborators* g = app();
@@ -81,7 +86,7 @@ void RoomScreenView::InitHintControllers() {
     if (!_rectTransformHelper) _rectTransformHelper = sceneObject()->MakeComponent<RectTransformHelper>();
   }
   _rectTransformHelper->SetupHudRects(_selectedUserHud);
-  Widgets::PopupWithTextInfo* datingRoutesPopup = PopupInfoPart("_datingRoutesPopupWithText");
+  Widgets::PopupColorWithText* datingRoutesPopup = datingRoutesPopupColorWithText();
   if (!_roomHintController) _roomHintController = std::make_unique<RoomHintController>();
   _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);
   if (!_onboardingTutorial) _onboardingTutorial = std::make_unique<DatingRoutesOnboardingRoomTutorialController>();
@@ -106,7 +111,7 @@ void RoomScreenView::ClearHintControllers() {
 void RoomScreenView::OnReinitHintController() {
   if (!_roomHintController) return;
   _roomHintController->Clear();
-  _roomHintController->Initialize(this, PopupInfoPart("_datingRoutesPopupWithText"), GetRoomHintInfoProvider(), _rectTransformHelper, true);
+  _roomHintController->Initialize(this, datingRoutesPopupColorWithText(), GetRoomHintInfoProvider(), _rectTransformHelper, true);
 }
 
 // ---- The invitation's sender

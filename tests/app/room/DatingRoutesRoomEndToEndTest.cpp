@@ -1,0 +1,150 @@
+// The dating routes at the sandbox's table: the quest's hints follow the room's events (the
+// seat to give a gift at, the bottle while it turns, the yes button for the player's pair, the
+// league once), a completed quest stops what is pending, the gift tutorial's local gift from the
+// tutorial player, and the room button telling what the quest still asks.
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/room/RoomScreenTestSupport.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesRoomButton.h"
+#include "net/records/Profile.h"
+#include "room/game/RoomState.h"
+#include "room/screen/DatingRoutesTutorialController.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomButtonsPanel.h"
+#include "room/screen/RoomHintController.h"
+#include "sandbox/DatingRoutesRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Room::RoomScreenView;
+
+constexpr int kDatingTutorialSeat = 3;
+
+class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override { options.datingTutorialSeat = kDatingTutorialSeat; }
+  void SetUp() override {
+    RoomScreenTableTest::SetUp();
+    dating = sandbox::DatingRoutesWorld::Generate(server.baseUrl(), world.player.userId);
+    // Mira's first dialog is played: its "vorl" quest runs, and asks for the gift tutorial.
+    json& mira = dating.record["locations"][0]["girls"][0];
+    mira["currentDialogCode"] = "mira_d1";
+    mira["dialogs"][0]["quest"]["tutorialInfo"] = {{"id", "roomEnterGiftReceived"}, {"giftId", 1}, {"giftCount", 2}};
+    dating.record["locations"][0]["currentSceneId"] = "main";
+    sandbox::InstallDatingRoutesRoutes(server, socket, dating);
+    // No reward-track event or tour takes the activity column: the routes' button shows there.
+    sandbox::OptionsWorldSpec spec = world.options;
+    spec.disabledModules.push_back("reward_track");
+    spec.disabledModules.push_back("win_streak");
+    auto options = sandbox::MakeOptionsSnapshot(spec);
+    sandbox::PutDatingRoutesIntoOptions(options, dating);
+    sandbox::SetOptionsSnapshot(server, options);
+  }
+  using json = nlohmann::json;
+  Vorl::Game& game() { return initializer->game(); }
+  Vorl::RoomHintController* Hints() const { return View() ? View()->roomHintController() : nullptr; }
+  void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+  size_t Shown(const std::string& type) const {
+    const auto& shown = Hints()->shownHints();
+    return static_cast<size_t>(std::count(shown.begin(), shown.end(), type));
+  }
+  Vorl::Widgets::PopupColorWithText* Bubble() const { return View()->datingRoutesPopupColorWithText(); }
+  std::string BubbleText() const { return Bubble() && Bubble()->_description ? Bubble()->_description->text() : std::string(); }
+
+  sandbox::DatingRoutesWorld dating;
+};
+
+TEST_F(DatingRoutesRoomEndToEndTest, TheQuestsHintsFollowTheTableAndAnEntryStartsThemOnce) {
+  EnterTable();
+  Vorl::RoomHintController* hints = Hints();
+  ASSERT_TRUE(hints && hints->isSubscribed()) << "the routes' quest runs: the hints listen to the room";
+  // The entry's hints wait three seconds: the seat to give a gift at (the tutorial player's),
+  // and the league, once for the controller's life.
+  ASSERT_TRUE(StepUntil([&] { return Shown("giveGift") == 1; }, 300)) << "no entry hints";
+  EXPECT_TRUE(Bubble()->sceneObject()->isActive());
+  EXPECT_EQ(BubbleText(), "Click to select the player you like");
+  // This table has no league button: the league's hint went without a bubble, once.
+  EXPECT_TRUE(hints->leagueHintShown());
+  EXPECT_EQ(Shown("seeLeague"), 0u);
+
+  // A bot spins: at the end of the chance phase the bubble points at the bottle; the spin that
+  // ends on the player asks for yes a second later.
+  const uint64_t own = world.player.userId;
+  const uint64_t bot = SomeBot();
+  table->StartRound(bot);
+  ASSERT_TRUE(StepUntil([&] { return Shown("waitBottle") == 1; }, 600)) << "the chance phase's end showed nothing";
+  EXPECT_EQ(BubbleText(), "Wait for the bottle to point at you");
+  table->Spin(own);
+  ASSERT_TRUE(StepUntil([&] { return Shown("agreeVorl") == 1; }, 900)) << "no yes hint for the player's pair";
+  EXPECT_EQ(BubbleText(), "Click to vorl partner");
+
+  // A re-initialisation in the room starts the entry's hints again: the league stays shown once.
+  hints->Clear();
+  hints->Initialize(View(), Bubble(), game().datingRoutesController.get(), hints->rectTransformHelper(), true);
+  EXPECT_EQ(hints->pendingHints(), 1) << "only the gift hint waits again";
+  // The quest completed meanwhile: what waits stops and the bubble goes.
+  game().datingRoutesController->onQuestCompleted.Invoke("photo_mira_1");
+  EXPECT_EQ(hints->pendingHints(), 0);
+  EXPECT_FALSE(Bubble()->isVisible());
+  Seconds(4);
+  EXPECT_EQ(Shown("giveGift"), 1u) << "a stopped hint showed";
+
+  PressLeave();
+  EXPECT_FALSE(hints->isSubscribed());
+}
+
+TEST_F(DatingRoutesRoomEndToEndTest, TheTutorialPlayersGiftArrivesLocallyAndAsksForOneBack) {
+  EnterTable();
+  RoomScreenView* view = View();
+  Vorl::DatingRoutesTutorialController* tutorial = view->datingRoutesTutorialController();
+  ASSERT_TRUE(tutorial && tutorial->isListening());
+  EXPECT_TRUE(tutorial->IsTutorialInfoInQuest("roomEnterGiftReceived"));
+  uint64_t tutorialPlayer = 0;
+  for (const auto& s : table->seats())
+    if (s && s->isDatingTutorial) tutorialPlayer = s->userId;
+  Vorl::Room::PlayerSlot* seat = view->FindPlayerSlot(tutorialPlayer);
+  ASSERT_TRUE(seat && !seat->isEmpty() && seat->player().profile()->isDatingRoutesTutorial());
+  // The routine of the entry runs seven seconds: three to look, one to give, three to hint.
+  ASSERT_TRUE(StepUntil([&] { return BubbleText() == "The player gave you a gift. Thank him with a return gift"; }, 900))
+      << "no hint to give back, bubble: " << BubbleText();
+  EXPECT_FALSE(tutorial->isRoutineRunning());
+  EXPECT_EQ(server.RequestCount("api/gift/send"), 0) << "the tutorial's gift went to the server";
+  PressLeave();
+  EXPECT_FALSE(tutorial->isListening());
+}
+
+TEST_F(DatingRoutesRoomEndToEndTest, TheRoomButtonTellsWhatTheQuestStillAsks) {
+  EnterTable();
+  Vorl::Room::RoomButtonsPanel* panel = View()->roomButtonsPanel();
+  ASSERT_TRUE(panel);
+  auto* tile = engine::TemplateParts(panel->sceneObject()).FindObject("_datingRoutesRoomButton");
+  ASSERT_TRUE(tile) << "no routes' button";
+  ASSERT_TRUE(tile->isActive()) << "the routes' button is not shown";
+  auto* button = tile->FindComponent<Vorl::DatingRoutesRoomButton>();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->titleText(), "Get {amount} more vorls at the table") << "the quest's banner";
+  ASSERT_TRUE(button->progressShown());
+  EXPECT_EQ(button->progressPanel()->shownText(), "Get <b>2</b> more vorls at the table");
+  EXPECT_FALSE(button->alertIconShown()) << "a quest runs: no reward waits";
+}
+
+TEST(DatingRoutesQuestProgressPanelTest, TheBannerKeepsTheServersTextAsTyped) {
+  struct Case {
+    const char* banner;
+    int remaining;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"{amount} left", 3, "<b>3</b> left"}, Case{"no amount", 1, "no amount"},
+                        Case{"<b>bold</b> {amount}{amount}", 2, "<lt>b>bold<lt>/b> <b>2</b><b>2</b>"}, Case{"", 5, ""}})
+    EXPECT_EQ(Vorl::DatingRoutesQuestProgressPanel::FormatRemaining(c.banner, c.remaining), c.shown) << c.banner;
+}
+
+}  // namespace
+}  // namespace startup_test
