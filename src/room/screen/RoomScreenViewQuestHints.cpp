@@ -21,6 +21,7 @@
 #include "progress/pass/MultiQuestContextService.h"
 #include "progress/pass/MultiQuestService.h"
 #include "data/player/MessageHintService.h"
+#include "room/chat/RoomChatView.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
@@ -86,6 +87,16 @@ void RoomScreenView::InitHintControllers() {
     if (!_rectTransformHelper) _rectTransformHelper = sceneObject()->MakeComponent<RectTransformHelper>();
   }
   _rectTransformHelper->SetupHudRects(_selectedUserHud);
+  // The chat's own controls the hints point at: its input, the handle that opens it over the
+  // table and its relations button.
+  if (Chat::RoomChatView* chat = chatView()) {
+    engine::TemplateParts chatParts(chat->sceneObject());
+    auto rectOf = [&chatParts](const char* name) {
+      engine::SceneObject* o = chatParts.FindObject(name);
+      return o ? engine::RectTransform::Of(o) : nullptr;
+    };
+    _rectTransformHelper->SetupRects(rectOf("_inputPanel"), rectOf("_expandDragHandle"), rectOf("_relationsButton"));
+  }
   Widgets::PopupColorWithText* datingRoutesPopup = datingRoutesPopupColorWithText();
   if (!_roomHintController) _roomHintController = std::make_unique<RoomHintController>();
   _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);

@@ -11,7 +11,9 @@
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "net/records/Profile.h"
+#include "room/chat/RoomChatView.h"
 #include "room/game/RoomState.h"
+#include "ui/widgets/AdvancedInputPanel.h"
 #include "room/screen/DatingRoutesTutorialController.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomButtonsPanel.h"
@@ -37,6 +39,7 @@ class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
     json& mira = dating.record["locations"][0]["girls"][0];
     mira["currentDialogCode"] = "mira_d1";
     mira["dialogs"][0]["quest"]["tutorialInfo"] = {{"id", "roomEnterGiftReceived"}, {"giftId", 1}, {"giftCount", 2}};
+    if (!questHints.is_null()) mira["dialogs"][0]["quest"]["hints"] = questHints;
     dating.record["locations"][0]["currentSceneId"] = "main";
     sandbox::InstallDatingRoutesRoutes(server, socket, dating);
     // No reward-track event or tour takes the activity column: the routes' button shows there.
@@ -59,6 +62,8 @@ class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
   std::string BubbleText() const { return Bubble() && Bubble()->_description ? Bubble()->_description->text() : std::string(); }
 
   sandbox::DatingRoutesWorld dating;
+  // The quest's hints in place of the world's; none: the world's.
+  nlohmann::json questHints;
 };
 
 TEST_F(DatingRoutesRoomEndToEndTest, TheQuestsHintsFollowTheTableAndAnEntryStartsThemOnce) {
@@ -133,6 +138,33 @@ TEST_F(DatingRoutesRoomEndToEndTest, TheRoomButtonTellsWhatTheQuestStillAsks) {
   ASSERT_TRUE(button->progressShown());
   EXPECT_EQ(button->progressPanel()->shownText(), "Get <b>2</b> more vorls at the table");
   EXPECT_FALSE(button->alertIconShown()) << "a quest runs: no reward waits";
+}
+
+// The chat's hint writes its greeting only into an empty field: a draft being written stays.
+class DatingRoutesRoomChatHintTest : public DatingRoutesRoomEndToEndTest {
+ protected:
+  void SetUp() override {
+    questHints = nlohmann::json::array({"sendRoomChatMessage"});
+    DatingRoutesRoomEndToEndTest::SetUp();
+  }
+};
+
+TEST_F(DatingRoutesRoomChatHintTest, TheGreetingGoesOnlyIntoAnEmptyField) {
+  EnterTable();
+  Vorl::Chat::RoomChatView* chat = Chat();
+  ASSERT_TRUE(chat && chat->inputPanel());
+  chat->SetInputText("my draft");
+  ASSERT_TRUE(StepUntil([&] { return Shown("sendRoomChatMessage") == 1; }, 400)) << "no chat hint";
+  EXPECT_EQ(chat->inputPanel()->text(), "my draft") << "the greeting wrote over a draft";
+  EXPECT_EQ(BubbleText(), "Want to have some fun? Write something in the chat.");
+
+  chat->ClearTextInput();
+  Vorl::RoomHintController* hints = Hints();
+  hints->Clear();
+  hints->Initialize(View(), Bubble(), game().datingRoutesController.get(), hints->rectTransformHelper(), true);
+  ASSERT_TRUE(StepUntil([&] { return Shown("sendRoomChatMessage") == 2; }, 400));
+  EXPECT_EQ(chat->inputPanel()->text(), "Hello everybody!");
+  EXPECT_EQ(server.RequestCount("api/chat/send"), 0) << "the greeting was sent for the player";
 }
 
 TEST(DatingRoutesQuestProgressPanelTest, TheBannerKeepsTheServersTextAsTyped) {
