@@ -758,9 +758,9 @@ Rectangle {
         // The texts by the invitation's sender: "talkToUserMan" for a player who is not a man.
         property string datingPopupSettings: '{"_dataInfos": [{"type": "talkToUserMan", "isShowCloseButton": true, "spriteRef": "emoji:💬", "titleKey": "ostrel_dating_app_room_hint_title_him", "titleDefault": "He invited you!", "descriptionKey": "ostrel_dating_app_room_hint_him", "descriptionDefault": "Say hello: tap his photo and write to him."}, {"type": "talkToUser", "isShowCloseButton": true, "spriteRef": "emoji:💬", "titleKey": "ostrel_dating_app_room_hint_title_her", "titleDefault": "She invited you!", "descriptionKey": "ostrel_dating_app_room_hint_her", "descriptionDefault": "Say hello: tap her photo and write to her."}]}'
     }
-    // The dating routes' quest hints: a light or dark text bubble by the control they point at.
-    Rectangle {
-        objectName: "_datingRoutesPopupWithText"
+    // The dating routes' quest hints and the partner onboarding's: a light or dark text bubble by
+    // the control they point at.
+    component HintBubble: Rectangle {
         property var components: ["Image", "OpacityGroup", "PopupColorWithText"]
         visible: false
         z: 21
@@ -779,6 +779,8 @@ Rectangle {
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
         }
     }
+    HintBubble { objectName: "_datingRoutesPopupWithText" }
+    HintBubble { objectName: "_onboardingPopupWithText"; z: 22 }
     PopupWithTextInfo { objectName: "_popupWithTextInfo"; visible: false; z: 21 }
     // The pair's move-to-centre animation over the table, by id: "id=name:seconds;...".
     Item {

@@ -101,8 +101,9 @@ void RoomScreenView::InitHintControllers() {
   if (!_roomHintController) _roomHintController = std::make_unique<RoomHintController>();
   _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);
   if (!_onboardingTutorial) _onboardingTutorial = std::make_unique<DatingRoutesOnboardingRoomTutorialController>();
-  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService : nullptr, parts.FindObject("_onboardingHint"),
-                                  _rectTransformHelper, parts.Find<engine::SkeletonAnimation>("_animatedHandSpine"));
+  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService : nullptr,
+                                  parts.Find<Widgets::PopupColorWithText>("_onboardingPopupWithText"), _rectTransformHelper,
+                                  parts.FindObject("_onboardingHint"));
   if (!_datingRoutesTutorial) _datingRoutesTutorial = std::make_unique<DatingRoutesTutorialController>();
   _datingRoutesTutorial->Initialize(this, room(), datingRoutesPopup, g ? g->datingRoutesController : nullptr);
   if (!_toDHintController) _toDHintController = std::make_unique<ToDHintController>();

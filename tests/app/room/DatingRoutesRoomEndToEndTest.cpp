@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "engine/device/Preferences.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "engine/ui/UiElements.h"
@@ -14,6 +16,7 @@
 #include "room/chat/RoomChatView.h"
 #include "room/game/RoomState.h"
 #include "ui/widgets/AdvancedInputPanel.h"
+#include "room/screen/DatingRoutesOnboardingRoomTutorialController.h"
 #include "room/screen/DatingRoutesTutorialController.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomButtonsPanel.h"
@@ -41,6 +44,16 @@ class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
     mira["dialogs"][0]["quest"]["tutorialInfo"] = {{"id", "roomEnterGiftReceived"}, {"giftId", 1}, {"giftCount", 2}};
     if (!questHints.is_null()) mira["dialogs"][0]["quest"]["hints"] = questHints;
     dating.record["locations"][0]["currentSceneId"] = "main";
+    if (partnerSeat >= 0 && table->seats()[static_cast<size_t>(partnerSeat)]) {
+      const auto& seat = *table->seats()[static_cast<size_t>(partnerSeat)];
+      // The Play button's search seats the table anew: its eleven bots take the next ids.
+      partnerId = seat.userId + 11;
+      json tasks = json::array({{{"type", 1}, {"isCompleted", false}, {"title", "Raise your chance while she spins"}},
+                                {{"type", 2}, {"isCompleted", false}, {"title", "Share a mutual vorl"}},
+                                {{"type", 3}, {"isCompleted", false}, {"title", "Send her a gift"}}});
+      dating.onboarding["datingRoutesOnboarding"]["selectedUsers"] = json::array(
+          {{{"user", {{"userId", partnerId}, {"firstName", "Partner"}, {"sex", seat.gender}}}, {"tasks", tasks}}});
+    }
     sandbox::InstallDatingRoutesRoutes(server, socket, dating);
     // No reward-track event or tour takes the activity column: the routes' button shows there.
     sandbox::OptionsWorldSpec spec = world.options;
@@ -64,6 +77,9 @@ class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
   sandbox::DatingRoutesWorld dating;
   // The quest's hints in place of the world's; none: the world's.
   nlohmann::json questHints;
+  // The seat whose player is the onboarding's chosen partner; -1: none.
+  int partnerSeat = -1;
+  uint64_t partnerId = 0;
 };
 
 TEST_F(DatingRoutesRoomEndToEndTest, TheQuestsHintsFollowTheTableAndAnEntryStartsThemOnce) {
@@ -165,6 +181,76 @@ TEST_F(DatingRoutesRoomChatHintTest, TheGreetingGoesOnlyIntoAnEmptyField) {
   ASSERT_TRUE(StepUntil([&] { return Shown("sendRoomChatMessage") == 2; }, 400));
   EXPECT_EQ(chat->inputPanel()->text(), "Hello everybody!");
   EXPECT_EQ(server.RequestCount("api/chat/send"), 0) << "the greeting was sent for the player";
+}
+
+// The onboarding partner's hints: the tasks icon after the entry (with the hand until the tasks
+// were opened once), a picked task's bubble over the partner, the round's hints for the pick,
+// and the pick forgotten once the server counts it.
+class DatingRoutesPartnerHintsTest : public DatingRoutesRoomEndToEndTest {
+ protected:
+  void SetUp() override {
+    partnerSeat = 2;
+    engine::Preferences::DeleteKey(Vorl::PlayerPrefsKeys::onboardingPartnerTasksIconClicked);
+    DatingRoutesRoomEndToEndTest::SetUp();
+  }
+  void TearDown() override {
+    engine::Preferences::DeleteKey(Vorl::PlayerPrefsKeys::onboardingPartnerTasksIconClicked);
+    DatingRoutesRoomEndToEndTest::TearDown();
+  }
+  Vorl::Widgets::PopupColorWithText* PartnerBubble() const {
+    return engine::TemplateParts(View()->sceneObject()).Find<Vorl::Widgets::PopupColorWithText>("_onboardingPopupWithText");
+  }
+};
+
+TEST_F(DatingRoutesPartnerHintsTest, APickedTaskIsGuidedUntilTheServerCountsIt) {
+  using Task = Vorl::Config::OnboardingPartnerTaskType;
+  EnterTable();
+  RoomScreenView* view = View();
+  Vorl::DatingRoutesOnboardingRoomTutorialController* tutorial = view->onboardingRoomTutorialController();
+  ASSERT_TRUE(tutorial && tutorial->isListening()) << "a partner is chosen: the tutorial listens";
+  ASSERT_TRUE(view->FindPlayerSlot(partnerId)) << "the partner does not sit at this table";
+  // Three seconds into the room her tasks icon is pointed at, with the hand until the tasks are
+  // opened once.
+  ASSERT_TRUE(StepUntil([&] { return tutorial->shownHints().size() == 1; }, 300)) << "no hint at her tasks icon";
+  EXPECT_EQ(tutorial->shownHints()[0], "room_enter");
+  EXPECT_EQ(PartnerBubble()->_description->text(), "Tap to see tasks");
+  EXPECT_TRUE(tutorial->handShown());
+  EXPECT_EQ(tutorial->selectedPartnerId(), partnerId);
+  view->OnOnboardingPartnerTasksPressed(partnerId);
+  EXPECT_FALSE(tutorial->handShown());
+  EXPECT_EQ(engine::Preferences::GetInt(Vorl::PlayerPrefsKeys::onboardingPartnerTasksIconClicked, 0), 1);
+
+  // A gift task picked: at once a bubble over her seat.
+  view->OnOnboardingPartnerTaskPressed(partnerId, Task::Gift);
+  EXPECT_EQ(tutorial->selectedPartnerId(), partnerId);
+  EXPECT_EQ(tutorial->selectedTask(), Task::Gift);
+  ASSERT_EQ(tutorial->shownHints().size(), 2u);
+  EXPECT_EQ(tutorial->shownHints().back(), "player_slot");
+  EXPECT_EQ(PartnerBubble()->_description->text(), "Give gift to user");
+
+  // A vorl task: the chance phase's end points at the bottle a second later.
+  view->OnOnboardingPartnerTaskPressed(partnerId, Task::Vorl);
+  table->StartRound(SomeBot());
+  ASSERT_TRUE(StepUntil([&] { return tutorial->shownHints().size() == 3; }, 600)) << "no hint for the vorl task";
+  EXPECT_EQ(tutorial->shownHints().back(), "bottle_spinning");
+  EXPECT_EQ(PartnerBubble()->_description->text(), "Wait your turn to vorl");
+
+  // Another task of hers counted leaves the pick; the picked one drops it.
+  socket.Push("gameOnboarding.completeQuestSubtask", nlohmann::json{{"selectedUserId", partnerId}, {"type", 3}}.dump());
+  Step(30);
+  EXPECT_EQ(tutorial->selectedTask(), Task::Vorl);
+  socket.Push("gameOnboarding.completeQuestSubtask", nlohmann::json{{"selectedUserId", partnerId}, {"type", 2}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return tutorial->selectedTask() == Task::None; }, 120)) << "the counted task stayed picked";
+  EXPECT_EQ(tutorial->selectedPartnerId(), 0u);
+
+  // A pick is forgotten a minute later.
+  view->OnOnboardingPartnerTaskPressed(partnerId, Task::ChanceIncrease);
+  Seconds(59);
+  EXPECT_EQ(tutorial->selectedTask(), Task::ChanceIncrease);
+  Seconds(2);
+  EXPECT_EQ(tutorial->selectedTask(), Task::None);
+  PressLeave();
+  EXPECT_FALSE(tutorial->isListening());
 }
 
 TEST(DatingRoutesQuestProgressPanelTest, TheBannerKeepsTheServersTextAsTyped) {
