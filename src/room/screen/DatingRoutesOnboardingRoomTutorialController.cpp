@@ -11,8 +11,6 @@
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "net/records/Profile.h"
-#include "room/extras/GiftsAndCollectionsShop.h"
-#include "room/game/RoomEventsDelegateAdaptor.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RectTransformHelper.h"
@@ -68,34 +66,20 @@ void DatingRoutesOnboardingRoomTutorialController::Initialize(Room::RoomScreenVi
   _tutorHand = tutorHand;
   DatingRoutesOnboardingModel* model = _service && _service->isEnabled() ? _service->GetModel() : nullptr;
   if (!_view || !model || model->selectedPartners().empty()) return;
-  std::shared_ptr<RoomStateReadOnly> room = RoomState::hasInstance() ? RoomState::readOnly() : nullptr;
-  if (!room || room->isTutorial()) return;
-  _roomState = std::move(room);
+  if (!_roomEvents.Subscribe({[this] { OnRoomEnter(); }, [this] { OnRoundStarted(); }, [this] { OnSpinEnd(); },
+                              [this] { OnChanceTimeout(); }, [this] { OnGiftShopShown(); }, {}}))
+    return;
   std::weak_ptr<char> life = _life;
   _taskCompletedToken = _service->onTaskCompleted.Add([this, life](uint64_t partnerId, PartnerTask task) {
     if (!life.expired()) OnTaskCompleted(partnerId, task);
   });
   _taskPressedToken = _view->onOnboardingPartnerTaskPressed.AddListener([this](uint64_t userId, PartnerTask task) { OnTaskPicked(userId, task); });
   _dialogOpenedToken = _view->onOnboardingPartnerTaskDialogOpened.AddListener([this] { OnTasksDialogOpened(); });
-  RoomEventsDelegateAdaptor& events = _roomState->roomEventsDelegateAdaptor();
-  _roomEnterToken = events.RoomEnter.Add([this] { OnRoomEnter(); });
-  _roundStartedToken = events.RoundStarted.Add([this] { OnRoundStarted(); });
-  _spinEndToken = events.RoundSpinEnd.Add([this] { OnSpinEnd(); });
-  _chanceTimeoutToken = events.ChanceTimeout.Add([this] { OnChanceTimeout(); });
-  if (std::shared_ptr<GiftsAndCollectionsShop> shop = GiftsAndCollectionsShop::Current()) {
-    _giftShop = shop;
-    _shopShownToken = shop->onShowShop.Add([this] { OnGiftShopShown(); });
-  }
 }
 
 void DatingRoutesOnboardingRoomTutorialController::Clear() {
-  if (_roomState) {
-    RoomEventsDelegateAdaptor& events = _roomState->roomEventsDelegateAdaptor();
-    events.RoomEnter.RemoveRegistration(_roomEnterToken);
-    events.RoundStarted.RemoveRegistration(_roundStartedToken);
-    events.RoundSpinEnd.RemoveRegistration(_spinEndToken);
-    events.ChanceTimeout.RemoveRegistration(_chanceTimeoutToken);
-    if (std::shared_ptr<GiftsAndCollectionsShop> shop = _giftShop.lock()) shop->onShowShop.RemoveRegistration(_shopShownToken);
+  if (_roomEvents.subscribed()) {
+    _roomEvents.Unsubscribe();
     if (_service) _service->onTaskCompleted.RemoveRegistration(_taskCompletedToken);
     if (_view) {
       _view->onOnboardingPartnerTaskPressed.RemoveListener(_taskPressedToken);
@@ -104,15 +88,13 @@ void DatingRoutesOnboardingRoomTutorialController::Clear() {
     DisposeSelection();
     if (_popupWithText) _popupWithText->Hide();
   }
-  _roomState.reset();
-  _giftShop.reset();
-  _roomEnterToken = _roundStartedToken = _spinEndToken = _chanceTimeoutToken = _shopShownToken = _taskCompletedToken = 0;
+  _taskCompletedToken = 0;
   _taskPressedToken = _dialogOpenedToken = 0;
 }
 
 bool DatingRoutesOnboardingRoomTutorialController::isOurPartnerSpinning() const {
-  if (!_roomState || !_selectedPartnerId) return false;
-  const PlayerReadOnly spinning = _roomState->spinningPlayer();
+  if (!_roomEvents.room() || !_selectedPartnerId) return false;
+  const PlayerReadOnly spinning = _roomEvents.room()->spinningPlayer();
   return spinning.isValid() && spinning.profile() && spinning.profile()->userId() == _selectedPartnerId;
 }
 
@@ -223,10 +205,11 @@ void DatingRoutesOnboardingRoomTutorialController::OnRoundStarted() {
 
 void DatingRoutesOnboardingRoomTutorialController::OnSpinEnd() {
   StopHint();
-  if (_selectedTask != PartnerTask::Vorl || !_roomState || !_rectTransformHelper) return;
+  const std::shared_ptr<RoomStateReadOnly>& room = _roomEvents.room();
+  if (_selectedTask != PartnerTask::Vorl || !room || !_rectTransformHelper) return;
   const Profile* own = PlayerStats::OwnProfile();
   auto isOwn = [own](const PlayerReadOnly& p) { return own && p.isValid() && p.profile() && p.profile()->userId() == own->userId; };
-  if (!isOwn(_roomState->spinningPlayer()) && !isOwn(_roomState->spinnedToPlayer())) return;
+  if (!isOwn(room->spinningPlayer()) && !isOwn(room->spinnedToPlayer())) return;
   StartHint(kOnboardingHintRoundDelay,
             {_rectTransformHelper->yesButton(), "ostrel_ds_onboarding_task_hint_get_vorl", "Get the mutual vorl", false, "spin_end"});
 }

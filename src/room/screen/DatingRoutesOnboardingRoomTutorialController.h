@@ -12,6 +12,7 @@
 
 #include "engine/loop/Routine.h"
 #include "net/records/DatingRecords.h"
+#include "room/screen/RoomHintRoomEvents.h"
 
 namespace engine {
 class RectTransform;
@@ -30,8 +31,6 @@ class PopupWithText;
 namespace Vorl {
 
 class DatingRoutesOnboardingService;
-class GiftsAndCollectionsShop;
-class RoomStateReadOnly;
 
 class DatingRoutesOnboardingRoomTutorialController {
  public:
@@ -55,7 +54,7 @@ class DatingRoutesOnboardingRoomTutorialController {
   void OnChanceTimeout();
   void OnGiftShopShown();
 
-  bool isListening() const { return _roomState != nullptr; }
+  bool isListening() const { return _roomEvents.subscribed(); }
   DatingRoutesOnboardingService* service() const { return _service; }
   uint64_t selectedPartnerId() const { return _selectedPartnerId; }
   Config::OnboardingPartnerTaskType selectedTask() const { return _selectedTask; }
@@ -87,12 +86,10 @@ class DatingRoutesOnboardingRoomTutorialController {
   Widgets::PopupWithText* _popupWithText = nullptr;
   Room::RectTransformHelper* _rectTransformHelper = nullptr;
   engine::SceneObject* _tutorHand = nullptr;
-  std::shared_ptr<RoomStateReadOnly> _roomState;
-  std::weak_ptr<GiftsAndCollectionsShop> _giftShop;
+  RoomHintRoomEvents _roomEvents;
   uint64_t _selectedPartnerId = 0;
   Config::OnboardingPartnerTaskType _selectedTask = Config::OnboardingPartnerTaskType::None;
   engine::RoutineHandle _hintRoutine, _clearRoutine;
-  uint64_t _roomEnterToken = 0, _roundStartedToken = 0, _spinEndToken = 0, _chanceTimeoutToken = 0, _shopShownToken = 0;
   uint64_t _taskCompletedToken = 0;
   int _taskPressedToken = 0, _dialogOpenedToken = 0;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

@@ -75,19 +75,9 @@ void RoomHintController::Initialize(Room::RoomScreenView* view, Widgets::PopupCo
   _rectTransformHelper = rectTransformHelper;
   _isTriggerEvent = isTriggerEvent;
   if (!isActive() || !_view) return;
-  std::shared_ptr<RoomStateReadOnly> room = RoomState::hasInstance() ? RoomState::readOnly() : nullptr;
-  if (!room || room->isTutorial()) return;
-  _roomState = room;
-  RoomEventsDelegateAdaptor& events = _roomState->roomEventsDelegateAdaptor();
-  _roomEnterToken = events.RoomEnter.Add([this] { OnRoomEnter(); });
-  _roundStartedToken = events.RoundStarted.Add([this] { OnRoundStarted(); });
-  _spinEndToken = events.RoundSpinEnd.Add([this] { OnSpinEnd(); });
-  _chanceTimeoutToken = events.ChanceTimeout.Add([this] { OnChanceTimeout(); });
-  if (std::shared_ptr<GiftsAndCollectionsShop> shop = GiftsAndCollectionsShop::Current()) {
-    _giftShop = shop;
-    _shopShownToken = shop->onShowShop.Add([this] { OnGiftShopShown(); });
-    _trySendGiftToken = shop->onTrySendGift.Add([this] { OnTryToSendGift(); });
-  }
+  if (!_roomEvents.Subscribe({[this] { OnRoomEnter(); }, [this] { OnRoundStarted(); }, [this] { OnSpinEnd(); },
+                              [this] { OnChanceTimeout(); }, [this] { OnGiftShopShown(); }, [this] { OnTryToSendGift(); }}))
+    return;
   _mutualVorlToken = _view->onMutualVorlHappened.AddListener([this] { OnMutualVorl(); });
   _subscribedProvider = _hintInfoProvider;
   std::weak_ptr<char> life = _life;
@@ -98,24 +88,11 @@ void RoomHintController::Initialize(Room::RoomScreenView* view, Widgets::PopupCo
 }
 
 void RoomHintController::Unsubscribe() {
-  if (_roomState) {
-    RoomEventsDelegateAdaptor& events = _roomState->roomEventsDelegateAdaptor();
-    events.RoomEnter.RemoveRegistration(_roomEnterToken);
-    events.RoundStarted.RemoveRegistration(_roundStartedToken);
-    events.RoundSpinEnd.RemoveRegistration(_spinEndToken);
-    events.ChanceTimeout.RemoveRegistration(_chanceTimeoutToken);
-  }
-  if (std::shared_ptr<GiftsAndCollectionsShop> shop = _giftShop.lock()) {
-    shop->onShowShop.RemoveRegistration(_shopShownToken);
-    shop->onTrySendGift.RemoveRegistration(_trySendGiftToken);
-  }
+  _roomEvents.Unsubscribe();
   if (_view && _mutualVorlToken) _view->onMutualVorlHappened.RemoveListener(_mutualVorlToken);
   if (_subscribedProvider) _subscribedProvider->onQuestCompleted.RemoveRegistration(_questCompletedToken);
-  _roomState.reset();
-  _giftShop.reset();
   _subscribedProvider = nullptr;
-  _roomEnterToken = _roundStartedToken = _spinEndToken = _chanceTimeoutToken = 0;
-  _shopShownToken = _trySendGiftToken = _questCompletedToken = 0;
+  _questCompletedToken = 0;
   _mutualVorlToken = 0;
 }
 
@@ -261,8 +238,8 @@ void RoomHintController::OnRoundStarted() {
     StartHint(H::SEND_PERSONAL_MESSAGE_PROFILE, 0,
               {[this] { return RoomHintSlotRect(FindTargetSlot(false)); }, "ostrel_dating_routes_personal_msg_hint_1",
                "This girl would like to talk to you. Write to her!", Widgets::PopupColor::black, false, H::SEND_PERSONAL_MESSAGE_PROFILE});
-  if (!IsHintInQuest(H::INCREASE_CHANCE) || !_roomState) return;
-  const PlayerReadOnly spinning = _roomState->spinningPlayer();
+  if (!IsHintInQuest(H::INCREASE_CHANCE) || !_roomEvents.room()) return;
+  const PlayerReadOnly spinning = _roomEvents.room()->spinningPlayer();
   if (!spinning.isValid()) return;
   const Profile* own = PlayerStats::OwnProfile();
   // Not for a player of one's own gender; either side without a profile still gets it.
@@ -274,10 +251,10 @@ void RoomHintController::OnRoundStarted() {
 
 void RoomHintController::OnSpinEnd() {
   namespace H = DatingRoutesHintType;
-  if (!IsHintInQuest(H::AGREE_VORL) || !_roomState) return;
+  if (!IsHintInQuest(H::AGREE_VORL) || !_roomEvents.room()) return;
   const std::optional<uint64_t> ownId = RoomHintOwnUserId();
   auto isOwn = [&](const PlayerReadOnly& p) { return ownId && p.isValid() && p.profile() && p.profile()->userId() == *ownId; };
-  if (!isOwn(_roomState->spinningPlayer()) && !isOwn(_roomState->spinnedToPlayer())) return;
+  if (!isOwn(_roomEvents.room()->spinningPlayer()) && !isOwn(_roomEvents.room()->spinnedToPlayer())) return;
   Room::RectTransformHelper* rects = _rectTransformHelper;
   StartHint(H::AGREE_VORL, kRoomHintSpinEndDelay,
             {[rects] { return rects ? rects->yesButton() : nullptr; }, "ostrel_dating_routes_hint_press_vorl", "Click to vorl partner",
@@ -302,7 +279,7 @@ void RoomHintController::OnMutualVorl() {
 
 void RoomHintController::OnGiftShopShown() {
   namespace H = DatingRoutesHintType;
-  std::weak_ptr<GiftsAndCollectionsShop> weakShop = _giftShop;
+  std::weak_ptr<GiftsAndCollectionsShop> weakShop = _roomEvents.shop();
   if (IsHintInQuest(H::CHOOSE_SHOP_GIFT)) {
     const Config::IHintInfo* info = hintInfo();
     std::shared_ptr<Config::FulfillConditions> conditions = info ? info->GetFulfillConditions() : nullptr;
@@ -331,7 +308,7 @@ void RoomHintController::OnGiftShopShown() {
 
 void RoomHintController::OnTryToSendGift() {
   namespace H = DatingRoutesHintType;
-  std::shared_ptr<GiftsAndCollectionsShop> shop = _giftShop.lock();
+  std::shared_ptr<GiftsAndCollectionsShop> shop = _roomEvents.shop();
   if (!IsHintInQuest(H::CLOSE_SHOP) || !shop || !shop->IsVisible()) return;
   Room::IPlayerSlot* slot = _playerSlotInHud;
   ShowHint({[slot] { return slot ? slot->giftStaticImage() : nullptr; }, "ostrel_dating_sim_tutorial_hint_return",

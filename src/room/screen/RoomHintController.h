@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "room/screen/ARoomHintController.h"
+#include "room/screen/RoomHintRoomEvents.h"
 
 namespace Vorl::Room {
 class IPlayerSlot;
@@ -32,8 +34,6 @@ class RectTransform;
 
 namespace Vorl {
 
-class RoomStateReadOnly;
-class GiftsAndCollectionsShop;
 
 class RoomHintController : public Room::ARoomHintController {
  public:
@@ -59,7 +59,7 @@ class RoomHintController : public Room::ARoomHintController {
 
   bool isInitialized() const { return _view != nullptr; }
   bool isTriggerEvent() const { return _isTriggerEvent; }
-  bool isSubscribed() const { return _roomState != nullptr; }
+  bool isSubscribed() const { return _roomEvents.subscribed(); }
   IHintInfoProvider* provider() const { return _hintInfoProvider; }
   Room::RectTransformHelper* rectTransformHelper() const { return _rectTransformHelper; }
   Room::IPlayerSlot* playerSlotInHud() const { return _playerSlotInHud; }
@@ -83,11 +83,9 @@ class RoomHintController : public Room::ARoomHintController {
   Widgets::PopupColorWithText* _popupColorWithText = nullptr;
   Room::RectTransformHelper* _rectTransformHelper = nullptr;
   Room::IPlayerSlot* _playerSlotInHud = nullptr;
-  std::shared_ptr<RoomStateReadOnly> _roomState;
-  std::weak_ptr<GiftsAndCollectionsShop> _giftShop;
+  RoomHintRoomEvents _roomEvents;
   IHintInfoProvider* _subscribedProvider = nullptr;
-  uint64_t _roomEnterToken = 0, _roundStartedToken = 0, _spinEndToken = 0, _chanceTimeoutToken = 0;
-  uint64_t _shopShownToken = 0, _trySendGiftToken = 0, _questCompletedToken = 0;
+  uint64_t _questCompletedToken = 0;
   int _mutualVorlToken = 0;
   std::map<std::string, engine::RoutineHandle> _routines;
   std::mt19937 _random{std::random_device{}()};
