@@ -183,6 +183,32 @@ TEST_F(DatingRoutesRoomChatHintTest, TheGreetingGoesOnlyIntoAnEmptyField) {
   EXPECT_EQ(server.RequestCount("api/chat/send"), 0) << "the greeting was sent for the player";
 }
 
+// The chance hint: at a round's start, unless the spinner and the player are of one gender.
+class DatingRoutesChanceHintTest : public DatingRoutesRoomEndToEndTest {
+ protected:
+  void SetUp() override {
+    questHints = nlohmann::json::array({"increaseChance"});
+    DatingRoutesRoomEndToEndTest::SetUp();
+  }
+  uint64_t BotOfGender(bool sameAsPlayer) const {
+    for (const auto& s : table->seats())
+      if (s && s->isBot && (s->gender == table->options().ownGender) == sameAsPlayer) return s->userId;
+    return 0;
+  }
+};
+
+TEST_F(DatingRoutesChanceHintTest, AnotherGendersSpinnerShowsItAtOnceAndOnesOwnDoesNot) {
+  EnterTable();
+  const uint64_t same = BotOfGender(true), other = BotOfGender(false);
+  ASSERT_TRUE(same && other);
+  table->StartRound(same);
+  Seconds(1);
+  EXPECT_EQ(Shown("increaseChance"), 0u) << "a spinner of the player's own gender";
+  table->StartRound(other);
+  ASSERT_TRUE(StepUntil([&] { return Shown("increaseChance") == 1; }, 120)) << "no chance hint";
+  EXPECT_EQ(BubbleText(), "Click to increase your chance of choice.");
+}
+
 // The onboarding partner's hints: the tasks icon after the entry (with the hand until the tasks
 // were opened once), a picked task's bubble over the partner, the round's hints for the pick,
 // and the pick forgotten once the server counts it.
