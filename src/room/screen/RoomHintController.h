@@ -63,6 +63,7 @@ class RoomHintController : public Room::ARoomHintController {
   IHintInfoProvider* provider() const { return _hintInfoProvider; }
   Room::RectTransformHelper* rectTransformHelper() const { return _rectTransformHelper; }
   Room::IPlayerSlot* playerSlotInHud() const { return _playerSlotInHud; }
+  Widgets::PopupColorWithText* popupColorWithText() const { return _popupColorWithText; }
   bool leagueHintShown() const { return _isLeagueHintShown; }
   int pendingHints() const;
   // The statistic values of the bubbles shown, in order.

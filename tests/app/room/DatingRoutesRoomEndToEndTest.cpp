@@ -23,6 +23,7 @@
 #include "room/screen/RoomHintController.h"
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace startup_test {
@@ -207,6 +208,32 @@ TEST_F(DatingRoutesChanceHintTest, AnotherGendersSpinnerShowsItAtOnceAndOnesOwnD
   table->StartRound(other);
   ASSERT_TRUE(StepUntil([&] { return Shown("increaseChance") == 1; }, 120)) << "no chance hint";
   EXPECT_EQ(BubbleText(), "Click to increase your chance of choice.");
+}
+
+// The shop's hints: a quest naming no gift points at gift 2 half a second after the shop opens,
+// and a gift about to be sent points back at the table.
+class DatingRoutesShopHintTest : public DatingRoutesRoomEndToEndTest {
+ protected:
+  void SetUp() override {
+    questHints = nlohmann::json::array({"chooseShopGift", "closeShop"});
+    DatingRoutesRoomEndToEndTest::SetUp();
+  }
+};
+
+TEST_F(DatingRoutesShopHintTest, ANamelessGiftPointsAtGiftTwo) {
+  EnterTable();
+  std::shared_ptr<Vorl::Profile> bot;
+  for (const auto& p : game().roomState->players)
+    if (p && p->profile && p->profile->userId != world.player.userId) bot = p->profile;
+  ASSERT_TRUE(bot);
+  Vorl::Room::PlayerSlot* slot = View()->FindPlayerSlot(bot->userId);
+  // Over the shop the bubble is lifted to the top layer, out of the screen's parts.
+  Vorl::Widgets::PopupColorWithText* bubble = Hints()->popupColorWithText();
+  ASSERT_TRUE(bubble);
+  Vorl::UI::VorlUI::instance()->ShowGiftAndCollectionsShop(bot, slot ? slot->playerIcon() : nullptr, "fromRoom", true, nullptr, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Shown("chooseShopGift") == 1; }, 120)) << "no hint at the shop's gift";
+  EXPECT_EQ(bubble->_description->text(), "Click to make a gift");
+  EXPECT_TRUE(bubble->isVisible());
 }
 
 // The onboarding partner's hints: the tasks icon after the entry (with the hand until the tasks
