@@ -95,10 +95,11 @@ Item {
         ActivityButton {
             objectName: "_datingRoutesRoomButton"; icon: "💌"; caption: "Dates"
             components: ["Button", "RoomActivityButton", "DatingRoutesRoomButton"]
-            // What the routes expect now, beside the tile: the quest's banner or who waits.
+            // What the routes expect now, to the right of the tile (the column stands at the
+            // screen's left edge): the quest's banner or who waits.
             Rectangle {
                 width: 150; height: routesColumn.height + 12; radius: Theme.radiusMedium
-                anchors { right: parent.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
                 color: Theme.panel
                 opacity: 0.92
                 Column {
