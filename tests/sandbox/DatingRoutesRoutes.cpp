@@ -25,7 +25,7 @@ json DatingAnswer(const std::string& code, const std::string& text, int points, 
 json DatingQuest(const std::string& type, const std::string& photoId, int max, const std::string& title, json hints) {
   return {{"type", type}, {"photoId", photoId}, {"questProgress", {{"current", 0}, {"max", max}}}, {"titleText", title},
           {"mainText", title}, {"buttonText", type == "vorl" ? "To the room" : "Go"}, {"internalLink", type == "vorl" ? 1 : 0},
-          {"hints", std::move(hints)},
+          {"hints", std::move(hints)}, {"bannerText", type == "vorl" ? "Get {amount} more vorls at the table" : ""},
           {"fulfillConditions", {{"gifts", json::array()}, {"isNoCheckingMoney", false}}}};
 }
 
@@ -85,7 +85,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
   DatingRoutesWorld w;
   w.ownUserId = ownUserId;
   const std::string cdn = contentBase.empty() ? "https://content.vorlroom.example/" : contentBase;
-  json miraFirst = DatingFirstDialog("mira", "Mira", DatingQuest("vorl", "photo_mira_1", 2, "Get 2 vorls in a room", json::array({"vorlYes"})));
+  json miraFirst = DatingFirstDialog("mira", "Mira", DatingQuest("vorl", "photo_mira_1", 2, "Get 2 vorls in a room", json::array({"giveGift", "agreeVorl", "waitBottle", "seeLeague"})));
   json park = {
       {"id", "park"}, {"currentGirl", "mira"}, {"currentSceneId", "intro_walk"}, {"status", 1},
       {"autoStartedDialogs", json::array()},

@@ -103,6 +103,7 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
   const std::string photo = _http.baseUrl() + "content/image/photo_" + std::to_string(s.userId);
   nlohmann::json card{{"userId", s.userId}, {"firstName", s.firstName}, {"sex", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
                       {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
+  if (s.isDatingTutorial) card["fake"] = true;
   // Every third bot wears a message frame and shows a medal in the chat.
   if (s.isBot && s.userId % 3 == 0) {
     card["active_goods"] = nlohmann::json::array({{{"id", std::to_string(1 + s.userId % 6)}, {"type", "messageFrame"}}});
@@ -296,6 +297,7 @@ uint64_t RoomTable::SeatBot(int position, int gender) {
   if (position < 0 || position >= 12 || _seats[static_cast<size_t>(position)]) return 0;
   Seat bot;
   bot.userId = ++_nextBotId;
+  bot.isDatingTutorial = position == _options.datingTutorialSeat;
   // Every other bot takes a name a hostile player could pick.
   const auto hostile = HostileNames(_http.baseUrl());
   bot.firstName = bot.userId % 2 ? hostile[(bot.userId / 2 + (gender ? 4u : 0u)) % hostile.size()] : BotName(gender, bot.userId);

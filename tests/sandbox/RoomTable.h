@@ -48,6 +48,8 @@ class RoomTable {
     uint64_t vorles = 0;
     int answer = 0;  // the wire value of this round's answer, 0: none yet
     float chance = 1;
+    // The dating routes' tutorial player (the profile's "fake" flag).
+    bool isDatingTutorial = false;
   };
   enum class Phase { Idle, Chance, Spin, Answers, AfterAnswers };
 
@@ -104,6 +106,8 @@ class RoomTable {
     std::vector<Friend> onlineFriends;
     // The friends' tables are full: a join puts the player in the friend's queue.
     bool friendTablesFull = false;
+    // A bot seated at this position is the dating routes' tutorial player; -1: none.
+    int datingTutorialSeat = -1;
   };
   // What kind of table the player sits at: the search and the snapshot request name it.
   struct Kind {

@@ -758,7 +758,29 @@ Rectangle {
         // The texts by the invitation's sender: "talkToUserMan" for a player who is not a man.
         property string datingPopupSettings: '{"_dataInfos": [{"type": "talkToUserMan", "isShowCloseButton": true, "spriteRef": "emoji:💬", "titleKey": "ostrel_dating_app_room_hint_title_him", "titleDefault": "He invited you!", "descriptionKey": "ostrel_dating_app_room_hint_him", "descriptionDefault": "Say hello: tap his photo and write to him."}, {"type": "talkToUser", "isShowCloseButton": true, "spriteRef": "emoji:💬", "titleKey": "ostrel_dating_app_room_hint_title_her", "titleDefault": "She invited you!", "descriptionKey": "ostrel_dating_app_room_hint_her", "descriptionDefault": "Say hello: tap her photo and write to her."}]}'
     }
-    PopupWithTextInfo { objectName: "_datingRoutesPopupWithText"; visible: false; z: 21 }
+    // The dating routes' quest hints and the partner onboarding's: a light or dark text bubble by
+    // the control they point at.
+    component HintBubble: Rectangle {
+        property var components: ["Image", "OpacityGroup", "PopupColorWithText"]
+        visible: false
+        z: 21
+        width: 260; height: 64
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; property var components: ["Image"]; width: 16; height: 16; rotation: 45; color: parent.color
+                    x: parent.width / 2 - 8; y: parent.height / 2 - 8; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 10 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+    }
+    HintBubble { objectName: "_datingRoutesPopupWithText" }
+    HintBubble { objectName: "_onboardingPopupWithText"; z: 22 }
     PopupWithTextInfo { objectName: "_popupWithTextInfo"; visible: false; z: 21 }
     // The pair's move-to-centre animation over the table, by id: "id=name:seconds;...".
     Item {

@@ -179,6 +179,21 @@ Item {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
+            // The onboarding partner's mark: a tap opens her tasks.
+            Rectangle {
+                objectName: "_onboardingSelectedUserIcon"
+                visible: false
+                anchors { left: parent.left; top: parent.top; leftMargin: -8; topMargin: 14 }
+                width: 28; height: 28; radius: 14; color: Theme.accent
+                Text { anchors.centerIn: parent; text: "📋"; font.pixelSize: 15 }
+                Item {
+                    objectName: "_onboardingSelectedUserIconButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: parent
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
             Rectangle {
                 objectName: "_partnerAnimated"
                 property var components: ["Animator", "RelationshipPartnerAnimated"]

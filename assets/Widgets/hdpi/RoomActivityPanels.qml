@@ -92,7 +92,47 @@ Item {
         objectName: "_roomButtonsPanel"
         property var components: ["RoomButtonsPanel"]
         spacing: 10
-        ActivityButton { objectName: "_datingRoutesRoomButton"; icon: "💌"; caption: "Dates" }
+        ActivityButton {
+            objectName: "_datingRoutesRoomButton"; icon: "💌"; caption: "Dates"
+            components: ["Button", "RoomActivityButton", "DatingRoutesRoomButton"]
+            // What the routes expect now, to the right of the tile (the column stands at the
+            // screen's left edge): the quest's banner or who waits.
+            Rectangle {
+                width: 150; height: routesColumn.height + 12; radius: Theme.radiusMedium
+                anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                color: Theme.panel
+                opacity: 0.92
+                Column {
+                    id: routesColumn
+                    width: parent.width - 12
+                    anchors.centerIn: parent
+                    spacing: 2
+                    VText {
+                        objectName: "_titleText"
+                        width: parent.width
+                        textFormat: Text.StyledText
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font { pixelSize: 12; bold: true }
+                    }
+                    Item {
+                        objectName: "_progressPanel"
+                        property var components: ["DatingRoutesQuestProgressPanel"]
+                        visible: false
+                        width: parent.width; height: visible ? routesProgress.implicitHeight : 0
+                        VText { id: routesProgress; objectName: "_questProgress"; width: parent.width; textFormat: Text.StyledText; font.pixelSize: 11 }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "_alertIcon"
+                visible: false
+                width: 20; height: 20; radius: 10
+                anchors { left: parent.left; top: parent.top; margins: -4 }
+                color: Theme.accent
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 13; bold: true } }
+            }
+        }
         ActivityButton {
             objectName: "_petsLobbyButton"; icon: ""; caption: "Pets"
             // The pets' own state on the tile: their picture, a mark while something waits, and

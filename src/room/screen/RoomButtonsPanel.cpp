@@ -5,6 +5,7 @@
 #include "net/records/TaskRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "games/dating/DatingRoutesRoomButton.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
@@ -151,6 +152,9 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
   };
 
   show(_datingRoutesRoomButton, !winStreak && !multiQuest && !todCompetition && datingProgress, _onDatingRoutesPressed);
+  if (_datingRoutesRoomButton && _datingRoutesRoomButton->isShown())
+    if (auto* routes = _datingRoutesRoomButton->sceneObject()->FindComponent<DatingRoutesRoomButton>())
+      routes->Initialize(_services.datingRoutesController);
   // The pets element is set up in every case and told whether to show.
   const bool pets = _services.petsController && _services.petsController->isEnabled && !datingProgress && !visibleStg &&
                     !miniGameTasks && !todTasks && !todCompetition && !winStreak && !multiQuest;

@@ -19,6 +19,7 @@ class SceneObject;
 }  // namespace engine
 
 namespace Vorl {
+class DatingRoutesController;
 class DailyTaskHiddenStgService;
 class DailyTaskStgService;
 class GameConfig;
@@ -71,6 +72,8 @@ class RoomButtonsPanel : public engine::Component {
     ToDCompetitionService* toDCompetitionService = nullptr;
     MultiQuestService* multiQuestService = nullptr;
     WinStreakService* winStreakService = nullptr;
+    // What the dating routes' button tells; may be absent.
+    DatingRoutesController* datingRoutesController = nullptr;
   };
 
   void SetupDependencies(const Services& services) { _services = services; }

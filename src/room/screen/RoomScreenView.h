@@ -89,6 +89,7 @@ class ToDHintController;
 struct MessageHintData;
 namespace Widgets {
 class PopupWithTextInfo;
+class PopupColorWithText;
 }
 class RoomPersonalDialogsPanel;
 }
@@ -346,6 +347,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void StartDatingAppHint();
   void ShowDatingAppRoomHint(int slot);
   Widgets::PopupWithTextInfo* datingPopupWithTextInfo() const;
+  // The dating routes' quest hint bubble.
+  Widgets::PopupColorWithText* datingRoutesPopupColorWithText() const;
   // The tutorial panel's buttons: the profile settings and the sign-in.
   void OnTutorialSettingsPressed();
   void OnTutorialAuthPressed();

@@ -98,6 +98,7 @@ void RoomScreenView::WireActivityPanels() {
         services.toDCompetitionService = &g->toDController->toDCompetitionService;
       }
       services.multiQuestService = g->multiQuestService;
+      services.datingRoutesController = g->datingRoutesController;
       services.winStreakService = g->winStreakService;
     }
     _roomButtonsPanel->SetupDependencies(services);

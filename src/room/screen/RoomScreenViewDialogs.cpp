@@ -16,6 +16,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::Room {
 
@@ -62,11 +63,9 @@ void RoomScreenView::TryShowDialogLockQuestHint() {
     _dialogLockHint = std::make_shared<DialogLockQuestRoomHintController>(this, seatHint(), DialogLockQuestRoomHintController::DefaultIcons());
   // Not over both quest bubbles, nor in a truth-or-dare table's tutorial round; the tutorial's
   // table shows no other hints.
-  auto shown = [this](const char* name) {
-    Widgets::PopupWithTextInfo* popup = PopupInfoPart(name);
-    return popup && popup->sceneObject()->isActive();
-  };
-  const bool bothQuestHints = shown("_popupWithTextInfo") && shown("_datingRoutesPopupWithText");
+  Widgets::PopupWithTextInfo* toDPopup = PopupInfoPart("_popupWithTextInfo");
+  Widgets::PopupColorWithText* datingPopup = datingRoutesPopupColorWithText();
+  const bool bothQuestHints = toDPopup && toDPopup->sceneObject()->isActive() && datingPopup && datingPopup->sceneObject()->isActive();
   RoomState* r = room();
   const bool toDTutorialRound = g->toDController && g->toDController->tutorialRoundService.isActive && r && r->isTodRoom();
   if (service->isActive() && !_isTutorial && !bothQuestHints && !toDTutorialRound)

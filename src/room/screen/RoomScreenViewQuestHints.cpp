@@ -21,6 +21,7 @@
 #include "progress/pass/MultiQuestContextService.h"
 #include "progress/pass/MultiQuestService.h"
 #include "data/player/MessageHintService.h"
+#include "room/chat/RoomChatView.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
@@ -31,6 +32,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::Room {
 
@@ -53,6 +55,10 @@ Widgets::PopupWithTextInfo* RoomScreenView::PopupInfoPart(const char* name) cons
 }
 
 Widgets::PopupWithTextInfo* RoomScreenView::datingPopupWithTextInfo() const { return PopupInfoPart("_datingPopupWithTextInfo"); }
+
+Widgets::PopupColorWithText* RoomScreenView::datingRoutesPopupColorWithText() const {
+  return engine::TemplateParts(const_cast<RoomScreenView*>(this)->sceneObject()).Find<Widgets::PopupColorWithText>("_datingRoutesPopupWithText");
+}
 
 IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
   const RoomCollaborators* g = app();
@@ -81,12 +87,23 @@ void RoomScreenView::InitHintControllers() {
     if (!_rectTransformHelper) _rectTransformHelper = sceneObject()->MakeComponent<RectTransformHelper>();
   }
   _rectTransformHelper->SetupHudRects(_selectedUserHud);
-  Widgets::PopupWithTextInfo* datingRoutesPopup = PopupInfoPart("_datingRoutesPopupWithText");
+  // The chat's own controls the hints point at: its input, the handle that opens it over the
+  // table and its relations button.
+  if (Chat::RoomChatView* chat = chatView()) {
+    engine::TemplateParts chatParts(chat->sceneObject());
+    auto rectOf = [&chatParts](const char* name) {
+      engine::SceneObject* o = chatParts.FindObject(name);
+      return o ? engine::RectTransform::Of(o) : nullptr;
+    };
+    _rectTransformHelper->SetupRects(rectOf("_inputPanel"), rectOf("_expandDragHandle"), rectOf("_relationsButton"));
+  }
+  Widgets::PopupColorWithText* datingRoutesPopup = datingRoutesPopupColorWithText();
   if (!_roomHintController) _roomHintController = std::make_unique<RoomHintController>();
   _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);
   if (!_onboardingTutorial) _onboardingTutorial = std::make_unique<DatingRoutesOnboardingRoomTutorialController>();
-  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService : nullptr, parts.FindObject("_onboardingHint"),
-                                  _rectTransformHelper, parts.Find<engine::SkeletonAnimation>("_animatedHandSpine"));
+  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService : nullptr,
+                                  parts.Find<Widgets::PopupColorWithText>("_onboardingPopupWithText"), _rectTransformHelper,
+                                  parts.FindObject("_onboardingHint"));
   if (!_datingRoutesTutorial) _datingRoutesTutorial = std::make_unique<DatingRoutesTutorialController>();
   _datingRoutesTutorial->Initialize(this, room(), datingRoutesPopup, g ? g->datingRoutesController : nullptr);
   if (!_toDHintController) _toDHintController = std::make_unique<ToDHintController>();
@@ -106,7 +123,7 @@ void RoomScreenView::ClearHintControllers() {
 void RoomScreenView::OnReinitHintController() {
   if (!_roomHintController) return;
   _roomHintController->Clear();
-  _roomHintController->Initialize(this, PopupInfoPart("_datingRoutesPopupWithText"), GetRoomHintInfoProvider(), _rectTransformHelper, true);
+  _roomHintController->Initialize(this, datingRoutesPopupColorWithText(), GetRoomHintInfoProvider(), _rectTransformHelper, true);
 }
 
 // ---- The invitation's sender

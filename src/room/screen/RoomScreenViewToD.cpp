@@ -74,8 +74,9 @@ void RoomScreenView::OnOnboardingPartnerTaskPressed(uint64_t userId, Config::Onb
   DatingRoutesOnboardingModel* onboarding =
       g && g->datingRoutesOnboardingService ? g->datingRoutesOnboardingService->GetModel() : nullptr;
   const auto partner = onboarding ? onboarding->GetSelectedPartnerById(userId) : nullptr;
-  // A task done already starts nothing; the onboarding's tutorial hears the press either way.
-  if (model && partner && !partner->IsTaskCompleted(task)) model->RequestDatingRoutesOnboardingPartnerTaskSelected(userId, task);
+  // A task done already, or of nobody chosen, starts nothing and guides to nothing.
+  if (!model || !partner || partner->IsTaskCompleted(task)) return;
+  model->RequestDatingRoutesOnboardingPartnerTaskSelected(userId, task);
   onOnboardingPartnerTaskPressed.Invoke(userId, task);
 }
 

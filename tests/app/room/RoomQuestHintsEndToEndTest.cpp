@@ -96,13 +96,14 @@ TEST_F(RoomQuestHintsEndToEndTest, TheHintsFollowTheFirstActiveQuestSourceAndGoW
   view->OnReinitHintController();
   EXPECT_EQ(view->roomHintController()->provider(), g.datingRoutesController.get());
 
-  // The onboarding's tutorial hears the table's partner events while the screen shows.
+  // Without a chosen partner the onboarding's tutorial has nothing to guide to: a task of
+  // nobody chosen is not picked.
   auto* onboarding = view->onboardingRoomTutorialController();
-  ASSERT_TRUE(onboarding && onboarding->isListening());
+  ASSERT_TRUE(onboarding);
+  EXPECT_FALSE(onboarding->isListening());
   view->OnOnboardingPartnerTasksPressed(SomeBot());
-  EXPECT_EQ(onboarding->tasksDialogsOpened(), 1);
   view->OnOnboardingPartnerTaskPressed(SomeBot(), Vorl::Config::OnboardingPartnerTaskType::Gift);
-  EXPECT_EQ(onboarding->lastTaskPartnerId(), SomeBot()) << "a task of no chosen partner is still heard";
+  EXPECT_EQ(onboarding->selectedPartnerId(), 0u);
 
   PressLeave();
   EXPECT_FALSE(view->roomHintController()->isInitialized());

@@ -140,7 +140,7 @@ TEST_F(DatingRoutesControllerTest, TheQueriesAnswerFromTheLiveRecordAndAModuleUp
   ASSERT_NE(controller.GetActiveQuest(), nullptr);
   EXPECT_EQ(controller.GetActiveQuest()->type, "vorl");
   EXPECT_EQ(controller.hintInfo(), controller.GetActiveQuest());
-  EXPECT_TRUE(controller.IsHintInQuest("vorlYes"));
+  EXPECT_TRUE(controller.IsHintInQuest("agreeVorl"));
   EXPECT_EQ(controller.GetStatisticPlc(), "mira_d1");
   EXPECT_TRUE(controller.HasCurrentDialog());
 
