@@ -151,7 +151,71 @@ Item {
                 }
             }
         }
-        ActivityButton { objectName: "_toDRoomButton"; icon: "🎭"; caption: "Tasks" }
+        ActivityButton {
+            objectName: "_toDRoomButton"; icon: ""; caption: ""
+            // The active truth-or-dare task: the chest, the task's title and stages, and the
+            // reward's play while a finished task's reward waits.
+            Item {
+                objectName: "_toDRoomView"
+                property var components: ["ToDRoomButton"]
+                anchors.fill: parent
+                Item {
+                    objectName: "_chestSkeleton"
+                    property var components: ["SkeletonAnimation"]
+                    property bool drawsSkeleton: false
+                    property string animationName: ""
+                    property real animationProgress: 0
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                    width: 40; height: 36
+                    Text {
+                        anchors.centerIn: parent
+                        text: parent.animationName === "chest_static" || parent.animationName === "" ? "🎭" : "🎁"
+                        scale: parent.animationName === "chest_award" ? 1 + 0.3 * Math.sin(parent.animationProgress * Math.PI) : 1
+                        font.pixelSize: 28
+                    }
+                }
+                Rectangle {
+                    objectName: "_progressSkeleton"
+                    property var components: ["SkeletonAnimation"]
+                    property bool drawsSkeleton: false
+                    property string animationName: ""
+                    property real animationProgress: 0
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -8 }
+                    width: 60; height: 6; radius: 3
+                    color: "#59000000"
+                    Rectangle {
+                        height: parent.height; radius: 3
+                        color: Theme.gold
+                        width: parent.width * (parent.animationName === "scale_stage_2" ? 1 - parent.animationProgress : parent.animationProgress)
+                    }
+                }
+                VText {
+                    objectName: "_mainText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    width: parent.width - 6
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnDark
+                    elide: Text.ElideRight
+                    text: "Tasks"
+                    font.pixelSize: 11
+                }
+                VText {
+                    objectName: "_progressText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
+                    color: Theme.gold
+                    font { pixelSize: 11; bold: true }
+                }
+                VText {
+                    objectName: "_rewardText"
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 2 }
+                    text: "Reward!"
+                    color: "white"
+                    font { pixelSize: 12; bold: true }
+                }
+            }
+        }
         ActivityButton { objectName: "_toDCompetitionButton"; icon: "🏆"; caption: "Contest"; hasTasks: true }
         ActivityButton {
             objectName: "_multiQuestButton"; icon: "🗺"; caption: ""; hasTasks: true

@@ -5,6 +5,7 @@
 #include "net/records/TaskRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "games/room_games/ToDRoomButton.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
@@ -179,6 +180,9 @@ void RoomButtonsPanel::UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType) {
   if (_carromRoomButton)
     if (auto* carrom = _carromRoomButton->sceneObject()->FindComponentInChildren<MiniGames::CarromRoomButton>(true))
       carrom->Initialize(_services.miniGameDailyTaskService, _onCarromPressed, _onCarromTasksPressed);
+  if (_toDRoomButton && _toDRoomButton->isShown())
+    if (auto* tod = _toDRoomButton->sceneObject()->FindComponentInChildren<ToD::ToDRoomButton>(true))
+      tod->Initialize(_services.toDDailyTaskService, _onToDTaskPressed);
   if (_multiQuestButton)
     if (auto* quests = _multiQuestButton->sceneObject()->FindComponentInChildren<MultiQuestRoomButton>(true))
       quests->Initialize(_services.multiQuestService, roomPlayType, _onMultiQuestPressed, _onMultiQuestTaskPressed);

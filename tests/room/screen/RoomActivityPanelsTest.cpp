@@ -17,6 +17,8 @@
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
+#include "games/room_games/ToDRoomButton.h"
+#include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
@@ -373,6 +375,55 @@ TEST_F(RoomActivityPanelsTest, ASingleBannerShowsOnceAndStays) {
   Step(60 * 40);
   EXPECT_TRUE(banners->winStreakBanner()->isShown());
   EXPECT_FALSE(banners->isRotating());
+}
+
+// The truth-or-dare tile shows the active task and its stages; a finished task's reward plays
+// the chest, and a redraw during the play starts it anew instead of running two at once.
+TEST_F(RoomActivityPanelsTest, TheToDTileShowsTheActiveTaskAndPlaysAWaitingRewardOnce) {
+  auto config = std::make_shared<Config::ToDConfig>();
+  std::vector<std::shared_ptr<Config::ToDDailyTaskData>> tasks;
+  for (uint32_t id : {5u, 6u}) {
+    auto task = std::make_shared<Config::ToDDailyTaskData>();
+    task->taskId = id;
+    task->enabled = true;
+    task->totalStages = id == 5 ? 2 : 5;
+    task->completedStages = id == 5 ? 1 : 2;
+    task->title = id == 5 ? "<b>Two truths</b>" : "Five dares";
+    tasks.push_back(task);
+  }
+  config->tasks = tasks;
+  configtest::SetModule(config);
+  todTasks.Initialize();
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  auto* tile = buttons->toDRoomButton()->sceneObject()->FindComponentInChildren<ToD::ToDRoomButton>(true);
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(buttons->toDRoomButton()->isShown());
+  EXPECT_EQ(tile->mainText(), "<b>Two truths</b>") << "the server's title as typed";
+  EXPECT_EQ(tile->progressText(), "1/2");
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_STATIC);
+  EXPECT_FALSE(tile->rewardPlaying());
+  buttons->toDRoomButton()->Press();
+  EXPECT_EQ(pressed, std::vector<std::string>{"tod tasks"});
+
+  Network::Events::ToDTaskProgress progress;
+  progress.taskId = 5;
+  progress.completedStages = 2;
+  todTasks.UpdateTaskData(progress);
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  EXPECT_EQ(tile->mainText(), "Five dares") << "the next task is the active one";
+  EXPECT_EQ(tile->progressText(), "2/5");
+  EXPECT_TRUE(tile->rewardPlaying());
+  EXPECT_EQ(tile->progressAnimation(), ToD::ToDRoomButton::FILL_PROGRESS);
+  Step(60);
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_OPEN);
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  Step(60);
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_OPEN) << "the first play went on beside the second";
+  Step(30);
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_IDLE);
+  Step(60 * 4);
+  EXPECT_EQ(tile->progressAnimation(), ToD::ToDRoomButton::HIDE_PROGRESS);
+  EXPECT_FALSE(tile->rewardPlaying());
 }
 
 }  // namespace

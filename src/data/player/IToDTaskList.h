@@ -1,0 +1,28 @@
+#pragma once
+// The truth-or-dare task list as the views outside the game reach it: its tasks, their status
+// changes, the new-tasks mark and the task the room shows. The game's task service answers it.
+
+#include "core/reactive/Event.h"
+
+namespace Vorl {
+
+class DailyTaskContext;
+namespace Config {
+class IDailyTaskShortData;
+}
+
+class IToDTaskList {
+ public:
+  virtual ~IToDTaskList() = default;
+
+  Utils::Event<> onStatusUpdate;
+
+  // Null until the list is built.
+  virtual DailyTaskContext* dailyTaskContext() const = 0;
+  // The list's dialog was shown: the new tasks are seen.
+  virtual void SetupNewTasksRead() = 0;
+  // The task becomes the one the room shows.
+  virtual void SetTask(const Config::IDailyTaskShortData* task) = 0;
+};
+
+}  // namespace Vorl
