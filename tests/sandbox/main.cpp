@@ -370,6 +370,8 @@ int main(int argc, char** argv) {
   if (truthOrDare) {
     world.options.disabledModules.push_back("speakers_room");
     world.options.truthOrDareTasks = sandbox::ToDQuestList();
+    // The win streak's tile would take the truth-or-dare tasks tile's place.
+    world.options.disabledModules.push_back("win_streak");
   }
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};

@@ -52,7 +52,7 @@ AnimatedDialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "All tasks are done. New ones come tomorrow!"
+            text: "All tasks are done!"
             color: Theme.textOnLightDim
         }
     }

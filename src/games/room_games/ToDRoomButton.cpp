@@ -19,13 +19,17 @@ void EnsureToDButtonClips(engine::SkeletonAnimation* skeleton, std::initializer_
 }
 }  // namespace
 
+void ToDRoomButton::EnsureChestClips(engine::SkeletonAnimation* chest) {
+  EnsureToDButtonClips(chest, {{CHEST_STATIC, 1.0f}, {CHEST_REWARD_OPEN, 0.8f}, {CHEST_REWARD_IDLE, 1.2f}});
+}
+
 void ToDRoomButton::OnCreated() { Bind(); }
 
 void ToDRoomButton::Bind() {
   if (_bound) return;
   _bound = true;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  EnsureToDButtonClips(_chestSkeleton, {{CHEST_STATIC, 1.0f}, {CHEST_REWARD_OPEN, 0.8f}, {CHEST_REWARD_IDLE, 1.2f}});
+  EnsureChestClips(_chestSkeleton);
   EnsureToDButtonClips(_progressSkeleton, {{FILL_PROGRESS, 0.4f}, {HIDE_PROGRESS, 0.4f}});
 }
 

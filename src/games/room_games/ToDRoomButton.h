@@ -26,6 +26,9 @@ class ToDRoomButton : public engine::Component, public ::Vorl::UI::DeclaredParts
   static constexpr const char* CHEST_REWARD_IDLE = "chest_award_animation";
   static constexpr const char* CHEST_STATIC = "chest_static";
 
+  // Times the chest's clips on a skeleton that carries no data of its own (the stand-in).
+  static void EnsureChestClips(engine::SkeletonAnimation* chest);
+
   // Redraws from the service; a waiting reward (re)starts the reward play from its beginning.
   void Initialize(const ToDDailyTaskService* dailyTaskService, std::function<void()> onPressed);
   void UpdateState();
