@@ -370,8 +370,10 @@ int main(int argc, char** argv) {
   if (truthOrDare) {
     world.options.disabledModules.push_back("speakers_room");
     world.options.truthOrDareTasks = sandbox::ToDQuestList();
-    // The win streak's tile would take the truth-or-dare tasks tile's place.
+    // The win streak's tile and the reward track's banners would take the truth-or-dare tasks
+    // tile's place beside the table.
     world.options.disabledModules.push_back("win_streak");
+    world.options.disabledModules.push_back("reward_track");
   }
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
