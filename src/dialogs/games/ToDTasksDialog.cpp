@@ -81,18 +81,12 @@ void ToDTasksDialog::OnFilled(ToDTasksDialogParameters& kept) {
   if (kept.tasks) kept.tasks->SetupNewTasksRead();
 }
 
-void ToDTasksDialog::SelectTask(const std::shared_ptr<DailyTask>& task) {
-  if (!task) return;
-  Statistic::Send(LogKeys::tasksPopupClick, "start_button", "", ToDTasksTargetReference(task));
-  if (_parameter.tasks) _parameter.tasks->SetTask(ShortDataOf(task->taskData().get()));
-  DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
-}
-
 ToDTasksDialogView::~ToDTasksDialogView() { Unsubscribe(); }
 
 void ToDTasksDialogView::Fill(const ToDTasksDialogParameters& parameters) {
   Unsubscribe();
   _tasks = parameters.tasks;
+  _tasksAlive = _tasks ? _tasks->lifetime() : std::weak_ptr<const bool>();
   DailyTaskContext* context = _tasks ? _tasks->dailyTaskContext() : nullptr;
   if (!context || context->dailyTasks().empty()) {
     ShowPlaceholder();
@@ -110,7 +104,7 @@ void ToDTasksDialogView::Fill(const ToDTasksDialogParameters& parameters) {
 }
 
 void ToDTasksDialogView::StateUpdate() {
-  DailyTaskContext* context = _tasks ? _tasks->dailyTaskContext() : nullptr;
+  DailyTaskContext* context = tasks() ? tasks()->dailyTaskContext() : nullptr;
   if (!context || context->status() != DailyTaskStatus::inProgress) ShowPlaceholder();
 }
 
@@ -122,12 +116,16 @@ void ToDTasksDialogView::ShowPlaceholder() {
 bool ToDTasksDialogView::isPlaceholderShown() const { return _placeholder->isActive() && !_scrollRect->isActive(); }
 
 void ToDTasksDialogView::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {
-  if (ToDTasksDialog* model = _model()) model->SelectTask(task);
+  if (!task) return;
+  // The task becomes the room's task, then its place opens.
+  Statistic::Send(LogKeys::tasksPopupClick, "start_button", "", ToDTasksTargetReference(task));
+  if (IToDTaskList* list = tasks()) list->SetTask(ShortDataOf(task->taskData().get()));
+  DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
   Hide();
 }
 
 void ToDTasksDialogView::Unsubscribe() {
-  if (_tasks && _statusRegistration) _tasks->onStatusUpdate.RemoveRegistration(_statusRegistration);
+  if (IToDTaskList* list = tasks(); list && _statusRegistration) list->onStatusUpdate.RemoveRegistration(_statusRegistration);
   _statusRegistration = 0;
 }
 

@@ -34,9 +34,6 @@ class ToDTasksDialog : public ADialogWith<ToDTasksDialogParameters, ToDTasksDial
   VORL_UI_MODEL(ToDTasksDialog)
   using ShowParameters = ToDTasksDialogParameters;
 
-  // Starting on a task: it becomes the room's task, then its place opens.
-  void SelectTask(const std::shared_ptr<DailyTask>& task);
-
  protected:
   void OnParameter(const ToDTasksDialogParameters& parameters) override;
   void OnFilled(ToDTasksDialogParameters& kept) override;
@@ -60,7 +57,10 @@ class ToDTasksDialogView : public AnimatedAppearDialogView<ToDTasksDialog> {
   VORL_DECLARED_PART(DailyTasksPanelDefault, _tasksPanel);
   VORL_PART(engine::SceneObject, _scrollRect);
   VORL_PART(engine::SceneObject, _placeholder);
+  // The list shown; null once it is gone.
+  IToDTaskList* tasks() const { return _tasksAlive.expired() ? nullptr : _tasks; }
   IToDTaskList* _tasks = nullptr;
+  std::weak_ptr<const bool> _tasksAlive;
   uint64_t _statusRegistration = 0;
 };
 

@@ -91,6 +91,16 @@ TEST_F(ToDTasksDialogTest, StartingOnATaskMakesItTheRoomsTaskAndCloses) {
   EXPECT_EQ(service.GetActiveTask()->taskId, 6u);
   EXPECT_TRUE(HasStatistic("tasks_popup_click|start_button||tod_room_3")) << testing::PrintToString(statistics->lines);
   EXPECT_EQ(Visible<ToDTasksDialog>(), nullptr);
+
+  // A list that goes while its dialog shows leaves the dialog nothing to unsubscribe from.
+  auto gone = std::make_unique<Vorl::ToDDailyTaskService>();
+  gone->Initialize();
+  ASSERT_NE(Open(gone.get()), nullptr);
+  EXPECT_FALSE(view->isPlaceholderShown());
+  gone.reset();
+  manager->HideDialog(Visible<ToDTasksDialog>(), false);
+  Step(60);
+  EXPECT_EQ(Visible<ToDTasksDialog>(), nullptr);
 }
 
 TEST_F(ToDTasksDialogTest, ThePlaceholderShowsWithoutAListAndWhenTheLastTaskIsDoneMeanwhile) {
