@@ -565,6 +565,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (!spec.paymentShop.is_null())
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "payment_shop") module["parameters"] = spec.paymentShop;
+  if (!spec.truthOrDareTasks.is_null())
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["tasks_data"] = spec.truthOrDareTasks;
   for (auto& module : o["modules"])
     if (std::find(spec.disabledModules.begin(), spec.disabledModules.end(), module.value("type", std::string())) !=
         spec.disabledModules.end())

@@ -45,6 +45,8 @@ struct OptionsWorldSpec {
   nlohmann::json miniGames;
   // The "payment_shop" module's parameters in place of the empty offer list; none: empty.
   nlohmann::json paymentShop;
+  // The "truth_or_dare" module's task list; none: the module has no tasks.
+  nlohmann::json truthOrDareTasks;
   // The start-up promos the lobby opens on its own: with `vipPromo` the server's list of popups
   // to show names "vip" (the super-VIP promotion), with `coinsSale` a coins sale of 30 % runs for
   // a day (its promo opens). The run command's world has both; a test's world only when it asks.

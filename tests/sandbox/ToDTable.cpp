@@ -241,6 +241,15 @@ void ToDTable::Advance(double now) {
   }
 }
 
+nlohmann::json ToDQuestList() {
+  auto quest = [](uint32_t id, const char* title, int total, int done, int coins) {
+    return nlohmann::json{{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", total},
+                          {"completed_stages", done}, {"title", title}, {"description", ""}, {"target_ui", "tod_room"},
+                          {"prize", {{"products", {{{"id", 1}, {"count", coins}}}}}}};
+  };
+  return nlohmann::json::array({quest(21, "Answer three truths", 3, 0, 40), quest(22, "Rate five answers", 5, 5, 30)});
+}
+
 void InstallToDPlayerRoutes(Sandbox& http) {
   // The effect's kind comes by name; a missing or empty kind is no effect the server handed out.
   http.SetHandler("api/TruthOrDare/ActivityEnd", [](const ReceivedRequest& r) {

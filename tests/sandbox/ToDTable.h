@@ -24,6 +24,9 @@ class RoomTable;
 // The player's own truth-or-dare routes: "api/TruthOrDare/ActivityEnd" (the end of a timed effect,
 // by its kind's name) and "api/TruthOrDare/GetQuestReward" (a task's reward, by its id).
 void InstallToDPlayerRoutes(Sandbox& http);
+// The "truth_or_dare" module's task list of the run's world: a task under way and task 22 (the
+// voters' task) done with its reward waiting.
+nlohmann::json ToDQuestList();
 
 class ToDTable {
  public:

@@ -27,6 +27,7 @@
 #include "sandbox/VoiceGameRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "sandbox/ToDTable.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/LeaguesClansRoutes.h"
 #include "sandbox/MessengerRoutes.h"
@@ -378,7 +379,14 @@ int main(int argc, char** argv) {
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
   // The lobby offers truth or dare where no speakers rooms are on.
-  if (truthOrDare) world.options.disabledModules.push_back("speakers_room");
+  if (truthOrDare) {
+    world.options.disabledModules.push_back("speakers_room");
+    world.options.truthOrDareTasks = sandbox::ToDQuestList();
+    // The win streak's tile and the reward track's banners would take the truth-or-dare tasks
+    // tile's place beside the table.
+    world.options.disabledModules.push_back("win_streak");
+    world.options.disabledModules.push_back("reward_track");
+  }
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
   // The lobby's start-up promos: the super-VIP promotion and the coins sale's.

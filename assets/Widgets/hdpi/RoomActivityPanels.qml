@@ -191,8 +191,145 @@ Item {
                 }
             }
         }
-        ActivityButton { objectName: "_toDRoomButton"; icon: "🎭"; caption: "Tasks" }
-        ActivityButton { objectName: "_toDCompetitionButton"; icon: "🏆"; caption: "Contest"; hasTasks: true }
+        ActivityButton {
+            objectName: "_toDRoomButton"; icon: ""; caption: ""
+            // The active truth-or-dare task: the chest, the task's title and stages, and the
+            // reward's play while a finished task's reward waits.
+            Item {
+                objectName: "_toDRoomView"
+                property var components: ["ToDRoomButton"]
+                anchors.fill: parent
+                Item {
+                    objectName: "_chestSkeleton"
+                    property var components: ["SkeletonAnimation"]
+                    property bool drawsSkeleton: false
+                    property string animationName: ""
+                    property real animationProgress: 0
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                    width: 40; height: 36
+                    Text {
+                        anchors.centerIn: parent
+                        text: parent.animationName === "chest_static" || parent.animationName === "" ? "🎭" : "🎁"
+                        scale: parent.animationName === "chest_award" ? 1 + 0.3 * Math.sin(parent.animationProgress * Math.PI) : 1
+                        font.pixelSize: 28
+                    }
+                }
+                Rectangle {
+                    objectName: "_progressSkeleton"
+                    property var components: ["SkeletonAnimation"]
+                    property bool drawsSkeleton: false
+                    property string animationName: ""
+                    property real animationProgress: 0
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -8 }
+                    width: 60; height: 6; radius: 3
+                    color: "#59000000"
+                    Rectangle {
+                        height: parent.height; radius: 3
+                        color: Theme.gold
+                        width: parent.width * (parent.animationName === "scale_stage_2" ? 1 - parent.animationProgress : parent.animationProgress)
+                    }
+                }
+                VText {
+                    objectName: "_mainText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    width: parent.width - 6
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnDark
+                    elide: Text.ElideRight
+                    text: "Tasks"
+                    font.pixelSize: 11
+                }
+                VText {
+                    objectName: "_progressText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
+                    color: Theme.gold
+                    font { pixelSize: 11; bold: true }
+                }
+                VText {
+                    objectName: "_rewardText"
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 2 }
+                    text: "Reward!"
+                    color: "white"
+                    font { pixelSize: 12; bold: true }
+                }
+            }
+        }
+        ActivityButton {
+            objectName: "_toDCompetitionButton"; icon: ""; caption: ""; hasTasks: true
+            // The running competition: its round with a mark per round (or its end), its two
+            // leaders, and the small task chest on the corner.
+            Item {
+                objectName: "_toDCompetitionView"
+                property var components: ["ToDCompetitionRoomButton"]
+                anchors.fill: parent
+                Row {
+                    property var components: ["ToDCompetitionLeadersAvatarsView"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                    spacing: -6
+                    Image { objectName: "_maleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 26; height: 26
+                            fillMode: Image.PreserveAspectCrop }
+                    Image { objectName: "_femaleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 26; height: 26
+                            fillMode: Image.PreserveAspectCrop }
+                }
+                Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } z: -1; text: "🏆"; font.pixelSize: 22 }
+                Item {
+                    objectName: "_progressView"
+                    property var components: ["ToDCompetitionProgressView"]
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                    width: parent.width - 8; height: 6
+                    clip: true
+                    Row { objectName: "_content"; anchors.centerIn: parent; spacing: 2 }
+                    property Component _itemTemplate: Component {
+                        Item {
+                            width: 5; height: 5
+                            Rectangle { objectName: "_background"; property var components: ["Image"]; anchors.fill: parent; radius: 2.5; color: "white" }
+                            Rectangle { objectName: "_activeImage"; visible: false; anchors.centerIn: parent; width: 7; height: 7; radius: 3.5; color: Theme.accent }
+                        }
+                    }
+                }
+                VText {
+                    objectName: "_competitionText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+                    width: parent.width - 6
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnDark
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                }
+                // Over the tile's tasks button, which takes the tap.
+                Item {
+                    objectName: "_miniTaskPanel"
+                    property var components: ["ToDMiniTaskPanel"]
+                    anchors { right: parent.right; top: parent.top; margins: -6 }
+                    width: 28; height: 28
+                    Item {
+                        objectName: "_chestSkeleton"
+                        property var components: ["SkeletonAnimation"]
+                        property bool drawsSkeleton: false
+                        property string animationName: ""
+                        property real animationProgress: 0
+                        anchors.fill: parent
+                    }
+                    Item { objectName: "_idlePanel"; anchors.fill: parent }
+                    Rectangle {
+                        objectName: "_rewardPanel"
+                        visible: false
+                        anchors.fill: parent; radius: 14
+                        color: Theme.gold
+                        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 15 }
+                    }
+                    Rectangle {
+                        objectName: "_alertIcon"
+                        visible: false
+                        width: 12; height: 12; radius: 6
+                        anchors { right: parent.right; top: parent.top; margins: -3 }
+                        color: "#ff3b5c"
+                    }
+                }
+            }
+        }
         ActivityButton {
             objectName: "_multiQuestButton"; icon: "🗺"; caption: ""; hasTasks: true
             // The quest chain's own state on the tile: the active quest, its progress, the

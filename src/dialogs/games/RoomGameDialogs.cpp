@@ -37,8 +37,6 @@ VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlT
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(CarromTasksDialog, "CarromTasksDlg", CarromTasksDialogView)
 VORL_GALLERY_SAMPLE(CarromTasksDialog, "default", [] { return std::any(CarromTasksDialog::ShowParameters{false, "from_room"}); })
-VORL_DIALOG_RESOURCE(ToDTasksDialog, "ToDTasksDlg", ToDTasksDialogView)
-VORL_GALLERY_SAMPLE(ToDTasksDialog, "default", [] { return std::any(ToDTasksDialog::ShowParameters{"fromRoom"}); })
 VORL_DIALOG_RESOURCE(ToDCompetitionLeaderboardDialog, "ToDCompetitionLeaderboardDlg", ToDCompetitionLeaderboardDialogView)
 VORL_GALLERY_SAMPLE(ToDCompetitionLeaderboardDialog, "default", [] { return std::any(ToDCompetitionLeaderboardDialog::ShowParameters{nullptr, "fromRoomBanner"}); })
 VORL_DIALOG_RESOURCE(ToDCompetitionResultDialog, "ToDCompetitionResultDlg", ToDCompetitionResultDialogView)

@@ -58,18 +58,13 @@ VORL_PENDING_DIALOG_BEGIN(ToDVoteInfoDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
-// The task lists the room's activity column opens: the story's, the carrom game's and the
-// truth-or-dare game's.
+// The task lists the room's activity column opens: the story's and the carrom game's (the
+// truth-or-dare game's is ToDTasksDialog.h).
 VORL_PENDING_DIALOG(SaveTheGirlTasksDialog)
 VORL_PENDING_DIALOG_BEGIN(CarromTasksDialog)
   struct ShowParameters {
     // Shown in place of an offer when the player lacks tokens for the chosen bet.
     bool isNotEnoughTokens = false;
-    std::string fromPlc;
-  };
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(ToDTasksDialog)
-  struct ShowParameters {
     std::string fromPlc;
   };
 VORL_PENDING_DIALOG_END

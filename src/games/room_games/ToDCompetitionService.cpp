@@ -79,6 +79,10 @@ void ToDCompetitionService::ApplyStatus(const ICompetitionData& event) {
     stateContainer.SetState(state);
   }
   state->isActive = true;
+  state->currentRound = event.currentRound;
+  state->totalRounds = event.totalRounds;
+  state->leaderMale = event.leaderMale;
+  state->leaderFemale = event.leaderFemale;
   activeState = state;
   isActive = true;
   const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;

@@ -12,6 +12,7 @@
 namespace Vorl {
 
 class PlayerStats;
+class ShortProfile;
 struct ICompetitionData;
 namespace Config {
 struct ToDCompetitionLeaderPair;
@@ -42,6 +43,10 @@ struct ToDCompetitionState {
   std::string competitionId;
   bool isActive = false;
   bool isFinished = false;
+  int currentRound = 0;
+  int totalRounds = 0;
+  std::shared_ptr<ShortProfile> leaderMale;
+  std::shared_ptr<ShortProfile> leaderFemale;
 };
 
 // The states of the competitions the player saw, by competition id.

@@ -11,6 +11,7 @@
 #include "core/reactive/Event.h"
 #include "data/config/IHintInfoProvider.h"
 #include "data/player/DailyTaskContext.h"
+#include "data/player/IToDTaskList.h"
 
 namespace Vorl {
 
@@ -27,7 +28,7 @@ struct ToDAddQuests;
 }  // namespace Events
 }  // namespace Network
 
-class ToDDailyTaskService : public TaskListHintInfoProvider {
+class ToDDailyTaskService : public TaskListHintInfoProvider, public IToDTaskList {
  public:
   // The task offered to the players who vote on another player's answer.
   static constexpr uint32_t kVoteTaskId = 22;
@@ -44,23 +45,22 @@ class ToDDailyTaskService : public TaskListHintInfoProvider {
   // Stops listening; the list and the active task stay.
   void Clear();
 
-  Utils::Event<> onStatusUpdate;
-  // onQuestCompleted (the base's) tells the completed task's id as text.
+  // onStatusUpdate is the list's (IToDTaskList); onQuestCompleted (the base's) tells the completed task's id as text.
   Utils::Event<> onChangeActiveTask;
   Utils::Event<> onChangedQuestCount;
 
   bool isActive() const override;
-  DailyTaskContext* dailyTaskContext() const { return _dailyTaskContext.get(); }
+  DailyTaskContext* dailyTaskContext() const override { return _dailyTaskContext.get(); }
   int dailyTasksCompleteCount() const { return _dailyTaskContext ? _dailyTaskContext->completedCount() : 0; }
   const std::shared_ptr<Config::ToDDailyTaskData>& GetActiveTask() const { return _activeTask; }
   const Config::IHintInfo* hintInfo() const override;
   std::string GetStatisticPlc() const override;
   bool isNewTasksAvailable() const { return _isNewTasksAvailable; }
-  void SetupNewTasksRead() { _isNewTasksAvailable = false; }
+  void SetupNewTasksRead() override { _isNewTasksAvailable = false; }
 
   // Picks the task the room shows: after the spin (false) and during the vote on an answer (true).
   void TrySetTaskBySpinTarget(bool isVotePhase);
-  void SetTask(const Config::IDailyTaskShortData* task);
+  void SetTask(const Config::IDailyTaskShortData* task) override;
   void GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete,
                      std::function<void(const std::string&)> onFailed);
   void OpenTaskCompleteDialog(uint32_t taskId);

@@ -8,8 +8,10 @@
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/room_games/ToDCompetitionRoomButton.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
+#include "games/room_games/ToDRoomButton.h"
 #include "games/story/StgRoomButton.h"
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/TaskButtons.h"
@@ -183,6 +185,12 @@ void RoomButtonsPanel::UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType) {
   if (_carromRoomButton)
     if (auto* carrom = _carromRoomButton->sceneObject()->FindComponentInChildren<MiniGames::CarromRoomButton>(true))
       carrom->Initialize(_services.miniGameDailyTaskService, _onCarromPressed, _onCarromTasksPressed);
+  if (_toDRoomButton && _toDRoomButton->isShown())
+    if (auto* tod = _toDRoomButton->sceneObject()->FindComponentInChildren<ToD::ToDRoomButton>(true))
+      tod->Initialize(_services.toDDailyTaskService, _onToDTaskPressed);
+  if (_toDCompetitionButton && _toDCompetitionButton->isShown())
+    if (auto* contest = _toDCompetitionButton->sceneObject()->FindComponentInChildren<ToD::ToDCompetitionRoomButton>(true))
+      contest->Initialize(_services.toDCompetitionService, _onToDCompetitionPressed, _services.toDDailyTaskService, _onToDTaskPressed);
   if (_multiQuestButton)
     if (auto* quests = _multiQuestButton->sceneObject()->FindComponentInChildren<MultiQuestRoomButton>(true))
       quests->Initialize(_services.multiQuestService, roomPlayType, _onMultiQuestPressed, _onMultiQuestTaskPressed);

@@ -9,6 +9,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "net/records/ShortProfile.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/games/ToDTasksDialog.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -90,7 +91,10 @@ void RoomScreen::OnTodAnswerOrCompleted(bool isSuccess) {
 }
 
 void RoomScreen::ToDTasksDialogOpen() {
-  if (UI::Openers* ui = ToDFacade()) ui->ShowDialogImmediately<FeatureDialogs::ToDTasksDialog>(FeatureDialogs::ToDTasksDialog::ShowParameters{});
+  UI::Openers* ui = ToDFacade();
+  if (!ui) return;
+  ToDController* tod = toDController();
+  ui->ShowDialogImmediately<UI::Dialogs::ToDTasksDialog>(UI::Dialogs::ToDTasksDialogParameters{"", tod ? &tod->dailyTaskService : nullptr});
 }
 
 namespace {

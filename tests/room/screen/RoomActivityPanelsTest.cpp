@@ -17,6 +17,10 @@
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
+#include "games/room_games/ToDCompetitionRoomButton.h"
+#include "games/room_games/ToDRoomButton.h"
+#include "net/records/TruthOrDareEventsRecords.h"
+#include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
@@ -373,6 +377,101 @@ TEST_F(RoomActivityPanelsTest, ASingleBannerShowsOnceAndStays) {
   Step(60 * 40);
   EXPECT_TRUE(banners->winStreakBanner()->isShown());
   EXPECT_FALSE(banners->isRotating());
+}
+
+// The truth-or-dare tile shows the active task and its stages; a finished task's reward plays
+// the chest, and a redraw during the play starts it anew instead of running two at once.
+TEST_F(RoomActivityPanelsTest, TheToDTileShowsTheActiveTaskAndPlaysAWaitingRewardOnce) {
+  auto config = std::make_shared<Config::ToDConfig>();
+  std::vector<std::shared_ptr<Config::ToDDailyTaskData>> tasks;
+  for (uint32_t id : {5u, 6u}) {
+    auto task = std::make_shared<Config::ToDDailyTaskData>();
+    task->taskId = id;
+    task->enabled = true;
+    task->totalStages = id == 5 ? 2 : 5;
+    task->completedStages = id == 5 ? 1 : 2;
+    task->title = id == 5 ? "<b>Two truths</b>" : "Five dares";
+    tasks.push_back(task);
+  }
+  config->tasks = tasks;
+  configtest::SetModule(config);
+  todTasks.Initialize();
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  auto* tile = buttons->toDRoomButton()->sceneObject()->FindComponentInChildren<ToD::ToDRoomButton>(true);
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(buttons->toDRoomButton()->isShown());
+  EXPECT_EQ(tile->mainText(), "<b>Two truths</b>") << "the server's title as typed";
+  EXPECT_EQ(tile->progressText(), "1/2");
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_STATIC);
+  EXPECT_FALSE(tile->rewardPlaying());
+  buttons->toDRoomButton()->Press();
+  EXPECT_EQ(pressed, std::vector<std::string>{"tod tasks"});
+
+  Network::Events::ToDTaskProgress progress;
+  progress.taskId = 5;
+  progress.completedStages = 2;
+  todTasks.UpdateTaskData(progress);
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  EXPECT_EQ(tile->mainText(), "Five dares") << "the next task is the active one";
+  EXPECT_EQ(tile->progressText(), "2/5");
+  EXPECT_TRUE(tile->rewardPlaying());
+  EXPECT_EQ(tile->progressAnimation(), ToD::ToDRoomButton::FILL_PROGRESS);
+  Step(60);
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_OPEN);
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  Step(60);
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_OPEN) << "the first play went on beside the second";
+  Step(30);
+  EXPECT_EQ(tile->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_IDLE);
+  Step(60 * 4);
+  EXPECT_EQ(tile->progressAnimation(), ToD::ToDRoomButton::HIDE_PROGRESS);
+  EXPECT_FALSE(tile->rewardPlaying());
+}
+
+// The competition tile: the round with a mark per round (passed, current, to come), its end, the
+// marks capped for a server's runaway round count, and the small task chest with its alert.
+TEST_F(RoomActivityPanelsTest, TheCompetitionTileShowsItsRoundsOrItsEndAndTheTaskChest) {
+  OpenToDTasks();
+  Network::Events::ToDCompetitionStatus status;
+  status.id = "c1";
+  status.currentRound = 3;
+  status.totalRounds = 5;
+  status.type = "round";
+  competition.OnCompetitionStatus(status);
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  ASSERT_EQ(Shown(), std::set<std::string>{"tod competition"});
+  auto* tile = buttons->elements()[5]->sceneObject()->FindComponentInChildren<ToD::ToDCompetitionRoomButton>(true);
+  ASSERT_TRUE(tile && tile->progressView() && tile->miniTaskPanel());
+  EXPECT_EQ(tile->competitionText(), "3 round");
+  EXPECT_EQ(tile->progressView()->marks(), (std::vector<int>{1, 1, 2, 0, 0}));
+  EXPECT_FALSE(tile->miniTaskPanel()->alertShown());
+  EXPECT_EQ(tile->miniTaskPanel()->chestAnimation(), ToD::ToDRoomButton::CHEST_STATIC);
+
+  Network::Events::ToDAddQuests added;
+  auto task = std::make_shared<Config::ToDDailyTaskData>();
+  task->taskId = 8;
+  task->enabled = true;
+  task->totalStages = 1;
+  task->completedStages = 1;
+  added.tasks.push_back(*task);
+  todTasks.OnQuestsAdded(added);
+  status.totalRounds = 1'000'000'000;
+  competition.OnCompetitionStatus(status);
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  EXPECT_EQ(tile->progressView()->marks().size(), static_cast<size_t>(ToD::ToDCompetitionProgressView::kMaxShownRounds));
+  EXPECT_TRUE(tile->miniTaskPanel()->alertShown()) << "a new task";
+  EXPECT_TRUE(tile->miniTaskPanel()->rewardShown()) << "a finished task's reward waits";
+  Step(50);
+  EXPECT_EQ(tile->miniTaskPanel()->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_OPEN);
+  Step(30);
+  EXPECT_EQ(tile->miniTaskPanel()->chestAnimation(), ToD::ToDRoomButton::CHEST_REWARD_IDLE);
+  buttons->elements()[5]->PressTasks();
+  EXPECT_EQ(pressed, std::vector<std::string>{"tod tasks"});
+
+  competition.activeState->isFinished = true;
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  EXPECT_EQ(tile->competitionText(), "The competition is over!");
+  EXPECT_FALSE(tile->progressView()->sceneObject()->isActive());
 }
 
 }  // namespace
