@@ -27,6 +27,7 @@
 #include "social/messages/MessagesController.h"
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
+#include "social/relations/UserSubscriptionsController.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
@@ -295,6 +296,12 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.spyController = game.spyController.get();
   record.roomEntrance = game.roomController.get();
+  UserSubscriptionsController* subscriptions = game.userSubscriptionsController.get();
+  record.follow = [subscriptions](uint64_t userId, const std::string& place, std::function<void()> onCompleted,
+                                  std::function<void(const std::string&)> onFailed) {
+    if (subscriptions) subscriptions->AddUserSubscription(userId, std::move(onCompleted), std::move(onFailed), place);
+    else if (onFailed) onFailed("Following is not available");
+  };
 }
 
 void Fill(StoryCollaborators& record, const Game& game) {

@@ -426,6 +426,14 @@ void SpyTable::InstallRoutes() {
     Push("spy.userLiked", {{"userLiked", Slot(*p)}, {"likedCount", ++_likes[liked]}, {"roomId", _table.roomId()}});
     return ok({{"success", true}});
   });
+  _http.SetHandler("api/followers/add_follow", [this, ok, refuse](const ReceivedRequest& r) {
+    const uint64_t chosen = SpyFieldId(r, "userId");
+    const bool seated = std::any_of(_table.seats().begin(), _table.seats().end(), [&](const auto& s) { return s && s->userId == chosen; });
+    if (!seated || chosen == _table.options().ownUserId) return refuse("a follow of nobody at the table or of oneself");
+    if (refusedFollows.count(chosen)) return refuse("the follow is refused");
+    if (!_followed.insert(chosen).second) return refuse("already followed");
+    return ok({{"success", true}});
+  });
 }
 
 }  // namespace sandbox

@@ -82,7 +82,9 @@
 // opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
-// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest.
+// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest. `--spy` lists the spy
+// game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
+// whose tables play whole games with bots (SpyTable.h).
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   bool petsOffer = false;
   bool eventOffer = false;
   bool datingRoutes = false;
+  bool spyGame = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
+    if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -375,6 +379,10 @@ int main(int argc, char** argv) {
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();
+  } else if (spyGame) {
+    world.options.miniGames = {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"},
+                               {"miniGames", nlohmann::json::array({{{"gameType", "spyfall"}, {"gameTitle", "Spy"}, {"isEnabled", true}},
+                                                                   {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}}})}};
   }
   // The options, player and start-up routes, and the socket on this port at "v1".
   // The medals: the player wears the world's medals, and slot changes are the server's.

@@ -41,6 +41,13 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
             color: Theme.textOnDark; font.pixelSize: Theme.fontSmall; text: ""
         }
+        // The role plate, once the role is dealt.
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Role"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
+            color: "white"; font { pixelSize: 14; bold: true } text: ""
+            Rectangle { z: -1; anchors { fill: parent; leftMargin: -7; rightMargin: -7; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
+        }
         VText {
             objectName: "_seat" + seatRoot.seat + "Answer"
             width: parent.width - 12
@@ -65,6 +72,42 @@ Rectangle {
             anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
             VText { anchors.centerIn: parent; text: "Vote"; color: "white"; font.bold: true }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        // The end of a game: a like and following for another player, the likes got on the own seat.
+        Rectangle {
+            objectName: "_seat" + seatRoot.seat + "LikeButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 40; height: 28; radius: 14
+            color: "#e84393"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
+            VText { anchors.centerIn: parent; text: "❤"; color: "white"; font.bold: true }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Liked"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "LikeCount"
+            anchors { left: parent.left; leftMargin: 48; bottom: parent.bottom; bottomMargin: 10 }
+            color: "#fd79a8"; font.bold: true; text: ""
+        }
+        Rectangle {
+            objectName: "_seat" + seatRoot.seat + "AddFriendButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 64; height: 28; radius: 14
+            color: "#0984e3"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+            VText { anchors.centerIn: parent; text: "Follow"; color: "white"; font { pixelSize: 14; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "InFriend"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+            color: "#74b9ff"; font.pixelSize: Theme.fontSmall; text: ""
         }
     }
 
@@ -91,7 +134,25 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
         VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
         VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
-        VText { objectName: "_timerText"; anchors.horizontalCenter: parent.horizontalCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
+        // The stage's countdown on a gradient that turns to the alert colours near its end.
+        Rectangle {
+            id: countdown
+            objectName: "_countdown"
+            property var components: ["SecCountdownTimerBack", "UiGradient"]
+            property var gradientStops: []
+            property bool gradientVertical: false
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 108; height: 40; radius: 20
+            gradient: Gradient {
+                orientation: countdown.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+                GradientStop { position: 0; color: countdown.gradientStops.length ? countdown.gradientStops[0].color : "#6c5ce7" }
+                GradientStop {
+                    position: 1
+                    color: countdown.gradientStops.length ? countdown.gradientStops[countdown.gradientStops.length - 1].color : "#a29bfe"
+                }
+            }
+            VText { objectName: "_timerText"; anchors.centerIn: parent; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
+        }
     }
     Grid {
         id: topSeats

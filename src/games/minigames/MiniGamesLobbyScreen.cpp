@@ -149,10 +149,11 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
 }
 
 bool MiniGamesLobbyScreen::IsAppWithSpyGame() {
-  // The spy game's module on, and the mini games' own list offering it.
+  // The spy game's module on, and the mini games' list as the server sent it offering it: the
+  // controller takes the spy game off the list, since the device has no mini-game rules for it.
   const auto games = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
   return GameConfig::ModuleEnabled<Config::SpyGameConfig>() && GameConfig::ModuleConfig<Config::SpyGameConfig>() != nullptr &&
-         games && games->ContainsGame("spyfall");
+         games && games->WasOffered(Config::MiniGameTypes::spyfall);
 }
 
 void MiniGamesLobbyScreen::OpenSpyRoom() {

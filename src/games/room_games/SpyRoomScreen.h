@@ -8,7 +8,10 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,10 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
+
+namespace Vorl::Widgets {
+class SecCountdownTimerBack;
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 class IRoomEntrance;
@@ -41,23 +48,41 @@ class SpyPlayerSlot {
   void DisableAnswer();
   void VoteButtonSetActive(bool active);
   void SetupVotes(int count, bool canSee);
+  // The end of a game: another player's seat offers a like (a heart once given) and following
+  // (a mark once followed); the own seat shows only the likes it got, "+0" until a count comes.
+  void SetupEndGame(bool isMe, bool liked, bool followed, int likedCount);
   // −1 without a player.
   int slotPosition() const { return _userId ? _slotNumber : -1; }
   uint64_t userId() const { return _userId; }
   engine::Button* voteButton() const { return _voteButton; }
   engine::Button* seatButton() const { return _seatButton; }
+  engine::Button* likeButton() const { return _likeButton; }
+  engine::Button* addFriendButton() const { return _addFriendButton; }
+  bool likeButtonShown() const;
+  bool likedShown() const;
+  bool addFriendShown() const;
+  bool inFriendShown() const;
+  std::string likeCountShown() const;
   std::string nameShown() const;
   std::string answerShown() const;
+  // The role plate: none until the role is dealt to the player shown.
+  std::string roleShown() const;
   bool voteButtonShown() const;
 
  private:
   engine::Text* _number = nullptr;
   engine::Text* _name = nullptr;
   engine::Text* _status = nullptr;
+  engine::Text* _role = nullptr;
   engine::Text* _answer = nullptr;
   engine::Text* _votes = nullptr;
   engine::Button* _voteButton = nullptr;
   engine::Button* _seatButton = nullptr;
+  engine::Button* _likeButton = nullptr;
+  engine::Text* _liked = nullptr;
+  engine::Text* _likeCount = nullptr;
+  engine::Button* _addFriendButton = nullptr;
+  engine::Text* _inFriend = nullptr;
   int _slotNumber = -1;
   uint64_t _userId = 0;
 };
@@ -91,6 +116,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
  public:
   VORL_UI_MODEL(SpyRoomScreen)
   static constexpr const char* fromRoom = "fromSpyRoom";
+  // Where a seat's add-friend follows from.
+  static constexpr const char* followPlace = "from_spy_room";
 
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
@@ -107,6 +134,9 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
 
   SpyController* spyController() const;
   IRoomEntrance* roomEntrance() const;
+  // Following a seat's player, where the app offers following.
+  bool CanFollow() const;
+  void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
   int previousRoomId = -1;
   IRoomEntrance* currentRoomController = nullptr;
   // How often the room was entered and resumed on this screen.
@@ -142,6 +172,7 @@ class SpyLoopPanel : public ISpyLoopEvents, public ISpyUserEvents {
                    const std::vector<Config::SpySlotInfo>& userVoted) override;
   void OnUserAnswered(const Network::Events::SpyUserAnswer& userAnswer) override;
   void OnSpyUpdateSlotInfo(const Config::SpySlotInfo& slotInfo, bool isGameEnd, Config::SpyGameEndState gameEndState) override;
+  void OnUserLiked(const Config::SpySlotInfo& likedUser, int likedCount) override;
 
  private:
   SpyRoomScreenView& _view;
@@ -152,11 +183,14 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   static constexpr size_t kSeatCount = 12;
   SpyRoomScreenView();
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Update() override;
 
   // Shows the game as the state holds it; none shows the empty table.
   void ShowState(const SpyGameState* state);
+  // A player's event: the seats and texts again, the countdown running on.
   void Refresh();
+  // A stage began or the snapshot came: the countdown starts again from the stage's seconds.
+  void RefreshStage();
+  // The stage's countdown on its gradient; below 1 hides it.
   void SetupTimer(int seconds);
 
   void OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int timeoutChance, int timeoutSpinning, int timeoutAnswer,
@@ -174,9 +208,15 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string stageStatusShown() const;
   std::string stageInfoShown() const;
   std::string timerShown() const;
+  // A like count the server told for a player of this game.
+  void OnUserLiked(uint64_t userId, int likedCount);
 
  private:
   void OnVotePressed(size_t index);
+  void OnLikePressed(size_t index);
+  void OnAddFriendPressed(size_t index);
+  // The likes and follows of the game shown; a new game starts them afresh.
+  void KeepMarksOf(const std::string& gameId);
   void OnReadinessPressed(bool ready);
   void SetInfo(const std::string& status, const std::string& info);
   const SpyGameState* GameState() const;
@@ -186,10 +226,16 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_PART(engine::Text, _stageStatusText);
   VORL_PART(engine::Text, _stageInfoText);
   VORL_PART(engine::Text, _timerText);
+  VORL_PART(engine::SceneObject, _countdown);
+  Widgets::SecCountdownTimerBack* _timer = nullptr;
+  // The stage whose countdown runs ("game/round/stage"); empty: start it at the next showing.
+  std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
   void OnExitPressed();
-  double _secondsLeft = 0;
-  int _shownSeconds = -1;
+  std::string _marksGameId;
+  std::map<uint64_t, int> _likeCounts;
+  std::set<uint64_t> _likedByMe;
+  std::set<uint64_t> _followedByMe;
 };
 
 }  // namespace Vorl::RoomGames
