@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kSpyStartSeconds = 2;
 constexpr double kSpyResultSeconds = 3;
-constexpr double kSpyEndSeconds = 6;
+// Long enough to like and follow the others under the seats once the end dialog has closed.
+constexpr double kSpyEndSeconds = 12;
 constexpr const char* kSpyFreemanWord = "Lighthouse";
 constexpr const char* kSpySpyWord = "Harbour";
 

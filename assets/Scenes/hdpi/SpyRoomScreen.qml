@@ -45,8 +45,8 @@ Rectangle {
         VText {
             objectName: "_seat" + seatRoot.seat + "Role"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
-            color: "white"; font { pixelSize: 14; bold: true } text: ""
-            Rectangle { z: -1; anchors { fill: parent; leftMargin: -7; rightMargin: -7; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
+            color: "white"; font { pixelSize: 12; bold: true } text: ""
+            Rectangle { z: -1; anchors { fill: parent; leftMargin: -5; rightMargin: -5; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
         }
         VText {
             objectName: "_seat" + seatRoot.seat + "Answer"
@@ -91,7 +91,7 @@ Rectangle {
         }
         VText {
             objectName: "_seat" + seatRoot.seat + "LikeCount"
-            anchors { left: parent.left; leftMargin: 48; bottom: parent.bottom; bottomMargin: 10 }
+            anchors { left: parent.left; leftMargin: 30; bottom: parent.bottom; bottomMargin: 10 }
             color: "#fd79a8"; font.bold: true; text: ""
         }
         Rectangle {
@@ -107,7 +107,7 @@ Rectangle {
         VText {
             objectName: "_seat" + seatRoot.seat + "InFriend"
             anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
-            color: "#74b9ff"; font.pixelSize: Theme.fontSmall; text: ""
+            color: "#74b9ff"; font { pixelSize: 13; bold: true } text: ""
         }
     }
 
