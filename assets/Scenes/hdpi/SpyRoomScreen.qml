@@ -132,8 +132,45 @@ Rectangle {
         id: info
         spacing: 4
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
-        VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
-        VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
+        // One column while the players ready.
+        Column {
+            objectName: "_infoSinglePanel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 2
+            VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
+            VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
+        }
+        // Two columns once a game runs: the stage on the left, the word or the spies to find on the right.
+        Row {
+            objectName: "_doubleInfoPanel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 18
+            Column {
+                width: 160
+                spacing: 2
+                VText {
+                    objectName: "_leftStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
+                }
+                VText {
+                    objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                }
+            }
+            Text { objectName: "_infoIcon"; anchors.verticalCenter: parent.verticalCenter; text: "🕵️"; font.pixelSize: 30 }
+            Column {
+                width: 160
+                spacing: 2
+                VText {
+                    objectName: "_rightStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
+                }
+                VText {
+                    objectName: "_rightInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight; wrapMode: Text.NoWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                }
+            }
+        }
         // The stage's countdown on a gradient that turns to the alert colours near its end.
         Rectangle {
             id: countdown

@@ -109,10 +109,14 @@ std::string SpyRoundEndDialog::TitleOf(const SpyRoundEndDialogParameters& p) {
   return SpyDialogText("ostrel_spy_game_round_end_all_alive_title", "Nobody was voted out");
 }
 
-std::string SpyRoundEndDialog::BodyOf(const SpyRoundEndDialogParameters& p) {
+std::string SpiesToFindText(int spyAliveCount) {
   // The count is the default's own: "Find 1 spy", "Find 3 spies".
-  const std::string goal = SpyDialogText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(p.spyAliveCount),
-                                         p.spyAliveCount == 1 ? "Find 1 spy" : "Find " + std::to_string(p.spyAliveCount) + " spies");
+  return SpyDialogText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(spyAliveCount),
+                       spyAliveCount == 1 ? "Find 1 spy" : "Find " + std::to_string(spyAliveCount) + " spies");
+}
+
+std::string SpyRoundEndDialog::BodyOf(const SpyRoundEndDialogParameters& p) {
+  const std::string goal = SpiesToFindText(p.spyAliveCount);
   const std::string names = SpyDialogNames(p.players);
   return names.empty() ? goal : names + "\n" + goal;
 }

@@ -19,6 +19,9 @@ class Text;
 
 namespace Vorl::FeatureDialogs {
 
+// The spies still to find, localised by their count; the default carries the count too.
+std::string SpiesToFindText(int spyAliveCount);
+
 // Sends the typed answer; exactly one of `done` and `failed` runs.
 using SpyAnswerSend = std::function<void(const std::string& answer, std::function<void()> done, std::function<void(const std::string&)> failed)>;
 

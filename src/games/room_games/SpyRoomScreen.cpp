@@ -6,6 +6,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
+#include "dialogs/games/SpyGameDialogs.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/IRoomEntrance.h"
 #include "data/player/IRoomPresence.h"
@@ -37,9 +38,9 @@ std::string SpyRoomText(const std::string& key, const std::string& fallback) {
   return LocalizationData::instance().GetString(key, fallback);
 }
 
-std::string SpyAliveText(int count) {
-  return SpyRoomText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(count), "Find 2 spies");
-}
+std::string SpyYourWordText() { return SpyRoomText("ostrel_spy_game_your_word_title", "Your word"); }
+
+std::string SpyAliveText(int count) { return FeatureDialogs::SpiesToFindText(count); }
 
 // The countdown's gradient while the stage runs, and the alert it blends to near the end.
 engine::Gradient SpyTimerGradient(engine::Color from, engine::Color to) {
@@ -199,6 +200,81 @@ void SpyCentralZone::Hide() { _centralZone->SetActive(false); }
 bool SpyCentralZone::readyShown() const { return _centralZone->isActive() && _readyButton->sceneObject()->isActive(); }
 bool SpyCentralZone::cancelShown() const { return _centralZone->isActive() && _cancelButton->sceneObject()->isActive(); }
 
+// ---- The information panel above the table
+
+void SpyCentralInfoPanel::SetSingle(const std::string& status, const std::string& info) {
+  _infoSinglePanel->SetActive(true);
+  _doubleInfoPanel->SetActive(false);
+  SpyRoomShow(_stageStatusText, status);
+  _stageInfoText->SetText(info);
+  _stageInfoText->sceneObject()->SetActive(true);
+}
+
+void SpyCentralInfoPanel::SetDouble(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus,
+                                    const std::string& rightInfo, bool icon) {
+  _infoSinglePanel->SetActive(false);
+  _doubleInfoPanel->SetActive(true);
+  SpyRoomShow(_leftStatusText, leftStatus);
+  SpyRoomShow(_leftInfoText, leftInfo);
+  SpyRoomShow(_rightStatusText, rightStatus);
+  SpyRoomShow(_rightInfoText, rightInfo);
+  _infoIcon->SetActive(icon);
+}
+
+void SpyCentralInfoPanel::SetupWaiting(bool isReady) {
+  if (isReady) SetSingle("", SpyRoomText("ostrel_spy_game_waiting_users_title", "Wait, we're recruiting players"));
+  else SetSingle(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
+}
+
+void SpyCentralInfoPanel::SetupStartGame(int roundNumber, int spyAliveCount) {
+  std::string round = SpyRoomText("ostrel_amount_round_title", "{amount} round");
+  if (auto at = round.find("{amount}"); at != std::string::npos) round.replace(at, 8, std::to_string(roundNumber));
+  SetDouble("", round, SpyAliveText(spyAliveCount), "", true);
+}
+
+void SpyCentralInfoPanel::SetupShortStartRound(int spyAliveCount) {
+  SetDouble(SpyRoomText("ostrel_spy_game_battle_title", "Draw"), SpyRoomText("ostrel_spy_game_battle_round_title", "Extra\nround"),
+            SpyAliveText(spyAliveCount), "", true);
+}
+
+void SpyCentralInfoPanel::SetupAnswerRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_description_of_the_word_title", "Description of the word"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::SetupVotingRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_voting_in_progress_titile", "Voting in progress"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::SetupVoteResultRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_voting_end_titile", "Voting results"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::SetupShortAnswerRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_battle_description", "Participants in a draw describe the words"), SpyYourWordText(), word,
+            false);
+}
+
+void SpyCentralInfoPanel::OnMeShortVotingRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_battle_vote_title", "Players vote"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::OnShortVotingRound(int spyAliveCount) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_battle_voting_titile", "Vote for the tie participant"), SpyAliveText(spyAliveCount), "", true);
+}
+
+void SpyCentralInfoPanel::SetupGameEnd(const std::string& freemanWord, const std::string& spyWord) {
+  SetDouble(SpyRoomText("ostrel_spy_game_freeman_word_title", "The word of the peaceful"), freemanWord,
+            SpyRoomText("ostrel_spy_game_spy_word_title", "Spy word"), spyWord, false);
+}
+
+std::string SpyCentralInfoPanel::textsShown() const {
+  std::string shown;
+  for (engine::Text* text : {_stageStatusText.get(), _stageInfoText.get(), _leftStatusText.get(), _leftInfoText.get(), _rightStatusText.get(),
+                             _rightInfoText.get()})
+    if (text->sceneObject()->isActiveInTree() && !text->text().empty()) shown += (shown.empty() ? "" : "\n") + text->text();
+  return shown;
+}
+
 // ---- The screen
 
 SpyController* SpyRoomScreen::spyController() const {
@@ -356,6 +432,7 @@ SpyRoomScreenView::SpyRoomScreenView() = default;
 void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AScreenView<SpyRoomScreen>::BindTemplateParts(parts);
   _centralZone.BindDeclaredParts(parts);
+  _infoPanel.BindDeclaredParts(parts);
   for (size_t i = 0; i < kSeatCount; ++i) {
     _playerSlots[i].Bind(parts, static_cast<int>(i));
     if (engine::Button* vote = _playerSlots[i].voteButton()) vote->onClick.AddListener([this, i] { OnVotePressed(i); });
@@ -417,16 +494,12 @@ void SpyRoomScreenView::RefreshStage() {
   Refresh();
 }
 
-void SpyRoomScreenView::SetInfo(const std::string& status, const std::string& info) {
-  SpyRoomShow(_stageStatusText, status);
-  SpyRoomShow(_stageInfoText, info);
-}
 
 void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   for (auto& slot : _playerSlots) slot.Reset();
   if (!state) {
     _centralZone.SetupButtons(false);
-    SetInfo(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
+    _infoPanel.SetupWaiting(false);
     _timerStage.clear();
     SetupTimer(0);
     return;
@@ -447,7 +520,10 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
       continue;
     }
     slot->Initialize(&user, own);
-    if (answering || voting || stage == SpyRoundStateEnum::VoteResultRound) slot->SetupAnswer(user.answer, answering && user.isAlive());
+    // In the short round only the tied players answer again; the others' seats stay clear.
+    const bool shortOutsider = stage == SpyRoundStateEnum::ShortAnswerRound && !state->IsToDeparture(user.userId);
+    if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound)
+      slot->SetupAnswer(user.answer, answering && user.isAlive());
     int votes = 0;
     for (const auto& entry : state->votedList)
       if (entry.userChosen && entry.userChosen->userId == user.userId) votes = static_cast<int>(entry.userKillers.size());
@@ -461,44 +537,47 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
                          count == _likeCounts.end() ? 0 : count->second);
     }
   }
+  const bool meTied = state->isMeToDeparture();
   switch (stage) {
     case SpyRoundStateEnum::WaitingGame:
     case SpyRoundStateEnum::ReadyGame:
       _centralZone.SetupButtons(state->isReady());
-      if (state->isReady()) SetInfo("", SpyRoomText("ostrel_spy_game_waiting_users_title", "Wait, we're recruiting players"));
-      else SetInfo(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
+      _infoPanel.SetupWaiting(state->isReady());
       break;
-    case SpyRoundStateEnum::StartRound: {
-      _centralZone.SetupWordInfo(state->word);
-      std::string round = SpyRoomText("ostrel_amount_round_title", "{amount} round");
-      if (auto at = round.find("{amount}"); at != std::string::npos) round.replace(at, 8, std::to_string(state->roundNumber));
-      SetInfo(round, SpyAliveText(state->spyAliveCount));
+    case SpyRoundStateEnum::StartRound:
+      if (state->isShortRound) {
+        if (meTied) _centralZone.SetupWordInfo(state->word);
+        else _centralZone.SetupShortStartRound();
+        _infoPanel.SetupShortStartRound(state->spyAliveCount);
+      } else {
+        _centralZone.SetupWordInfo(state->word);
+        _infoPanel.SetupStartGame(state->roundNumber, state->spyAliveCount);
+      }
       break;
-    }
     case SpyRoundStateEnum::AnswerRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_description_of_the_word_title", "Description of the word"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupAnswerRound(state->word);
       break;
     case SpyRoundStateEnum::VotingRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_voting_in_progress_titile", "Voting in progress"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupVotingRound(state->word);
       break;
     case SpyRoundStateEnum::ShortAnswerRound:
-      _centralZone.SetupShortStartRound();
-      SetInfo(SpyRoomText("ostrel_spy_game_battle_description", "Participants in a draw describe the words"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupShortAnswerRound(state->word);
       break;
     case SpyRoundStateEnum::ShortVotingRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_battle_voting_titile", "Vote for the tie participant"), SpyAliveText(state->spyAliveCount));
+      _centralZone.Hide();
+      if (meTied) _infoPanel.OnMeShortVotingRound(state->word);
+      else _infoPanel.OnShortVotingRound(state->spyAliveCount);
       break;
     case SpyRoundStateEnum::VoteResultRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_voting_end_titile", "Voting results"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupVoteResultRound(state->word);
       break;
     case SpyRoundStateEnum::EndGame:
       _centralZone.Hide();
-      SetInfo(SpyRoomText("ostrel_spy_game_freeman_word_title", "The word of the peaceful") + ": " + state->freemanWord,
-              SpyRoomText("ostrel_spy_game_spy_word_title", "Spy word") + ": " + state->spyWord);
+      _infoPanel.SetupGameEnd(state->freemanWord, state->spyWord);
       break;
   }
   // A player's event shows the state again, but the stage's countdown runs on.
@@ -519,8 +598,6 @@ void SpyRoomScreenView::SetupTimer(int seconds) {
   _timerText->SetText(seconds >= 1 ? std::to_string(seconds) : std::string());
 }
 
-std::string SpyRoomScreenView::stageStatusShown() const { return _stageStatusText->sceneObject()->isActive() ? _stageStatusText->text() : ""; }
-std::string SpyRoomScreenView::stageInfoShown() const { return _stageInfoText->sceneObject()->isActive() ? _stageInfoText->text() : ""; }
 std::string SpyRoomScreenView::timerShown() const { return _countdown->isActive() ? _timerText->text() : ""; }
 
 void SpyRoomScreenView::OnVotePressed(size_t index) {

@@ -110,6 +110,39 @@ class SpyCentralZone : public UI::DeclaredParts {
   VORL_PART(engine::Text, _singleInfoText);
 };
 
+// The texts above the table: one column while players ready, two columns (the stage's words on
+// the left, the player's word or the spies to find on the right) once a game runs.
+class SpyCentralInfoPanel : public UI::DeclaredParts {
+ public:
+  void SetupWaiting(bool isReady);
+  void SetupStartGame(int roundNumber, int spyAliveCount);
+  void SetupShortStartRound(int spyAliveCount);
+  void SetupAnswerRound(const std::string& word);
+  void SetupVotingRound(const std::string& word);
+  void SetupVoteResultRound(const std::string& word);
+  void SetupShortAnswerRound(const std::string& word);
+  void OnMeShortVotingRound(const std::string& word);
+  void OnShortVotingRound(int spyAliveCount);
+  void SetupGameEnd(const std::string& freemanWord, const std::string& spyWord);
+  // The texts shown, in reading order, one a line.
+  std::string textsShown() const;
+  bool doubleShown() const { return _doubleInfoPanel->isActive(); }
+
+ private:
+  void SetSingle(const std::string& status, const std::string& info);
+  void SetDouble(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus,
+                 const std::string& rightInfo, bool icon);
+  VORL_PART(engine::SceneObject, _infoSinglePanel);
+  VORL_PART(engine::Text, _stageStatusText);
+  VORL_PART(engine::Text, _stageInfoText);
+  VORL_PART(engine::SceneObject, _doubleInfoPanel);
+  VORL_PART(engine::Text, _leftStatusText);
+  VORL_PART(engine::Text, _leftInfoText);
+  VORL_PART(engine::Text, _rightStatusText);
+  VORL_PART(engine::Text, _rightInfoText);
+  VORL_PART(engine::SceneObject, _infoIcon);
+};
+
 class SpyRoomScreenView;
 
 class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView> {
@@ -205,8 +238,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   const std::array<SpyPlayerSlot, kSeatCount>& playerSlots() const { return _playerSlots; }
   SpyCentralZone& centralZone() { return _centralZone; }
   SpyLoopPanel& loopPanel() { return _loopPanel; }
-  std::string stageStatusShown() const;
-  std::string stageInfoShown() const;
+  SpyCentralInfoPanel& infoPanel() { return _infoPanel; }
   std::string timerShown() const;
   // A like count the server told for a player of this game.
   void OnUserLiked(uint64_t userId, int likedCount);
@@ -218,13 +250,11 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The likes and follows of the game shown; a new game starts them afresh.
   void KeepMarksOf(const std::string& gameId);
   void OnReadinessPressed(bool ready);
-  void SetInfo(const std::string& status, const std::string& info);
   const SpyGameState* GameState() const;
   std::array<SpyPlayerSlot, kSeatCount> _playerSlots;
   SpyCentralZone _centralZone;
+  SpyCentralInfoPanel _infoPanel;
   SpyLoopPanel _loopPanel{*this};
-  VORL_PART(engine::Text, _stageStatusText);
-  VORL_PART(engine::Text, _stageInfoText);
   VORL_PART(engine::Text, _timerText);
   VORL_PART(engine::SceneObject, _countdown);
   Widgets::SecCountdownTimerBack* _timer = nullptr;

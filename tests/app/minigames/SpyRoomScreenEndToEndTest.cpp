@@ -68,7 +68,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(view->SlotAt(-1), nullptr);
   EXPECT_EQ(view->SlotAt(12), nullptr);
   EXPECT_TRUE(view->centralZone().readyShown());
-  EXPECT_EQ(view->stageStatusShown(), "Push the button");
+  EXPECT_EQ(view->infoPanel().textsShown(), "Push the button\nReady");
+  EXPECT_FALSE(view->infoPanel().doubleShown());
 
   // Ready, then withdrawn, then ready again: each press sends once.
   view->centralZone().readyButton()->Click();
@@ -77,7 +78,9 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(server.RequestCount("api/spyGame/userReady"), 1);
 
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 900));
-  EXPECT_EQ(view->stageStatusShown(), "Description of the word");
+  // Two columns: the stage, and the player's word.
+  EXPECT_EQ(view->infoPanel().textsShown(), "Description of the word\nYour word\nLighthouse");
+  EXPECT_FALSE(view->centralZone().readyShown());
   EXPECT_FALSE(view->timerShown().empty());
   // The bots' answers show the seats again, but the stage's countdown runs on.
   const int secondsAtStart = std::atoi(view->timerShown().c_str());
@@ -117,9 +120,15 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted && !slots[3].voteButtonShown(); }, 300));
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1);
 
-  // The tie's short round: only the tied seats offer a vote.
+  // The tie's short round: only the tied players answer again, and only the tied seats offer a vote.
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortAnswerRound); }, 3600));
+  Step(2);
+  for (size_t i = 1; i < 6; ++i)
+    EXPECT_EQ(slots[i].answerShown().empty(), !state().IsToDeparture(slots[i].userId())) << i << ": " << slots[i].answerShown();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortVotingRound); }, 3600));
   Step(2);
+  // An untied player is told to vote for a tied one, with the spies still to find by their count.
+  EXPECT_EQ(view->infoPanel().textsShown(), "Vote for the tie participant\nFind 1 spy");
   EXPECT_TRUE(slots[2].voteButtonShown());
   for (size_t i = 1; i < 6; ++i)
     if (!state().IsToDeparture(slots[i].userId())) EXPECT_FALSE(slots[i].voteButtonShown()) << i;
@@ -128,7 +137,7 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   // The game is over: the words show and the exit leaves at once, back to the lobby.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::EndGame); }, 1800));
   Step(2);
-  EXPECT_NE(view->stageInfoShown().find("Harbour"), std::string::npos);
+  EXPECT_EQ(view->infoPanel().textsShown(), "The word of the peaceful\nLighthouse\nSpy word\nHarbour");
   ASSERT_NE(view->SlotOf(table->spyTable().spyId()), nullptr);
   EXPECT_EQ(view->SlotOf(table->spyTable().spyId())->roleShown(), "Spy");
   EXPECT_EQ(slots[1].userId() == table->spyTable().spyId() ? "Spy" : "Peaceful", slots[1].roleShown());
