@@ -4,6 +4,7 @@
 
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
+#include "app/shell/NativeSharing.h"
 #include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
@@ -301,6 +302,10 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
                                   std::function<void(const std::string&)> onFailed) {
     if (subscriptions) subscriptions->AddUserSubscription(userId, std::move(onCompleted), std::move(onFailed), place);
     else if (onFailed) onFailed("Following is not available");
+  };
+  DeepLinks::NativeSharing* sharing = game.nativeSharing.get();
+  record.shareInvite = [sharing](const std::string& text, uint64_t ownUserId) {
+    if (sharing) sharing->ShareGameInvite(text, ownUserId);
   };
 }
 

@@ -211,6 +211,16 @@ Rectangle {
             anchors.fill: parent
             PillButton { objectName: "_readyButton"; text: "Ready"; anchors.centerIn: parent }
             PillButton { objectName: "_cancelButton"; text: "Cancel"; baseColor: "#d9385e"; edgeColor: "#a02040"; anchors.centerIn: parent }
+            Rectangle {
+                objectName: "_inviteButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 56; height: 56; radius: 28
+                color: "#0984e3"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                VText { anchors.centerIn: parent; text: "+"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
         }
         Column {
             objectName: "_singleInfoPanel"

@@ -32,6 +32,8 @@ struct SpyRoomCollaborators {
   std::function<void(uint64_t userId, const std::string& place, std::function<void()> onCompleted,
                      std::function<void(const std::string&)> onFailed)>
       follow;
+  // Opens the system's share sheet with the invitation text and the player's own id.
+  std::function<void(const std::string& text, uint64_t ownUserId)> shareInvite;
 };
 
 }  // namespace Vorl::RoomGames

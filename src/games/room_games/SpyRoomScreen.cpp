@@ -170,6 +170,7 @@ std::string SpyPlayerSlot::likeCountShown() const { return _likeCount && _likeCo
 
 void SpyCentralZone::SetButtons(bool shown, bool isReady) {
   _buttonsPanel->SetActive(shown);
+  _inviteButton->sceneObject()->SetActive(shown);
   _readyButton->sceneObject()->SetActive(shown && !isReady);
   _cancelButton->sceneObject()->SetActive(shown && isReady);
 }
@@ -285,6 +286,17 @@ SpyController* SpyRoomScreen::spyController() const {
 IRoomEntrance* SpyRoomScreen::roomEntrance() const {
   const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
   return app ? app->roomEntrance : nullptr;
+}
+
+void SpyRoomScreen::InviteFriend(const std::string& fromPlace) {
+  UI::FrameworkStatistics::Send("click_button", "InviteButton", fromPlace);
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  SpyController* spy = spyController();
+  if (!app || !app->shareInvite || !spy) {
+    Logg::LogWarning("[SpyRoomScreen] Sharing an invitation is not available");
+    return;
+  }
+  app->shareInvite(SpyRoomText(inviteKey, inviteDefaultText), spy->state().OwnId());
 }
 
 bool SpyRoomScreen::CanFollow() const {
@@ -448,6 +460,11 @@ void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   }
   _centralZone.readyButton()->onClick.AddListener([this] { OnReadinessPressed(true); });
   _centralZone.cancelButton()->onClick.AddListener([this] { OnReadinessPressed(false); });
+  _centralZone.inviteButton()->onClick.AddListener([this] {
+    if (auto* model = _viewModel()) model->InviteFriend("RoomButton");
+  });
+  for (size_t i = 0; i < kSeatCount; ++i)
+    if (engine::Button* seat = _playerSlots[i].seatButton()) seat->onClick.AddListener([this, i] { OnSeatPressed(i); });
 }
 
 void SpyRoomScreenView::OnReadinessPressed(bool ready) {
@@ -610,6 +627,12 @@ void SpyRoomScreenView::OnVotePressed(size_t index) {
   StartCallbackRequest(slot.voteButton(), [spy, target](std::function<void()> done, std::function<void(const std::string&)> failed) {
     spy->SendVote(target, std::move(done), std::move(failed));
   });
+}
+
+void SpyRoomScreenView::OnSeatPressed(size_t index) {
+  // A seat's player and its card come with the room's card; an empty seat asks a friend in.
+  if (_playerSlots[index].userId() != 0) return;
+  if (auto* model = _viewModel()) model->InviteFriend("RoomSlot");
 }
 
 void SpyRoomScreenView::KeepMarksOf(const std::string& gameId) {

@@ -98,6 +98,7 @@ class SpyCentralZone : public UI::DeclaredParts {
   bool cancelShown() const;
   engine::Button* readyButton() const { return _readyButton; }
   engine::Button* cancelButton() const { return _cancelButton; }
+  engine::Button* inviteButton() const { return _inviteButton; }
 
  private:
   void SetButtons(bool shown, bool isReady);
@@ -105,6 +106,7 @@ class SpyCentralZone : public UI::DeclaredParts {
   VORL_PART(engine::SceneObject, _buttonsPanel);
   VORL_PART(engine::Button, _readyButton);
   VORL_PART(engine::Button, _cancelButton);
+  VORL_PART(engine::Button, _inviteButton);
   VORL_PART(engine::SceneObject, _singleInfoPanel);
   VORL_PART(engine::Text, _singleStatusText);
   VORL_PART(engine::Text, _singleInfoText);
@@ -167,6 +169,11 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
 
   SpyController* spyController() const;
   IRoomEntrance* roomEntrance() const;
+  // Shares the invitation to this game through the system's share sheet; `fromPlace` is where
+  // it was pressed ("RoomButton", "RoomSlot").
+  void InviteFriend(const std::string& fromPlace);
+  static constexpr const char* inviteKey = "ostrel_spy_invite_text";
+  static constexpr const char* inviteDefaultText = "I'm playing Spy game, join me!";
   // Following a seat's player, where the app offers following.
   bool CanFollow() const;
   void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
@@ -247,6 +254,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   void OnVotePressed(size_t index);
   void OnLikePressed(size_t index);
   void OnAddFriendPressed(size_t index);
+  // An empty seat invites a friend to it.
+  void OnSeatPressed(size_t index);
   // The likes and follows of the game shown; a new game starts them afresh.
   void KeepMarksOf(const std::string& gameId);
   void OnReadinessPressed(bool ready);

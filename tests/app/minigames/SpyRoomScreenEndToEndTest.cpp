@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/room/TableTestSupport.h"
+#include "platform/ShareSheet.h"
 #include "sandbox/SpyTable.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -68,6 +69,17 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(view->SlotAt(-1), nullptr);
   EXPECT_EQ(view->SlotAt(12), nullptr);
   EXPECT_TRUE(view->centralZone().readyShown());
+  // The invite button and an empty seat share the invitation with the own id; a player's seat does not.
+  platform::ShareSheet::ResetForTests();
+  view->centralZone().inviteButton()->Click();
+  slots[6].seatButton()->Click();
+  slots[1].seatButton()->Click();
+  const auto& shared = platform::ShareSheet::sharedForTests();
+  ASSERT_EQ(shared.size(), 2u);
+  for (const auto& invitation : shared) {
+    EXPECT_EQ(invitation.text.rfind("I'm playing Spy game, join me!", 0), 0u) << invitation.text;
+    EXPECT_NE(invitation.text.find("invite?spyUserId=" + std::to_string(state().OwnId())), std::string::npos) << invitation.text;
+  }
   EXPECT_EQ(view->infoPanel().textsShown(), "Push the button\nReady");
   EXPECT_FALSE(view->infoPanel().doubleShown());
 
