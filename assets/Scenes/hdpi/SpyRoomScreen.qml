@@ -121,6 +121,16 @@ Rectangle {
         VText { anchors.centerIn: parent; text: "✕"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
+    Rectangle {
+        objectName: "_faqButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        VText { anchors.centerIn: parent; text: "?"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
     VText {
         text: "Spy"
         color: Theme.textOnDark

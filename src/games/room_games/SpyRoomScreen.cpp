@@ -8,6 +8,9 @@
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
 #include "dialogs/games/SpyGameDialogs.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MiniGameRecords.h"
+#include "data/config/ModuleConfigStandIns.h"
 #include "data/player/IRoomEntrance.h"
 #include "data/player/IRoomPresence.h"
 #include "engine/loop/Time.h"
@@ -288,6 +291,19 @@ IRoomEntrance* SpyRoomScreen::roomEntrance() const {
   return app ? app->roomEntrance : nullptr;
 }
 
+void SpyRoomScreen::OnFaqPressed() {
+  UI::FrameworkStatistics::Send("click_button", "FaqButton", "Room");
+  const auto config = GameConfig::ModuleConfig<Config::SpyGameConfig>();
+  auto data = config ? config->GetSpyFaqDataFromConfig(Config::MiniGameTypes::GetGameTypeByBundle()) : std::vector<Config::SpyFaqCategory>{};
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (data.empty() || !ui) {
+    Logg::LogWarning("[SpyRoomScreen] No rules to show");
+    return;
+  }
+  ui->ShowDialogImmediately<FeatureDialogs::SpyGameFaqDialog>(FeatureDialogs::SpyGameFaqDialogParameters{true, std::move(data), {}}, false,
+                                                               false);
+}
+
 void SpyRoomScreen::InviteFriend(const std::string& fromPlace) {
   UI::FrameworkStatistics::Send("click_button", "InviteButton", fromPlace);
   const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
@@ -480,6 +496,10 @@ void SpyRoomScreenView::OnReadinessPressed(bool ready) {
                          else screen->CancelSend(std::move(done), std::move(failed));
                        },
                        UI::AfterSuccess::TakesPresses);
+}
+
+void SpyRoomScreenView::OnFaqButtonPressed() {
+  if (auto* model = _viewModel()) model->OnFaqPressed();
 }
 
 void SpyRoomScreenView::OnExitPressed() {

@@ -169,6 +169,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
 
   SpyController* spyController() const;
   IRoomEntrance* roomEntrance() const;
+  // The rules, to browse by category; none configured opens nothing.
+  void OnFaqPressed();
   // Shares the invitation to this game through the system's share sheet; `fromPlace` is where
   // it was pressed ("RoomButton", "RoomSlot").
   void InviteFriend(const std::string& fromPlace);
@@ -270,6 +272,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The stage whose countdown runs ("game/round/stage"); empty: start it at the next showing.
   std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_BUTTON(_faqButton, OnFaqButtonPressed());
+  void OnFaqButtonPressed();
   void OnExitPressed();
   std::string _marksGameId;
   std::map<uint64_t, int> _likeCounts;
