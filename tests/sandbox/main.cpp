@@ -369,6 +369,15 @@ int main(int argc, char** argv) {
   world.options.contentBase = sb.baseUrl();
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
+  if (spyGame)
+    for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+             {"spy_rules_roles_title", "Civilians and spies"},
+             {"spy_rules_roles_text", "Everyone gets the same word but the spies, whose word is another. Describe yours without naming it."},
+             {"spy_rules_roles_tab", "Roles"},
+             {"spy_rules_vote_title", "The vote"},
+             {"spy_rules_vote_text", "After the answers, vote out the player you think is a spy. A tie is played again by the tied."},
+             {"spy_rules_vote_tab", "Vote"}})
+      world.translations[key] = text;
   // The lobby offers truth or dare where no speakers rooms are on.
   if (truthOrDare) world.options.disabledModules.push_back("speakers_room");
   // The player mentors two of its wards as their master.
@@ -456,6 +465,16 @@ int main(int argc, char** argv) {
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
+    // The spy game's rules: two categories, read through before the first game.
+    if (spyGame)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "spy_game")
+          module["parameters"]["faq"] = {
+              {"imgUrlTemplate", ""},
+              {"category", nlohmann::json::array({{{"title", "spy_rules_roles_title"}, {"description", "spy_rules_roles_text"},
+                                                   {"buttonText", "spy_rules_roles_tab"}, {"imgName", ""}},
+                                                  {{"title", "spy_rules_vote_title"}, {"description", "spy_rules_vote_text"},
+                                                   {"buttonText", "spy_rules_vote_tab"}, {"imgName", ""}}})}};
     if (mastersLobby)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;

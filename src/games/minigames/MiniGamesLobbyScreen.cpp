@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -144,8 +145,27 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
             FeatureDialogs::SpyGameLimitDialogParameters{ban->unbanTime, SpyStatusChecker::deviceSeconds});
       return;
     }
+    // Before the first game the rules, read through; their end opens the room.
+    if (IsShowSpyFaq()) {
+      const auto config = GameConfig::ModuleConfig<Config::SpyGameConfig>();
+      std::weak_ptr<IScreenViewModel> self = weak_from_this();
+      if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+        ui->ShowDialogImmediately<FeatureDialogs::SpyGameFaqDialog>(
+            FeatureDialogs::SpyGameFaqDialogParameters{false, config->GetSpyFaqDataFromConfig(Config::MiniGameTypes::GetGameTypeByBundle()),
+                                                       [self] {
+                                                         if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock()))
+                                                           screen->OpenSpyRoom();
+                                                       }});
+      return;
+    }
     OpenSpyRoom();
   }
+}
+
+bool MiniGamesLobbyScreen::IsShowSpyFaq() {
+  const auto config = GameConfig::ModuleConfig<Config::SpyGameConfig>();
+  return !engine::Preferences::HasKey(FeatureDialogs::SpyGameFaqDialog::seenKey) && config && config->faq &&
+         !config->faq->category.empty();
 }
 
 bool MiniGamesLobbyScreen::IsAppWithSpyGame() {
