@@ -679,17 +679,24 @@ void SpyRoomScreenView::OnLikePressed(size_t index) {
   // The heart shows at once; a refused like gives the button back.
   _likedByMe.insert(target);
   auto self = weak<SpyRoomScreenView>();
-  const std::string gameId = _marksGameId;
-  StartCallbackRequest(slot.likeButton(), [spy, target, self, gameId](std::function<void()> done, std::function<void(const std::string&)> failed) {
-    spy->SendLike(target, std::move(done), [self, target, gameId, failed = std::move(failed)](const std::string& error) {
-      if (SpyRoomScreenView* view = self.get(); view && view->_marksGameId == gameId) {
-        view->_likedByMe.erase(target);
-        view->Refresh();
-      }
-      failed(error);
-    });
+  StartCallbackRequest(slot.likeButton(), [spy, target, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    SpyRoomScreenView* view = self.get();
+    if (!view) return failed("the screen is gone");
+    spy->SendLike(target, std::move(done), view->TakeBackOnFailure(&SpyRoomScreenView::_likedByMe, target, std::move(failed)));
   });
   Refresh();
+}
+
+std::function<void(const std::string&)> SpyRoomScreenView::TakeBackOnFailure(std::set<uint64_t> SpyRoomScreenView::*marks, uint64_t target,
+                                                                             std::function<void(const std::string&)> failed) {
+  // Only a mark of the game still shown is taken back.
+  return [self = weak<SpyRoomScreenView>(), marks, target, gameId = _marksGameId, failed = std::move(failed)](const std::string& error) {
+    if (SpyRoomScreenView* view = self.get(); view && view->_marksGameId == gameId) {
+      (view->*marks).erase(target);
+      view->Refresh();
+    }
+    failed(error);
+  };
 }
 
 void SpyRoomScreenView::OnAddFriendPressed(size_t index) {
@@ -700,19 +707,13 @@ void SpyRoomScreenView::OnAddFriendPressed(size_t index) {
   // The friend mark shows at once and goes again if the server refuses the follow.
   _followedByMe.insert(target);
   auto self = weak<SpyRoomScreenView>();
-  const std::string gameId = _marksGameId;
   std::weak_ptr<UI::IScreenViewModel> screen = model->weak_from_this();
-  StartCallbackRequest(slot.addFriendButton(), [screen, target, self, gameId](std::function<void()> done,
-                                                                             std::function<void(const std::string&)> failed) {
+  StartCallbackRequest(slot.addFriendButton(), [screen, target, self](std::function<void()> done,
+                                                                     std::function<void(const std::string&)> failed) {
     auto owner = std::static_pointer_cast<SpyRoomScreen>(screen.lock());
-    if (!owner) return failed("the screen is gone");
-    owner->Follow(target, std::move(done), [self, target, gameId, failed = std::move(failed)](const std::string& error) {
-      if (SpyRoomScreenView* view = self.get(); view && view->_marksGameId == gameId) {
-        view->_followedByMe.erase(target);
-        view->Refresh();
-      }
-      failed(error);
-    });
+    SpyRoomScreenView* view = self.get();
+    if (!owner || !view) return failed("the screen is gone");
+    owner->Follow(target, std::move(done), view->TakeBackOnFailure(&SpyRoomScreenView::_followedByMe, target, std::move(failed)));
   });
   Refresh();
 }

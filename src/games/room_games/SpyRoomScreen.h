@@ -258,6 +258,9 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   void OnAddFriendPressed(size_t index);
   // An empty seat invites a friend to it.
   void OnSeatPressed(size_t index);
+  // A failure handler that takes the mark given at once back, then tells `failed`.
+  std::function<void(const std::string&)> TakeBackOnFailure(std::set<uint64_t> SpyRoomScreenView::*marks, uint64_t target,
+                                                            std::function<void(const std::string&)> failed);
   // The likes and follows of the game shown; a new game starts them afresh.
   void KeepMarksOf(const std::string& gameId);
   void OnReadinessPressed(bool ready);
