@@ -174,7 +174,7 @@ class SpyGameFaqDialog : public UI::ADialogWith<SpyGameFaqDialogParameters, SpyG
  public:
   VORL_UI_MODEL(SpyGameFaqDialog)
   using ShowParameters = SpyGameFaqDialogParameters;
-  static constexpr const char* statRefNew = "new";
+  static constexpr const char* STAT_REF_NEW = "new";
   // Present once the first-time rules were read to their end.
   static constexpr const char* seenKey = "isSpyMiniTutorialShown";
   bool queued() const override { return false; }

@@ -312,7 +312,7 @@ void SpyRoomScreen::InviteFriend(const std::string& fromPlace) {
     Logg::LogWarning("[SpyRoomScreen] Sharing an invitation is not available");
     return;
   }
-  app->shareInvite(SpyRoomText(inviteKey, inviteDefaultText), spy->state().OwnId());
+  app->shareInvite(SpyRoomText(INVITE_KEY, INVITE_DEFAULT_TEXT), spy->state().OwnId());
 }
 
 bool SpyRoomScreen::CanFollow() const {

@@ -174,8 +174,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   // Shares the invitation to this game through the system's share sheet; `fromPlace` is where
   // it was pressed ("RoomButton", "RoomSlot").
   void InviteFriend(const std::string& fromPlace);
-  static constexpr const char* inviteKey = "ostrel_spy_invite_text";
-  static constexpr const char* inviteDefaultText = "I'm playing Spy game, join me!";
+  static constexpr const char* INVITE_KEY = "ostrel_spy_invite_text";
+  static constexpr const char* INVITE_DEFAULT_TEXT = "I'm playing Spy game, join me!";
   // Following a seat's player, where the app offers following.
   bool CanFollow() const;
   void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
