@@ -428,6 +428,8 @@ void SpyTable::InstallRoutes() {
     return ok({{"success", true}});
   });
   _http.SetHandler("api/followers/add_follow", [this, ok, refuse](const ReceivedRequest& r) {
+    // Only a spy table's seats are followed here; elsewhere the world answers no follow.
+    if (_table.kind().roomPlayType != 2) return refuse("following is answered only at a spy table");
     const uint64_t chosen = SpyFieldId(r, "userId");
     const bool seated = std::any_of(_table.seats().begin(), _table.seats().end(), [&](const auto& s) { return s && s->userId == chosen; });
     if (!seated || chosen == _table.options().ownUserId) return refuse("a follow of nobody at the table or of oneself");

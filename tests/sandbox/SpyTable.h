@@ -44,9 +44,9 @@ class SpyTable {
   static constexpr double kAnswerSeconds = 20;
   static constexpr double kVoteSeconds = 15;
   static constexpr int kReward = 40;
-  // "api/followers/add_follow" for the table's players (no other part of the world answers it):
-  // a follow of a player sitting at the table is taken, once, unless the test refuses that
-  // player's follows here; anyone else is refused.
+  // "api/followers/add_follow" at a spy table (no other part of the world answers it, and other
+  // tables refuse it): a follow of a player sitting at the table is taken, once, unless the test
+  // refuses that player's follows here; anyone else is refused.
   std::set<uint64_t> refusedFollows;
   const std::set<uint64_t>& followed() const { return _followed; }
   int likesOf(uint64_t userId) const {
