@@ -4,6 +4,7 @@
 
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
+#include "app/shell/NativeSharing.h"
 #include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
@@ -29,6 +30,7 @@
 #include "social/messages/MessagesController.h"
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
+#include "social/relations/UserSubscriptionsController.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
@@ -297,6 +299,16 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.spyController = game.spyController.get();
   record.roomEntrance = game.roomController.get();
+  UserSubscriptionsController* subscriptions = game.userSubscriptionsController.get();
+  record.follow = [subscriptions](uint64_t userId, const std::string& place, std::function<void()> onCompleted,
+                                  std::function<void(const std::string&)> onFailed) {
+    if (subscriptions) subscriptions->AddUserSubscription(userId, std::move(onCompleted), std::move(onFailed), place);
+    else if (onFailed) onFailed("Following is not available");
+  };
+  DeepLinks::NativeSharing* sharing = game.nativeSharing.get();
+  record.shareInvite = [sharing](const std::string& text, uint64_t ownUserId) {
+    if (sharing) sharing->ShareGameInvite(text, ownUserId);
+  };
 }
 
 void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {

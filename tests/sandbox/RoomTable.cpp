@@ -43,6 +43,8 @@ RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
   Install();
 }
 
+SpyTable& RoomTable::spyTable() { return *_impl->spy; }
+
 RoomTable::~RoomTable() { _socket.SetMessageHandler("room", nullptr); }
 
 bool RoomTable::Charge(uint64_t price) {

@@ -35,6 +35,7 @@ namespace sandbox {
 
 class Sandbox;
 class SessionSocket;
+class SpyTable;
 
 class RoomTable {
  public:
@@ -239,6 +240,8 @@ class RoomTable {
   // The host requests that were refused for want of rights.
   int refusedHostRequests = 0;
   Options& options() { return _options; }
+  // The server of the table's spy games (play type 2).
+  SpyTable& spyTable();
   // The status every answer of the table carries (its room, the player's state, the coins).
   nlohmann::json AnswerStatus() const { return Status(); }
 

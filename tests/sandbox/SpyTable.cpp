@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kSpyStartSeconds = 2;
 constexpr double kSpyResultSeconds = 3;
-constexpr double kSpyEndSeconds = 6;
+// Long enough to like and follow the others under the seats once the end dialog has closed.
+constexpr double kSpyEndSeconds = 12;
 constexpr const char* kSpyFreemanWord = "Lighthouse";
 constexpr const char* kSpySpyWord = "Harbour";
 
@@ -424,6 +425,16 @@ void SpyTable::InstallRoutes() {
     Player* p = Find(liked);
     if (!p || liked == _table.options().ownUserId) return refuse("a like for nobody or oneself");
     Push("spy.userLiked", {{"userLiked", Slot(*p)}, {"likedCount", ++_likes[liked]}, {"roomId", _table.roomId()}});
+    return ok({{"success", true}});
+  });
+  _http.SetHandler("api/followers/add_follow", [this, ok, refuse](const ReceivedRequest& r) {
+    // Only a spy table's seats are followed here; elsewhere the world answers no follow.
+    if (_table.kind().roomPlayType != 2) return refuse("following is answered only at a spy table");
+    const uint64_t chosen = SpyFieldId(r, "userId");
+    const bool seated = std::any_of(_table.seats().begin(), _table.seats().end(), [&](const auto& s) { return s && s->userId == chosen; });
+    if (!seated || chosen == _table.options().ownUserId) return refuse("a follow of nobody at the table or of oneself");
+    if (refusedFollows.count(chosen)) return refuse("the follow is refused");
+    if (!_followed.insert(chosen).second) return refuse("already followed");
     return ok({{"success", true}});
   });
 }

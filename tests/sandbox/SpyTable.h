@@ -44,6 +44,15 @@ class SpyTable {
   static constexpr double kAnswerSeconds = 20;
   static constexpr double kVoteSeconds = 15;
   static constexpr int kReward = 40;
+  // "api/followers/add_follow" at a spy table (no other part of the world answers it, and other
+  // tables refuse it): a follow of a player sitting at the table is taken, once, unless the test
+  // refuses that player's follows here; anyone else is refused.
+  std::set<uint64_t> refusedFollows;
+  const std::set<uint64_t>& followed() const { return _followed; }
+  int likesOf(uint64_t userId) const {
+    auto it = _likes.find(userId);
+    return it == _likes.end() ? 0 : it->second;
+  }
 
  private:
   struct Player {
@@ -89,6 +98,7 @@ class SpyTable {
   std::map<uint64_t, uint64_t> _votes;
   std::vector<uint64_t> _tied;
   std::map<uint64_t, int> _likes;
+  std::set<uint64_t> _followed;
   double _now = 0;
   double _stageEnds = 0;
   struct BotMove {

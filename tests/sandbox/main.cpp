@@ -86,7 +86,9 @@
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest. `--voice-game` turns
-// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h).
+// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h). `--spy` lists the spy
+// game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
+// whose tables play whole games with bots (SpyTable.h).
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
   bool eventOffer = false;
   bool datingRoutes = false;
   bool voiceGameHome = false;
+  bool spyGame = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -144,6 +147,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
+    if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -378,6 +382,15 @@ int main(int argc, char** argv) {
   world.options.contentBase = sb.baseUrl();
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
+  if (spyGame)
+    for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+             {"spy_rules_roles_title", "Civilians and spies"},
+             {"spy_rules_roles_text", "Everyone gets the same word but the spies, whose word is another. Describe yours without naming it."},
+             {"spy_rules_roles_tab", "Roles"},
+             {"spy_rules_vote_title", "The vote"},
+             {"spy_rules_vote_text", "After the answers, vote out the player you think is a spy. A tie is played again by the tied."},
+             {"spy_rules_vote_tab", "Vote"}})
+      world.translations[key] = text;
   // The lobby offers truth or dare where no speakers rooms are on.
   if (truthOrDare) {
     world.options.disabledModules.push_back("speakers_room");
@@ -395,6 +408,10 @@ int main(int argc, char** argv) {
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();
+  } else if (spyGame) {
+    world.options.miniGames = {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"},
+                               {"miniGames", nlohmann::json::array({{{"gameType", "spyfall"}, {"gameTitle", "Spy"}, {"isEnabled", true}},
+                                                                   {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}}})}};
   }
   // The options, player and start-up routes, and the socket on this port at "v1".
   // The medals: the player wears the world's medals, and slot changes are the server's.
@@ -472,6 +489,16 @@ int main(int argc, char** argv) {
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
+    // The spy game's rules: two categories, read through before the first game.
+    if (spyGame)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "spy_game")
+          module["parameters"]["faq"] = {
+              {"imgUrlTemplate", ""},
+              {"category", nlohmann::json::array({{{"title", "spy_rules_roles_title"}, {"description", "spy_rules_roles_text"},
+                                                   {"buttonText", "spy_rules_roles_tab"}, {"imgName", ""}},
+                                                  {{"title", "spy_rules_vote_title"}, {"description", "spy_rules_vote_text"},
+                                                   {"buttonText", "spy_rules_vote_tab"}, {"imgName", ""}}})}};
     if (mastersLobby)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;

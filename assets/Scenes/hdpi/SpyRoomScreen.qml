@@ -41,6 +41,13 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
             color: Theme.textOnDark; font.pixelSize: Theme.fontSmall; text: ""
         }
+        // The role plate, once the role is dealt.
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Role"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
+            color: "white"; font { pixelSize: 12; bold: true } text: ""
+            Rectangle { z: -1; anchors { fill: parent; leftMargin: -5; rightMargin: -5; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
+        }
         VText {
             objectName: "_seat" + seatRoot.seat + "Answer"
             width: parent.width - 12
@@ -66,6 +73,42 @@ Rectangle {
             VText { anchors.centerIn: parent; text: "Vote"; color: "white"; font.bold: true }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
+        // The end of a game: a like and following for another player, the likes got on the own seat.
+        Rectangle {
+            objectName: "_seat" + seatRoot.seat + "LikeButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 40; height: 28; radius: 14
+            color: "#e84393"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
+            VText { anchors.centerIn: parent; text: "❤"; color: "white"; font.bold: true }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "Liked"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "LikeCount"
+            anchors { left: parent.left; leftMargin: 30; bottom: parent.bottom; bottomMargin: 10 }
+            color: "#fd79a8"; font.bold: true; text: ""
+        }
+        Rectangle {
+            objectName: "_seat" + seatRoot.seat + "AddFriendButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 64; height: 28; radius: 14
+            color: "#0984e3"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+            VText { anchors.centerIn: parent; text: "Follow"; color: "white"; font { pixelSize: 14; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "InFriend"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+            color: "#74b9ff"; font { pixelSize: 13; bold: true } text: ""
+        }
     }
 
     Rectangle {
@@ -76,6 +119,16 @@ Rectangle {
         color: "#33000000"
         anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
         VText { anchors.centerIn: parent; text: "✕"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    Rectangle {
+        objectName: "_faqButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        VText { anchors.centerIn: parent; text: "?"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     VText {
@@ -89,9 +142,64 @@ Rectangle {
         id: info
         spacing: 4
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
-        VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
-        VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
-        VText { objectName: "_timerText"; anchors.horizontalCenter: parent.horizontalCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
+        // One column while the players ready.
+        Column {
+            objectName: "_infoSinglePanel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 2
+            VText { objectName: "_stageStatusText"; anchors.horizontalCenter: parent.horizontalCenter; color: "#f6e58d"; text: "" }
+            VText { objectName: "_stageInfoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.textOnDark; font.bold: true; text: "" }
+        }
+        // Two columns once a game runs: the stage on the left, the word or the spies to find on the right.
+        Row {
+            objectName: "_doubleInfoPanel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 18
+            Column {
+                width: 160
+                spacing: 2
+                VText {
+                    objectName: "_leftStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
+                }
+                VText {
+                    objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                }
+            }
+            Text { objectName: "_infoIcon"; anchors.verticalCenter: parent.verticalCenter; text: "🕵️"; font.pixelSize: 30 }
+            Column {
+                width: 160
+                spacing: 2
+                VText {
+                    objectName: "_rightStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
+                }
+                VText {
+                    objectName: "_rightInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight; wrapMode: Text.NoWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                }
+            }
+        }
+        // The stage's countdown on a gradient that turns to the alert colours near its end.
+        Rectangle {
+            id: countdown
+            objectName: "_countdown"
+            property var components: ["SecCountdownTimerBack", "UiGradient"]
+            property var gradientStops: []
+            property bool gradientVertical: false
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 108; height: 40; radius: 20
+            gradient: Gradient {
+                orientation: countdown.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+                GradientStop { position: 0; color: countdown.gradientStops.length ? countdown.gradientStops[0].color : "#6c5ce7" }
+                GradientStop {
+                    position: 1
+                    color: countdown.gradientStops.length ? countdown.gradientStops[countdown.gradientStops.length - 1].color : "#a29bfe"
+                }
+            }
+            VText { objectName: "_timerText"; anchors.centerIn: parent; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
+        }
     }
     Grid {
         id: topSeats
@@ -113,6 +221,16 @@ Rectangle {
             anchors.fill: parent
             PillButton { objectName: "_readyButton"; text: "Ready"; anchors.centerIn: parent }
             PillButton { objectName: "_cancelButton"; text: "Cancel"; baseColor: "#d9385e"; edgeColor: "#a02040"; anchors.centerIn: parent }
+            Rectangle {
+                objectName: "_inviteButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 56; height: 56; radius: 28
+                color: "#0984e3"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                VText { anchors.centerIn: parent; text: "+"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
         }
         Column {
             objectName: "_singleInfoPanel"

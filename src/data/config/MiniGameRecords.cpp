@@ -36,7 +36,9 @@ const MiniGameData* MiniGamesConfig::Find(const std::string& gameType) const {
 void MiniGamesConfig::RemoveUnavailableGame(const std::vector<std::string>& gameTypes) {
   for (const auto& type : gameTypes) {
     auto it = std::find_if(miniGames.begin(), miniGames.end(), [&](const MiniGameData& g) { return g.gameType == type; });
-    if (it != miniGames.end()) miniGames.erase(it);
+    if (it == miniGames.end()) continue;
+    miniGames.erase(it);
+    removedGameTypes.push_back(type);
   }
 }
 

@@ -3,6 +3,7 @@
 // rewards, tasks, modes, tutorial steps and servers, lookups by game type, and the per-type view
 // models the mini-games client makes from them.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -192,8 +193,15 @@ struct MiniGamesConfig {
   std::vector<std::string> miniGamesWithPeriodicRewards{"carrom"};
 
   bool ContainsGame(const std::string& gameType) const { return Find(gameType) != nullptr; }
-  // The first game of each given type leaves the list.
+  // The first game of each given type leaves the list, and is remembered as offered.
   void RemoveUnavailableGame(const std::vector<std::string>& gameTypes);
+  // The server's list held the type, even where the device has no rules for it and the game left
+  // the list (the spy game is played in its room, not under mini-game rules).
+  bool WasOffered(const std::string& gameType) const {
+    return ContainsGame(gameType) || std::find(removedGameTypes.begin(), removedGameTypes.end(), gameType) != removedGameTypes.end();
+  }
+  // Run-time list: the types taken off "miniGames".
+  std::vector<std::string> removedGameTypes;
   std::vector<MiniGameData> GetMiniGamesWithLobby() const;
   std::vector<MiniGameData> GetMiniGamesWithPeriodicalRewards() const;
   std::shared_ptr<GameData> GetGameDataByType(const std::string& gameType) const;

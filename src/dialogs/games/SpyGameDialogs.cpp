@@ -6,7 +6,10 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/ShortProfile.h"
@@ -20,6 +23,7 @@ VORL_DIALOG_RESOURCE(SpyAnswerDialog, "SpyAnswerDlg", SpyAnswerDialogView)
 VORL_DIALOG_RESOURCE(SpyRoundEndDialog, "SpyRoundEndDlg", SpyRoundEndDialogView)
 VORL_DIALOG_RESOURCE(SpyGameEndDialog, "SpyGameEndDlg", SpyGameEndDialogView)
 VORL_DIALOG_RESOURCE(SpyGameLimitDialog, "SpyGameLimitDlg", SpyGameLimitDialogView)
+VORL_DIALOG_RESOURCE(SpyGameFaqDialog, "SpyGameFaqDlg", SpyGameFaqDialogView)
 
 namespace {
 std::string SpyDialogText(const std::string& key, const std::string& fallback) {
@@ -109,10 +113,14 @@ std::string SpyRoundEndDialog::TitleOf(const SpyRoundEndDialogParameters& p) {
   return SpyDialogText("ostrel_spy_game_round_end_all_alive_title", "Nobody was voted out");
 }
 
-std::string SpyRoundEndDialog::BodyOf(const SpyRoundEndDialogParameters& p) {
+std::string SpiesToFindText(int spyAliveCount) {
   // The count is the default's own: "Find 1 spy", "Find 3 spies".
-  const std::string goal = SpyDialogText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(p.spyAliveCount),
-                                         p.spyAliveCount == 1 ? "Find 1 spy" : "Find " + std::to_string(p.spyAliveCount) + " spies");
+  return SpyDialogText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(spyAliveCount),
+                       spyAliveCount == 1 ? "Find 1 spy" : "Find " + std::to_string(spyAliveCount) + " spies");
+}
+
+std::string SpyRoundEndDialog::BodyOf(const SpyRoundEndDialogParameters& p) {
+  const std::string goal = SpiesToFindText(p.spyAliveCount);
   const std::string names = SpyDialogNames(p.players);
   return names.empty() ? goal : names + "\n" + goal;
 }
@@ -207,6 +215,78 @@ void SpyGameLimitDialogView::OnOkButtonPressed() {
 
 std::string SpyGameLimitDialogView::timerShown() const { return _timer->text(); }
 
+// ---- The rules
+
+void SpyGameFaqDialog::ActivateCategory(int index) {
+  const auto& data = _parameter.faqData;
+  if (index < 0 || static_cast<size_t>(index) >= data.size()) {
+    Logg::LogError("[SpyGameFaqDialog] category is null for index " + std::to_string(index));
+    return;
+  }
+  _currentCategoryIndex = index;
+  if (auto* view = _view()) view->ShowCategory(data[static_cast<size_t>(index)], index);
+}
+
+void SpyGameFaqDialog::OnCategoryPressed(int index) {
+  UI::FrameworkStatistics::Send("click_button", "Category", std::to_string(index));
+  ActivateCategory(index);
+}
+
+void SpyGameFaqDialog::OnNextPressed() {
+  UI::FrameworkStatistics::Send("click_button", "Next", std::to_string(_currentCategoryIndex));
+  if (static_cast<size_t>(_currentCategoryIndex) + 1 < _parameter.faqData.size()) {
+    ActivateCategory(_currentCategoryIndex + 1);
+    return;
+  }
+  // The end of the flow: the rules are seen, the caller goes on.
+  if (!engine::Preferences::HasKey(seenKey)) {
+    engine::Preferences::SetInt(seenKey, 1);
+    engine::Preferences::Save();
+  }
+  if (auto completed = _parameter.onCompleted) completed();
+  if (auto* view = _view()) view->Hide();
+}
+
+void SpyGameFaqDialogView::Fill(const SpyGameFaqDialogParameters& parameters) {
+  const bool browse = parameters.isMultiButton;
+  _nextButtonContainer->SetActive(!browse);
+  _flowButtonsContainer->SetActive(browse);
+  if (_closeButton) _closeButton->sceneObject()->SetActive(browse);
+  engine::TemplateParts parts(sceneObject());
+  const int count = static_cast<int>(parameters.faqData.size());
+  if (browse && count > kCategoryButtons)
+    Logg::LogWarning("[SpyGameFaqDialog] " + std::to_string(count - kCategoryButtons) + " rules categories have no button");
+  for (int i = 0; i < kCategoryButtons; ++i) {
+    auto* button = parts.Find<engine::Button>("_category" + std::to_string(i) + "Button");
+    auto* label = parts.Find<engine::Text>("_category" + std::to_string(i) + "Text");
+    if (!button) continue;
+    button->sceneObject()->SetActive(browse && i < count);
+    if (label && i < count)
+      label->SetText(SpyDialogText(parameters.faqData[static_cast<size_t>(i)].buttonText, "button_" + std::to_string(i)));
+    if (!_categoryButtonsBound)
+      button->onClick.AddListener([this, i] {
+        if (auto* model = _model()) model->OnCategoryPressed(i);
+      });
+  }
+  _categoryButtonsBound = true;
+  if (auto* model = _model()) model->ActivateCategory(0);
+}
+
+void SpyGameFaqDialogView::ShowCategory(const Config::SpyFaqCategory& category, int index) {
+  _titleText->SetText(SpyDialogText(category.title, "Title"));
+  _descriptionText->SetText(SpyDialogText(category.description, "Description"));
+  engine::TemplateParts parts(sceneObject());
+  for (int i = 0; i < kCategoryButtons; ++i)
+    if (engine::SceneObject* mark = parts.FindObject("_category" + std::to_string(i) + "Selected")) mark->SetActive(i == index);
+}
+
+void SpyGameFaqDialogView::OnNextPressed() {
+  if (auto* model = _model()) model->OnNextPressed();
+}
+
+std::string SpyGameFaqDialogView::titleShown() const { return _titleText->text(); }
+std::string SpyGameFaqDialogView::descriptionShown() const { return _descriptionText->text(); }
+
 namespace {
 std::vector<Config::SpySlotInfo> SpyDialogSamplePlayers() {
   auto card = [](uint64_t id, const char* name) {
@@ -227,6 +307,12 @@ VORL_GALLERY_SAMPLE(SpyRoundEndDialog, "draw", [] {
   return std::any(SpyRoundEndDialogParameters{Config::SpyRoundEndState::Draw, 2, SpyDialogSamplePlayers(), 2});
 })
 VORL_GALLERY_SAMPLE(SpyGameLimitDialog, "default", [] { return std::any(SpyGameLimitDialogParameters{1000 + 3723, [] { return uint64_t{1000}; }}); })
+VORL_GALLERY_SAMPLE(SpyGameFaqDialog, "rules", [] {
+  return std::any(SpyGameFaqDialogParameters{true,
+                                             {{"ostrel_spy_faq_roles_title", "ostrel_spy_faq_roles_description", "ostrel_spy_faq_roles_button", ""},
+                                              {"ostrel_spy_faq_vote_title", "ostrel_spy_faq_vote_description", "ostrel_spy_faq_vote_button", ""}},
+                                             {}});
+})
 VORL_GALLERY_SAMPLE(SpyGameEndDialog, "default", [] {
   return std::any(SpyGameEndDialogParameters{Config::SpyGameEndState::FreemanWin, SpyDialogSamplePlayers(), 40, 2});
 })

@@ -19,6 +19,9 @@ class Text;
 
 namespace Vorl::FeatureDialogs {
 
+// The spies still to find, localised by their count; the default carries the count too.
+std::string SpiesToFindText(int spyAliveCount);
+
 // Sends the typed answer; exactly one of `done` and `failed` runs.
 using SpyAnswerSend = std::function<void(const std::string& answer, std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
@@ -155,6 +158,55 @@ class SpyGameLimitDialogView : public UI::AnimatedAppearDialogView<SpyGameLimitD
   uint64_t Now() const;
   uint64_t _unbanTime = 0;
   uint64_t (*_now)() = nullptr;
+};
+
+// The spy game's rules by category: a list to browse (the room's rules button) or, before the
+// first game, a flow of next presses whose end marks the rules seen and runs `onCompleted`.
+struct SpyGameFaqDialogParameters {
+  bool isMultiButton = false;
+  std::vector<Config::SpyFaqCategory> faqData;
+  std::function<void()> onCompleted;
+};
+
+class SpyGameFaqDialogView;
+
+class SpyGameFaqDialog : public UI::ADialogWith<SpyGameFaqDialogParameters, SpyGameFaqDialogView> {
+ public:
+  VORL_UI_MODEL(SpyGameFaqDialog)
+  using ShowParameters = SpyGameFaqDialogParameters;
+  static constexpr const char* STAT_REF_NEW = "new";
+  // Present once the first-time rules were read to their end.
+  static constexpr const char* seenKey = "isSpyMiniTutorialShown";
+  bool queued() const override { return false; }
+  // Shows category `index`; an index past the list is logged and changes nothing.
+  void ActivateCategory(int index);
+  // The next category, or the end of the flow.
+  void OnNextPressed();
+  void OnCategoryPressed(int index);
+  int currentCategoryIndex() const { return _currentCategoryIndex; }
+
+ private:
+  int _currentCategoryIndex = 0;
+};
+
+class SpyGameFaqDialogView : public UI::AnimatedAppearDialogView<SpyGameFaqDialog> {
+ public:
+  // Category buttons the browsable form offers; further categories are left off with a log line.
+  static constexpr int kCategoryButtons = 4;
+  void Fill(const SpyGameFaqDialogParameters& parameters);
+  void ShowCategory(const Config::SpyFaqCategory& category, int index);
+  std::string titleShown() const;
+  std::string descriptionShown() const;
+
+ private:
+  void OnNextPressed();
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::SceneObject, _nextButtonContainer);
+  VORL_BUTTON(_nextButton, OnNextPressed());
+  VORL_PART(engine::SceneObject, _flowButtonsContainer);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  bool _categoryButtonsBound = false;
 };
 
 }  // namespace Vorl::FeatureDialogs

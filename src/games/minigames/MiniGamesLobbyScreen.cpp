@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -144,15 +145,35 @@ void MiniGamesLobbyScreen::LaunchGame(const std::string& gameType) {
             FeatureDialogs::SpyGameLimitDialogParameters{ban->unbanTime, SpyStatusChecker::deviceSeconds});
       return;
     }
+    // Before the first game the rules, read through; their end opens the room.
+    if (IsShowSpyFaq()) {
+      const auto config = GameConfig::ModuleConfig<Config::SpyGameConfig>();
+      std::weak_ptr<IScreenViewModel> self = weak_from_this();
+      if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+        ui->ShowDialogImmediately<FeatureDialogs::SpyGameFaqDialog>(
+            FeatureDialogs::SpyGameFaqDialogParameters{false, config->GetSpyFaqDataFromConfig(Config::MiniGameTypes::GetGameTypeByBundle()),
+                                                       [self] {
+                                                         if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock()))
+                                                           screen->OpenSpyRoom();
+                                                       }});
+      return;
+    }
     OpenSpyRoom();
   }
 }
 
+bool MiniGamesLobbyScreen::IsShowSpyFaq() {
+  const auto config = GameConfig::ModuleConfig<Config::SpyGameConfig>();
+  return !engine::Preferences::HasKey(FeatureDialogs::SpyGameFaqDialog::seenKey) && config && config->faq &&
+         !config->faq->category.empty();
+}
+
 bool MiniGamesLobbyScreen::IsAppWithSpyGame() {
-  // The spy game's module on, and the mini games' own list offering it.
+  // The spy game's module on, and the mini games' list as the server sent it offering it: the
+  // controller takes the spy game off the list, since the device has no mini-game rules for it.
   const auto games = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
   return GameConfig::ModuleEnabled<Config::SpyGameConfig>() && GameConfig::ModuleConfig<Config::SpyGameConfig>() != nullptr &&
-         games && games->ContainsGame("spyfall");
+         games && games->WasOffered(Config::MiniGameTypes::spyfall);
 }
 
 void MiniGamesLobbyScreen::OpenSpyRoom() {

@@ -53,6 +53,8 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   // The options offer the spy game (its module on and the mini games listing it): the lobby then
   // chooses between the bottle room and the spy room.
   static bool IsAppWithSpyGame();
+  // The first-time rules are due: never read to their end, and the spy game has some.
+  static bool IsShowSpyFaq();
   void OpenSpyRoom();
   // The games the lobby offers, in the configuration's order (those the controller knows).
   std::vector<Config::MiniGameData> LobbyGames() const;

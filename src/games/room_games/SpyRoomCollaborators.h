@@ -2,7 +2,10 @@
 // What the spy room screen uses of the app, handed by the composition root through the links
 // (UI::AppLinks::collaborators) and asked for anew at each use.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/framework/AppLinks.h"
 
@@ -24,6 +27,13 @@ struct SpyRoomCollaborators {
   SpyController* spyController = nullptr;
   // The game's room controller.
   IRoomEntrance* roomEntrance = nullptr;
+  // Follows a player (the followers' request with the place pressed); answers through one of
+  // the two callbacks. None where following is not available.
+  std::function<void(uint64_t userId, const std::string& place, std::function<void()> onCompleted,
+                     std::function<void(const std::string&)> onFailed)>
+      follow;
+  // Opens the system's share sheet with the invitation text and the player's own id.
+  std::function<void(const std::string& text, uint64_t ownUserId)> shareInvite;
 };
 
 }  // namespace Vorl::RoomGames

@@ -5,10 +5,16 @@
 #include <utility>
 
 #include "core/utils/log/Logg.h"
+#include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
+#include "dialogs/games/SpyGameDialogs.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MiniGameRecords.h"
+#include "data/config/ModuleConfigStandIns.h"
 #include "data/player/IRoomEntrance.h"
 #include "data/player/IRoomPresence.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -23,6 +29,7 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/widgets/timers/Countdowns.h"
 #include "core/reactive/FunctionalTask.h"
 
 namespace Vorl::RoomGames {
@@ -34,8 +41,15 @@ std::string SpyRoomText(const std::string& key, const std::string& fallback) {
   return LocalizationData::instance().GetString(key, fallback);
 }
 
-std::string SpyAliveText(int count) {
-  return SpyRoomText("ostrel_spy_game_spy_alive_count_title_" + std::to_string(count), "Find 2 spies");
+std::string SpyYourWordText() { return SpyRoomText("ostrel_spy_game_your_word_title", "Your word"); }
+
+std::string SpyAliveText(int count) { return FeatureDialogs::SpiesToFindText(count); }
+
+// The countdown's gradient while the stage runs, and the alert it blends to near the end.
+engine::Gradient SpyTimerGradient(engine::Color from, engine::Color to) {
+  engine::Gradient gradient;
+  gradient.colorKeys = {{from, 0}, {to, 1}};
+  return gradient;
 }
 
 void SpyRoomShow(engine::Text* text, const std::string& value) {
@@ -61,10 +75,16 @@ void SpyPlayerSlot::Bind(const engine::TemplateParts& parts, int index) {
   _number = parts.Find<engine::Text>(prefix + "Number");
   _name = parts.Find<engine::Text>(prefix + "Name");
   _status = parts.Find<engine::Text>(prefix + "Status");
+  _role = parts.Find<engine::Text>(prefix + "Role");
   _answer = parts.Find<engine::Text>(prefix + "Answer");
   _votes = parts.Find<engine::Text>(prefix + "Votes");
   _voteButton = parts.Find<engine::Button>(prefix + "VoteButton");
   _seatButton = parts.Find<engine::Button>(prefix + "Button");
+  _likeButton = parts.Find<engine::Button>(prefix + "LikeButton");
+  _liked = parts.Find<engine::Text>(prefix + "Liked");
+  _likeCount = parts.Find<engine::Text>(prefix + "LikeCount");
+  _addFriendButton = parts.Find<engine::Button>(prefix + "AddFriendButton");
+  _inFriend = parts.Find<engine::Text>(prefix + "InFriend");
   Reset();
 }
 
@@ -86,6 +106,10 @@ void SpyPlayerSlot::Initialize(const SpyGameUser* user, uint64_t ownUserId) {
   else if (user->onlineStatus == Config::SpyUserOnlineStatus::Afk) status = "💤";
   else if (user->onlineStatus == Config::SpyUserOnlineStatus::Left) status = "🚪";
   SpyRoomShow(_status, status);
+  std::string role;
+  if (user->role == Config::SpyPlayerRole::Spy) role = SpyRoomText("ostrel_spy_game_role_spy", "Spy");
+  else if (user->role == Config::SpyPlayerRole::Freeman) role = SpyRoomText("ostrel_spy_game_role_freeman", "Peaceful");
+  SpyRoomShow(_role, role);
 }
 
 void SpyPlayerSlot::Reset() {
@@ -94,6 +118,7 @@ void SpyPlayerSlot::Reset() {
   SpyRoomShow(_number, "");
   SpyRoomShow(_name, "");
   SpyRoomShow(_status, "");
+  SpyRoomShow(_role, "");
   DisableAnswer();
 }
 
@@ -103,6 +128,29 @@ void SpyPlayerSlot::DisableAnswer() {
   SpyRoomShow(_answer, "");
   SpyRoomShow(_votes, "");
   VoteButtonSetActive(false);
+  if (_likeButton) _likeButton->sceneObject()->SetActive(false);
+  if (_addFriendButton) _addFriendButton->sceneObject()->SetActive(false);
+  SpyRoomShow(_liked, "");
+  SpyRoomShow(_likeCount, "");
+  SpyRoomShow(_inFriend, "");
+}
+
+void SpyPlayerSlot::SetupEndGame(bool isMe, bool liked, bool followed, int likedCount) {
+  DisableAnswer();
+  const std::string count = "+" + std::to_string(std::max(0, likedCount));
+  if (isMe) {
+    // The own seat: no like for oneself, no following oneself; the likes the others gave.
+    SpyRoomShow(_likeCount, count);
+    return;
+  }
+  if (_likeButton) {
+    _likeButton->sceneObject()->SetActive(!liked);
+    _likeButton->SetInteractable(!liked);
+  }
+  SpyRoomShow(_liked, liked ? "💗" : "");
+  SpyRoomShow(_likeCount, likedCount > 0 ? count : "");
+  if (_addFriendButton) _addFriendButton->sceneObject()->SetActive(!followed);
+  SpyRoomShow(_inFriend, followed ? SpyRoomText("ostrel_spy_game_in_friends", "✔ Friend") : "");
 }
 
 void SpyPlayerSlot::VoteButtonSetActive(bool active) {
@@ -111,14 +159,21 @@ void SpyPlayerSlot::VoteButtonSetActive(bool active) {
 
 void SpyPlayerSlot::SetupVotes(int count, bool canSee) { SpyRoomShow(_votes, canSee && count > 0 ? "🗳 " + std::to_string(count) : ""); }
 
+std::string SpyPlayerSlot::roleShown() const { return _role && _role->sceneObject()->isActive() ? _role->text() : std::string(); }
 std::string SpyPlayerSlot::nameShown() const { return _name ? _name->text() : std::string(); }
 std::string SpyPlayerSlot::answerShown() const { return _answer && _answer->sceneObject()->isActive() ? _answer->text() : std::string(); }
 bool SpyPlayerSlot::voteButtonShown() const { return _voteButton && _voteButton->sceneObject()->isActive(); }
+bool SpyPlayerSlot::likeButtonShown() const { return _likeButton && _likeButton->sceneObject()->isActive(); }
+bool SpyPlayerSlot::likedShown() const { return _liked && _liked->sceneObject()->isActive(); }
+bool SpyPlayerSlot::addFriendShown() const { return _addFriendButton && _addFriendButton->sceneObject()->isActive(); }
+bool SpyPlayerSlot::inFriendShown() const { return _inFriend && _inFriend->sceneObject()->isActive(); }
+std::string SpyPlayerSlot::likeCountShown() const { return _likeCount && _likeCount->sceneObject()->isActive() ? _likeCount->text() : std::string(); }
 
 // ---- The central zone
 
 void SpyCentralZone::SetButtons(bool shown, bool isReady) {
   _buttonsPanel->SetActive(shown);
+  _inviteButton->sceneObject()->SetActive(shown);
   _readyButton->sceneObject()->SetActive(shown && !isReady);
   _cancelButton->sceneObject()->SetActive(shown && isReady);
 }
@@ -149,6 +204,81 @@ void SpyCentralZone::Hide() { _centralZone->SetActive(false); }
 bool SpyCentralZone::readyShown() const { return _centralZone->isActive() && _readyButton->sceneObject()->isActive(); }
 bool SpyCentralZone::cancelShown() const { return _centralZone->isActive() && _cancelButton->sceneObject()->isActive(); }
 
+// ---- The information panel above the table
+
+void SpyCentralInfoPanel::SetSingle(const std::string& status, const std::string& info) {
+  _infoSinglePanel->SetActive(true);
+  _doubleInfoPanel->SetActive(false);
+  SpyRoomShow(_stageStatusText, status);
+  _stageInfoText->SetText(info);
+  _stageInfoText->sceneObject()->SetActive(true);
+}
+
+void SpyCentralInfoPanel::SetDouble(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus,
+                                    const std::string& rightInfo, bool icon) {
+  _infoSinglePanel->SetActive(false);
+  _doubleInfoPanel->SetActive(true);
+  SpyRoomShow(_leftStatusText, leftStatus);
+  SpyRoomShow(_leftInfoText, leftInfo);
+  SpyRoomShow(_rightStatusText, rightStatus);
+  SpyRoomShow(_rightInfoText, rightInfo);
+  _infoIcon->SetActive(icon);
+}
+
+void SpyCentralInfoPanel::SetupWaiting(bool isReady) {
+  if (isReady) SetSingle("", SpyRoomText("ostrel_spy_game_waiting_users_title", "Wait, we're recruiting players"));
+  else SetSingle(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
+}
+
+void SpyCentralInfoPanel::SetupStartGame(int roundNumber, int spyAliveCount) {
+  std::string round = SpyRoomText("ostrel_amount_round_title", "{amount} round");
+  if (auto at = round.find("{amount}"); at != std::string::npos) round.replace(at, 8, std::to_string(roundNumber));
+  SetDouble("", round, SpyAliveText(spyAliveCount), "", true);
+}
+
+void SpyCentralInfoPanel::SetupShortStartRound(int spyAliveCount) {
+  SetDouble(SpyRoomText("ostrel_spy_game_battle_title", "Draw"), SpyRoomText("ostrel_spy_game_battle_round_title", "Extra\nround"),
+            SpyAliveText(spyAliveCount), "", true);
+}
+
+void SpyCentralInfoPanel::SetupAnswerRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_description_of_the_word_title", "Description of the word"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::SetupVotingRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_voting_in_progress_titile", "Voting in progress"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::SetupVoteResultRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_voting_end_titile", "Voting results"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::SetupShortAnswerRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_battle_description", "Participants in a draw describe the words"), SpyYourWordText(), word,
+            false);
+}
+
+void SpyCentralInfoPanel::OnMeShortVotingRound(const std::string& word) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_battle_vote_title", "Players vote"), SpyYourWordText(), word, false);
+}
+
+void SpyCentralInfoPanel::OnShortVotingRound(int spyAliveCount) {
+  SetDouble("", SpyRoomText("ostrel_spy_game_battle_voting_titile", "Vote for the tie participant"), SpyAliveText(spyAliveCount), "", true);
+}
+
+void SpyCentralInfoPanel::SetupGameEnd(const std::string& freemanWord, const std::string& spyWord) {
+  SetDouble(SpyRoomText("ostrel_spy_game_freeman_word_title", "The word of the peaceful"), freemanWord,
+            SpyRoomText("ostrel_spy_game_spy_word_title", "Spy word"), spyWord, false);
+}
+
+std::string SpyCentralInfoPanel::textsShown() const {
+  std::string shown;
+  for (engine::Text* text : {_stageStatusText.get(), _stageInfoText.get(), _leftStatusText.get(), _leftInfoText.get(), _rightStatusText.get(),
+                             _rightInfoText.get()})
+    if (text->sceneObject()->isActiveInTree() && !text->text().empty()) shown += (shown.empty() ? "" : "\n") + text->text();
+  return shown;
+}
+
 // ---- The screen
 
 SpyController* SpyRoomScreen::spyController() const {
@@ -159,6 +289,45 @@ SpyController* SpyRoomScreen::spyController() const {
 IRoomEntrance* SpyRoomScreen::roomEntrance() const {
   const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
   return app ? app->roomEntrance : nullptr;
+}
+
+void SpyRoomScreen::OnFaqPressed() {
+  UI::FrameworkStatistics::Send("click_button", "FaqButton", "Room");
+  const auto config = GameConfig::ModuleConfig<Config::SpyGameConfig>();
+  auto data = config ? config->GetSpyFaqDataFromConfig(Config::MiniGameTypes::GetGameTypeByBundle()) : std::vector<Config::SpyFaqCategory>{};
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (data.empty() || !ui) {
+    Logg::LogWarning("[SpyRoomScreen] No rules to show");
+    return;
+  }
+  ui->ShowDialogImmediately<FeatureDialogs::SpyGameFaqDialog>(FeatureDialogs::SpyGameFaqDialogParameters{true, std::move(data), {}}, false,
+                                                               false);
+}
+
+void SpyRoomScreen::InviteFriend(const std::string& fromPlace) {
+  UI::FrameworkStatistics::Send("click_button", "InviteButton", fromPlace);
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  SpyController* spy = spyController();
+  if (!app || !app->shareInvite || !spy) {
+    Logg::LogWarning("[SpyRoomScreen] Sharing an invitation is not available");
+    return;
+  }
+  app->shareInvite(SpyRoomText(INVITE_KEY, INVITE_DEFAULT_TEXT), spy->state().OwnId());
+}
+
+bool SpyRoomScreen::CanFollow() const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app && app->follow;
+}
+
+void SpyRoomScreen::Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed) {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  if (!app || !app->follow) {
+    if (onFailed) onFailed("Following is not available");
+    return;
+  }
+  UI::FrameworkStatistics::Send("user_subscriptions_button_click", "subscribe", fromRoom, std::to_string(userId));
+  app->follow(userId, followPlace, std::move(onCompleted), std::move(onFailed));
 }
 
 void SpyRoomScreen::RegisterListeners() {
@@ -213,7 +382,7 @@ engine::Routine SpyRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
       co_return;
     }
   }
-  if (auto* view = _view()) view->ShowState(spy ? &spy->state() : nullptr);
+  if (auto* view = _view()) view->RefreshStage();
   if (spy && spy->isEnabled()) spy->CheckTutorial("SpyRoomScreen", nullptr);
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
@@ -239,19 +408,14 @@ void SpyRoomScreen::OnExitRoomPressed() {
     ExitRoom();
     return;
   }
-  UI::UIManager* manager = SpyRoomScreens(_links);
-  if (!manager) return;
-  UI::Dialogs::MessageConfirmationDialogData confirm;
-  confirm.title = SpyRoomText("ostrel_spy_game_leave_title", "Leave the game?");
-  confirm.description = SpyRoomText("ostrel_spy_game_leave_description", "The game is under way: if you leave, you will lose it.");
-  confirm.buttonTextYes = SpyRoomText("leave", "Leave");
-  confirm.buttonTextNo = SpyRoomText("ostrel_continue", "Continue");
-  confirm.hideAnyway = true;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!ui) return;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
-  confirm.onButtonYesPressed = [self] {
+  FeatureDialogs::LeaveSpyRoomConfirmationParameters confirm;
+  confirm.confirmAction = [self] {
     if (auto screen = std::static_pointer_cast<SpyRoomScreen>(self.lock())) screen->ExitRoom();
   };
-  manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(confirm));
+  ui->ShowDialogImmediately<FeatureDialogs::LeaveSpyRoomConfirmationDialog>(std::move(confirm), false, false);
   ++leaveConfirmations;
 }
 
@@ -296,12 +460,27 @@ SpyRoomScreenView::SpyRoomScreenView() = default;
 void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AScreenView<SpyRoomScreen>::BindTemplateParts(parts);
   _centralZone.BindDeclaredParts(parts);
+  _infoPanel.BindDeclaredParts(parts);
   for (size_t i = 0; i < kSeatCount; ++i) {
     _playerSlots[i].Bind(parts, static_cast<int>(i));
     if (engine::Button* vote = _playerSlots[i].voteButton()) vote->onClick.AddListener([this, i] { OnVotePressed(i); });
+    if (engine::Button* like = _playerSlots[i].likeButton()) like->onClick.AddListener([this, i] { OnLikePressed(i); });
+    if (engine::Button* follow = _playerSlots[i].addFriendButton()) follow->onClick.AddListener([this, i] { OnAddFriendPressed(i); });
+  }
+  _timer = _countdown->FindComponent<Widgets::SecCountdownTimerBack>();
+  if (_timer) {
+    _timer->_timerText = _timerText;
+    _timer->_backgroundGradient = _countdown->FindComponent<engine::UiGradient>();
+    _timer->_postFix = "";
+    _timer->_alertGradient = SpyTimerGradient(engine::Color::FromBytes(0xd6, 0x30, 0x31), engine::Color::FromBytes(0xff, 0x76, 0x75));
   }
   _centralZone.readyButton()->onClick.AddListener([this] { OnReadinessPressed(true); });
   _centralZone.cancelButton()->onClick.AddListener([this] { OnReadinessPressed(false); });
+  _centralZone.inviteButton()->onClick.AddListener([this] {
+    if (auto* model = _viewModel()) model->InviteFriend("RoomButton");
+  });
+  for (size_t i = 0; i < kSeatCount; ++i)
+    if (engine::Button* seat = _playerSlots[i].seatButton()) seat->onClick.AddListener([this, i] { OnSeatPressed(i); });
 }
 
 void SpyRoomScreenView::OnReadinessPressed(bool ready) {
@@ -317,6 +496,10 @@ void SpyRoomScreenView::OnReadinessPressed(bool ready) {
                          else screen->CancelSend(std::move(done), std::move(failed));
                        },
                        UI::AfterSuccess::TakesPresses);
+}
+
+void SpyRoomScreenView::OnFaqButtonPressed() {
+  if (auto* model = _viewModel()) model->OnFaqPressed();
 }
 
 void SpyRoomScreenView::OnExitPressed() {
@@ -343,21 +526,24 @@ const SpyGameState* SpyRoomScreenView::GameState() const {
 
 void SpyRoomScreenView::Refresh() { ShowState(GameState()); }
 
-void SpyRoomScreenView::SetInfo(const std::string& status, const std::string& info) {
-  SpyRoomShow(_stageStatusText, status);
-  SpyRoomShow(_stageInfoText, info);
+void SpyRoomScreenView::RefreshStage() {
+  _timerStage.clear();
+  Refresh();
 }
+
 
 void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   for (auto& slot : _playerSlots) slot.Reset();
   if (!state) {
     _centralZone.SetupButtons(false);
-    SetInfo(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
+    _infoPanel.SetupWaiting(false);
+    _timerStage.clear();
     SetupTimer(0);
     return;
   }
   const uint64_t own = state->OwnId();
   const SpyRoundStateEnum stage = state->state;
+  KeepMarksOf(state->gameId);
   const bool voting = stage == SpyRoundStateEnum::VotingRound || stage == SpyRoundStateEnum::ShortVotingRound;
   const bool answering = stage == SpyRoundStateEnum::AnswerRound || stage == SpyRoundStateEnum::ShortAnswerRound;
   const SpyGameUser* me = state->GetMe();
@@ -371,7 +557,10 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
       continue;
     }
     slot->Initialize(&user, own);
-    if (answering || voting || stage == SpyRoundStateEnum::VoteResultRound) slot->SetupAnswer(user.answer, answering && user.isAlive());
+    // In the short round only the tied players answer again; the others' seats stay clear.
+    const bool shortOutsider = stage == SpyRoundStateEnum::ShortAnswerRound && !state->IsToDeparture(user.userId);
+    if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound)
+      slot->SetupAnswer(user.answer, answering && user.isAlive());
     int votes = 0;
     for (const auto& entry : state->votedList)
       if (entry.userChosen && entry.userChosen->userId == user.userId) votes = static_cast<int>(entry.userKillers.size());
@@ -379,69 +568,74 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
     const bool target = user.isAlive() && !user.IsMe(own) &&
                         (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     slot->VoteButtonSetActive(canVote && target);
+    if (stage == SpyRoundStateEnum::EndGame) {
+      const auto count = _likeCounts.find(user.userId);
+      slot->SetupEndGame(user.IsMe(own), _likedByMe.count(user.userId) > 0, _followedByMe.count(user.userId) > 0,
+                         count == _likeCounts.end() ? 0 : count->second);
+    }
   }
+  const bool meTied = state->isMeToDeparture();
   switch (stage) {
     case SpyRoundStateEnum::WaitingGame:
     case SpyRoundStateEnum::ReadyGame:
       _centralZone.SetupButtons(state->isReady());
-      if (state->isReady()) SetInfo("", SpyRoomText("ostrel_spy_game_waiting_users_title", "Wait, we're recruiting players"));
-      else SetInfo(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
+      _infoPanel.SetupWaiting(state->isReady());
       break;
-    case SpyRoundStateEnum::StartRound: {
-      _centralZone.SetupWordInfo(state->word);
-      std::string round = SpyRoomText("ostrel_amount_round_title", "{amount} round");
-      if (auto at = round.find("{amount}"); at != std::string::npos) round.replace(at, 8, std::to_string(state->roundNumber));
-      SetInfo(round, SpyAliveText(state->spyAliveCount));
+    case SpyRoundStateEnum::StartRound:
+      if (state->isShortRound) {
+        if (meTied) _centralZone.SetupWordInfo(state->word);
+        else _centralZone.SetupShortStartRound();
+        _infoPanel.SetupShortStartRound(state->spyAliveCount);
+      } else {
+        _centralZone.SetupWordInfo(state->word);
+        _infoPanel.SetupStartGame(state->roundNumber, state->spyAliveCount);
+      }
       break;
-    }
     case SpyRoundStateEnum::AnswerRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_description_of_the_word_title", "Description of the word"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupAnswerRound(state->word);
       break;
     case SpyRoundStateEnum::VotingRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_voting_in_progress_titile", "Voting in progress"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupVotingRound(state->word);
       break;
     case SpyRoundStateEnum::ShortAnswerRound:
-      _centralZone.SetupShortStartRound();
-      SetInfo(SpyRoomText("ostrel_spy_game_battle_description", "Participants in a draw describe the words"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupShortAnswerRound(state->word);
       break;
     case SpyRoundStateEnum::ShortVotingRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_battle_voting_titile", "Vote for the tie participant"), SpyAliveText(state->spyAliveCount));
+      _centralZone.Hide();
+      if (meTied) _infoPanel.OnMeShortVotingRound(state->word);
+      else _infoPanel.OnShortVotingRound(state->spyAliveCount);
       break;
     case SpyRoundStateEnum::VoteResultRound:
-      _centralZone.SetupWordInfo(state->word);
-      SetInfo(SpyRoomText("ostrel_spy_game_voting_end_titile", "Voting results"), state->word);
+      _centralZone.Hide();
+      _infoPanel.SetupVoteResultRound(state->word);
       break;
     case SpyRoundStateEnum::EndGame:
       _centralZone.Hide();
-      SetInfo(SpyRoomText("ostrel_spy_game_freeman_word_title", "The word of the peaceful") + ": " + state->freemanWord,
-              SpyRoomText("ostrel_spy_game_spy_word_title", "Spy word") + ": " + state->spyWord);
+      _infoPanel.SetupGameEnd(state->freemanWord, state->spyWord);
       break;
   }
-  SetupTimer(stage == SpyRoundStateEnum::WaitingGame ? 0 : state->currentStageDuration);
+  // A player's event shows the state again, but the stage's countdown runs on.
+  const std::string timerStage = state->gameId + "/" + std::to_string(state->roundNumber) + "/" + std::to_string(static_cast<int>(stage));
+  if (timerStage != _timerStage) {
+    _timerStage = timerStage;
+    SetupTimer(stage == SpyRoundStateEnum::WaitingGame ? 0 : state->currentStageDuration);
+  }
 }
 
 void SpyRoomScreenView::SetupTimer(int seconds) {
-  _secondsLeft = std::max(0, seconds);
-  _shownSeconds = -1;
-  _timerText->sceneObject()->SetActive(seconds >= 1);
-  if (seconds >= 1) _timerText->SetText(std::to_string(seconds));
+  if (_timer) {
+    _timer->SetTime(seconds, SpyTimerGradient(engine::Color::FromBytes(0x6c, 0x5c, 0xe7), engine::Color::FromBytes(0xa2, 0x9b, 0xfe)));
+    return;
+  }
+  // A layout without the countdown component: the seconds as they were at the start.
+  _countdown->SetActive(seconds >= 1);
+  _timerText->SetText(seconds >= 1 ? std::to_string(seconds) : std::string());
 }
 
-void SpyRoomScreenView::Update() {
-  if (_secondsLeft <= 0) return;
-  _secondsLeft = std::max(0.0, _secondsLeft - engine::Time::deltaTime());
-  const int seconds = static_cast<int>(std::ceil(_secondsLeft));
-  if (seconds == _shownSeconds) return;
-  _shownSeconds = seconds;
-  _timerText->SetText(std::to_string(seconds));
-}
-
-std::string SpyRoomScreenView::stageStatusShown() const { return _stageStatusText->sceneObject()->isActive() ? _stageStatusText->text() : ""; }
-std::string SpyRoomScreenView::stageInfoShown() const { return _stageInfoText->sceneObject()->isActive() ? _stageInfoText->text() : ""; }
-std::string SpyRoomScreenView::timerShown() const { return _timerText->sceneObject()->isActive() ? _timerText->text() : ""; }
+std::string SpyRoomScreenView::timerShown() const { return _countdown->isActive() ? _timerText->text() : ""; }
 
 void SpyRoomScreenView::OnVotePressed(size_t index) {
   auto* model = _viewModel();
@@ -455,9 +649,78 @@ void SpyRoomScreenView::OnVotePressed(size_t index) {
   });
 }
 
+void SpyRoomScreenView::OnSeatPressed(size_t index) {
+  // A seat's player and its card come with the room's card; an empty seat asks a friend in.
+  if (_playerSlots[index].userId() != 0) return;
+  if (auto* model = _viewModel()) model->InviteFriend("RoomSlot");
+}
+
+void SpyRoomScreenView::KeepMarksOf(const std::string& gameId) {
+  if (gameId == _marksGameId) return;
+  _marksGameId = gameId;
+  _likeCounts.clear();
+  _likedByMe.clear();
+  _followedByMe.clear();
+}
+
+void SpyRoomScreenView::OnUserLiked(uint64_t userId, int likedCount) {
+  if (userId == 0) return;
+  _likeCounts[userId] = std::max(0, likedCount);
+  Refresh();
+}
+
+void SpyRoomScreenView::OnLikePressed(size_t index) {
+  auto* model = _viewModel();
+  SpyController* spy = model ? model->spyController() : nullptr;
+  SpyPlayerSlot& slot = _playerSlots[index];
+  const uint64_t target = slot.userId();
+  if (!spy || target == 0 || _likedByMe.count(target)) return;
+  UI::FrameworkStatistics::Send("click_button", "LikeButton", spy->state().gameId, std::to_string(target));
+  // The heart shows at once; a refused like gives the button back.
+  _likedByMe.insert(target);
+  auto self = weak<SpyRoomScreenView>();
+  StartCallbackRequest(slot.likeButton(), [spy, target, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    SpyRoomScreenView* view = self.get();
+    if (!view) return failed("the screen is gone");
+    spy->SendLike(target, std::move(done), view->TakeBackOnFailure(&SpyRoomScreenView::_likedByMe, target, std::move(failed)));
+  });
+  Refresh();
+}
+
+std::function<void(const std::string&)> SpyRoomScreenView::TakeBackOnFailure(std::set<uint64_t> SpyRoomScreenView::*marks, uint64_t target,
+                                                                             std::function<void(const std::string&)> failed) {
+  // Only a mark of the game still shown is taken back.
+  return [self = weak<SpyRoomScreenView>(), marks, target, gameId = _marksGameId, failed = std::move(failed)](const std::string& error) {
+    if (SpyRoomScreenView* view = self.get(); view && view->_marksGameId == gameId) {
+      (view->*marks).erase(target);
+      view->Refresh();
+    }
+    failed(error);
+  };
+}
+
+void SpyRoomScreenView::OnAddFriendPressed(size_t index) {
+  SpyRoomScreen* model = _viewModel();
+  SpyPlayerSlot& slot = _playerSlots[index];
+  const uint64_t target = slot.userId();
+  if (!model || !model->CanFollow() || target == 0 || _followedByMe.count(target)) return;
+  // The friend mark shows at once and goes again if the server refuses the follow.
+  _followedByMe.insert(target);
+  auto self = weak<SpyRoomScreenView>();
+  std::weak_ptr<UI::IScreenViewModel> screen = model->weak_from_this();
+  StartCallbackRequest(slot.addFriendButton(), [screen, target, self](std::function<void()> done,
+                                                                     std::function<void(const std::string&)> failed) {
+    auto owner = std::static_pointer_cast<SpyRoomScreen>(screen.lock());
+    SpyRoomScreenView* view = self.get();
+    if (!owner || !view) return failed("the screen is gone");
+    owner->Follow(target, std::move(done), view->TakeBackOnFailure(&SpyRoomScreenView::_followedByMe, target, std::move(failed)));
+  });
+  Refresh();
+}
+
 void SpyRoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>&, int, int, int, int, int, bool, const std::string&, int) {
   if (auto* model = _viewModel()) model->EnterRoom();
-  Refresh();
+  RefreshStage();
 }
 
 void SpyRoomScreenView::OnRoomExit() {
@@ -480,20 +743,21 @@ void SpyRoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&)
 
 // ---- The loop panel: every event shows the state again.
 
-void SpyLoopPanel::OnConnected() { _view.Refresh(); }
-void SpyLoopPanel::OnWaiting() { _view.Refresh(); }
-void SpyLoopPanel::OnReady() { _view.Refresh(); }
-void SpyLoopPanel::OnRoundStarted() { _view.Refresh(); }
-void SpyLoopPanel::OnAnswerRound() { _view.Refresh(); }
-void SpyLoopPanel::OnVotingRound() { _view.Refresh(); }
-void SpyLoopPanel::OnShortAnswerRound() { _view.Refresh(); }
-void SpyLoopPanel::OnVoteResultRound() { _view.Refresh(); }
-void SpyLoopPanel::OnShortVotingRound() { _view.Refresh(); }
-void SpyLoopPanel::OnGameEnd() { _view.Refresh(); }
+void SpyLoopPanel::OnConnected() { _view.RefreshStage(); }
+void SpyLoopPanel::OnWaiting() { _view.RefreshStage(); }
+void SpyLoopPanel::OnReady() { _view.RefreshStage(); }
+void SpyLoopPanel::OnRoundStarted() { _view.RefreshStage(); }
+void SpyLoopPanel::OnAnswerRound() { _view.RefreshStage(); }
+void SpyLoopPanel::OnVotingRound() { _view.RefreshStage(); }
+void SpyLoopPanel::OnShortAnswerRound() { _view.RefreshStage(); }
+void SpyLoopPanel::OnVoteResultRound() { _view.RefreshStage(); }
+void SpyLoopPanel::OnShortVotingRound() { _view.RefreshStage(); }
+void SpyLoopPanel::OnGameEnd() { _view.RefreshStage(); }
 void SpyLoopPanel::OnUserReadyStatus(const Config::SpySlotInfo&) { _view.Refresh(); }
 void SpyLoopPanel::OnUserVoted(const Config::SpySlotInfo&, const Config::SpySlotInfo&, const std::vector<Config::SpySlotInfo>&) { _view.Refresh(); }
 void SpyLoopPanel::OnUserAnswered(const Network::Events::SpyUserAnswer&) { _view.Refresh(); }
 void SpyLoopPanel::OnSpyUpdateSlotInfo(const Config::SpySlotInfo&, bool, Config::SpyGameEndState) { _view.Refresh(); }
+void SpyLoopPanel::OnUserLiked(const Config::SpySlotInfo& likedUser, int likedCount) { _view.OnUserLiked(likedUser.userId, likedCount); }
 
 VORL_GALLERY_SAMPLE(SpyRoomScreen, "default", [] { return std::any(Room::RoomShowParameter{}); })
 

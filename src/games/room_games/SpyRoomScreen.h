@@ -8,7 +8,10 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,10 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
+
+namespace Vorl::Widgets {
+class SecCountdownTimerBack;
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 class IRoomEntrance;
@@ -41,23 +48,41 @@ class SpyPlayerSlot {
   void DisableAnswer();
   void VoteButtonSetActive(bool active);
   void SetupVotes(int count, bool canSee);
+  // The end of a game: another player's seat offers a like (a heart once given) and following
+  // (a mark once followed); the own seat shows only the likes it got, "+0" until a count comes.
+  void SetupEndGame(bool isMe, bool liked, bool followed, int likedCount);
   // −1 without a player.
   int slotPosition() const { return _userId ? _slotNumber : -1; }
   uint64_t userId() const { return _userId; }
   engine::Button* voteButton() const { return _voteButton; }
   engine::Button* seatButton() const { return _seatButton; }
+  engine::Button* likeButton() const { return _likeButton; }
+  engine::Button* addFriendButton() const { return _addFriendButton; }
+  bool likeButtonShown() const;
+  bool likedShown() const;
+  bool addFriendShown() const;
+  bool inFriendShown() const;
+  std::string likeCountShown() const;
   std::string nameShown() const;
   std::string answerShown() const;
+  // The role plate: none until the role is dealt to the player shown.
+  std::string roleShown() const;
   bool voteButtonShown() const;
 
  private:
   engine::Text* _number = nullptr;
   engine::Text* _name = nullptr;
   engine::Text* _status = nullptr;
+  engine::Text* _role = nullptr;
   engine::Text* _answer = nullptr;
   engine::Text* _votes = nullptr;
   engine::Button* _voteButton = nullptr;
   engine::Button* _seatButton = nullptr;
+  engine::Button* _likeButton = nullptr;
+  engine::Text* _liked = nullptr;
+  engine::Text* _likeCount = nullptr;
+  engine::Button* _addFriendButton = nullptr;
+  engine::Text* _inFriend = nullptr;
   int _slotNumber = -1;
   uint64_t _userId = 0;
 };
@@ -73,6 +98,7 @@ class SpyCentralZone : public UI::DeclaredParts {
   bool cancelShown() const;
   engine::Button* readyButton() const { return _readyButton; }
   engine::Button* cancelButton() const { return _cancelButton; }
+  engine::Button* inviteButton() const { return _inviteButton; }
 
  private:
   void SetButtons(bool shown, bool isReady);
@@ -80,9 +106,43 @@ class SpyCentralZone : public UI::DeclaredParts {
   VORL_PART(engine::SceneObject, _buttonsPanel);
   VORL_PART(engine::Button, _readyButton);
   VORL_PART(engine::Button, _cancelButton);
+  VORL_PART(engine::Button, _inviteButton);
   VORL_PART(engine::SceneObject, _singleInfoPanel);
   VORL_PART(engine::Text, _singleStatusText);
   VORL_PART(engine::Text, _singleInfoText);
+};
+
+// The texts above the table: one column while players ready, two columns (the stage's words on
+// the left, the player's word or the spies to find on the right) once a game runs.
+class SpyCentralInfoPanel : public UI::DeclaredParts {
+ public:
+  void SetupWaiting(bool isReady);
+  void SetupStartGame(int roundNumber, int spyAliveCount);
+  void SetupShortStartRound(int spyAliveCount);
+  void SetupAnswerRound(const std::string& word);
+  void SetupVotingRound(const std::string& word);
+  void SetupVoteResultRound(const std::string& word);
+  void SetupShortAnswerRound(const std::string& word);
+  void OnMeShortVotingRound(const std::string& word);
+  void OnShortVotingRound(int spyAliveCount);
+  void SetupGameEnd(const std::string& freemanWord, const std::string& spyWord);
+  // The texts shown, in reading order, one a line.
+  std::string textsShown() const;
+  bool doubleShown() const { return _doubleInfoPanel->isActive(); }
+
+ private:
+  void SetSingle(const std::string& status, const std::string& info);
+  void SetDouble(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus,
+                 const std::string& rightInfo, bool icon);
+  VORL_PART(engine::SceneObject, _infoSinglePanel);
+  VORL_PART(engine::Text, _stageStatusText);
+  VORL_PART(engine::Text, _stageInfoText);
+  VORL_PART(engine::SceneObject, _doubleInfoPanel);
+  VORL_PART(engine::Text, _leftStatusText);
+  VORL_PART(engine::Text, _leftInfoText);
+  VORL_PART(engine::Text, _rightStatusText);
+  VORL_PART(engine::Text, _rightInfoText);
+  VORL_PART(engine::SceneObject, _infoIcon);
 };
 
 class SpyRoomScreenView;
@@ -91,6 +151,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
  public:
   VORL_UI_MODEL(SpyRoomScreen)
   static constexpr const char* fromRoom = "fromSpyRoom";
+  // Where a seat's add-friend follows from.
+  static constexpr const char* followPlace = "from_spy_room";
 
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
@@ -107,6 +169,16 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
 
   SpyController* spyController() const;
   IRoomEntrance* roomEntrance() const;
+  // The rules, to browse by category; none configured opens nothing.
+  void OnFaqPressed();
+  // Shares the invitation to this game through the system's share sheet; `fromPlace` is where
+  // it was pressed ("RoomButton", "RoomSlot").
+  void InviteFriend(const std::string& fromPlace);
+  static constexpr const char* INVITE_KEY = "ostrel_spy_invite_text";
+  static constexpr const char* INVITE_DEFAULT_TEXT = "I'm playing Spy game, join me!";
+  // Following a seat's player, where the app offers following.
+  bool CanFollow() const;
+  void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
   int previousRoomId = -1;
   IRoomEntrance* currentRoomController = nullptr;
   // How often the room was entered and resumed on this screen.
@@ -142,6 +214,7 @@ class SpyLoopPanel : public ISpyLoopEvents, public ISpyUserEvents {
                    const std::vector<Config::SpySlotInfo>& userVoted) override;
   void OnUserAnswered(const Network::Events::SpyUserAnswer& userAnswer) override;
   void OnSpyUpdateSlotInfo(const Config::SpySlotInfo& slotInfo, bool isGameEnd, Config::SpyGameEndState gameEndState) override;
+  void OnUserLiked(const Config::SpySlotInfo& likedUser, int likedCount) override;
 
  private:
   SpyRoomScreenView& _view;
@@ -152,11 +225,14 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   static constexpr size_t kSeatCount = 12;
   SpyRoomScreenView();
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Update() override;
 
   // Shows the game as the state holds it; none shows the empty table.
   void ShowState(const SpyGameState* state);
+  // A player's event: the seats and texts again, the countdown running on.
   void Refresh();
+  // A stage began or the snapshot came: the countdown starts again from the stage's seconds.
+  void RefreshStage();
+  // The stage's countdown on its gradient; below 1 hides it.
   void SetupTimer(int seconds);
 
   void OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int timeoutChance, int timeoutSpinning, int timeoutAnswer,
@@ -171,25 +247,41 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   const std::array<SpyPlayerSlot, kSeatCount>& playerSlots() const { return _playerSlots; }
   SpyCentralZone& centralZone() { return _centralZone; }
   SpyLoopPanel& loopPanel() { return _loopPanel; }
-  std::string stageStatusShown() const;
-  std::string stageInfoShown() const;
+  SpyCentralInfoPanel& infoPanel() { return _infoPanel; }
   std::string timerShown() const;
+  // A like count the server told for a player of this game.
+  void OnUserLiked(uint64_t userId, int likedCount);
 
  private:
   void OnVotePressed(size_t index);
+  void OnLikePressed(size_t index);
+  void OnAddFriendPressed(size_t index);
+  // An empty seat invites a friend to it.
+  void OnSeatPressed(size_t index);
+  // A failure handler that takes the mark given at once back, then tells `failed`.
+  std::function<void(const std::string&)> TakeBackOnFailure(std::set<uint64_t> SpyRoomScreenView::*marks, uint64_t target,
+                                                            std::function<void(const std::string&)> failed);
+  // The likes and follows of the game shown; a new game starts them afresh.
+  void KeepMarksOf(const std::string& gameId);
   void OnReadinessPressed(bool ready);
-  void SetInfo(const std::string& status, const std::string& info);
   const SpyGameState* GameState() const;
   std::array<SpyPlayerSlot, kSeatCount> _playerSlots;
   SpyCentralZone _centralZone;
+  SpyCentralInfoPanel _infoPanel;
   SpyLoopPanel _loopPanel{*this};
-  VORL_PART(engine::Text, _stageStatusText);
-  VORL_PART(engine::Text, _stageInfoText);
   VORL_PART(engine::Text, _timerText);
+  VORL_PART(engine::SceneObject, _countdown);
+  Widgets::SecCountdownTimerBack* _timer = nullptr;
+  // The stage whose countdown runs ("game/round/stage"); empty: start it at the next showing.
+  std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_BUTTON(_faqButton, OnFaqButtonPressed());
+  void OnFaqButtonPressed();
   void OnExitPressed();
-  double _secondsLeft = 0;
-  int _shownSeconds = -1;
+  std::string _marksGameId;
+  std::map<uint64_t, int> _likeCounts;
+  std::set<uint64_t> _likedByMe;
+  std::set<uint64_t> _followedByMe;
 };
 
 }  // namespace Vorl::RoomGames

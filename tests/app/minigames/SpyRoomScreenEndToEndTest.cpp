@@ -1,13 +1,18 @@
 // The spy room screen on the real socket: opened through the facade it enters a spy table,
 // shows the seats, readies and withdraws through the central zone, votes through a seat's button,
 // asks before leaving mid-round, and leaves at once once the game is over.
+#include <cstdlib>
+
 #include "app/room/TableTestSupport.h"
+#include "platform/ShareSheet.h"
+#include "sandbox/SpyTable.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
+#include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
 #include "dialogs/games/SpyGameDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Openers.h"
@@ -44,8 +49,8 @@ class SpyRoomScreenEndToEndTest : public TableStartupTest {
     ASSERT_TRUE(StepUntil([&] { return state().roomId == table->roomId() && state().spyGameUserCollection.spyGameUsers.size() == 6; }, 900));
     Step(5);
   }
-  Vorl::UI::Dialogs::MessageConfirmationDialogView* Confirmation() {
-    return engine::Scene::FindFirstOfType<Vorl::UI::Dialogs::MessageConfirmationDialogView>(false);
+  Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView* Confirmation() {
+    return engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView>(false);
   }
 };
 
@@ -64,7 +69,19 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(view->SlotAt(-1), nullptr);
   EXPECT_EQ(view->SlotAt(12), nullptr);
   EXPECT_TRUE(view->centralZone().readyShown());
-  EXPECT_EQ(view->stageStatusShown(), "Push the button");
+  // The invite button and an empty seat share the invitation with the own id; a player's seat does not.
+  platform::ShareSheet::ResetForTests();
+  view->centralZone().inviteButton()->Click();
+  slots[6].seatButton()->Click();
+  slots[1].seatButton()->Click();
+  const auto& shared = platform::ShareSheet::sharedForTests();
+  ASSERT_EQ(shared.size(), 2u);
+  for (const auto& invitation : shared) {
+    EXPECT_EQ(invitation.text.rfind("I'm playing Spy game, join me!", 0), 0u) << invitation.text;
+    EXPECT_NE(invitation.text.find("invite?spyUserId=" + std::to_string(state().OwnId())), std::string::npos) << invitation.text;
+  }
+  EXPECT_EQ(view->infoPanel().textsShown(), "Push the button\nReady");
+  EXPECT_FALSE(view->infoPanel().doubleShown());
 
   // Ready, then withdrawn, then ready again: each press sends once.
   view->centralZone().readyButton()->Click();
@@ -72,20 +89,20 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_TRUE(StepUntil([&] { return state().isReady() && view->centralZone().cancelShown(); }, 600));
   EXPECT_EQ(server.RequestCount("api/spyGame/userReady"), 1);
 
-  // Leaving mid-round asks first; continuing keeps the player at the table.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 900));
-  EXPECT_EQ(view->stageStatusShown(), "Description of the word");
+  // Two columns: the stage, and the player's word.
+  EXPECT_EQ(view->infoPanel().textsShown(), "Description of the word\nYour word\nLighthouse");
+  EXPECT_FALSE(view->centralZone().readyShown());
   EXPECT_FALSE(view->timerShown().empty());
+  // The bots' answers show the seats again, but the stage's countdown runs on.
+  const int secondsAtStart = std::atoi(view->timerShown().c_str());
+  ASSERT_TRUE(StepUntil([&] { return !slots[1].answerShown().empty() && !slots[2].answerShown().empty(); }, 600));
+  Step(120);
+  EXPECT_LE(std::atoi(view->timerShown().c_str()), secondsAtStart - 2) << view->timerShown();
+  // The own role is dealt; the others' stay hidden until the end.
+  EXPECT_EQ(slots[0].roleShown(), "Peaceful");
+  for (size_t i = 1; i < 6; ++i) EXPECT_EQ(slots[i].roleShown(), "") << i;
   engine::TemplateParts screenParts(view->sceneObject());
-  screenParts.Find<engine::Button>("_exitButton")->Click();
-  ASSERT_TRUE(StepUntil([&] { return Confirmation() != nullptr; }, 120));
-  EXPECT_EQ(Model()->leaveConfirmations, 1);
-  engine::TemplateParts confirmParts(Confirmation()->sceneObject());
-  confirmParts.Find<engine::Button>("_noButton")->Click();
-  Step(30);
-  EXPECT_EQ(CurrentScreen(), "SpyRoomScreen");
-  EXPECT_TRUE(table->ownPlayerSeated());
-
   // The answer through its dialog shows under the own seat.
   using Vorl::FeatureDialogs::SpyAnswerDialogView;
   ASSERT_TRUE(StepUntil([&] { return engine::Scene::FindFirstOfType<SpyAnswerDialogView>(false) != nullptr; }, 300));
@@ -93,6 +110,17 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   answerParts.Find<engine::InputField>("_input")->SetText("It shines");
   answerParts.Find<engine::Button>("_sendButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return slots[0].answerShown() == "It shines"; }, 300));
+
+  // Leaving mid-round asks first; staying keeps the player at the table.
+  screenParts.Find<engine::Button>("_exitButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Confirmation() != nullptr; }, 120));
+  EXPECT_EQ(Model()->leaveConfirmations, 1);
+  engine::TemplateParts confirmParts(Confirmation()->sceneObject());
+  confirmParts.Find<engine::Button>("_stayButton")->Click();
+  confirmParts.Find<engine::Button>("_stayButton")->Click();
+  Step(30);
+  EXPECT_EQ(CurrentScreen(), "SpyRoomScreen");
+  EXPECT_TRUE(table->ownPlayerSeated());
 
   // The voting: every other living seat offers a vote, the own seat none; a tap votes once.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::VotingRound); }, 1800));
@@ -104,9 +132,15 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted && !slots[3].voteButtonShown(); }, 300));
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1);
 
-  // The tie's short round: only the tied seats offer a vote.
+  // The tie's short round: only the tied players answer again, and only the tied seats offer a vote.
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortAnswerRound); }, 3600));
+  Step(2);
+  for (size_t i = 1; i < 6; ++i)
+    EXPECT_EQ(slots[i].answerShown().empty(), !state().IsToDeparture(slots[i].userId())) << i << ": " << slots[i].answerShown();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortVotingRound); }, 3600));
   Step(2);
+  // An untied player is told to vote for a tied one, with the spies still to find by their count.
+  EXPECT_EQ(view->infoPanel().textsShown(), "Vote for the tie participant\nFind 1 spy");
   EXPECT_TRUE(slots[2].voteButtonShown());
   for (size_t i = 1; i < 6; ++i)
     if (!state().IsToDeparture(slots[i].userId())) EXPECT_FALSE(slots[i].voteButtonShown()) << i;
@@ -115,7 +149,45 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   // The game is over: the words show and the exit leaves at once, back to the lobby.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::EndGame); }, 1800));
   Step(2);
-  EXPECT_NE(view->stageInfoShown().find("Harbour"), std::string::npos);
+  EXPECT_EQ(view->infoPanel().textsShown(), "The word of the peaceful\nLighthouse\nSpy word\nHarbour");
+  ASSERT_NE(view->SlotOf(table->spyTable().spyId()), nullptr);
+  EXPECT_EQ(view->SlotOf(table->spyTable().spyId())->roleShown(), "Spy");
+  EXPECT_EQ(slots[1].userId() == table->spyTable().spyId() ? "Spy" : "Peaceful", slots[1].roleShown());
+
+  // Under the seats: a like and following for every other player; the own seat shows only the
+  // likes it got.
+  EXPECT_FALSE(slots[0].likeButtonShown());
+  EXPECT_FALSE(slots[0].addFriendShown());
+  EXPECT_FALSE(slots[0].inFriendShown());
+  EXPECT_EQ(slots[0].likeCountShown(), "+0");
+  ASSERT_TRUE(slots[1].likeButtonShown());
+  EXPECT_TRUE(slots[1].addFriendShown());
+  EXPECT_EQ(slots[1].likeCountShown(), "");
+  // A like: the heart at once, one request for two taps, then the server's count.
+  slots[1].likeButton()->Click();
+  slots[1].likeButton()->Click();
+  EXPECT_TRUE(slots[1].likedShown());
+  EXPECT_FALSE(slots[1].likeButtonShown());
+  ASSERT_TRUE(StepUntil([&] { return slots[1].likeCountShown() == "+1"; }, 300));
+  EXPECT_EQ(server.RequestCount("api/spyGame/userLike"), 1);
+  EXPECT_EQ(table->spyTable().likesOf(slots[1].userId()), 1);
+  EXPECT_TRUE(slots[1].likedShown()) << "the heart stays once the count came";
+  // Following: the friend mark shows at once; the server takes one follow and refuses the
+  // other, whose button comes back.
+  table->spyTable().refusedFollows.insert(slots[2].userId());
+  slots[1].addFriendButton()->Click();
+  slots[1].addFriendButton()->Click();
+  slots[2].addFriendButton()->Click();
+  EXPECT_TRUE(slots[1].inFriendShown());
+  EXPECT_TRUE(slots[2].inFriendShown());
+  EXPECT_FALSE(slots[2].addFriendShown());
+  ASSERT_TRUE(StepUntil([&] { return slots[2].addFriendShown(); }, 300));
+  EXPECT_FALSE(slots[2].inFriendShown());
+  EXPECT_TRUE(slots[1].inFriendShown());
+  EXPECT_FALSE(slots[1].addFriendShown());
+  EXPECT_EQ(server.RequestCount("api/followers/add_follow"), 2);
+  EXPECT_EQ(table->spyTable().followed().count(slots[1].userId()), 1u);
+  EXPECT_EQ(table->spyTable().followed().count(slots[2].userId()), 0u);
   screenParts.Find<engine::Button>("_exitButton")->Click();
   EXPECT_EQ(Model() ? Model()->leaveConfirmations : 1, 1);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();

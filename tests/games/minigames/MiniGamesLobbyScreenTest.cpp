@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
+#include "data/config/MiniGameRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -136,6 +137,13 @@ TEST_F(MiniGamesLobbyScreenTest, WithTheSpyGameTheLobbyChoosesBetweenTheBottleAn
   registry.UpdateModules({{"spy_game", true, {R"({})"}},
                           {"mini_games", true, {R"({"imgUrl":"","miniGames":[{"gameType":"spyfall","gameTitle":"Spy","isEnabled":true}]})"}}});
   ASSERT_TRUE(MiniGamesLobbyScreen::IsAppWithSpyGame());
+  // The mini games' controller takes the spy game off the list (no mini-game rules): the server
+  // still offered it, so the lobby still offers the spy room.
+  auto games = registry.GetModuleConfig<Vorl::Config::MiniGamesConfig>();
+  ASSERT_TRUE(games);
+  games->RemoveUnavailableGame({"spyfall"});
+  EXPECT_FALSE(games->ContainsGame("spyfall"));
+  EXPECT_TRUE(MiniGamesLobbyScreen::IsAppWithSpyGame());
   auto* screen = Show<MiniGamesLobbyScreen>(Vorl::MiniGames::MiniGamesLobbyShowParameters{});
   ASSERT_TRUE(screen);
   auto* view = dynamic_cast<MiniGamesLobbyScreenView*>(screen->view());
