@@ -378,8 +378,38 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(Sent("mini_games_button_click"), clicksBefore + 1);
   EXPECT_EQ(view->topPanel()->player()->emoji()->playing(), "");
 
-  // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
+  // Leaving asks first, naming the stake that leaving loses; Continue plays on with the button
+  // back, Leave concedes: "Defeat!", then the stake's result with no prize.
+  const auto warningPart = [&](const std::string& name) -> engine::SceneObject* {
+    auto* warning = Dialog<UI::Dialogs::MessageConfirmationDialogExtended>();
+    return warning && warning->view() ? warning->view()->sceneObject()->FindChild(name, true) : nullptr;
+  };
+  const auto warningText = [&](const std::string& name) {
+    auto* part = warningPart(name);
+    auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  };
   Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  EXPECT_FALSE(Part("_leaveButton")->FindComponent<engine::Button>()->interactable()) << "off while the warning shows";
+  EXPECT_EQ(warningText("_rewardText"), "-500");
+  EXPECT_EQ(warningText("_title"), "Leave the match?");
+  warningPart("_noButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  engine::Engine::Step(30);
+  EXPECT_FALSE(screen->gameResult().has_value()) << "Continue plays on";
+  EXPECT_TRUE(Part("_leaveButton")->FindComponent<engine::Button>()->interactable());
+  Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  warningPart("_yesButton")->FindComponent<engine::Button>()->Click();
+  const auto leaveClicks = [&](const std::string& value) {
+    int count = 0;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "mini_games_button_click" && entry.value == value) ++count;
+    return count;
+  };
+  EXPECT_EQ(leaveClicks("carromLeaveMatchWarningNo"), 1);
+  EXPECT_EQ(leaveClicks("carromLeaveMatchWarningYes"), 1);
   ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
   EXPECT_FALSE(screen->gameResult()->isWin);
   EXPECT_EQ(TextOf("_mainText"), "Defeat!");
