@@ -105,6 +105,14 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* panel = part ? part->FindComponent<MiniGames::MiniGamesResultTextInfoPanel>() : nullptr;
     return panel ? panel->shownText() : std::string();
   }
+  // The bets lobby's ratings, once their day's top shows its `rows` players; none otherwise.
+  MiniGames::CarromRatingsScreenView* ToRatings(size_t rows) {
+    Press("_ratingsButton");
+    if (!StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 900)) return nullptr;
+    auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+    if (!ratings || !StepUntil([&] { return ratings->shown().size() == rows; }, 600)) return nullptr;
+    return ratings;
+  }
   bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
   void ToLobby() {
     StartApp();
@@ -424,11 +432,8 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   Press("_exitButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
   EXPECT_EQ(TextOf("_tokensAmount"), "2500");
-  Press("_ratingsButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
-  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  auto* ratings = ToRatings(3);
   ASSERT_TRUE(ratings);
-  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
   EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
@@ -974,11 +979,8 @@ TEST_F(CarromMatchEndToEndTest, AHostileTopStakesAndStepsAreShownPlainOrSkipped)
   EXPECT_EQ(TextOf("_tokensAmount"), "3000");
 
   // The top: every row kept, only a screenful of items made, the names as typed.
-  Press("_ratingsButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 900));
-  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  auto* ratings = ToRatings(100000);
   ASSERT_TRUE(ratings);
-  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 100000; }, 600));
   std::vector<engine::Text*> texts;
   Part("_listAdapter")->FindComponentsInChildren<engine::Text>(texts, true);
   EXPECT_LT(texts.size(), 400u) << "the list makes only the items in view";
@@ -1246,11 +1248,8 @@ TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhere
     return count;
   };
   engine::Preferences::DeleteKey("ratingScreenShown");
-  Press("_ratingsButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
-  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  auto* ratings = ToRatings(3);
   ASSERT_TRUE(ratings);
-  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
   EXPECT_FALSE(ratings->isMonthlyTop());
   EXPECT_TRUE(Part("_playerRatingPanel")->isActive());
   EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
