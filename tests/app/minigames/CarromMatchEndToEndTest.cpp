@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "app/Game.h"
 #include "app/shell/GameAudio.h"
@@ -35,6 +36,7 @@
 #include "games/session/LocalEnterPoint.h"
 #include "platform/BackKey.h"
 #include "platform/UrlOpener.h"
+#include "sandbox/Damage.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -930,6 +932,7 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
        {{"status", "matched"}, {"users", {bot}}, {"sessionData", session(guids[0]["playerId"].get<std::string>(), sandbox::FreeUdpPort(), guids, "{\"nope")}},
        false},
   };
+  games.cancelPushesStatus = false;
   ToLobby();
   auto bets = Bets();
   ASSERT_TRUE(bets);
@@ -950,6 +953,10 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
     if (c.staysSearching) {
       EXPECT_EQ(CurrentScreen(), "CarromMatchmakingScreen");
       EXPECT_NE(TextOf("_statusText"), "Opponent found!");
+      // The player gives up: home once the cancel is answered, its status never sent.
+      Press("_exitButton");
+      EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 60 * 10)) << CurrentScreen();
+      EXPECT_EQ(games.cancels.size(), 1u);
     } else {
       EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 60 * 10)) << CurrentScreen();
     }
@@ -960,6 +967,48 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
   }
 }
 
+
+// The sandbox's damaging mode from the bets lobby on: answers and frames broken as a hostile server
+// would break them (the start's answer, the match's status push among them) while the player
+// starts a match. Whatever a seed breaks, the app goes on, ends in a lobby or in the match, asks the
+// server for one start and charges the stake at most once.
+TEST_F(CarromMatchEndToEndTest, DamagedAnswersAndFramesAroundAStartEndInALobbyOrTheMatchWithOneCharge) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  const std::set<std::string> places = {"LobbyScreen", "CarromBetsLobbyScreen", "CarromMatchmakingScreen", "CarromScreen",
+                                        "CarromBetsGameResultScreen", "CarromGameResultsScreen"};
+  for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("damage seed " + std::to_string(seed));
+    {
+      std::lock_guard lock(games.mutex);
+      games.tokens = 3000;
+      games.held = false;
+      games.starts.clear();
+    }
+    ToBetsLobby();
+    auto bets = Bets();
+    ASSERT_TRUE(bets);
+    ASSERT_EQ(bets->tokenAmount().value(), 3000);
+    auto damage = std::make_unique<sandbox::Damage>(server, socket, sandbox::Damage::Options{seed, 60, 60});
+    Press("_playButton");
+    engine::Engine::Step(60 * 15);
+    damage.reset();
+    engine::Engine::Step(60 * 10);
+    EXPECT_TRUE(places.count(CurrentScreen())) << CurrentScreen();
+    // A status the app could not read leaves the search as it was: its cancel leads home.
+    if (CurrentScreen() == "CarromMatchmakingScreen") {
+      Press("_exitButton");
+      EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") || ScreenUp("CarromBetsLobbyScreen"); }, 600)) << CurrentScreen();
+      EXPECT_EQ(bets->tokenAmount().value(), 3000) << "nothing charged for a search that found nothing";
+    }
+    {
+      std::lock_guard lock(games.mutex);
+      EXPECT_LE(games.starts.size(), 1u) << "one start for one press";
+    }
+    EXPECT_GE(bets->tokenAmount().value(), 2500) << "charged at most once";
+    EXPECT_LE(bets->tokenAmount().value(), 3000);
+    StopApp();
+  }
+}
 
 // What a hostile server may put in the game's own data: a top of 100,000 players with markup for
 // names, stakes of a negative or huge charge, tutorial steps the app does not know. The top scrolls with its names plain, a stake that
