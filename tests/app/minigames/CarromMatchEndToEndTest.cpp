@@ -1089,6 +1089,10 @@ TEST_F(CarromMatchEndToEndTest, AnEmojiOffThePickerRelayedByTheMatchShowsNothing
 // each step reaches the server once, and the player goes on to matchmaking.
 TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatchmakingWithEachStepSentOnce) {
   using Stage = MiniGames::CarromBaseTutorialScreenView::Stage;
+  // Beside the tutorial's steps the server offers some the app does not know: they change nothing.
+  games.extraSteps = {999, -5, 2147483647};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
   auto* view = ToTutorial();
   ASSERT_TRUE(view) << "the lobby's Play opens the tutorial on the first visit";
   auto* screen = dynamic_cast<MiniGames::CarromBaseTutorialScreen*>(uiManager->currentScreen());
@@ -1169,6 +1173,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   EXPECT_EQ(StepsSent(200), 1);
   EXPECT_EQ(StepsSent(300), 1);
   EXPECT_EQ(StepsSent(301), 1) << "the tutorial's own step, once";
+  for (int unknown : games.extraSteps) EXPECT_EQ(StepsSent(unknown), 0) << unknown;
   EXPECT_FALSE(game().miniGamesController->CheckTutorialStepAvailable("carrom", 301));
 }
 
