@@ -260,6 +260,11 @@ UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::st
   return warning;
 }
 
+bool CarromScreen::OnGoBackHandle() {
+  if (auto* view = _view(); view && !_left && !_gameResult) view->OnLeavePressed();
+  return true;
+}
+
 bool CarromScreen::IsGameWithExtendedDialog() const {
   std::shared_ptr<BetsModel> bets = betsModel();
   return bets && bets->IsValidData();

@@ -101,6 +101,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   bool destroyingOnHide() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  // The back key asks to leave as the leave button does: it never leaves a match silently.
+  bool OnGoBackHandle() override;
 
   Carrom::CarromGameContainer* gameContainer() const { return _gameContainer; }
   const Session::GameGuid& localPlayerGuid() const { return _localPlayerGuid; }
@@ -204,6 +206,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // At each attempt to make the match's link again: the popup fades in, holds and fades out; an
   // attempt while it shows goes on from its present opacity. The link back fades it out at once.
   void AnimateConnectionPopup();
+  // The leave button (and the back key): off at once, then the warning.
+  void OnLeavePressed();
   void HideConnectionPopup();
   bool connectionPopupShown() const;
 
@@ -254,7 +258,6 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_BUTTON(_chatButton, OnChatButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _connectionPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _hardLockTutorialPanel);
-  void OnLeavePressed();
   // Shows the step's overlay when the step is still to do.
   bool ShowTutorialStep(int32_t step);
   void OnSliderBeginDrag();

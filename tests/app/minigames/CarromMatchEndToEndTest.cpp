@@ -409,8 +409,10 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   engine::Engine::Step(30);
   EXPECT_FALSE(screen->gameResult().has_value()) << "Continue plays on";
   EXPECT_TRUE(Part("_leaveButton")->FindComponent<engine::Button>()->interactable());
-  Press("_leaveButton");
+  // The back key asks as the button does.
+  platform::BackKey::NotifyPressed();
   ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  EXPECT_EQ(CurrentScreen(), "CarromScreen");
   warningPart("_yesButton")->FindComponent<engine::Button>()->Click();
   const auto leaveClicks = [&](const std::string& value) {
     int count = 0;
