@@ -168,7 +168,8 @@ engine::Routine CarromBaseTutorialScreen::OnShowing(UI::ProgressStatePtr state, 
   co_await UI::AScreenViewModel<CarromBaseTutorialScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
-void CarromBaseTutorialScreen::ExitMatch(std::function<void()> onAccept, std::function<void()> onDecline) {
+void CarromBaseTutorialScreen::ExitMatch(const std::string& warningBack, std::function<void()> onAccept,
+                                         std::function<void()> onDecline) {
   UI::UIManager* manager = ScreensOf(_links);
   if (!manager) return;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
@@ -184,7 +185,7 @@ void CarromBaseTutorialScreen::ExitMatch(std::function<void()> onAccept, std::fu
     if (onDecline) onDecline();
     UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningNo", "");
   };
-  UI::Dialogs::MessageConfirmationDialogData warning = CarromLeaveMatchWarning("", std::move(yes), std::move(no));
+  UI::Dialogs::MessageConfirmationDialogData warning = CarromLeaveMatchWarning(warningBack, std::move(yes), std::move(no));
   manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
 }
 
@@ -532,6 +533,7 @@ void CarromBaseTutorialScreenView::OnExitPressed() {
   _exitButton->SetInteractable(false);
   auto self = weak<CarromBaseTutorialScreenView>();
   model->ExitMatch(
+      _leaveMatchWarningSprite,
       [self] {
         if (auto* v = self.get()) v->StopResultRoutine();
       },
