@@ -1013,8 +1013,9 @@ TEST_F(CarromMatchEndToEndTest, DamagedAnswersAndFramesAroundAStartEndInALobbyOr
 }
 
 // What a hostile server may put in the game's own data: a top of 100,000 players with markup for
-// names, stakes of a negative or huge charge, tutorial steps the app does not know. The top scrolls with its names plain, a stake that
-// cannot be charged starts nothing, the unknown steps are never sent.
+// names, stakes of a negative or huge charge, tutorial steps the app does not know. The top
+// scrolls with its names plain, a stake that cannot be charged starts nothing, the unknown steps
+// are never sent.
 TEST_F(CarromMatchEndToEndTest, AHostileTopStakesAndStepsAreShownPlainOrSkipped) {
   const std::vector<std::string> names = {"<b>Bold</b>", "<img src=\"x\">", "[color=red]red[/color]", "&lt;amp&gt;"};
   {
