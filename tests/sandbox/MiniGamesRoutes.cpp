@@ -151,13 +151,18 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
     socket.Push("games.game_status", push.dump());
     return Answer::Envelope({{"success", true}});
   });
-  server.SetHandler("api/games_home/cancel", [&world](const ReceivedRequest& r) {
-    std::lock_guard lock(world.mutex);
-    world.cancels.push_back(r.Json());
-    if (world.held) {
-      world.tokens += world.heldCharge;
-      world.held = false;
+  server.SetHandler("api/games_home/cancel", [&world, &socket](const ReceivedRequest& r) {
+    {
+      std::lock_guard lock(world.mutex);
+      world.cancels.push_back(r.Json());
+      if (world.held) {
+        world.tokens += world.heldCharge;
+        world.held = false;
+      }
     }
+    // The search ends as the server ends one: with its "canceled" status.
+    if (world.cancelPushesStatus)
+      socket.Push("games.game_status", json{{"status", "canceled"}, {"users", json::array()}}.dump());
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/games_home/step_finish", [&world](const ReceivedRequest& r) {

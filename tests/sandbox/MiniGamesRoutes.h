@@ -4,7 +4,8 @@
 //   api/games_home/start       charges the stake on the server's balance (refused when it does not
 //                              reach), then pushes "games.game_status" (by default "matched", with
 //                              a session on 127.0.0.1 at a free port against a bot)
-//   api/games_home/cancel      gives a charged stake back while nothing was matched
+//   api/games_home/cancel      gives a charged stake back while nothing was matched, and pushes
+//                              the "canceled" status
 //   api/games_home/step_finish, getGameRulesSettings, getTop, strikerActivate, periodicalReward
 //   api/games_carrom/GetQuestReward, GetSuperQuestReward
 // The world keeps the balance; the client sees it again at the next options load. The store sells
@@ -38,6 +39,8 @@ struct MiniGamesWorld {
   // `statusOverride` object is pushed as it is (a hostile server).
   std::string nextStatus = "matched";
   nlohmann::json statusOverride;
+  // False: a cancel is answered but its "canceled" status never comes (a hostile server).
+  bool cancelPushesStatus = true;
   std::string rulesSettings = "{}";
   // The session of the last match: its GUID, the client's GUID and the port.
   std::string lastSessionGuid, lastPlayerGuid;

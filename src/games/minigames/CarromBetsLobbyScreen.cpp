@@ -462,7 +462,19 @@ void CarromMatchmakingScreen::CancelMiniGameSession() {
   MiniGamesController* controller = Controller();
   if (!controller) return;
   auto state = std::make_shared<Network::ResponseState<Network::CancelMiniGameResponse>>();
-  Merovint::Utils::CoroutinesHost::StartCoroutine(controller->CancelMiniGameSessionRequest(state));
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  // The player asked to leave: once the server has answered (or failed to), the search ends on the
+  // lobby, as the server's "canceled" status would end it; a server that never sends it keeps no
+  // one waiting.
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      [](std::shared_ptr<Network::ResponseState<Network::CancelMiniGameResponse>> state, MiniGamesController* controller,
+         std::weak_ptr<IScreenViewModel> self) -> engine::Routine {
+        co_await controller->CancelMiniGameSessionRequest(state);
+        auto screen = std::static_pointer_cast<CarromMatchmakingScreen>(self.lock());
+        if (!screen || screen->_leftForGame) co_return;
+        if (state->isFailed()) Logg::LogError("[CarromMatchmakingScreen] the search could not be canceled: " + state->error());
+        screen->GoToLobbyScreen();
+      }(state, controller, self));
 }
 
 void CarromMatchmakingScreen::ChargeBetTokens() {

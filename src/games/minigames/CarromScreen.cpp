@@ -197,7 +197,7 @@ void CarromScreen::OnGameComplete(const std::vector<MiniGamePlayerResult>& resul
   _gameResult = GameResultData(_localPlayerGuid, results, [self] {
     if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->ProceedToResult();
   });
-  if (auto* view = _view()) view->ShowFinalMessage(*_gameResult);
+  if (auto* view = _view()) view->SetGameFinished(*_gameResult);
 }
 
 // A match that never started costs nothing: the stake goes back and the player is back in the lobby.
@@ -237,8 +237,69 @@ void CarromScreen::OnConnectionLostForGood() {
   }
 }
 
-void CarromScreen::ExitMatch() {
-  if (IsContainerStanding() && !_gameResult) _gameContainer->Concede();
+UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::string& backSprite, std::function<void()> onYes,
+                                                                   std::function<void()> onNo) {
+  const auto& texts = LocalizationData::instance();
+  UI::Dialogs::MessageConfirmationDialogData warning;
+  warning.title = texts.GetString("ostrel_leave_match", "Leave the match?");
+  warning.description = texts.GetString("ostrel_mini_game_leave_match_description", "If you leave the match, you will lose!");
+  warning.buttonTextYes = texts.GetString("leave", "Leave");
+  warning.buttonTextNo = texts.GetString("ostrel_continue", "Continue");
+  warning.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
+  warning.colorNoButton = engine::Color::FromBytes(140, 225, 30, 255);
+  // White texts stand on the background picture; without one the dialog's own colours stay.
+  if (!backSprite.empty()) {
+    warning.colorTitle = engine::Color::FromBytes(255, 255, 255, 255);
+    warning.colorDescription = warning.colorTitle;
+  }
+  warning.backSprite = backSprite;
+  warning.blockHideFromBackClick = true;
+  warning.hideAnyway = true;
+  warning.onButtonYesPressed = std::move(onYes);
+  warning.onButtonNoPressed = std::move(onNo);
+  return warning;
+}
+
+bool CarromScreen::OnGoBackHandle() {
+  if (auto* view = _view(); view && !_left && !_gameResult) view->OnLeavePressed();
+  return true;
+}
+
+bool CarromScreen::IsGameWithExtendedDialog() const {
+  std::shared_ptr<BetsModel> bets = betsModel();
+  return bets && bets->IsValidData();
+}
+
+void CarromScreen::ExitMatch(const std::string& background, const std::string& dialogPicture, std::function<void()> onYesPressed,
+                             std::function<void()> onNoPressed) {
+  UI::UIManager* manager = ScreensOf(_links);
+  if (!manager || _left || _gameResult || !IsContainerStanding()) {
+    if (onNoPressed) onNoPressed();
+    return;
+  }
+  const std::string place = _parameter.session ? _parameter.session->sessionGuid : std::string();
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  auto yes = [self, place, onYesPressed] {
+    UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningYes", place);
+    auto screen = std::static_pointer_cast<CarromScreen>(self.lock());
+    // A match that ended while the warning showed is not conceded after its end.
+    if (screen && screen->IsContainerStanding() && !screen->_gameResult) screen->_gameContainer->Concede();
+    if (onYesPressed) onYesPressed();
+  };
+  auto no = [place, onNoPressed] {
+    UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningNo", place);
+    if (onNoPressed) onNoPressed();
+  };
+  UI::Dialogs::MessageConfirmationDialogData warning = CarromLeaveMatchWarning(background, std::move(yes), std::move(no));
+  if (!IsGameWithExtendedDialog()) {
+    manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
+    return;
+  }
+  // The stake that leaving loses, as a loss: a charge of 50 reads -50.
+  std::shared_ptr<BetModel> bet = betsModel()->GetCurrentBet(false);
+  const std::string lost = bet ? "-" + std::to_string(bet->chargeValue) : std::string();
+  manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialogExtended>(
+      UI::Dialogs::MessageConfirmationDialogExtendedData{std::move(warning), dialogPicture, lost});
 }
 
 void CarromScreen::ProceedToResult() {
@@ -593,7 +654,7 @@ void CarromScreenView::OnMove(bool predicted) {
   played.fouls = move.Fouls;
   // The opponent's shot: its aim shows where its striker stood, and the pieces move a moment later.
   const bool opponents = move.PlayerIndex != _playerIndex;
-  _boardView.CorrectPredictionWithMove(std::move(played), opponents ? kOpponentStrikerHitDelay : 0.0f);
+  _boardView.CorrectPredictionWithMove(std::move(played), opponents ? _opponentStrikerHitDelay : 0.0f);
   if (opponents)
     ShowOpponentAim({move.StrikerPos.x, move.StrikerPos.y}, {move.StrikerHit.x, move.StrikerHit.y});
 }
@@ -607,7 +668,7 @@ void CarromScreenView::ShowOpponentAim(engine::Vector2 strikerPos, engine::Vecto
   const double now = engine::Time::unscaledTime();
   _strikerAimView.ShowAim(_boardView.mapping().GamePosToTexturePos(strikerPos), dir,
                           maxSpeed > 0 ? std::min(1.0f, length / maxSpeed) : 0.0f, now);
-  _opponentAimUntil = now + kOpponentStrikerHitDelay;
+  _opponentAimUntil = now + _opponentStrikerHitDelay;
 }
 
 void CarromScreenView::AnimateConnectionPopup() {
@@ -870,7 +931,7 @@ void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {
   if (const auto direction = _strikerAimView.OnEndDrag(eventData.position)) OnAimDone(*direction);
 }
 
-void CarromScreenView::ShowFinalMessage(GameResultData& result) {
+void CarromScreenView::SetGameFinished(GameResultData& result) {
   if (_finalQueued || _pendingResult) return;
   result.isFinished = true;
   _pendingResult = result;
@@ -897,8 +958,13 @@ void CarromScreenView::TryToFinishGame() {
 
 void CarromScreenView::OnLeavePressed() {
   auto* model = _viewModel();
-  if (!model) return;
-  RunOnce(_leaveButton, [model] { model->ExitMatch(); });
+  if (!model || !_leaveButton->interactable()) return;
+  // Off at once; Leave keeps it off, Continue gives it back.
+  _leaveButton->SetInteractable(false);
+  const std::string& picture = model->IsGameWithExtendedDialog() ? _betWarninigSprite : _rewardWarningSprite;
+  model->ExitMatch(_leaveMatchWarningSprite, picture, nullptr, [self = weak<CarromScreenView>()] {
+    if (auto* v = self.get()) v->_leaveButton->SetInteractable(true);
+  });
 }
 
 void CarromScreenView::OnHide() {

@@ -38,6 +38,9 @@ class MiniGamesController;
 namespace Vorl::UI {
 class ISoundPlayer;
 }
+namespace Vorl::UI::Dialogs {
+struct MessageConfirmationDialogData;
+}
 
 namespace Vorl::Carrom {
 class CarromGameContainer;
@@ -82,6 +85,11 @@ class CarromSlideSound {
   double _soundAllowedAgainAt = 0;
 };
 
+// The warning before a match is left (leaving loses it): "Leave" and "Continue" over the picture
+// `backSprite`.
+UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::string& backSprite, std::function<void()> onYes,
+                                                                   std::function<void()> onNo);
+
 class CarromScreenView;
 class ConnectionHandler;
 class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromScreenView> {
@@ -93,6 +101,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   bool destroyingOnHide() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  // The back key asks to leave as the leave button does: it never leaves a match silently.
+  bool OnGoBackHandle() override;
 
   Carrom::CarromGameContainer* gameContainer() const { return _gameContainer; }
   const Session::GameGuid& localPlayerGuid() const { return _localPlayerGuid; }
@@ -104,8 +114,13 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   std::shared_ptr<BetsModel> betsModel() const;
   const UI::AppLinks* appLinks() const { return _links; }
 
-  // The player leaves: the match is conceded, which ends it as a defeat.
-  void ExitMatch();
+  // The player asks to leave: a warning first (played for a stake, with the stake that leaving
+  // loses); its Leave concedes the match, which ends it as a defeat, then calls `onYesPressed`;
+  // its Continue calls `onNoPressed`.
+  void ExitMatch(const std::string& background, const std::string& dialogPicture, std::function<void()> onYesPressed,
+                 std::function<void()> onNoPressed);
+  // The warning names the stake: the match is played for one.
+  bool IsGameWithExtendedDialog() const;
   void ProceedToResult();
   // Ends the session; the session's later calls reach nothing.
   void RemoveClientContainer();
@@ -143,8 +158,6 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   static constexpr int kMaxPieces = CarromView::kMaxPieces;
   const CarromView& boardView() const { return _boardView; }
   bool chipsShineRunning() const { return _chipsShineRoutine.IsRunning(); }
-  // The opponent's shot starts this long after it arrives; its aim shows for as long.
-  static constexpr float kOpponentStrikerHitDelay = 0.5f;
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
   // How long the connection popup holds between its fades.
   static constexpr float SHOW_CONNECTION_POPUP_DELAY = 2.0f;
@@ -155,8 +168,9 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
   void InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local, const CarromPlayer& opponent,
                 const CarromPlayerData& player, int64_t stake);
-  // Queued once a result; a won or lost last shot plays out first, a concession does not wait.
-  void ShowFinalMessage(GameResultData& result);
+  // Keeps the match's first result and queues its final message once; a won or lost last shot
+  // plays out first, a concession does not wait.
+  void SetGameFinished(GameResultData& result);
   CarromPlayersInfoPanel* topPanel() const { return _topPanel; }
   CarromChatHintPopup* chatPopup() const { return _chatPopup; }
   QueuedMessagesPanel* queuedMessages() const { return _queuedMessagesPanel; }
@@ -192,6 +206,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // At each attempt to make the match's link again: the popup fades in, holds and fades out; an
   // attempt while it shows goes on from its present opacity. The link back fades it out at once.
   void AnimateConnectionPopup();
+  // The leave button (and the back key): off at once, then the warning.
+  void OnLeavePressed();
   void HideConnectionPopup();
   bool connectionPopupShown() const;
 
@@ -242,11 +258,16 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_BUTTON(_chatButton, OnChatButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _connectionPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _hardLockTutorialPanel);
-  void OnLeavePressed();
   // Shows the step's overlay when the step is still to do.
   bool ShowTutorialStep(int32_t step);
   void OnSliderBeginDrag();
   void OnSliderDragEnd();
+  // Template values: the seconds before the opponent's shot plays, for which its aim shows; the
+  // leave warning's background, and its picture with and without a stake.
+  float _opponentStrikerHitDelay = 0.5f;
+  std::string _leaveMatchWarningSprite;
+  std::string _rewardWarningSprite = "emoji:🏆";
+  std::string _betWarninigSprite = "emoji:🪙";
   double _opponentAimUntil = -1;
   // The popup's animation: whether it fades out (else in, then holds) and when that began.
   bool _connectionFadingOut = false;

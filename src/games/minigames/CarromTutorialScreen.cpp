@@ -168,19 +168,12 @@ engine::Routine CarromBaseTutorialScreen::OnShowing(UI::ProgressStatePtr state, 
   co_await UI::AScreenViewModel<CarromBaseTutorialScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
-void CarromBaseTutorialScreen::ExitMatch(std::function<void()> onAccept, std::function<void()> onDecline) {
+void CarromBaseTutorialScreen::ExitMatch(const std::string& warningBack, std::function<void()> onAccept,
+                                         std::function<void()> onDecline) {
   UI::UIManager* manager = ScreensOf(_links);
   if (!manager) return;
-  const auto& texts = LocalizationData::instance();
-  UI::Dialogs::MessageConfirmationDialogData warning;
-  warning.title = texts.GetString("ostrel_leave_match", "Leave the match?");
-  warning.description = texts.GetString("ostrel_mini_game_leave_match_description", "If you leave the match, you will lose!");
-  warning.buttonTextYes = texts.GetString("leave", "Leave");
-  warning.buttonTextNo = texts.GetString("ostrel_continue", "Continue");
-  warning.blockHideFromBackClick = true;
-  warning.hideAnyway = true;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
-  warning.onButtonYesPressed = [self, onAccept] {
+  auto yes = [self, onAccept] {
     auto screen = std::static_pointer_cast<CarromBaseTutorialScreen>(self.lock());
     if (!screen || screen->_left) return;
     if (onAccept) onAccept();
@@ -188,10 +181,11 @@ void CarromBaseTutorialScreen::ExitMatch(std::function<void()> onAccept, std::fu
     UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningYes", "");
     screen->GotoPreviousScreen();
   };
-  warning.onButtonNoPressed = [onDecline] {
+  auto no = [onDecline] {
     if (onDecline) onDecline();
     UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningNo", "");
   };
+  UI::Dialogs::MessageConfirmationDialogData warning = CarromLeaveMatchWarning(warningBack, std::move(yes), std::move(no));
   manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
 }
 
@@ -539,6 +533,7 @@ void CarromBaseTutorialScreenView::OnExitPressed() {
   _exitButton->SetInteractable(false);
   auto self = weak<CarromBaseTutorialScreenView>();
   model->ExitMatch(
+      _leaveMatchWarningSprite,
       [self] {
         if (auto* v = self.get()) v->StopResultRoutine();
       },

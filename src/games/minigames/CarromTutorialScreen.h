@@ -87,7 +87,7 @@ class CarromBaseTutorialScreen : public UI::AScreenViewModel<CarromBaseTutorialS
   bool CheckTutorialStepAvailable(int32_t step) const;
   void SetTutorialStepComplete(int32_t step);
   // The leave warning; yes leaves with the progress back at its last checkpoint.
-  void ExitMatch(std::function<void()> onAccept, std::function<void()> onDecline);
+  void ExitMatch(const std::string& warningBack, std::function<void()> onAccept, std::function<void()> onDecline);
   void OnGameFinished() { GoToMatchmakingScreen(); }
   void GoToMatchmakingScreen();
   void GotoPreviousScreen();
@@ -189,6 +189,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   void SetSliderEnabled(bool enabled);
 
   VORL_BUTTON(_exitButton, OnExitPressed());
+  // Template value: the leave warning's background (none: the dialog's own).
+  std::string _leaveMatchWarningSprite;
   VORL_PART(engine::SceneObject, _playersTopPanel);
   VORL_PART(engine::Text, _playerNameText);
   VORL_PART(engine::Text, _opponentNameText);

@@ -33,10 +33,10 @@ bool CarromBoardMapping::HasPicture() const {
   return false;
 }
 
-engine::Vector2 CarromBoardMapping::GamePosToTexturePos(engine::Vector2 game) const {
+engine::Vector2 CarromBoardMapping::GamePosToTexturePos(engine::Vector2 gamePos) const {
   if (!HasPicture()) return {0, 0};
   const float k = pictureSize / boardSize;
-  return turned ? engine::Vector2{-game.x * k, -game.y * k} : engine::Vector2{game.x * k, game.y * k};
+  return turned ? engine::Vector2{-gamePos.x * k, -gamePos.y * k} : engine::Vector2{gamePos.x * k, gamePos.y * k};
 }
 
 engine::Vector2 CarromBoardMapping::TexturePosToGamePos(engine::Vector2 texture) const {

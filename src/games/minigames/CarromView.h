@@ -33,7 +33,7 @@ struct CarromBoardMapping {
   float boardSize = 5.0f;
   float pictureSize = 600.0f;
   bool turned = false;
-  engine::Vector2 GamePosToTexturePos(engine::Vector2 game) const;
+  engine::Vector2 GamePosToTexturePos(engine::Vector2 gamePos) const;
   engine::Vector2 TexturePosToGamePos(engine::Vector2 texture) const;
   // Whether there is a picture to map onto; logs the error when there is none.
   bool HasPicture() const;

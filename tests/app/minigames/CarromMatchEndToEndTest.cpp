@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "app/Game.h"
 #include "app/shell/GameAudio.h"
@@ -35,6 +36,7 @@
 #include "games/session/LocalEnterPoint.h"
 #include "platform/BackKey.h"
 #include "platform/UrlOpener.h"
+#include "sandbox/Damage.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -104,6 +106,14 @@ class CarromMatchEndToEndTest : public StartupTest {
     auto* part = Part("_resultInfo");
     auto* panel = part ? part->FindComponent<MiniGames::MiniGamesResultTextInfoPanel>() : nullptr;
     return panel ? panel->shownText() : std::string();
+  }
+  // The bets lobby's ratings, once their day's top shows its `rows` players; none otherwise.
+  MiniGames::CarromRatingsScreenView* ToRatings(size_t rows) {
+    Press("_ratingsButton");
+    if (!StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 900)) return nullptr;
+    auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+    if (!ratings || !StepUntil([&] { return ratings->shown().size() == rows; }, 600)) return nullptr;
+    return ratings;
   }
   bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
   void ToLobby() {
@@ -378,8 +388,40 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(Sent("mini_games_button_click"), clicksBefore + 1);
   EXPECT_EQ(view->topPanel()->player()->emoji()->playing(), "");
 
-  // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
+  // Leaving asks first, naming the stake that leaving loses; Continue plays on with the button
+  // back, Leave concedes: "Defeat!", then the stake's result with no prize.
+  const auto warningPart = [&](const std::string& name) -> engine::SceneObject* {
+    auto* warning = Dialog<UI::Dialogs::MessageConfirmationDialogExtended>();
+    return warning && warning->view() ? warning->view()->sceneObject()->FindChild(name, true) : nullptr;
+  };
+  const auto warningText = [&](const std::string& name) {
+    auto* part = warningPart(name);
+    auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  };
   Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  EXPECT_FALSE(Part("_leaveButton")->FindComponent<engine::Button>()->interactable()) << "off while the warning shows";
+  EXPECT_EQ(warningText("_rewardText"), "-500");
+  EXPECT_EQ(warningText("_title"), "Leave the match?");
+  warningPart("_noButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  engine::Engine::Step(30);
+  EXPECT_FALSE(screen->gameResult().has_value()) << "Continue plays on";
+  EXPECT_TRUE(Part("_leaveButton")->FindComponent<engine::Button>()->interactable());
+  // The back key asks as the button does.
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialogExtended"); }, 120));
+  EXPECT_EQ(CurrentScreen(), "CarromScreen");
+  warningPart("_yesButton")->FindComponent<engine::Button>()->Click();
+  const auto leaveClicks = [&](const std::string& value) {
+    int count = 0;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "mini_games_button_click" && entry.value == value) ++count;
+    return count;
+  };
+  EXPECT_EQ(leaveClicks("carromLeaveMatchWarningNo"), 1);
+  EXPECT_EQ(leaveClicks("carromLeaveMatchWarningYes"), 1);
   ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
   EXPECT_FALSE(screen->gameResult()->isWin);
   EXPECT_EQ(TextOf("_mainText"), "Defeat!");
@@ -394,11 +436,8 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   Press("_exitButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
   EXPECT_EQ(TextOf("_tokensAmount"), "2500");
-  Press("_ratingsButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
-  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  auto* ratings = ToRatings(3);
   ASSERT_TRUE(ratings);
-  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
   EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
@@ -895,6 +934,7 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
        {{"status", "matched"}, {"users", {bot}}, {"sessionData", session(guids[0]["playerId"].get<std::string>(), sandbox::FreeUdpPort(), guids, "{\"nope")}},
        false},
   };
+  games.cancelPushesStatus = false;
   ToLobby();
   auto bets = Bets();
   ASSERT_TRUE(bets);
@@ -915,6 +955,10 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
     if (c.staysSearching) {
       EXPECT_EQ(CurrentScreen(), "CarromMatchmakingScreen");
       EXPECT_NE(TextOf("_statusText"), "Opponent found!");
+      // The player gives up: home once the cancel is answered, its status never sent.
+      Press("_exitButton");
+      EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 60 * 10)) << CurrentScreen();
+      EXPECT_EQ(games.cancels.size(), 1u);
     } else {
       EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 60 * 10)) << CurrentScreen();
     }
@@ -926,9 +970,52 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
 }
 
 
+// The sandbox's damaging mode from the bets lobby on: answers and frames broken as a hostile server
+// would break them (the start's answer, the match's status push among them) while the player
+// starts a match. Whatever a seed breaks, the app goes on, ends in a lobby or in the match, asks the
+// server for one start and charges the stake at most once.
+TEST_F(CarromMatchEndToEndTest, DamagedAnswersAndFramesAroundAStartEndInALobbyOrTheMatchWithOneCharge) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  const std::set<std::string> places = {"LobbyScreen", "CarromBetsLobbyScreen", "CarromMatchmakingScreen", "CarromScreen",
+                                        "CarromBetsGameResultScreen", "CarromGameResultsScreen"};
+  for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("damage seed " + std::to_string(seed));
+    {
+      std::lock_guard lock(games.mutex);
+      games.tokens = 3000;
+      games.held = false;
+      games.starts.clear();
+    }
+    ToBetsLobby();
+    auto bets = Bets();
+    ASSERT_TRUE(bets);
+    ASSERT_EQ(bets->tokenAmount().value(), 3000);
+    auto damage = std::make_unique<sandbox::Damage>(server, socket, sandbox::Damage::Options{seed, 60, 60});
+    Press("_playButton");
+    engine::Engine::Step(60 * 15);
+    damage.reset();
+    engine::Engine::Step(60 * 10);
+    EXPECT_TRUE(places.count(CurrentScreen())) << CurrentScreen();
+    // A status the app could not read leaves the search as it was: its cancel leads home.
+    if (CurrentScreen() == "CarromMatchmakingScreen") {
+      Press("_exitButton");
+      EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") || ScreenUp("CarromBetsLobbyScreen"); }, 600)) << CurrentScreen();
+      EXPECT_EQ(bets->tokenAmount().value(), 3000) << "nothing charged for a search that found nothing";
+    }
+    {
+      std::lock_guard lock(games.mutex);
+      EXPECT_LE(games.starts.size(), 1u) << "one start for one press";
+    }
+    EXPECT_GE(bets->tokenAmount().value(), 2500) << "charged at most once";
+    EXPECT_LE(bets->tokenAmount().value(), 3000);
+    StopApp();
+  }
+}
+
 // What a hostile server may put in the game's own data: a top of 100,000 players with markup for
-// names, stakes of a negative or huge charge, tutorial steps the app does not know. The top scrolls with its names plain, a stake that
-// cannot be charged starts nothing, the unknown steps are never sent.
+// names, stakes of a negative or huge charge, tutorial steps the app does not know. The top
+// scrolls with its names plain, a stake that cannot be charged starts nothing, the unknown steps
+// are never sent.
 TEST_F(CarromMatchEndToEndTest, AHostileTopStakesAndStepsAreShownPlainOrSkipped) {
   const std::vector<std::string> names = {"<b>Bold</b>", "<img src=\"x\">", "[color=red]red[/color]", "&lt;amp&gt;"};
   {
@@ -944,11 +1031,8 @@ TEST_F(CarromMatchEndToEndTest, AHostileTopStakesAndStepsAreShownPlainOrSkipped)
   EXPECT_EQ(TextOf("_tokensAmount"), "3000");
 
   // The top: every row kept, only a screenful of items made, the names as typed.
-  Press("_ratingsButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 900));
-  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  auto* ratings = ToRatings(100000);
   ASSERT_TRUE(ratings);
-  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 100000; }, 600));
   std::vector<engine::Text*> texts;
   Part("_listAdapter")->FindComponentsInChildren<engine::Text>(texts, true);
   EXPECT_LT(texts.size(), 400u) << "the list makes only the items in view";
@@ -1008,6 +1092,10 @@ TEST_F(CarromMatchEndToEndTest, AnEmojiOffThePickerRelayedByTheMatchShowsNothing
 // each step reaches the server once, and the player goes on to matchmaking.
 TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatchmakingWithEachStepSentOnce) {
   using Stage = MiniGames::CarromBaseTutorialScreenView::Stage;
+  // Beside the tutorial's steps the server offers some the app does not know: they change nothing.
+  games.extraSteps = {999, -5, 2147483647};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
   auto* view = ToTutorial();
   ASSERT_TRUE(view) << "the lobby's Play opens the tutorial on the first visit";
   auto* screen = dynamic_cast<MiniGames::CarromBaseTutorialScreen*>(uiManager->currentScreen());
@@ -1088,6 +1176,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   EXPECT_EQ(StepsSent(200), 1);
   EXPECT_EQ(StepsSent(300), 1);
   EXPECT_EQ(StepsSent(301), 1) << "the tutorial's own step, once";
+  for (int unknown : games.extraSteps) EXPECT_EQ(StepsSent(unknown), 0) << unknown;
   EXPECT_FALSE(game().miniGamesController->CheckTutorialStepAvailable("carrom", 301));
 }
 
@@ -1216,11 +1305,8 @@ TEST_F(CarromMatchEndToEndTest, TheRatingsTabsShowEachTopWithTheOwnLineOnlyWhere
     return count;
   };
   engine::Preferences::DeleteKey("ratingScreenShown");
-  Press("_ratingsButton");
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
-  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  auto* ratings = ToRatings(3);
   ASSERT_TRUE(ratings);
-  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
   EXPECT_FALSE(ratings->isMonthlyTop());
   EXPECT_TRUE(Part("_playerRatingPanel")->isActive());
   EXPECT_EQ(TextIn("_playerRatingPanel", "_placeText"), "30+");
