@@ -256,7 +256,14 @@ bool StartsHidden(const QQuickItem* item, const HiddenItems* hidden) {
   return hidden ? hidden->contains(item) : ExplicitlyHidden(item);
 }
 
-bool IsEngineName(const QString& name) { return name.startsWith("vorl"); }
+// The items the engine itself makes or names inside a template (a handle's own item, the click
+// catcher, the window's layers, the input field's text) are not scene objects. Only these names:
+// a prefix rule also dropped authored items whose name merely began the same way (the room's
+// season-pass tile, "vorlPassButton", was never found by its view).
+bool IsEngineName(const QString& name) {
+  static const QStringList names{"vorlHandleItem", "vorlClickCatcher", "vorlMainLayer", "vorlTopLayer", "vorlInput"};
+  return names.contains(name);
+}
 
 struct Made {
   SceneObject* object;

@@ -85,6 +85,20 @@ TEST_F(UiPrefabTest, NamedItemsBecomeSceneObjectsWithTheHandlesTheirKindImplies)
   EXPECT_FALSE(parts.FindObject("_hintBadge")->isActiveInTree());
 }
 
+// Only the engine's own items stay out of the scene: an authored name that merely begins like
+// theirs is an object (the room's season-pass tile was once dropped for its name).
+TEST_F(UiPrefabTest, TheEnginesOwnItemsStayOutOfTheSceneButAnAuthoredNameLikeTheirsIsAnObject) {
+  SceneObject* panel = Prefabs::Instantiate("Widgets/hdpi/RoomButtonPanel", engine::Ui::canvas());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->FindChild("vorlPassButton"), nullptr);
+  SceneObject* root = Dialog();
+  ASSERT_NE(root, nullptr);
+  SceneObject* input = engine::TemplateParts(root).FindObject("_nameInput");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->FindChild("vorlInput"), nullptr) << "the field's own text item is the field's";
+  EXPECT_TRUE(input->children().empty());
+}
+
 TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {
   SceneObject* root = Dialog();
   engine::TemplateParts parts(root);
