@@ -9,6 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "net/records/ShortProfile.h"
+#include "ui/procedural/ProceduralLeagueComponents.h"
 
 namespace Vorl::Procedural {
 
@@ -303,6 +304,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PSmallGameBannerWithText>("PSmallGameBannerWithText"),
       ProceduralTemplateOf<PSmallGameBanner>("PSmallGameBanner"),
       ProceduralTemplateOf<PHallOfFameWidget>("PHallOfFameWidget"),
+      ProceduralTemplateOf<PLeagueWidget>("PLeagueWidget"),
   };
 }
 

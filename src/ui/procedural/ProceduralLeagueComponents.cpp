@@ -1,0 +1,316 @@
+#include "ui/procedural/ProceduralLeagueComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/shell/LocalizationData.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/PlayerStatsReadOnly.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "net/records/Profile.h"
+#include "ui/framework/Openers.h"
+#include "ui/procedural/LeagueInfoHelper.h"
+#include "ui/procedural/ProceduralStylesDictionary.h"
+#include "ui/widgets/TimerBase.h"
+
+namespace Vorl::Procedural {
+
+namespace {
+
+std::string LeagueWidgetText(const char* key, const char* english) {
+  return Shell::LocalizationData::instance().GetString(key, english);
+}
+
+const GameConfig* LeagueWidgetConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+
+// The banner's panel takes the named gradient as its middle colour.
+class LeagueWidgetPanel : public IProceduralGradientTarget {
+ public:
+  explicit LeagueWidgetPanel(engine::Image* image) : _image(image) {}
+  void SetGradientType(ProceduralGradientType) override {}
+  void SetBlendMode(ProceduralGradientBlendMode) override {}
+  void SetModifyVertices(bool) override {}
+  void SetOffset(float) override {}
+  void SetZoom(float) override {}
+  void SetEffectGradient(const engine::Gradient& gradient) override {
+    if (_image) _image->SetColor(gradient.Evaluate(0.5f));
+  }
+  std::string GradientTargetName() const override { return "_backgroundGradient"; }
+
+ private:
+  engine::Image* _image;
+};
+
+}  // namespace
+
+PLeagueWidget::PLeagueWidget() = default;
+PLeagueWidget::~PLeagueWidget() = default;
+
+engine::Text* PLeagueWidget::TextPart(const char* part) const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild(part, true) : nullptr;
+  return object ? object->FindComponent<engine::Text>() : nullptr;
+}
+
+void PLeagueWidget::SetPartShown(const char* part, bool shown) const {
+  if (engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild(part, true) : nullptr) object->SetActive(shown);
+}
+
+bool PLeagueWidget::PartShown(const char* part) const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild(part, true) : nullptr;
+  return object && object->isActive();
+}
+
+std::string PLeagueWidget::leagueTag() const {
+  engine::Text* t = TextPart("_leagueTag");
+  return t ? t->text() : std::string();
+}
+std::string PLeagueWidget::leagueName() const {
+  engine::Text* t = TextPart("_leagueName");
+  return t ? t->text() : std::string();
+}
+std::string PLeagueWidget::statusText() const {
+  engine::Text* t = TextPart("_statusText");
+  return t ? t->text() : std::string();
+}
+bool PLeagueWidget::statusShown() const { return PartShown("_statusContainer"); }
+bool PLeagueWidget::progressShown() const { return PartShown("_progressContainer"); }
+std::string PLeagueWidget::pointsText() const {
+  engine::Text* t = TextPart("_pointsTextFg");
+  return t ? t->text() : std::string();
+}
+bool PLeagueWidget::timerShown() const { return PartShown("_timerBg"); }
+std::string PLeagueWidget::timerText() const {
+  engine::Text* t = TextPart("_timerText");
+  return t ? t->text() : std::string();
+}
+
+void PLeagueWidget::CreateWith(const PLeagueWidgetData&, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  auto view = PlayerStats::readOnly();
+  _leagueInfo = std::make_unique<LeagueInfoHelper>(LeagueWidgetConfig(), view.get());
+}
+
+void PLeagueWidget::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  if (engine::SceneObject* button = sceneObject()->FindChild("_button", true))
+    if (auto* b = button->FindComponent<engine::Button>()) {
+      const int token = b->onClick.AddListener([this] { OnBannerPressed(); });
+      AddDisposable(std::make_shared<RX::Subscription>([weak = b->weak<engine::Button>(), token] {
+        if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
+      }));
+    }
+  // The league's status, rewards and cached table change what the banner shows.
+  auto view = PlayerStats::readOnly();
+  if (view) {
+    if (LeagueReadOnly* league = view->league()) {
+      auto redraw = [this] { Reinitialize(); };
+      const uint64_t status = league->onStatusChanged().Add(redraw);
+      const uint64_t rewards = league->onRewardsChanged().Add(redraw);
+      AddDisposable(std::make_shared<RX::Subscription>(
+          [slot = league->onStatusChanged(), rewardsSlot = league->onRewardsChanged(), status, rewards] {
+            if (!slot.lifetime().expired()) slot.RemoveRegistration(status);
+            if (!rewardsSlot.lifetime().expired()) rewardsSlot.RemoveRegistration(rewards);
+          }));
+    }
+  }
+  if (_staticData) SubscribeToData<std::shared_ptr<LeaguesStats>>("DLeaguesStats", [this](const std::shared_ptr<LeaguesStats>&) {
+      Reinitialize();
+    });
+  Reinitialize();
+}
+
+void PLeagueWidget::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (engine::SceneObject* timer = sceneObject() ? sceneObject()->FindChild("_timerText", true) : nullptr)
+    if (auto* countdown = timer->FindComponent<Widgets::Timer>()) countdown->Show(false);
+  _clickAction = nullptr;
+  _fill = 0;
+  _leagueInfo.reset();
+}
+
+void PLeagueWidget::OnBannerPressed() {
+  if (_clickAction) _clickAction();
+}
+
+void PLeagueWidget::Reinitialize() {
+  if (!_staticData || !_leagueInfo) return;
+  if (_staticData->isClanLeague) ReinitializeClanLeague();
+  else ReinitializeLeague();
+}
+
+void PLeagueWidget::ResetStatusView() {
+  if (engine::Text* t = TextPart("_statusText")) t->SetText(std::string());
+  SetPartShown("_statusIconContainer", false);
+  SetPartShown("_statusContainer", false);
+  SetPartShown("_progressContainer", true);
+}
+
+void PLeagueWidget::ShowTextStatus(const std::string& text, const engine::Color* textColor, const engine::Color* background) {
+  ResetStatusView();
+  SetPartShown("_statusContainer", true);
+  SetPartShown("_progressContainer", false);
+  SetPartShown("_statusText", !text.empty());
+  if (engine::Text* t = TextPart("_statusText")) {
+    t->SetText(text);
+    t->SetColor(textColor ? *textColor : engine::Color::white());
+  }
+  if (engine::SceneObject* bar = sceneObject()->FindChild("_statusContainer", true))
+    if (auto* image = bar->FindComponent<engine::Image>())
+      image->SetColor(background ? *background
+                                 : (_styles ? _styles->GetColor(LEAGUE_DEFAULT_STATUS_BAR_BG, engine::Color(0, 0, 0, 0.4f))
+                                            : engine::Color(0, 0, 0, 0.4f)));
+}
+
+void PLeagueWidget::ShowPrize() {
+  if (engine::Text* name = TextPart("_leagueName")) name->SetText(LeagueWidgetText("reward", "Reward") + "!");
+  const engine::Color text = _styles ? _styles->GetColor(REWARD_STATUS_BAR_TXT) : engine::Color::white();
+  const engine::Color back = _styles ? _styles->GetColor(LEAGUE_REWARD_STATUS_BAR_BG) : engine::Color::white();
+  ShowTextStatus(LeagueWidgetText("Get", "Get"), &text, &back);
+  SetPartShown("_statusIconContainer", true);
+}
+
+void PLeagueWidget::SetPointsFillAmount(float amount) {
+  _fill = std::clamp(amount, 0.0f, 1.0f);
+  engine::SceneObject* full = sceneObject()->FindChild("_fillingFullSize", true);
+  engine::SceneObject* mask = sceneObject()->FindChild("_fillingMask", true);
+  if (!full || !mask) return;
+  engine::RectTransform* fullRect = engine::RectTransform::Of(full);
+  engine::RectTransform* maskRect = engine::RectTransform::Of(mask);
+  if (fullRect && maskRect) maskRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, fullRect->width() * _fill);
+}
+
+void PLeagueWidget::UpdatePoints(double points, int minimum) {
+  const GameConfig* config = LeagueWidgetConfig();
+  if (!_leagueInfo->isInLeague() || !config || !config->currentLeagueConfig()) return;
+  SetPartShown("_highlightImage", true);
+  // Halves round to the even neighbour.
+  const long long shown = static_cast<long long>(std::nearbyint(points));
+  const std::string text = std::to_string(shown) + " / " + std::to_string(minimum);
+  if (engine::Text* fg = TextPart("_pointsTextFg")) fg->SetText(text);
+  if (engine::Text* bg = TextPart("_pointsTextBg")) bg->SetText(text);
+  SetPointsFillAmount(minimum > 0 ? static_cast<float>(points / minimum) : 1.0f);
+}
+
+void PLeagueWidget::ReinitializeLeague() {
+  SetPartShown("_timerBg", false);
+  SetPartShown("_myPlaceText", false);
+  SetPartShown("_didntGetMinPointsParent", false);
+  SetPartShown("_timerIcon", false);
+  SetPartShown("_highlightImage", false);
+  ResetStatusView();
+  if (engine::Text* tag = TextPart("_leagueTag")) tag->SetText(LeagueWidgetText("league", "League"));
+  SetPointsFillAmount(0);
+  LeagueWidgetPanel panel(sceneObject()->FindChild("_panel", true) ? sceneObject()->FindChild("_panel", true)->FindComponent<engine::Image>() : nullptr);
+  if (_styles) _styles->ApplyGradient(_leagueInfo->GetPlayersLeagueGradientName(), &panel);
+
+  if (_leagueInfo->isPrizePending()) {
+    SetPartShown("_playButtonParent", false);
+    ShowPrize();
+    _clickAction = [] {
+      if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+        openers->CheckLeaguesReward(false, nullptr);
+    };
+    return;
+  }
+  const GameConfig* config = LeagueWidgetConfig();
+  auto view = PlayerStats::readOnly();
+  ProfileReadOnly* profile = view ? view->profile() : nullptr;
+  engine::Text* name = TextPart("_leagueName");
+  if (!_leagueInfo->isInLeague() || !profile) {
+    const LeagueConfig* first = config ? config->GetLeagueConfig(1) : nullptr;
+    if (name) name->SetText(first ? first->name : std::string());
+    ShowTextStatus(LeagueWidgetText("unavailable", "Not available"), nullptr, nullptr);
+    SetPartShown("_playButtonParent", false);
+    _clickAction = nullptr;
+    return;
+  }
+  const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
+  if (current) {
+    switch (_leagueInfo->leagueStatus()) {
+      case LeagueStatus::waitingStart:
+      case LeagueStatus::waitingResults:
+        ShowTextStatus(LeagueWidgetText("league_waiting_results_status_widget_title", "Waiting"), nullptr, nullptr);
+        break;
+      case LeagueStatus::active: {
+        if (profile->tourPoints() < static_cast<uint64_t>(std::max(0, current->minPoints))) {
+          SetPartShown("_didntGetMinPointsParent", true);
+          UpdatePoints(static_cast<double>(profile->tourPoints()), current->minPoints);
+        } else if (const LeagueUser* user = _leagueInfo->GetPlayersLeagueUser()) {
+          SetPartShown("_myPlaceText", true);
+          ShowTextStatus(std::to_string(user->placeId), nullptr, nullptr);
+          if (!_leagueInfo->IsUserStayingInTheSameLeague(*user)) SetPartShown("_statusIconContainer", true);
+        } else {
+          ShowTextStatus("--", nullptr, nullptr);
+        }
+        SetPartShown("_timerBg", true);
+        if (engine::SceneObject* timer = sceneObject()->FindChild("_timerText", true)) {
+          auto* countdown = timer->FindComponent<Widgets::Timer>();
+          if (!countdown) {
+            countdown = timer->MakeComponent<Widgets::Timer>();
+            countdown->SetTextComponent(timer->FindComponent<engine::Text>());
+          }
+          countdown->SetEndTime(Utils::DateUtils::ConvertToDateTime(_leagueInfo->leagueEndsAt()));
+          countdown->Show(true);
+        }
+        const auto now = static_cast<int64_t>(Utils::DateUtils::ConvertToUnixTimestamp(Widgets::TimerBase::Now()));
+        if (_leagueInfo->isLeagueEndingSoon(now)) SetPartShown("_timerIcon", true);
+        break;
+      }
+      case LeagueStatus::unavailableNewbie:
+      case LeagueStatus::unavailableBan:
+      case LeagueStatus::unavailableInternal:
+        ShowTextStatus(LeagueWidgetText("unavailable", "Not available"), nullptr, nullptr);
+        break;
+    }
+  }
+  if (name) name->SetText(current ? current->name : std::string());
+  SetPartShown("_playButtonParent", true);
+  _clickAction = [this] { Raise("gotoScreen League"); };
+}
+
+void PLeagueWidget::ReinitializeClanLeague() {
+  SetPartShown("_timerBg", false);
+  SetPartShown("_myPlaceText", false);
+  SetPartShown("_timerIcon", false);
+  SetPartShown("_didntGetMinPointsParent", false);
+  SetPartShown("_highlightImage", false);
+  SetPartShown("_playButtonParent", true);
+  ResetStatusView();
+  if (engine::Text* tag = TextPart("_leagueTag")) tag->SetText(LeagueWidgetText("club_league", "Club League"));
+  SetPointsFillAmount(0);
+  LeagueWidgetPanel panel(sceneObject()->FindChild("_panel", true) ? sceneObject()->FindChild("_panel", true)->FindComponent<engine::Image>() : nullptr);
+  if (_styles) _styles->ApplyGradient(_leagueInfo->GetClanLeagueGradientName(), &panel);
+  auto view = PlayerStats::readOnly();
+  ProfileReadOnly* profile = view ? view->profile() : nullptr;
+  ClanLeagueReadOnly* clanLeague = view ? view->clanLeague() : nullptr;
+  if (clanLeague && !clanLeague->clanLeagueRewards().empty()) {
+    // The clan's reward is claimed from the clan league's own screen for now.
+    ShowPrize();
+    SetPartShown("_playButtonParent", false);
+    _clickAction = [this] { Raise("gotoScreen ClanLeague"); };
+    return;
+  }
+  if ((profile && !profile->isInClan()) || (clanLeague && clanLeague->status() == ClanLeagueStatus::haventClan)) {
+    const engine::Color back = _styles ? _styles->GetColor(FIND_CLUB_STATUS_BAR_BG) : engine::Color::white();
+    ShowTextStatus(LeagueWidgetText("Find a club", "Find a club"), nullptr, &back);
+    SetPartShown("_statusIconContainer", true);
+    if (engine::Text* name = TextPart("_leagueName")) name->SetText(LeagueWidgetText("No club", "No club"));
+    _clickAction = [] {
+      if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+        openers->ShowScreenNamed("ClanSearchScreen", {});
+    };
+    return;
+  }
+  const GameConfig* config = LeagueWidgetConfig();
+  std::string leagueName;
+  if (config && config->clanLeagueConfig && clanLeague)
+    if (const ClanLeague* record = config->clanLeagueConfig->GetLeagueById(clanLeague->leagueId())) leagueName = record->name;
+  if (engine::Text* name = TextPart("_leagueName")) name->SetText(leagueName);
+  _clickAction = [this] { Raise("gotoScreen ClanLeague"); };
+}
+
+}  // namespace Vorl::Procedural
