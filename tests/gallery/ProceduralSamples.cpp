@@ -45,10 +45,10 @@ WidgetSample ProceduralHome() {
             // The tour's seconds count from the moment the configuration arrived: now.
             if (config) config->referenceTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
             player->money().Replace(1234567);
-            stage->provider = std::make_unique<Procedural::ProceduralDataProvider>(&stage->storage, player);
-            stage->provider->FillData();
             stage->controller = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(), true);
             stage->controller->SetupDependencies(nullptr, &stage->router, &stage->storage);
+            stage->provider = std::make_unique<Procedural::ProceduralDataProvider>(&stage->storage, player);
+            stage->provider->FillData();
             // The home covers the whole stage, as the hosting screen shows it.
             (void)made;
             engine::SceneObject* host = engine::SceneObject::Create("ProceduralHomeHost");
