@@ -9,6 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "net/records/ShortProfile.h"
+#include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 
 namespace Vorl::Procedural {
@@ -193,6 +194,42 @@ void PNameWithIcons::HandleStart() {
   });
 }
 
+engine::Text* PScreenHeader::titleText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+bool PScreenHeader::infoShown() const {
+  engine::SceneObject* info = ProceduralPartOf(sceneObject(), "_infoButton");
+  return info && info->isActive();
+}
+
+void PScreenHeader::CreateWith(const PScreenHeaderData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  if (engine::SceneObject* info = ProceduralPartOf(sceneObject(), "_infoButton")) info->SetActive(data.isShowInfo);
+  // A header without its title record shows none.
+  if (data.proceduralTextData) ApplyProceduralText(titleText(), *data.proceduralTextData, styles);
+  else if (engine::Text* title = titleText()) title->SetText(std::string());
+}
+
+void PScreenHeader::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  const auto bind = [this](const char* part, void (PScreenHeader::*press)()) {
+    engine::Button* b = ProceduralHandleOf<engine::Button>(sceneObject(), part);
+    if (!b) return;
+    const int token = b->onClick.AddListener([this, press] { (this->*press)(); });
+    AddDisposable(std::make_shared<RX::Subscription>([weak = b->weak<engine::Button>(), token] {
+      if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
+    }));
+  };
+  bind("_backPress", &PScreenHeader::OnBackPressed);
+  bind("_infoPress", &PScreenHeader::OnInfoPressed);
+}
+
+void PScreenHeader::OnBackPressed() {
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowPreviousScreen(std::function<void()>());
+}
+
+void PScreenHeader::OnInfoPressed() {
+  if (_staticData && _staticData->isShowInfo) Raise(_staticData->infoCallLine);
+}
+
 // ---- Pressables
 
 template <class TData>
@@ -305,6 +342,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PSmallGameBanner>("PSmallGameBanner"),
       ProceduralTemplateOf<PHallOfFameWidget>("PHallOfFameWidget"),
       ProceduralTemplateOf<PLeagueWidget>("PLeagueWidget"),
+      ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
   };
 }
 

@@ -129,6 +129,21 @@ class PNameWithIcons : public ATypedProceduralComponent<PNameWithIconsData> {
   void HandleStart() override;
 };
 
+// A screen's header: the title, the back control (one screen back) and the info button, shown
+// only where the record asks for it, which raises the record's info call line.
+class PScreenHeader : public ATypedProceduralComponent<PScreenHeaderData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PScreenHeader)
+  engine::Text* titleText() const;
+  bool infoShown() const;
+  void OnBackPressed();
+  void OnInfoPressed();
+
+ protected:
+  void CreateWith(const PScreenHeaderData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
 // ---- Pressable components: a template button raising the record's call line once per press
 // (the base's cooldown keeps a double tap from raising it twice).
 

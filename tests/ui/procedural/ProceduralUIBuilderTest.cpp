@@ -172,6 +172,32 @@ TEST_F(ProceduralUIBuilderTest, BuildingAndResettingAHundredTimesEndsWhereItBega
   EXPECT_EQ(controller->activeProcScreenName(), "");
 }
 
+TEST_F(ProceduralUIBuilderTest, AHeaderShowsItsTitleAndItsInfoButtonOnlyWhereTheRecordAsks) {
+  std::vector<std::string> raised;
+  auto help = router.Subscribe("showLeagueHelp", ProceduralEventRouter::SimpleHandler([&](const std::string& p) {
+    raised.push_back("showLeagueHelp " + p);
+  }));
+  struct Case {
+    const char* screen;
+    const char* title;
+    bool info;
+  };
+  for (const Case& c : {Case{"ProfileInfo", "Profile", false}, Case{"Competition", "Competition", true}}) {
+    SCOPED_TRACE(c.screen);
+    raised.clear();
+    controller->Reset();
+    controller->BuildScreen(c.screen, hostRect);
+    Step(30);  // built, and past the cooldown of the case before
+    auto* header = Find<Vorl::Procedural::PScreenHeader>("Header");
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->titleText(), nullptr);
+    EXPECT_EQ(header->titleText()->text(), c.title);
+    EXPECT_EQ(header->infoShown(), c.info);
+    header->OnInfoPressed();
+    EXPECT_EQ(raised, c.info ? std::vector<std::string>{"showLeagueHelp "} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(ProceduralUIBuilderTest, PopupsAndBlocks) {
   std::vector<std::string> seen;
   auto sub = router.Subscribe("lazyNotificationsSeen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { seen.push_back(p); }));
