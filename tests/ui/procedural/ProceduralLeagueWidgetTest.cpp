@@ -215,3 +215,44 @@ TEST_F(ProceduralLeagueWidgetTest, AStatusChangeRedrawsAndAResetLeavesTheLeagueE
 }
 
 }  // namespace
+
+namespace {
+
+// What a broken or hostile server can hand the banner: a status number it does not know, a
+// league the configuration lacks, markup in a league's name, points past every bound.
+TEST_F(ProceduralLeagueWidgetTest, HostileLeagueStatesAreShownPlainOrNotAtAll) {
+  config->leaguesConfig[1].name = "<b>League</b> {0} :coins:";
+  struct Case {
+    const char* name;
+    uint32_t leagueId;
+    int status;
+    uint64_t tourPoints;
+    std::string leagueName;
+    bool statusShown;
+  };
+  const std::vector<Case> cases = {
+      {"an unknown status number", 2, 9, 25, "<b>League</b> {0} :coins:", false},
+      {"a negative status number", 2, -3, 25, "<b>League</b> {0} :coins:", false},
+      {"a league the configuration lacks", 77, 1, 25, "", false},
+      {"points past every bound", 2, 1, ~0ULL, "<b>League</b> {0} :coins:", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stats->league().leagueId = c.leagueId;
+    stats->league()._intStatus = c.status;
+    stats->profile().tourPoints.Replace(c.tourPoints);
+    controller->Reset();
+    opened.clear();
+    PLeagueWidget* widget = BuildHome();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->leagueName(), c.leagueName);
+    EXPECT_EQ(widget->statusShown(), c.statusShown);
+    EXPECT_GE(widget->fillAmount(), 0.0f);
+    EXPECT_LE(widget->fillAmount(), 1.0f);
+    Step(30);
+    widget->OnBannerPressed();
+    EXPECT_EQ(opened, std::vector<std::string>{"League"});
+  }
+}
+
+}  // namespace
