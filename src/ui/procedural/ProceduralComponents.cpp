@@ -210,16 +210,8 @@ void PScreenHeader::CreateWith(const PScreenHeaderData& data, AProceduralCompone
 
 void PScreenHeader::HandleStart() {
   ATypedProceduralComponent::HandleStart();
-  const auto bind = [this](const char* part, void (PScreenHeader::*press)()) {
-    engine::Button* b = ProceduralHandleOf<engine::Button>(sceneObject(), part);
-    if (!b) return;
-    const int token = b->onClick.AddListener([this, press] { (this->*press)(); });
-    AddDisposable(std::make_shared<RX::Subscription>([weak = b->weak<engine::Button>(), token] {
-      if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
-    }));
-  };
-  bind("_backPress", &PScreenHeader::OnBackPressed);
-  bind("_infoPress", &PScreenHeader::OnInfoPressed);
+  BindPress(ProceduralButtonOf(this, "_backPress"), [this] { OnBackPressed(); });
+  BindPress(ProceduralButtonOf(this, "_infoPress"), [this] { OnInfoPressed(); });
 }
 
 void PScreenHeader::OnBackPressed() {
@@ -231,6 +223,14 @@ void PScreenHeader::OnInfoPressed() {
 }
 
 // ---- Pressables
+
+void ProceduralBannerPanel::SetEffectGradient(const engine::Gradient& gradient) {
+  if (_image) _image->SetColor(gradient.Evaluate(0.5f));
+}
+
+engine::Button* ProceduralButtonOf(const AProceduralComponent* component, const char* part) {
+  return component ? ProceduralHandleOf<engine::Button>(component->sceneObject(), part) : nullptr;
+}
 
 template <class TData>
 engine::Button* AProceduralPressable<TData>::button() const {
@@ -246,12 +246,7 @@ void AProceduralPressable<TData>::Press() {
 template <class TData>
 void AProceduralPressable<TData>::HandleStart() {
   ATypedProceduralComponent<TData>::HandleStart();
-  engine::Button* b = button();
-  if (!b) return;
-  const int token = b->onClick.AddListener([this] { Press(); });
-  this->AddDisposable(std::make_shared<RX::Subscription>([weak = b->template weak<engine::Button>(), token] {
-    if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
-  }));
+  this->BindPress(button(), [this] { Press(); });
 }
 
 template class AProceduralPressable<PButtonData>;
@@ -287,39 +282,22 @@ void ProceduralBannerLook(engine::SceneObject* root, const PTextData* text, cons
   if (styles && !gradient.empty()) styles->ApplyGradient(gradient, target);
 }
 
-// Colours a banner's panel with its named gradient (drawn as its middle colour for now).
-class ProceduralBannerPanel : public IProceduralGradientTarget {
- public:
-  explicit ProceduralBannerPanel(engine::Image* image) : _image(image) {}
-  void SetGradientType(ProceduralGradientType) override {}
-  void SetBlendMode(ProceduralGradientBlendMode) override {}
-  void SetModifyVertices(bool) override {}
-  void SetOffset(float) override {}
-  void SetZoom(float) override {}
-  void SetEffectGradient(const engine::Gradient& gradient) override {
-    if (_image) _image->SetColor(gradient.Evaluate(0.5f));
-  }
-  std::string GradientTargetName() const override { return "banner"; }
-
- private:
-  engine::Image* _image;
-};
 }  // namespace
 
 void PSmallGameBannerWithText::CreateWith(const PSmallGameBannerWithTextData& data, AProceduralComponent*,
                                           const ProceduralStylesDictionary* styles) {
-  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
 void PSmallGameBanner::CreateWith(const PSmallGameBannerData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
-  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.text.get(), {}, styles, &panel);
 }
 
 void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent*,
                                    const ProceduralStylesDictionary* styles) {
-  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 

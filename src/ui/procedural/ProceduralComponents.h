@@ -4,6 +4,7 @@
 // the pressable widgets (plain buttons, the player's icon, the coins panel, game banners). Each
 // is a prefab template under "Procedural/Components/<class>".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,26 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
   void CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
 };
+
+// Colours a banner's panel with its named gradient (drawn as its middle colour for now).
+class ProceduralBannerPanel : public IProceduralGradientTarget {
+ public:
+  ProceduralBannerPanel(engine::Image* image, std::string name) : _image(image), _name(std::move(name)) {}
+  void SetGradientType(ProceduralGradientType) override {}
+  void SetBlendMode(ProceduralGradientBlendMode) override {}
+  void SetModifyVertices(bool) override {}
+  void SetOffset(float) override {}
+  void SetZoom(float) override {}
+  void SetEffectGradient(const engine::Gradient& gradient) override;
+  std::string GradientTargetName() const override { return _name; }
+
+ private:
+  engine::Image* _image;
+  std::string _name;
+};
+
+// The button on `part` of `component`'s template; the component's own one when `part` is null.
+engine::Button* ProceduralButtonOf(const AProceduralComponent* component, const char* part);
 
 // Groups a count by thousands with spaces: 1234567 -> "1 234 567".
 std::string ProceduralGroupedCount(long long value);

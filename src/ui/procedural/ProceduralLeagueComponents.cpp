@@ -28,23 +28,6 @@ std::string LeagueWidgetText(const char* key, const char* english) {
 
 const GameConfig* LeagueWidgetConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-// The banner's panel takes the named gradient as its middle colour.
-class LeagueWidgetPanel : public IProceduralGradientTarget {
- public:
-  explicit LeagueWidgetPanel(engine::Image* image) : _image(image) {}
-  void SetGradientType(ProceduralGradientType) override {}
-  void SetBlendMode(ProceduralGradientBlendMode) override {}
-  void SetModifyVertices(bool) override {}
-  void SetOffset(float) override {}
-  void SetZoom(float) override {}
-  void SetEffectGradient(const engine::Gradient& gradient) override {
-    if (_image) _image->SetColor(gradient.Evaluate(0.5f));
-  }
-  std::string GradientTargetName() const override { return "_backgroundGradient"; }
-
- private:
-  engine::Image* _image;
-};
 
 }  // namespace
 
@@ -96,13 +79,7 @@ void PLeagueWidget::CreateWith(const PLeagueWidgetData&, AProceduralComponent*, 
 
 void PLeagueWidget::HandleStart() {
   ATypedProceduralComponent::HandleStart();
-  if (engine::SceneObject* button = sceneObject()->FindChild("_button", true))
-    if (auto* b = button->FindComponent<engine::Button>()) {
-      const int token = b->onClick.AddListener([this] { OnBannerPressed(); });
-      AddDisposable(std::make_shared<RX::Subscription>([weak = b->weak<engine::Button>(), token] {
-        if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
-      }));
-    }
+  BindPress(ProceduralButtonOf(this, "_button"), [this] { OnBannerPressed(); });
   // The league's status, rewards and cached table change what the banner shows.
   auto view = PlayerStats::readOnly();
   if (view) {
@@ -204,7 +181,7 @@ void PLeagueWidget::ReinitializeLeague() {
   ResetStatusView();
   if (engine::Text* tag = TextPart("_leagueTag")) tag->SetText(LeagueWidgetText("league", "League"));
   SetPointsFillAmount(0);
-  LeagueWidgetPanel panel(sceneObject()->FindChild("_panel", true) ? sceneObject()->FindChild("_panel", true)->FindComponent<engine::Image>() : nullptr);
+  ProceduralBannerPanel panel(sceneObject()->FindChild("_panel", true) ? sceneObject()->FindChild("_panel", true)->FindComponent<engine::Image>() : nullptr, "_backgroundGradient");
   if (_styles) _styles->ApplyGradient(_leagueInfo->GetPlayersLeagueGradientName(), &panel);
 
   if (_leagueInfo->isPrizePending()) {
@@ -282,7 +259,7 @@ void PLeagueWidget::ReinitializeClanLeague() {
   ResetStatusView();
   if (engine::Text* tag = TextPart("_leagueTag")) tag->SetText(LeagueWidgetText("club_league", "Club League"));
   SetPointsFillAmount(0);
-  LeagueWidgetPanel panel(sceneObject()->FindChild("_panel", true) ? sceneObject()->FindChild("_panel", true)->FindComponent<engine::Image>() : nullptr);
+  ProceduralBannerPanel panel(sceneObject()->FindChild("_panel", true) ? sceneObject()->FindChild("_panel", true)->FindComponent<engine::Image>() : nullptr, "_backgroundGradient");
   if (_styles) _styles->ApplyGradient(_leagueInfo->GetClanLeagueGradientName(), &panel);
   auto view = PlayerStats::readOnly();
   ProfileReadOnly* profile = view ? view->profile() : nullptr;
