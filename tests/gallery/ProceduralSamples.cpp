@@ -1,5 +1,6 @@
 // Gallery sample of the procedural edition's home as the shipped definition builds it: the top
-// bar with the coins, the league banner over the player's own league and the game banners.
+// bar with the coins, the league banner over the player's own league ending within the half day
+// (its badge with the countdown) and the game banners.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "gallery/GalleryLeagues.h"
 #include "gallery/WidgetShowcase.h"
+#include "net/records/LeagueRecords.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Gallery.h"
 #include "ui/procedural/ProceduralDataProviders.h"
@@ -44,6 +46,8 @@ WidgetSample ProceduralHome() {
             Vorl::GameConfig* config = vorlgallery::ConfigureLeagues(player, 3);
             // The tour's seconds count from the moment the configuration arrived: now.
             if (config) config->referenceTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
+            // The tour ends within the half day: the badge shows its cup and countdown.
+            player->league().expire = 5 * 3600;
             player->money().Replace(1234567);
             stage->controller = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(), true);
             stage->controller->SetupDependencies(nullptr, &stage->router, &stage->storage);

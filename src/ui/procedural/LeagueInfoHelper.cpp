@@ -49,6 +49,24 @@ bool LeagueInfoHelper::isLeagueEndingSoon(int64_t now) const {
   return isInLeague() && hoursLeftTillLeagueEnd(now) <= endsSoonTimeSpan;
 }
 
+bool LeagueInfoHelper::isClanPrizePending() const {
+  ClanLeagueReadOnly* clanLeague = _playerStats ? _playerStats->clanLeague() : nullptr;
+  return clanLeague && !clanLeague->clanLeagueRewards().empty();
+}
+
+int64_t LeagueInfoHelper::clanLeagueEndsAt() const {
+  ClanLeagueReadOnly* clanLeague = _playerStats ? _playerStats->clanLeague() : nullptr;
+  const int64_t reference = _gameConfig ? _gameConfig->referenceTime : 0;
+  return reference + (clanLeague ? static_cast<int64_t>(clanLeague->timeLeft()) : 0);
+}
+
+// A clan league counts once the server named one: its id is 0 before.
+bool LeagueInfoHelper::isClanLeagueEndingSoon(int64_t now) const {
+  ClanLeagueReadOnly* clanLeague = _playerStats ? _playerStats->clanLeague() : nullptr;
+  return clanLeague && clanLeague->leagueId() != 0 &&
+         static_cast<double>(clanLeagueEndsAt() - now) / 3600.0 <= endsSoonTimeSpan;
+}
+
 uint64_t LeagueInfoHelper::playerVorlesCount() const {
   ProfileReadOnly* profile = _playerStats ? _playerStats->profile() : nullptr;
   return profile ? profile->vorlesCount() : 0;

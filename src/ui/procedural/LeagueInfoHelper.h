@@ -44,6 +44,9 @@ class LeagueInfoHelper {
   // Hours from `now` (seconds since the epoch) to the tour's end; negative after it.
   double hoursLeftTillLeagueEnd(int64_t now) const;
   bool isLeagueEndingSoon(int64_t now) const;
+  bool isClanPrizePending() const;
+  int64_t clanLeagueEndsAt() const;
+  bool isClanLeagueEndingSoon(int64_t now) const;
   uint64_t playerVorlesCount() const;
   uint64_t minLeagueVorlesCount() const;
 

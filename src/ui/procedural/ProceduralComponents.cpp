@@ -320,6 +320,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PSmallGameBanner>("PSmallGameBanner"),
       ProceduralTemplateOf<PHallOfFameWidget>("PHallOfFameWidget"),
       ProceduralTemplateOf<PLeagueWidget>("PLeagueWidget"),
+      ProceduralTemplateOf<PLeagueStatus>("PLeagueStatus"),
       ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
   };
 }

@@ -13,7 +13,11 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/Profile.h"
+#include "core/utils/log/Logg.h"
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+#include "ui/procedural/ProceduralUIMethods.h"
 #include "ui/procedural/LeagueInfoHelper.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
 #include "ui/widgets/TimerBase.h"
@@ -288,6 +292,137 @@ void PLeagueWidget::ReinitializeClanLeague() {
     if (const ClanLeague* record = config->clanLeagueConfig->GetLeagueById(clanLeague->leagueId())) leagueName = record->name;
   if (engine::Text* name = TextPart("_leagueName")) name->SetText(leagueName);
   _clickAction = [this] { Raise("gotoScreen ClanLeague"); };
+}
+
+// ---- PLeagueStatus
+
+namespace {
+int64_t LeagueStatusNow() {
+  return static_cast<int64_t>(Utils::DateUtils::ConvertToUnixTimestamp(Widgets::TimerBase::Now()));
+}
+}  // namespace
+
+PLeagueStatus::PLeagueStatus() = default;
+PLeagueStatus::~PLeagueStatus() = default;
+
+bool PLeagueStatus::Shown(const char* part) const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild(part, true) : nullptr;
+  return object && object->isActive();
+}
+bool PLeagueStatus::giftShown() const { return Shown("_giftBg"); }
+bool PLeagueStatus::cupShown() const { return Shown("_cupBg"); }
+std::string PLeagueStatus::timerText() const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_timer", true) : nullptr;
+  engine::Text* text = object ? object->FindComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+void PLeagueStatus::CreateWith(const PLeagueStatusData&, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  // The badge lies over its banner, which places it where its template says.
+  if (RectT()) RectT()->FillParent();
+  auto view = PlayerStats::readOnly();
+  _leagueInfo = std::make_unique<LeagueInfoHelper>(LeagueWidgetConfig(), view.get());
+}
+
+void PLeagueStatus::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  BindPress(ProceduralButtonOf(this, "_badgeButton"), [this] { OnIconPressed(); });
+  _awaitCoroutine = StartCoroutine(RefreshRoutine());
+  Reinitialize();
+}
+
+engine::Routine PLeagueStatus::RefreshRoutine() {
+  while (true) {
+    co_await engine::WaitSeconds(kRefreshSeconds);
+    Reinitialize();
+  }
+}
+
+void PLeagueStatus::Reset() {
+  ATypedProceduralComponent::Reset();
+  // What this badge started ends with it: the refresh and the countdown's hand-back.
+  if (!_awaitCoroutine.empty()) StopCoroutine(_awaitCoroutine);
+  _awaitCoroutine = {};
+  engine::SceneObject* timerObject = sceneObject() ? sceneObject()->FindChild("_timer", true) : nullptr;
+  if (auto* countdown = timerObject ? timerObject->FindComponent<Widgets::Timer>() : nullptr) {
+    if (_timerEndedRegistration) countdown->onTimerEnded.RemoveRegistration(_timerEndedRegistration);
+    countdown->Show(false);
+  }
+  _timerEndedRegistration = 0;
+  _leagueInfo.reset();
+}
+
+void PLeagueStatus::Reinitialize() {
+  ++_reinitializations;
+  engine::SceneObject* timerObject = sceneObject()->FindChild("_timer", true);
+  Widgets::Timer* countdown = timerObject ? timerObject->FindComponent<Widgets::Timer>() : nullptr;
+  if (timerObject && !countdown) {
+    countdown = timerObject->MakeComponent<Widgets::Timer>();
+    countdown->SetTextComponent(timerObject->FindComponent<engine::Text>());
+    countdown->_isShort = true;  // "HH:MM" fits the badge
+  }
+  // Exactly one hand-back from the countdown, however often this runs.
+  if (countdown) {
+    if (_timerEndedRegistration) countdown->onTimerEnded.RemoveRegistration(_timerEndedRegistration);
+    _timerEndedRegistration = countdown->onTimerEnded.Add([this] { Reinitialize(); });
+  }
+  for (const char* part : {"_cupBg", "_giftBg", "_x2Image"})
+    if (engine::SceneObject* object = sceneObject()->FindChild(part, true)) object->SetActive(false);
+  if (countdown) countdown->Show(false);
+  if (!_leagueInfo || !PlayerStats::readOnly() || !LeagueWidgetConfig()) return;
+  if (_leagueInfo->isPrizePending() || _leagueInfo->isClanPrizePending()) {
+    if (engine::SceneObject* gift = sceneObject()->FindChild("_giftBg", true)) gift->SetActive(true);
+    return;
+  }
+  const int64_t now = LeagueStatusNow();
+  int64_t endsAt = 0;
+  std::string gradient;
+  if (_leagueInfo->isLeagueEndingSoon(now)) {
+    endsAt = _leagueInfo->leagueEndsAt();
+    gradient = _leagueInfo->GetPlayersLeagueGradientName();
+  } else if (_leagueInfo->isClanLeagueEndingSoon(now)) {
+    endsAt = _leagueInfo->clanLeagueEndsAt();
+    gradient = _leagueInfo->GetClanLeagueGradientName();
+  } else {
+    return;
+  }
+  engine::SceneObject* cup = sceneObject()->FindChild("_cupBg", true);
+  if (cup) cup->SetActive(true);
+  // A countdown to an end already passed would end at once and bring this back round again: an
+  // ended league shows its cup without one.
+  if (countdown && endsAt > now) {
+    countdown->SetEndTime(Utils::DateUtils::ConvertToDateTime(endsAt));
+    countdown->Show(true);
+  }
+  ProceduralBannerPanel panel(cup ? cup->FindComponent<engine::Image>() : nullptr, "_cupBg");
+  if (_styles) _styles->ApplyGradient(gradient, &panel);
+}
+
+void PLeagueStatus::OnIconPressed() {
+  if (!_leagueInfo) return;
+  const int64_t now = LeagueStatusNow();
+  if (_leagueInfo->isPrizePending()) {
+    if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+      openers->CheckLeaguesReward(false, nullptr);
+    return;
+  }
+  if (_leagueInfo->isClanPrizePending()) {
+    auto view = PlayerStats::readOnly();
+    ClanLeagueReadOnly* clanLeague = view ? view->clanLeague() : nullptr;
+    std::vector<ClanLeagueRewardsReadOnly*> rewards = clanLeague ? clanLeague->clanLeagueRewards() : std::vector<ClanLeagueRewardsReadOnly*>{};
+    if (!rewards.empty() && UI::UIManager::hasInstance())
+      UI::UIManager::instance()->ShowDialogOnce<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*rewards[0])));
+    return;
+  }
+  if (_leagueInfo->isLeagueEndingSoon(now)) {
+    ProceduralUIMethods::GotoScreen("League", "");
+    return;
+  }
+  if (_leagueInfo->isClanLeagueEndingSoon(now)) {
+    ProceduralUIMethods::GotoScreen("ClanLeague", "");
+    return;
+  }
+  Logg::LogError("[LeagueStatusComponent] Unhandled league status click");
 }
 
 }  // namespace Vorl::Procedural

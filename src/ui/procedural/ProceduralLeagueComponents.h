@@ -69,4 +69,37 @@ class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
   float _fill = 0;
 };
 
+// The small badge on the league banner: a pending reward (the gift), else a league or clan league
+// ending within twelve hours (the cup with the countdown), else nothing. It checks again every
+// five seconds and when its countdown runs out; a press opens the reward or the league.
+class PLeagueStatus : public ATypedProceduralComponent<PLeagueStatusData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PLeagueStatus)
+  static constexpr float kRefreshSeconds = 5.0f;
+
+  PLeagueStatus();
+  ~PLeagueStatus() override;
+  void Reset() override;
+  void Reinitialize();
+  void OnIconPressed();
+
+  bool giftShown() const;
+  bool cupShown() const;
+  std::string timerText() const;
+  int reinitializations() const { return _reinitializations; }
+
+ protected:
+  void CreateWith(const PLeagueStatusData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  engine::Routine RefreshRoutine();
+  bool Shown(const char* part) const;
+
+  std::unique_ptr<LeagueInfoHelper> _leagueInfo;
+  engine::RoutineHandle _awaitCoroutine;
+  uint64_t _timerEndedRegistration = 0;
+  int _reinitializations = 0;
+};
+
 }  // namespace Vorl::Procedural

@@ -256,3 +256,70 @@ TEST_F(ProceduralLeagueWidgetTest, HostileLeagueStatesAreShownPlainOrNotAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+using Vorl::Procedural::PLeagueStatus;
+
+class ProceduralLeagueStatusTest : public ProceduralLeagueWidgetTest {
+ protected:
+  PLeagueStatus* BuildBadge() {
+    controller->Reset();
+    BuildHome();
+    engine::SceneObject* object = host->FindChild("LeagueStatus", true);
+    return object ? object->FindComponent<PLeagueStatus>() : nullptr;
+  }
+};
+
+TEST_F(ProceduralLeagueStatusTest, TheBadgeShowsTheRewardFirstThenALeagueEndingSoonElseNothing) {
+  struct Case {
+    const char* name;
+    bool reward;
+    double expire;
+    bool gift;
+    bool cup;
+  };
+  for (const Case& c : {Case{"a reward to claim", true, 2 * 3600, true, false},
+                        Case{"ending in two hours", false, 2 * 3600, false, true},
+                        Case{"ending in three days", false, 3 * 24 * 3600, false, false}}) {
+    SCOPED_TRACE(c.name);
+    stats->league().rewards.clear();
+    if (c.reward) stats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":2})"}});
+    stats->league().expire = c.expire;
+    PLeagueStatus* badge = BuildBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->giftShown(), c.gift);
+    EXPECT_EQ(badge->cupShown(), c.cup);
+    if (c.cup) EXPECT_FALSE(badge->timerText().empty());
+    badge->OnIconPressed();  // the reward's dialog or the league's screen, or only a log line
+  }
+}
+
+TEST_F(ProceduralLeagueStatusTest, ItChecksEveryFiveSecondsAndAtTheCountdownsEndUntilReset) {
+  stats->league().expire = 12;
+  PLeagueStatus* badge = BuildBadge();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->cupShown());
+  const int before = badge->reinitializations();
+  // A reward arriving between checks shows at the next one.
+  stats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":2})"}});
+  Step(4, 1.0f);
+  EXPECT_FALSE(badge->giftShown());
+  Step(2, 1.0f);
+  EXPECT_TRUE(badge->giftShown());
+  EXPECT_EQ(badge->reinitializations(), before + 1);
+  stats->league().rewards.clear();
+  // The countdown runs out at 12 s: the league has ended, its cup stays without a countdown and
+  // nothing goes round again.
+  Step(8, 1.0f);
+  EXPECT_TRUE(badge->cupShown());
+  const int settled = badge->reinitializations();
+  Step(1, 1.0f);
+  EXPECT_LE(badge->reinitializations(), settled + 1);
+  controller->Reset();
+  const int atReset = badge->reinitializations();
+  Step(20, 1.0f);
+  EXPECT_EQ(badge->reinitializations(), atReset);
+}
+
+}  // namespace
