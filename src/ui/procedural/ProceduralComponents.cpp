@@ -222,6 +222,69 @@ void PScreenHeader::OnInfoPressed() {
   if (_staticData && _staticData->isShowInfo) Raise(_staticData->infoCallLine);
 }
 
+// ---- The notices bell
+
+bool PLazyNotificationBell::markerShown() const {
+  engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo");
+  return marker && marker->isActive();
+}
+
+bool PLazyNotificationBell::noticeShown() const {
+  engine::SceneObject* notice = ProceduralPartOf(sceneObject(), "_notice");
+  return notice && notice->isActive();
+}
+
+void PLazyNotificationBell::SetNoticeShown(bool shown) {
+  if (engine::SceneObject* notice = ProceduralPartOf(sceneObject(), "_notice")) notice->SetActive(shown);
+}
+
+void PLazyNotificationBell::CreateWith(const PLazyNotificationBellData& data, AProceduralComponent*,
+                                       const ProceduralStylesDictionary* styles) {
+  if (data.notice && data.notice->text)
+    ApplyProceduralText(ProceduralHandleOf<engine::Text>(sceneObject(), "_noticeText"), *data.notice->text, styles);
+  SetNoticeShown(false);
+  OnMarkerStateChanged(false);
+}
+
+void PLazyNotificationBell::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  BindPress(ProceduralButtonOf(this, "_button"), [this] { OnClicked(); });
+  if (_staticData)
+    SubscribeToData<bool>(_staticData->markerDataSourceName, [this](const bool& value) { OnMarkerStateChanged(value); });
+}
+
+void PLazyNotificationBell::OnMarkerStateChanged(bool value) {
+  if (engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo")) marker->SetActive(value);
+}
+
+void PLazyNotificationBell::OnClicked() {
+  if (!_staticData) return;
+  const bool notice = !_staticData->noticeEnabledDataSourceName.empty() && _storage &&
+                      _storage->GetDataValue<bool>(_staticData->noticeEnabledDataSourceName);
+  if (!notice) {
+    Raise(_staticData->buttonCallLine);
+    return;
+  }
+  // A press while the balloon shows starts its time again.
+  if (!_noticeHide.empty()) StopCoroutine(_noticeHide);
+  SetNoticeShown(true);
+  _noticeHide = StartCoroutine(HideNoticeAfter(_staticData->noticeDuration));
+}
+
+engine::Routine PLazyNotificationBell::HideNoticeAfter(double seconds) {
+  co_await engine::WaitSeconds(static_cast<float>(seconds));
+  _noticeHide = {};
+  SetNoticeShown(false);
+}
+
+void PLazyNotificationBell::Reset() {
+  ATypedProceduralComponent::Reset();
+  // A reused bell starts without the balloon or its pending hide.
+  if (!_noticeHide.empty()) StopCoroutine(_noticeHide);
+  _noticeHide = {};
+  SetNoticeShown(false);
+}
+
 // ---- Pressables
 
 void ProceduralBannerPanel::SetEffectGradient(const engine::Gradient& gradient) {
@@ -322,6 +385,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PLeagueWidget>("PLeagueWidget"),
       ProceduralTemplateOf<PLeagueStatus>("PLeagueStatus"),
       ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
+      ProceduralTemplateOf<PLazyNotificationBell>("PLazyNotificationBell"),
   };
 }
 

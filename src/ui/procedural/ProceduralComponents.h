@@ -145,6 +145,28 @@ class PScreenHeader : public ATypedProceduralComponent<PScreenHeaderData> {
   void HandleStart() override;
 };
 
+// The notices bell: its marker follows the "new notices" source; a press shows the balloon for a
+// moment while the notice source is true, else raises the bell's call line (the notices popup).
+class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotificationBellData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PLazyNotificationBell)
+  void Reset() override;
+  void OnClicked();
+  void OnMarkerStateChanged(bool value);
+  bool markerShown() const;
+  bool noticeShown() const;
+
+ protected:
+  void CreateWith(const PLazyNotificationBellData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  engine::Routine HideNoticeAfter(double seconds);
+  void SetNoticeShown(bool shown);
+  engine::RoutineHandle _noticeHide;
+};
+
 // ---- Pressable components: a template button raising the record's call line once per press
 // (the base's cooldown keeps a double tap from raising it twice).
 
