@@ -323,3 +323,23 @@ TEST_F(ProceduralLeagueStatusTest, ItChecksEveryFiveSecondsAndAtTheCountdownsEnd
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProceduralLeagueWidgetTest, TheClanBannerOfAPlayerWithoutAClanAsksToFindOne) {
+  controller->BuildScreen("Competition", hostRect);
+  Step(3);
+  engine::SceneObject* object = host->FindChild("ClanLeagueWidget", true);
+  auto* widget = object ? object->FindComponent<PLeagueWidget>() : nullptr;
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->leagueTag(), "Club League");
+  EXPECT_EQ(widget->leagueName(), "No club");
+  EXPECT_TRUE(widget->statusShown());
+  EXPECT_EQ(widget->statusText(), "Find a club");
+  EXPECT_TRUE(widget->hasClickAction());
+  // The clan search opens through the app's openers; no procedural screen is asked for.
+  widget->OnBannerPressed();
+  EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
