@@ -19,6 +19,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralUIMethods.h"
 #include "ui/procedural/LeagueInfoHelper.h"
+#include "ui/procedural/ProceduralNames.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
 #include "ui/widgets/TimerBase.h"
 
@@ -98,7 +99,7 @@ void PLeagueWidget::HandleStart() {
           }));
     }
   }
-  if (_staticData) SubscribeToData<std::shared_ptr<LeaguesStats>>("DLeaguesStats", [this](const std::shared_ptr<LeaguesStats>&) {
+  if (_staticData) SubscribeToData<std::shared_ptr<LeaguesStats>>(ProceduralDataSources::LEAGUES_STATS, [this](const std::shared_ptr<LeaguesStats>&) {
       Reinitialize();
     });
   Reinitialize();

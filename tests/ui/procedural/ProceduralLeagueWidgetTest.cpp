@@ -18,6 +18,7 @@
 #include "net/records/Profile.h"
 #include "support/TestSupport.h"
 #include "ui/procedural/LeagueInfoHelper.h"
+#include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
@@ -155,6 +156,17 @@ TEST_F(ProceduralLeagueWidgetTest, EachLeagueStateShowsItsStatusAndPressLeadsWhe
     widget->OnBannerPressed();
     EXPECT_EQ(opened, c.press);
   }
+}
+
+TEST_F(ProceduralLeagueWidgetTest, TheBannerRedrawsWhenTheProviderPublishesANewLeagueTable) {
+  Vorl::Procedural::ProceduralDataProvider provider(&storage, stats);
+  provider.FillData();
+  PLeagueWidget* widget = BuildHome();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->statusText(), "--");
+  SetTable(7, false, true);
+  EXPECT_EQ(widget->statusText(), "7");
+  controller->Reset();
 }
 
 TEST_F(ProceduralLeagueWidgetTest, GradientNamesFollowTheLeagueAndTheClan) {
