@@ -31,6 +31,12 @@ std::string LeagueWidgetText(const char* key, const char* english) {
   return Shell::LocalizationData::instance().GetString(key, english);
 }
 
+// The status bar's icons, drawn as glyphs until the icons are pictures.
+constexpr const char* kGiftIcon = "🎁";
+constexpr const char* kPlaceUpIcon = "▲";
+constexpr const char* kPlaceDownIcon = "▼";
+constexpr const char* kSearchIcon = "🔍";
+
 const GameConfig* LeagueWidgetConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
 
@@ -147,12 +153,17 @@ void PLeagueWidget::ShowTextStatus(const std::string& text, const engine::Color*
                                             : engine::Color(0, 0, 0, 0.4f)));
 }
 
+void PLeagueWidget::ShowStatusIcon(const char* glyph) {
+  SetPartShown("_statusIconContainer", true);
+  if (engine::Text* icon = TextPart("_statusIconContainer")) icon->SetText(glyph);
+}
+
 void PLeagueWidget::ShowPrize() {
   if (engine::Text* name = TextPart("_leagueName")) name->SetText(LeagueWidgetText("reward", "Reward") + "!");
   const engine::Color text = _styles ? _styles->GetColor(REWARD_STATUS_BAR_TXT) : engine::Color::white();
   const engine::Color back = _styles ? _styles->GetColor(LEAGUE_REWARD_STATUS_BAR_BG) : engine::Color::white();
   ShowTextStatus(LeagueWidgetText("Get", "Get"), &text, &back);
-  SetPartShown("_statusIconContainer", true);
+  ShowStatusIcon(kGiftIcon);
 }
 
 void PLeagueWidget::SetPointsFillAmount(float amount) {
@@ -224,7 +235,7 @@ void PLeagueWidget::ReinitializeLeague() {
         } else if (const LeagueUser* user = _leagueInfo->GetPlayersLeagueUser()) {
           SetPartShown("_myPlaceText", true);
           ShowTextStatus(std::to_string(user->placeId), nullptr, nullptr);
-          if (!_leagueInfo->IsUserStayingInTheSameLeague(*user)) SetPartShown("_statusIconContainer", true);
+          if (!_leagueInfo->IsUserStayingInTheSameLeague(*user)) ShowStatusIcon(user->isGoingUp ? kPlaceUpIcon : kPlaceDownIcon);
         } else {
           ShowTextStatus("--", nullptr, nullptr);
         }
@@ -279,7 +290,7 @@ void PLeagueWidget::ReinitializeClanLeague() {
   if ((profile && !profile->isInClan()) || (clanLeague && clanLeague->status() == ClanLeagueStatus::haventClan)) {
     const engine::Color back = _styles ? _styles->GetColor(FIND_CLUB_STATUS_BAR_BG) : engine::Color::white();
     ShowTextStatus(LeagueWidgetText("Find a club", "Find a club"), nullptr, &back);
-    SetPartShown("_statusIconContainer", true);
+    ShowStatusIcon(kSearchIcon);
     if (engine::Text* name = TextPart("_leagueName")) name->SetText(LeagueWidgetText("No club", "No club"));
     _clickAction = [] {
       if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)

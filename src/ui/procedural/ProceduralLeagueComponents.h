@@ -58,6 +58,7 @@ class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
   void ResetStatusView();
   void ShowTextStatus(const std::string& text, const engine::Color* textColor, const engine::Color* background);
   void ShowPrize();
+  void ShowStatusIcon(const char* glyph);
   void SetPointsFillAmount(float amount);
   void UpdatePoints(double points, int minimum);
   void SetPartShown(const char* part, bool shown) const;

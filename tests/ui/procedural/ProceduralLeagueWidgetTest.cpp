@@ -13,6 +13,7 @@
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
 #include "net/records/LeagueRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/Profile.h"
@@ -148,6 +149,13 @@ TEST_F(ProceduralLeagueWidgetTest, EachLeagueStateShowsItsStatusAndPressLeadsWhe
     EXPECT_EQ(widget->statusShown(), c.statusShown);
     EXPECT_EQ(widget->progressShown(), !c.statusShown);
     if (c.statusShown) EXPECT_EQ(widget->statusText(), c.status_);
+    if (c.tablePlace) {
+      // Going up: the status bar's icon says so.
+      engine::SceneObject* icon = widget->sceneObject()->FindChild("_statusIconContainer", true);
+      ASSERT_NE(icon, nullptr);
+      EXPECT_TRUE(icon->isActive());
+      EXPECT_EQ(icon->FindComponent<engine::Text>()->text(), "▲");
+    }
     if (!c.points.empty()) {
       EXPECT_EQ(widget->pointsText(), c.points);
       EXPECT_FLOAT_EQ(widget->fillAmount(), 0.4f);
