@@ -6,6 +6,7 @@
 #include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/procedural/Copier.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -98,6 +99,14 @@ void AProceduralComponent::AddDisposable(std::shared_ptr<RX::IDisposable> dispos
   if (!disposable) return;
   _disposable->Add(std::move(disposable));
   ++_bindings;
+}
+
+void AProceduralComponent::BindPress(engine::Button* button, std::function<void()> onPress) {
+  if (!button || !onPress) return;
+  const int token = button->onClick.AddListener(std::move(onPress));
+  AddDisposable(std::make_shared<RX::Subscription>([weak = button->weak<engine::Button>(), token] {
+    if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
+  }));
 }
 
 size_t AProceduralComponent::bindingCount() const { return _disposable->size(); }

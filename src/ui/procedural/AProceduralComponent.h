@@ -18,6 +18,7 @@
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class LayoutElement;
 }  // namespace engine
@@ -87,6 +88,8 @@ class AProceduralComponent : public engine::Component {
     AddDisposable(_storage->SubscribeTo<T>(dataSourceName, std::move(consumer)));
   }
   void AddDisposable(std::shared_ptr<RX::IDisposable> disposable);
+  // Runs `onPress` at every press of `button` until the component is reset.
+  void BindPress(engine::Button* button, std::function<void()> onPress);
   void SubscribeToEvent(const std::string& eventName, std::function<void(const std::string&)> handler);
   void ApplyLayout(const AProceduralComponentData& data);
 

@@ -9,6 +9,8 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "net/records/ShortProfile.h"
+#include "ui/framework/UIManager.h"
+#include "ui/procedural/ProceduralLeagueComponents.h"
 
 namespace Vorl::Procedural {
 
@@ -192,7 +194,106 @@ void PNameWithIcons::HandleStart() {
   });
 }
 
+engine::Text* PScreenHeader::titleText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+bool PScreenHeader::infoShown() const {
+  engine::SceneObject* info = ProceduralPartOf(sceneObject(), "_infoButton");
+  return info && info->isActive();
+}
+
+void PScreenHeader::CreateWith(const PScreenHeaderData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  if (engine::SceneObject* info = ProceduralPartOf(sceneObject(), "_infoButton")) info->SetActive(data.isShowInfo);
+  // A header without its title record shows none.
+  if (data.proceduralTextData) ApplyProceduralText(titleText(), *data.proceduralTextData, styles);
+  else if (engine::Text* title = titleText()) title->SetText(std::string());
+}
+
+void PScreenHeader::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  BindPress(ProceduralButtonOf(this, "_backPress"), [this] { OnBackPressed(); });
+  BindPress(ProceduralButtonOf(this, "_infoPress"), [this] { OnInfoPressed(); });
+}
+
+void PScreenHeader::OnBackPressed() {
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowPreviousScreen(std::function<void()>());
+}
+
+void PScreenHeader::OnInfoPressed() {
+  if (_staticData && _staticData->isShowInfo) Raise(_staticData->infoCallLine);
+}
+
+// ---- The notices bell
+
+bool PLazyNotificationBell::markerShown() const {
+  engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo");
+  return marker && marker->isActive();
+}
+
+bool PLazyNotificationBell::noticeShown() const {
+  engine::SceneObject* notice = ProceduralPartOf(sceneObject(), "_notice");
+  return notice && notice->isActive();
+}
+
+void PLazyNotificationBell::SetNoticeShown(bool shown) {
+  if (engine::SceneObject* notice = ProceduralPartOf(sceneObject(), "_notice")) notice->SetActive(shown);
+}
+
+void PLazyNotificationBell::CreateWith(const PLazyNotificationBellData& data, AProceduralComponent*,
+                                       const ProceduralStylesDictionary* styles) {
+  if (data.notice && data.notice->text)
+    ApplyProceduralText(ProceduralHandleOf<engine::Text>(sceneObject(), "_noticeText"), *data.notice->text, styles);
+  SetNoticeShown(false);
+  OnMarkerStateChanged(false);
+}
+
+void PLazyNotificationBell::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  BindPress(ProceduralButtonOf(this, "_button"), [this] { OnClicked(); });
+  if (_staticData)
+    SubscribeToData<bool>(_staticData->markerDataSourceName, [this](const bool& value) { OnMarkerStateChanged(value); });
+}
+
+void PLazyNotificationBell::OnMarkerStateChanged(bool value) {
+  if (engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo")) marker->SetActive(value);
+}
+
+void PLazyNotificationBell::OnClicked() {
+  if (!_staticData) return;
+  const bool notice = !_staticData->noticeEnabledDataSourceName.empty() && _storage &&
+                      _storage->GetDataValue<bool>(_staticData->noticeEnabledDataSourceName);
+  if (!notice) {
+    Raise(_staticData->buttonCallLine);
+    return;
+  }
+  // A press while the balloon shows starts its time again.
+  if (!_noticeHide.empty()) StopCoroutine(_noticeHide);
+  SetNoticeShown(true);
+  _noticeHide = StartCoroutine(HideNoticeAfter(_staticData->noticeDuration));
+}
+
+engine::Routine PLazyNotificationBell::HideNoticeAfter(double seconds) {
+  co_await engine::WaitSeconds(static_cast<float>(seconds));
+  _noticeHide = {};
+  SetNoticeShown(false);
+}
+
+void PLazyNotificationBell::Reset() {
+  ATypedProceduralComponent::Reset();
+  // A reused bell starts without the balloon or its pending hide.
+  if (!_noticeHide.empty()) StopCoroutine(_noticeHide);
+  _noticeHide = {};
+  SetNoticeShown(false);
+}
+
 // ---- Pressables
+
+void ProceduralBannerPanel::SetEffectGradient(const engine::Gradient& gradient) {
+  if (_image) _image->SetColor(gradient.Evaluate(0.5f));
+}
+
+engine::Button* ProceduralButtonOf(const AProceduralComponent* component, const char* part) {
+  return component ? ProceduralHandleOf<engine::Button>(component->sceneObject(), part) : nullptr;
+}
 
 template <class TData>
 engine::Button* AProceduralPressable<TData>::button() const {
@@ -208,12 +309,7 @@ void AProceduralPressable<TData>::Press() {
 template <class TData>
 void AProceduralPressable<TData>::HandleStart() {
   ATypedProceduralComponent<TData>::HandleStart();
-  engine::Button* b = button();
-  if (!b) return;
-  const int token = b->onClick.AddListener([this] { Press(); });
-  this->AddDisposable(std::make_shared<RX::Subscription>([weak = b->template weak<engine::Button>(), token] {
-    if (engine::Button* alive = weak.get()) alive->onClick.RemoveListener(token);
-  }));
+  this->BindPress(button(), [this] { Press(); });
 }
 
 template class AProceduralPressable<PButtonData>;
@@ -249,39 +345,22 @@ void ProceduralBannerLook(engine::SceneObject* root, const PTextData* text, cons
   if (styles && !gradient.empty()) styles->ApplyGradient(gradient, target);
 }
 
-// Colours a banner's panel with its named gradient (drawn as its middle colour for now).
-class ProceduralBannerPanel : public IProceduralGradientTarget {
- public:
-  explicit ProceduralBannerPanel(engine::Image* image) : _image(image) {}
-  void SetGradientType(ProceduralGradientType) override {}
-  void SetBlendMode(ProceduralGradientBlendMode) override {}
-  void SetModifyVertices(bool) override {}
-  void SetOffset(float) override {}
-  void SetZoom(float) override {}
-  void SetEffectGradient(const engine::Gradient& gradient) override {
-    if (_image) _image->SetColor(gradient.Evaluate(0.5f));
-  }
-  std::string GradientTargetName() const override { return "banner"; }
-
- private:
-  engine::Image* _image;
-};
 }  // namespace
 
 void PSmallGameBannerWithText::CreateWith(const PSmallGameBannerWithTextData& data, AProceduralComponent*,
                                           const ProceduralStylesDictionary* styles) {
-  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
 void PSmallGameBanner::CreateWith(const PSmallGameBannerData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
-  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.text.get(), {}, styles, &panel);
 }
 
 void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent*,
                                    const ProceduralStylesDictionary* styles) {
-  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"));
+  ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
@@ -303,6 +382,10 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PSmallGameBannerWithText>("PSmallGameBannerWithText"),
       ProceduralTemplateOf<PSmallGameBanner>("PSmallGameBanner"),
       ProceduralTemplateOf<PHallOfFameWidget>("PHallOfFameWidget"),
+      ProceduralTemplateOf<PLeagueWidget>("PLeagueWidget"),
+      ProceduralTemplateOf<PLeagueStatus>("PLeagueStatus"),
+      ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
+      ProceduralTemplateOf<PLazyNotificationBell>("PLazyNotificationBell"),
   };
 }
 

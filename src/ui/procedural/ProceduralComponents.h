@@ -4,6 +4,7 @@
 // the pressable widgets (plain buttons, the player's icon, the coins panel, game banners). Each
 // is a prefab template under "Procedural/Components/<class>".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,43 @@ class PNameWithIcons : public ATypedProceduralComponent<PNameWithIconsData> {
   void HandleStart() override;
 };
 
+// A screen's header: the title, the back control (one screen back) and the info button, shown
+// only where the record asks for it, which raises the record's info call line.
+class PScreenHeader : public ATypedProceduralComponent<PScreenHeaderData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PScreenHeader)
+  engine::Text* titleText() const;
+  bool infoShown() const;
+  void OnBackPressed();
+  void OnInfoPressed();
+
+ protected:
+  void CreateWith(const PScreenHeaderData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
+// The notices bell: its marker follows the "new notices" source; a press shows the balloon for a
+// moment while the notice source is true, else raises the bell's call line (the notices popup).
+class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotificationBellData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PLazyNotificationBell)
+  void Reset() override;
+  void OnClicked();
+  void OnMarkerStateChanged(bool value);
+  bool markerShown() const;
+  bool noticeShown() const;
+
+ protected:
+  void CreateWith(const PLazyNotificationBellData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  engine::Routine HideNoticeAfter(double seconds);
+  void SetNoticeShown(bool shown);
+  engine::RoutineHandle _noticeHide;
+};
+
 // ---- Pressable components: a template button raising the record's call line once per press
 // (the base's cooldown keeps a double tap from raising it twice).
 
@@ -196,6 +234,26 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
   void CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
 };
+
+// Colours a banner's panel with its named gradient (drawn as its middle colour for now).
+class ProceduralBannerPanel : public IProceduralGradientTarget {
+ public:
+  ProceduralBannerPanel(engine::Image* image, std::string name) : _image(image), _name(std::move(name)) {}
+  void SetGradientType(ProceduralGradientType) override {}
+  void SetBlendMode(ProceduralGradientBlendMode) override {}
+  void SetModifyVertices(bool) override {}
+  void SetOffset(float) override {}
+  void SetZoom(float) override {}
+  void SetEffectGradient(const engine::Gradient& gradient) override;
+  std::string GradientTargetName() const override { return _name; }
+
+ private:
+  engine::Image* _image;
+  std::string _name;
+};
+
+// The button on `part` of `component`'s template; the component's own one when `part` is null.
+engine::Button* ProceduralButtonOf(const AProceduralComponent* component, const char* part);
 
 // Groups a count by thousands with spaces: 1234567 -> "1 234 567".
 std::string ProceduralGroupedCount(long long value);

@@ -41,6 +41,8 @@ void ProceduralDataProvider::FillData() {
   auto view = PlayerStats::readOnly();
   _held.push_back(view);
   Provide(ProceduralDataSources::PLAYER_SHORT_PROFILE, &view->shortProfileProperty());
+  // The league banners redraw when the cached league table changes.
+  Provide(ProceduralDataSources::LEAGUES_STATS, &player->leaguesStats());
   format(player->money().value());
   if (!_moneyRegistration) _moneyRegistration = player->money().onChanged.Add(format);
 }

@@ -38,7 +38,7 @@ class AProceduralDataProvider {
 };
 
 // The player's own values: the coins as "1 234 567" under "DMoney", the own short profile under
-// "DPlayerShortProfile".
+// "DPlayerShortProfile", the cached league table under "DLeaguesStats".
 class ProceduralDataProvider : public AProceduralDataProvider {
  public:
   ProceduralDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);

@@ -172,6 +172,75 @@ TEST_F(ProceduralUIBuilderTest, BuildingAndResettingAHundredTimesEndsWhereItBega
   EXPECT_EQ(controller->activeProcScreenName(), "");
 }
 
+TEST_F(ProceduralUIBuilderTest, AHeaderShowsItsTitleAndItsInfoButtonOnlyWhereTheRecordAsks) {
+  std::vector<std::string> raised;
+  auto help = router.Subscribe("showLeagueHelp", ProceduralEventRouter::SimpleHandler([&](const std::string& p) {
+    raised.push_back("showLeagueHelp " + p);
+  }));
+  struct Case {
+    const char* screen;
+    const char* title;
+    bool info;
+  };
+  for (const Case& c : {Case{"ProfileInfo", "Profile", false}, Case{"Competition", "Competition", true}}) {
+    SCOPED_TRACE(c.screen);
+    raised.clear();
+    controller->Reset();
+    controller->BuildScreen(c.screen, hostRect);
+    Step(30);  // built, and past the cooldown of the case before
+    auto* header = Find<Vorl::Procedural::PScreenHeader>("Header");
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->titleText(), nullptr);
+    EXPECT_EQ(header->titleText()->text(), c.title);
+    EXPECT_EQ(header->infoShown(), c.info);
+    header->OnInfoPressed();
+    EXPECT_EQ(raised, c.info ? std::vector<std::string>{"showLeagueHelp "} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(ProceduralUIBuilderTest, TheBellsMarkerFollowsNewNoticesAndAPressOpensThemOrShowsTheBalloonForAMoment) {
+  Vorl::RX::ReactiveProperty<bool> hasNew{false};
+  Vorl::RX::ReactiveProperty<bool> hasNone{true};
+  storage.ProvideData("DLazyNotificationsNew", &hasNew);
+  storage.ProvideData("DNoLazyNotifications", &hasNone);
+  std::vector<std::string> popups;
+  auto shown = router.Subscribe("showPopup", ProceduralEventRouter::SimpleHandler([&](const std::string& p) {
+    popups.push_back(p);
+  }));
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(3);
+  auto* bell = Find<Vorl::Procedural::PLazyNotificationBell>("Bell");
+  ASSERT_NE(bell, nullptr);
+  EXPECT_FALSE(bell->markerShown());
+  EXPECT_FALSE(bell->noticeShown());
+  hasNew.SetValue(true);
+  EXPECT_TRUE(bell->markerShown());
+
+  // No notices: the balloon says so for 1.4 s, a press within restarts it, nothing opens.
+  bell->OnClicked();
+  EXPECT_TRUE(bell->noticeShown());
+  Step(60);  // 1 s
+  bell->OnClicked();
+  Step(60);
+  EXPECT_TRUE(bell->noticeShown());
+  Step(30);
+  EXPECT_FALSE(bell->noticeShown());
+  EXPECT_TRUE(popups.empty());
+
+  // With notices a press opens their popup.
+  hasNone.SetValue(false);
+  bell->OnClicked();
+  EXPECT_EQ(popups, std::vector<std::string>{"LazyNotifications"});
+
+  // A reset ends the balloon and its pending hide.
+  hasNone.SetValue(true);
+  bell->OnClicked();
+  controller->Reset();
+  Step(3);
+  EXPECT_FALSE(bell->noticeShown());
+  Step(120);
+}
+
 TEST_F(ProceduralUIBuilderTest, PopupsAndBlocks) {
   std::vector<std::string> seen;
   auto sub = router.Subscribe("lazyNotificationsSeen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { seen.push_back(p); }));

@@ -1,0 +1,43 @@
+import QtQuick
+import "../../Common"
+
+// The notices bell with its marker of new notices and the balloon a press may show under it.
+Item {
+    implicitWidth: 72
+    implicitHeight: 72
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.surfaceDim
+        Text { anchors.centerIn: parent; text: "🔔"; font.pixelSize: 36 }
+    }
+    Rectangle {
+        objectName: "_notifyGo"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 22; height: 22; radius: 11
+        color: Theme.accent
+        border.width: 2
+        border.color: "white"
+    }
+    MouseArea { objectName: "_button"; anchors.fill: parent }
+    Rectangle {
+        objectName: "_notice"
+        anchors.top: parent.bottom
+        anchors.topMargin: 8
+        anchors.right: parent.right
+        width: noticeText.implicitWidth + 32
+        height: 52
+        radius: 16
+        color: Theme.surfaceRaised
+        z: 10
+        Text {
+            id: noticeText
+            objectName: "_noticeText"
+            anchors.centerIn: parent
+            color: Theme.textOnDark
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import "../../Common"
+
+// The league banner's badge, over the cup: the gift of a reward to claim, the double points, or
+// the cup with the countdown of a league about to end.
+Item {
+    implicitWidth: 680
+    implicitHeight: 200
+    Item {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.rightMargin: 8
+        anchors.topMargin: 8
+        width: 132
+        height: 52
+        Rectangle {
+            objectName: "_giftBg"
+            anchors.fill: parent
+            radius: 28
+            color: Theme.accent
+            Text { objectName: "_giftImage"; anchors.centerIn: parent; text: "🎁"; font.pixelSize: 30 }
+        }
+        Text {
+            objectName: "_x2Image"
+            anchors.centerIn: parent
+            text: "x2"
+            color: Theme.gold
+            font.family: Theme.fontFamily
+            font.pixelSize: 30
+            font.bold: true
+        }
+        Rectangle {
+            objectName: "_cupBg"
+            anchors.fill: parent
+            radius: 26
+            border.width: 2
+            border.color: "#66ffffff"
+            color: Theme.surfaceDim
+            Row {
+                anchors.centerIn: parent
+                spacing: 2
+                Text { objectName: "_cupImage"; text: "🏆"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    objectName: "_timer"
+                    color: Theme.textOnDark
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 20
+                    font.bold: true
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+        MouseArea { objectName: "_badgeButton"; anchors.fill: parent }
+    }
+}
