@@ -274,6 +274,16 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   };
   server.SetHandler("api/speakersRoom/kickFromRoom", kick("kickFromRoom", false));
   server.SetHandler("api/speakersRoom/addBlackList", kick("addBlackList", true));
+  // A journey's stand-ins for coins spent elsewhere: the next status leaves one coin short of a
+  // new room, or exactly its price.
+  server.SetHandler("sandbox/speakers-room/one-coin-short", [&world](const ReceivedRequest&) {
+    Answer::SetStatusMoney(world.roomCreateCost - 1);
+    return Answer::Envelope(json{{"coins", world.roomCreateCost - 1}});
+  });
+  server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
+    Answer::SetStatusMoney(world.roomCreateCost);
+    return Answer::Envelope(json{{"coins", world.roomCreateCost}});
+  });
   server.SetHandler("api/speakersRoom/invite", [=, &world](const ReceivedRequest&) {
     if (!current()) return refuse("invite", "not in a room");
     return Answer::Envelope({{"success", true}});

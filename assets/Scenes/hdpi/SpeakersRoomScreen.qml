@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/VoiceRooms"
 
 // The speakers room: the title and listeners, eight slots (slot 1 the owner's), the chat with its
 // input and send button, the cooldown hint, the leave button and the invite button.
@@ -30,6 +31,18 @@ Rectangle {
         elide: Text.ElideRight
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+    }
+    Rectangle {
+        id: settings
+        objectName: "_settingsButton"
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        width: 56; height: 56; radius: 28
+        color: Theme.surface
+        anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        Text { anchors.centerIn: parent; text: "⚙"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: settings.clicked() }
     }
     Rectangle {
         id: invite
@@ -260,5 +273,15 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
             MouseArea { anchors.fill: parent; onClicked: send.clicked() }
         }
+    }
+    SpeakersRoomEditPanel {
+        objectName: "_ownerBlock"
+        property var components: ["OwnerBlockView"]
+        anchors.fill: parent
+        visible: false
+        heading: "Room settings"
+        confirmText: "Save"
+        showCost: false
+        showEdit: true
     }
 }

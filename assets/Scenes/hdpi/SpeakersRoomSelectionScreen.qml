@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
+import "../../Widgets/hdpi/VoiceRooms"
 
 // The speakers rooms: a row a room with its title, description and listeners.
 ListScreenFrame {
@@ -16,7 +17,7 @@ ListScreenFrame {
     ListView {
         objectName: "_roomsList"
         property var components: ["SpeakersRoomsOsaListAdapter"]
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: ownRoomRow.top; bottomMargin: Theme.spacing }
         clip: true
         reuseItems: true
         cacheBuffer: 0
@@ -69,5 +70,27 @@ ListScreenFrame {
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             }
         }
+    }
+    Row {
+        id: ownRoomRow
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        height: 64
+        PillButton {
+            objectName: "_createRoomButton"
+            text: "Create room"
+            implicitWidth: 260; implicitHeight: 60
+        }
+        PillButton {
+            objectName: "_myRoomButton"
+            text: "My room"
+            visible: false
+            implicitWidth: 260; implicitHeight: 60
+        }
+    }
+    SpeakersRoomEditPanel {
+        objectName: "_createRoomView"
+        property var components: ["CreateSpeakersRoomView"]
+        anchors.fill: parent
+        visible: false
     }
 }

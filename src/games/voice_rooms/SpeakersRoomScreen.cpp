@@ -5,13 +5,16 @@
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
+#include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "net/records/Profile.h"
+#include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -259,6 +262,65 @@ engine::Routine SpeakersRoomScreen::TryInviteFriend(Merovint::Utils::ProgressSta
   co_await c->InviteFriend(state);
 }
 
+bool SpeakersRoomScreen::IsOwner() const {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  const uint64_t own = OwnUserId();
+  return room && own != 0 && room->ownerId == own;
+}
+
+void SpeakersRoomScreen::EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done,
+                                  std::function<void(const std::string&)> failed) {
+  SpeakersRoomController* c = controller();
+  if (!c) {
+    failed("no voice rooms");
+    return;
+  }
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  c->CreateEditRoom(
+      data,
+      [self, done](const Network::SpeakersRoomEditResponse& answer) {
+        if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->OnEditRoomComplete(answer);
+        done();
+      },
+      std::move(failed));
+}
+
+void SpeakersRoomScreen::OnEditRoomComplete(const Network::SpeakersRoomEditResponse& answer) {
+  if (!SpeakersRoomEditAnswerAccepted(answer, "editing")) return;
+  SpeakersRoomController* c = controller();
+  if (!c) return;
+  // The room the server keeps now; its live players stay those the pushes told.
+  auto room = std::make_shared<Config::SpeakersRoom>(*answer.room);
+  if (const auto& active = c->roomState()->activeRoom(); active && active->roomId == room->roomId) {
+    room->players = active->players;
+    room->slots = active->slots;
+    room->messages = active->messages;
+  }
+  c->roomState()->SetRoomData(room);
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  if (VoiceGameController* voiceGame = links ? links->voiceGameController : nullptr)
+    voiceGame->SetMyRoom(std::make_shared<Config::SpeakersRoomShort>(*room));
+  if (auto* view = _view()) {
+    view->HideOwnerBlock();
+    view->ShowSlots(*room, OwnUserId());
+  }
+}
+
+void SpeakersRoomScreen::GetPhoto() {
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  auto blockOf = [self]() -> OwnerBlockView* {
+    auto held = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    auto* view = held ? held->_view() : nullptr;
+    return view ? view->ownerBlock() : nullptr;
+  };
+  PickAndUploadSpeakersRoomIcon(
+      controller(), [blockOf](const Network::SpeakersRoomAddIconResponse& answer) { ShowSpeakersRoomIconAnswer(blockOf(), answer); },
+      [blockOf] {
+        if (auto* block = blockOf()) block->StopIconWait();
+      });
+}
+
 void SpeakersRoomScreen::Leave() {
   _leaving = true;
   if (SpeakersRoomController* c = controller()) c->ExitRoom();
@@ -294,11 +356,13 @@ void SpeakersRoomScreenView::OnShow() {
   _requests.Restore();
 }
 
-void SpeakersRoomScreenView::OnHide() { StopCooldown(); }
+void SpeakersRoomScreenView::OnHide() {
+  StopCooldown();
+  HideOwnerBlock();
+}
 
 void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
-  if (_roomTitle) _roomTitle->SetText(room.title);
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
@@ -308,6 +372,8 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
 
 void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
+  if (_roomTitle) _roomTitle->SetText(room.title);
+  if (_settingsButton) _settingsButton->sceneObject()->SetActive(ownUserId != 0 && room.ownerId == ownUserId);
   if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
   for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
     const Config::VoiceSlot* slot = nullptr;
@@ -393,6 +459,49 @@ void SpeakersRoomScreenView::StopCooldown() {
   _cooldown = {};
   if (_cooldownText) _cooldownText->sceneObject()->SetActive(false);
   if (_sendButton && !_requests.IsRunning(_sendButton)) _sendButton->SetInteractable(true);
+}
+
+void SpeakersRoomScreenView::OnSettingsPressed() {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!_ownerBlock || !c || !c->roomState()->activeRoom() || !model->IsOwner()) return;
+  auto config = Config::Current::speakersRoomConfig();
+  auto self = weak<SpeakersRoomScreenView>();
+  _ownerBlock->Initialize(
+      *c->roomState()->activeRoom(),
+      [self](const CreateEditSpeakersRoomData& data) {
+        if (auto* v = self.get()) v->OnEditConfirmPressed(data);
+      },
+      [self] {
+        if (auto* v = self.get())
+          if (auto* m = v->_viewModel()) m->GetPhoto();
+      },
+      config ? config->hashTags : std::vector<Config::HashTag>{});
+}
+
+// One press sends one edit; the block stays with its values until the server took them.
+void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomData& data) {
+  auto* model = _viewModel();
+  if (!model || !_ownerBlock) return;
+  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
+  _requests.StartCallback(
+      _ownerBlock->confirmButton(),
+      [owner, data](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
+        if (!screen) {
+          failed("gone");
+          return;
+        }
+        screen->EditRoom(data, std::move(done), std::move(failed));
+      },
+      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},
+      UI::AfterSuccess::TakesPresses);
+}
+
+void SpeakersRoomScreenView::HideOwnerBlock() {
+  if (!_ownerBlock) return;
+  _ownerBlock->Clear();
+  _ownerBlock->SetActive(false);
 }
 
 void SpeakersRoomScreenView::OnInviteFriendPressed() {

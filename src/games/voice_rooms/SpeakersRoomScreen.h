@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RequestControls.h"
@@ -72,6 +73,11 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
   // Offers the friends online for an invitation into this room.
   engine::Routine TryInviteFriend(Merovint::Utils::ProgressStatePtr state);
+  // The owner's edit of the room; `done` or `failed` is called once.
+  void EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
+  // Lets the owner pick a picture and uploads it as the room's new icon.
+  void GetPhoto();
+  bool IsOwner() const;
   void Leave();
   uint64_t OwnUserId() const;
   SpeakersRoomController* controller() const;
@@ -83,6 +89,7 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void Subscribe();
   void Unsubscribe();
   void FailEntering(bool serverLeft);
+  void OnEditRoomComplete(const Network::SpeakersRoomEditResponse& answer);
   int32_t _roomId = 0;
   std::vector<std::function<void()>> _unsubscribe;
   uint64_t _entering = 0;
@@ -102,12 +109,17 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void StartCooldown(double seconds);
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
   const std::string& cooldownHint() const;
+  OwnerBlockView* ownerBlock() const { return _ownerBlock; }
+  // The owner's block hides after an edit the server took.
+  void HideOwnerBlock();
 
  private:
   void BindSlots();
   void OnSendPressed();
   void OnLeavePressed();
   void OnInviteFriendPressed();
+  void OnSettingsPressed();
+  void OnEditConfirmPressed(const CreateEditSpeakersRoomData& data);
   void StopCooldown();
   VORL_PART(engine::Text, _roomTitle);
   VORL_OPTIONAL_PART(engine::Text, _listenersText);
@@ -117,6 +129,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(engine::Text, _cooldownText);
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
+  VORL_OPTIONAL_BUTTON(_settingsButton, OnSettingsPressed());
+  VORL_OPTIONAL_PART(OwnerBlockView, _ownerBlock);
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
