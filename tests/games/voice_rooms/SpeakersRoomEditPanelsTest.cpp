@@ -1,0 +1,174 @@
+// The room's edit panels: the confirm button waits for an icon and two texts that hold more than
+// white space; the hashtag group keeps to its selection limit and reads the configured colours;
+// the creation panel shows the configured price and hands on what was typed and chosen; the
+// owner's block starts from the room and hands on its id.
+#include <gtest/gtest.h>
+
+#include "data/config/ModulesConfig.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
+#include "support/PrefabTestSupport.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace voice_rooms_test {
+namespace {
+
+namespace V = Vorl;
+
+std::vector<V::Config::HashTag> EditPanelTags() {
+  return {{1, "Music", "ff3d77", "4a2370"}, {2, "Talk", "27c97a", "4a2370"}, {3, "Games", "ffc940", "4a2370"},
+          {4, "<b>News</b>", "not-a-colour", "123456"}, {5, "Sport", "00ff00", "0000ff"}};
+}
+
+class SpeakersRoomEditPanelsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    V::Config::ModulesConfig::instance().Setup();
+    V::Config::ModulesConfig::instance().UpdateModules({{"speakers_room", true, {R"({"roomCreateCost":100})"}}});
+    root = engine::Prefabs::Instantiate("SpeakersRoomEditPanelsTestPanel", engine::Ui::canvas());
+    Step();
+    ASSERT_TRUE(root);
+    V::Widgets::BindPart(create, root, "_createPanel");
+    V::Widgets::BindPart(owner, root, "_ownerPanel");
+    ASSERT_TRUE(create && owner);
+  }
+  void TearDown() override {
+    V::Config::ModulesConfig::instance().DisableModules({"speakers_room"});
+    EngineTest::TearDown();
+  }
+  static void Type(V::SpeakersRoomCreationInputFieldView* field, const std::string& text) {
+    field->SetText(text);
+    engine::InputField* input = nullptr;
+    V::Widgets::BindPart(input, field->sceneObject(), "_inputField");
+    input->onEndEdit.Invoke(text);
+  }
+  static V::HashTagView* Tag(V::BaseSpeakersRoomEditPanel* panel, int32_t id) {
+    for (auto* view : panel->hashTags()->hashTagsInGroupList())
+      if (view->id() == id) return view;
+    return nullptr;
+  }
+  static bool Takes(V::HashTagView* tag) { return tag->toggle()->interactable(); }
+  engine::SceneObject* root = nullptr;
+  V::CreateSpeakersRoomView* create = nullptr;
+  V::OwnerBlockView* owner = nullptr;
+};
+
+TEST_F(SpeakersRoomEditPanelsTest, ConfirmWaitsForAnIconAndTwoTextsBeyondWhiteSpaceAndHandsOnWhatWasChosen) {
+  std::vector<V::CreateEditSpeakersRoomData> confirmed;
+  int iconAsks = 0;
+  create->Initialize([&](const V::CreateEditSpeakersRoomData& d) { confirmed.push_back(d); }, [&] { ++iconAsks; }, EditPanelTags(),
+                     {});
+  Step();
+  EXPECT_FALSE(create->confirmButton()->interactable());
+  // The price with the coin picture.
+  EXPECT_NE(create->buttonCostText().find("100"), std::string::npos);
+
+  Type(create->nameInput(), "   ");
+  Type(create->descriptionInput(), "Songs");
+  create->OnChooseIconPressed();
+  EXPECT_EQ(iconAsks, 1);
+  create->LoadIcon("http://127.0.0.1/icon.png");
+  EXPECT_FALSE(create->confirmButton()->interactable()) << "a name of spaces only";
+
+  Type(create->nameInput(), "Evening 🎵");
+  EXPECT_TRUE(create->confirmButton()->interactable());
+  engine::Text* counter = nullptr;
+  V::Widgets::BindPart(counter, create->nameInput()->sceneObject(), "_charLimit");
+  // An emoji counts one character, as the input's limit counts them.
+  EXPECT_EQ(counter->text(), "9/" + std::to_string(V::BaseSpeakersRoomEditPanel::kNameCharacterLimit));
+
+  Tag(create, 3)->SetIsOn(true);
+  Tag(create, 1)->SetIsOn(true);
+  create->OnConfirmButtonPressed();
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_EQ(confirmed[0].roomId, 0);
+  EXPECT_EQ(confirmed[0].title, "Evening 🎵");
+  EXPECT_EQ(confirmed[0].description, "Songs");
+  EXPECT_EQ(confirmed[0].iconUrl, "http://127.0.0.1/icon.png");
+  // In the group's order, not the order pressed.
+  EXPECT_EQ(confirmed[0].hashTags, (std::vector<int32_t>{1, 3}));
+
+  // Cleared, the panel needs its icon again.
+  create->Clear();
+  EXPECT_FALSE(create->isIconLoaded());
+  EXPECT_TRUE(create->hashTags()->hashTagsInGroupList().empty());
+}
+
+TEST_F(SpeakersRoomEditPanelsTest, HashtagsKeepToTheSelectionLimitAndTheirColoursReadOrStay) {
+  create->Initialize({}, {}, EditPanelTags(), {});
+  Step();
+  auto* group = create->hashTags();
+  ASSERT_EQ(group->hashTagsInGroupList().size(), 5u);
+  ASSERT_EQ(group->SelectionLimit(), 3);
+  for (int32_t id : {1, 2, 3}) Tag(create, id)->SetIsOn(true);
+  EXPECT_FALSE(Takes(Tag(create, 4)));
+  EXPECT_FALSE(Takes(Tag(create, 5)));
+  EXPECT_TRUE(Takes(Tag(create, 2))) << "a full selection can be reduced";
+  Tag(create, 2)->SetIsOn(false);
+  EXPECT_TRUE(Takes(Tag(create, 4)));
+  EXPECT_TRUE(Takes(Tag(create, 5)));
+
+  // Without a limit any number can be on.
+  group->SetSelectionLimit(-1);
+  for (int32_t id : {1, 2, 3, 4, 5}) Tag(create, id)->SetIsOn(true);
+  EXPECT_EQ(group->GetActiveHashtagsCount(), 5);
+
+  engine::Image* active = nullptr;
+  engine::Text* title = nullptr;
+  V::Widgets::BindPart(active, Tag(create, 5)->sceneObject(), "_activeStateImage");
+  EXPECT_EQ(active->color(), *engine::Color::ParseHtml("#00ff00"));
+  // Colours that do not read keep the template's (its pink and deep violet); the title shows as given.
+  engine::Image* templateInactive = nullptr;
+  V::Widgets::BindPart(templateInactive, Tag(create, 4)->sceneObject(), "_inactiveStateImage");
+  EXPECT_EQ(templateInactive->color(), *engine::Color::ParseHtml("#4a2370"));
+  engine::Image* sportInactive = nullptr;
+  V::Widgets::BindPart(sportInactive, Tag(create, 5)->sceneObject(), "_inactiveStateImage");
+  EXPECT_EQ(sportInactive->color(), *engine::Color::ParseHtml("#0000ff"));
+  V::Widgets::BindPart(title, Tag(create, 4)->sceneObject(), "_hashTagText");
+  EXPECT_EQ(title->text(), "<b>News</b>");
+
+  // A hiding panel switches its tags off; the group is built once.
+  create->SetActive(false);
+  Step();
+  EXPECT_EQ(group->GetActiveHashtagsCount(), 0);
+  group->Initialize(EditPanelTags());
+  EXPECT_EQ(group->hashTagsInGroupList().size(), 5u);
+}
+
+TEST_F(SpeakersRoomEditPanelsTest, TheOwnersBlockStartsFromTheRoomEditsOnlyInEditModeAndHandsOnItsId) {
+  V::Config::SpeakersRoom room;
+  room.roomId = 61;
+  room.title = "Mine";
+  room.description = "Old words";
+  room.iconUrl = "http://127.0.0.1/mine.png";
+  room.hashTags = {2, 99};
+  std::vector<V::CreateEditSpeakersRoomData> confirmed;
+  owner->Initialize(room, [&](const V::CreateEditSpeakersRoomData& d) { confirmed.push_back(d); }, {}, EditPanelTags());
+  Step();
+  EXPECT_TRUE(owner->isIconLoaded());
+  EXPECT_EQ(owner->nameInput()->text(), "Mine");
+  EXPECT_FALSE(owner->nameInput()->Interactable());
+  EXPECT_FALSE(Takes(Tag(owner, 1)));
+  EXPECT_TRUE(Tag(owner, 2)->isOn()) << "an unknown id is skipped, a known one switched on";
+  EXPECT_FALSE(owner->confirmButton()->interactable());
+
+  owner->OnEditButtonPressed();
+  EXPECT_TRUE(owner->nameInput()->Interactable());
+  EXPECT_TRUE(Takes(Tag(owner, 1)));
+  EXPECT_TRUE(owner->confirmButton()->interactable());
+  Type(owner->descriptionInput(), "New words");
+  Tag(owner, 5)->SetIsOn(true);
+  owner->OnConfirmButtonPressed();
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_EQ(confirmed[0].roomId, 61);
+  EXPECT_EQ(confirmed[0].description, "New words");
+  EXPECT_EQ(confirmed[0].hashTags, (std::vector<int32_t>{2, 5}));
+  // Until the server took it the block keeps what the owner typed.
+  EXPECT_EQ(owner->descriptionInput()->text(), "New words");
+}
+
+}  // namespace
+}  // namespace voice_rooms_test
