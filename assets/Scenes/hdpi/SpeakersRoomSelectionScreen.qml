@@ -25,7 +25,7 @@ ListScreenFrame {
         delegate: VListItem {
             property var components: ["SpeakersRoomListItem"]
             width: ListView.view ? ListView.view.width : 0
-            height: 104
+            height: 128
             Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
             Text {
                 id: micIcon
@@ -51,6 +51,32 @@ ListScreenFrame {
                     color: Theme.textOnDark
                     opacity: 0.8
                     font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                Row {
+                    objectName: "_hashTagLine"
+                    property var components: ["HashTagLineElement"]
+                    spacing: 6
+                    height: 26
+                    property Component _itemTemplate: Component {
+                        Rectangle {
+                            property var components: ["HashTagLineItemView"]
+                            width: itemText.implicitWidth + 16; height: 24; radius: 12
+                            color: "transparent"
+                            Rectangle {
+                                objectName: "_stateImage"
+                                property var components: ["Image"]
+                                anchors.fill: parent; radius: parent.radius
+                                color: Theme.accent
+                            }
+                            Text {
+                                id: itemText
+                                objectName: "_hashTagText"
+                                anchors.centerIn: parent
+                                color: Theme.textOnDark
+                                font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+                            }
+                        }
+                    }
                 }
                 Row {
                     spacing: 6

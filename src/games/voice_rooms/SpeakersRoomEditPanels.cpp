@@ -512,6 +512,35 @@ void OwnerBlockView::Clear() {
   if (_confirmButton) _confirmButton->SetInteractable(false);
 }
 
+// ---- A room's hashtag line
+
+void HashTagLineItemView::Initialize(const Config::HashTag& data) {
+  Widgets::BindPart(_stateImage, sceneObject(), "_stateImage");
+  Widgets::BindPart(_hashTagText, sceneObject(), "_hashTagText");
+  if (auto color = engine::Color::ParseHtml("#" + data.colorActive); color && _stateImage) _stateImage->SetColor(*color);
+  if (_hashTagText) _hashTagText->SetText(data.title);
+}
+
+void HashTagLineElement::AddHashTags(const Config::SpeakersRoomShort& data) {
+  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_itemTemplate");
+  for (auto* child : std::vector<engine::SceneObject*>(sceneObject()->children()))
+    if (child != itemTemplate) engine::SceneObject::Destroy(child);
+  _items = 0;
+  auto config = Config::Current::speakersRoomConfig();
+  if (!itemTemplate || !config) return;
+  for (int32_t id : data.hashTags) {
+    auto tag = std::find_if(config->hashTags.begin(), config->hashTags.end(), [id](const Config::HashTag& t) { return t.id == id; });
+    if (tag == config->hashTags.end()) continue;
+    engine::SceneObject* made = engine::Instantiate(itemTemplate, sceneObject());
+    auto* item = made ? made->FindComponent<HashTagLineItemView>() : nullptr;
+    if (!item) continue;
+    made->SetName("_hashTagItem" + std::to_string(id));
+    made->SetActive(true);
+    item->Initialize(*tag);
+    ++_items;
+  }
+}
+
 }  // namespace Vorl
 
 namespace {
@@ -521,6 +550,8 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SpeakersRoomCreationInputFieldView>("SpeakersRoomCreationInputFieldView");
   engine::ComponentRegistry::Register<Vorl::CreateSpeakersRoomView>("CreateSpeakersRoomView");
   engine::ComponentRegistry::Register<Vorl::OwnerBlockView>("OwnerBlockView");
+  engine::ComponentRegistry::Register<Vorl::HashTagLineItemView>("HashTagLineItemView");
+  engine::ComponentRegistry::Register<Vorl::HashTagLineElement>("HashTagLineElement");
   return true;
 }();
 }  // namespace

@@ -220,4 +220,25 @@ class OwnerBlockView : public BaseSpeakersRoomEditPanel {
   bool _editMode = false;
 };
 
+// One hashtag of a room's line: "_stateImage" takes its colour, "_hashTagText" its title.
+class HashTagLineItemView : public engine::Component {
+ public:
+  void Initialize(const Config::HashTag& data);
+
+ private:
+  engine::Image* _stateImage = nullptr;
+  engine::Text* _hashTagText = nullptr;
+};
+
+// A room's hashtags in a row, made from the "_itemTemplate" template part.
+class HashTagLineElement : public engine::Component {
+ public:
+  // The room's hashtags in its order; ids the configuration does not know are skipped.
+  void AddHashTags(const Config::SpeakersRoomShort& data);
+  int itemCount() const { return _items; }
+
+ private:
+  int _items = 0;
+};
+
 }  // namespace Vorl

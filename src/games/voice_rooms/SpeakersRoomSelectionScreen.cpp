@@ -52,6 +52,8 @@ void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort& data,
   Widgets::BindPart(_description, root, "_description");
   Widgets::BindPart(_userCount, root, "_userCount");
   Widgets::BindPart(_enterButton, root, "_enterButton");
+  Widgets::BindPart(_hashTagLine, root, "_hashTagLine");
+  if (_hashTagLine) _hashTagLine->AddHashTags(data);
   if (_title) _title->SetText(data.title);
   if (_description) _description->SetText(data.description);
   if (_userCount) _userCount->SetText(std::to_string(data.userCount));

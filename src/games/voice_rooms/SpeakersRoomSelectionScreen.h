@@ -38,6 +38,7 @@ class SpeakersRoomListItem : public engine::Component, public Widgets::IItemView
   engine::Text* _description = nullptr;
   engine::Text* _userCount = nullptr;
   engine::Button* _enterButton = nullptr;
+  HashTagLineElement* _hashTagLine = nullptr;
 };
 
 class SpeakersRoomsOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort> {};

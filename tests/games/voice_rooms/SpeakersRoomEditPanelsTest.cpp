@@ -27,7 +27,10 @@ class SpeakersRoomEditPanelsTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     V::Config::ModulesConfig::instance().Setup();
-    V::Config::ModulesConfig::instance().UpdateModules({{"speakers_room", true, {R"({"roomCreateCost":100})"}}});
+    V::Config::ModulesConfig::instance().UpdateModules(
+        {{"speakers_room", true,
+          {R"({"roomCreateCost":100,"hashTags":[{"id":1,"title":"Music","colorActive":"ff3d77","colorInactive":"4a2370"},)"
+           R"({"id":3,"title":"<i>Games</i>","colorActive":"nope","colorInactive":"4a2370"}]})"}}});
     root = engine::Prefabs::Instantiate("SpeakersRoomEditPanelsTestPanel", engine::Ui::canvas());
     Step();
     ASSERT_TRUE(root);
@@ -168,6 +171,37 @@ TEST_F(SpeakersRoomEditPanelsTest, TheOwnersBlockStartsFromTheRoomEditsOnlyInEdi
   EXPECT_EQ(confirmed[0].hashTags, (std::vector<int32_t>{2, 5}));
   // Until the server took it the block keeps what the owner typed.
   EXPECT_EQ(owner->descriptionInput()->text(), "New words");
+}
+
+TEST_F(SpeakersRoomEditPanelsTest, ARoomsHashtagLineShowsTheKnownTagsInTheRoomsOrder) {
+  V::HashTagLineElement* line = nullptr;
+  V::Widgets::BindPart(line, root, "_hashTagLine");
+  ASSERT_TRUE(line);
+  V::Config::SpeakersRoomShort room;
+  room.hashTags = {3, 42, 1};
+  line->AddHashTags(room);
+  Step();
+  ASSERT_EQ(line->itemCount(), 2);
+  std::vector<std::string> titles;
+  std::vector<engine::Color> colors;
+  for (auto* child : line->sceneObject()->children()) {
+    auto* item = child->FindComponent<V::HashTagLineItemView>();
+    if (!item || !child->isActive()) continue;
+    engine::Text* text = nullptr;
+    engine::Image* state = nullptr;
+    V::Widgets::BindPart(text, child, "_hashTagText");
+    V::Widgets::BindPart(state, child, "_stateImage");
+    titles.push_back(text->text());
+    colors.push_back(state->color());
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"<i>Games</i>", "Music"}));
+  // A colour that does not read keeps the template's.
+  EXPECT_EQ(colors, (std::vector<engine::Color>{*engine::Color::ParseHtml("#111111"), *engine::Color::ParseHtml("#ff3d77")}));
+  // Filled again, the line holds the new room's tags only.
+  room.hashTags = {1};
+  line->AddHashTags(room);
+  Step();
+  EXPECT_EQ(line->itemCount(), 1);
 }
 
 }  // namespace
