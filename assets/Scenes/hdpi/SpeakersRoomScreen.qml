@@ -227,10 +227,43 @@ Rectangle {
                 MouseArea { anchors.fill: parent; onClicked: slot8.clicked() }
             }
     }
+    Rectangle {
+        id: adminMessage
+        objectName: "_adminMessagePanel"
+        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; margins: Theme.spacing }
+        height: Math.max(56, adminText.implicitHeight + 20)
+        radius: Theme.radiusMedium
+        color: Theme.surfaceDim
+        visible: false
+        Text {
+            id: adminText
+            objectName: "_adminMessageText"
+            visible: false
+            anchors { left: parent.left; leftMargin: 16; right: adminButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+        Rectangle {
+            id: adminButton
+            objectName: "_adminMessageButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            width: 44; height: 44; radius: 22
+            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "📢"; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: adminButton.clicked() }
+        }
+    }
     ListView {
         objectName: "_chatList"
         property var components: ["SpeakersChatOsaListAdapter"]
-        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: adminMessage.visible ? adminMessage.bottom : slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing }
         clip: true
         spacing: 6
         delegate: VListItem {

@@ -18,6 +18,7 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
@@ -212,6 +213,10 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen || !ReadSpeakersChatLine(message, line)) return;
     if (auto* view = screen->_view()) view->AddLine(line);
   }));
+  keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
+  }));
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
@@ -307,6 +312,15 @@ void SpeakersRoomScreen::OnEditRoomComplete(const Network::SpeakersRoomEditRespo
   }
 }
 
+void SpeakersRoomScreen::OpenAdminMessage() {
+  SpeakersRoomController* c = controller();
+  auto* ui = SpeakersRoomUi();
+  if (!c || !ui || !IsOwner()) return;
+  Statistic::Send("speakers_room_button_click", "admin_message_button_clicked", std::to_string(_roomId));
+  ui->ShowDialogImmediately<UI::EntertainersEditRoomMessageDialogKey>(UI::EntertainersEditRoomMessageDialogParameters{
+      UI::EditRoomMessageDialogType::SpeakersRoom, c->roomState()->activeRoom()->adminMessage});
+}
+
 void SpeakersRoomScreen::GetPhoto() {
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
   auto blockOf = [self]() -> OwnerBlockView* {
@@ -363,6 +377,7 @@ void SpeakersRoomScreenView::OnHide() {
 
 void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
+  ShowAdminMessage(room.adminMessage);
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
@@ -373,7 +388,11 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
 void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
   if (_roomTitle) _roomTitle->SetText(room.title);
-  if (_settingsButton) _settingsButton->sceneObject()->SetActive(ownUserId != 0 && room.ownerId == ownUserId);
+  const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
+  if (_settingsButton) _settingsButton->sceneObject()->SetActive(owner);
+  if (_adminMessageButton) _adminMessageButton->sceneObject()->SetActive(owner);
+  _ownerView = owner;
+  RefreshAdminMessagePanel();
   if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
   for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
     const Config::VoiceSlot* slot = nullptr;
@@ -496,6 +515,22 @@ void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomDa
       },
       {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},
       UI::AfterSuccess::TakesPresses);
+}
+
+void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {
+  if (!_adminMessageText) return;
+  _adminMessageText->SetText(text);
+  _adminMessageText->sceneObject()->SetActive(!text.empty());
+  RefreshAdminMessagePanel();
+}
+
+void SpeakersRoomScreenView::RefreshAdminMessagePanel() {
+  const bool hasText = _adminMessageText && !_adminMessageText->text().empty();
+  if (_adminMessagePanel) _adminMessagePanel->SetActive(hasText || _ownerView);
+}
+
+void SpeakersRoomScreenView::OnAdminMessagePressed() {
+  if (auto* m = _viewModel()) m->OpenAdminMessage();
 }
 
 void SpeakersRoomScreenView::HideOwnerBlock() {

@@ -78,6 +78,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // Lets the owner pick a picture and uploads it as the room's new icon.
   void GetPhoto();
   bool IsOwner() const;
+  // The owner writes the message the listeners see above the chat.
+  void OpenAdminMessage();
   void Leave();
   uint64_t OwnUserId() const;
   SpeakersRoomController* controller() const;
@@ -112,6 +114,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   OwnerBlockView* ownerBlock() const { return _ownerBlock; }
   // The owner's block hides after an edit the server took.
   void HideOwnerBlock();
+  // The owner's message to the listeners, shown as written; hidden while there is none.
+  void ShowAdminMessage(const std::string& text);
 
  private:
   void BindSlots();
@@ -119,6 +123,10 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void OnLeavePressed();
   void OnInviteFriendPressed();
   void OnSettingsPressed();
+  void OnAdminMessagePressed();
+  // The message's panel shows while there is a message or the owner may write one.
+  void RefreshAdminMessagePanel();
+  bool _ownerView = false;
   void OnEditConfirmPressed(const CreateEditSpeakersRoomData& data);
   void StopCooldown();
   VORL_PART(engine::Text, _roomTitle);
@@ -130,6 +138,9 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
   VORL_OPTIONAL_BUTTON(_settingsButton, OnSettingsPressed());
+  VORL_OPTIONAL_BUTTON(_adminMessageButton, OnAdminMessagePressed());
+  VORL_OPTIONAL_PART(engine::Text, _adminMessageText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _adminMessagePanel);
   VORL_OPTIONAL_PART(OwnerBlockView, _ownerBlock);
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
