@@ -317,4 +317,41 @@ Rectangle {
         showCost: false
         showEdit: true
     }
+    Rectangle {
+        objectName: "_menuButtonsPanel"
+        property var components: ["SpeakersMenuButtonsPanel"]
+        anchors.fill: parent
+        visible: false
+        color: Theme.overlay
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: menuColumn.implicitHeight + 2 * Theme.spacingLarge
+            radius: Theme.radiusLarge
+            color: Theme.backgroundBottom
+            Column {
+                id: menuColumn
+                objectName: "_menuButtonPlaceholder"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
+                spacing: Theme.spacingSmall
+                Item {
+                    width: parent.width; height: 56
+                    Text {
+                        objectName: "_menuTitle"
+                        anchors { left: parent.left; right: menuClose.left; verticalCenter: parent.verticalCenter }
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                    }
+                    CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+                }
+                SpeakersMenuButton { objectName: "_menuProfile"; text: "Profile" }
+                SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
+                SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }
+                SpeakersMenuButton { objectName: "_menuSlotFree"; text: "Leave slot" }
+                SpeakersMenuButton { objectName: "_menuMention"; text: "Mention" }
+            }
+        }
+    }
 }
