@@ -2,7 +2,8 @@
 // short of the price the missing coin is told and nothing is sent (the journey shows the bank's
 // not-enough-money dialog asking for the one coin); with
 // exactly the price a double press makes one room, the server's balance is the one shown, and the
-// room opens as the player's own; the owner's message goes through the room message dialog.
+// room opens as the player's own; the owner's message goes through the room message dialog, and a
+// slot lock the server refuses is taken back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +135,21 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   EXPECT_EQ(server.RequestCount("api/speakersRoom/setAdminMessage"), 1);
   auto* shown = engine::TemplateParts(roomView->sceneObject()).Find<engine::Text>("_adminMessageText");
   EXPECT_EQ(shown->text(), "Quiet <i>please</i>");
+
+  // A lock the server refuses is taken back; the next one stands.
+  auto* screen = dynamic_cast<V::SpeakersRoomScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  auto slot3 = [&] { return game.speakersRoomController->roomState()->GetSlotById(3); };
+  speakers.failing["updateSlot"] = 1;
+  screen->LockSlot(3);
+  EXPECT_TRUE(slot3()->isBlocked) << "shown at once";
+  ASSERT_TRUE(StepUntil([&] { return !slot3()->isBlocked; }, 600)) << "taken back after the refusal";
+  screen->LockSlot(3);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/speakersRoom/updateSlot") == 2; }, 600));
+  Step(30);
+  EXPECT_TRUE(slot3()->isBlocked);
+  auto* slotText = engine::TemplateParts(roomView->sceneObject()).Find<engine::Text>("_slot3Text");
+  EXPECT_EQ(slotText->text(), "Locked");
 }
 
 }  // namespace
