@@ -286,6 +286,12 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     Answer::SetStatusMoney(world.roomCreateCost - 1);
     return Answer::Envelope(json{{"coins", world.roomCreateCost - 1}});
   });
+  // A journey's guest: Boris comes into the player's room and takes slot 6.
+  server.SetHandler("sandbox/speakers-room/guest-enters", [=, &world, &socket](const ReceivedRequest&) {
+    if (!current()) return refuse("guest-enters", "not in a room");
+    world.BotEnters(socket, 5150, "Boris", 6);
+    return Answer::Envelope(json{{"entered", true}});
+  });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
     Answer::SetStatusMoney(world.roomCreateCost);
     return Answer::Envelope(json{{"coins", world.roomCreateCost}});

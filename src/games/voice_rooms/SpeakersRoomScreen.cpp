@@ -114,11 +114,12 @@ const char* SpeakersButtonPartName(SpeakersButtonType type) {
     case SpeakersButtonType::SlotLock: return "_menuSlotLock";
     case SpeakersButtonType::SlotMute: return "_menuSlotMute";
     case SpeakersButtonType::Mention: return "_menuMention";
+    case SpeakersButtonType::RoomKick: return "_menuRoomKick";
     default: return nullptr;  // not in this room's menu yet
   }
 }
-constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile, SpeakersButtonType::SlotFree, SpeakersButtonType::SlotLock,
-                                                     SpeakersButtonType::SlotMute, SpeakersButtonType::Mention};
+constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::RoomKick, SpeakersButtonType::SlotFree,
+                                                     SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute, SpeakersButtonType::Mention};
 }  // namespace
 
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
@@ -363,6 +364,12 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
         c->SetSpeaker(player->profile->userId, 0);
       }
       break;
+    case SpeakersButtonType::RoomKick:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "user_kick_button_clicked", room, std::to_string(player->profile->userId));
+        KickFromRoom(player->profile->userId);
+      }
+      break;
     case SpeakersButtonType::SlotLock:
       if (slot) LockSlot(slot->slotId);
       break;
@@ -377,6 +384,18 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
       break;
     default: break;
   }
+}
+
+void SpeakersRoomScreen::KickFromRoom(uint64_t userId) {
+  auto* ui = SpeakersRoomUi();
+  if (!ui || !IsOwner()) return;
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  ui->ShowKickConfirmationDialog(
+      [self, userId] {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+        if (SpeakersRoomController* c = screen ? screen->controller() : nullptr) c->KickFromRoomWithBan(userId);
+      },
+      nullptr);
 }
 
 void SpeakersRoomScreen::LockSlot(int32_t slotId) {

@@ -119,6 +119,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The owner switches a slot's lock or mute: shown at once, taken back when the server refuses.
   void LockSlot(int32_t slotId);
   void MuteSlot(int32_t slotId);
+  // The owner removes a player for good, once the owner has said yes.
+  void KickFromRoom(uint64_t userId);
   void Leave();
   uint64_t OwnUserId() const;
   SpeakersRoomController* controller() const;
