@@ -11,8 +11,10 @@
 #include "engine/loop/Scene.h"
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
+class UiControl;
 class Button;
 class Image;
 class InputField;
@@ -44,6 +46,27 @@ bool ShowSpeakersRoomIconAnswer(BaseSpeakersRoomEditPanel* panel, const Network:
 // A create or edit answer: true with a room; otherwise logged ("Error creating room: ..." or
 // "Error editing room: ..." by `action`) and a moderation refusal shown.
 bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& answer, const std::string& action);
+
+// A panel's confirm sends once: `confirm` takes no press from then until the screen's `send`
+// (create or edit) has answered; the screen's model is held meanwhile.
+template <class Screen, class View>
+void StartSpeakersRoomEditRequest(UI::RequestControls& requests, engine::UiControl* confirm, Screen& model, View& view,
+                                  void (Screen::*send)(const CreateEditSpeakersRoomData&, std::function<void()>,
+                                                       std::function<void(const std::string&)>),
+                                  const CreateEditSpeakersRoomData& data) {
+  auto owner = model.weak_from_this();
+  requests.StartCallback(
+      confirm,
+      [owner, send, data](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        auto screen = std::static_pointer_cast<Screen>(owner.lock());
+        if (!screen) {
+          failed("gone");
+          return;
+        }
+        ((*screen).*send)(data, std::move(done), std::move(failed));
+      },
+      {model.shared_from_this(), [self = view.template weak<View>()] { return self.get() != nullptr; }}, UI::AfterSuccess::TakesPresses);
+}
 
 // One hashtag the player switches on or off. Template parts: the root's Toggle,
 // "_activeStateImage", "_inactiveStateImage", "_hashTagText".

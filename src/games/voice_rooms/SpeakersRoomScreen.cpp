@@ -701,19 +701,7 @@ void SpeakersRoomScreenView::OnSettingsPressed() {
 void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomData& data) {
   auto* model = _viewModel();
   if (!model || !_ownerBlock) return;
-  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
-  _requests.StartCallback(
-      _ownerBlock->confirmButton(),
-      [owner, data](std::function<void()> done, std::function<void(const std::string&)> failed) {
-        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
-        if (!screen) {
-          failed("gone");
-          return;
-        }
-        screen->EditRoom(data, std::move(done), std::move(failed));
-      },
-      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},
-      UI::AfterSuccess::TakesPresses);
+  StartSpeakersRoomEditRequest(_requests, _ownerBlock->confirmButton(), *model, *this, &SpeakersRoomScreen::EditRoom, data);
 }
 
 void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner) {

@@ -229,19 +229,8 @@ void SpeakersRoomSelectionScreenView::OnConfirmCreatePressed(const CreateEditSpe
       UI::Openers::instance()->ShowNotEnoughMoneyDialog(static_cast<int32_t>(UI::NotEnoughMoneyReason::CreateSpeakerRoom), cost - coins);
     return;
   }
-  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
-  _requests.StartCallback(
-      _createRoomView->confirmButton(),
-      [owner, data](std::function<void()> done, std::function<void(const std::string&)> failed) {
-        auto screen = std::static_pointer_cast<SpeakersRoomSelectionScreen>(owner.lock());
-        if (!screen) {
-          failed("gone");
-          return;
-        }
-        screen->CreateRoom(data, std::move(done), std::move(failed));
-      },
-      {model->shared_from_this(), [self = weak<SpeakersRoomSelectionScreenView>()] { return self.get() != nullptr; }},
-      UI::AfterSuccess::TakesPresses);
+  StartSpeakersRoomEditRequest(_requests, _createRoomView->confirmButton(), *model, *this, &SpeakersRoomSelectionScreen::CreateRoom,
+                               data);
 }
 
 void SpeakersRoomSelectionScreenView::OnAddIconComplete(const Network::SpeakersRoomAddIconResponse& answer) {
