@@ -34,7 +34,7 @@
 namespace startup_test {
 namespace {
 
-namespace V = Vorl;
+namespace VoiceApp = Vorl;
 
 class SpeakersRoomCreationEndToEndTest : public StartupTest {
  protected:
@@ -59,14 +59,14 @@ class SpeakersRoomCreationEndToEndTest : public StartupTest {
     return current ? dynamic_cast<T*>(current->view()) : nullptr;
   }
   // The icon the gallery gives next, uploaded at the panel's press; true once it is loaded.
-  bool PickIcon(V::BaseSpeakersRoomEditPanel* panel, uint32_t seed) {
+  bool PickIcon(VoiceApp::BaseSpeakersRoomEditPanel* panel, uint32_t seed) {
     const auto file = std::filesystem::path(vorltest::TestDataRoot()) / ("icon" + std::to_string(seed) + ".png");
     std::ofstream(file, std::ios::binary) << sandbox::MakePng(64, 64, seed);
     platform::GalleryPicker::SetNextPickForTests(file.string());
     engine::TemplateParts(panel->sceneObject()).Find<engine::Button>("_chooseIconButton")->Click();
     return StepUntil([&] { return panel->isIconLoaded(); }, 900);
   }
-  static void Type(V::SpeakersRoomCreationInputFieldView* field, const std::string& text) {
+  static void Type(VoiceApp::SpeakersRoomCreationInputFieldView* field, const std::string& text) {
     field->SetText(text);
     engine::TemplateParts(field->sceneObject()).Find<engine::InputField>("_inputField")->onEndEdit.Invoke(text);
   }
@@ -77,12 +77,12 @@ class SpeakersRoomCreationEndToEndTest : public StartupTest {
 TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMakesOneRoomAndTheServersBalanceStands) {
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-  V::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomSelectionScreen", std::any(std::string("test")));
+  VoiceApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomSelectionScreen", std::any(std::string("test")));
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900));
-  auto* list = View<V::SpeakersRoomSelectionScreenView>();
+  auto* list = View<VoiceApp::SpeakersRoomSelectionScreenView>();
   ASSERT_TRUE(list && list->createRoomView());
   engine::TemplateParts(list->sceneObject()).Find<engine::Button>("_createRoomButton")->Click();
-  V::CreateSpeakersRoomView* panel = list->createRoomView();
+  VoiceApp::CreateSpeakersRoomView* panel = list->createRoomView();
   ASSERT_TRUE(panel->sceneObject()->isActiveInTree());
   Type(panel->nameInput(), "Mine <b>too</b>");
   Type(panel->descriptionInput(), "Come in");
@@ -111,7 +111,7 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   EXPECT_EQ(server.RequestCount("api/speakersRoom/editRoom"), 1) << "a double press sends once";
   EXPECT_EQ(playerStats->money().value(), 0u) << "the balance is the server's";
-  auto config = V::Config::Current::speakersRoomConfig();
+  auto config = VoiceApp::Config::Current::speakersRoomConfig();
   ASSERT_TRUE(config);
   auto& game = initializer->game();
   const auto& room = game.speakersRoomController->roomState()->activeRoom();
@@ -120,12 +120,12 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   EXPECT_EQ(config->personalRoomId, room->roomId);
 
   // The owner's message to the listeners, through the room message dialog.
-  auto* roomView = View<V::SpeakersRoomScreenView>();
+  auto* roomView = View<VoiceApp::SpeakersRoomScreenView>();
   ASSERT_TRUE(roomView);
   auto* adminButton = engine::TemplateParts(roomView->sceneObject()).Find<engine::Button>("_adminMessageButton");
   ASSERT_TRUE(adminButton && adminButton->sceneObject()->isActiveInTree()) << "the owner may write one";
   adminButton->Click();
-  using V::FeatureDialogs::EntertainersEditRoomMessageDialogView;
+  using VoiceApp::FeatureDialogs::EntertainersEditRoomMessageDialogView;
   ASSERT_TRUE(StepUntil([&] { return engine::Scene::FindFirstOfType<EntertainersEditRoomMessageDialogView>(false) != nullptr; }, 300));
   auto* dialog = engine::Scene::FindFirstOfType<EntertainersEditRoomMessageDialogView>(false);
   engine::TemplateParts parts(dialog->sceneObject());
@@ -137,7 +137,7 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   EXPECT_EQ(shown->text(), "Quiet <i>please</i>");
 
   // A lock the server refuses is taken back; the next one stands.
-  auto* screen = dynamic_cast<V::SpeakersRoomScreen*>(uiManager->currentScreen());
+  auto* screen = dynamic_cast<VoiceApp::SpeakersRoomScreen*>(uiManager->currentScreen());
   ASSERT_TRUE(screen);
   auto slot3 = [&] { return game.speakersRoomController->roomState()->GetSlotById(3); };
   speakers.failing["updateSlot"] = 1;

@@ -15,9 +15,9 @@
 namespace voice_rooms_test {
 namespace {
 
-namespace V = Vorl;
+namespace VoicePanels = Vorl;
 
-std::vector<V::Config::HashTag> EditPanelTags() {
+std::vector<VoicePanels::Config::HashTag> EditPanelTags() {
   return {{1, "Music", "ff3d77", "4a2370"}, {2, "Talk", "27c97a", "4a2370"}, {3, "Games", "ffc940", "4a2370"},
           {4, "<b>News</b>", "not-a-colour", "123456"}, {5, "Sport", "00ff00", "0000ff"}};
 }
@@ -26,43 +26,43 @@ class SpeakersRoomEditPanelsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    V::Config::ModulesConfig::instance().Setup();
-    V::Config::ModulesConfig::instance().UpdateModules(
+    VoicePanels::Config::ModulesConfig::instance().Setup();
+    VoicePanels::Config::ModulesConfig::instance().UpdateModules(
         {{"speakers_room", true,
           {R"({"roomCreateCost":100,"hashTags":[{"id":1,"title":"Music","colorActive":"ff3d77","colorInactive":"4a2370"},)"
            R"({"id":3,"title":"<i>Games</i>","colorActive":"nope","colorInactive":"4a2370"}]})"}}});
     root = engine::Prefabs::Instantiate("SpeakersRoomEditPanelsTestPanel", engine::Ui::canvas());
     Step();
     ASSERT_TRUE(root);
-    V::Widgets::BindPart(create, root, "_createPanel");
-    V::Widgets::BindPart(owner, root, "_ownerPanel");
+    VoicePanels::Widgets::BindPart(create, root, "_createPanel");
+    VoicePanels::Widgets::BindPart(owner, root, "_ownerPanel");
     ASSERT_TRUE(create && owner);
   }
   void TearDown() override {
-    V::Config::ModulesConfig::instance().DisableModules({"speakers_room"});
+    VoicePanels::Config::ModulesConfig::instance().DisableModules({"speakers_room"});
     EngineTest::TearDown();
   }
-  static void Type(V::SpeakersRoomCreationInputFieldView* field, const std::string& text) {
+  static void Type(VoicePanels::SpeakersRoomCreationInputFieldView* field, const std::string& text) {
     field->SetText(text);
     engine::InputField* input = nullptr;
-    V::Widgets::BindPart(input, field->sceneObject(), "_inputField");
+    VoicePanels::Widgets::BindPart(input, field->sceneObject(), "_inputField");
     input->onEndEdit.Invoke(text);
   }
-  static V::HashTagView* Tag(V::BaseSpeakersRoomEditPanel* panel, int32_t id) {
+  static VoicePanels::HashTagView* Tag(VoicePanels::BaseSpeakersRoomEditPanel* panel, int32_t id) {
     for (auto* view : panel->hashTags()->hashTagsInGroupList())
       if (view->id() == id) return view;
     return nullptr;
   }
-  static bool Takes(V::HashTagView* tag) { return tag->toggle()->interactable(); }
+  static bool Takes(VoicePanels::HashTagView* tag) { return tag->toggle()->interactable(); }
   engine::SceneObject* root = nullptr;
-  V::CreateSpeakersRoomView* create = nullptr;
-  V::OwnerBlockView* owner = nullptr;
+  VoicePanels::CreateSpeakersRoomView* create = nullptr;
+  VoicePanels::OwnerBlockView* owner = nullptr;
 };
 
 TEST_F(SpeakersRoomEditPanelsTest, ConfirmWaitsForAnIconAndTwoTextsBeyondWhiteSpaceAndHandsOnWhatWasChosen) {
-  std::vector<V::CreateEditSpeakersRoomData> confirmed;
+  std::vector<VoicePanels::CreateEditSpeakersRoomData> confirmed;
   int iconAsks = 0;
-  create->Initialize([&](const V::CreateEditSpeakersRoomData& d) { confirmed.push_back(d); }, [&] { ++iconAsks; }, EditPanelTags(),
+  create->Initialize([&](const VoicePanels::CreateEditSpeakersRoomData& d) { confirmed.push_back(d); }, [&] { ++iconAsks; }, EditPanelTags(),
                      {});
   Step();
   EXPECT_FALSE(create->confirmButton()->interactable());
@@ -79,9 +79,9 @@ TEST_F(SpeakersRoomEditPanelsTest, ConfirmWaitsForAnIconAndTwoTextsBeyondWhiteSp
   Type(create->nameInput(), "Evening 🎵");
   EXPECT_TRUE(create->confirmButton()->interactable());
   engine::Text* counter = nullptr;
-  V::Widgets::BindPart(counter, create->nameInput()->sceneObject(), "_charLimit");
+  VoicePanels::Widgets::BindPart(counter, create->nameInput()->sceneObject(), "_charLimit");
   // An emoji counts one character, as the input's limit counts them.
-  EXPECT_EQ(counter->text(), "9/" + std::to_string(V::BaseSpeakersRoomEditPanel::kNameCharacterLimit));
+  EXPECT_EQ(counter->text(), "9/" + std::to_string(VoicePanels::BaseSpeakersRoomEditPanel::kNameCharacterLimit));
 
   Tag(create, 3)->SetIsOn(true);
   Tag(create, 1)->SetIsOn(true);
@@ -121,16 +121,16 @@ TEST_F(SpeakersRoomEditPanelsTest, HashtagsKeepToTheSelectionLimitAndTheirColour
 
   engine::Image* active = nullptr;
   engine::Text* title = nullptr;
-  V::Widgets::BindPart(active, Tag(create, 5)->sceneObject(), "_activeStateImage");
+  VoicePanels::Widgets::BindPart(active, Tag(create, 5)->sceneObject(), "_activeStateImage");
   EXPECT_EQ(active->color(), *engine::Color::ParseHtml("#00ff00"));
   // Colours that do not read keep the template's (its pink and deep violet); the title shows as given.
   engine::Image* templateInactive = nullptr;
-  V::Widgets::BindPart(templateInactive, Tag(create, 4)->sceneObject(), "_inactiveStateImage");
+  VoicePanels::Widgets::BindPart(templateInactive, Tag(create, 4)->sceneObject(), "_inactiveStateImage");
   EXPECT_EQ(templateInactive->color(), *engine::Color::ParseHtml("#4a2370"));
   engine::Image* sportInactive = nullptr;
-  V::Widgets::BindPart(sportInactive, Tag(create, 5)->sceneObject(), "_inactiveStateImage");
+  VoicePanels::Widgets::BindPart(sportInactive, Tag(create, 5)->sceneObject(), "_inactiveStateImage");
   EXPECT_EQ(sportInactive->color(), *engine::Color::ParseHtml("#0000ff"));
-  V::Widgets::BindPart(title, Tag(create, 4)->sceneObject(), "_hashTagText");
+  VoicePanels::Widgets::BindPart(title, Tag(create, 4)->sceneObject(), "_hashTagText");
   EXPECT_EQ(title->text(), "<b>News</b>");
 
   // A hiding panel switches its tags off; the group is built once.
@@ -142,14 +142,14 @@ TEST_F(SpeakersRoomEditPanelsTest, HashtagsKeepToTheSelectionLimitAndTheirColour
 }
 
 TEST_F(SpeakersRoomEditPanelsTest, TheOwnersBlockStartsFromTheRoomEditsOnlyInEditModeAndHandsOnItsId) {
-  V::Config::SpeakersRoom room;
+  VoicePanels::Config::SpeakersRoom room;
   room.roomId = 61;
   room.title = "Mine";
   room.description = "Old words";
   room.iconUrl = "http://127.0.0.1/mine.png";
   room.hashTags = {2, 99};
-  std::vector<V::CreateEditSpeakersRoomData> confirmed;
-  owner->Initialize(room, [&](const V::CreateEditSpeakersRoomData& d) { confirmed.push_back(d); }, {}, EditPanelTags());
+  std::vector<VoicePanels::CreateEditSpeakersRoomData> confirmed;
+  owner->Initialize(room, [&](const VoicePanels::CreateEditSpeakersRoomData& d) { confirmed.push_back(d); }, {}, EditPanelTags());
   Step();
   EXPECT_TRUE(owner->isIconLoaded());
   EXPECT_EQ(owner->nameInput()->text(), "Mine");
@@ -174,10 +174,10 @@ TEST_F(SpeakersRoomEditPanelsTest, TheOwnersBlockStartsFromTheRoomEditsOnlyInEdi
 }
 
 TEST_F(SpeakersRoomEditPanelsTest, ARoomsHashtagLineShowsTheKnownTagsInTheRoomsOrder) {
-  V::HashTagLineElement* line = nullptr;
-  V::Widgets::BindPart(line, root, "_hashTagLine");
+  VoicePanels::HashTagLineElement* line = nullptr;
+  VoicePanels::Widgets::BindPart(line, root, "_hashTagLine");
   ASSERT_TRUE(line);
-  V::Config::SpeakersRoomShort room;
+  VoicePanels::Config::SpeakersRoomShort room;
   room.hashTags = {3, 42, 1};
   line->AddHashTags(room);
   Step();
@@ -185,12 +185,12 @@ TEST_F(SpeakersRoomEditPanelsTest, ARoomsHashtagLineShowsTheKnownTagsInTheRoomsO
   std::vector<std::string> titles;
   std::vector<engine::Color> colors;
   for (auto* child : line->sceneObject()->children()) {
-    auto* item = child->FindComponent<V::HashTagLineItemView>();
+    auto* item = child->FindComponent<VoicePanels::HashTagLineItemView>();
     if (!item || !child->isActive()) continue;
     engine::Text* text = nullptr;
     engine::Image* state = nullptr;
-    V::Widgets::BindPart(text, child, "_hashTagText");
-    V::Widgets::BindPart(state, child, "_stateImage");
+    VoicePanels::Widgets::BindPart(text, child, "_hashTagText");
+    VoicePanels::Widgets::BindPart(state, child, "_stateImage");
     titles.push_back(text->text());
     colors.push_back(state->color());
   }
