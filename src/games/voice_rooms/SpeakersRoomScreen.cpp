@@ -141,6 +141,9 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     // A locked or muted slot offers the way back.
     if (caption && type == SpeakersButtonType::SlotLock) caption->SetText(slot && slot->isBlocked ? "Unlock slot" : "Lock slot");
     if (caption && type == SpeakersButtonType::SlotMute) caption->SetText(slot && slot->isMuted ? "Unmute" : "Mute");
+    // The owner frees another speaker's slot; a speaker leaves his own.
+    if (caption && type == SpeakersButtonType::SlotFree)
+      caption->SetText(permissions == SpeakersUserPermissions::UserClicksHimselfInSlot ? "Leave slot" : "Free slot");
     button->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>(), type, onPressed, slot, player] {
       if (auto* panel = self.get()) panel->Hide();
       if (onPressed) onPressed(type, player, slot);
