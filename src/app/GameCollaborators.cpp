@@ -40,6 +40,7 @@
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
@@ -123,6 +124,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.clansService = game.clansService.get();
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.entertainersController = game.entertainersController.get();
+  record.speakersRoomAdminMessage = game.speakersRoomController.get();
   record.eventContestController = game.eventContestController.get();
   record.eventContestOffersController = game.eventContestOffersController.get();
   record.factsService = game.factsService.get();

@@ -61,6 +61,8 @@ struct DialogsCollaborators {
   ClansService* clansService = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
+  // The speakers room owner's message to the listeners.
+  UI::IRoomLabelSending* speakersRoomAdminMessage = nullptr;
   EventContestController* eventContestController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   UI::IProfileFacts* factsService = nullptr;

@@ -139,7 +139,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"statistic_cfg", [] { return Json{{"percent", 0.0}, {"isLowFpsStatActive", false}, {"lowFpsThreshold", 20}, {"lowFpsDuration", 10}, {"lowFpsRepeatDelayS", 600}, {"isNoResponseStatActive", false}, {"noResponseThreshold", 5}, {"noResponseDelayMs", 10000}}; }},
       {"gift_shop", [] { return Json{{"multiGiftPanelEnabled", true}, {"giftsCount", {1, 5, 10}}}; }},
       {"pets_offer", [] { return Json{{"finishTime", 1'700'172'800}, {"title", "Pet offer"}, {"content", Json::array()}}; }},
-      {"speakers_room", [] { return Json{{"roomCreateCost", 100}, {"giftMessageDelay", 5}, {"adminMessageDelay", 60}, {"chatMessageDelay", 2}, {"giftDelay", 3}}; }},
+      {"speakers_room", [] { return Json{{"roomCreateCost", 100}, {"hashTags", Json::array({Json{{"id", 1}, {"title", "Music"}, {"colorActive", "ff3d77"}, {"colorInactive", "4a2370"}}, Json{{"id", 2}, {"title", "Talk"}, {"colorActive", "27c97a"}, {"colorInactive", "4a2370"}}, Json{{"id", 3}, {"title", "Games"}, {"colorActive", "ffc940"}, {"colorInactive", "4a2370"}}, Json{{"id", 4}, {"title", "<b>News</b>"}, {"colorActive", "not-a-colour"}, {"colorInactive", "4a2370"}}})}, {"giftMessageDelay", 5}, {"adminMessageDelay", 60}, {"chatMessageDelay", 2}, {"giftDelay", 3}}; }},
       {"url_admin_message", [] { return Json{{"text", "Read the news"}, {"uri", "https://vorlroom.example/news"}, {"isNeedShow", false}}; }},
       {"privacy_store", [] {
          return Json{{"products", {{{"sku", "privacy.month"}, {"price", 2.99}, {"priceString", "2.99 EUR"}, {"currencyCode", "EUR"},

@@ -231,11 +231,17 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   server.SetHandler("api/speakersRoom/updateSlot", [=, &world, &socket](const ReceivedRequest& r) {
     if (failing("updateSlot")) return refuse("updateSlot", "failing on purpose");
     SpeakersRoomWorld::Room* room = current();
-    if (!room || room->ownerId != world.ownUserId) return refuse("updateSlot", "not the owner");
+    if (!room) return refuse("updateSlot", "not in a room");
     const json slot = body(r).value("slot", json::object());
     const int slotId = slot.value("slotId", 0);
     auto at = std::find_if(room->slotList.begin(), room->slotList.end(), [&](const auto& s) { return s.slotId == slotId; });
     if (at == room->slotList.end()) return refuse("updateSlot", "an unknown slot");
+    // The owner locks and mutes any slot; a speaker mutes his own and locks nothing.
+    if (room->ownerId != world.ownUserId) {
+      const bool holds = std::any_of(room->players.begin(), room->players.end(),
+                                     [&](const auto& p) { return p.userId == world.ownUserId && p.slot == slotId; });
+      if (!holds || slot.value("isBlocked", false) != at->isBlocked) return refuse("updateSlot", "not the owner");
+    }
     at->isMuted = slot.value("isMuted", false);
     at->isBlocked = slot.value("isBlocked", false);
     if (at->isBlocked && slotId != 1)
@@ -274,6 +280,22 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   };
   server.SetHandler("api/speakersRoom/kickFromRoom", kick("kickFromRoom", false));
   server.SetHandler("api/speakersRoom/addBlackList", kick("addBlackList", true));
+  // A journey's stand-ins for coins spent elsewhere: the next status leaves one coin short of a
+  // new room, or exactly its price.
+  server.SetHandler("sandbox/speakers-room/one-coin-short", [&world](const ReceivedRequest&) {
+    Answer::SetStatusMoney(world.roomCreateCost - 1);
+    return Answer::Envelope(json{{"coins", world.roomCreateCost - 1}});
+  });
+  // A journey's guest: Boris comes into the player's room and takes slot 6.
+  server.SetHandler("sandbox/speakers-room/guest-enters", [=, &world, &socket](const ReceivedRequest&) {
+    if (!current()) return refuse("guest-enters", "not in a room");
+    world.BotEnters(socket, 5150, "Boris", 6);
+    return Answer::Envelope(json{{"entered", true}});
+  });
+  server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
+    Answer::SetStatusMoney(world.roomCreateCost);
+    return Answer::Envelope(json{{"coins", world.roomCreateCost}});
+  });
   server.SetHandler("api/speakersRoom/invite", [=, &world](const ReceivedRequest&) {
     if (!current()) return refuse("invite", "not in a room");
     return Answer::Envelope({{"success", true}});

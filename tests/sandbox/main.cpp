@@ -380,6 +380,7 @@ int main(int argc, char** argv) {
   messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();
+  speakers.iconHost = sb.baseUrl() + "content/image/speakers-";
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
   if (spyGame)

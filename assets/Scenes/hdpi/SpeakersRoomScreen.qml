@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/VoiceRooms"
 
 // The speakers room: the title and listeners, eight slots (slot 1 the owner's), the chat with its
 // input and send button, the cooldown hint, the leave button and the invite button.
@@ -30,6 +31,18 @@ Rectangle {
         elide: Text.ElideRight
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+    }
+    Rectangle {
+        id: settings
+        objectName: "_settingsButton"
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        width: 56; height: 56; radius: 28
+        color: Theme.surface
+        anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        Text { anchors.centerIn: parent; text: "⚙"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: settings.clicked() }
     }
     Rectangle {
         id: invite
@@ -214,10 +227,43 @@ Rectangle {
                 MouseArea { anchors.fill: parent; onClicked: slot8.clicked() }
             }
     }
+    Rectangle {
+        id: adminMessage
+        objectName: "_adminMessagePanel"
+        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; margins: Theme.spacing }
+        height: Math.max(56, adminText.implicitHeight + 20)
+        radius: Theme.radiusMedium
+        color: Theme.surfaceDim
+        visible: false
+        Text {
+            id: adminText
+            objectName: "_adminMessageText"
+            visible: false
+            anchors { left: parent.left; leftMargin: 16; right: adminButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+        Rectangle {
+            id: adminButton
+            objectName: "_adminMessageButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            width: 44; height: 44; radius: 22
+            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "📢"; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: adminButton.clicked() }
+        }
+    }
     ListView {
         objectName: "_chatList"
         property var components: ["SpeakersChatOsaListAdapter"]
-        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: adminMessage.visible ? adminMessage.bottom : slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing }
         clip: true
         spacing: 6
         delegate: VListItem {
@@ -259,6 +305,54 @@ Rectangle {
             opacity: enabled ? 1 : 0.5
             Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
             MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+        }
+    }
+    SpeakersRoomEditPanel {
+        objectName: "_ownerBlock"
+        property var components: ["OwnerBlockView"]
+        anchors.fill: parent
+        visible: false
+        heading: "Room settings"
+        confirmText: "Save"
+        showCost: false
+        showEdit: true
+    }
+    Rectangle {
+        objectName: "_menuButtonsPanel"
+        property var components: ["SpeakersMenuButtonsPanel"]
+        anchors.fill: parent
+        visible: false
+        color: Theme.overlay
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: menuColumn.implicitHeight + 2 * Theme.spacingLarge
+            radius: Theme.radiusLarge
+            color: Theme.backgroundBottom
+            Column {
+                id: menuColumn
+                objectName: "_menuButtonPlaceholder"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
+                spacing: Theme.spacingSmall
+                Item {
+                    width: parent.width; height: 56
+                    Text {
+                        objectName: "_menuTitle"
+                        anchors { left: parent.left; right: menuClose.left; verticalCenter: parent.verticalCenter }
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                    }
+                    CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+                }
+                SpeakersMenuButton { objectName: "_menuProfile"; text: "Profile" }
+                SpeakersMenuButton { objectName: "_menuRoomKick"; text: "Remove from room" }
+                SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
+                SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }
+                SpeakersMenuButton { objectName: "_menuSlotFree"; text: "Leave slot" }
+                SpeakersMenuButton { objectName: "_menuMention"; text: "Mention" }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
+import "../../Widgets/hdpi/VoiceRooms"
 
 // The speakers rooms: a row a room with its title, description and listeners.
 ListScreenFrame {
@@ -16,7 +17,7 @@ ListScreenFrame {
     ListView {
         objectName: "_roomsList"
         property var components: ["SpeakersRoomsOsaListAdapter"]
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: ownRoomRow.top; bottomMargin: Theme.spacing }
         clip: true
         reuseItems: true
         cacheBuffer: 0
@@ -24,7 +25,7 @@ ListScreenFrame {
         delegate: VListItem {
             property var components: ["SpeakersRoomListItem"]
             width: ListView.view ? ListView.view.width : 0
-            height: 104
+            height: 128
             Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
             Text {
                 id: micIcon
@@ -52,6 +53,32 @@ ListScreenFrame {
                     font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
                 }
                 Row {
+                    objectName: "_hashTagLine"
+                    property var components: ["HashTagLineElement"]
+                    spacing: 6
+                    height: 26
+                    property Component _itemTemplate: Component {
+                        Rectangle {
+                            property var components: ["HashTagLineItemView"]
+                            width: itemText.implicitWidth + 16; height: 24; radius: 12
+                            color: "transparent"
+                            Rectangle {
+                                objectName: "_stateImage"
+                                property var components: ["Image"]
+                                anchors.fill: parent; radius: parent.radius
+                                color: Theme.accent
+                            }
+                            Text {
+                                id: itemText
+                                objectName: "_hashTagText"
+                                anchors.centerIn: parent
+                                color: Theme.textOnDark
+                                font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+                            }
+                        }
+                    }
+                }
+                Row {
                     spacing: 6
                     Text { text: "👥"; font.pixelSize: 18 }
                     Text {
@@ -69,5 +96,27 @@ ListScreenFrame {
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             }
         }
+    }
+    Row {
+        id: ownRoomRow
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        height: 64
+        PillButton {
+            objectName: "_createRoomButton"
+            text: "Create room"
+            implicitWidth: 260; implicitHeight: 60
+        }
+        PillButton {
+            objectName: "_myRoomButton"
+            text: "My room"
+            visible: false
+            implicitWidth: 260; implicitHeight: 60
+        }
+    }
+    SpeakersRoomEditPanel {
+        objectName: "_createRoomView"
+        property var components: ["CreateSpeakersRoomView"]
+        anchors.fill: parent
+        visible: false
     }
 }

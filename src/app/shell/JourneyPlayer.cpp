@@ -17,6 +17,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
 #include "platform/BackKey.h"
+#include "platform/GalleryPicker.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ScreenContracts.h"
@@ -152,6 +153,7 @@ void JourneyPlayer::OnDestroying() {
 
 void JourneyPlayer::Load(const std::string& scriptPath, const std::string& outputFolder) {
   _folder = outputFolder.empty() ? std::string(".") : outputFolder;
+  _scriptFolder = std::filesystem::path(scriptPath).parent_path().string();
   std::error_code ec;
   std::filesystem::create_directories(_folder, ec);
   std::ifstream in(scriptPath, std::ios::binary);
@@ -389,6 +391,10 @@ bool JourneyPlayer::Play(const Step& step) {
       return Now() - _stepStarted >= step.seconds;
     case StepKind::Sandbox:
       return AskSandbox(step.text);
+    case StepKind::Pick:
+      // The device's gallery gives this picture at its next pick.
+      platform::GalleryPicker::SetNextPickForTests((std::filesystem::path(_scriptFolder) / step.text).string());
+      return true;
     case StepKind::Screenshot:
       if (!TakePicture(step.text)) Fail("the picture " + PicturePath(step.text) + " could not be written");
       return true;

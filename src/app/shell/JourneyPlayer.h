@@ -72,6 +72,8 @@ class JourneyPlayer : public engine::Component {
 
   Script _script;
   std::string _folder;
+  // The journey file's folder: a pick's pictures lie beside it.
+  std::string _scriptFolder;
   size_t _next = 0;
   bool _stepBegun = false;
   bool _finished = false;

@@ -153,6 +153,13 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
       why = "a sandbox step names a path of its control route, such as news/next";
       return false;
     }
+  } else if (verb == "pick" && n == 2 && t[1].quoted) {
+    step.kind = StepKind::Pick;
+    step.text = t[1].text;
+    if (step.text.empty() || step.text.find_first_of("/\\") != std::string::npos || step.text[0] == '.') {
+      why = "a pick names a picture file beside the journey";
+      return false;
+    }
   } else if (verb == "screenshot" && n == 2) {
     step.kind = StepKind::Screenshot;
     step.text = t[1].text;

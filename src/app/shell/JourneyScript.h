@@ -24,6 +24,8 @@
 //   sandbox PATH                     ask the test backend the app plays against for something
 //                                    (its control route "sandbox/PATH", e.g. "news/next": the
 //                                    next news of the world at once); fails unless it agrees
+//   pick "FILE"                      the device's gallery gives this picture (beside the journey
+//                                    file) at its next pick
 //   screenshot NAME                  keep a picture of the window as NAME.png
 //   whenever tap TARGET...           from now on, press the next of these parts in turn whenever
 //                                    it can be pressed (answers that come at unknown times)
@@ -56,6 +58,7 @@ enum class StepKind {
   WaitLog,
   Pause,
   Sandbox,
+  Pick,
   Screenshot,
   Whenever,
   WheneverOff,
@@ -75,7 +78,8 @@ struct Step {
   std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more; a
                                 // hold until gone: the part held, then the part that goes
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
-                                // (a whenever's dialog); the sandbox's control path
+                                // (a whenever's dialog); the sandbox's control path; the
+                                // picture the gallery gives next (pick), beside the journey
   int count = 1;                // wait log
   float dx = 0, dy = 0;         // drag, layout units with y up
   float hold = 0;               // hold: seconds the finger stays down; a hold until gone: of each

@@ -10,11 +10,13 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(EntertainersEditRoomMessageDialog, "EntertainersEditRoomMessageDlg", EntertainersEditRoomMessageDialogView)
+VORL_DIALOG_ANSWERS(UI::EntertainersEditRoomMessageDialogKey, EntertainersEditRoomMessageDialog)
 
 void EntertainersEditRoomMessageDialog::SendMessage(const std::string& text) {
   if (type() == EditRoomMessageDialogType::SpeakersRoom) {
-    // The speakers room's admin message comes with the voice rooms' screen.
-    Logg::LogWarning("[EntertainersEditRoomMessageDialog] A speakers room's message cannot be sent yet");
+    if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->speakersRoomAdminMessage)
+      DialogsCollaborators::Of(_links)->speakersRoomAdminMessage->SendRoomLabel(text);
+    else Logg::LogError("[EntertainersEditRoomMessageDialog] No speakers room to send the message");
     return;
   }
   if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->entertainersController) DialogsCollaborators::Of(_links)->entertainersController->SendRoomLabel(text);

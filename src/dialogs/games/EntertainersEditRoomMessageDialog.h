@@ -7,6 +7,7 @@
 
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/dialog_keys/GamesDialogKeys.h"
 
 namespace engine {
 class InputField;
@@ -15,12 +16,8 @@ class Text;
 
 namespace Vorl::FeatureDialogs {
 
-enum class EditRoomMessageDialogType { EntertainersRoom = 0, SpeakersRoom = 1 };
-
-struct EntertainersEditRoomMessageDialogParameters {
-  EditRoomMessageDialogType type = EditRoomMessageDialogType::EntertainersRoom;
-  std::string lastMessage;
-};
+using EditRoomMessageDialogType = UI::EditRoomMessageDialogType;
+using EntertainersEditRoomMessageDialogParameters = UI::EntertainersEditRoomMessageDialogParameters;
 
 class EntertainersEditRoomMessageDialogView;
 

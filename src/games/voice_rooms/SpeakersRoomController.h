@@ -17,6 +17,7 @@
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/SendChatParameters.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/RoomLabelSending.h"
 #include "ui/framework/SpeakersRoomNotices.h"
 
 namespace Vorl {
@@ -49,7 +50,7 @@ class SpeakersRoomNetService;
 class SpeakersRoomState;
 }  // namespace VoiceRooms
 
-class SpeakersRoomController {
+class SpeakersRoomController : public UI::IRoomLabelSending {
  public:
   static constexpr const char* fromSpeakersRoom = "fromSpeakersRoom";
 
@@ -91,6 +92,8 @@ class SpeakersRoomController {
   // Fire-and-forget actions.
   void SetSpeaker(uint64_t userId, int32_t slotPosition);
   void SetAdminMessage(const std::string& text);
+  // The owner's message to the listeners, sent from the room message dialog.
+  void SendRoomLabel(const std::string& text) override { SetAdminMessage(text); }
   void KickFromRoom(uint64_t userId);
   void KickFromRoomWithBan(uint64_t userId);
   // The caller has toggled the flag on `slot` already; `onFailed` may undo it.

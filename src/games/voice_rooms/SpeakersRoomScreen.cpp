@@ -5,16 +5,20 @@
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
+#include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "net/records/Profile.h"
+#include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
@@ -45,13 +49,16 @@ SpeakersSlotLook SpeakersSlotLookOf(const Config::SpeakersRoom& room, const Conf
   look.locked = slot.isBlocked;
   look.muted = slot.isMuted;
   const Config::SpeakerPlayer* holder = nullptr;
-  for (const auto& p : room.players)
+  bool viewerSeated = false;
+  for (const auto& p : room.players) {
     if (p.voiceSlot == slot.slotId) holder = &p;
+    if (ownUserId != 0 && p.voiceSlot != 0 && p.profile && p.profile->userId == ownUserId) viewerSeated = true;
+  }
   const bool ownerSlot = slot.slotId == VoiceRooms::SpeakersRoomState::OWNER_ONLY_SLOT;
   const bool viewerIsOwner = ownUserId != 0 && room.ownerId == ownUserId;
   if (holder) {
     look.caption = SpeakerNameOf(*holder);
-    if (holder->profile && holder->profile->userId == ownUserId) look.action = SpeakersSlotAction::LeaveSlot;
+    if (ownUserId != 0) look.action = SpeakersSlotAction::OpenPlayerMenu;
     return look;
   }
   if (ownerSlot) {
@@ -59,14 +66,104 @@ SpeakersSlotLook SpeakersSlotLookOf(const Config::SpeakersRoom& room, const Conf
     if (viewerIsOwner) look.action = SpeakersSlotAction::TakeSlot;
     return look;
   }
-  if (slot.isBlocked) {
-    look.caption = "Locked";
-    return look;
-  }
-  look.caption = "Free";
-  if (ownUserId != 0) look.action = SpeakersSlotAction::TakeSlot;
+  look.caption = slot.isBlocked ? "Locked" : "Free";
+  // The owner locks, mutes and frees any empty slot; anyone else takes a free one when seated nowhere.
+  if (viewerIsOwner) look.action = SpeakersSlotAction::OpenSlotMenu;
+  else if (ownUserId != 0 && !slot.isBlocked && !viewerSeated) look.action = SpeakersSlotAction::TakeSlot;
   return look;
 }
+
+SpeakersUserPermissions SpeakersPermissionsFor(bool viewerIsOwner, bool targetIsSelf, bool targetSeated) {
+  using P = SpeakersUserPermissions;
+  if (viewerIsOwner) return targetIsSelf ? P::AdminClicksHimself : targetSeated ? P::AdminClicksSlotUser : P::AdminClicksChatUser;
+  if (!targetIsSelf) return P::UserClicksAnyUser;
+  return targetSeated ? P::UserClicksHimselfInSlot : P::UserClicksHimselfInChat;
+}
+
+const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermissions permissions) {
+  using B = SpeakersButtonType;
+  using P = SpeakersUserPermissions;
+  static const std::vector<B> kSlotEmpty{B::SlotLock, B::SlotMute, B::SlotInvite};
+  static const std::vector<B> kSlotUser{B::Profile, B::Message, B::RoomKick, B::SlotLock, B::SlotMute, B::SlotFree, B::Mention};
+  static const std::vector<B> kChatUser{B::Profile, B::Message, B::RoomKick, B::Mention};
+  static const std::vector<B> kHimself{B::Profile, B::SlotMute};
+  static const std::vector<B> kAnyUser{B::Profile, B::Message, B::Mention};
+  static const std::vector<B> kHimselfInSlot{B::Profile, B::SlotMute, B::SlotFree};
+  static const std::vector<B> kHimselfInChat{B::Profile};
+  static const std::vector<B> kSubmenu{B::Albums, B::OffersBlock, B::Clans, B::ClanSearch};
+  switch (permissions) {
+    case P::AdminClicksSlotEmpty: return kSlotEmpty;
+    case P::AdminClicksSlotUser: return kSlotUser;
+    case P::AdminClicksChatUser: return kChatUser;
+    case P::AdminClicksHimself: return kHimself;
+    case P::UserClicksAnyUser: return kAnyUser;
+    case P::UserClicksHimselfInSlot: return kHimselfInSlot;
+    case P::UserClicksHimselfInChat: return kHimselfInChat;
+    case P::UserClicksOnSubmenuButtonPanel: return kSubmenu;
+  }
+  return kHimselfInChat;
+}
+
+// ---- Context menu
+
+namespace {
+const char* SpeakersButtonPartName(SpeakersButtonType type) {
+  switch (type) {
+    case SpeakersButtonType::Profile: return "_menuProfile";
+    case SpeakersButtonType::SlotFree: return "_menuSlotFree";
+    case SpeakersButtonType::SlotLock: return "_menuSlotLock";
+    case SpeakersButtonType::SlotMute: return "_menuSlotMute";
+    case SpeakersButtonType::Mention: return "_menuMention";
+    case SpeakersButtonType::RoomKick: return "_menuRoomKick";
+    default: return nullptr;  // not in this room's menu yet
+  }
+}
+constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::RoomKick, SpeakersButtonType::SlotFree,
+                                                     SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute, SpeakersButtonType::Mention};
+}  // namespace
+
+void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
+                                    std::shared_ptr<Config::SpeakerPlayer> player) {
+  _shown.clear();
+  auto* root = sceneObject();
+  const auto& wanted = SpeakersMenuButtonsOf(permissions);
+  for (SpeakersButtonType type : kSpeakersMenuParts) {
+    engine::Button* button = nullptr;
+    Widgets::BindPart(button, root, SpeakersButtonPartName(type));
+    if (!button) continue;
+    const bool show = std::find(wanted.begin(), wanted.end(), type) != wanted.end();
+    button->sceneObject()->SetActive(show);
+    button->onClick.RemoveAllListeners();
+    if (!show) continue;
+    _shown.push_back(type);
+    engine::Text* caption = nullptr;
+    Widgets::BindPart(caption, button->sceneObject(), "_caption");
+    // A locked or muted slot offers the way back.
+    if (caption && type == SpeakersButtonType::SlotLock) caption->SetText(slot && slot->isBlocked ? "Unlock slot" : "Lock slot");
+    if (caption && type == SpeakersButtonType::SlotMute) caption->SetText(slot && slot->isMuted ? "Unmute" : "Mute");
+    // The owner frees another speaker's slot; a speaker leaves his own.
+    if (caption && type == SpeakersButtonType::SlotFree)
+      caption->SetText(permissions == SpeakersUserPermissions::UserClicksHimselfInSlot ? "Leave slot" : "Free slot");
+    button->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>(), type, onPressed, slot, player] {
+      if (auto* panel = self.get()) panel->Hide();
+      if (onPressed) onPressed(type, player, slot);
+    });
+  }
+  engine::Text* title = nullptr;
+  Widgets::BindPart(title, root, "_menuTitle");
+  if (title) title->SetText(player ? SpeakerNameOf(*player) : slot ? "Slot " + std::to_string(slot->slotId) : std::string());
+  engine::Button* close = nullptr;
+  Widgets::BindPart(close, root, "_menuCloseButton");
+  if (close) {
+    close->onClick.RemoveAllListeners();
+    close->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
+      if (auto* panel = self.get()) panel->Hide();
+    });
+  }
+  root->SetActive(true);
+}
+
+void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
 
 // ---- Chat row
 
@@ -209,6 +306,10 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen || !ReadSpeakersChatLine(message, line)) return;
     if (auto* view = screen->_view()) view->AddLine(line);
   }));
+  keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
+  }));
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
@@ -229,13 +330,121 @@ void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
   if (!c || !c->roomState()->activeRoom()) return;
   const auto& room = *c->roomState()->activeRoom();
   const Config::VoiceSlot* slot = c->roomState()->GetSlotById(slotId);
-  if (!slot) return;
+  if (!slot) {
+    Logg::LogError("SlotData is null: " + std::to_string(slotId));
+    return;
+  }
   const uint64_t own = OwnUserId();
+  auto* view = _view();
   switch (SpeakersSlotLookOf(room, *slot, own).action) {
     case SpeakersSlotAction::TakeSlot: c->SetSpeaker(own, slotId); break;
-    case SpeakersSlotAction::LeaveSlot: c->SetSpeaker(own, 0); break;
+    case SpeakersSlotAction::OpenPlayerMenu:
+      for (const auto& p : room.players)
+        if (p.voiceSlot == slotId && view) view->OpenPlayerContextMenu(p, own, IsOwner());
+      break;
+    case SpeakersSlotAction::OpenSlotMenu:
+      if (view) view->OpenSlotContextMenu(*slot);
+      break;
     case SpeakersSlotAction::None: break;
   }
+}
+
+void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& player,
+                                                const std::optional<Config::VoiceSlot>& slot) {
+  SpeakersRoomController* c = controller();
+  if (!c) return;
+  const std::string room = std::to_string(_roomId);
+  switch (type) {
+    case SpeakersButtonType::Profile:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "user_profile_button_clicked", room, std::to_string(player->profile->userId));
+        if (auto* ui = SpeakersRoomUi()) ui->OpenProfileScreen(player->profile);
+      }
+      break;
+    case SpeakersButtonType::SlotFree:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room, std::to_string(player->profile->userId));
+        c->SetSpeaker(player->profile->userId, 0);
+      }
+      break;
+    case SpeakersButtonType::RoomKick:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "user_kick_button_clicked", room, std::to_string(player->profile->userId));
+        KickFromRoom(player->profile->userId);
+      }
+      break;
+    case SpeakersButtonType::SlotLock:
+      if (slot) LockSlot(slot->slotId);
+      break;
+    case SpeakersButtonType::SlotMute:
+      if (slot) MuteSlot(slot->slotId);
+      break;
+    case SpeakersButtonType::Mention:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "user_mention_button_clicked", room, std::to_string(player->profile->userId));
+        if (auto* view = _view()) view->AddTargetPlayerText(player->profile->firstName);
+      }
+      break;
+    default: break;
+  }
+}
+
+void SpeakersRoomScreen::KickFromRoom(uint64_t userId) {
+  auto* ui = SpeakersRoomUi();
+  if (!ui || !IsOwner()) return;
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  ui->ShowKickConfirmationDialog(
+      [self, userId] {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+        if (SpeakersRoomController* c = screen ? screen->controller() : nullptr) c->KickFromRoomWithBan(userId);
+      },
+      nullptr);
+}
+
+void SpeakersRoomScreen::LockSlot(int32_t slotId) {
+  Statistic::Send("speakers_room_button_click", "slot_block_button_clicked", std::to_string(_roomId));
+  FlipSlot(slotId, true);
+}
+
+void SpeakersRoomScreen::MuteSlot(int32_t slotId) {
+  Statistic::Send("speakers_room_button_click", "slot_mute_button_clicked", std::to_string(_roomId));
+  FlipSlot(slotId, false);
+}
+
+void SpeakersRoomScreen::FlipSlot(int32_t slotId, bool lock) {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  if (!room) return;
+  auto it = std::find_if(room->slots.begin(), room->slots.end(), [slotId](const Config::VoiceSlot& s) { return s.slotId == slotId; });
+  if (it == room->slots.end()) return;
+  // The owner locks and mutes any slot; a speaker mutes only his own.
+  const uint64_t own = OwnUserId();
+  const bool ownSlot = std::any_of(room->players.begin(), room->players.end(), [&](const Config::SpeakerPlayer& p) {
+    return p.voiceSlot == slotId && p.profile && own != 0 && p.profile->userId == own;
+  });
+  if (!IsOwner() && (lock || !ownSlot)) return;
+  bool& flag = lock ? it->isBlocked : it->isMuted;
+  flag = !flag;
+  const bool wanted = flag;
+  RedrawSlots();
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  std::weak_ptr<Config::SpeakersRoom> held = room;
+  c->UpdateSlot(*it, [self, held, slotId, lock, wanted] {
+    // Refused: the slot shows what the server keeps, unless it changed again since.
+    auto r = held.lock();
+    if (!r) return;
+    for (auto& s : r->slots) {
+      bool& f = lock ? s.isBlocked : s.isMuted;
+      if (s.slotId == slotId && f == wanted) f = !wanted;
+    }
+    if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->RedrawSlots();
+  });
+}
+
+void SpeakersRoomScreen::RedrawSlots() {
+  SpeakersRoomController* c = controller();
+  if (!c || !c->roomState()->activeRoom()) return;
+  if (auto* view = _view()) view->ShowSlots(*c->roomState()->activeRoom(), OwnUserId());
 }
 
 engine::Routine SpeakersRoomScreen::SendLine(Merovint::Utils::ProgressStatePtr state, std::string text) {
@@ -257,6 +466,74 @@ engine::Routine SpeakersRoomScreen::TryInviteFriend(Merovint::Utils::ProgressSta
     co_return;
   }
   co_await c->InviteFriend(state);
+}
+
+bool SpeakersRoomScreen::IsOwner() const {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  const uint64_t own = OwnUserId();
+  return room && own != 0 && room->ownerId == own;
+}
+
+void SpeakersRoomScreen::EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done,
+                                  std::function<void(const std::string&)> failed) {
+  SpeakersRoomController* c = controller();
+  if (!c) {
+    failed("no voice rooms");
+    return;
+  }
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  c->CreateEditRoom(
+      data,
+      [self, done](const Network::SpeakersRoomEditResponse& answer) {
+        if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->OnEditRoomComplete(answer);
+        done();
+      },
+      std::move(failed));
+}
+
+void SpeakersRoomScreen::OnEditRoomComplete(const Network::SpeakersRoomEditResponse& answer) {
+  if (!SpeakersRoomEditAnswerAccepted(answer, "editing")) return;
+  SpeakersRoomController* c = controller();
+  if (!c) return;
+  // The room the server keeps now; its live players stay those the pushes told.
+  auto room = std::make_shared<Config::SpeakersRoom>(*answer.room);
+  if (const auto& active = c->roomState()->activeRoom(); active && active->roomId == room->roomId) {
+    room->players = active->players;
+    room->slots = active->slots;
+    room->messages = active->messages;
+  }
+  c->roomState()->SetRoomData(room);
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  if (VoiceGameController* voiceGame = links ? links->voiceGameController : nullptr)
+    voiceGame->SetMyRoom(std::make_shared<Config::SpeakersRoomShort>(*room));
+  if (auto* view = _view()) {
+    view->HideOwnerBlock();
+    view->ShowSlots(*room, OwnUserId());
+  }
+}
+
+void SpeakersRoomScreen::OpenAdminMessage() {
+  SpeakersRoomController* c = controller();
+  auto* ui = SpeakersRoomUi();
+  if (!c || !ui || !IsOwner()) return;
+  Statistic::Send("speakers_room_button_click", "admin_message_button_clicked", std::to_string(_roomId));
+  ui->ShowDialogImmediately<UI::EntertainersEditRoomMessageDialogKey>(UI::EntertainersEditRoomMessageDialogParameters{
+      UI::EditRoomMessageDialogType::SpeakersRoom, c->roomState()->activeRoom()->adminMessage});
+}
+
+void SpeakersRoomScreen::GetPhoto() {
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  auto blockOf = [self]() -> OwnerBlockView* {
+    auto held = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    auto* view = held ? held->_view() : nullptr;
+    return view ? view->ownerBlock() : nullptr;
+  };
+  PickAndUploadSpeakersRoomIcon(
+      controller(), [blockOf](const Network::SpeakersRoomAddIconResponse& answer) { ShowSpeakersRoomIconAnswer(blockOf(), answer); },
+      [blockOf] {
+        if (auto* block = blockOf()) block->StopIconWait();
+      });
 }
 
 void SpeakersRoomScreen::Leave() {
@@ -294,11 +571,15 @@ void SpeakersRoomScreenView::OnShow() {
   _requests.Restore();
 }
 
-void SpeakersRoomScreenView::OnHide() { StopCooldown(); }
+void SpeakersRoomScreenView::OnHide() {
+  StopCooldown();
+  HideOwnerBlock();
+  if (_menuButtonsPanel) _menuButtonsPanel->Hide();
+}
 
 void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
-  if (_roomTitle) _roomTitle->SetText(room.title);
+  ShowAdminMessage(room.adminMessage);
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
@@ -308,6 +589,12 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
 
 void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
+  if (_roomTitle) _roomTitle->SetText(room.title);
+  const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
+  if (_settingsButton) _settingsButton->sceneObject()->SetActive(owner);
+  if (_adminMessageButton) _adminMessageButton->sceneObject()->SetActive(owner);
+  _ownerView = owner;
+  RefreshAdminMessagePanel();
   if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
   for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
     const Config::VoiceSlot* slot = nullptr;
@@ -395,6 +682,88 @@ void SpeakersRoomScreenView::StopCooldown() {
   if (_sendButton && !_requests.IsRunning(_sendButton)) _sendButton->SetInteractable(true);
 }
 
+void SpeakersRoomScreenView::OnSettingsPressed() {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!_ownerBlock || !c || !c->roomState()->activeRoom() || !model->IsOwner()) return;
+  auto config = Config::Current::speakersRoomConfig();
+  auto self = weak<SpeakersRoomScreenView>();
+  _ownerBlock->Initialize(
+      *c->roomState()->activeRoom(),
+      [self](const CreateEditSpeakersRoomData& data) {
+        if (auto* v = self.get()) v->OnEditConfirmPressed(data);
+      },
+      [self] {
+        if (auto* v = self.get())
+          if (auto* m = v->_viewModel()) m->GetPhoto();
+      },
+      config ? config->hashTags : std::vector<Config::HashTag>{});
+}
+
+// One press sends one edit; the block stays with its values until the server took them.
+void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomData& data) {
+  auto* model = _viewModel();
+  if (!model || !_ownerBlock) return;
+  StartSpeakersRoomEditRequest(_requests, _ownerBlock->confirmButton(), *model, *this, &SpeakersRoomScreen::EditRoom, data);
+}
+
+void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner) {
+  if (!_menuButtonsPanel) return;
+  const bool self = player.profile && ownUserId != 0 && player.profile->userId == ownUserId;
+  std::optional<Config::VoiceSlot> slot;
+  if (auto* model = _viewModel(); model && player.voiceSlot != 0)
+    if (SpeakersRoomController* c = model->controller())
+      if (const Config::VoiceSlot* s = c->roomState()->GetSlotById(player.voiceSlot)) slot = *s;
+  auto self_ = weak<SpeakersRoomScreenView>();
+  _menuButtonsPanel->Show(
+      SpeakersPermissionsFor(viewerIsOwner, self, player.voiceSlot != 0),
+      [self_](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
+        if (auto* v = self_.get())
+          if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
+      },
+      slot, std::make_shared<Config::SpeakerPlayer>(player));
+}
+
+void SpeakersRoomScreenView::OpenSlotContextMenu(const Config::VoiceSlot& slot) {
+  if (!_menuButtonsPanel) return;
+  auto self_ = weak<SpeakersRoomScreenView>();
+  _menuButtonsPanel->Show(
+      SpeakersUserPermissions::AdminClicksSlotEmpty,
+      [self_](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
+        if (auto* v = self_.get())
+          if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
+      },
+      slot, nullptr);
+}
+
+void SpeakersRoomScreenView::AddTargetPlayerText(const std::string& name) {
+  if (!_messageInput || name.empty()) return;
+  const std::string current = _messageInput->text();
+  _messageInput->SetText(current + (current.empty() || current.back() == ' ' ? "" : " ") + name + ", ");
+}
+
+void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {
+  if (!_adminMessageText) return;
+  _adminMessageText->SetText(text);
+  _adminMessageText->sceneObject()->SetActive(!text.empty());
+  RefreshAdminMessagePanel();
+}
+
+void SpeakersRoomScreenView::RefreshAdminMessagePanel() {
+  const bool hasText = _adminMessageText && !_adminMessageText->text().empty();
+  if (_adminMessagePanel) _adminMessagePanel->SetActive(hasText || _ownerView);
+}
+
+void SpeakersRoomScreenView::OnAdminMessagePressed() {
+  if (auto* m = _viewModel()) m->OpenAdminMessage();
+}
+
+void SpeakersRoomScreenView::HideOwnerBlock() {
+  if (!_ownerBlock) return;
+  _ownerBlock->Clear();
+  _ownerBlock->SetActive(false);
+}
+
 void SpeakersRoomScreenView::OnInviteFriendPressed() {
   auto* model = _viewModel();
   if (!model || !_inviteFriendButton) return;
@@ -420,6 +789,7 @@ namespace {
 [[maybe_unused]] const bool kSpeakersRoomViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::SpeakersChatLineItem>("SpeakersChatLineItem");
   engine::ComponentRegistry::Register<Vorl::SpeakersChatOsaListAdapter>("SpeakersChatOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::SpeakersMenuButtonsPanel>("SpeakersMenuButtonsPanel");
   return true;
 }();
 }  // namespace

@@ -1,11 +1,19 @@
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 
+#include "analytics/Statistic.h"
+#include "core/utils/images/PhotoUtils.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/GameConfigAccess.h"
+#include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
+#include "net/records/SpeakersRoomsRecords.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -34,6 +42,8 @@ std::vector<Config::SpeakersRoomShort> SpeakersGalleryRooms() {
 
 VORL_GALLERY_SAMPLE(SpeakersRoomSelectionScreen, "default",
                     [] { return std::any(SpeakersRoomSelectionParameter{SpeakersGalleryRooms()}); })
+VORL_GALLERY_SAMPLE(SpeakersRoomSelectionScreen, "create",
+                    [] { return std::any(SpeakersRoomSelectionParameter{SpeakersRoomSelectionShowParameters{true, "gallery"}}); })
 
 void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort& data,
                                       std::function<void(const Config::SpeakersRoomShort&)> itemPressed) {
@@ -42,6 +52,8 @@ void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort& data,
   Widgets::BindPart(_description, root, "_description");
   Widgets::BindPart(_userCount, root, "_userCount");
   Widgets::BindPart(_enterButton, root, "_enterButton");
+  Widgets::BindPart(_hashTagLine, root, "_hashTagLine");
+  if (_hashTagLine) _hashTagLine->AddHashTags(data);
   if (_title) _title->SetText(data.title);
   if (_description) _description->SetText(data.description);
   if (_userCount) _userCount->SetText(std::to_string(data.userCount));
@@ -55,21 +67,82 @@ void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort& data,
 engine::Routine SpeakersRoomSelectionScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _parameter = std::string();
   co_await AScreenWith::OnShowing(state, std::move(parameter));
-  if (std::holds_alternative<std::vector<Config::SpeakersRoomShort>>(_parameter)) co_return;
-  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  SpeakersRoomController* controller = links ? links->speakersRoomController : nullptr;
-  if (!controller) co_return;
-  auto load = std::make_shared<Merovint::Utils::ProgressState>();
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
-  co_await controller->GetRoomList(load);
+  if (const auto* show = std::get_if<ShowParameters>(&_parameter); show && show->isCreateRoom) {
+    // The creation panel alone: the list is not loaded.
+    Statistic::Send("speakers_room_screen_open", "all_rooms", show->fromPlc);
+    if (auto* view = _view()) view->Initialize(true);
+    co_return;
+  }
+  if (auto* view = _view()) view->Initialize(false);
+  if (std::holds_alternative<std::vector<Config::SpeakersRoomShort>>(_parameter)) co_return;
+  SpeakersRoomController* speakers = controller();
+  if (!speakers) co_return;
+  auto load = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await speakers->GetRoomList(load);
   if (self.expired()) co_return;
   if (auto* view = _view()) view->SetRooms(load->isFailed() ? std::vector<Config::SpeakersRoomShort>{}
-                                                                                     : controller->roomList());
+                                                                                     : speakers->roomList());
 }
 
-void SpeakersRoomSelectionScreen::OpenRoom(int32_t roomId) {
+bool SpeakersRoomSelectionScreen::ignoringInScreensStory() const {
+  const auto* show = std::get_if<ShowParameters>(&_parameter);
+  return show && show->isCreateRoom;
+}
+
+SpeakersRoomController* SpeakersRoomSelectionScreen::controller() const {
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  return links ? links->speakersRoomController : nullptr;
+}
+
+VoiceGameController* SpeakersRoomSelectionScreen::voiceGameController() const {
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  return links ? links->voiceGameController : nullptr;
+}
+
+int64_t SpeakersRoomSelectionScreen::coins() const {
+  SpeakersRoomController* speakers = controller();
+  PlayerStats* player = speakers ? speakers->playerStats() : nullptr;
+  return player ? static_cast<int64_t>(player->money().value()) : 0;
+}
+
+void SpeakersRoomSelectionScreen::OpenRoom(int32_t roomId, const std::string& fromPlace) {
   if (!UI::Openers::hasInstance()) return;
-  UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(SpeakersRoomIdData{roomId, "fromSelection"}));
+  UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(SpeakersRoomIdData{roomId, fromPlace}));
+}
+
+void SpeakersRoomSelectionScreen::GetPhoto() {
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  auto viewOf = [self]() -> SpeakersRoomSelectionScreenView* {
+    auto held = std::static_pointer_cast<SpeakersRoomSelectionScreen>(self.lock());
+    return held ? held->_view() : nullptr;
+  };
+  PickAndUploadSpeakersRoomIcon(
+      controller(),
+      [viewOf](const Network::SpeakersRoomAddIconResponse& answer) {
+        if (auto* view = viewOf()) view->OnAddIconComplete(answer);
+      },
+      [viewOf] {
+        if (auto* view = viewOf()) view->OnAddIconFailed();
+      });
+}
+
+void SpeakersRoomSelectionScreen::CreateRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done,
+                                             std::function<void(const std::string&)> failed) {
+  SpeakersRoomController* speakers = controller();
+  if (!speakers) {
+    failed("no voice rooms");
+    return;
+  }
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  speakers->CreateEditRoom(
+      data,
+      [self, done](const Network::SpeakersRoomEditResponse& answer) {
+        auto held = std::static_pointer_cast<SpeakersRoomSelectionScreen>(self.lock());
+        if (auto* view = held ? held->_view() : nullptr) view->OnCreateRoomComplete(answer);
+        done();
+      },
+      std::move(failed));
 }
 
 void SpeakersRoomSelectionScreen::GoBack() {
@@ -89,6 +162,94 @@ void SpeakersRoomSelectionScreenView::SetRooms(const std::vector<Config::Speaker
 
 void SpeakersRoomSelectionScreenView::OnBack() {
   if (auto* m = _viewModel()) m->GoBack();
+}
+
+void SpeakersRoomSelectionScreenView::OnShow() { _requests.Restore(); }
+
+void SpeakersRoomSelectionScreenView::Initialize(bool isCreateRoomNeed) {
+  if (isCreateRoomNeed) {
+    CreateRoom(true);
+    return;
+  }
+  if (_createRoomView) _createRoomView->SetActive(false);
+  CheckCreateButton();
+}
+
+void SpeakersRoomSelectionScreenView::CheckCreateButton() {
+  auto config = Config::Current::speakersRoomConfig();
+  const bool hasOwnRoom = config && config->personalRoomId != 0;
+  if (_createRoomButton) _createRoomButton->sceneObject()->SetActive(!hasOwnRoom);
+  if (_myRoomButton) _myRoomButton->sceneObject()->SetActive(hasOwnRoom);
+}
+
+void SpeakersRoomSelectionScreenView::CreateRoom(bool leaveWithPanel) {
+  if (!_createRoomView) return;
+  auto config = Config::Current::speakersRoomConfig();
+  _createRoomView->SetActive(true);
+  auto self = weak<SpeakersRoomSelectionScreenView>();
+  std::function<void()> onHide;
+  if (leaveWithPanel)
+    onHide = [self] {
+      if (auto* v = self.get()) v->OnBack();
+    };
+  _createRoomView->Initialize(
+      [self](const CreateEditSpeakersRoomData& data) {
+        if (auto* v = self.get()) v->OnConfirmCreatePressed(data);
+      },
+      [self] {
+        if (auto* v = self.get()) v->OnChooseIconPressed();
+      },
+      config ? config->hashTags : std::vector<Config::HashTag>{}, std::move(onHide));
+}
+
+void SpeakersRoomSelectionScreenView::OnCreateRoomPressed() {
+  Statistic::Send("speakers_room_screen_open", "CreateSpeakersRoomView", "");
+  CreateRoom(false);
+}
+
+void SpeakersRoomSelectionScreenView::OnMyRoomPressed() {
+  auto config = Config::Current::speakersRoomConfig();
+  if (auto* m = _viewModel(); m && config && config->personalRoomId != 0) m->OpenRoom(config->personalRoomId, "home_button");
+}
+
+void SpeakersRoomSelectionScreenView::OnChooseIconPressed() {
+  if (auto* m = _viewModel()) m->GetPhoto();
+}
+
+// The room is paid from the coins the server last told; the server charges them and answers
+// with the balance it keeps. One press sends one request.
+void SpeakersRoomSelectionScreenView::OnConfirmCreatePressed(const CreateEditSpeakersRoomData& data) {
+  auto* model = _viewModel();
+  if (!model || !_createRoomView) return;
+  auto config = Config::Current::speakersRoomConfig();
+  const int64_t cost = config ? config->roomCreateCost : 0;
+  const int64_t coins = model->coins();
+  if (coins < cost) {
+    if (UI::Openers::hasInstance())
+      UI::Openers::instance()->ShowNotEnoughMoneyDialog(static_cast<int32_t>(UI::NotEnoughMoneyReason::CreateSpeakerRoom), cost - coins);
+    return;
+  }
+  StartSpeakersRoomEditRequest(_requests, _createRoomView->confirmButton(), *model, *this, &SpeakersRoomSelectionScreen::CreateRoom,
+                               data);
+}
+
+void SpeakersRoomSelectionScreenView::OnAddIconComplete(const Network::SpeakersRoomAddIconResponse& answer) {
+  if (ShowSpeakersRoomIconAnswer(_createRoomView, answer))
+    Statistic::Send("speakers_room_button_click", CreateSpeakersRoomView::chooseIconButtonClicked, "", "loaded");
+}
+
+void SpeakersRoomSelectionScreenView::OnAddIconFailed() {
+  if (_createRoomView) _createRoomView->StopIconWait();
+}
+
+void SpeakersRoomSelectionScreenView::OnCreateRoomComplete(const Network::SpeakersRoomEditResponse& answer) {
+  if (!SpeakersRoomEditAnswerAccepted(answer, "creating")) return;
+  if (auto config = Config::Current::speakersRoomConfig()) config->SetPersonalRoomId(answer.room->roomId);
+  auto* model = _viewModel();
+  if (VoiceGameController* voiceGame = model ? model->voiceGameController() : nullptr)
+    voiceGame->SetMyRoom(std::make_shared<Config::SpeakersRoomShort>(*answer.room));
+  if (_createRoomView) _createRoomView->SetActive(false);
+  if (model) model->OpenRoom(answer.room->roomId, "createRoom");
 }
 
 }  // namespace Vorl

@@ -10,8 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include "games/voice_rooms/CreateEditSpeakersRoomData.h"
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
@@ -20,6 +23,11 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+
+namespace Network {
+struct SpeakersRoomAddIconResponse;
+struct SpeakersRoomEditResponse;
+}  // namespace Network
 
 class SpeakersRoomListItem : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
  public:
@@ -30,34 +38,74 @@ class SpeakersRoomListItem : public engine::Component, public Widgets::IItemView
   engine::Text* _description = nullptr;
   engine::Text* _userCount = nullptr;
   engine::Button* _enterButton = nullptr;
+  HashTagLineElement* _hashTagLine = nullptr;
 };
 
 class SpeakersRoomsOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort> {};
 
-// The place the screen was opened from (the list is loaded), or a list to show as it stands.
-using SpeakersRoomSelectionParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>>;
+// Opens the screen on its creation panel alone (`isCreateRoom`), from the place `fromPlc`.
+struct SpeakersRoomSelectionShowParameters {
+  bool isCreateRoom = false;
+  std::string fromPlc;
+};
 
+// The place the screen was opened from (the list is loaded), a list to show as it stands, or the
+// creation panel.
+using SpeakersRoomSelectionParameter =
+    std::variant<std::string, std::vector<Config::SpeakersRoomShort>, SpeakersRoomSelectionShowParameters>;
+
+class SpeakersRoomController;
+class VoiceGameController;
 class SpeakersRoomSelectionScreenView;
 class SpeakersRoomSelectionScreen : public UI::AScreenWith<SpeakersRoomSelectionParameter, SpeakersRoomSelectionScreenView> {
  public:
   VORL_UI_MODEL(SpeakersRoomSelectionScreen)
+  using ShowParameters = SpeakersRoomSelectionShowParameters;
   bool canGoBack() const override { return true; }
+  // Opened on its creation panel alone, the screen has done its work once the room is made: the
+  // way back from that room leads where the player came from, not to the panel again.
+  bool ignoringInScreensStory() const override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
-  void OpenRoom(int32_t roomId);
+  void OpenRoom(int32_t roomId, const std::string& fromPlace = "fromSelection");
   void GoBack();
+  // Lets the player pick a picture and uploads it as the room's icon; the answer reaches the view.
+  void GetPhoto();
+  // Creates the room, paid by the server; `done` or `failed` is called once.
+  void CreateRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
+  // The player's coins as the server last told them.
+  int64_t coins() const;
+  SpeakersRoomController* controller() const;
+  VoiceGameController* voiceGameController() const;
 };
 
 class SpeakersRoomSelectionScreenView : public UI::AScreenView<SpeakersRoomSelectionScreen> {
  public:
   void SetRooms(const std::vector<Config::SpeakersRoomShort>& rooms);
   const std::vector<Config::SpeakersRoomShort>& rooms() const { return _rooms; }
+  void OnShow() override;
+  // `isCreateRoomNeed`: the creation panel alone, whose hiding leaves the screen.
+  void Initialize(bool isCreateRoomNeed);
+  void CheckCreateButton();
+  void OnAddIconComplete(const Network::SpeakersRoomAddIconResponse& answer);
+  void OnAddIconFailed();
+  void OnCreateRoomComplete(const Network::SpeakersRoomEditResponse& answer);
+  CreateSpeakersRoomView* createRoomView() const { return _createRoomView; }
 
  private:
+  void CreateRoom(bool leaveWithPanel);
+  void OnCreateRoomPressed();
+  void OnMyRoomPressed();
+  void OnConfirmCreatePressed(const CreateEditSpeakersRoomData& data);
+  void OnChooseIconPressed();
   VORL_PART(SpeakersRoomsOsaListAdapter, _roomsList);
   VORL_OPTIONAL_PART(engine::Text, _emptyText);
+  VORL_OPTIONAL_PART(CreateSpeakersRoomView, _createRoomView);
   VORL_BUTTON(_backButton, OnBack());
+  VORL_OPTIONAL_BUTTON(_createRoomButton, OnCreateRoomPressed());
+  VORL_OPTIONAL_BUTTON(_myRoomButton, OnMyRoomPressed());
   void OnBack();
   std::vector<Config::SpeakersRoomShort> _rooms;
+  UI::RequestControls _requests;
 };
 
 }  // namespace Vorl

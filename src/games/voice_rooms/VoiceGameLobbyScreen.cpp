@@ -6,6 +6,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "games/voice_rooms/VoiceRoomsScreens.h"
@@ -152,8 +153,8 @@ void VoiceGameLobbyScreen::GoToSpeakersRoomScreen(const SpeakersRoomIdData& room
 }
 
 void VoiceGameLobbyScreen::GoToSpeakersRoomSelectionScreenScreen(const std::string& myRoomStatName) {
-  // The room list stands in for its creation panel until that is built.
-  VoiceLobbyOpen("SpeakersRoomSelectionScreen", std::any(myRoomStatName));
+  // Without an own room the player makes one: the room list opens on its creation panel alone.
+  VoiceLobbyOpen("SpeakersRoomSelectionScreen", std::any(SpeakersRoomSelectionShowParameters{true, myRoomStatName}));
 }
 
 void VoiceGameLobbyScreen::GoToBottleGame() {

@@ -323,6 +323,9 @@ class FacadeOpeners final : public Openers {
   void ShowDivorceConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction) override {
     if (VorlUI* facade = Facade()) facade->ShowDivorceConfirmationDialog(std::move(yesAction), std::move(noAction));
   }
+  void ShowKickConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction) override {
+    if (VorlUI* facade = Facade()) facade->ShowKickConfirmationDialog(std::move(yesAction), std::move(noAction));
+  }
   void ShowFruitRouletteConfirmationBetDialog(bool value, const std::string& fruitTitle, int64_t betValue, std::function<void(bool)> yesAction) override {
     if (VorlUI* facade = Facade()) facade->ShowFruitRouletteConfirmationBetDialog(value, fruitTitle, betValue, std::move(yesAction));
   }

@@ -376,6 +376,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   void ShowProposeDeclineConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction,
                                             const std::string& statKey, const std::string& description);
   void ShowDivorceConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction);
+  void ShowKickConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction);
   void ShowFruitRouletteConfirmationBetDialog(bool value, const std::string& fruitTitle, int64_t betValue,
                                               std::function<void(bool)> yesAction);
   // Rooms, shop, money

@@ -223,6 +223,16 @@ void VorlUI::ShowProposeDeclineConfirmationDialog(std::function<void()> yesActio
   Direct<MessageConfirmationDialog>(std::move(d));
 }
 
+void VorlUI::ShowKickConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction) {
+  auto d = Confirmation(T("ostrel_speakers_room_kick_confirmation_title", "Are you sure?"),
+                        T("ostrel_speakers_room_kick_confirmation_text", "The user will no longer be able to get into your room."),
+                        std::move(yesAction), std::move(noAction));
+  d.buttonTextYes = T("yes", "Yes");
+  d.buttonTextNo = T("no", "No");
+  d.hideAnyway = true;
+  Direct<MessageConfirmationDialog>(std::move(d));
+}
+
 void VorlUI::ShowDivorceConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction) {
   auto d = Confirmation(T("ostrel_speakers_room_kick_confirmation_title", "Are you sure?"),
                         T("ostrel_divorce_confrimation_dlg_description",

@@ -253,6 +253,8 @@ class Openers {
   virtual void ShowSubscriptionDeleteWarning(const std::string& userName, std::function<void()> yesAction,
                                              std::function<void()> noAction, const std::string& statKey) = 0;
   virtual void ShowDivorceConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction) = 0;
+  // Asks a speakers room's owner before a player is removed from the room for good.
+  virtual void ShowKickConfirmationDialog(std::function<void()> yesAction, std::function<void()> noAction) = 0;
   virtual void ShowFruitRouletteConfirmationBetDialog(bool value, const std::string& fruitTitle, int64_t betValue,
                                                       std::function<void(bool)> yesAction) = 0;
   virtual void ShowNotEnoughMoneyDialog(int32_t reason, int64_t amount) = 0;

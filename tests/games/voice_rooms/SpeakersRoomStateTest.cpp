@@ -300,15 +300,15 @@ TEST(SpeakersSlotLookTest, ASlotsCaptionAndPressFollowTheViewerTheHolderAndTheSl
     const char* caption;
     SpeakersSlotAction action;
   } rows[] = {
-      {kOwnId, 1, false, "P9001", SpeakersSlotAction::None},
+      {kOwnId, 1, false, "P9001", SpeakersSlotAction::OpenPlayerMenu},
       {kOwnId, 1, true, "Owner", SpeakersSlotAction::None},
       {9001, 1, true, "Owner", SpeakersSlotAction::TakeSlot},
-      {9001, 1, false, "P9001", SpeakersSlotAction::LeaveSlot},
-      {kOwnId, 2, false, "P77", SpeakersSlotAction::None},
-      {kOwnId, 3, false, "P4242", SpeakersSlotAction::LeaveSlot},
-      {9001, 3, false, "P4242", SpeakersSlotAction::None},
+      {9001, 1, false, "P9001", SpeakersSlotAction::OpenPlayerMenu},
+      {kOwnId, 2, false, "P77", SpeakersSlotAction::OpenPlayerMenu},
+      {kOwnId, 3, false, "P4242", SpeakersSlotAction::OpenPlayerMenu},
+      {9001, 3, false, "P4242", SpeakersSlotAction::OpenPlayerMenu},
       {kOwnId, 4, false, "Locked", SpeakersSlotAction::None},
-      {9001, 4, false, "Locked", SpeakersSlotAction::None},
+      {9001, 4, false, "Locked", SpeakersSlotAction::OpenSlotMenu},
       {0, 2, false, "P77", SpeakersSlotAction::None},
   };
   for (const Row& r : rows) {
@@ -320,11 +320,37 @@ TEST(SpeakersSlotLookTest, ASlotsCaptionAndPressFollowTheViewerTheHolderAndTheSl
     EXPECT_EQ(look.muted, r.slot == 2);
     EXPECT_EQ(look.locked, r.slot == 4);
   }
-  // A free slot takes anyone who is signed in.
+  // A free slot: the owner's menu; a listener takes it; a player seated elsewhere gets nothing.
   room->players[0].voiceSlot = 1;
   room->slots.push_back({5, false, false});
   EXPECT_EQ(SpeakersSlotLookOf(*room, room->slots[4], kOwnId).caption, "Free");
+  EXPECT_EQ(SpeakersSlotLookOf(*room, room->slots[4], kOwnId).action, SpeakersSlotAction::None);
+  EXPECT_EQ(SpeakersSlotLookOf(*room, room->slots[4], 9001).action, SpeakersSlotAction::OpenSlotMenu);
+  room->players[1].voiceSlot = 0;
   EXPECT_EQ(SpeakersSlotLookOf(*room, room->slots[4], kOwnId).action, SpeakersSlotAction::TakeSlot);
+}
+
+// Viewer x target x seated: the set of menu buttons a press opens.
+TEST(SpeakersSlotLookTest, TheMenuOfAPressFollowsTheViewersRoleTheTargetAndItsSlot) {
+  using B = SpeakersButtonType;
+  struct Row {
+    bool owner, self, seated;
+    std::vector<B> buttons;
+  } rows[] = {
+      {true, true, true, {B::Profile, B::SlotMute}},
+      {true, false, true, {B::Profile, B::Message, B::RoomKick, B::SlotLock, B::SlotMute, B::SlotFree, B::Mention}},
+      {true, false, false, {B::Profile, B::Message, B::RoomKick, B::Mention}},
+      {false, true, true, {B::Profile, B::SlotMute, B::SlotFree}},
+      {false, true, false, {B::Profile}},
+      {false, false, true, {B::Profile, B::Message, B::Mention}},
+      {false, false, false, {B::Profile, B::Message, B::Mention}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.owner ? "owner" : "player") + (r.self ? " on himself" : " on another") + (r.seated ? " seated" : ""));
+    EXPECT_EQ(SpeakersMenuButtonsOf(SpeakersPermissionsFor(r.owner, r.self, r.seated)), r.buttons);
+  }
+  EXPECT_EQ(SpeakersMenuButtonsOf(SpeakersUserPermissions::AdminClicksSlotEmpty),
+            (std::vector<B>{B::SlotLock, B::SlotMute, B::SlotInvite}));
 }
 
 INSTANTIATE_TEST_SUITE_P(VoiceChannel, SpeakersRoomStateTest, ::testing::Bool(),
