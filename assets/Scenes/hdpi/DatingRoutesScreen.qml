@@ -152,6 +152,65 @@ Rectangle {
         }
     }
 
+    // The gallery tab: the reward photos in their groups.
+    property Component _galleryItemPrefab: Component {
+        Column {
+            width: screen.width - 2 * Theme.spacingLarge
+            spacing: 10
+            VText { objectName: "_title"; width: parent.width; color: "white"; wrapMode: Text.NoWrap; elide: Text.ElideRight; font { pixelSize: Theme.fontTitle; bold: true } }
+            Flow { objectName: "_photosParent"; width: parent.width; spacing: 12 }
+        }
+    }
+    property Component _galleryPhotoPrefab: Component {
+        Rectangle {
+            id: photoCell
+            property var components: ["Button"]
+            signal clicked()
+            width: 150; height: 196; radius: 16; color: "#44000000"; clip: true
+            MouseArea { anchors.fill: parent; onClicked: photoCell.clicked() }
+            Image { objectName: "_rawImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+            Text { objectName: "_lockedImage"; anchors.centerIn: parent; text: "🔒"; font.pixelSize: 52; visible: false }
+            Text { objectName: "_hotImage"; anchors { left: parent.left; top: parent.top; margins: 8 } text: "🔥"; font.pixelSize: 40; visible: false }
+            Rectangle {
+                objectName: "_newSticker"; visible: false
+                anchors { right: parent.right; top: parent.top; margins: 8 }
+                width: 72; height: 34; radius: 17; color: "#ff3b6b"
+                Text { anchors.centerIn: parent; text: "NEW"; color: "white"; font { pixelSize: 18; bold: true } }
+            }
+            Rectangle {
+                objectName: "_priceInfoContainer"; visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                width: parent.width - 30; height: 44; radius: 22; color: "#4AC34F"
+                VText { objectName: "_priceButtonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+            }
+        }
+    }
+    Flickable {
+        objectName: "_gallery"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; margins: Theme.spacingLarge }
+        contentHeight: galleryContent.height
+        clip: true
+        Column { id: galleryContent; objectName: "_galleryContent"; width: parent.width; spacing: 24 }
+    }
+
+    // The tabs: the date (the scene) and the gallery.
+    Row {
+        id: tabs
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacing }
+        spacing: Theme.spacing
+        TapButton {
+            objectName: "_dateToggle"
+            width: 220; height: 64; color: "#ff5a8a"
+            VText { objectName: "_dateToggleText"; anchors.centerIn: parent; text: "Date"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+        TapButton {
+            objectName: "_galleryToggle"
+            width: 220; height: 64; color: "#55000000"
+            VText { objectName: "_galleryToggleText"; anchors.centerIn: parent; text: "Gallery"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+    }
+
     // The dialog player.
     Rectangle {
         objectName: "_dialogsPanel"
@@ -181,6 +240,24 @@ Rectangle {
             AnswerSlot { index: 1 }
             AnswerSlot { index: 2 }
             AnswerSlot { index: 3 }
+        }
+    }
+
+    Rectangle {
+        objectName: "_hintLocation"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        visible: false
+        width: 320; height: 100
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap; textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
 }

@@ -7,12 +7,15 @@
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "app/shell/LocalizationData.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
@@ -102,8 +105,31 @@ std::shared_ptr<DatingRoutesConfig> GalleryDatingQuestRecord() {
 
 }  // namespace
 
-VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(GalleryDatingRecord()); })
-VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(GalleryDatingQuestRecord()); })
+// The gallery tab's record: two groups with a photo of every status and a name with markup.
+static std::shared_ptr<DatingRoutesConfig> GalleryDatingPhotosRecord() {
+  auto record = GalleryDatingRecord();
+  record->photoGallery = std::make_shared<Config::DatingRoutesPhotoGallery>();
+  auto photo = [](const std::string& id, Config::DatingRoutesPhotoStatus status, bool hot = false, uint64_t price = 0) {
+    Config::DatingRoutesPhoto p;
+    p.photoId = id;
+    p.status = status;
+    p.isHot = hot;
+    if (price) {
+      p.paidInfo = std::make_shared<Config::DatingRoutesPaidContent>();
+      p.paidInfo->price = std::make_shared<ProductBasic>(ProductBasic{price, ProductType::Coins});
+    }
+    return p;
+  };
+  using Status = Config::DatingRoutesPhotoStatus;
+  record->photoGallery->items = {
+      {"Mira", {photo("m1", Status::available), photo("m2", Status::locked, true), photo("m3", Status::notPaid, true, 150)}},
+      {"<b>Lena</b>", {photo("l1", Status::blocked), photo("l2", Status::tripleOffer)}}};
+  return record;
+}
+
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), true}); })
 
 // ---- Model
 
@@ -111,10 +137,17 @@ DatingRoutesController* DatingRoutesScreen::datingRoutesController() const { ret
 
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
-  if (const auto* sample = std::any_cast<std::shared_ptr<DatingRoutesConfig>>(&parameter)) _sample = *sample;
+  _sampleGalleryTab = false;
+  if (const auto* sample = std::any_cast<Sample>(&parameter)) {
+    _sample = sample->record;
+    _sampleGalleryTab = sample->galleryTab;
+  }
   DatingRoutesController* routes = datingRoutesController();
   if (_sample) {
-    if (auto* view = _view()) view->Initialize(*_sample, nullptr);
+    if (auto* view = _view()) {
+      view->Initialize(*_sample, nullptr);
+      if (_sampleGalleryTab) view->ActivateGalleryTab();
+    }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
     GoPreviousScreen();
@@ -211,6 +244,15 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
+  if (!_galleryBound) {
+    _galleryBound = true;
+    _galleryPanel.Bind(_galleryContent, engine::Prefabs::FindTemplate(sceneObject(), "_galleryItemPrefab"),
+                       engine::Prefabs::FindTemplate(sceneObject(), "_galleryPhotoPrefab"));
+  }
+  _galleryPanel.Initialize(record.photoGallery ? *record.photoGallery : Config::DatingRoutesPhotoGallery{}, controller,
+                           [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
+  _galleryTabOn = false;
+  if (_gallery) _gallery->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
   if (!controller) {
     // The gallery's record: the character's paid dialog as the screen shows it.
@@ -343,7 +385,7 @@ void DatingRoutesScreenView::HideInfoPanels() {
 
 void DatingRoutesScreenView::CheckInfoPanels() {
   HideInfoPanels();
-  if (!_controller || _hasPaidPanel || dialogsPanelShown()) return;
+  if (!_controller || _hasPaidPanel || dialogsPanelShown() || _galleryTabOn) return;
   const auto record = _controller->config();
   DatingRoutesQuest* quest = _controller->GetActiveQuest();
   DatingRoutesGirl* girl = _controller->GetCurrentGirl();
@@ -410,7 +452,7 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
 
 void DatingRoutesScreenView::CheckPaidContentPanel() {
   _hasPaidPanel = false;
-  if (_controller) {
+  if (_controller && !_galleryTabOn) {
     DatingRoutesLocation* location = _controller->GetCurrentTargetLocation();
     if (location && location->status == DatingRoutesLocationStatus::locked && !location->paidInfo)
       _controller->UnlockLocation(*location);
@@ -473,7 +515,32 @@ void DatingRoutesScreenView::OnBackButtonPressed() {
   if (auto* model = _viewModel()) model->GoPreviousScreen();
 }
 
+void DatingRoutesScreenView::OnTabDateChange(bool selected) { OnTabPhotoChange(!selected); }
+
+void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
+  // The dialog player covers the tabs: nothing switches under it.
+  if (dialogsPanelShown()) return;
+  _galleryTabOn = selected;
+  if (_gallery) _gallery->SetActive(selected);
+  if (_locationLoader) _locationLoader->SetActive(!selected);
+  if (_hintLocation && !selected) _hintLocation->Hide();
+  CheckPaidContentPanel();
+  CheckInfoPanels();
+  CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::ActivateGalleryTab() { OnTabPhotoChange(true); }
+
+void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
+  const auto record = _controller ? _controller->config() : nullptr;
+  const char* key = record && record->isForWoman ? "ostrel_dating_routes_photo_hint" : "ostrel_dating_routes_paid_content_photo_hint";
+  const std::string text = Shell::LocalizationData::instance().GetString(key, "Available in the event");
+  if (_hintLocation) _hintLocation->Show(rect, engine::Markup::Plain(text), true, false, nullptr);
+}
+
 void DatingRoutesScreenView::Clear() {
+  _galleryPanel.Clear();
+  if (_hintLocation) _hintLocation->Hide();
   _player.Clear();
   ListenToCoins(nullptr);
 }

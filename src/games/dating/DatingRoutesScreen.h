@@ -11,6 +11,7 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
 
@@ -18,6 +19,9 @@ namespace engine {
 class Text;
 class Image;
 }  // namespace engine
+namespace Vorl::Widgets {
+class PopupWithText;
+}
 
 namespace Vorl {
 
@@ -35,8 +39,13 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   static constexpr const char* FROM_DATING_ROUTES = "fromDatingRoutes";
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
-  // A string parameter is the place the screen was opened from; a record (the gallery's sample)
-  // is drawn as it is, without a controller.
+  // The gallery's sample: a record drawn as it is, without a controller, on the date or the
+  // gallery tab.
+  struct Sample {
+    std::shared_ptr<Config::DatingRoutesConfig> record;
+    bool galleryTab = false;
+  };
+  // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
@@ -53,6 +62,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   DatingRoutesController* _subscribed = nullptr;
   uint64_t _redrawScene = 0, _dialogClear = 0, _introChange = 0, _redrawLine = 0;
   std::shared_ptr<Config::DatingRoutesConfig> _sample;
+  bool _sampleGalleryTab = false;
 };
 
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
@@ -77,9 +87,16 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void CheckInfoPanels();
   void HideInfoPanels();
   void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
+  // The tabs: the date (the scene with its panels) and the gallery of reward photos.
+  void OnTabDateChange(bool selected);
+  void OnTabPhotoChange(bool selected);
+  void ActivateGalleryTab();
+  void ShowPhotoItemHint(engine::Rect rect);
   void Clear();
   ~DatingRoutesScreenView() override;
 
+  DatingRoutesGalleryPanel& galleryPanel() { return _galleryPanel; }
+  bool galleryTabOn() const { return _galleryTabOn; }
   DatingRoutesDialogPlayer& player() { return _player; }
   bool paidPanelShown() const;
   bool dialogsPanelShown() const;
@@ -99,6 +116,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void DrawQuestPanel();
   DatingRoutesDialogPlayer _player;
   DatingRoutesQuestInfoPanel _questPanel;
+  DatingRoutesGalleryPanel _galleryPanel;
+  bool _galleryBound = false;
+  bool _galleryTabOn = false;
   bool _isDialog = false;
   bool _hasPaidPanel = false;
 
@@ -150,6 +170,12 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _questButtonText1);
   VORL_OPTIONAL_BUTTON(_questButton0, _questPanel.OnButtonPressed(0));
   VORL_OPTIONAL_BUTTON(_questButton1, _questPanel.OnButtonPressed(1));
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _gallery);
+  VORL_OPTIONAL_PART(engine::SceneObject, _galleryContent);
+  VORL_OPTIONAL_BUTTON(_dateToggle, OnTabDateChange(true));
+  VORL_OPTIONAL_BUTTON(_galleryToggle, OnTabPhotoChange(true));
+  VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);

@@ -15,7 +15,9 @@
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
 #include "games/dating/DatingRoutesController.h"
+#include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -28,6 +30,7 @@
 #include "dialogs/social/SocialDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -696,3 +699,85 @@ TEST_F(DatingRoutesControllerTest, TheDialogPlayerSoundFormsFollowTheTable) {
 }
 
 }  // namespace
+
+// ---- The gallery tab, on the live record
+
+TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapActsAsTheStatusSays) {
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  ASSERT_NE(config, nullptr);
+  DatingRoutesController::AddNewDatingRoutesPhoto("photo_mira_2");
+  DatingRoutesGalleryPanel panel;
+  std::vector<std::string> hints;
+  panel.Initialize(*controller.config()->photoGallery, &controller, [&](engine::Rect) { hints.push_back("hint"); });
+  ASSERT_EQ(panel.groups().size(), 2u);
+  EXPECT_EQ(panel.groups()[0]->title(), "Mira");
+  ASSERT_EQ(panel.groups()[0]->photos().size(), 5u);
+  EXPECT_EQ(panel.groups()[1]->photos().size(), 3u);
+
+  struct Case {
+    const char* id;
+    bool lock, hot, price, fresh, picture;
+    DatingRoutesGalleryPanel::Tap tap;
+  };
+  using Tap = DatingRoutesGalleryPanel::Tap;
+  for (const Case& c : {Case{"photo_mira_1", true, false, false, false, false, Tap::nothing},
+                        Case{"photo_mira_hot", true, true, true, false, false, Tap::paidDialog},
+                        Case{"photo_mira_seen", false, false, false, false, true, Tap::opened},
+                        Case{"photo_lena_blocked", true, false, false, false, false, Tap::hint},
+                        Case{"photo_lena_offer", true, false, false, false, false, Tap::tripleOffer},
+                        Case{"photo_mira_2", true, false, false, true, false, Tap::opened}}) {
+    SCOPED_TRACE(c.id);
+    DatingRoutesGalleryPhotoView* view = panel.FindPhoto(c.id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->lockShown(), c.lock);
+    EXPECT_EQ(view->hotShown(), c.hot);
+    EXPECT_EQ(view->priceShown(), c.price);
+    EXPECT_EQ(view->newShown(), c.fresh);
+    EXPECT_EQ(!view->pictureUrl().empty(), c.picture) << view->pictureUrl();
+    released.clear();
+    view->OnClickPhoto();
+    Settle(3);
+    EXPECT_EQ(panel.lastTap(), c.tap);
+    EXPECT_FALSE(view->newShown()) << "a tap hides the sticker";
+    ASSERT_EQ(released.size(), c.tap == Tap::opened ? 1u : 0u);
+    if (c.tap == Tap::opened) {
+      EXPECT_EQ(released[0], "DatingRoutesGalleryPhotoDialog");
+      EXPECT_TRUE(controller.GetAnimationRt().set);
+      UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesGalleryPhotoDialog>();
+      Settle(30);
+    }
+  }
+  EXPECT_EQ(panel.FindPhoto("photo_mira_hot")->priceText(), "30 :coins:");
+  EXPECT_EQ(hints.size(), 1u);
+  EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_2")) << "opened: no longer new";
+  EXPECT_NE(panel.FindPhoto("photo_mira_seen")->pictureUrl().find("photo_photo_mira_seen.jpg"), std::string::npos);
+
+  // A photo received while the tab is shown loses its lock, loads its picture and is new.
+  DatingRoutesGalleryPhotoView* mira1 = panel.FindPhoto("photo_mira_1");
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_mira_1"}, {"isFreePhoto", false}});
+  Settle(10);
+  EXPECT_FALSE(mira1->lockShown());
+  EXPECT_TRUE(mira1->newShown());
+  EXPECT_FALSE(mira1->pictureUrl().empty());
+  EXPECT_TRUE(panel.FindPhoto("photo_mira_hot")->lockShown()) << "another photo's id changes nothing";
+
+  // A notPaid photo without paid content opens; an empty template gives no address.
+  Photo("photo_mira_hot")->paidInfo.reset();
+  controller.config()->photoGallery->photoTemplate.clear();
+  panel.Initialize(*controller.config()->photoGallery, &controller, nullptr);
+  UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesGalleryPhotoDialog>();
+  Settle(30);
+  released.clear();
+  EXPECT_EQ(panel.OnPhotoItemClick({}, "photo_mira_hot"), Tap::opened);
+  Settle(3);
+  EXPECT_EQ(released, std::vector<std::string>{"DatingRoutesGalleryPhotoDialog"});
+  EXPECT_TRUE(panel.FindPhoto("photo_mira_seen")->pictureUrl().empty());
+
+  // Back in the pool, a photo hears no more pushes.
+  panel.Clear();
+  EXPECT_TRUE(panel.groups().empty());
+  EXPECT_FALSE(mira1->shown());
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_lena_1"}, {"isFreePhoto", false}});
+  Settle(10);
+  engine::SceneObject::Destroy(config->sceneObject());
+}
