@@ -194,19 +194,113 @@ Rectangle {
         Column { id: galleryContent; objectName: "_galleryContent"; width: parent.width; spacing: 24 }
     }
 
-    // The tabs: the date (the scene) and the gallery.
+    // The dialogs tab: the location's characters with their dialogs and progress.
+    property Component _dialogMarkPrefab: Component {
+        Item {
+            width: 56; height: 56
+            Rectangle { objectName: "_currentMark"; anchors.fill: parent; radius: 28; color: "#33ffd27a"; border { color: "#ffd27a"; width: 3 } visible: false }
+            Text { objectName: "_photoImage"; anchors.centerIn: parent; text: "📷"; font.pixelSize: 28 }
+            Text { objectName: "_questImage"; anchors.centerIn: parent; text: "💬"; font.pixelSize: 28 }
+            Rectangle {
+                objectName: "_hintProgress"
+                property var components: ["DatingRoutesQuestProgressPanel"]
+                visible: false
+                anchors { left: parent.left; top: parent.bottom; topMargin: 36 }
+                width: questProgressText.implicitWidth + 28; height: 40; radius: 20; color: "#ff5a8a"; z: 2
+                VText { id: questProgressText; objectName: "_questProgress"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font.pixelSize: Theme.fontSmall }
+            }
+        }
+    }
+    property Component _dialogsProgressItemPrefab: Component {
+        Rectangle {
+            width: screen.width - 2 * Theme.spacingLarge; height: 250; radius: 24; color: "#33ffffff"
+            Rectangle {
+                width: 120; height: 120; radius: 60; color: "#55000000"; clip: true
+                anchors { left: parent.left; top: parent.top; margins: 16 }
+                Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 64 }
+                Image { objectName: "_girlImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+            }
+            Column {
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 152; rightMargin: 16; topMargin: 16 }
+                spacing: 10
+                z: 1
+                VText { objectName: "_nameText"; width: parent.width; color: "white"; wrapMode: Text.NoWrap; elide: Text.ElideRight; font { pixelSize: Theme.fontTitle; bold: true } }
+                Row { objectName: "_content"; spacing: 10; height: 56 }
+                Rectangle {
+                    width: parent.width; height: 16; radius: 8; color: "#33000000"
+                    VImage {
+                        id: girlFill
+                        objectName: "_progressBar"
+                        property var components: ["Image"]
+                        anchors.fill: parent
+                        Rectangle { width: parent.width * girlFill.fillAmount; height: parent.height; radius: 8; color: "#ff7aa8" }
+                    }
+                }
+            }
+            Item {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+                width: 220; height: 56
+                TapButton {
+                    objectName: "_button"
+                    anchors.fill: parent; color: "#ff5a8a"
+                    VText { objectName: "_buttonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { bold: true; capitalization: Font.Capitalize } }
+                }
+                TapButton { objectName: "_disabledButton"; anchors.fill: parent; color: "#66000000"; visible: false }
+            }
+            VText { objectName: "_allCompleteText"; visible: false; anchors { right: parent.right; bottom: parent.bottom; margins: 24 } text: "All dialogues done"; color: "#ffd27a"; wrapMode: Text.NoWrap; font.bold: true }
+            Rectangle {
+                objectName: "_comingSoonStubPanel"; visible: false; z: 2
+                anchors.fill: parent; radius: 24; color: "#cc2a1440"
+                VText { anchors.centerIn: parent; text: "Coming soon"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontTitle; bold: true } }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "_dialogsProgress"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; topMargin: Theme.spacing; bottomMargin: Theme.spacing }
+        color: "#2a1440"
+        TapButton {
+            objectName: "_dialogsProgressClose"
+            width: 56; height: 56; radius: 28; color: "#33ffffff"
+            anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "✕"; color: "white"; font.pixelSize: 26 }
+        }
+        Flickable {
+            anchors { fill: parent; topMargin: 80; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+            contentHeight: dialogsColumn.height
+            clip: true
+            Column {
+                id: dialogsColumn
+                width: parent.width; spacing: 16
+                Column { objectName: "_dialogsProgressContent"; width: parent.width; spacing: 16 }
+                Rectangle { objectName: "_fakeGirlsPanel"; width: parent.width; height: 120; radius: 24; color: "#22ffffff"
+                    Text { anchors.centerIn: parent; text: "💃 💃"; opacity: 0.4; font.pixelSize: 56 } }
+                VText { objectName: "_fakeTextPanel"; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "New girls are on their way"; color: "#bbffffff" }
+                Rectangle { objectName: "_fakeHeroinePanel"; visible: false; width: parent.width; height: 160; radius: 24; color: "#33ffd27a"
+                    VText { anchors.centerIn: parent; text: "A new heroine is coming soon"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontTitle; bold: true } } }
+            }
+        }
+    }
+
+    // The tabs: the date (the scene), the dialogs and the gallery.
     Row {
         id: tabs
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacing }
         spacing: Theme.spacing
         TapButton {
             objectName: "_dateToggle"
-            width: 220; height: 64; color: "#ff5a8a"
+            width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#ff5a8a"
             VText { objectName: "_dateToggleText"; anchors.centerIn: parent; text: "Date"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
         }
         TapButton {
+            objectName: "_dialogProgressToggle"
+            width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#55000000"
+            VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+        TapButton {
             objectName: "_galleryToggle"
-            width: 220; height: 64; color: "#55000000"
+            width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#55000000"
             VText { objectName: "_galleryToggleText"; anchors.centerIn: parent; text: "Gallery"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
         }
     }

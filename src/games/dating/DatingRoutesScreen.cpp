@@ -127,9 +127,44 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingPhotosRecord() {
   return record;
 }
 
+// The dialogs tab's record: Mira with one dialog done and her second current with a quest, Lena
+// with all done, a third coming soon.
+static std::shared_ptr<DatingRoutesConfig> GalleryDatingDialogsRecord() {
+  auto record = GalleryDatingQuestRecord();
+  DatingRoutesLocation& park = record->locations.front();
+  DatingRoutesGirl& mira = park.girls[0];
+  DatingRoutesDialog second;
+  second.code = "mira_d3";
+  second.status = DatingRoutesDialogStatus::available;
+  second.quest = std::make_shared<DatingRoutesQuest>();
+  second.quest->bannerText = "{amount} vorls to go";
+  second.quest->questProgress = std::make_shared<DatingRoutesQuestProgress>(DatingRoutesQuestProgress{1, 3});
+  mira.dialogs.push_back(second);
+  DatingRoutesDialog third;
+  third.code = "mira_d4";
+  third.status = DatingRoutesDialogStatus::locked;
+  mira.dialogs.push_back(third);
+  mira.currentDialogCode = "mira_d3";
+  DatingRoutesGirl& lena = park.girls[1];
+  DatingRoutesDialog done;
+  done.code = "lena_d1";
+  done.status = DatingRoutesDialogStatus::completed;
+  lena.dialogs = {done, done};
+  lena.status = Config::DatingRoutesGirlStatus::completed;
+  DatingRoutesGirl nora;
+  nora.id = "nora";
+  nora.name = "Nora";
+  nora.status = Config::DatingRoutesGirlStatus::comingSoon;
+  park.girls.push_back(nora);
+  return record;
+}
+
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
-VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), true}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "dialogs", [] {
+  return std::any(DatingRoutesScreen::Sample{GalleryDatingDialogsRecord(), DatingRoutesScreen::Sample::Tab::dialogs});
+})
 
 // ---- Model
 
@@ -137,16 +172,17 @@ DatingRoutesController* DatingRoutesScreen::datingRoutesController() const { ret
 
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
-  _sampleGalleryTab = false;
+  _sampleTab = Sample::Tab::date;
   if (const auto* sample = std::any_cast<Sample>(&parameter)) {
     _sample = sample->record;
-    _sampleGalleryTab = sample->galleryTab;
+    _sampleTab = sample->tab;
   }
   DatingRoutesController* routes = datingRoutesController();
   if (_sample) {
     if (auto* view = _view()) {
       view->Initialize(*_sample, nullptr);
-      if (_sampleGalleryTab) view->ActivateGalleryTab();
+      if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
+      if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -253,6 +289,15 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
                            [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
   _galleryTabOn = false;
   if (_gallery) _gallery->SetActive(false);
+  if (!_dialogsBound) {
+    _dialogsBound = true;
+    _dialogsProgressTab.Bind({_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
+                              engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _fakeGirlsPanel, _fakeTextPanel,
+                              _fakeHeroinePanel, _hintLocation});
+  }
+  _dialogsTabOn = false;
+  if (_dialogsProgress) _dialogsProgress->SetActive(false);
+  SetupPagesPanel(record);
   if (_locationLoader) _locationLoader->SetActive(true);
   if (!controller) {
     // The gallery's record: the character's paid dialog as the screen shows it.
@@ -310,7 +355,28 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
     }
     return;
   }
-  _controller->SetCurrentDialog(girl, *available);
+  OpenDialog(girl, *available);
+}
+
+void DatingRoutesScreenView::OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode) {
+  if (!_controller) return;
+  DatingRoutesLocation* location = _controller->GetCurrentLocation();
+  if (!location) return;
+  auto girl = std::find_if(location->girls.begin(), location->girls.end(), [&](const DatingRoutesGirl& g) { return g.id == girlId; });
+  if (girl == location->girls.end()) return;
+  auto dialog = std::find_if(girl->dialogs.begin(), girl->dialogs.end(), [&](const DatingRoutesDialog& d) {
+    return d.status == DatingRoutesDialogStatus::available && (dialogCode.empty() || d.code == dialogCode);
+  });
+  if (dialog == girl->dialogs.end()) return;
+  OpenDialog(*girl, *dialog);
+}
+
+void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRoutesDialog& dialog) {
+  // The date tab comes back under the player; the other tabs close.
+  if (_galleryTabOn) OnTabPhotoChange(false);
+  _dialogsTabOn = false;
+  if (_dialogsProgress) _dialogsProgress->SetActive(false);
+  _controller->SetCurrentDialog(girl, dialog);
   HideInfoPanels();
   if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
@@ -328,7 +394,12 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
   };
   _player.Initialize(
       _controller,
-      [](InternalLinkType link) {
+      [this](InternalLinkType link) {
+        // The gallery is a tab of this screen: the link only switches to it, once the dialog has gone.
+        if (link == InternalLinkType::DatingRoutesPhotoGallery) {
+          _openGalleryAfterDialog = true;
+          return;
+        }
         if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(link, DatingRoutesScreen::FROM_DATING_ROUTES, "");
       },
       [this] { OnDialogHide(); });
@@ -376,6 +447,10 @@ void DatingRoutesScreenView::OnDialogHide() {
   CheckInfoPanels();
   CheckCoinsPanel();
   if (_controller) _controller->CheckLocalPushNotifications();
+  if (_openGalleryAfterDialog) {
+    _openGalleryAfterDialog = false;
+    ActivateGalleryTab();
+  }
 }
 
 void DatingRoutesScreenView::HideInfoPanels() {
@@ -440,6 +515,10 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   if (paidContent) {
     Statistic::Send("ds_skip_quest_button_click", questType, "");
     if (auto* model = _viewModel()) model->TryBuySkipQuest(*paidContent);
+    return;
+  }
+  if (internalLink == InternalLinkType::DatingRoutesPhotoGallery) {
+    ActivateGalleryTab();
     return;
   }
   const DatingRoutesGirl* girl = _controller->GetCurrentGirl();
@@ -530,6 +609,34 @@ void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
 }
 
 void DatingRoutesScreenView::ActivateGalleryTab() { OnTabPhotoChange(true); }
+
+void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {
+  _dialogsTabOn = true;
+  if (_dialogsProgress) _dialogsProgress->SetActive(true);
+  if (!record.locations.empty()) _dialogsProgressTab.Initialize(record.locations.front(), nullptr, nullptr, nullptr);
+}
+
+void DatingRoutesScreenView::SetupPagesPanel(const DatingRoutesConfig& record) {
+  const bool hidden = record.ds61Data && record.ds61Data->hideDialogsTab;
+  if (_dialogProgressToggle) _dialogProgressToggle->sceneObject()->SetActive(!hidden);
+}
+
+void DatingRoutesScreenView::OnTabDialogChange(bool selected) {
+  if (dialogsPanelShown()) return;
+  _dialogsTabOn = selected;
+  if (_dialogsProgress) _dialogsProgress->SetActive(selected);
+  if (!selected || !_controller) return;
+  const DatingRoutesLocation* location = _controller->GetCurrentLocation();
+  if (!location) return;
+  _dialogsProgressTab.Initialize(
+      *location, _controller, [this](const std::string& girlId, const std::string& code) { OnDialogActiveSelect(girlId, code); },
+      [this] { OnDialogProgressHide(); });
+}
+
+void DatingRoutesScreenView::OnDialogProgressHide() {
+  OnTabDialogChange(false);
+  OnTabDateChange(true);
+}
 
 void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
   const auto record = _controller ? _controller->config() : nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
@@ -43,7 +44,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    bool galleryTab = false;
+    enum class Tab { date, gallery, dialogs } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -62,7 +63,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   DatingRoutesController* _subscribed = nullptr;
   uint64_t _redrawScene = 0, _dialogClear = 0, _introChange = 0, _redrawLine = 0;
   std::shared_ptr<Config::DatingRoutesConfig> _sample;
-  bool _sampleGalleryTab = false;
+  Sample::Tab _sampleTab = Sample::Tab::date;
 };
 
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
@@ -75,6 +76,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // A character's first available dialog opens in the player; without one, her paid dialog asks
   // to be bought.
   void OnDialogActiveSelect(int girlSlot);
+  // The dialogs tab's button: the character's first available dialog (of that code, when given).
+  void OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode);
   void OnDialogHide();
   void CheckPaidContentPanel();
   void CheckCoinsPanel();
@@ -90,6 +93,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // The tabs: the date (the scene with its panels) and the gallery of reward photos.
   void OnTabDateChange(bool selected);
   void OnTabPhotoChange(bool selected);
+  void OnTabDialogChange(bool selected);
+  void OnDialogProgressHide();
+  // The gallery's sample: the tab filled from a record without a controller.
+  void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
   void ActivateGalleryTab();
   void ShowPhotoItemHint(engine::Rect rect);
   void Clear();
@@ -97,6 +104,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
 
   DatingRoutesGalleryPanel& galleryPanel() { return _galleryPanel; }
   bool galleryTabOn() const { return _galleryTabOn; }
+  DatingRoutesDialogsProgressTab& dialogsProgress() { return _dialogsProgressTab; }
+  bool dialogsTabOn() const { return _dialogsTabOn; }
   DatingRoutesDialogPlayer& player() { return _player; }
   bool paidPanelShown() const;
   bool dialogsPanelShown() const;
@@ -118,7 +127,13 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesQuestInfoPanel _questPanel;
   DatingRoutesGalleryPanel _galleryPanel;
   bool _galleryBound = false;
+  bool _dialogsBound = false;
   bool _galleryTabOn = false;
+  DatingRoutesDialogsProgressTab _dialogsProgressTab;
+  bool _dialogsTabOn = false;
+  void SetupPagesPanel(const Config::DatingRoutesConfig& record);
+  void OpenDialog(Config::DatingRoutesGirl& girl, const Config::DatingRoutesDialog& dialog);
+  bool _openGalleryAfterDialog = false;
   bool _isDialog = false;
   bool _hasPaidPanel = false;
 
@@ -175,6 +190,13 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _galleryContent);
   VORL_OPTIONAL_BUTTON(_dateToggle, OnTabDateChange(true));
   VORL_OPTIONAL_BUTTON(_galleryToggle, OnTabPhotoChange(true));
+  VORL_OPTIONAL_BUTTON(_dialogProgressToggle, OnTabDialogChange(true));
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsProgress);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsProgressContent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeGirlsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeTextPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeHeroinePanel);
+  VORL_OPTIONAL_BUTTON(_dialogsProgressClose, _dialogsProgressTab.OnClosePressed());
   VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);

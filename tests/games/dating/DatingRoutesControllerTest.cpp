@@ -17,6 +17,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
@@ -780,4 +781,109 @@ TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapAct
   Push("datingRoutes.photoReceived", {{"photoId", "photo_lena_1"}, {"isFreePhoto", false}});
   Settle(10);
   engine::SceneObject::Destroy(config->sceneObject());
+}
+
+// ---- The dialogs tab
+
+TEST(DatingRoutesDialogsProgressTabTest, TheBarCountsTheDialogInProgressAsHalfAndADoneCharacterHasNoButton) {
+  auto dialog = [](const std::string& code, Config::DatingRoutesDialogStatus status) {
+    Config::DatingRoutesDialog d;
+    d.code = code;
+    d.status = status;
+    return d;
+  };
+  using S = Config::DatingRoutesDialogStatus;
+  struct Case {
+    std::vector<Config::DatingRoutesDialog> dialogs;
+    std::string current;
+    Config::DatingRoutesGirlStatus status;
+    float bar;
+    bool button, allDone, comingSoon;
+  };
+  const Case cases[] = {
+      {{dialog("a", S::completed), dialog("b", S::available), dialog("c", S::locked)}, "b", Config::DatingRoutesGirlStatus::available, 0.5f,
+       true, false, false},
+      {{dialog("a", S::completed), dialog("b", S::completed)}, "", Config::DatingRoutesGirlStatus::available, 1.f, false, true, false},
+      {{dialog("a", S::available)}, "", Config::DatingRoutesGirlStatus::completed, 0.f, true, true, false},
+      {{dialog("a", S::available)}, "", Config::DatingRoutesGirlStatus::comingSoon, 0.f, false, false, true},
+      {{}, "", Config::DatingRoutesGirlStatus::available, 0.f, false, true, false},
+  };
+  for (const Case& c : cases) {
+    Config::DatingRoutesLocation location;
+    Config::DatingRoutesGirl girl;
+    girl.id = "nika";
+    girl.name = "<i>Nika</i>";
+    girl.status = c.status;
+    girl.dialogs = c.dialogs;
+    girl.currentDialogCode = c.current;
+    location.girls = {girl};
+    DatingRoutesDialogsProgressTab tab;
+    std::vector<std::string> clicks;
+    tab.Initialize(location, nullptr, [&](const std::string& id, const std::string& code) { clicks.push_back(id + "/" + code); }, nullptr);
+    ASSERT_EQ(tab.items().size(), 1u);
+    DatingRoutesDialogsProgressItem* item = tab.items()[0];
+    SCOPED_TRACE(c.bar);
+    EXPECT_EQ(item->name(), "<i>Nika</i>");
+    EXPECT_FLOAT_EQ(item->progress(), c.bar);
+    EXPECT_EQ(item->buttonShown(), c.button);
+    EXPECT_EQ(item->allCompleteShown(), c.allDone);
+    EXPECT_EQ(item->comingSoonShown(), c.comingSoon);
+    item->OnActiveDialogButtonPressed();
+    EXPECT_EQ(clicks, c.button ? std::vector<std::string>{"nika/"} : std::vector<std::string>{});
+    if (!c.comingSoon) {
+      ASSERT_EQ(item->marks().size(), c.dialogs.size());
+      for (size_t i = 0; i < c.dialogs.size(); ++i)
+        EXPECT_EQ(item->marks()[i]->currentMarkShown(), c.dialogs[i].code == c.current && c.dialogs[i].status != S::completed);
+    }
+  }
+}
+
+TEST(DatingRoutesDialogsProgressTabTest, TheCurrentMarkShowsTheQuestsRemainingAmountWithTheServersTextPlain) {
+  Config::DatingRoutesDialog dialog;
+  dialog.code = "a";
+  dialog.status = Config::DatingRoutesDialogStatus::available;
+  dialog.quest = std::make_shared<Config::DatingRoutesQuest>();
+  dialog.quest->bannerText = "<i>{amount}</i> left, {amount}";
+  dialog.quest->questProgress = std::make_shared<Config::DatingRoutesQuestProgress>(Config::DatingRoutesQuestProgress{1, 3});
+  DatingRoutesDialogItem mark(nullptr);
+  mark.Initialize(dialog, true);
+  EXPECT_TRUE(mark.currentMarkShown());
+  EXPECT_TRUE(mark.questProgressShown());
+  EXPECT_EQ(mark.icon(), DatingRoutesDialogItem::Icon::photo);
+  EXPECT_EQ(mark.tint(), DatingRoutesDialogItem::Tint::active);
+  EXPECT_NE(mark.hintText().find("<b>2</b>"), std::string::npos) << mark.hintText();
+  EXPECT_EQ(mark.hintText().find("<i>"), std::string::npos) << "the server's tags show as typed";
+  dialog.quest.reset();
+  dialog.status = Config::DatingRoutesDialogStatus::completed;
+  DatingRoutesDialogItem done(nullptr);
+  done.Initialize(dialog, false);
+  EXPECT_FALSE(done.questProgressShown());
+  EXPECT_EQ(done.icon(), DatingRoutesDialogItem::Icon::quest);
+  EXPECT_EQ(done.tint(), DatingRoutesDialogItem::Tint::completed);
+}
+
+TEST_F(DatingRoutesControllerTest, WhileADialogRunsOnlyItsCharactersButtonLeadsOnAndItSaysComplete) {
+  StartMirasDialog();
+  DatingRoutesDialogsProgressTab tab;
+  std::vector<std::string> clicks;
+  tab.Initialize(*controller.GetCurrentLocation(), &controller,
+                 [&](const std::string& id, const std::string& code) { clicks.push_back(id + "/" + code); }, nullptr);
+  DatingRoutesDialogsProgressItem* mira = tab.FindItem("mira");
+  DatingRoutesDialogsProgressItem* lena = tab.FindItem("lena");
+  ASSERT_NE(mira, nullptr);
+  ASSERT_NE(lena, nullptr);
+  EXPECT_TRUE(mira->isCurrentGirl());
+  EXPECT_TRUE(mira->buttonInteractable());
+  EXPECT_EQ(mira->buttonText(), "complete");
+  EXPECT_FALSE(lena->buttonInteractable());
+  EXPECT_EQ(lena->buttonText(), "talk");
+  lena->OnActiveDialogButtonPressed();
+  lena->OnClickOnDisableButton();
+  mira->OnActiveDialogButtonPressed();
+  EXPECT_EQ(clicks, std::vector<std::string>{"mira/"});
+  EXPECT_FALSE(tab.heroinePlaceholderShown());
+  // Filled again: the pooled items are reused, none added.
+  tab.Initialize(*controller.GetCurrentLocation(), &controller, nullptr, nullptr);
+  EXPECT_EQ(tab.items().size(), 2u);
+  EXPECT_EQ(tab.FindItem("mira"), mira);
 }
