@@ -221,29 +221,20 @@ void DatingRoutesDialogsProgressTab::OnClosePressed() {
 }
 
 void DatingRoutesDialogsProgressTab::RemoveAllAnswers() {
-  for (auto& item : _items) item->SetActive(false);
-  _shownCount = 0;
+  _pool.ReturnAll([](DatingRoutesDialogsProgressItem& item) { item.SetActive(false); });
 }
 
 DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressTab::GetProgressItem() {
-  if (_shownCount == _items.size()) {
-    engine::SceneObject* made = _parts.itemTemplate && _parts.content ? engine::Instantiate(_parts.itemTemplate, _parts.content) : nullptr;
-    _items.push_back(std::make_unique<DatingRoutesDialogsProgressItem>(made, _parts.markTemplate, _parts.hint));
-  }
-  DatingRoutesDialogsProgressItem& item = *_items[_shownCount++];
-  if (item.sceneObject()) item.sceneObject()->SetSiblingIndex(-1);
-  return item;
+  return _pool.Take(_parts.itemTemplate, _parts.content, [this](engine::SceneObject* made) {
+    return std::make_unique<DatingRoutesDialogsProgressItem>(made, _parts.markTemplate, _parts.hint);
+  });
 }
 
-std::vector<DatingRoutesDialogsProgressItem*> DatingRoutesDialogsProgressTab::items() const {
-  std::vector<DatingRoutesDialogsProgressItem*> shown;
-  for (size_t i = 0; i < _shownCount; ++i) shown.push_back(_items[i].get());
-  return shown;
-}
+std::vector<DatingRoutesDialogsProgressItem*> DatingRoutesDialogsProgressTab::items() const { return _pool.shown(); }
 
 DatingRoutesDialogsProgressItem* DatingRoutesDialogsProgressTab::FindItem(const std::string& girlId) const {
-  for (size_t i = 0; i < _shownCount; ++i)
-    if (_items[i]->girlId() == girlId) return _items[i].get();
+  for (DatingRoutesDialogsProgressItem* item : _pool.shown())
+    if (item->girlId() == girlId) return item;
   return nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "games/dating/DatingRoutesViewPool.h"
+
 namespace engine {
 class Button;
 class SceneObject;
@@ -139,8 +141,7 @@ class DatingRoutesDialogsProgressTab {
   DatingRoutesDialogsProgressItem& GetProgressItem();
   Parts _parts;
   std::function<void()> _onDialogProgressHide;
-  std::vector<std::unique_ptr<DatingRoutesDialogsProgressItem>> _items;
-  size_t _shownCount = 0;
+  DatingRoutesViewPool<DatingRoutesDialogsProgressItem> _pool;
   bool _heroine = false;
 };
 

@@ -197,26 +197,14 @@ void DatingRoutesGalleryItemView::ReturnToPool() {
 }
 
 void DatingRoutesGalleryItemView::MoveItemsToPool() {
-  for (auto& view : _views) view->ReturnToPool();
-  _shownCount = 0;
+  _pool.ReturnAll([](DatingRoutesGalleryPhotoView& view) { view.ReturnToPool(); });
 }
 
 DatingRoutesGalleryPhotoView& DatingRoutesGalleryItemView::GetPhotoViewItem() {
-  if (_shownCount == _views.size()) {
-    engine::SceneObject* made = _prefab && _photosParent ? engine::Instantiate(_prefab, _photosParent) : nullptr;
-    _views.push_back(std::make_unique<DatingRoutesGalleryPhotoView>(made));
-  }
-  DatingRoutesGalleryPhotoView& view = *_views[_shownCount++];
-  // Moved to the end, so the photos show in the item's order.
-  if (view.sceneObject()) view.sceneObject()->SetSiblingIndex(-1);
-  return view;
+  return _pool.Take(_prefab, _photosParent, [](engine::SceneObject* made) { return std::make_unique<DatingRoutesGalleryPhotoView>(made); });
 }
 
-std::vector<DatingRoutesGalleryPhotoView*> DatingRoutesGalleryItemView::photos() const {
-  std::vector<DatingRoutesGalleryPhotoView*> shown;
-  for (size_t i = 0; i < _shownCount; ++i) shown.push_back(_views[i].get());
-  return shown;
-}
+std::vector<DatingRoutesGalleryPhotoView*> DatingRoutesGalleryItemView::photos() const { return _pool.shown(); }
 
 // ---- The tab
 
@@ -243,29 +231,19 @@ void DatingRoutesGalleryPanel::Initialize(const DatingRoutesPhotoGallery& galler
 void DatingRoutesGalleryPanel::Clear() { MoveItemsToPool(); }
 
 void DatingRoutesGalleryPanel::MoveItemsToPool() {
-  for (auto& view : _views) view->ReturnToPool();
-  _shownCount = 0;
+  _pool.ReturnAll([](DatingRoutesGalleryItemView& view) { view.ReturnToPool(); });
 }
 
 DatingRoutesGalleryItemView& DatingRoutesGalleryPanel::GetGalleryItemView() {
-  if (_shownCount == _views.size()) {
-    engine::SceneObject* made = _prefab && _content ? engine::Instantiate(_prefab, _content) : nullptr;
-    _views.push_back(std::make_unique<DatingRoutesGalleryItemView>(made, _photoPrefab));
-  }
-  DatingRoutesGalleryItemView& view = *_views[_shownCount++];
-  if (view.sceneObject()) view.sceneObject()->SetSiblingIndex(-1);
-  return view;
+  return _pool.Take(_prefab, _content,
+                    [this](engine::SceneObject* made) { return std::make_unique<DatingRoutesGalleryItemView>(made, _photoPrefab); });
 }
 
-std::vector<DatingRoutesGalleryItemView*> DatingRoutesGalleryPanel::groups() const {
-  std::vector<DatingRoutesGalleryItemView*> shown;
-  for (size_t i = 0; i < _shownCount; ++i) shown.push_back(_views[i].get());
-  return shown;
-}
+std::vector<DatingRoutesGalleryItemView*> DatingRoutesGalleryPanel::groups() const { return _pool.shown(); }
 
 DatingRoutesGalleryPhotoView* DatingRoutesGalleryPanel::FindPhoto(const std::string& photoId) const {
-  for (size_t i = 0; i < _shownCount; ++i)
-    for (DatingRoutesGalleryPhotoView* photo : _views[i]->photos())
+  for (DatingRoutesGalleryItemView* group : _pool.shown())
+    for (DatingRoutesGalleryPhotoView* photo : group->photos())
       if (photo->photoId() == photoId) return photo;
   return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
+#include "games/dating/DatingRoutesViewPool.h"
 
 namespace engine {
 class Button;
@@ -101,8 +102,7 @@ class DatingRoutesGalleryItemView {
   engine::Text* _title = nullptr;
   engine::SceneObject* _prefab = nullptr;
   engine::SceneObject* _photosParent = nullptr;
-  std::vector<std::unique_ptr<DatingRoutesGalleryPhotoView>> _views;
-  size_t _shownCount = 0;
+  DatingRoutesViewPool<DatingRoutesGalleryPhotoView> _pool;
   std::string _titleValue;
   bool _shown = false;
 };
@@ -134,8 +134,7 @@ class DatingRoutesGalleryPanel {
   DatingRoutesController* _controller = nullptr;
   HintCallback _showHint;
   std::shared_ptr<Config::DatingRoutesPhotoGallery> _given;
-  std::vector<std::unique_ptr<DatingRoutesGalleryItemView>> _views;
-  size_t _shownCount = 0;
+  DatingRoutesViewPool<DatingRoutesGalleryItemView> _pool;
   Tap _lastTap = Tap::nothing;
   // Ends with the panel: a tap arriving after it is gone does nothing.
   std::shared_ptr<char> _life = std::make_shared<char>(0);
