@@ -25,10 +25,6 @@ using Config::DatingRoutesGirlStatus;
 
 namespace {
 
-void DialogsTabActive(engine::SceneObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 std::string DialogsTabText(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 
 }  // namespace
@@ -47,7 +43,7 @@ DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _o
 
 void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool isCurrentDialog) {
   _isCurrentDialog = isCurrentDialog;
-  DialogsTabActive(_currentMark, isCurrentDialog);
+  DatingRoutesPartActive(_currentMark, isCurrentDialog);
   _questShown = isCurrentDialog && dialog.quest;
   const auto& quest = dialog.quest;
   if (quest && quest->questProgress)
@@ -58,14 +54,14 @@ void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool i
   }
   if (_questProgressText && !_hintText.empty()) _questProgressText->SetMarkup(engine::Markup(_hintText));
   _icon = dialog.quest ? Icon::photo : Icon::quest;
-  DialogsTabActive(_photoImage, _icon == Icon::photo);
-  DialogsTabActive(_questImage, _icon == Icon::quest);
+  DatingRoutesPartActive(_photoImage, _icon == Icon::photo);
+  DatingRoutesPartActive(_questImage, _icon == Icon::quest);
   _tint = isCurrentDialog ? Tint::active : dialog.status == DatingRoutesDialogStatus::completed ? Tint::completed : Tint::normal;
   static const engine::Color kTints[] = {engine::Color::FromBytes(255, 255, 255, 110), engine::Color::FromBytes(255, 122, 168),
                                          engine::Color::FromBytes(255, 210, 122)};
   engine::SceneObject* shownIcon = _icon == Icon::photo ? _photoImage : _questImage;
   if (auto* text = shownIcon ? shownIcon->FindComponent<engine::Text>() : nullptr) text->SetColor(kTints[static_cast<int>(_tint)]);
-  DialogsTabActive(_object, true);
+  DatingRoutesPartActive(_object, true);
 }
 
 // ---- One character
@@ -97,7 +93,7 @@ DatingRoutesDialogsProgressItem::~DatingRoutesDialogsProgressItem() = default;
 
 void DatingRoutesDialogsProgressItem::SetActive(bool value) {
   _shown = value;
-  DialogsTabActive(_object, value);
+  DatingRoutesPartActive(_object, value);
 }
 
 void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, ActiveClick onDialogActiveClick,
@@ -110,7 +106,7 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   _avatarUrl = GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGirlAvatarImageUrl(girl.id) : std::string();
   if (_girlImage) _girlImage->Load(_avatarUrl, 0.3f);
   _comingSoon = girl.status == DatingRoutesGirlStatus::comingSoon;
-  DialogsTabActive(_comingSoonStubPanel, _comingSoon);
+  DatingRoutesPartActive(_comingSoonStubPanel, _comingSoon);
   if (_comingSoon) {
     _progress = 0;
     if (_progressFill)
@@ -120,7 +116,7 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
       for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
     _buttonShown = false;
     _allComplete = false;
-    DialogsTabActive(_allCompleteText, false);
+    DatingRoutesPartActive(_allCompleteText, false);
     DrawButton();
     return;
   }
@@ -145,7 +141,7 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
     _buttonShown = false;
     _allComplete = true;
   }
-  DialogsTabActive(_allCompleteText, _allComplete);
+  DatingRoutesPartActive(_allCompleteText, _allComplete);
   DrawButton();
   SetProgress(girl);
 }
@@ -210,10 +206,10 @@ void DatingRoutesDialogsProgressTab::Initialize(const Config::DatingRoutesLocati
   }
   _heroine = controller && controller->IsShowComingSoonGirl();
   if (_heroine) {
-    DialogsTabActive(_parts.fakeGirlsPanel, false);
-    DialogsTabActive(_parts.fakeTextPanel, false);
+    DatingRoutesPartActive(_parts.fakeGirlsPanel, false);
+    DatingRoutesPartActive(_parts.fakeTextPanel, false);
   }
-  DialogsTabActive(_parts.fakeHeroinePanel, _heroine);
+  DatingRoutesPartActive(_parts.fakeHeroinePanel, _heroine);
 }
 
 void DatingRoutesDialogsProgressTab::OnClosePressed() {

@@ -24,10 +24,6 @@ using Config::DatingRoutesPhotoStatus;
 
 namespace {
 
-void GalleryPartActive(engine::SceneObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 engine::Rect GalleryScreenRectOf(engine::SceneObject* object) {
   const engine::RectTransform* rt = object ? engine::RectTransform::Of(object) : nullptr;
   return rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{};
@@ -71,14 +67,14 @@ void DatingRoutesGalleryPhotoView::Initialize(const DatingRoutesPhoto& photo, Da
   _shown = true;
   // Named after its photo, so a script or a test finds one photo among the copies.
   if (_object) _object->SetName("_photo_" + _photoId);
-  GalleryPartActive(_object, true);
+  DatingRoutesPartActive(_object, true);
 }
 
 void DatingRoutesGalleryPhotoView::ReturnToPool() {
   RemoveListeners();
   _onClickPhoto = nullptr;
   _shown = false;
-  GalleryPartActive(_object, false);
+  DatingRoutesPartActive(_object, false);
 }
 
 void DatingRoutesGalleryPhotoView::AddListeners() {
@@ -141,10 +137,10 @@ void DatingRoutesGalleryPhotoView::UpdateStatus(const std::string& photoId) {
   _hotShown = locked && _isHot;
   _newShown = DatingRoutesController::IsNewDatingRoutesPhoto(_photoId);
   _priceShown = locked;
-  GalleryPartActive(_lockedImage, _lockShown);
-  GalleryPartActive(_hotImage, _hotShown);
-  GalleryPartActive(_newSticker, _newShown);
-  GalleryPartActive(_priceInfoContainer, _priceShown);
+  DatingRoutesPartActive(_lockedImage, _lockShown);
+  DatingRoutesPartActive(_hotImage, _hotShown);
+  DatingRoutesPartActive(_newSticker, _newShown);
+  DatingRoutesPartActive(_priceInfoContainer, _priceShown);
 }
 
 void DatingRoutesGalleryPhotoView::UpdatePaidInfo() {
@@ -158,7 +154,7 @@ void DatingRoutesGalleryPhotoView::UpdatePaidInfo() {
     _priceText = price.str();
     if (_priceButtonText) _priceButtonText->SetMarkup(price);
   }
-  GalleryPartActive(_priceInfoContainer, _priceShown);
+  DatingRoutesPartActive(_priceInfoContainer, _priceShown);
 }
 
 void DatingRoutesGalleryPhotoView::OnClickPhoto() {
@@ -167,7 +163,7 @@ void DatingRoutesGalleryPhotoView::OnClickPhoto() {
   ClickCallback click = _onClickPhoto;
   if (click) click(GalleryScreenRectOf(_object), _photoId);
   _newShown = false;
-  GalleryPartActive(_newSticker, false);
+  DatingRoutesPartActive(_newSticker, false);
 }
 
 // ---- One group
@@ -187,13 +183,13 @@ void DatingRoutesGalleryItemView::Initialize(const DatingRoutesPhotoGalleryItem&
   _titleValue = item.name;
   if (_title) _title->SetText(item.name);
   _shown = true;
-  GalleryPartActive(_object, true);
+  DatingRoutesPartActive(_object, true);
 }
 
 void DatingRoutesGalleryItemView::ReturnToPool() {
   MoveItemsToPool();
   _shown = false;
-  GalleryPartActive(_object, false);
+  DatingRoutesPartActive(_object, false);
 }
 
 void DatingRoutesGalleryItemView::MoveItemsToPool() {

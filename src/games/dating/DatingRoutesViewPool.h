@@ -11,6 +11,11 @@
 
 namespace Vorl {
 
+// Shows or hides a part that a template may lack.
+inline void DatingRoutesPartActive(engine::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 template <class View>
 class DatingRoutesViewPool {
  public:
