@@ -313,7 +313,8 @@ Rectangle {
         height: parent.height * 0.62
         color: "#dd1c0c2c"
         TapButton { objectName: "_dialogPanelButton"; anchors.fill: parent; radius: 0; color: "transparent" }
-        Text { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        Text { id: dialogGirl; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        Text { objectName: "_girlEmotion"; anchors { left: dialogGirl.right; top: dialogGirl.top; topMargin: 20 } font.pixelSize: 72 }
         VText {
             objectName: "_counterText"
             anchors { right: parent.right; top: parent.top; margins: Theme.spacing }

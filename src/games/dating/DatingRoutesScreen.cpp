@@ -405,8 +405,24 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
       [this] { OnDialogHide(); });
 }
 
+// The character's face for an animation of her picture (there is no skeleton art: a face says it).
+static const char* DatingEmotionFace(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static const std::pair<const char*, const char*> kFaces[] = {{"angry", "😠"}, {"blink", "😌"}, {"blush", "😳"}, {"happiness", "😄"},
+                                                               {"happy", "😄"}, {"mocking", "😏"}, {"sad", "😢"}, {"smile", "😊"},
+                                                               {"wink", "😉"}};
+  for (const auto& [key, face] : kFaces)
+    if (name == key) return face;
+  return "";
+}
+
 void DatingRoutesScreenView::RedrawLine() {
   const DatingRoutesLine* line = _player.currentLine();
+  if (!_emotions.onAnimation)
+    _emotions.onAnimation = [this](const std::string& name) {
+      if (_girlEmotion) _girlEmotion->SetText(DatingEmotionFace(name));
+    };
+  if (line) _emotions.TryPlayAnimation(line->emotion.get(), false);
   if (_nameText) _nameText->SetText(_player.speakerName());
   if (_lineText) _lineText->SetMarkup(_player.lineText());
   if (_counterText) _counterText->SetText(_player.counterText());
@@ -440,6 +456,8 @@ void DatingRoutesScreenView::OnAnswerPressed(int index) {
 void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
 
 void DatingRoutesScreenView::OnDialogHide() {
+  _emotions.Stop();
+  if (_girlEmotion) _girlEmotion->SetText({});
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
   if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
@@ -646,6 +664,7 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
 }
 
 void DatingRoutesScreenView::Clear() {
+  _emotions.Stop();
   _galleryPanel.Clear();
   if (_hintLocation) _hintLocation->Hide();
   _player.Clear();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
@@ -105,6 +106,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesGalleryPanel& galleryPanel() { return _galleryPanel; }
   bool galleryTabOn() const { return _galleryTabOn; }
   DatingRoutesDialogsProgressTab& dialogsProgress() { return _dialogsProgressTab; }
+  DatingRoutesDialogsGirlEmotions& emotions() { return _emotions; }
   bool dialogsTabOn() const { return _dialogsTabOn; }
   DatingRoutesDialogPlayer& player() { return _player; }
   bool paidPanelShown() const;
@@ -130,6 +132,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool _dialogsBound = false;
   bool _galleryTabOn = false;
   DatingRoutesDialogsProgressTab _dialogsProgressTab;
+  DatingRoutesDialogsGirlEmotions _emotions;
   bool _dialogsTabOn = false;
   void SetupPagesPanel(const Config::DatingRoutesConfig& record);
   void OpenDialog(Config::DatingRoutesGirl& girl, const Config::DatingRoutesDialog& dialog);
@@ -168,6 +171,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_BUTTON(_answerButton2, OnAnswerPressed(2));
   VORL_OPTIONAL_BUTTON(_answerButton3, OnAnswerPressed(3));
   VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
+  VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);
   VORL_OPTIONAL_PART(engine::Text, _title);

@@ -17,6 +17,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
@@ -886,4 +887,50 @@ TEST_F(DatingRoutesControllerTest, WhileADialogRunsOnlyItsCharactersButtonLeadsO
   tab.Initialize(*controller.GetCurrentLocation(), &controller, nullptr, nullptr);
   EXPECT_EQ(tab.items().size(), 2u);
   EXPECT_EQ(tab.FindItem("mira"), mira);
+}
+
+// ---- The character's emotions, on the stepped clock
+
+TEST_F(DatingRoutesControllerTest, AnEmotionPlaysAfterItsDelayAndALoopingOneBlinksUntilStopped) {
+  auto stepSeconds = [](double seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+  DatingRoutesDialogsGirlEmotions emotions;
+  std::vector<std::string> played;
+  std::vector<float> alphas;
+  emotions.onAnimation = [&](const std::string& name) { played.push_back(name); };
+  emotions.onAlpha = [&](float a) { alphas.push_back(a); };
+
+  Config::DatingRoutesEmotionAnimation smile{1.0f, 0.5f, "Smile", false};
+  emotions.TryPlayAnimation(&smile, false);
+  stepSeconds(0.4);
+  EXPECT_TRUE(played.empty()) << "its delay first";
+  stepSeconds(0.2);
+  EXPECT_EQ(played, std::vector<std::string>{"Idle"});
+  stepSeconds(0.4);
+  EXPECT_EQ(played, (std::vector<std::string>{"Idle", "Smile"}));
+  stepSeconds(7);
+  EXPECT_EQ(played.size(), 2u) << "a non-looping emotion stays on its last animation";
+  emotions.TryPlayAnimation(&smile, false);
+  emotions.TryPlayAnimation(nullptr, false);
+  stepSeconds(1);
+  EXPECT_EQ(played.size(), 2u) << "the same emotion again plays nothing";
+
+  played.clear();
+  Config::DatingRoutesEmotionAnimation wink{1.0f, 0.f, "Wink", true};
+  emotions.TryPlayAnimation(&wink, true);
+  EXPECT_FLOAT_EQ(emotions.alpha(), 0.f);
+  stepSeconds(1.5);
+  EXPECT_FLOAT_EQ(emotions.alpha(), 1.f);
+  ASSERT_FALSE(alphas.empty());
+  EXPECT_TRUE(std::is_sorted(alphas.begin() + static_cast<long>(alphas.size() - 2), alphas.end()));
+  EXPECT_EQ(played, (std::vector<std::string>{"Idle", "Wink", "Idle"}));
+  stepSeconds(5.9);  // the blink comes 6 s after the emotion went back to "Idle" (at 1.3 s)
+  EXPECT_EQ(played.back(), "Blink");
+  stepSeconds(0.5);
+  EXPECT_EQ(played.back(), "Idle");
+  emotions.Stop();
+  const size_t stopped = played.size();
+  stepSeconds(13);
+  EXPECT_EQ(played.size(), stopped) << "stopped: no more blinks";
 }
