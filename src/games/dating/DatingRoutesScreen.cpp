@@ -617,6 +617,11 @@ void DatingRoutesScreenView::OnTabDateChange(bool selected) { OnTabPhotoChange(!
 void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
   // The dialog player covers the tabs: nothing switches under it.
   if (dialogsPanelShown()) return;
+  // The tabs are one group: the dialogs tab closes when another is chosen.
+  if (_dialogsTabOn) {
+    _dialogsTabOn = false;
+    if (_dialogsProgress) _dialogsProgress->SetActive(false);
+  }
   _galleryTabOn = selected;
   if (_gallery) _gallery->SetActive(selected);
   if (_locationLoader) _locationLoader->SetActive(!selected);
@@ -641,6 +646,7 @@ void DatingRoutesScreenView::SetupPagesPanel(const DatingRoutesConfig& record) {
 
 void DatingRoutesScreenView::OnTabDialogChange(bool selected) {
   if (dialogsPanelShown()) return;
+  if (selected && _galleryTabOn) OnTabPhotoChange(false);
   _dialogsTabOn = selected;
   if (_dialogsProgress) _dialogsProgress->SetActive(selected);
   if (!selected || !_controller) return;
