@@ -180,6 +180,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
   DatingRoutesController* routes = datingRoutesController();
   if (_sample) {
     if (auto* view = _view()) {
+      view->ResetTabs();
       view->Initialize(*_sample, nullptr);
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
@@ -189,6 +190,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     GoPreviousScreen();
   } else {
     Unsubscribe();
+    if (auto* view = _view()) view->ResetTabs();
     _subscribed = routes;
     _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
     _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
@@ -287,18 +289,18 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   }
   _galleryPanel.Initialize(record.photoGallery ? *record.photoGallery : Config::DatingRoutesPhotoGallery{}, controller,
                            [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
-  _galleryTabOn = false;
-  if (_gallery) _gallery->SetActive(false);
+  // A refresh keeps the tab the player is on; a new showing starts on the date tab (ResetTabs).
+  if (_gallery) _gallery->SetActive(_galleryTabOn);
   if (!_dialogsBound) {
     _dialogsBound = true;
     _dialogsProgressTab.Bind({_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
                               engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _fakeGirlsPanel, _fakeTextPanel,
                               _fakeHeroinePanel, _hintLocation});
   }
-  _dialogsTabOn = false;
-  if (_dialogsProgress) _dialogsProgress->SetActive(false);
+  if (_dialogsProgress) _dialogsProgress->SetActive(_dialogsTabOn);
+  if (_dialogsTabOn && controller) OnTabDialogChange(true);
   SetupPagesPanel(record);
-  if (_locationLoader) _locationLoader->SetActive(true);
+  if (_locationLoader) _locationLoader->SetActive(!_galleryTabOn);
   if (!controller) {
     // The gallery's record: the character's paid dialog as the screen shows it.
     const DatingRoutesDialog* paid = nullptr;
@@ -632,6 +634,11 @@ void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
 }
 
 void DatingRoutesScreenView::ActivateGalleryTab() { OnTabPhotoChange(true); }
+
+void DatingRoutesScreenView::ResetTabs() {
+  _galleryTabOn = false;
+  _dialogsTabOn = false;
+}
 
 void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {
   _dialogsTabOn = true;

@@ -99,6 +99,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // The gallery's sample: the tab filled from a record without a controller.
   void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
   void ActivateGalleryTab();
+  // A new showing starts on the date tab; a refresh keeps the tab.
+  void ResetTabs();
   void ShowPhotoItemHint(engine::Rect rect);
   void Clear();
   ~DatingRoutesScreenView() override;
