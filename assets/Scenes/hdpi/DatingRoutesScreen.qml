@@ -152,6 +152,159 @@ Rectangle {
         }
     }
 
+    // The gallery tab: the reward photos in their groups.
+    property Component _galleryItemPrefab: Component {
+        Column {
+            width: screen.width - 2 * Theme.spacingLarge
+            spacing: 10
+            VText { objectName: "_title"; width: parent.width; color: "white"; wrapMode: Text.NoWrap; elide: Text.ElideRight; font { pixelSize: Theme.fontTitle; bold: true } }
+            Flow { objectName: "_photosParent"; width: parent.width; spacing: 12 }
+        }
+    }
+    property Component _galleryPhotoPrefab: Component {
+        Rectangle {
+            id: photoCell
+            property var components: ["Button"]
+            signal clicked()
+            width: 150; height: 196; radius: 16; color: "#44000000"; clip: true
+            MouseArea { anchors.fill: parent; onClicked: photoCell.clicked() }
+            Image { objectName: "_rawImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+            Text { objectName: "_lockedImage"; anchors.centerIn: parent; text: "🔒"; font.pixelSize: 52; visible: false }
+            Text { objectName: "_hotImage"; anchors { left: parent.left; top: parent.top; margins: 8 } text: "🔥"; font.pixelSize: 40; visible: false }
+            Rectangle {
+                objectName: "_newSticker"; visible: false
+                anchors { right: parent.right; top: parent.top; margins: 8 }
+                width: 72; height: 34; radius: 17; color: "#ff3b6b"
+                Text { anchors.centerIn: parent; text: "NEW"; color: "white"; font { pixelSize: 18; bold: true } }
+            }
+            Rectangle {
+                objectName: "_priceInfoContainer"; visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                width: parent.width - 30; height: 44; radius: 22; color: "#4AC34F"
+                VText { objectName: "_priceButtonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+            }
+        }
+    }
+    Flickable {
+        objectName: "_gallery"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; margins: Theme.spacingLarge }
+        contentHeight: galleryContent.height
+        clip: true
+        Column { id: galleryContent; objectName: "_galleryContent"; width: parent.width; spacing: 24 }
+    }
+
+    // The dialogs tab: the location's characters with their dialogs and progress.
+    property Component _dialogMarkPrefab: Component {
+        Item {
+            width: 56; height: 56
+            Rectangle { objectName: "_currentMark"; anchors.fill: parent; radius: 28; color: "#33ffd27a"; border { color: "#ffd27a"; width: 3 } visible: false }
+            Text { objectName: "_photoImage"; anchors.centerIn: parent; text: "📷"; font.pixelSize: 28 }
+            Text { objectName: "_questImage"; anchors.centerIn: parent; text: "💬"; font.pixelSize: 28 }
+            Rectangle {
+                objectName: "_hintProgress"
+                property var components: ["DatingRoutesQuestProgressPanel"]
+                visible: false
+                anchors { left: parent.left; top: parent.bottom; topMargin: 36 }
+                width: questProgressText.implicitWidth + 28; height: 40; radius: 20; color: "#ff5a8a"; z: 2
+                VText { id: questProgressText; objectName: "_questProgress"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font.pixelSize: Theme.fontSmall }
+            }
+        }
+    }
+    property Component _dialogsProgressItemPrefab: Component {
+        Rectangle {
+            width: screen.width - 2 * Theme.spacingLarge; height: 250; radius: 24; color: "#33ffffff"
+            Rectangle {
+                width: 120; height: 120; radius: 60; color: "#55000000"; clip: true
+                anchors { left: parent.left; top: parent.top; margins: 16 }
+                Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 64 }
+                Image { objectName: "_girlImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+            }
+            Column {
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 152; rightMargin: 16; topMargin: 16 }
+                spacing: 10
+                z: 1
+                VText { objectName: "_nameText"; width: parent.width; color: "white"; wrapMode: Text.NoWrap; elide: Text.ElideRight; font { pixelSize: Theme.fontTitle; bold: true } }
+                Row { objectName: "_content"; spacing: 10; height: 56 }
+                Rectangle {
+                    width: parent.width; height: 16; radius: 8; color: "#33000000"
+                    VImage {
+                        id: girlFill
+                        objectName: "_progressBar"
+                        property var components: ["Image"]
+                        anchors.fill: parent
+                        Rectangle { width: parent.width * girlFill.fillAmount; height: parent.height; radius: 8; color: "#ff7aa8" }
+                    }
+                }
+            }
+            Item {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+                width: 220; height: 56
+                TapButton {
+                    objectName: "_button"
+                    anchors.fill: parent; color: "#ff5a8a"
+                    VText { objectName: "_buttonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { bold: true; capitalization: Font.Capitalize } }
+                }
+                TapButton { objectName: "_disabledButton"; anchors.fill: parent; color: "#66000000"; visible: false }
+            }
+            VText { objectName: "_allCompleteText"; visible: false; anchors { right: parent.right; bottom: parent.bottom; margins: 24 } text: "All dialogues done"; color: "#ffd27a"; wrapMode: Text.NoWrap; font.bold: true }
+            Rectangle {
+                objectName: "_comingSoonStubPanel"; visible: false; z: 2
+                anchors.fill: parent; radius: 24; color: "#cc2a1440"
+                VText { anchors.centerIn: parent; text: "Coming soon"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontTitle; bold: true } }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "_dialogsProgress"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; topMargin: Theme.spacing; bottomMargin: Theme.spacing }
+        color: "#2a1440"
+        TapButton {
+            objectName: "_dialogsProgressClose"
+            width: 56; height: 56; radius: 28; color: "#33ffffff"
+            anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "✕"; color: "white"; font.pixelSize: 26 }
+        }
+        Flickable {
+            anchors { fill: parent; topMargin: 80; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+            contentHeight: dialogsColumn.height
+            clip: true
+            Column {
+                id: dialogsColumn
+                width: parent.width; spacing: 16
+                Column { objectName: "_dialogsProgressContent"; width: parent.width; spacing: 16 }
+                Rectangle { objectName: "_fakeGirlsPanel"; width: parent.width; height: 120; radius: 24; color: "#22ffffff"
+                    Text { anchors.centerIn: parent; text: "💃 💃"; opacity: 0.4; font.pixelSize: 56 } }
+                VText { objectName: "_fakeTextPanel"; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "New girls are on their way"; color: "#bbffffff" }
+                Rectangle { objectName: "_fakeHeroinePanel"; visible: false; width: parent.width; height: 160; radius: 24; color: "#33ffd27a"
+                    VText { anchors.centerIn: parent; text: "A new heroine is coming soon"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontTitle; bold: true } } }
+            }
+        }
+    }
+
+    // The tabs: the date (the scene), the dialogs and the gallery.
+    Row {
+        id: tabs
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacing }
+        spacing: Theme.spacing
+        TapButton {
+            objectName: "_dateToggle"
+            width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#ff5a8a"
+            VText { objectName: "_dateToggleText"; anchors.centerIn: parent; text: "Date"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+        TapButton {
+            objectName: "_dialogProgressToggle"
+            width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#55000000"
+            VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+        TapButton {
+            objectName: "_galleryToggle"
+            width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#55000000"
+            VText { objectName: "_galleryToggleText"; anchors.centerIn: parent; text: "Gallery"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+    }
+
     // The dialog player.
     Rectangle {
         objectName: "_dialogsPanel"
@@ -160,7 +313,8 @@ Rectangle {
         height: parent.height * 0.62
         color: "#dd1c0c2c"
         TapButton { objectName: "_dialogPanelButton"; anchors.fill: parent; radius: 0; color: "transparent" }
-        Text { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        Text { id: dialogGirl; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        Text { objectName: "_girlEmotion"; anchors { left: dialogGirl.right; top: dialogGirl.top; topMargin: 20 } font.pixelSize: 72 }
         VText {
             objectName: "_counterText"
             anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
@@ -181,6 +335,24 @@ Rectangle {
             AnswerSlot { index: 1 }
             AnswerSlot { index: 2 }
             AnswerSlot { index: 3 }
+        }
+    }
+
+    Rectangle {
+        objectName: "_hintLocation"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        visible: false
+        width: 320; height: 100
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap; textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
 }

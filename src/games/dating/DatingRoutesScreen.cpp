@@ -7,12 +7,15 @@
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "app/shell/LocalizationData.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
@@ -102,8 +105,66 @@ std::shared_ptr<DatingRoutesConfig> GalleryDatingQuestRecord() {
 
 }  // namespace
 
-VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(GalleryDatingRecord()); })
-VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(GalleryDatingQuestRecord()); })
+// The gallery tab's record: two groups with a photo of every status and a name with markup.
+static std::shared_ptr<DatingRoutesConfig> GalleryDatingPhotosRecord() {
+  auto record = GalleryDatingRecord();
+  record->photoGallery = std::make_shared<Config::DatingRoutesPhotoGallery>();
+  auto photo = [](const std::string& id, Config::DatingRoutesPhotoStatus status, bool hot = false, uint64_t price = 0) {
+    Config::DatingRoutesPhoto p;
+    p.photoId = id;
+    p.status = status;
+    p.isHot = hot;
+    if (price) {
+      p.paidInfo = std::make_shared<Config::DatingRoutesPaidContent>();
+      p.paidInfo->price = std::make_shared<ProductBasic>(ProductBasic{price, ProductType::Coins});
+    }
+    return p;
+  };
+  using Status = Config::DatingRoutesPhotoStatus;
+  record->photoGallery->items = {
+      {"Mira", {photo("m1", Status::available), photo("m2", Status::locked, true), photo("m3", Status::notPaid, true, 150)}},
+      {"<b>Lena</b>", {photo("l1", Status::blocked), photo("l2", Status::tripleOffer)}}};
+  return record;
+}
+
+// The dialogs tab's record: Mira with one dialog done and her second current with a quest, Lena
+// with all done, a third coming soon.
+static std::shared_ptr<DatingRoutesConfig> GalleryDatingDialogsRecord() {
+  auto record = GalleryDatingQuestRecord();
+  DatingRoutesLocation& park = record->locations.front();
+  DatingRoutesGirl& mira = park.girls[0];
+  DatingRoutesDialog second;
+  second.code = "mira_d3";
+  second.status = DatingRoutesDialogStatus::available;
+  second.quest = std::make_shared<DatingRoutesQuest>();
+  second.quest->bannerText = "{amount} vorls to go";
+  second.quest->questProgress = std::make_shared<DatingRoutesQuestProgress>(DatingRoutesQuestProgress{1, 3});
+  mira.dialogs.push_back(second);
+  DatingRoutesDialog third;
+  third.code = "mira_d4";
+  third.status = DatingRoutesDialogStatus::locked;
+  mira.dialogs.push_back(third);
+  mira.currentDialogCode = "mira_d3";
+  DatingRoutesGirl& lena = park.girls[1];
+  DatingRoutesDialog done;
+  done.code = "lena_d1";
+  done.status = DatingRoutesDialogStatus::completed;
+  lena.dialogs = {done, done};
+  lena.status = Config::DatingRoutesGirlStatus::completed;
+  DatingRoutesGirl nora;
+  nora.id = "nora";
+  nora.name = "Nora";
+  nora.status = Config::DatingRoutesGirlStatus::comingSoon;
+  park.girls.push_back(nora);
+  return record;
+}
+
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "dialogs", [] {
+  return std::any(DatingRoutesScreen::Sample{GalleryDatingDialogsRecord(), DatingRoutesScreen::Sample::Tab::dialogs});
+})
 
 // ---- Model
 
@@ -111,15 +172,25 @@ DatingRoutesController* DatingRoutesScreen::datingRoutesController() const { ret
 
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
-  if (const auto* sample = std::any_cast<std::shared_ptr<DatingRoutesConfig>>(&parameter)) _sample = *sample;
+  _sampleTab = Sample::Tab::date;
+  if (const auto* sample = std::any_cast<Sample>(&parameter)) {
+    _sample = sample->record;
+    _sampleTab = sample->tab;
+  }
   DatingRoutesController* routes = datingRoutesController();
   if (_sample) {
-    if (auto* view = _view()) view->Initialize(*_sample, nullptr);
+    if (auto* view = _view()) {
+      view->ResetTabs();
+      view->Initialize(*_sample, nullptr);
+      if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
+      if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
+    }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
     GoPreviousScreen();
   } else {
     Unsubscribe();
+    if (auto* view = _view()) view->ResetTabs();
     _subscribed = routes;
     _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
     _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
@@ -211,7 +282,25 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
-  if (_locationLoader) _locationLoader->SetActive(true);
+  if (!_galleryBound) {
+    _galleryBound = true;
+    _galleryPanel.Bind(_galleryContent, engine::Prefabs::FindTemplate(sceneObject(), "_galleryItemPrefab"),
+                       engine::Prefabs::FindTemplate(sceneObject(), "_galleryPhotoPrefab"));
+  }
+  _galleryPanel.Initialize(record.photoGallery ? *record.photoGallery : Config::DatingRoutesPhotoGallery{}, controller,
+                           [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
+  // A refresh keeps the tab the player is on; a new showing starts on the date tab (ResetTabs).
+  if (_gallery) _gallery->SetActive(_galleryTabOn);
+  if (!_dialogsBound) {
+    _dialogsBound = true;
+    _dialogsProgressTab.Bind({_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
+                              engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _fakeGirlsPanel, _fakeTextPanel,
+                              _fakeHeroinePanel, _hintLocation});
+  }
+  if (_dialogsProgress) _dialogsProgress->SetActive(_dialogsTabOn);
+  if (_dialogsTabOn && controller) OnTabDialogChange(true);
+  SetupPagesPanel(record);
+  if (_locationLoader) _locationLoader->SetActive(!_galleryTabOn);
   if (!controller) {
     // The gallery's record: the character's paid dialog as the screen shows it.
     const DatingRoutesDialog* paid = nullptr;
@@ -268,7 +357,28 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
     }
     return;
   }
-  _controller->SetCurrentDialog(girl, *available);
+  OpenDialog(girl, *available);
+}
+
+void DatingRoutesScreenView::OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode) {
+  if (!_controller) return;
+  DatingRoutesLocation* location = _controller->GetCurrentLocation();
+  if (!location) return;
+  auto girl = std::find_if(location->girls.begin(), location->girls.end(), [&](const DatingRoutesGirl& g) { return g.id == girlId; });
+  if (girl == location->girls.end()) return;
+  auto dialog = std::find_if(girl->dialogs.begin(), girl->dialogs.end(), [&](const DatingRoutesDialog& d) {
+    return d.status == DatingRoutesDialogStatus::available && (dialogCode.empty() || d.code == dialogCode);
+  });
+  if (dialog == girl->dialogs.end()) return;
+  OpenDialog(*girl, *dialog);
+}
+
+void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRoutesDialog& dialog) {
+  // The date tab comes back under the player; the other tabs close.
+  if (_galleryTabOn) OnTabPhotoChange(false);
+  _dialogsTabOn = false;
+  if (_dialogsProgress) _dialogsProgress->SetActive(false);
+  _controller->SetCurrentDialog(girl, dialog);
   HideInfoPanels();
   if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
@@ -286,14 +396,35 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
   };
   _player.Initialize(
       _controller,
-      [](InternalLinkType link) {
+      [this](InternalLinkType link) {
+        // The gallery is a tab of this screen: the link only switches to it, once the dialog has gone.
+        if (link == InternalLinkType::DatingRoutesPhotoGallery) {
+          _openGalleryAfterDialog = true;
+          return;
+        }
         if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(link, DatingRoutesScreen::FROM_DATING_ROUTES, "");
       },
       [this] { OnDialogHide(); });
 }
 
+// The character's face for an animation of her picture (there is no skeleton art: a face says it).
+static const char* DatingEmotionFace(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static const std::pair<const char*, const char*> kFaces[] = {{"angry", "😠"}, {"blink", "😌"}, {"blush", "😳"}, {"happiness", "😄"},
+                                                               {"happy", "😄"}, {"mocking", "😏"}, {"sad", "😢"}, {"smile", "😊"},
+                                                               {"wink", "😉"}};
+  for (const auto& [key, face] : kFaces)
+    if (name == key) return face;
+  return "";
+}
+
 void DatingRoutesScreenView::RedrawLine() {
   const DatingRoutesLine* line = _player.currentLine();
+  if (!_emotions.onAnimation)
+    _emotions.onAnimation = [this](const std::string& name) {
+      if (_girlEmotion) _girlEmotion->SetText(DatingEmotionFace(name));
+    };
+  if (line) _emotions.TryPlayAnimation(line->emotion.get(), false);
   if (_nameText) _nameText->SetText(_player.speakerName());
   if (_lineText) _lineText->SetMarkup(_player.lineText());
   if (_counterText) _counterText->SetText(_player.counterText());
@@ -327,6 +458,8 @@ void DatingRoutesScreenView::OnAnswerPressed(int index) {
 void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
 
 void DatingRoutesScreenView::OnDialogHide() {
+  _emotions.Stop();
+  if (_girlEmotion) _girlEmotion->SetText({});
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
   if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
@@ -334,6 +467,10 @@ void DatingRoutesScreenView::OnDialogHide() {
   CheckInfoPanels();
   CheckCoinsPanel();
   if (_controller) _controller->CheckLocalPushNotifications();
+  if (_openGalleryAfterDialog) {
+    _openGalleryAfterDialog = false;
+    ActivateGalleryTab();
+  }
 }
 
 void DatingRoutesScreenView::HideInfoPanels() {
@@ -343,7 +480,7 @@ void DatingRoutesScreenView::HideInfoPanels() {
 
 void DatingRoutesScreenView::CheckInfoPanels() {
   HideInfoPanels();
-  if (!_controller || _hasPaidPanel || dialogsPanelShown()) return;
+  if (!_controller || _hasPaidPanel || dialogsPanelShown() || _galleryTabOn) return;
   const auto record = _controller->config();
   DatingRoutesQuest* quest = _controller->GetActiveQuest();
   DatingRoutesGirl* girl = _controller->GetCurrentGirl();
@@ -400,6 +537,10 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
     if (auto* model = _viewModel()) model->TryBuySkipQuest(*paidContent);
     return;
   }
+  if (internalLink == InternalLinkType::DatingRoutesPhotoGallery) {
+    ActivateGalleryTab();
+    return;
+  }
   const DatingRoutesGirl* girl = _controller->GetCurrentGirl();
   const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
   const char* linkName = Records::EnumName(internalLink);
@@ -410,7 +551,7 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
 
 void DatingRoutesScreenView::CheckPaidContentPanel() {
   _hasPaidPanel = false;
-  if (_controller) {
+  if (_controller && !_galleryTabOn) {
     DatingRoutesLocation* location = _controller->GetCurrentTargetLocation();
     if (location && location->status == DatingRoutesLocationStatus::locked && !location->paidInfo)
       _controller->UnlockLocation(*location);
@@ -473,7 +614,72 @@ void DatingRoutesScreenView::OnBackButtonPressed() {
   if (auto* model = _viewModel()) model->GoPreviousScreen();
 }
 
+void DatingRoutesScreenView::OnTabDateChange(bool selected) { OnTabPhotoChange(!selected); }
+
+void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
+  // The dialog player covers the tabs: nothing switches under it.
+  if (dialogsPanelShown()) return;
+  // The tabs are one group: the dialogs tab closes when another is chosen.
+  if (_dialogsTabOn) {
+    _dialogsTabOn = false;
+    if (_dialogsProgress) _dialogsProgress->SetActive(false);
+  }
+  _galleryTabOn = selected;
+  if (_gallery) _gallery->SetActive(selected);
+  if (_locationLoader) _locationLoader->SetActive(!selected);
+  if (_hintLocation && !selected) _hintLocation->Hide();
+  CheckPaidContentPanel();
+  CheckInfoPanels();
+  CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::ActivateGalleryTab() { OnTabPhotoChange(true); }
+
+void DatingRoutesScreenView::ResetTabs() {
+  _galleryTabOn = false;
+  _dialogsTabOn = false;
+}
+
+void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {
+  _dialogsTabOn = true;
+  if (_dialogsProgress) _dialogsProgress->SetActive(true);
+  if (!record.locations.empty()) _dialogsProgressTab.Initialize(record.locations.front(), nullptr, nullptr, nullptr);
+}
+
+void DatingRoutesScreenView::SetupPagesPanel(const DatingRoutesConfig& record) {
+  const bool hidden = record.ds61Data && record.ds61Data->hideDialogsTab;
+  if (_dialogProgressToggle) _dialogProgressToggle->sceneObject()->SetActive(!hidden);
+}
+
+void DatingRoutesScreenView::OnTabDialogChange(bool selected) {
+  if (dialogsPanelShown()) return;
+  if (selected && _galleryTabOn) OnTabPhotoChange(false);
+  _dialogsTabOn = selected;
+  if (_dialogsProgress) _dialogsProgress->SetActive(selected);
+  if (!selected || !_controller) return;
+  const DatingRoutesLocation* location = _controller->GetCurrentLocation();
+  if (!location) return;
+  _dialogsProgressTab.Initialize(
+      *location, _controller, [this](const std::string& girlId, const std::string& code) { OnDialogActiveSelect(girlId, code); },
+      [this] { OnDialogProgressHide(); });
+}
+
+void DatingRoutesScreenView::OnDialogProgressHide() {
+  OnTabDialogChange(false);
+  OnTabDateChange(true);
+}
+
+void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
+  const auto record = _controller ? _controller->config() : nullptr;
+  const char* key = record && record->isForWoman ? "ostrel_dating_routes_photo_hint" : "ostrel_dating_routes_paid_content_photo_hint";
+  const std::string text = Shell::LocalizationData::instance().GetString(key, "Available in the event");
+  if (_hintLocation) _hintLocation->Show(rect, engine::Markup::Plain(text), true, false, nullptr);
+}
+
 void DatingRoutesScreenView::Clear() {
+  _emotions.Stop();
+  _galleryPanel.Clear();
+  if (_hintLocation) _hintLocation->Hide();
   _player.Clear();
   ListenToCoins(nullptr);
 }

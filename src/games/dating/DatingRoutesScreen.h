@@ -11,6 +11,9 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsGirlEmotions.h"
+#include "games/dating/DatingRoutesDialogsProgressTab.h"
+#include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
 
@@ -18,6 +21,9 @@ namespace engine {
 class Text;
 class Image;
 }  // namespace engine
+namespace Vorl::Widgets {
+class PopupWithText;
+}
 
 namespace Vorl {
 
@@ -35,8 +41,13 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   static constexpr const char* FROM_DATING_ROUTES = "fromDatingRoutes";
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
-  // A string parameter is the place the screen was opened from; a record (the gallery's sample)
-  // is drawn as it is, without a controller.
+  // The gallery's sample: a record drawn as it is, without a controller, on the date or the
+  // gallery tab.
+  struct Sample {
+    std::shared_ptr<Config::DatingRoutesConfig> record;
+    enum class Tab { date, gallery, dialogs } tab = Tab::date;
+  };
+  // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
@@ -53,6 +64,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   DatingRoutesController* _subscribed = nullptr;
   uint64_t _redrawScene = 0, _dialogClear = 0, _introChange = 0, _redrawLine = 0;
   std::shared_ptr<Config::DatingRoutesConfig> _sample;
+  Sample::Tab _sampleTab = Sample::Tab::date;
 };
 
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
@@ -65,6 +77,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // A character's first available dialog opens in the player; without one, her paid dialog asks
   // to be bought.
   void OnDialogActiveSelect(int girlSlot);
+  // The dialogs tab's button: the character's first available dialog (of that code, when given).
+  void OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode);
   void OnDialogHide();
   void CheckPaidContentPanel();
   void CheckCoinsPanel();
@@ -77,9 +91,25 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void CheckInfoPanels();
   void HideInfoPanels();
   void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
+  // The tabs: the date (the scene with its panels) and the gallery of reward photos.
+  void OnTabDateChange(bool selected);
+  void OnTabPhotoChange(bool selected);
+  void OnTabDialogChange(bool selected);
+  void OnDialogProgressHide();
+  // The gallery's sample: the tab filled from a record without a controller.
+  void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
+  void ActivateGalleryTab();
+  // A new showing starts on the date tab; a refresh keeps the tab.
+  void ResetTabs();
+  void ShowPhotoItemHint(engine::Rect rect);
   void Clear();
   ~DatingRoutesScreenView() override;
 
+  DatingRoutesGalleryPanel& galleryPanel() { return _galleryPanel; }
+  bool galleryTabOn() const { return _galleryTabOn; }
+  DatingRoutesDialogsProgressTab& dialogsProgress() { return _dialogsProgressTab; }
+  DatingRoutesDialogsGirlEmotions& emotions() { return _emotions; }
+  bool dialogsTabOn() const { return _dialogsTabOn; }
   DatingRoutesDialogPlayer& player() { return _player; }
   bool paidPanelShown() const;
   bool dialogsPanelShown() const;
@@ -99,6 +129,16 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void DrawQuestPanel();
   DatingRoutesDialogPlayer _player;
   DatingRoutesQuestInfoPanel _questPanel;
+  DatingRoutesGalleryPanel _galleryPanel;
+  bool _galleryBound = false;
+  bool _dialogsBound = false;
+  bool _galleryTabOn = false;
+  DatingRoutesDialogsProgressTab _dialogsProgressTab;
+  DatingRoutesDialogsGirlEmotions _emotions;
+  bool _dialogsTabOn = false;
+  void SetupPagesPanel(const Config::DatingRoutesConfig& record);
+  void OpenDialog(Config::DatingRoutesGirl& girl, const Config::DatingRoutesDialog& dialog);
+  bool _openGalleryAfterDialog = false;
   bool _isDialog = false;
   bool _hasPaidPanel = false;
 
@@ -133,6 +173,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_BUTTON(_answerButton2, OnAnswerPressed(2));
   VORL_OPTIONAL_BUTTON(_answerButton3, OnAnswerPressed(3));
   VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
+  VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);
   VORL_OPTIONAL_PART(engine::Text, _title);
@@ -150,6 +191,19 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _questButtonText1);
   VORL_OPTIONAL_BUTTON(_questButton0, _questPanel.OnButtonPressed(0));
   VORL_OPTIONAL_BUTTON(_questButton1, _questPanel.OnButtonPressed(1));
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _gallery);
+  VORL_OPTIONAL_PART(engine::SceneObject, _galleryContent);
+  VORL_OPTIONAL_BUTTON(_dateToggle, OnTabDateChange(true));
+  VORL_OPTIONAL_BUTTON(_galleryToggle, OnTabPhotoChange(true));
+  VORL_OPTIONAL_BUTTON(_dialogProgressToggle, OnTabDialogChange(true));
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsProgress);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsProgressContent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeGirlsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeTextPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeHeroinePanel);
+  VORL_OPTIONAL_BUTTON(_dialogsProgressClose, _dialogsProgressTab.OnClosePressed());
+  VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);

@@ -15,7 +15,11 @@
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
 #include "games/dating/DatingRoutesController.h"
+#include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsGirlEmotions.h"
+#include "games/dating/DatingRoutesDialogsProgressTab.h"
+#include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -28,6 +32,7 @@
 #include "dialogs/social/SocialDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -696,3 +701,236 @@ TEST_F(DatingRoutesControllerTest, TheDialogPlayerSoundFormsFollowTheTable) {
 }
 
 }  // namespace
+
+// ---- The gallery tab, on the live record
+
+TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapActsAsTheStatusSays) {
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  ASSERT_NE(config, nullptr);
+  DatingRoutesController::AddNewDatingRoutesPhoto("photo_mira_2");
+  DatingRoutesGalleryPanel panel;
+  std::vector<std::string> hints;
+  panel.Initialize(*controller.config()->photoGallery, &controller, [&](engine::Rect) { hints.push_back("hint"); });
+  ASSERT_EQ(panel.groups().size(), 2u);
+  EXPECT_EQ(panel.groups()[0]->title(), "Mira");
+  ASSERT_EQ(panel.groups()[0]->photos().size(), 5u);
+  EXPECT_EQ(panel.groups()[1]->photos().size(), 3u);
+
+  struct Case {
+    const char* id;
+    bool lock, hot, price, fresh, picture;
+    DatingRoutesGalleryPanel::Tap tap;
+  };
+  using Tap = DatingRoutesGalleryPanel::Tap;
+  for (const Case& c : {Case{"photo_mira_1", true, false, false, false, false, Tap::nothing},
+                        Case{"photo_mira_hot", true, true, true, false, false, Tap::paidDialog},
+                        Case{"photo_mira_seen", false, false, false, false, true, Tap::opened},
+                        Case{"photo_lena_blocked", true, false, false, false, false, Tap::hint},
+                        Case{"photo_lena_offer", true, false, false, false, false, Tap::tripleOffer},
+                        Case{"photo_mira_2", true, false, false, true, false, Tap::opened}}) {
+    SCOPED_TRACE(c.id);
+    DatingRoutesGalleryPhotoView* view = panel.FindPhoto(c.id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->lockShown(), c.lock);
+    EXPECT_EQ(view->hotShown(), c.hot);
+    EXPECT_EQ(view->priceShown(), c.price);
+    EXPECT_EQ(view->newShown(), c.fresh);
+    EXPECT_EQ(!view->pictureUrl().empty(), c.picture) << view->pictureUrl();
+    released.clear();
+    view->OnClickPhoto();
+    Settle(3);
+    EXPECT_EQ(panel.lastTap(), c.tap);
+    EXPECT_FALSE(view->newShown()) << "a tap hides the sticker";
+    ASSERT_EQ(released.size(), c.tap == Tap::opened ? 1u : 0u);
+    if (c.tap == Tap::opened) {
+      EXPECT_EQ(released[0], "DatingRoutesGalleryPhotoDialog");
+      EXPECT_TRUE(controller.GetAnimationRt().set);
+      UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesGalleryPhotoDialog>();
+      Settle(30);
+    }
+  }
+  EXPECT_EQ(panel.FindPhoto("photo_mira_hot")->priceText(), "30 :coins:");
+  EXPECT_EQ(hints.size(), 1u);
+  EXPECT_FALSE(DatingRoutesController::IsNewDatingRoutesPhoto("photo_mira_2")) << "opened: no longer new";
+  EXPECT_NE(panel.FindPhoto("photo_mira_seen")->pictureUrl().find("photo_photo_mira_seen.jpg"), std::string::npos);
+
+  // A photo received while the tab is shown loses its lock, loads its picture and is new.
+  DatingRoutesGalleryPhotoView* mira1 = panel.FindPhoto("photo_mira_1");
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_mira_1"}, {"isFreePhoto", false}});
+  Settle(10);
+  EXPECT_FALSE(mira1->lockShown());
+  EXPECT_TRUE(mira1->newShown());
+  EXPECT_FALSE(mira1->pictureUrl().empty());
+  EXPECT_TRUE(panel.FindPhoto("photo_mira_hot")->lockShown()) << "another photo's id changes nothing";
+
+  // A notPaid photo without paid content opens; an empty template gives no address.
+  Photo("photo_mira_hot")->paidInfo.reset();
+  controller.config()->photoGallery->photoTemplate.clear();
+  panel.Initialize(*controller.config()->photoGallery, &controller, nullptr);
+  UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesGalleryPhotoDialog>();
+  Settle(30);
+  released.clear();
+  EXPECT_EQ(panel.OnPhotoItemClick({}, "photo_mira_hot"), Tap::opened);
+  Settle(3);
+  EXPECT_EQ(released, std::vector<std::string>{"DatingRoutesGalleryPhotoDialog"});
+  EXPECT_TRUE(panel.FindPhoto("photo_mira_seen")->pictureUrl().empty());
+
+  // Back in the pool, a photo hears no more pushes.
+  panel.Clear();
+  EXPECT_TRUE(panel.groups().empty());
+  EXPECT_FALSE(mira1->shown());
+  Push("datingRoutes.photoReceived", {{"photoId", "photo_lena_1"}, {"isFreePhoto", false}});
+  Settle(10);
+  engine::SceneObject::Destroy(config->sceneObject());
+}
+
+// ---- The dialogs tab
+
+TEST(DatingRoutesDialogsProgressTabTest, TheBarCountsTheDialogInProgressAsHalfAndADoneCharacterHasNoButton) {
+  auto dialog = [](const std::string& code, Config::DatingRoutesDialogStatus status) {
+    Config::DatingRoutesDialog d;
+    d.code = code;
+    d.status = status;
+    return d;
+  };
+  using S = Config::DatingRoutesDialogStatus;
+  struct Case {
+    std::vector<Config::DatingRoutesDialog> dialogs;
+    std::string current;
+    Config::DatingRoutesGirlStatus status;
+    float bar;
+    bool button, allDone, comingSoon;
+  };
+  const Case cases[] = {
+      {{dialog("a", S::completed), dialog("b", S::available), dialog("c", S::locked)}, "b", Config::DatingRoutesGirlStatus::available, 0.5f,
+       true, false, false},
+      {{dialog("a", S::completed), dialog("b", S::completed)}, "", Config::DatingRoutesGirlStatus::available, 1.f, false, true, false},
+      {{dialog("a", S::available)}, "", Config::DatingRoutesGirlStatus::completed, 0.f, true, true, false},
+      {{dialog("a", S::available)}, "", Config::DatingRoutesGirlStatus::comingSoon, 0.f, false, false, true},
+      {{}, "", Config::DatingRoutesGirlStatus::available, 0.f, false, true, false},
+  };
+  for (const Case& c : cases) {
+    Config::DatingRoutesLocation location;
+    Config::DatingRoutesGirl girl;
+    girl.id = "nika";
+    girl.name = "<i>Nika</i>";
+    girl.status = c.status;
+    girl.dialogs = c.dialogs;
+    girl.currentDialogCode = c.current;
+    location.girls = {girl};
+    DatingRoutesDialogsProgressTab tab;
+    std::vector<std::string> clicks;
+    tab.Initialize(location, nullptr, [&](const std::string& id, const std::string& code) { clicks.push_back(id + "/" + code); }, nullptr);
+    ASSERT_EQ(tab.items().size(), 1u);
+    DatingRoutesDialogsProgressItem* item = tab.items()[0];
+    SCOPED_TRACE(c.bar);
+    EXPECT_EQ(item->name(), "<i>Nika</i>");
+    EXPECT_FLOAT_EQ(item->progress(), c.bar);
+    EXPECT_EQ(item->buttonShown(), c.button);
+    EXPECT_EQ(item->allCompleteShown(), c.allDone);
+    EXPECT_EQ(item->comingSoonShown(), c.comingSoon);
+    item->OnActiveDialogButtonPressed();
+    EXPECT_EQ(clicks, c.button ? std::vector<std::string>{"nika/"} : std::vector<std::string>{});
+    if (!c.comingSoon) {
+      ASSERT_EQ(item->marks().size(), c.dialogs.size());
+      for (size_t i = 0; i < c.dialogs.size(); ++i)
+        EXPECT_EQ(item->marks()[i]->currentMarkShown(), c.dialogs[i].code == c.current && c.dialogs[i].status != S::completed);
+    }
+  }
+}
+
+TEST(DatingRoutesDialogsProgressTabTest, TheCurrentMarkShowsTheQuestsRemainingAmountWithTheServersTextPlain) {
+  Config::DatingRoutesDialog dialog;
+  dialog.code = "a";
+  dialog.status = Config::DatingRoutesDialogStatus::available;
+  dialog.quest = std::make_shared<Config::DatingRoutesQuest>();
+  dialog.quest->bannerText = "<i>{amount}</i> left, {amount}";
+  dialog.quest->questProgress = std::make_shared<Config::DatingRoutesQuestProgress>(Config::DatingRoutesQuestProgress{1, 3});
+  DatingRoutesDialogItem mark(nullptr);
+  mark.Initialize(dialog, true);
+  EXPECT_TRUE(mark.currentMarkShown());
+  EXPECT_TRUE(mark.questProgressShown());
+  EXPECT_EQ(mark.icon(), DatingRoutesDialogItem::Icon::photo);
+  EXPECT_EQ(mark.tint(), DatingRoutesDialogItem::Tint::active);
+  EXPECT_NE(mark.hintText().find("<b>2</b>"), std::string::npos) << mark.hintText();
+  EXPECT_EQ(mark.hintText().find("<i>"), std::string::npos) << "the server's tags show as typed";
+  dialog.quest.reset();
+  dialog.status = Config::DatingRoutesDialogStatus::completed;
+  DatingRoutesDialogItem done(nullptr);
+  done.Initialize(dialog, false);
+  EXPECT_FALSE(done.questProgressShown());
+  EXPECT_EQ(done.icon(), DatingRoutesDialogItem::Icon::quest);
+  EXPECT_EQ(done.tint(), DatingRoutesDialogItem::Tint::completed);
+}
+
+TEST_F(DatingRoutesControllerTest, WhileADialogRunsOnlyItsCharactersButtonLeadsOnAndItSaysComplete) {
+  StartMirasDialog();
+  DatingRoutesDialogsProgressTab tab;
+  std::vector<std::string> clicks;
+  tab.Initialize(*controller.GetCurrentLocation(), &controller,
+                 [&](const std::string& id, const std::string& code) { clicks.push_back(id + "/" + code); }, nullptr);
+  DatingRoutesDialogsProgressItem* mira = tab.FindItem("mira");
+  DatingRoutesDialogsProgressItem* lena = tab.FindItem("lena");
+  ASSERT_NE(mira, nullptr);
+  ASSERT_NE(lena, nullptr);
+  EXPECT_TRUE(mira->isCurrentGirl());
+  EXPECT_TRUE(mira->buttonInteractable());
+  EXPECT_EQ(mira->buttonText(), "complete");
+  EXPECT_FALSE(lena->buttonInteractable());
+  EXPECT_EQ(lena->buttonText(), "talk");
+  lena->OnActiveDialogButtonPressed();
+  lena->OnClickOnDisableButton();
+  mira->OnActiveDialogButtonPressed();
+  EXPECT_EQ(clicks, std::vector<std::string>{"mira/"});
+  EXPECT_FALSE(tab.heroinePlaceholderShown());
+  // Filled again: the pooled items are reused, none added.
+  tab.Initialize(*controller.GetCurrentLocation(), &controller, nullptr, nullptr);
+  EXPECT_EQ(tab.items().size(), 2u);
+  EXPECT_EQ(tab.FindItem("mira"), mira);
+}
+
+// ---- The character's emotions, on the stepped clock
+
+TEST_F(DatingRoutesControllerTest, AnEmotionPlaysAfterItsDelayAndALoopingOneBlinksUntilStopped) {
+  auto stepSeconds = [](double seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+  DatingRoutesDialogsGirlEmotions emotions;
+  std::vector<std::string> played;
+  std::vector<float> alphas;
+  emotions.onAnimation = [&](const std::string& name) { played.push_back(name); };
+  emotions.onAlpha = [&](float a) { alphas.push_back(a); };
+
+  Config::DatingRoutesEmotionAnimation smile{1.0f, 0.5f, "Smile", false};
+  emotions.TryPlayAnimation(&smile, false);
+  stepSeconds(0.4);
+  EXPECT_TRUE(played.empty()) << "its delay first";
+  stepSeconds(0.2);
+  EXPECT_EQ(played, std::vector<std::string>{"Idle"});
+  stepSeconds(0.4);
+  EXPECT_EQ(played, (std::vector<std::string>{"Idle", "Smile"}));
+  stepSeconds(7);
+  EXPECT_EQ(played.size(), 2u) << "a non-looping emotion stays on its last animation";
+  emotions.TryPlayAnimation(&smile, false);
+  emotions.TryPlayAnimation(nullptr, false);
+  stepSeconds(1);
+  EXPECT_EQ(played.size(), 2u) << "the same emotion again plays nothing";
+
+  played.clear();
+  Config::DatingRoutesEmotionAnimation wink{1.0f, 0.f, "Wink", true};
+  emotions.TryPlayAnimation(&wink, true);
+  EXPECT_FLOAT_EQ(emotions.alpha(), 0.f);
+  stepSeconds(1.5);
+  EXPECT_FLOAT_EQ(emotions.alpha(), 1.f);
+  ASSERT_FALSE(alphas.empty());
+  EXPECT_TRUE(std::is_sorted(alphas.begin() + static_cast<long>(alphas.size() - 2), alphas.end()));
+  EXPECT_EQ(played, (std::vector<std::string>{"Idle", "Wink", "Idle"}));
+  stepSeconds(5.9);  // the blink comes 6 s after the emotion went back to "Idle" (at 1.3 s)
+  EXPECT_EQ(played.back(), "Blink");
+  stepSeconds(0.5);
+  EXPECT_EQ(played.back(), "Idle");
+  emotions.Stop();
+  const size_t stopped = played.size();
+  stepSeconds(13);
+  EXPECT_EQ(played.size(), stopped) << "stopped: no more blinks";
+}

@@ -1,0 +1,237 @@
+#include "games/dating/DatingRoutesDialogsProgressTab.h"
+
+#include <algorithm>
+
+#include "app/shell/LocalizationData.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesRoomButton.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace Vorl {
+
+using Config::DatingRoutesDialog;
+using Config::DatingRoutesDialogStatus;
+using Config::DatingRoutesGirl;
+using Config::DatingRoutesGirlStatus;
+
+namespace {
+
+std::string DialogsTabText(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+
+}  // namespace
+
+// ---- One dialog mark
+
+DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _object(object) {
+  if (!object) return;
+  engine::TemplateParts parts(object);
+  _photoImage = parts.FindObject("_photoImage");
+  _questImage = parts.FindObject("_questImage");
+  _currentMark = parts.FindObject("_currentMark");
+  if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
+  _questProgressText = parts.Find<engine::Text>("_questProgress");
+}
+
+void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool isCurrentDialog) {
+  _isCurrentDialog = isCurrentDialog;
+  DatingRoutesPartActive(_currentMark, isCurrentDialog);
+  _questShown = isCurrentDialog && dialog.quest;
+  const auto& quest = dialog.quest;
+  if (quest && quest->questProgress)
+    _hintText = DatingRoutesQuestProgressPanel::FormatRemaining(quest->bannerText, quest->questProgress->max - quest->questProgress->current);
+  if (_hintProgress) {
+    _hintProgress->Initialize(quest.get());
+    _hintProgress->SetActive(_questShown);
+  }
+  if (_questProgressText && !_hintText.empty()) _questProgressText->SetMarkup(engine::Markup(_hintText));
+  _icon = dialog.quest ? Icon::photo : Icon::quest;
+  DatingRoutesPartActive(_photoImage, _icon == Icon::photo);
+  DatingRoutesPartActive(_questImage, _icon == Icon::quest);
+  _tint = isCurrentDialog ? Tint::active : dialog.status == DatingRoutesDialogStatus::completed ? Tint::completed : Tint::normal;
+  static const engine::Color kTints[] = {engine::Color::FromBytes(255, 255, 255, 110), engine::Color::FromBytes(255, 122, 168),
+                                         engine::Color::FromBytes(255, 210, 122)};
+  engine::SceneObject* shownIcon = _icon == Icon::photo ? _photoImage : _questImage;
+  if (auto* text = shownIcon ? shownIcon->FindComponent<engine::Text>() : nullptr) text->SetColor(kTints[static_cast<int>(_tint)]);
+  DatingRoutesPartActive(_object, true);
+}
+
+// ---- One character
+
+DatingRoutesDialogsProgressItem::DatingRoutesDialogsProgressItem(engine::SceneObject* object, engine::SceneObject* markTemplate,
+                                                                 Widgets::PopupWithText* hint)
+    : _object(object), _dialogItemPrefab(markTemplate), _hint(hint) {
+  if (!object) return;
+  engine::TemplateParts parts(object);
+  _content = parts.FindObject("_content");
+  _progressFill = parts.FindObject("_progressBar");
+  _button = parts.Find<engine::Button>("_button");
+  _disabledButton = parts.Find<engine::Button>("_disabledButton");
+  _buttonText = parts.Find<engine::Text>("_buttonText");
+  if (engine::SceneObject* avatar = parts.FindObject("_girlImage")) _girlImage = avatar->FindComponent<RemoteRawImage>();
+  _nameText = parts.Find<engine::Text>("_nameText");
+  _comingSoonStubPanel = parts.FindObject("_comingSoonStubPanel");
+  _allCompleteText = parts.FindObject("_allCompleteText");
+  std::weak_ptr<char> life = _life;
+  if (_button) _buttonToken = _button->onClick.AddListener([this, life] {
+    if (!life.expired()) OnActiveDialogButtonPressed();
+  });
+  if (_disabledButton) _disabledToken = _disabledButton->onClick.AddListener([this, life] {
+    if (!life.expired()) OnClickOnDisableButton();
+  });
+}
+
+DatingRoutesDialogsProgressItem::~DatingRoutesDialogsProgressItem() = default;
+
+void DatingRoutesDialogsProgressItem::SetActive(bool value) {
+  _shown = value;
+  DatingRoutesPartActive(_object, value);
+}
+
+void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, ActiveClick onDialogActiveClick,
+                                                 DatingRoutesController* controller) {
+  _girlId = girl.id;
+  _name = girl.name;
+  _onDialogActiveClick = std::move(onDialogActiveClick);
+  _isCurrentGirl = false;
+  if (_nameText) _nameText->SetText(girl.name);
+  _avatarUrl = GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGirlAvatarImageUrl(girl.id) : std::string();
+  if (_girlImage) _girlImage->Load(_avatarUrl, 0.3f);
+  _comingSoon = girl.status == DatingRoutesGirlStatus::comingSoon;
+  DatingRoutesPartActive(_comingSoonStubPanel, _comingSoon);
+  if (_comingSoon) {
+    _progress = 0;
+    if (_progressFill)
+      if (auto* fill = _progressFill->FindComponent<engine::Image>()) fill->SetFillAmount(0);
+    _marks.clear();
+    if (_content)
+      for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
+    _buttonShown = false;
+    _allComplete = false;
+    DatingRoutesPartActive(_allCompleteText, false);
+    DrawButton();
+    return;
+  }
+  _buttonTextValue = DialogsTabText("ostrel_dating_routes_dialogs_progress_talk", "talk");
+  InitDialogs(girl);
+  const DatingRoutesDialog* current = controller ? controller->GetCurrentDialog() : nullptr;
+  const DatingRoutesGirl* currentGirl = controller ? controller->GetCurrentGirl() : nullptr;
+  _interactable = true;
+  if (current) {
+    if (currentGirl && currentGirl->id == girl.id) {
+      _isCurrentGirl = true;
+      _buttonTextValue = DialogsTabText("ostrel_dating_routes_dialogs_progress_fulfill", "complete");
+    } else {
+      _interactable = false;
+    }
+  }
+  _allComplete = girl.status == DatingRoutesGirlStatus::completed;
+  _buttonShown = true;
+  const bool anyAvailable = std::any_of(girl.dialogs.begin(), girl.dialogs.end(),
+                                        [](const DatingRoutesDialog& d) { return d.status == DatingRoutesDialogStatus::available; });
+  if (!anyAvailable) {
+    _buttonShown = false;
+    _allComplete = true;
+  }
+  DatingRoutesPartActive(_allCompleteText, _allComplete);
+  DrawButton();
+  SetProgress(girl);
+}
+
+void DatingRoutesDialogsProgressItem::DrawButton() {
+  if (_buttonText) _buttonText->SetText(_buttonTextValue);
+  if (_button) {
+    _button->sceneObject()->SetActive(_buttonShown);
+    _button->SetInteractable(_interactable);
+  }
+  // The catcher over a disabled button answers its taps with the hint.
+  if (_disabledButton) _disabledButton->sceneObject()->SetActive(_buttonShown && !_interactable);
+}
+
+void DatingRoutesDialogsProgressItem::InitDialogs(const DatingRoutesGirl& girl) {
+  _marks.clear();
+  if (_content)
+    for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
+  for (const DatingRoutesDialog& dialog : girl.dialogs) {
+    engine::SceneObject* made = _dialogItemPrefab && _content ? engine::Instantiate(_dialogItemPrefab, _content) : nullptr;
+    auto mark = std::make_unique<DatingRoutesDialogItem>(made);
+    mark->Initialize(dialog, dialog.code == girl.currentDialogCode && dialog.status != DatingRoutesDialogStatus::completed);
+    _marks.push_back(std::move(mark));
+  }
+}
+
+void DatingRoutesDialogsProgressItem::SetProgress(const DatingRoutesGirl& girl) {
+  const size_t n = girl.dialogs.size();
+  const size_t d = static_cast<size_t>(std::count_if(girl.dialogs.begin(), girl.dialogs.end(), [&](const DatingRoutesDialog& dialog) {
+    return dialog.status == DatingRoutesDialogStatus::completed || dialog.code == girl.currentDialogCode;
+  }));
+  // The dialog in progress counts as half; a character without dialogs shows an empty bar.
+  _progress = n == 0 ? 0.f : d == n ? 1.f : std::max(0.f, (static_cast<float>(d) - 0.5f) / static_cast<float>(n));
+  if (_progressFill)
+    if (auto* fill = _progressFill->FindComponent<engine::Image>()) fill->SetFillAmount(_progress);
+}
+
+void DatingRoutesDialogsProgressItem::OnActiveDialogButtonPressed() {
+  if (!_shown || !_buttonShown || !_interactable) return;
+  if (_onDialogActiveClick) _onDialogActiveClick(_girlId, "");
+}
+
+void DatingRoutesDialogsProgressItem::OnClickOnDisableButton() {
+  if (!_shown || _interactable || !_hint) return;
+  const engine::RectTransform* rt = _button ? engine::RectTransform::Of(_button->sceneObject()) : nullptr;
+  _hint->Show(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{},
+              engine::Markup::Plain(DialogsTabText("ostrel_dating_routes_dialogs_progress_hint", "To start, complete the current task.")),
+              true, false, nullptr);
+}
+
+// ---- The tab
+
+void DatingRoutesDialogsProgressTab::Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,
+                                                DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
+                                                std::function<void()> onDialogProgressHide) {
+  _onDialogProgressHide = std::move(onDialogProgressHide);
+  RemoveAllAnswers();
+  for (const DatingRoutesGirl& girl : location.girls) {
+    DatingRoutesDialogsProgressItem& item = GetProgressItem();
+    item.SetActive(true);
+    item.Initialize(girl, onDialogActiveClick, controller);
+  }
+  _heroine = controller && controller->IsShowComingSoonGirl();
+  if (_heroine) {
+    DatingRoutesPartActive(_parts.fakeGirlsPanel, false);
+    DatingRoutesPartActive(_parts.fakeTextPanel, false);
+  }
+  DatingRoutesPartActive(_parts.fakeHeroinePanel, _heroine);
+}
+
+void DatingRoutesDialogsProgressTab::OnClosePressed() {
+  if (_onDialogProgressHide) _onDialogProgressHide();
+}
+
+void DatingRoutesDialogsProgressTab::RemoveAllAnswers() {
+  _pool.ReturnAll([](DatingRoutesDialogsProgressItem& item) { item.SetActive(false); });
+}
+
+DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressTab::GetProgressItem() {
+  return _pool.Take(_parts.itemTemplate, _parts.content, [this](engine::SceneObject* made) {
+    return std::make_unique<DatingRoutesDialogsProgressItem>(made, _parts.markTemplate, _parts.hint);
+  });
+}
+
+std::vector<DatingRoutesDialogsProgressItem*> DatingRoutesDialogsProgressTab::items() const { return _pool.shown(); }
+
+DatingRoutesDialogsProgressItem* DatingRoutesDialogsProgressTab::FindItem(const std::string& girlId) const {
+  for (DatingRoutesDialogsProgressItem* item : _pool.shown())
+    if (item->girlId() == girlId) return item;
+  return nullptr;
+}
+
+}  // namespace Vorl

@@ -1,0 +1,148 @@
+#pragma once
+// The routes screen's dialogs tab: the current location's characters, each with her name, avatar,
+// one mark a dialog, a bar over her dialogs and a button to her next dialog. Items are pooled;
+// marks are made again at every filling. Nothing here keeps a pointer into the record: the tab is
+// filled from it when shown, and a tap finds the character again by id.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/dating/DatingRoutesViewPool.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl {
+
+class DatingRoutesController;
+namespace Widgets {
+class PopupWithText;
+}
+namespace Config {
+struct DatingRoutesDialog;
+struct DatingRoutesGirl;
+struct DatingRoutesLocation;
+struct DatingRoutesQuest;
+}  // namespace Config
+
+class DatingRoutesQuestProgressPanel;
+
+class DatingRoutesDialogItem {
+ public:
+  enum class Icon { photo, quest };
+  enum class Tint { normal, completed, active };
+  explicit DatingRoutesDialogItem(engine::SceneObject* object);
+  void Initialize(const Config::DatingRoutesDialog& dialog, bool isCurrentDialog);
+
+  bool currentMarkShown() const { return _isCurrentDialog; }
+  bool questProgressShown() const { return _questShown; }
+  Icon icon() const { return _icon; }
+  Tint tint() const { return _tint; }
+  // The current quest's remaining amount, as its panel shows it (empty without progress).
+  const std::string& hintText() const { return _hintText; }
+  engine::SceneObject* sceneObject() const { return _object; }
+
+ private:
+  engine::SceneObject* _object = nullptr;
+  engine::SceneObject* _photoImage = nullptr;
+  engine::SceneObject* _questImage = nullptr;
+  engine::SceneObject* _currentMark = nullptr;
+  DatingRoutesQuestProgressPanel* _hintProgress = nullptr;
+  engine::Text* _questProgressText = nullptr;
+  std::string _hintText;
+  bool _isCurrentDialog = false, _questShown = false;
+  Icon _icon = Icon::quest;
+  Tint _tint = Tint::normal;
+};
+
+class DatingRoutesDialogsProgressItem {
+ public:
+  using ActiveClick = std::function<void(const std::string& girlId, const std::string& dialogCode)>;
+  DatingRoutesDialogsProgressItem(engine::SceneObject* object, engine::SceneObject* markTemplate, Widgets::PopupWithText* hint);
+  ~DatingRoutesDialogsProgressItem();
+  DatingRoutesDialogsProgressItem(const DatingRoutesDialogsProgressItem&) = delete;
+  DatingRoutesDialogsProgressItem& operator=(const DatingRoutesDialogsProgressItem&) = delete;
+
+  void Initialize(const Config::DatingRoutesGirl& girl, ActiveClick onDialogActiveClick, DatingRoutesController* controller);
+  void SetActive(bool value);
+  void OnActiveDialogButtonPressed();
+  void OnClickOnDisableButton();
+
+  const std::string& girlId() const { return _girlId; }
+  const std::string& name() const { return _name; }
+  bool shown() const { return _shown; }
+  bool comingSoonShown() const { return _comingSoon; }
+  bool allCompleteShown() const { return _allComplete; }
+  bool buttonShown() const { return _buttonShown; }
+  bool buttonInteractable() const { return _interactable; }
+  bool isCurrentGirl() const { return _isCurrentGirl; }
+  const std::string& buttonText() const { return _buttonTextValue; }
+  float progress() const { return _progress; }
+  const std::string& avatarUrl() const { return _avatarUrl; }
+  const std::vector<std::unique_ptr<DatingRoutesDialogItem>>& marks() const { return _marks; }
+  engine::SceneObject* sceneObject() const { return _object; }
+
+ private:
+  void InitDialogs(const Config::DatingRoutesGirl& girl);
+  void SetProgress(const Config::DatingRoutesGirl& girl);
+  void DrawButton();
+  engine::SceneObject* _object = nullptr;
+  engine::SceneObject* _dialogItemPrefab = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _progressFill = nullptr;
+  engine::Button* _button = nullptr;
+  engine::Button* _disabledButton = nullptr;
+  engine::Text* _buttonText = nullptr;
+  RemoteRawImage* _girlImage = nullptr;
+  engine::Text* _nameText = nullptr;
+  engine::SceneObject* _comingSoonStubPanel = nullptr;
+  engine::SceneObject* _allCompleteText = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  int _buttonToken = 0, _disabledToken = 0;
+  std::string _girlId, _name, _buttonTextValue, _avatarUrl;
+  ActiveClick _onDialogActiveClick;
+  std::vector<std::unique_ptr<DatingRoutesDialogItem>> _marks;
+  bool _isCurrentGirl = false, _shown = false, _comingSoon = false, _allComplete = false;
+  bool _buttonShown = true, _interactable = true;
+  float _progress = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+class DatingRoutesDialogsProgressTab {
+ public:
+  // The list's parent, the item and mark templates, the three placeholders and the hint popup; any
+  // may be missing (then only the state is kept).
+  struct Parts {
+    engine::SceneObject* content = nullptr;
+    engine::SceneObject* itemTemplate = nullptr;
+    engine::SceneObject* markTemplate = nullptr;
+    engine::SceneObject* fakeGirlsPanel = nullptr;
+    engine::SceneObject* fakeTextPanel = nullptr;
+    engine::SceneObject* fakeHeroinePanel = nullptr;
+    Widgets::PopupWithText* hint = nullptr;
+  };
+  void Bind(const Parts& parts) { _parts = parts; }
+  void Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,
+                  DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick, std::function<void()> onDialogProgressHide);
+  void OnClosePressed();
+  void RemoveAllAnswers();
+
+  std::vector<DatingRoutesDialogsProgressItem*> items() const;
+  DatingRoutesDialogsProgressItem* FindItem(const std::string& girlId) const;
+  bool heroinePlaceholderShown() const { return _heroine; }
+
+ private:
+  DatingRoutesDialogsProgressItem& GetProgressItem();
+  Parts _parts;
+  std::function<void()> _onDialogProgressHide;
+  DatingRoutesViewPool<DatingRoutesDialogsProgressItem> _pool;
+  bool _heroine = false;
+};
+
+}  // namespace Vorl
