@@ -149,6 +149,10 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
       if (p->stages[i].productId == 1) coins += static_cast<long long>(p->stages[i].count);
     }
     Answer::SetStatusMoney(Answer::StatusMoney() + coins);
+    world.attentionPoints = std::min(world.attentionMax, world.attentionPoints + 2);
+    if (world.push)
+      world.push("datingGoals.updateAttentionPoints",
+                 {{"currentPoints", world.attentionPoints}, {"maxPoints", world.attentionMax}, {"currentState", 1}});
     return RelationsSuccess();
   });
 

@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -48,6 +50,11 @@ struct RelationsWorld {
   };
   std::vector<Partner> partners;
   bool refuseRewards = false;
+  // The player's attention points (as the options give them); a taken reward adds two, pushed
+  // through `push` when it is set.
+  int attentionPoints = 7;
+  int attentionMax = 12;
+  std::function<void(const std::string&, const nlohmann::json&)> push;
   std::string contentBaseUrl = "http://127.0.0.1:1/";
 
   // Thirty partners, some with markup in their names, some with rewards to take, some new.

@@ -516,6 +516,9 @@ int main(int argc, char** argv) {
   // The player's thirty relations, with rewards to take and pair settings.
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();
+  relations.push = [&socket](const std::string& method, const nlohmann::json& data) {
+    QTimer::singleShot(300, [&socket, method, text = data.dump()] { socket.Push(method, text); });
+  };
   sandbox::InstallRelationsRoutes(sb, relations);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   sandbox::InstallFollowersRoutes(sb, followers);
