@@ -20,7 +20,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
         width: 360; height: 64
         Item {
-            objectName: "_spineAnimation"
+            objectName: "spineAnimation"
             property var components: ["SkeletonAnimation"]
             property string skeletonData: "Skeletons/center_hearts"
             property string startingAnimation: "animation"
@@ -43,7 +43,7 @@ Item {
                 color: Theme.accent
             }
             Text {
-                objectName: "_heartIcon"
+                objectName: "heartIcon"
                 anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                 text: "💗"; font.pixelSize: 34
             }

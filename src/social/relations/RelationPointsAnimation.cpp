@@ -40,13 +40,13 @@ void RelationPointsAnimation::PlayAnimation(int from, int to, int max) {
   Show(from);
   ScaleShown(0, 0);
   if (_bar) _bar->SetActive(true);
-  if (_spineAnimation) _spineAnimation->SetActive(true);
+  if (spineAnimation) spineAnimation->SetActive(true);
   _sequenceStart = engine::Time::time();
   _sequence = StartCoroutine(Sequence());
 }
 
 void RelationPointsAnimation::ScaleShown(float scale, float duration) {
-  for (engine::SceneObject* shown : {_bar.get(), _spineAnimation.get()}) {
+  for (engine::SceneObject* shown : {_bar.get(), spineAnimation.get()}) {
     auto* rect = shown ? engine::RectTransform::Of(shown) : nullptr;
     if (!rect) continue;
     engine::Tweens::Kill(rect);
@@ -56,7 +56,7 @@ void RelationPointsAnimation::ScaleShown(float scale, float duration) {
 }
 
 void RelationPointsAnimation::Pulse() {
-  auto* rect = _heartIcon ? engine::RectTransform::Of(_heartIcon.get()) : nullptr;
+  auto* rect = heartIcon ? engine::RectTransform::Of(heartIcon.get()) : nullptr;
   if (!rect) return;
   engine::Tweens::Kill(rect);
   rect->SetLocalScale({1, 1, 1});
@@ -76,7 +76,7 @@ engine::Routine RelationPointsAnimation::Sequence() {
   ScaleShown(0, scaleOutDuration);
   co_await engine::WaitSeconds(scaleOutDuration);
   if (_bar) _bar->SetActive(false);
-  if (_spineAnimation) _spineAnimation->SetActive(false);
+  if (spineAnimation) spineAnimation->SetActive(false);
   ScaleShown(0, 0);
   _isPlaying = false;
 }

@@ -48,13 +48,13 @@ class RelationPointsAnimation : public Widgets::RelationPointsBar, public ::Vorl
   void ScaleShown(float scale, float duration);
 
   // Template parts: the bar ("_bar", shown while it plays), its fill ("_progressFill"), the count
-  // ("_pointsText"), the heart ("_heartIcon") and the heart's animation beside it
-  // ("_spineAnimation", played while shown).
+  // ("_pointsText"), the heart ("heartIcon") and the heart's animation beside it
+  // ("spineAnimation", played while shown).
   VORL_OPTIONAL_PART(engine::SceneObject, _bar);
   VORL_OPTIONAL_PART(engine::Image, _progressFill);
   VORL_OPTIONAL_PART(engine::Text, _pointsText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _heartIcon);
-  VORL_OPTIONAL_PART(engine::SceneObject, _spineAnimation);
+  VORL_OPTIONAL_PART(engine::SceneObject, heartIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, spineAnimation);
   engine::RoutineHandle _sequence;
   engine::RoutineHandle _fill;
   // The fill's width at a full bar.
