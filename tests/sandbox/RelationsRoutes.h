@@ -69,6 +69,8 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world);
 // error named.
 Answer RelationsSuccess(nlohmann::json extra = nlohmann::json::object());
 Answer RelationsRefusal(const std::string& error);
+// A number from the query of a GET or the JSON body of a POST.
+long long RelationsNumber(const ReceivedRequest& request, const std::string& key, long long fallback = 0);
 // The options' "dating_goals" module for the relations screen: advanced progress, pair settings,
 // extended rewards and 7 of 12 attention points until `attentionEndTs`.
 void PutRelationsIntoOptions(nlohmann::ordered_json& snapshot, uint64_t attentionEndTs);

@@ -49,6 +49,62 @@ engine::Routine RelationshipController::Divorce(Merovint::Utils::ProgressStatePt
       child, Network::RelationshipDivorceRequest{});
 }
 
+engine::Routine RelationshipController::BuyRing(Merovint::Utils::ProgressStatePtr state, int ringId) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::RelationshipBuyRingResponse>>(1);
+  Network::RelationshipBuyRingRequest request;
+  request.ringId = ringId;
+  co_await _backendConnection->SendServerRequestAsync<Network::RelationshipBuyRingRequest, Network::RelationshipBuyRingResponse>(
+      child, request);
+  if (child->isFailed() || !child->result() || !child->result()->success) state->OnFailed("success == false");
+}
+
+engine::Routine RelationshipController::DoMarriageProposal(std::shared_ptr<Merovint::Utils::ProgressWithResultState<int>> state,
+                                                           uint64_t userId, int ringId) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::RelationshipMarriageProposalResponse>>(1);
+  Network::RelationshipMarriageProposalRequest request;
+  request.userId = userId;
+  request.ringId = ringId;
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::RelationshipMarriageProposalRequest, Network::RelationshipMarriageProposalResponse>(child,
+                                                                                                                           request);
+  const auto& answer = child->result();
+  // A proposal without time left cannot be waited for, whatever the answer says.
+  if (child->isFailed() || !answer || !answer->success || answer->proposalTimeLeft == 0) {
+    state->OnFailed("DoMarriageProposal is failed, impossible case");
+    co_return;
+  }
+  state->SetResult(answer->proposalTimeLeft);
+}
+
+engine::Routine RelationshipController::AcceptProposal(Merovint::Utils::ProgressStatePtr state) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::RelationshipProposalAcceptResponse>>(1);
+  co_await _backendConnection->SendServerRequestAsync<Network::RelationshipProposalAcceptRequest, Network::RelationshipProposalAcceptResponse>(
+      child, Network::RelationshipProposalAcceptRequest{});
+}
+
+engine::Routine RelationshipController::DeclineProposal(Merovint::Utils::ProgressStatePtr state) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::RelationshipProposalDeclineResponse>>(1);
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::RelationshipProposalDeclineRequest, Network::RelationshipProposalDeclineResponse>(
+          child, Network::RelationshipProposalDeclineRequest{});
+}
+
 engine::Routine RelationshipController::UpdateProfileRoutine(Merovint::Utils::ProgressStatePtr state) {
   if (!_backendConnection || !_playerStats) {
     state->OnFailed("No connection");
