@@ -37,6 +37,14 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
       return RelationsSuccess();
     };
   };
+  server.SetHandler("api/relationship/divorce", [&world](const ReceivedRequest&) {
+    if (world.coupleRing == 0) return RelationsRefusal("not_married");
+    const int ring = world.coupleRing;
+    world.coupleRing = 0;
+    world.ownedRings.erase(ring);
+    world.state = WeddingWorld::kLonely;
+    return RelationsSuccess({{"ringId", ring}});
+  });
   server.SetHandler("api/relationship/proposalAccept", answer(true));
   server.SetHandler("api/relationship/proposalDecline", answer(false));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The relationship routes of rings and marriage proposals: rings bought at their price from the
 // player's balance, a proposal with an owned ring to one of the candidates, open for a day, and
-// the answer to a proposal received. Every refusal leaves the world as it was.
+// the answer to a proposal received, and a divorce naming the couple's ring. Every refusal leaves the world as it was.
 
 #include <cstdint>
 #include <map>
@@ -24,6 +24,8 @@ struct WeddingWorld {
   // Whom the player may propose to.
   std::set<uint64_t> candidates{6101, 6102};
   int state = kLonely;
+  // The ring of the player's couple; 0 while single (a divorce is refused then).
+  int coupleRing = 0;
   uint64_t proposedTo = 0;
   int proposedRing = 0;
   int proposals = 0;

@@ -43,6 +43,7 @@
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/DebugRoutes.h"
 #include "sandbox/RelationsRoutes.h"
+#include "sandbox/WeddingRoutes.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
@@ -520,6 +521,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, [&socket, method, text = data.dump()] { socket.Push(method, text); });
   };
   sandbox::InstallRelationsRoutes(sb, relations);
+  // Rings, proposals and divorce.
+  sandbox::WeddingWorld wedding;
+  sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();

@@ -47,6 +47,18 @@ engine::Routine RelationshipController::Divorce(Merovint::Utils::ProgressStatePt
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::RelationshipDivorceResponse>>(1);
   co_await _backendConnection->SendServerRequestAsync<Network::RelationshipDivorceRequest, Network::RelationshipDivorceResponse>(
       child, Network::RelationshipDivorceRequest{});
+  const auto& answer = child->result();
+  if (child->isFailed() || !answer || !answer->success) {
+    state->OnFailed("Divorce result success false!");
+    co_return;
+  }
+  // The ring of the couple is no longer the player's.
+  SetRingOwned(answer->ringId, false);
+}
+
+void RelationshipController::SetRingOwned(int ringId, bool owned) {
+  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  if (record && record->weddingRings) record->weddingRings->SetRingOwn(ringId, owned);
 }
 
 engine::Routine RelationshipController::BuyRing(Merovint::Utils::ProgressStatePtr state, int ringId) {

@@ -65,7 +65,8 @@ class RelationshipController {
   // The own admirers, best first ("api/relationship/getAdmirers").
   engine::Routine GetAdmirers(
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetAdmirersResponse>>> state);
-  // Ends the own couple ("api/relationship/divorce"); a failure without a connection.
+  // Ends the own couple ("api/relationship/divorce"); the answer's ring is marked not owned in the
+  // ring catalogue. Anything but a successful answer fails `state`.
   engine::Routine Divorce(Merovint::Utils::ProgressStatePtr state);
   // Buys a ring ("api/relationship/buyRing"); the server charges its price. A missing answer or
   // one without success fails `state` with "success == false".
@@ -83,6 +84,8 @@ class RelationshipController {
   void CheckShowFlirtationAvailableDialog() {}
 
  private:
+  // In the "relationship" record's ring catalogue; a ring not there is passed over.
+  static void SetRingOwned(int ringId, bool owned);
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "core/reactive/ProgressState.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/RelationshipRecords.h"
 #include "engine/net/WebRequest.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
@@ -18,6 +20,7 @@ namespace vorltest::social {
 namespace {
 
 using backend_test::BackendTest;
+namespace Config = Vorl::Config;
 using Vorl::Network::BackendEventDispatch;
 
 constexpr uint64_t kWeddingOwnId = 4401;
@@ -132,6 +135,29 @@ TEST_F(RelationshipControllerTest, AnAnswerWithoutTimeLeftFailsAndAReceivedPropo
   EXPECT_EQ(world.state, 0);
   EXPECT_EQ(server.RequestCount("api/relationship/proposalAccept"), 2);
   EXPECT_EQ(server.RequestCount("api/relationship/proposalDecline"), 1);
+}
+
+TEST_F(RelationshipControllerTest, ADivorceMarksTheCouplesRingNotOwnedAndARefusedOneChangesNothing) {
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {{"relationship", true, {R"({"weddingRings":{"templateUrl":"","rings":[{"id":1,"isOwned":true},{"id":2,"isOwned":true}]}})"}}});
+  const auto rings = [] {
+    return Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>()->weddingRings;
+  };
+  ASSERT_TRUE(rings());
+  auto single = std::make_shared<Merovint::Utils::ProgressState>();
+  Run(single, controller.Divorce(single));
+  EXPECT_TRUE(single->isFailed());
+  EXPECT_NE(single->error().find("Divorce result success false!"), std::string::npos) << single->error();
+  EXPECT_TRUE(rings()->GetRingById(2)->isOwned);
+
+  world.coupleRing = 2;
+  auto divorced = std::make_shared<Merovint::Utils::ProgressState>();
+  Run(divorced, controller.Divorce(divorced));
+  EXPECT_TRUE(divorced->isSuccess()) << divorced->error();
+  EXPECT_FALSE(rings()->GetRingById(2)->isOwned) << "the answer's ring";
+  EXPECT_TRUE(rings()->GetRingById(1)->isOwned);
+  Config::ModulesConfig::instance().DisableModules({"relationship"});
 }
 
 }  // namespace
