@@ -37,6 +37,12 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
       return RelationsSuccess();
     };
   };
+  server.SetHandler("api/relationship/setPublicRing", [&world](const ReceivedRequest& r) {
+    const int ringId = static_cast<int>(RelationsNumber(r, "ringId"));
+    if (!world.ownedRings.count(ringId)) return RelationsRefusal("ring_not_owned");
+    world.publicRing = ringId;
+    return RelationsSuccess();
+  });
   server.SetHandler("api/relationship/divorce", [&world](const ReceivedRequest&) {
     if (world.coupleRing == 0) return RelationsRefusal("not_married");
     const int ring = world.coupleRing;

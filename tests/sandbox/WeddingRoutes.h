@@ -26,6 +26,8 @@ struct WeddingWorld {
   int state = kLonely;
   // The ring of the player's couple; 0 while single (a divorce is refused then).
   int coupleRing = 0;
+  // The ring shown with the love house.
+  int publicRing = 0;
   uint64_t proposedTo = 0;
   int proposedRing = 0;
   int proposals = 0;

@@ -7,6 +7,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/RelationsRequestsRecords.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl {
 
@@ -94,6 +95,22 @@ engine::Routine RelationshipController::DoMarriageProposal(std::shared_ptr<Merov
     co_return;
   }
   state->SetResult(answer->proposalTimeLeft);
+}
+
+engine::Routine RelationshipController::SetPublicRing(Merovint::Utils::ProgressStatePtr state, int ringId) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::RelationshipSetPublicRingResponse>>(1);
+  Network::RelationshipSetPublicRingRequest request;
+  request.ringId = ringId;
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::RelationshipSetPublicRingRequest, Network::RelationshipSetPublicRingResponse>(child, request);
+  if (!child->isFailed() && child->result() && child->result()->success) co_return;
+  const std::string text = "Failed to send \"SetPublicRing\" request. \n Error: " + state->error();
+  Logg::LogError(text);
+  state->OnFailed(text);
 }
 
 engine::Routine RelationshipController::AcceptProposal(Merovint::Utils::ProgressStatePtr state) {

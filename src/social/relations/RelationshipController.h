@@ -75,6 +75,9 @@ class RelationshipController {
   // seconds the proposal stays open. Anything but an answer with time left fails `state`.
   engine::Routine DoMarriageProposal(std::shared_ptr<Merovint::Utils::ProgressWithResultState<int>> state, uint64_t userId,
                                      int ringId);
+  // Shows the ring with the own love house ("api/relationship/setPublicRing"); a failure is
+  // logged and fails `state` with the request's name and error.
+  engine::Routine SetPublicRing(Merovint::Utils::ProgressStatePtr state, int ringId);
   // Answers the proposal received ("api/relationship/proposalAccept" / "proposalDecline").
   engine::Routine AcceptProposal(Merovint::Utils::ProgressStatePtr state);
   engine::Routine DeclineProposal(Merovint::Utils::ProgressStatePtr state);

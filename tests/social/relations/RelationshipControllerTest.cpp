@@ -160,5 +160,18 @@ TEST_F(RelationshipControllerTest, ADivorceMarksTheCouplesRingNotOwnedAndARefuse
   Config::ModulesConfig::instance().DisableModules({"relationship"});
 }
 
+TEST_F(RelationshipControllerTest, APublicRingIsSetOnlyFromTheOwnedOnes) {
+  world.ownedRings = {2};
+  auto refused = std::make_shared<Merovint::Utils::ProgressState>();
+  Run(refused, controller.SetPublicRing(refused, 3));
+  EXPECT_TRUE(refused->isFailed());
+  EXPECT_EQ(refused->error().rfind("Failed to send \"SetPublicRing\" request. \n Error: ", 0), 0u) << refused->error();
+  EXPECT_EQ(world.publicRing, 0);
+  auto set = std::make_shared<Merovint::Utils::ProgressState>();
+  Run(set, controller.SetPublicRing(set, 2));
+  EXPECT_TRUE(set->isSuccess()) << set->error();
+  EXPECT_EQ(world.publicRing, 2);
+}
+
 }  // namespace
 }  // namespace vorltest::social
