@@ -167,8 +167,9 @@ class RewardNotificationsManager {
   // False without a screen; true when the screen's type is one of _allowedScreens.
   bool IsAllowedOnScreen(const UI::IScreenViewModel* screen) const;
   // The screens on which the relation points bar may show (a layout setting): the room, where
-  // the relation points change.
-  std::vector<UI::ScreenTypeReference> _allowedScreens{UI::ScreenTypeReference("RoomScreen")};
+  // the relation points change, and the relations screen, whose header shows them.
+  std::vector<UI::ScreenTypeReference> _allowedScreens{UI::ScreenTypeReference("RoomScreen"),
+                                                       UI::ScreenTypeReference("AdvancedRelationsScreen")};
   // The bar on the notices' layer; none until the layer is made.
   Widgets::RelationPointsBar* relationPointsAnimation();
 

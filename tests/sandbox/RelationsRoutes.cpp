@@ -5,6 +5,16 @@
 
 namespace sandbox {
 
+long long RelationsNumber(const ReceivedRequest& request, const std::string& key, long long fallback) {
+  if (auto value = request.Query(key)) return std::strtoll(value->c_str(), nullptr, 10);
+  const nlohmann::json body = request.Json();
+  if (!body.is_object() || !body.contains(key)) return fallback;
+  const nlohmann::json& v = body[key];
+  if (v.is_number()) return v.get<long long>();
+  if (v.is_string() && !v.get<std::string>().empty()) return std::strtoll(v.get<std::string>().c_str(), nullptr, 10);
+  return fallback;
+}
+
 Answer RelationsSuccess(nlohmann::json extra) {
   extra["success"] = true;
   extra["error"] = "";
@@ -15,17 +25,6 @@ Answer RelationsRefusal(const std::string& error) { return Answer::Envelope({{"s
 namespace {
 
 using nlohmann::json;
-
-// A number from the query of a GET or the JSON body of a POST.
-long long RelationsNumber(const ReceivedRequest& request, const std::string& key, long long fallback = 0) {
-  if (auto value = request.Query(key)) return std::strtoll(value->c_str(), nullptr, 10);
-  const json body = request.Json();
-  if (!body.is_object() || !body.contains(key)) return fallback;
-  const json& v = body[key];
-  if (v.is_number()) return v.get<long long>();
-  if (v.is_string() && !v.get<std::string>().empty()) return std::strtoll(v.get<std::string>().c_str(), nullptr, 10);
-  return fallback;
-}
 
 bool RelationsHasReady(const RelationsWorld::Partner& p) {
   for (size_t i = 0; i < p.stages.size(); ++i)
@@ -149,6 +148,10 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
       if (p->stages[i].productId == 1) coins += static_cast<long long>(p->stages[i].count);
     }
     Answer::SetStatusMoney(Answer::StatusMoney() + coins);
+    world.attentionPoints = std::min(world.attentionMax, world.attentionPoints + 2);
+    if (world.push)
+      world.push("datingGoals.updateAttentionPoints",
+                 {{"currentPoints", world.attentionPoints}, {"maxPoints", world.attentionMax}, {"currentState", 1}});
     return RelationsSuccess();
   });
 

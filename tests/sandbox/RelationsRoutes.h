@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -48,6 +50,11 @@ struct RelationsWorld {
   };
   std::vector<Partner> partners;
   bool refuseRewards = false;
+  // The player's attention points (as the options give them); a taken reward adds two, pushed
+  // through `push` when it is set.
+  int attentionPoints = 7;
+  int attentionMax = 12;
+  std::function<void(const std::string&, const nlohmann::json&)> push;
   std::string contentBaseUrl = "http://127.0.0.1:1/";
 
   // Thirty partners, some with markup in their names, some with rewards to take, some new.
@@ -62,6 +69,8 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world);
 // error named.
 Answer RelationsSuccess(nlohmann::json extra = nlohmann::json::object());
 Answer RelationsRefusal(const std::string& error);
+// A number from the query of a GET or the JSON body of a POST.
+long long RelationsNumber(const ReceivedRequest& request, const std::string& key, long long fallback = 0);
 // The options' "dating_goals" module for the relations screen: advanced progress, pair settings,
 // extended rewards and 7 of 12 attention points until `attentionEndTs`.
 void PutRelationsIntoOptions(nlohmann::ordered_json& snapshot, uint64_t attentionEndTs);

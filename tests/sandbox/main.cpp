@@ -45,6 +45,7 @@
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/DebugRoutes.h"
 #include "sandbox/RelationsRoutes.h"
+#include "sandbox/WeddingRoutes.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
@@ -580,7 +581,13 @@ int main(int argc, char** argv) {
   // The player's thirty relations, with rewards to take and pair settings.
   sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
   relations.contentBaseUrl = sb.baseUrl();
+  relations.push = [&socket](const std::string& method, const nlohmann::json& data) {
+    QTimer::singleShot(300, [&socket, method, text = data.dump()] { socket.Push(method, text); });
+  };
   sandbox::InstallRelationsRoutes(sb, relations);
+  // Rings, proposals and divorce.
+  sandbox::WeddingWorld wedding;
+  sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();

@@ -104,15 +104,26 @@ Rectangle {
                         scale: params && params.presence ? 1 : 0.9
                         Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
                     }
-                    Rectangle {
+                    Item {
                         objectName: "_heartAnimationComponent"
                         property var components: ["HeartAnimationComponent"]
                         visible: false
                         z: 2
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
-                        width: 72; height: 24; radius: 12; color: "#ff5c8a"; border { color: "white"; width: 2 }
-                        Text { objectName: "_progressText"; anchors.centerIn: parent; color: "white"
-                               font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
+                        width: 40; height: 36
+                        Image { objectName: "_heartImg"; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                        Text { objectName: "_staticStateText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -1; color: "white"; style: Text.Outline; styleColor: "#c2185b"
+                               textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                        Item {
+                            objectName: "_skeletonGraphic"
+                            property var components: ["SkeletonAnimation"]
+                            property string skeletonData: "Skeletons/heart"
+                            property string startingAnimation: ""
+                            visible: false
+                            anchors.fill: parent
+                        }
+                        Text { objectName: "_progressText"; visible: false; anchors.centerIn: parent; color: "white"; style: Text.Outline; styleColor: "#c2185b"
+                               textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
                     }
                     Rectangle {
                         objectName: "_playerIconButton"

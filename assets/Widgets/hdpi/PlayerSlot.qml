@@ -203,14 +203,25 @@ Item {
                 width: 26; height: 26; radius: 13; color: "#ff5c8a"; border { color: "white"; width: 2 }
                 Text { anchors.centerIn: parent; text: "💘"; font.pixelSize: 14 }
             }
-            Rectangle {
+            Item {
                 objectName: "_heartAnimationComponent"
                 property var components: ["HeartAnimationComponent"]
                 visible: false
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
-                width: 60; height: 22; radius: 11; color: "#ff5c8a"; border { color: "white"; width: 2 }
-                Text { objectName: "_progressText"; anchors.centerIn: parent; color: "white"
-                       font { family: Theme.fontFamily; pixelSize: 11; bold: true } }
+                width: 40; height: 36
+                Image { objectName: "_heartImg"; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                Text { objectName: "_staticStateText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -1; color: "white"; style: Text.Outline; styleColor: "#c2185b"
+                       textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
+                Item {
+                    objectName: "_skeletonGraphic"
+                    property var components: ["SkeletonAnimation"]
+                    property string skeletonData: "Skeletons/heart"
+                    property string startingAnimation: ""
+                    visible: false
+                    anchors.fill: parent
+                }
+                Text { objectName: "_progressText"; visible: false; anchors.centerIn: parent; color: "white"; style: Text.Outline; styleColor: "#c2185b"
+                       textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: 11; bold: true } }
                 Item {
                     objectName: "_matchButton"
                     property var components: ["Button"]

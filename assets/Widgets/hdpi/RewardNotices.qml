@@ -19,6 +19,16 @@ Item {
         property var components: ["RelationPointsAnimation"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
         width: 360; height: 64
+        Item {
+            objectName: "spineAnimation"
+            property var components: ["SkeletonAnimation"]
+            property string skeletonData: "Skeletons/center_hearts"
+            property string startingAnimation: "animation"
+            visible: false
+            z: 2
+            anchors { left: parent.left; leftMargin: -12; verticalCenter: parent.verticalCenter }
+            width: 72; height: 72
+        }
         Rectangle {
             objectName: "_bar"
             anchors.fill: parent
@@ -33,7 +43,7 @@ Item {
                 color: Theme.accent
             }
             Text {
-                objectName: "_heartIcon"
+                objectName: "heartIcon"
                 anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                 text: "💗"; font.pixelSize: 34
             }

@@ -249,6 +249,13 @@ engine::Routine AdvancedRelationsScreen::OnShowing(UI::ProgressStatePtr state, s
     _itemToken = list.onItemChanged.Add([this, life](const size_t& index) {
       if (!life.expired()) OnItemChanged(index);
     });
+    // Pushed attention points: the header shows the service's model as it now stands.
+    _pointsToken = relations->onRelationPointsUpdated.Add([this, life](const int&, const int&, const int&) {
+      if (life.expired()) return;
+      AdvancedRelationsScreenView* v = _view();
+      RelationPointsPanel* panel = v && v->header() ? v->header()->pointsPanel() : nullptr;
+      if (panel && _subscribed && _extended) panel->Initialize(_subscribed->attentionPointsModel());
+    });
     _subscriptions.push_back(list.totalRelationsAmount.Subscribe([this, life](const int& total) {
       if (life.expired()) return;
       if (auto* v = _view()) v->UpdateCounter(total);
@@ -278,8 +285,9 @@ void AdvancedRelationsScreen::Unsubscribe() {
   if (_subscribed) {
     _subscribed->GetUserRelationsModel().onReset.RemoveRegistration(_resetToken);
     _subscribed->GetUserRelationsModel().onItemChanged.RemoveRegistration(_itemToken);
+    _subscribed->onRelationPointsUpdated.RemoveRegistration(_pointsToken);
   }
-  _resetToken = _itemToken = 0;
+  _resetToken = _itemToken = _pointsToken = 0;
   _subscribed = nullptr;
 }
 

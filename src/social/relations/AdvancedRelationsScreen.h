@@ -206,6 +206,7 @@ class AdvancedRelationsScreen : public UI::AScreenViewModelWithStat<AdvancedRela
   std::vector<RX::SubscriptionPtr> _subscriptions;
   uint64_t _resetToken = 0;
   uint64_t _itemToken = 0;
+  uint64_t _pointsToken = 0;
   RelationsService* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   int _dataOffset = 0;

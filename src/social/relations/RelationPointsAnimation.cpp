@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
 
 namespace Vorl {
@@ -37,25 +38,52 @@ void RelationPointsAnimation::PlayAnimation(int from, int to, int max) {
   _pulses = 0;
   StopCoroutine(_sequence);
   Show(from);
+  ScaleShown(0, 0);
   if (_bar) _bar->SetActive(true);
+  if (spineAnimation) spineAnimation->SetActive(true);
   _sequenceStart = engine::Time::time();
   _sequence = StartCoroutine(Sequence());
 }
 
+void RelationPointsAnimation::ScaleShown(float scale, float duration) {
+  for (engine::SceneObject* shown : {_bar.get(), spineAnimation.get()}) {
+    auto* rect = shown ? engine::RectTransform::Of(shown) : nullptr;
+    if (!rect) continue;
+    engine::Tweens::Kill(rect);
+    if (duration <= 0) rect->SetLocalScale({scale, scale, 1});
+    else engine::Tweens::Scale(rect, scale, duration);
+  }
+}
+
+void RelationPointsAnimation::Pulse() {
+  auto* rect = heartIcon ? engine::RectTransform::Of(heartIcon.get()) : nullptr;
+  if (!rect) return;
+  engine::Tweens::Kill(rect);
+  rect->SetLocalScale({1, 1, 1});
+  engine::Sequence beat;
+  beat.SetLink(rect);
+  beat.Append(engine::Tweens::Scale(rect, pulseScale, pulseDuration).SetEase(engine::Ease::OutBack));
+  beat.Append(engine::Tweens::Scale(rect, 1.0f, pulseDuration).SetEase(engine::Ease::InOutQuad));
+}
+
 engine::Routine RelationPointsAnimation::Sequence() {
+  ScaleShown(1, scaleInDuration);
   co_await engine::WaitSeconds(scaleInDuration);
   StartFill();
   co_await engine::WaitSeconds(fillProgressDuration);
   StopCoroutine(_fill);
   Show(_targetValue);
+  ScaleShown(0, scaleOutDuration);
   co_await engine::WaitSeconds(scaleOutDuration);
   if (_bar) _bar->SetActive(false);
+  if (spineAnimation) spineAnimation->SetActive(false);
+  ScaleShown(0, 0);
   _isPlaying = false;
 }
 
 void RelationPointsAnimation::StartFill() {
   StopCoroutine(_fill);
-  _lastPulseValue = _currentValue;
+  lastPulseValue = _currentValue;
   // What is left of the sequence's fill time; all of it before the sequence runs.
   const float elapsed = static_cast<float>(engine::Time::time() - _sequenceStart);
   const float left = _sequence.IsRunning() ? fillProgressDuration - elapsed + scaleInDuration : fillProgressDuration;
@@ -68,9 +96,10 @@ engine::Routine RelationPointsAnimation::Fill(int from, int to, float duration) 
     const float t = std::min(1.0f, static_cast<float>(engine::Time::time() - start) / duration);
     const int value = static_cast<int>(std::lround(from + (to - from) * t));
     Show(value);
-    if (value != _lastPulseValue) {
-      _lastPulseValue = value;
+    if (value != lastPulseValue) {
+      lastPulseValue = value;
       ++_pulses;
+      Pulse();
     }
     if (t >= 1.0f) co_return;
     co_await engine::NextFrame();

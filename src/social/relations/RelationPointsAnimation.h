@@ -21,6 +21,9 @@ class RelationPointsAnimation : public Widgets::RelationPointsBar, public ::Vorl
   float scaleInDuration = 0.5f;
   float scaleOutDuration = 0.5f;
   float fillProgressDuration = 2.0f;
+  // The heart's beat at each counted step: up to this scale and back, each way this long.
+  float pulseScale = 1.1f;
+  float pulseDuration = 0.12f;
   static constexpr float MINIMUM_FILL_TIME = 0.05f;
 
   void PlayAnimation(int from, int to, int max) override;
@@ -40,13 +43,18 @@ class RelationPointsAnimation : public Widgets::RelationPointsBar, public ::Vorl
   engine::Routine Fill(int from, int to, float duration);
   void StartFill();
   void Show(int value);
+  void Pulse();
+  // The bar and the heart's animation scaled together.
+  void ScaleShown(float scale, float duration);
 
   // Template parts: the bar ("_bar", shown while it plays), its fill ("_progressFill"), the count
-  // ("_pointsText") and the heart ("_heartIcon").
+  // ("_pointsText"), the heart ("heartIcon") and the heart's animation beside it
+  // ("spineAnimation", played while shown).
   VORL_OPTIONAL_PART(engine::SceneObject, _bar);
   VORL_OPTIONAL_PART(engine::Image, _progressFill);
   VORL_OPTIONAL_PART(engine::Text, _pointsText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _heartIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, heartIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, spineAnimation);
   engine::RoutineHandle _sequence;
   engine::RoutineHandle _fill;
   // The fill's width at a full bar.
@@ -56,7 +64,7 @@ class RelationPointsAnimation : public Widgets::RelationPointsBar, public ::Vorl
   int _currentValue = 0;
   int _targetValue = 0;
   int _maxValue = 0;
-  int _lastPulseValue = 0;
+  int lastPulseValue = 0;
   int _pulses = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The relationship feature's requests: admiring, the admirers, rings, marriage proposals and
+// divorce; a repeatable Initialize that starts afresh. It owns no view.
 
 #include <memory>
 #include <cstddef>
@@ -23,6 +24,9 @@ class BackendConnection;
 struct RelationshipStartAdmireResponse;
 struct RelationshipGetAdmirersResponse;
 }
+
+// How a wedding ring is drawn: a still picture, or its animation plain or rich.
+enum class WeddingRingTier : int32_t { Static = 0, SimpleAnimation = 1, RichAnimation = 2 };
 
 class RelationshipController {
  public:
@@ -61,14 +65,30 @@ class RelationshipController {
   // The own admirers, best first ("api/relationship/getAdmirers").
   engine::Routine GetAdmirers(
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetAdmirersResponse>>> state);
-  // Ends the own couple ("api/relationship/divorce"); a failure without a connection.
+  // Ends the own couple ("api/relationship/divorce"); the answer's ring is marked not owned in the
+  // ring catalogue. Anything but a successful answer fails `state`.
   engine::Routine Divorce(Merovint::Utils::ProgressStatePtr state);
+  // Buys a ring ("api/relationship/buyRing"); the server charges its price. A missing answer or
+  // one without success fails `state` with "success == false".
+  engine::Routine BuyRing(Merovint::Utils::ProgressStatePtr state, int ringId);
+  // Proposes to `userId` with the ring ("api/relationship/marriageProposal"); the result is the
+  // seconds the proposal stays open. Anything but an answer with time left fails `state`.
+  engine::Routine DoMarriageProposal(std::shared_ptr<Merovint::Utils::ProgressWithResultState<int>> state, uint64_t userId,
+                                     int ringId);
+  // Shows the ring with the own love house ("api/relationship/setPublicRing"); a failure is
+  // logged and fails `state` with the request's name and error.
+  engine::Routine SetPublicRing(Merovint::Utils::ProgressStatePtr state, int ringId);
+  // Answers the proposal received ("api/relationship/proposalAccept" / "proposalDecline").
+  engine::Routine AcceptProposal(Merovint::Utils::ProgressStatePtr state);
+  engine::Routine DeclineProposal(Merovint::Utils::ProgressStatePtr state);
   // Reloads the own profile into the player state, so its love house follows the server.
   engine::Routine UpdateProfileRoutine(Merovint::Utils::ProgressStatePtr state);
   void CheckShowWeddingAvailableDialog() {}
   void CheckShowFlirtationAvailableDialog() {}
 
  private:
+  // In the "relationship" record's ring catalogue; a ring not there is passed over.
+  static void SetRingOwned(int ringId, bool owned);
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;

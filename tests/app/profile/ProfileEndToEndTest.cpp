@@ -475,20 +475,24 @@ TEST_F(ProfileEndToEndTest, TheRelationHeartShowsOnAForeignProfileWithItsProgres
     Press("_backButton");
     ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   }
-  const std::string before = heart()->shownText();
-  EXPECT_FALSE(before.empty());
+  EXPECT_EQ(heart()->shownText(), "2");
+  const int before = heart()->shownSpriteIndex();
+  EXPECT_EQ(before, 2) << "3 of 10 points";
 
   // A relation change with the shown player moves the heart; one with someone else does not.
   socket.Push("datingGoals.progress", nlohmann::json{{"userId", 612},
                                                      {"fromState", {{"level", 1}, {"currentPoints", 0}, {"maxPoints", 10}}},
                                                      {"toState", {{"level", 3}, {"currentPoints", 9}, {"maxPoints", 10}}}}.dump());
   Step(30);
-  EXPECT_EQ(heart()->shownText(), before);
+  EXPECT_EQ(heart()->shownSpriteIndex(), before);
+  EXPECT_TRUE(heart()->isResting());
   socket.Push("datingGoals.progress", nlohmann::json{{"userId", 610},
                                                      {"fromState", {{"level", 2}, {"currentPoints", 3}, {"maxPoints", 10}}},
                                                      {"toState", {{"level", 2}, {"currentPoints", 8}, {"maxPoints", 10}}}}.dump());
-  ASSERT_TRUE(StepUntil([&] { return heart()->shownText() != before; }, 300)) << "the heart follows the relation";
-  EXPECT_EQ(heart()->state().currentPoints, 8);
+  ASSERT_TRUE(StepUntil([&] { return heart()->state().currentPoints == 8 && heart()->isResting(); }, 300)) << "the heart follows the relation";
+  EXPECT_EQ(heart()->shownSpriteIndex(), 4);
+  EXPECT_EQ(heart()->shownText(), "2");
+  EXPECT_EQ(heart()->playedAnimations().back(), "fill_4");
 }
 
 TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOwnPictureOrCloses) {

@@ -16,6 +16,8 @@
 #include "dialogs/social/RelationSettingsDialog.h"
 #include "social/relations/AdvancedRelationsScrollPanel.h"
 #include "social/relations/RelationSettingsScreen.h"
+#include "social/relations/RelationPointsAnimation.h"
+#include "notifications/RewardNotificationsManager.h"
 #include "social/relations/RelationsService.h"
 #include "social/relations/RewardsBanner.h"
 #include "engine/ui/SkeletonAnimation.h"
@@ -266,6 +268,35 @@ TEST_F(AdvancedRelationsEndToEndTest, TheRewardsBannerShowsOneHintAtATimeAndAPre
   ASSERT_TRUE(graphic);
   ASSERT_TRUE(graphic->skeletonGraphic);
   EXPECT_FALSE(graphic->skeletonGraphic->sceneObject()->isActive());
+}
+
+// The attention points pushed while the relations screen shows: the header takes them and the
+// points bar pops up, counts from the old value to the new one and goes; a second push while it
+// plays only moves its target.
+TEST_F(AdvancedRelationsEndToEndTest, PushedAttentionPointsPlayThePointsBarOverTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  auto* bar = dynamic_cast<RelationPointsAnimation*>(initializer->game().rewardNotificationsManager->relationPointsAnimation());
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(bar->isPlaying());
+  const auto push = [&](int points) {
+    socket.Push("datingGoals.updateAttentionPoints",
+                nlohmann::json{{"currentPoints", points}, {"maxPoints", 12}, {"currentState", 1}}.dump());
+  };
+  push(9);
+  ASSERT_TRUE(StepUntil([&] { return bar->isPlaying(); }, 120));
+  EXPECT_EQ(bar->currentValue(), 7);
+  EXPECT_EQ(bar->maxValue(), 12);
+  Step(18);  // 0.3 s
+  push(11);
+  ASSERT_TRUE(StepUntil([&] { return bar->targetValue() == 11; }, 60));
+  EXPECT_TRUE(bar->isPlaying());
+  ASSERT_TRUE(StepUntil([&] { return bar->currentValue() == 11; }, 200));
+  EXPECT_TRUE(bar->isPlaying()) << "the bar shows the last value before it goes";
+  ASSERT_TRUE(StepUntil([&] { return !bar->isPlaying(); }, 60));
+  EXPECT_EQ(bar->pulses(), 4) << "a beat at each point from 7 to 11";
+  EXPECT_EQ(View()->header()->pointsPanel()->progress()->barText()->text(), "11 / 12");
 }
 
 TEST_F(AdvancedRelationsEndToEndTest, WithoutTheAdvancedRelationsTheScreenGoesStraightBack) {

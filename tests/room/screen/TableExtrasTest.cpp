@@ -451,12 +451,17 @@ TEST_F(TableExtrasTest, ASeatPlaysItsPartnerBadgeShowsItsHeartAndLightsWhileItsP
   HeartAnimationComponent* heart = courted->GetAnimationComponentByType(ServiceType::Advanced);
   ASSERT_TRUE(heart);
   EXPECT_TRUE(heart->sceneObject()->isActive());
-  EXPECT_EQ(heart->shownText(), "2 · 50%");
+  EXPECT_EQ(heart->shownText(), "2");
+  EXPECT_EQ(heart->shownSpriteIndex(), 3) << "half way is the fourth picture";
   EXPECT_EQ(courted->GetAnimationComponentByType(ServiceType::Basic), nullptr) << "only the advanced service has a heart";
   Network::Events::RelationProgressChanged change;
   change.toState = std::make_shared<Network::Events::RelationProgressState>(Network::Events::RelationProgressState{3, 1, 4});
   courted->UpdateRelationProgress(change, ServiceType::Advanced);
-  EXPECT_EQ(heart->shownText(), "3 · 25%");
+  EXPECT_EQ(heart->state().level, 3);
+  Seconds(3.0f);
+  EXPECT_TRUE(heart->isResting());
+  EXPECT_EQ(heart->shownText(), "3");
+  EXPECT_EQ(heart->shownSpriteIndex(), 2);
   courted->UpdateRelationProgress(change, ServiceType::Basic);  // nothing for the basic service
 
   const uint64_t speaker = profiles[5]->userId;
