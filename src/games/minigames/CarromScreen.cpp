@@ -1013,6 +1013,11 @@ void CarromBoardInput::OnEndDrag(engine::PointerInput& eventData) {
   if (view && view->isVisible()) view->OnEndDrag(eventData);
 }
 
+// The match's leave warning on a background picture: its texts turn white to stand on it.
+VORL_GALLERY_SAMPLE(UI::Dialogs::MessageConfirmationDialog, "carrom_leave_on_picture", [] {
+  return std::any(CarromLeaveMatchWarning("Sprites/carrom_leave_warning_back.png", [] {}, [] {}));
+})
+
 }  // namespace Vorl::MiniGames
 
 namespace {

@@ -51,8 +51,11 @@ MessageConfirmationDialogData LeaveMatch(const std::string& backSprite, std::fun
   d.buttonTextNo = T("ostrel_continue", "Continue");
   d.colorYesButton = kRed;
   d.colorNoButton = kGreen;
-  d.colorTitle = kWhite;
-  d.colorDescription = kWhite;
+  // White texts stand on the background picture; without one the dialog's own colours stay.
+  if (!backSprite.empty()) {
+    d.colorTitle = kWhite;
+    d.colorDescription = kWhite;
+  }
   d.backSprite = backSprite;
   d.blockHideFromBackClick = true;
   d.hideAnyway = true;

@@ -209,6 +209,44 @@ TEST_F(CatalogueTest, ConfirmationsCarryTheirFixedColoursAndKeys) {
   EXPECT_EQ(leave->onShownStatisticKey, "carrom_leave");
 }
 
+TEST_F(CatalogueTest, LeaveMatchWarningsAreWhiteOnlyOnTheirBackgroundPicture) {
+  // White texts on the dialog's own light background could not be read: they stand on a picture only.
+  using Vorl::UI::Dialogs::MessageConfirmationDialogData;
+  using Vorl::UI::Dialogs::MessageConfirmationDialogExtendedData;
+  const engine::Color white = engine::Color::FromBytes(255, 255, 255, 255);
+  const MessageConfirmationDialogData plain;
+  struct Case {
+    std::string back;
+    bool withReward;
+  };
+  size_t shown = 0;
+  for (const Case& c : {Case{"back.png", false}, Case{"", false}, Case{"back.png", true}, Case{"", true}}) {
+    SCOPED_TRACE(c.back + (c.withReward ? " with reward" : ""));
+    if (c.withReward) {
+      ui->ShowMiniGameLeaveMatchWarningWithReward(c.back, "emoji:🏆", "-500", nullptr, nullptr, "carrom_leave");
+    } else {
+      ui->ShowMiniGameLeaveMatchWarning(c.back, nullptr, nullptr, "carrom_leave");
+    }
+    ASSERT_EQ(released.size(), shown + 1);
+    const MessageConfirmationDialogData* d = nullptr;
+    if (c.withReward) {
+      const auto* extended = ParameterAt<MessageConfirmationDialogExtendedData>(shown);
+      ASSERT_NE(extended, nullptr);
+      EXPECT_EQ(extended->extText, "-500");
+      d = &extended->dialogData;
+    } else {
+      d = ParameterAt<MessageConfirmationDialogData>(shown);
+    }
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->backSprite, c.back);
+    const bool onPicture = !c.back.empty();
+    EXPECT_TRUE(d->colorTitle == (onPicture ? white : plain.colorTitle));
+    EXPECT_TRUE(d->colorDescription == (onPicture ? white : plain.colorDescription));
+    CloseDialogs();
+    ++shown;
+  }
+}
+
 TEST_F(VorlUITest, NoticesGoToTheFooterOrAToastWithTheirBounds) {
   // The notices pipeline and the settings footer the facade hands its error notices.
   Vorl::InGameNotificationController notices;
