@@ -330,6 +330,35 @@ void SpyRoomScreen::Follow(uint64_t userId, std::function<void()> onCompleted, s
   app->follow(userId, followPlace, std::move(onCompleted), std::move(onFailed));
 }
 
+namespace {
+// The seat action of the collaborators while the screen holds a room; none otherwise.
+template <class Action>
+const Action* SpySeatPaidAction(const SpyRoomCollaborators* app, Action SpyRoomCollaborators::*action, bool inRoom) {
+  return app && inRoom && app->*action ? &(app->*action) : nullptr;
+}
+}  // namespace
+
+void SpyRoomScreen::KiskUser(uint64_t userId) {
+  if (auto* kick = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::kick, currentRoomController != nullptr))
+    (*kick)(userId);
+}
+
+void SpyRoomScreen::KickSaveUser(uint64_t userId) {
+  if (auto* save = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::kickSave, currentRoomController != nullptr))
+    (*save)(userId);
+}
+
+void SpyRoomScreen::SendRobber(uint64_t userId) {
+  if (auto* robber = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::robber, currentRoomController != nullptr))
+    (*robber)(userId);
+}
+
+void SpyRoomScreen::AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted) {
+  auto* admire = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::admire, currentRoomController != nullptr);
+  if (admire) (*admire)(cost, userId, std::move(onCompleted));
+  else if (onCompleted) onCompleted(false, false);
+}
+
 void SpyRoomScreen::RegisterListeners() {
   if (_listening) return;
   auto* view = _view();

@@ -179,6 +179,12 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   // Following a seat's player, where the app offers following.
   bool CanFollow() const;
   void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
+  // The paid actions on a seated player (the room's payments), while a room is shown: outside one
+  // nothing is paid or sent, and an admire hears a failure.
+  void KiskUser(uint64_t userId);
+  void KickSaveUser(uint64_t userId);
+  void SendRobber(uint64_t userId);
+  void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
   int previousRoomId = -1;
   IRoomEntrance* currentRoomController = nullptr;
   // How often the room was entered and resumed on this screen.
