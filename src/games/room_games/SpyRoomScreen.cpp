@@ -679,9 +679,33 @@ void SpyRoomScreenView::OnVotePressed(size_t index) {
 }
 
 void SpyRoomScreenView::OnSeatPressed(size_t index) {
-  // A seat's player and its card come with the room's card; an empty seat asks a friend in.
-  if (_playerSlots[index].userId() != 0) return;
+  // A player's seat opens the player's card; an empty seat asks a friend in.
+  if (_playerSlots[index].userId() != 0) return OpenSeatCard(index);
   if (auto* model = _viewModel()) model->InviteFriend("RoomSlot");
+}
+
+void SpyRoomScreenView::OpenSeatCard(size_t index) {
+  const SpyPlayerSlot& slot = _playerSlots[index];
+  const SpyGameState* state = GameState();
+  // The own seat offers nothing to pay for.
+  if (slot.userId() == 0 || (state && slot.userId() == state->OwnId())) return CloseSeatCard();
+  _cardUserId = slot.userId();
+  _seatCardName->SetText(slot.nameShown());
+  _seatCard->SetActive(true);
+}
+
+void SpyRoomScreenView::CloseSeatCard() {
+  _cardUserId = 0;
+  _seatCard->SetActive(false);
+}
+
+std::string SpyRoomScreenView::seatCardShown() const { return _cardUserId && _seatCard->isActive() ? _seatCardName->text() : std::string(); }
+
+void SpyRoomScreenView::OnSeatCardAction(void (SpyRoomScreen::*action)(uint64_t)) {
+  const uint64_t userId = _cardUserId;
+  // The card closes with the press, so a second tap on it pays nothing more.
+  CloseSeatCard();
+  if (SpyRoomScreen* model = _viewModel(); model && userId) (model->*action)(userId);
 }
 
 void SpyRoomScreenView::KeepMarksOf(const std::string& gameId) {
@@ -767,7 +791,10 @@ void SpyRoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>&
 
 void SpyRoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
   if (!isVisible()) return;
-  if (SpyPlayerSlot* slot = SlotAt(position)) slot->Reset();
+  if (SpyPlayerSlot* slot = SlotAt(position)) {
+    if (slot->userId() == _cardUserId) CloseSeatCard();
+    slot->Reset();
+  }
 }
 
 // ---- The loop panel: every event shows the state again.

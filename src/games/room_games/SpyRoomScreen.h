@@ -257,6 +257,12 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string timerShown() const;
   // A like count the server told for a player of this game.
   void OnUserLiked(uint64_t userId, int likedCount);
+  // The seated player's card: the name and the paid actions on the player. A player's seat opens
+  // it; closing it, an action taken or the player leaving the seat closes it.
+  void OpenSeatCard(size_t index);
+  void CloseSeatCard();
+  // The name on the open card; empty while it is closed.
+  std::string seatCardShown() const;
 
  private:
   void OnVotePressed(size_t index);
@@ -281,6 +287,14 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The stage whose countdown runs ("game/round/stage"); empty: start it at the next showing.
   std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_PART(engine::SceneObject, _seatCard);
+  VORL_PART(engine::Text, _seatCardName);
+  VORL_BUTTON(_seatCardKickButton, OnSeatCardAction(&SpyRoomScreen::KiskUser));
+  VORL_BUTTON(_seatCardSaveButton, OnSeatCardAction(&SpyRoomScreen::KickSaveUser));
+  VORL_BUTTON(_seatCardRobberButton, OnSeatCardAction(&SpyRoomScreen::SendRobber));
+  VORL_BUTTON(_seatCardCloseButton, CloseSeatCard());
+  void OnSeatCardAction(void (SpyRoomScreen::*action)(uint64_t));
+  uint64_t _cardUserId = 0;
   VORL_BUTTON(_faqButton, OnFaqButtonPressed());
   void OnFaqButtonPressed();
   void OnExitPressed();

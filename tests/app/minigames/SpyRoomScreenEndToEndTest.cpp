@@ -213,6 +213,25 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
   std::erase_if(playerStats->profile().products, [](const Vorl::Products& p) {
     return p.type == Vorl::ProductType::Kick || p.type == Vorl::ProductType::Robber;
   });
+  // A player's seat opens the card with the player's name; the own seat and the close button
+  // close it.
+  SpyRoomScreenView* view = View();
+  ASSERT_NE(view, nullptr);
+  engine::TemplateParts parts(view->sceneObject());
+  const auto& slots = view->playerSlots();
+  slots[1].seatButton()->Click();
+  EXPECT_EQ(view->seatCardShown(), slots[1].nameShown());
+  parts.Find<engine::Button>("_seatCardCloseButton")->Click();
+  EXPECT_EQ(view->seatCardShown(), "");
+  slots[2].seatButton()->Click();
+  slots[0].seatButton()->Click();
+  EXPECT_EQ(view->seatCardShown(), "");
+  auto cardKick = [&] {
+    slots[1].seatButton()->Click();
+    auto* kick = parts.Find<engine::Button>("_seatCardKickButton");
+    kick->Click();
+    kick->Click();
+  };
   int admired = -1;
   struct Case {
     const char* name;
@@ -225,8 +244,14 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
   };
   const Case cases[] = {
       {"kick, refused", "api/kick/kick", [&] { model->KiskUser(stranger); }, false, 1000, 15, 1000},
-      {"kick, server error", "api/kick/kick", [&] { model->KiskUser(bot); }, true, 1000, 15, 1000},
+      {"kick from the card, a double tap, server error", "api/kick/kick", cardKick, true, 1000, 15, 1000},
       {"kick, too few coins: still asked, the server refuses", "api/kick/kick", [&] { model->KiskUser(bot); }, false, 5, 0, 5},
+      {"save from the card, refused", "api/kick/save",
+       [&] {
+         slots[1].seatButton()->Click();
+         parts.Find<engine::Button>("_seatCardSaveButton")->Click();
+       },
+       false, 1000, 20, 1000},
       {"admire, accepted", "api/relationship/startAdmire", [&] { model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; }); },
        false, 1000, 50, 950},
       {"admire, server error", "api/relationship/startAdmire",
