@@ -113,13 +113,12 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   // (no product, factor 0) when it did not pay.
   // `ended` hears once whether the server took the step (false also when nothing was sent).
   Price TryIncreaseChances(int step, std::function<void(bool)> ended = {});
+  // The seat's paid actions, as TablePayments takes them through this screen's controller.
   void KiskUser(uint64_t userId);
   void KickSaveUser(uint64_t userId);
-  // The save's payment and request without the card's statistic (the kick dialog's save).
   void PaySaveFromKick(uint64_t userId);
   void SendRobber(uint64_t userId);
   void SendRobberComfirmed(uint64_t userId);
-  // Starts admiring the player for `cost` coins; `onCompleted(success, isWeddingAdvice)`.
   void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
 
   // ---- Actions on a seated player

@@ -40,12 +40,6 @@ uint64_t PowerOfTwo(int power) {
 
 GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-uint64_t HeldProducts(const Profile& profile, ProductType type) {
-  for (const Products& p : profile.products)
-    if (p.type == type) return p.count;
-  return 0;
-}
-
 }  // namespace
 
 RoomScreen::Price RoomScreen::GetCurrentIncrementChancePrice(int step) const {
@@ -58,7 +52,7 @@ RoomScreen::Price RoomScreen::GetCurrentIncrementChancePrice(int step) const {
   const uint64_t f = factor > 0 ? static_cast<uint64_t>(factor) : 0;
   const int s = step > 0 ? step : 0;
   const uint64_t chanceProducts = SaturatingMul(PowerOfTwo(s), f);
-  if (HeldProducts(stats->profile(), ProductType::Chance) >= chanceProducts)
+  if (TablePayments::HeldProducts(stats->profile(), ProductType::Chance) >= chanceProducts)
     return {Products(ProductType::Chance, chanceProducts), factor};
   GameConfig* config = Config();
   // No table, or a table without entries, prices every step at nothing: there is no last entry

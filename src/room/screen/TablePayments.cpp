@@ -26,13 +26,13 @@ namespace {
 
 GameConfig* TablePaymentsConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-uint64_t TablePaymentsHeld(const Profile& profile, ProductType type) {
+}  // namespace
+
+uint64_t TablePayments::HeldProducts(const Profile& profile, ProductType type) {
   for (const Products& p : profile.products)
     if (p.type == type) return p.count;
   return 0;
 }
-
-}  // namespace
 
 TablePayments::TablePayments(Links links) : _links(std::move(links)) {}
 
@@ -67,7 +67,7 @@ void TablePayments::PayAndSend(int productType, int64_t coinPrice, int reason, b
   PlayerStats* stats = playerStats();
   const uint64_t price = coinPrice > 0 ? static_cast<uint64_t>(coinPrice) : 0;
   const auto type = static_cast<ProductType>(productType);
-  if (stats && TablePaymentsHeld(stats->profile(), type) > 0) {
+  if (stats && HeldProducts(stats->profile(), type) > 0) {
     stats->SubstractProduct(type, 1, revert);
   } else if (!TakeCoins(price, revert)) {
     ShowNotEnoughMoney(reason, price);

@@ -12,9 +12,11 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/RevertAction.h"
 #include "engine/loop/Routine.h"
+#include "net/records/ProductType.h"
 
 namespace Vorl {
 class IRoomController;
+class Profile;
 class PlayerStats;
 class RelationshipController;
 class RoomState;
@@ -54,6 +56,8 @@ class TablePayments {
   bool TakeCoins(uint64_t price, Utils::RevertAction& revert) const;
   // The not-enough-coins dialog with the reason and what `price` lacks of the balance.
   void ShowNotEnoughMoney(int reason, uint64_t price) const;
+  // How many products of `type` the profile holds.
+  static uint64_t HeldProducts(const Profile& profile, ProductType type);
   // Runs `request`; its failure applies `revert`.
   static engine::Routine RunPaid(std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> request,
                                  Utils::RevertAction revert);
