@@ -14,6 +14,8 @@
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
+#include "dialogs/games/RobberConfirmDialog.h"
+#include "engine/device/Preferences.h"
 #include "dialogs/games/SpyGameDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Openers.h"
@@ -226,6 +228,12 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
   slots[2].seatButton()->Click();
   slots[0].seatButton()->Click();
   EXPECT_EQ(view->seatCardShown(), "");
+  // The player chose not to be asked before a robber: the card's robber goes out at once.
+  engine::Preferences::SetInt(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey, 1);
+  auto cardRobber = [&] {
+    slots[1].seatButton()->Click();
+    parts.Find<engine::Button>("_seatCardRobberButton")->Click();
+  };
   auto cardKick = [&] {
     slots[1].seatButton()->Click();
     auto* kick = parts.Find<engine::Button>("_seatCardKickButton");
@@ -252,6 +260,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
          parts.Find<engine::Button>("_seatCardSaveButton")->Click();
        },
        false, 1000, 20, 1000},
+      {"robber from the card, accepted", "api/products/use_robber", cardRobber, false, 1000, 20, 980},
+      {"robber from the card, too few coins: still asked, the server refuses", "api/products/use_robber", cardRobber, false, 10, 0, 10},
       {"admire, accepted", "api/relationship/startAdmire", [&] { model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; }); },
        false, 1000, 50, 950},
       {"admire, server error", "api/relationship/startAdmire",
@@ -274,6 +284,7 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
     EXPECT_EQ(coins(), c.after) << "after the answer";
   }
   EXPECT_EQ(admired, 0) << "the failed admire told the card";
+  engine::Preferences::DeleteKey(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey);
 
   // Too few coins for an admire: the card hears a failure and nothing is asked.
   setCoins(10);
