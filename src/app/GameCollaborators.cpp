@@ -11,6 +11,7 @@
 #include "games/room_games/SpyRoomCollaborators.h"
 #include "ui/procedural/ProceduralScreen.h"
 #include "ui/procedural/ProceduralUIController.h"
+#include "room/screen/TablePayments.h"
 #include "shop/payments/MobilePayments.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
@@ -310,6 +311,17 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   DeepLinks::NativeSharing* sharing = game.nativeSharing.get();
   record.shareInvite = [sharing](const std::string& text, uint64_t ownUserId) {
     if (sharing) sharing->ShareGameInvite(text, ownUserId);
+  };
+  // The spy table's seats pay as the bottle table's do, through the game's room controller.
+  auto payments = std::make_shared<Room::TablePayments>(Room::TablePayments::Links{
+      [controller = game.roomController.get()]() -> IRoomController* { return controller; },
+      [stats = game.playerStats] { return stats; }, [room = game.roomState] { return room; },
+      [relationship = game.relationshipController.get()] { return relationship; }});
+  record.kick = [payments](uint64_t userId) { payments->KiskUser(userId); };
+  record.kickSave = [payments](uint64_t userId) { payments->KickSaveUser(userId); };
+  record.robber = [payments](uint64_t userId) { payments->SendRobber(userId); };
+  record.admire = [payments](int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted) {
+    payments->AdmireTryStart(cost, userId, std::move(onCompleted));
   };
 }
 

@@ -32,6 +32,14 @@ struct SpyRoomCollaborators {
   std::function<void(uint64_t userId, const std::string& place, std::function<void()> onCompleted,
                      std::function<void(const std::string&)> onFailed)>
       follow;
+  // The paid actions on a seated player, charged through the room's payments: one product of the
+  // kind when the player holds one, else coins taken at once and given back when the request
+  // fails. None where the app has no room.
+  std::function<void(uint64_t userId)> kick;
+  std::function<void(uint64_t userId)> kickSave;
+  // Asks first with the robber confirmation unless the player chose not to be asked again.
+  std::function<void(uint64_t userId)> robber;
+  std::function<void(int cost, uint64_t userId, std::function<void(bool success, bool isWeddingAdvice)> onCompleted)> admire;
   // Opens the system's share sheet with the invitation text and the player's own id.
   std::function<void(const std::string& text, uint64_t ownUserId)> shareInvite;
 };

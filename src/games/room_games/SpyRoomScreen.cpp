@@ -330,6 +330,35 @@ void SpyRoomScreen::Follow(uint64_t userId, std::function<void()> onCompleted, s
   app->follow(userId, followPlace, std::move(onCompleted), std::move(onFailed));
 }
 
+namespace {
+// The seat action of the collaborators while the screen holds a room; none otherwise.
+template <class Action>
+const Action* SpySeatPaidAction(const SpyRoomCollaborators* app, Action SpyRoomCollaborators::*action, bool inRoom) {
+  return app && inRoom && app->*action ? &(app->*action) : nullptr;
+}
+}  // namespace
+
+void SpyRoomScreen::KiskUser(uint64_t userId) {
+  if (auto* kick = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::kick, currentRoomController != nullptr))
+    (*kick)(userId);
+}
+
+void SpyRoomScreen::KickSaveUser(uint64_t userId) {
+  if (auto* save = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::kickSave, currentRoomController != nullptr))
+    (*save)(userId);
+}
+
+void SpyRoomScreen::SendRobber(uint64_t userId) {
+  if (auto* robber = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::robber, currentRoomController != nullptr))
+    (*robber)(userId);
+}
+
+void SpyRoomScreen::AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted) {
+  auto* admire = SpySeatPaidAction(SpyRoomCollaborators::Of(_links), &SpyRoomCollaborators::admire, currentRoomController != nullptr);
+  if (admire) (*admire)(cost, userId, std::move(onCompleted));
+  else if (onCompleted) onCompleted(false, false);
+}
+
 void SpyRoomScreen::RegisterListeners() {
   if (_listening) return;
   auto* view = _view();
@@ -650,9 +679,33 @@ void SpyRoomScreenView::OnVotePressed(size_t index) {
 }
 
 void SpyRoomScreenView::OnSeatPressed(size_t index) {
-  // A seat's player and its card come with the room's card; an empty seat asks a friend in.
-  if (_playerSlots[index].userId() != 0) return;
+  // A player's seat opens the player's card; an empty seat asks a friend in.
+  if (_playerSlots[index].userId() != 0) return OpenSeatCard(index);
   if (auto* model = _viewModel()) model->InviteFriend("RoomSlot");
+}
+
+void SpyRoomScreenView::OpenSeatCard(size_t index) {
+  const SpyPlayerSlot& slot = _playerSlots[index];
+  const SpyGameState* state = GameState();
+  // The own seat offers nothing to pay for.
+  if (slot.userId() == 0 || (state && slot.userId() == state->OwnId())) return CloseSeatCard();
+  _cardUserId = slot.userId();
+  _seatCardName->SetText(slot.nameShown());
+  _seatCard->SetActive(true);
+}
+
+void SpyRoomScreenView::CloseSeatCard() {
+  _cardUserId = 0;
+  _seatCard->SetActive(false);
+}
+
+std::string SpyRoomScreenView::seatCardShown() const { return _cardUserId && _seatCard->isActive() ? _seatCardName->text() : std::string(); }
+
+void SpyRoomScreenView::OnSeatCardAction(void (SpyRoomScreen::*action)(uint64_t)) {
+  const uint64_t userId = _cardUserId;
+  // The card closes with the press, so a second tap on it pays nothing more.
+  CloseSeatCard();
+  if (SpyRoomScreen* model = _viewModel(); model && userId) (model->*action)(userId);
 }
 
 void SpyRoomScreenView::KeepMarksOf(const std::string& gameId) {
@@ -738,7 +791,10 @@ void SpyRoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>&
 
 void SpyRoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
   if (!isVisible()) return;
-  if (SpyPlayerSlot* slot = SlotAt(position)) slot->Reset();
+  if (SpyPlayerSlot* slot = SlotAt(position)) {
+    if (slot->userId() == _cardUserId) CloseSeatCard();
+    slot->Reset();
+  }
 }
 
 // ---- The loop panel: every event shows the state again.

@@ -179,6 +179,12 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   // Following a seat's player, where the app offers following.
   bool CanFollow() const;
   void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
+  // The paid actions on a seated player (the room's payments), while a room is shown: outside one
+  // nothing is paid or sent, and an admire hears a failure.
+  void KiskUser(uint64_t userId);
+  void KickSaveUser(uint64_t userId);
+  void SendRobber(uint64_t userId);
+  void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
   int previousRoomId = -1;
   IRoomEntrance* currentRoomController = nullptr;
   // How often the room was entered and resumed on this screen.
@@ -251,6 +257,12 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string timerShown() const;
   // A like count the server told for a player of this game.
   void OnUserLiked(uint64_t userId, int likedCount);
+  // The seated player's card: the name and the paid actions on the player. A player's seat opens
+  // it; closing it, an action taken or the player leaving the seat closes it.
+  void OpenSeatCard(size_t index);
+  void CloseSeatCard();
+  // The name on the open card; empty while it is closed.
+  std::string seatCardShown() const;
 
  private:
   void OnVotePressed(size_t index);
@@ -275,6 +287,14 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The stage whose countdown runs ("game/round/stage"); empty: start it at the next showing.
   std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_PART(engine::SceneObject, _seatCard);
+  VORL_PART(engine::Text, _seatCardName);
+  VORL_BUTTON(_seatCardKickButton, OnSeatCardAction(&SpyRoomScreen::KiskUser));
+  VORL_BUTTON(_seatCardSaveButton, OnSeatCardAction(&SpyRoomScreen::KickSaveUser));
+  VORL_BUTTON(_seatCardRobberButton, OnSeatCardAction(&SpyRoomScreen::SendRobber));
+  VORL_BUTTON(_seatCardCloseButton, CloseSeatCard());
+  void OnSeatCardAction(void (SpyRoomScreen::*action)(uint64_t));
+  uint64_t _cardUserId = 0;
   VORL_BUTTON(_faqButton, OnFaqButtonPressed());
   void OnFaqButtonPressed();
   void OnExitPressed();

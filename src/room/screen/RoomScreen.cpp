@@ -1,4 +1,5 @@
 #include "room/screen/RoomScreen.h"
+#include "room/screen/TablePayments.h"
 
 #include "room/extras/GiftsNewbieToPlayerController.h"
 #include "data/player/ModerationController.h"

@@ -72,6 +72,7 @@ namespace Vorl::Room {
 
 class RoomScreenView;
 class RoomPopups;
+class TablePayments;
 using Vorl::PadawanQuestIconType;
 class RoomDialogsController;
 
@@ -112,13 +113,12 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   // (no product, factor 0) when it did not pay.
   // `ended` hears once whether the server took the step (false also when nothing was sent).
   Price TryIncreaseChances(int step, std::function<void(bool)> ended = {});
+  // The seat's paid actions, as TablePayments takes them through this screen's controller.
   void KiskUser(uint64_t userId);
   void KickSaveUser(uint64_t userId);
-  // The save's payment and request without the card's statistic (the kick dialog's save).
   void PaySaveFromKick(uint64_t userId);
   void SendRobber(uint64_t userId);
   void SendRobberComfirmed(uint64_t userId);
-  // Starts admiring the player for `cost` coins; `onCompleted(success, isWeddingAdvice)`.
   void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
 
   // ---- Actions on a seated player
@@ -397,14 +397,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   bool ShowOnboardingPartnersInMenu();
   engine::Routine JoinFriend(UI::ProgressStatePtr state, uint64_t friendId);
   void HideJoinFriendDialog();
-  engine::Routine RunPaid(std::function<engine::Routine(UI::ProgressStatePtr)> request, Utils::RevertAction revert);
-  // Takes `price` coins locally when the player has them and puts the undo into `revert`; false
-  // (nothing taken) when the balance is short.
-  bool TakeCoins(uint64_t price, Utils::RevertAction& revert);
-  void ShowNotEnoughMoney(int reason, uint64_t price);
-  // The kick, the save from a kick and the robber: pay with the product or coins, then send.
-  void PayAndSend(int productType, int64_t coinPrice, int reason, bool sendWhenShort,
-                  std::function<engine::Routine(UI::ProgressStatePtr)> request);
+  // The seat's paid actions, made at the first one.
+  TablePayments& payments();
   void MakeFeatureSubscriptions();
   void RemoveFeatureSubscriptions();
   void MakeShowHooks();
@@ -428,6 +422,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   void HandChatCollaborators();
 
   IRoomController* _currentRoomController = nullptr;
+  std::unique_ptr<TablePayments> _payments;
   // The friend whose table the player is on the way to.
   std::shared_ptr<ShortProfile> _transitJoinProfile;
   std::vector<Network::MatchedProfileData> _matchedProfiles;

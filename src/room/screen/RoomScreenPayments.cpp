@@ -18,6 +18,7 @@
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/TablePayments.h"
 #include "social/relations/RelationshipController.h"
 #include "ui/framework/Openers.h"
 
@@ -26,8 +27,6 @@ namespace Vorl::Room {
 namespace {
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
-
-enum NotEnoughMoneyReason { kTryKick = 0, kTrySaveFromKick = 1, kTryIncreaseChances = 2, kTryRobber = 8, kTryAdmireStart = 18 };
 
 uint64_t SaturatingMul(uint64_t a, uint64_t b) {
   if (a == 0 || b == 0) return 0;
@@ -41,12 +40,6 @@ uint64_t PowerOfTwo(int power) {
 
 GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-uint64_t HeldProducts(const Profile& profile, ProductType type) {
-  for (const Products& p : profile.products)
-    if (p.type == type) return p.count;
-  return 0;
-}
-
 }  // namespace
 
 RoomScreen::Price RoomScreen::GetCurrentIncrementChancePrice(int step) const {
@@ -59,7 +52,7 @@ RoomScreen::Price RoomScreen::GetCurrentIncrementChancePrice(int step) const {
   const uint64_t f = factor > 0 ? static_cast<uint64_t>(factor) : 0;
   const int s = step > 0 ? step : 0;
   const uint64_t chanceProducts = SaturatingMul(PowerOfTwo(s), f);
-  if (HeldProducts(stats->profile(), ProductType::Chance) >= chanceProducts)
+  if (TablePayments::HeldProducts(stats->profile(), ProductType::Chance) >= chanceProducts)
     return {Products(ProductType::Chance, chanceProducts), factor};
   GameConfig* config = Config();
   // No table, or a table without entries, prices every step at nothing: there is no last entry
@@ -74,26 +67,15 @@ RoomScreen::Price RoomScreen::GetCurrentIncrementChancePrice(int step) const {
   return {Products(ProductType::Coins, SaturatingMul(PowerOfTwo(s - static_cast<int>(size) + 1), last)), factor};
 }
 
-bool RoomScreen::TakeCoins(uint64_t price, Utils::RevertAction& revert) {
-  PlayerStats* stats = playerStats();
-  return stats && stats->TakeCoins(price, revert);
-}
-
-void RoomScreen::ShowNotEnoughMoney(int reason, uint64_t price) {
-  PlayerStats* stats = playerStats();
-  const uint64_t balance = stats ? stats->money().value() : 0;
-  const uint64_t missing = price > balance ? price - balance : 0;
-  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
-    ui->ShowNotEnoughMoneyDialog(reason, static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
-}
-
-engine::Routine RoomScreen::RunPaid(std::function<engine::Routine(UI::ProgressStatePtr)> request, Utils::RevertAction revert) {
-  auto state = std::make_shared<Merovint::Utils::ProgressState>();
-  co_await request(state);
-  if (state->isFailed()) {
-    Logg::Log("[RoomScreen] A paid request failed, its price is given back: " + state->error());
-    revert.ApplyRevert();
-  }
+TablePayments& RoomScreen::payments() {
+  if (!_payments)
+    _payments = std::make_unique<TablePayments>(TablePayments::Links{
+        [this] { return _currentRoomController; }, [this] { return playerStats(); }, [this] { return roomState(); },
+        [this]() -> RelationshipController* {
+          const RoomCollaborators* g = app();
+          return g ? g->relationshipController : nullptr;
+        }});
+  return *_payments;
 }
 
 RoomScreen::Price RoomScreen::TryIncreaseChances(int step, std::function<void(bool)> ended) {
@@ -106,8 +88,8 @@ RoomScreen::Price RoomScreen::TryIncreaseChances(int step, std::function<void(bo
   };
   if (!(room && room->isTutorial)) {
     if (price.first.type == ProductType::Coins) {
-      if (!TakeCoins(price.first.count, revert)) {
-        ShowNotEnoughMoney(kTryIncreaseChances, price.first.count);
+      if (!payments().TakeCoins(price.first.count, revert)) {
+        payments().ShowNotEnoughMoney(TablePayments::kTryIncreaseChances, price.first.count);
         return unpaid();
       }
     } else if (price.first.type == ProductType::Chance) {
@@ -118,7 +100,7 @@ RoomScreen::Price RoomScreen::TryIncreaseChances(int step, std::function<void(bo
   }
   if (_currentRoomController) {
     IRoomController* controller = _currentRoomController;
-    Merovint::Utils::CoroutinesHost::StartCoroutine(RunPaid(
+    Merovint::Utils::CoroutinesHost::StartCoroutine(TablePayments::RunPaid(
         [controller, ended](UI::ProgressStatePtr s) -> engine::Routine {
           co_await controller->IncrementChance(s);
           if (ended) ended(s->isSuccess());
@@ -132,103 +114,13 @@ RoomScreen::Price RoomScreen::TryIncreaseChances(int step, std::function<void(bo
   return GetCurrentIncrementChancePrice(step + 1);
 }
 
-void RoomScreen::PayAndSend(int productType, int64_t coinPrice, int reason, bool sendWhenShort,
-                            std::function<engine::Routine(UI::ProgressStatePtr)> request) {
-  Utils::RevertAction revert;
-  PlayerStats* stats = playerStats();
-  const uint64_t price = coinPrice > 0 ? static_cast<uint64_t>(coinPrice) : 0;
-  const auto type = static_cast<ProductType>(productType);
-  if (stats && HeldProducts(stats->profile(), type) > 0) {
-    stats->SubstractProduct(type, 1, revert);
-  } else if (!TakeCoins(price, revert)) {
-    ShowNotEnoughMoney(reason, price);
-    // The server decides on what it was not paid for here; a save is not asked for at all.
-    if (!sendWhenShort) return;
-  }
-  if (!_currentRoomController) {
-    revert.ApplyRevert();
-    return;
-  }
-  Merovint::Utils::CoroutinesHost::StartCoroutine(RunPaid(std::move(request), revert));
-}
-
-void RoomScreen::KiskUser(uint64_t userId) {
-  Statistic::Send("room_context_kick_click", "kick", "");
-  GameConfig* config = Config();
-  IRoomController* c = _currentRoomController;
-  PayAndSend(static_cast<int>(ProductType::Kick), config ? config->kickPrice : 0, kTryKick, true,
-             [c, userId](UI::ProgressStatePtr s) { return c->KickUser(s, userId); });
-}
-
-void RoomScreen::KickSaveUser(uint64_t userId) {
-  Statistic::Send("room_context_kick_click", "save", "");
-  PaySaveFromKick(userId);
-}
-
-void RoomScreen::PaySaveFromKick(uint64_t userId) {
-  GameConfig* config = Config();
-  IRoomController* c = _currentRoomController;
-  // A save spends the kick product too.
-  PayAndSend(static_cast<int>(ProductType::Kick), config ? config->kickSavePrice : 0, kTrySaveFromKick, false,
-             [c, userId](UI::ProgressStatePtr s) { return c->KickSaveUser(s, userId); });
-}
-
-void RoomScreen::SendRobber(uint64_t userId) {
-  // The room screen may be gone by the time the player confirms.
-  FeatureDialogs::RobberConfirmDialog::AskAndSend(userId, STAT_FROM_ROOM_CONTEXT_MENU,
-                                                  [life = std::weak_ptr<char>(_life), this](uint64_t target) {
-                                                    if (!life.expired()) SendRobberComfirmed(target);
-                                                  });
-}
-
-void RoomScreen::SendRobberComfirmed(uint64_t userId) {
-  GameConfig* config = Config();
-  auto robber = config ? config->robberConfig() : nullptr;
-  IRoomController* c = _currentRoomController;
-  PayAndSend(static_cast<int>(ProductType::Robber), robber ? robber->robberPrice : 0, kTryRobber, true,
-             [c, userId](UI::ProgressStatePtr s) { return c->SendRobber(s, userId); });
-}
-
+void RoomScreen::KiskUser(uint64_t userId) { payments().KiskUser(userId); }
+void RoomScreen::KickSaveUser(uint64_t userId) { payments().KickSaveUser(userId); }
+void RoomScreen::PaySaveFromKick(uint64_t userId) { payments().PaySaveFromKick(userId); }
+void RoomScreen::SendRobber(uint64_t userId) { payments().SendRobber(userId); }
+void RoomScreen::SendRobberComfirmed(uint64_t userId) { payments().SendRobberComfirmed(userId); }
 void RoomScreen::AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted) {
-  Statistic::Send("relationship_try_admire_click", std::to_string(userId), STAT_FROM_ROOM_CONTEXT_MENU);
-  auto done = [onCompleted](bool success, bool advice) {
-    if (onCompleted) onCompleted(success, advice);
-  };
-  const uint64_t price = cost > 0 ? static_cast<uint64_t>(cost) : 0;
-  Utils::RevertAction revert;
-  const RoomCollaborators* g = app();
-  if (!TakeCoins(price, revert)) {
-    ShowNotEnoughMoney(kTryAdmireStart, price);
-    // Nothing was started: the card hears a failure.
-    done(false, false);
-    return;
-  }
-  if (!g || !g->relationshipController) {
-    revert.ApplyRevert();
-    done(false, false);
-    return;
-  }
-  RelationshipController* relationship = g->relationshipController;
-  std::weak_ptr<char> life = _life;
-  auto run = [](RelationshipController* relationship, RoomScreen* self, std::weak_ptr<char> life, uint64_t userId, int cost,
-                Utils::RevertAction revert, std::function<void(bool, bool)> done) -> engine::Routine {
-    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipStartAdmireResponse>>>();
-    co_await relationship->StartAdmire(state, userId, cost);
-    const auto& answer = state->result();
-    // Charged once: a failed or refused start gives the coins back, a started one keeps them.
-    if (state->isFailed() || !answer || !answer->success) {
-      if (state->isFailed()) Logg::Log("AdmireTryStart in room onFailed: " + state->error());
-      else if (!answer) Logg::Log("AdmireTryStart in room admireTask.result == null");
-      revert.ApplyRevert();
-    }
-    if (answer && !life.expired()) {
-      if (RoomState* room = self->roomState())
-        if (auto player = room->FindUserPlayer(userId); player && player->profile && player->profile->relationship)
-          player->profile->relationship->UpdateRelationshipData(answer->loveHouse, answer->flirtation);
-    }
-    done(answer && answer->success && !state->isFailed(), answer && answer->isWeddingAdvice);
-  };
-  Merovint::Utils::CoroutinesHost::StartCoroutine(run(relationship, this, life, userId, cost, revert, done));
+  payments().AdmireTryStart(cost, userId, std::move(onCompleted));
 }
 
 }  // namespace Vorl::Room

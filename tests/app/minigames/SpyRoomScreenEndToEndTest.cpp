@@ -2,6 +2,7 @@
 // shows the seats, readies and withdraws through the central zone, votes through a seat's button,
 // asks before leaving mid-round, and leaves at once once the game is over.
 #include <cstdlib>
+#include <functional>
 
 #include "app/room/TableTestSupport.h"
 #include "platform/ShareSheet.h"
@@ -13,6 +14,8 @@
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
+#include "dialogs/games/RobberConfirmDialog.h"
+#include "engine/device/Preferences.h"
 #include "dialogs/games/SpyGameDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Openers.h"
@@ -192,6 +195,116 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(Model() ? Model()->leaveConfirmations : 1, 1);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   EXPECT_FALSE(table->ownPlayerSeated());
+}
+
+// The seats' paid actions pay as the bottle table's: the price taken at once, one request a call,
+// the server's balance once it answers; a failed or refused one gives the price back, too few
+// coins for a kick still asks the server, too few for an admire asks nothing; out of the room
+// nothing is paid or sent.
+TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServersBalance) {
+  OpenSpyRoom();
+  SpyRoomScreen* model = Model();
+  ASSERT_NE(model, nullptr);
+  const uint64_t bot = table->seats()[1]->userId;
+  const uint64_t stranger = 987654321;
+  auto coins = [&] { return playerStats->money().value(); };
+  auto setCoins = [&](uint64_t balance) {
+    table->coins = balance;
+    playerStats->money().Replace(balance);
+  };
+  std::erase_if(playerStats->profile().products, [](const Vorl::Products& p) {
+    return p.type == Vorl::ProductType::Kick || p.type == Vorl::ProductType::Robber;
+  });
+  // A player's seat opens the card with the player's name; the own seat and the close button
+  // close it.
+  SpyRoomScreenView* view = View();
+  ASSERT_NE(view, nullptr);
+  engine::TemplateParts parts(view->sceneObject());
+  const auto& slots = view->playerSlots();
+  slots[1].seatButton()->Click();
+  EXPECT_EQ(view->seatCardShown(), slots[1].nameShown());
+  parts.Find<engine::Button>("_seatCardCloseButton")->Click();
+  EXPECT_EQ(view->seatCardShown(), "");
+  slots[2].seatButton()->Click();
+  slots[0].seatButton()->Click();
+  EXPECT_EQ(view->seatCardShown(), "");
+  // The player chose not to be asked before a robber: the card's robber goes out at once.
+  engine::Preferences::SetInt(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey, 1);
+  auto cardRobber = [&] {
+    slots[1].seatButton()->Click();
+    parts.Find<engine::Button>("_seatCardRobberButton")->Click();
+  };
+  auto cardKick = [&] {
+    slots[1].seatButton()->Click();
+    auto* kick = parts.Find<engine::Button>("_seatCardKickButton");
+    kick->Click();
+    kick->Click();
+  };
+  int admired = -1;
+  struct Case {
+    const char* name;
+    const char* path;
+    std::function<void()> act;
+    bool fail;
+    uint64_t balance;
+    uint64_t takenAtOnce;
+    uint64_t after;
+  };
+  const Case cases[] = {
+      {"kick, refused", "api/kick/kick", [&] { model->KiskUser(stranger); }, false, 1000, 15, 1000},
+      {"kick from the card, a double tap, server error", "api/kick/kick", cardKick, true, 1000, 15, 1000},
+      {"kick, too few coins: still asked, the server refuses", "api/kick/kick", [&] { model->KiskUser(bot); }, false, 5, 0, 5},
+      {"save from the card, refused", "api/kick/save",
+       [&] {
+         slots[1].seatButton()->Click();
+         parts.Find<engine::Button>("_seatCardSaveButton")->Click();
+       },
+       false, 1000, 20, 1000},
+      {"robber from the card, accepted", "api/products/use_robber", cardRobber, false, 1000, 20, 980},
+      {"robber from the card, too few coins: still asked, the server refuses", "api/products/use_robber", cardRobber, false, 10, 0, 10},
+      {"admire, accepted", "api/relationship/startAdmire", [&] { model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; }); },
+       false, 1000, 50, 950},
+      {"admire, server error", "api/relationship/startAdmire",
+       [&] { model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; }); }, true, 1000, 50, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCoins(c.balance);
+    if (c.fail) table->FailPath(c.path);
+    const int sent = server.RequestCount(c.path);
+    const uint64_t words = playerStats->money().serverWords();
+    admired = -1;
+    c.act();
+    EXPECT_EQ(coins(), c.balance - c.takenAtOnce) << "the price is taken at once";
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(c.path) == sent + 1; }, 900)) << "not sent";
+    ASSERT_TRUE(StepUntil([&] { return coins() == c.after && (c.after == c.balance || playerStats->money().serverWords() > words); }, 3000))
+        << coins();
+    Step(10);
+    EXPECT_EQ(server.RequestCount(c.path), sent + 1) << "sent once";
+    EXPECT_EQ(coins(), c.after) << "after the answer";
+  }
+  EXPECT_EQ(admired, 0) << "the failed admire told the card";
+  engine::Preferences::DeleteKey(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey);
+
+  // Too few coins for an admire: the card hears a failure and nothing is asked.
+  setCoins(10);
+  const int admires = server.RequestCount("api/relationship/startAdmire");
+  model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; });
+  Step(30);
+  EXPECT_EQ(admired, 0);
+  EXPECT_EQ(coins(), 10u);
+  EXPECT_EQ(server.RequestCount("api/relationship/startAdmire"), admires);
+
+  // Out of the room nothing is paid or sent.
+  setCoins(1000);
+  const int kicks = server.RequestCount("api/kick/kick");
+  model->OnRoomExit();
+  model->KiskUser(bot);
+  model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; });
+  Step(30);
+  EXPECT_EQ(coins(), 1000u);
+  EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+  EXPECT_EQ(server.RequestCount("api/relationship/startAdmire"), admires);
 }
 
 }  // namespace
