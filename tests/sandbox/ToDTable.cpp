@@ -149,7 +149,7 @@ void ToDTable::CompetitionRound() {
     PushCompetitionStatus("round");
     return;
   }
-  const bool due = _competitionAtNextRound || (_rounds > 3 && _rounds % kCompetitionEvery == 4);
+  const bool due = _competitionAtNextRound || _rounds % kCompetitionEvery == 0;
   if (!due) return;
   _competitionAtNextRound = false;
   _competitionId = "tod-competition-" + std::to_string(_table.roomId()) + "-" + std::to_string(++_competitions);

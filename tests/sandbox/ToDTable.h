@@ -52,10 +52,10 @@ class ToDTable {
   static constexpr double kChoiceSeconds = 10;
   static constexpr double kAnswerSeconds = 30;
   static constexpr double kSpinSeconds = 3;
-  // A competition runs this many rounds, every few rounds (its first after the player's own
-  // rounds); the next round can start one at once.
+  // A competition runs this many rounds, from every tenth round on (well after the player's own
+  // first rounds); the next round can start one at once.
   static constexpr int kCompetitionRounds = 3;
-  static constexpr int kCompetitionEvery = 6;
+  static constexpr int kCompetitionEvery = 10;
   void StartCompetitionAtNextRound() { _competitionAtNextRound = true; }
   const std::string& competitionId() const { return _competitionId; }
   int competitionRound() const { return _competitionRound; }

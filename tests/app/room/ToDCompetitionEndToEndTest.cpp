@@ -108,7 +108,17 @@ TEST_F(ToDCompetitionEndToEndTest, TheBannerOpensTheRunningTableAndTheEndOpensTh
   ASSERT_TRUE(StepUntil([&] { return result->isLeaderboardShown() && !result->isLoading(); }, 600));
   EXPECT_EQ(server.RequestCount("api/TruthOrDare/getCompetitionLeaderboard"), 1);
   EXPECT_EQ(result->rowsShown(), static_cast<int>(state->leaderboard.size()));
-  EXPECT_EQ(result->rankTitles().size(), state->userRankItems.size());
+  // The ranks, by the options' order (the first place's before the next two's), and a rank's meaning on a press.
+  const auto titles = result->rankTitles();
+  ASSERT_EQ(titles.size(), state->userRankItems.size());
+  ASSERT_FALSE(titles.empty());
+  EXPECT_TRUE(std::is_sorted(titles.begin(), titles.end(), [](const std::string& a, const std::string& b) { return a == "Star" && b == "Bold"; }))
+      << titles.front();
+  EXPECT_EQ(titles.front(), "Star");
+  auto first = *std::find_if(state->userRankItems.begin(), state->userRankItems.end(),
+                             [](const auto& item) { return item->rankInfo && item->rankInfo->title == "Star"; });
+  result->OnPressed(first);
+  EXPECT_EQ(result->popupText(), "Star: The first place");
   // The table now known, a second look asks nothing.
   result->OnBackPressed();
   EXPECT_FALSE(result->isLeaderboardShown());
