@@ -27,6 +27,8 @@ struct RoomTable::Impl {
   std::unique_ptr<SpyTable> spy;
 };
 
+ToDTable& RoomTable::todTable() { return *_impl->tod; }
+
 RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
     : _http(http),
       _socket(socket),

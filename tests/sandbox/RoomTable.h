@@ -33,6 +33,8 @@
 
 namespace sandbox {
 
+class ToDTable;
+
 class Sandbox;
 class SessionSocket;
 class SpyTable;
@@ -154,6 +156,8 @@ class RoomTable {
   // round not open, past its end or a second one of the player is refused; an accepted one is
   // counted to everybody by "tod.voteUpdated" and answered with the coins it earns.
   void OpenToDVoting(const std::string& roundId, double seconds) { _todVotingEnds[roundId] = _now + seconds; }
+  // The rounds of a truth-or-dare table.
+  ToDTable& todTable();
   std::vector<nlohmann::json> todVotes;
   std::string translationPrefix = "[en] ";
   std::string translationError;

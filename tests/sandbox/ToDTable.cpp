@@ -72,7 +72,8 @@ nlohmann::json ToDTable::StateData() const {
                        {"player", _target}, {"choice", _choice}, {"targetGender", 2},
                        {"nextStageDuration", static_cast<int>(std::max(0.0, _stageEnds - _now))},
                        {"usersAtStart", users}, {"usersCanVote", users}, {"activeVotingList", _openVotings},
-                       {"isCompetition", false}};
+                       {"isCompetition", _competitionRound > 0}};
+  if (_competitionRound > 0) state["competitionData"] = CompetitionData();
   if (!_activity.is_null()) state["activity"] = _activity;
   return state;
 }
@@ -128,7 +129,108 @@ void ToDTable::StartRound() {
   _stageEnds = _now + 1;
   nlohmann::json users = nlohmann::json::array();
   for (uint64_t id : _usersAtStart) users.push_back(id);
-  PushRound("tod.roundStarted", {{"usersAtStart", users}, {"usersCanVote", users}, {"targetGender", 2}, {"isCompetition", false}});
+  CompetitionRound();
+  PushRound("tod.roundStarted", {{"usersAtStart", users}, {"usersCanVote", users}, {"targetGender", 2}, {"isCompetition", _competitionRound > 0}});
+}
+
+// ---- Competitions
+
+namespace {
+int TodSeatGender(const RoomTable& table, uint64_t userId) {
+  for (const auto& s : table.seats())
+    if (s && s->userId == userId) return s->gender;
+  return 0;
+}
+}  // namespace
+
+void ToDTable::CompetitionRound() {
+  if (_competitionRound > 0) {
+    ++_competitionRound;
+    PushCompetitionStatus("round");
+    return;
+  }
+  const bool due = _competitionAtNextRound || _rounds % kCompetitionEvery == 0;
+  if (!due) return;
+  _competitionAtNextRound = false;
+  _competitionId = "tod-competition-" + std::to_string(_table.roomId()) + "-" + std::to_string(++_competitions);
+  _competitionRound = 1;
+  _competitionPoints.clear();
+  _competitionAnswered.clear();
+  // Every player at the table starts with a few points, so the table has its pairs from the start.
+  int points = 3;
+  for (uint64_t id : SeatedIds()) _competitionPoints.push_back({id, points++});
+  PushCompetitionStatus("start");
+}
+
+void ToDTable::CompetitionAnswered(uint64_t userId) {
+  if (_competitionRound == 0) return;
+  auto it = std::find_if(_competitionPoints.begin(), _competitionPoints.end(), [userId](const auto& p) { return p.first == userId; });
+  if (it == _competitionPoints.end()) _competitionPoints.push_back({userId, 10});
+  else it->second += 10;
+  if (std::find(_competitionAnswered.begin(), _competitionAnswered.end(), userId) == _competitionAnswered.end()) _competitionAnswered.push_back(userId);
+  PushCompetitionStatus("update");
+}
+
+std::vector<uint64_t> ToDTable::CompetitionRanking(int gender) const {
+  std::vector<std::pair<uint64_t, int>> ranked;
+  for (const auto& p : _competitionPoints)
+    if ((TodSeatGender(_table, p.first) == 1) == (gender == 1)) ranked.push_back(p);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::vector<uint64_t> ids;
+  for (const auto& p : ranked) ids.push_back(p.first);
+  return ids;
+}
+
+nlohmann::json ToDTable::CompetitionLeader(uint64_t userId, int place) const {
+  int points = 0;
+  for (const auto& p : _competitionPoints)
+    if (p.first == userId) points = p.second;
+  // The first place earns rank 1, the next two rank 2, the others none.
+  const int rankId = place == 1 ? 1 : place <= 3 ? 2 : 0;
+  return {{"user", SeatCard(userId)}, {"points", points}, {"place", place}, {"rankId", rankId}};
+}
+
+nlohmann::json ToDTable::CompetitionData() const {
+  const auto men = CompetitionRanking(1);
+  const auto women = CompetitionRanking(0);
+  nlohmann::json answered = nlohmann::json::array();
+  for (uint64_t id : _competitionAnswered) answered.push_back(id);
+  nlohmann::json data{{"id", _competitionId}, {"currentRound", _competitionRound}, {"totalRounds", kCompetitionRounds},
+                      {"usersAnswered", answered}};
+  if (!men.empty()) data["leaderMale"] = SeatCard(men.front());
+  if (!women.empty()) data["leaderFemale"] = SeatCard(women.front());
+  return data;
+}
+
+void ToDTable::PushCompetitionStatus(const std::string& type) {
+  if (!_table.ownPlayerSeated()) return;
+  nlohmann::json data = CompetitionData();
+  data["type"] = type;
+  _table.Push("tod.competitionStatus", data);
+}
+
+nlohmann::json ToDTable::CompetitionLeaderboard() const {
+  nlohmann::json men = nlohmann::json::array(), women = nlohmann::json::array();
+  int place = 0;
+  for (uint64_t id : CompetitionRanking(1)) men.push_back(CompetitionLeader(id, ++place));
+  place = 0;
+  for (uint64_t id : CompetitionRanking(0)) women.push_back(CompetitionLeader(id, ++place));
+  return {{"success", true}, {"listMen", men}, {"listWomen", women}};
+}
+
+void ToDTable::CompetitionFinish() {
+  if (_competitionRound < kCompetitionRounds) return;
+  const auto men = CompetitionRanking(1);
+  const auto women = CompetitionRanking(0);
+  const uint64_t own = _table.options().ownUserId;
+  nlohmann::json finish{{"id", _competitionId}};
+  if (!men.empty()) finish["male"] = CompetitionLeader(men.front(), 1);
+  if (!women.empty()) finish["female"] = CompetitionLeader(women.front(), 1);
+  const auto& side = TodSeatGender(_table, own) == 1 ? men : women;
+  if (auto at = std::find(side.begin(), side.end(), own); at != side.end())
+    finish["myResult"] = CompetitionLeader(own, static_cast<int>(at - side.begin()) + 1);
+  _competitionRound = 0;
+  if (_table.ownPlayerSeated()) _table.Push("tod.competitionFinish", finish);
 }
 
 void ToDTable::Spin() {
@@ -191,6 +293,7 @@ void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
   if (type == 7 && !context.contains("anotherUser")) context["anotherUser"] = _activity["activityData"]["activityProfile"];
   _stage = Stage::Doing;
   _stageEnds = _now + kTodResultAfter;
+  CompetitionAnswered(userId);
   _openVotings.push_back({{"todContextType", type}, {"todContext", context}});
   if (_openVotings.size() > 5) _openVotings.erase(_openVotings.begin());
   PushRound("tod.roundDoing", {{"todContextType", type}, {"todContext", context}});
@@ -208,6 +311,7 @@ void ToDTable::Result() {
   _stageEnds = _now + kTodPause;
   PushRound("tod.roundResult", {});
   _activity = nullptr;
+  CompetitionFinish();
 }
 
 void ToDTable::Advance(double now) {
@@ -299,7 +403,12 @@ void ToDTable::InstallRoutes() {
   InstallToDPlayerRoutes(_http);
   _http.SetHandler("api/TruthOrDare/completeMatchingHint", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   _http.SetHandler("api/TruthOrDare/getCompetitionLeaderboard",
-                   [ok](const ReceivedRequest&) { return ok({{"listMen", nlohmann::json::array()}, {"listWomen", nlohmann::json::array()}}); });
+                   [this, ok, refuse](const ReceivedRequest& r) {
+                     // Only the table's own competition has a table; an unknown id is refused.
+                     const std::string id = r.Field("id");
+                     if (id.empty() || id != _competitionId) return refuse("no such competition");
+                     return ok(CompetitionLeaderboard());
+                   });
   _http.SetHandler("api/TruthOrDare/GetMatchingList",
                    [ok](const ReceivedRequest&) { return ok({{"list", nlohmann::json::array()}, {"counters", {{"countOfUnwatchedMatching", 0}, {"countOfMatching", 0}}}}); });
   // The tutorial round is the server's to start; this table starts none, so its routes refuse.

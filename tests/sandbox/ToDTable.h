@@ -52,6 +52,15 @@ class ToDTable {
   static constexpr double kChoiceSeconds = 10;
   static constexpr double kAnswerSeconds = 30;
   static constexpr double kSpinSeconds = 3;
+  // A competition runs this many rounds, from every tenth round on (well after the player's own
+  // first rounds); the next round can start one at once.
+  static constexpr int kCompetitionRounds = 3;
+  static constexpr int kCompetitionEvery = 10;
+  void StartCompetitionAtNextRound() { _competitionAtNextRound = true; }
+  const std::string& competitionId() const { return _competitionId; }
+  int competitionRound() const { return _competitionRound; }
+  // The competition's table as the leaderboard route answers it.
+  nlohmann::json CompetitionLeaderboard() const;
 
  private:
   void StartRound();
@@ -64,6 +73,14 @@ class ToDTable {
   nlohmann::json SeatCard(uint64_t userId) const;
   std::vector<uint64_t> SeatedIds() const;
   void InstallRoutes();
+  void CompetitionRound();
+  void CompetitionAnswered(uint64_t userId);
+  void CompetitionFinish();
+  void PushCompetitionStatus(const std::string& type);
+  nlohmann::json CompetitionData() const;
+  nlohmann::json CompetitionLeader(uint64_t userId, int place) const;
+  // The leaders of one gender (1 male, 0 female), most points first.
+  std::vector<uint64_t> CompetitionRanking(int gender) const;
 
   Sandbox& _http;
   SessionSocket& _socket;
@@ -87,6 +104,14 @@ class ToDTable {
     std::function<void()> act;
   };
   std::vector<BotMove> _moves;
+  // The competition: running while its round is above 0; its points and who answered in it stay
+  // for its table once it ended.
+  std::string _competitionId;
+  int _competitionRound = 0;
+  int _competitions = 0;
+  bool _competitionAtNextRound = false;
+  std::vector<std::pair<uint64_t, int>> _competitionPoints;
+  std::vector<uint64_t> _competitionAnswered;
 };
 
 }  // namespace sandbox

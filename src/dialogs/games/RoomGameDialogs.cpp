@@ -37,10 +37,6 @@ VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlT
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(CarromTasksDialog, "CarromTasksDlg", CarromTasksDialogView)
 VORL_GALLERY_SAMPLE(CarromTasksDialog, "default", [] { return std::any(CarromTasksDialog::ShowParameters{false, "from_room"}); })
-VORL_DIALOG_RESOURCE(ToDCompetitionLeaderboardDialog, "ToDCompetitionLeaderboardDlg", ToDCompetitionLeaderboardDialogView)
-VORL_GALLERY_SAMPLE(ToDCompetitionLeaderboardDialog, "default", [] { return std::any(ToDCompetitionLeaderboardDialog::ShowParameters{nullptr, "fromRoomBanner"}); })
-VORL_DIALOG_RESOURCE(ToDCompetitionResultDialog, "ToDCompetitionResultDlg", ToDCompetitionResultDialogView)
-VORL_GALLERY_SAMPLE(ToDCompetitionResultDialog, "default", [] { return std::any(ToDCompetitionResultDialog::ShowParameters{nullptr, "fromChat"}); })
 
 VORL_DIALOG_RESOURCE(WhyLeaveRoomInfoDialog, "WhyLeaveRoomInfoDlg", WhyLeaveRoomInfoDialogView)
 VORL_GALLERY_SAMPLE(WhyLeaveRoomInfoDialog, "default", [] { return std::any(::Vorl::RoomInfoParameters{}); })

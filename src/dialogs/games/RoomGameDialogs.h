@@ -12,7 +12,6 @@
 
 namespace Vorl {
 class Profile;
-struct ToDCompetitionState;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -68,15 +67,6 @@ VORL_PENDING_DIALOG_BEGIN(CarromTasksDialog)
     std::string fromPlc;
   };
 VORL_PENDING_DIALOG_END
-// A truth-or-dare competition: its leaders while it runs, the player's result once it ended.
-VORL_PENDING_DIALOG_BEGIN(ToDCompetitionLeaderboardDialog)
-  struct ShowParameters {
-    std::shared_ptr<ToDCompetitionState> state;
-    std::string fromPlc;
-  };
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(ToDCompetitionResultDialog)
-  using ShowParameters = ToDCompetitionLeaderboardDialog::ShowParameters;
-VORL_PENDING_DIALOG_END
+// The truth-or-dare competition's dialogs are ToDCompetitionDialogs.h.
 
 }  // namespace Vorl::FeatureDialogs

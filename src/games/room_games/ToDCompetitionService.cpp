@@ -9,6 +9,9 @@
 #include "net/records/TruthOrDareRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "net/records/TruthOrDareRequestsRecords.h"
+#include "games/room_games/ToDNetService.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/WebPage.h"
 
@@ -83,6 +86,7 @@ void ToDCompetitionService::ApplyStatus(const ICompetitionData& event) {
   state->totalRounds = event.totalRounds;
   state->leaderMale = event.leaderMale;
   state->leaderFemale = event.leaderFemale;
+  state->usersAnswered = event.usersAnswered;
   activeState = state;
   isActive = true;
   const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
@@ -133,9 +137,34 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
   const bool won = leaderPair->isMe();
   const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;
   auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, GetRankInfo(mine)) : nullptr;
+  state->leaderPair = leaderPair;
+  state->myResult = myResult;
+  state->leaderboard.clear();
   const std::string messageType = won ? "finishWin" : "finishLose";
   _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionFinish(messageType, event.id, leaderPair, myResult); });
   onCompetitionStatusChanged.Invoke();
+}
+
+void ToDCompetitionService::GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted) {
+  ToDNetService* net = _netService ? _netService() : nullptr;
+  if (!net) return;
+  auto response = std::make_shared<Network::ResponseState<Network::ToDGetCompetitionLeaderboardResponse>>();
+  std::weak_ptr<char> life = _life;
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](ToDCompetitionService* self, std::weak_ptr<char> alive, engine::Routine request,
+                                                     Network::ResponseStatePtr<Network::ToDGetCompetitionLeaderboardResponse> state,
+                                                     std::string id, std::function<void()> done) -> engine::Routine {
+    co_await std::move(request);
+    if (alive.expired()) co_return;
+    if (state->isFailed() || !state->result()) {
+      Logg::LogWarning("[ToDCompetitionService] The competition's table did not come: " + id + " " + state->error());
+      co_return;
+    }
+    if (auto competition = self->stateContainer.GetState(id)) {
+      const uint64_t ownUserId = self->_playerStats ? self->_playerStats->profile().userId : 0;
+      competition->SetupLeaderboard(state->result()->listMen, state->result()->listWomen, ownUserId, &ToDCompetitionService::GetRankInfo);
+    }
+    if (done) done();
+  }(this, life, net->GetCompetitionLeaderboard(response, competitionId), response, competitionId, std::move(onCompleted)));
 }
 
 }  // namespace Vorl

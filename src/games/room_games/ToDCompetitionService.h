@@ -8,10 +8,12 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ListenerSet.h"
+#include "data/player/IToDCompetitionBoard.h"
 
 namespace Vorl {
 
 class PlayerStats;
+class ToDNetService;
 class ShortProfile;
 struct ICompetitionData;
 namespace Config {
@@ -38,17 +40,6 @@ class IToDCompetitionEvents {
                                       const std::shared_ptr<Config::ToDCompetitionUserRankItem>& myResult) = 0;
 };
 
-// One competition as the server last told it.
-struct ToDCompetitionState {
-  std::string competitionId;
-  bool isActive = false;
-  bool isFinished = false;
-  int currentRound = 0;
-  int totalRounds = 0;
-  std::shared_ptr<ShortProfile> leaderMale;
-  std::shared_ptr<ShortProfile> leaderFemale;
-};
-
 // The states of the competitions the player saw, by competition id.
 class ToDCompetitionStateContainer {
  public:
@@ -65,12 +56,11 @@ class ToDCompetitionStateContainer {
   std::map<std::string, std::shared_ptr<ToDCompetitionState>> _states;
 };
 
-class ToDCompetitionService {
+class ToDCompetitionService : public IToDCompetitionBoard {
  public:
   bool isActive = false;
   // An active competition in which the player answered keeps the player in the room.
   bool isLockToExitRoom = false;
-  Utils::Event<> onCompetitionStatusChanged;
   ToDCompetitionStateContainer stateContainer;
   // The competition running now; none between competitions.
   std::shared_ptr<ToDCompetitionState> activeState;
@@ -83,6 +73,11 @@ class ToDCompetitionService {
 
   // The player whose answers lock the room (the controller's own).
   void SetupDependencies(PlayerStats* playerStats) { _playerStats = playerStats; }
+  // The requests' sender and the room the player is in (the controller's).
+  void SetupNet(std::function<ToDNetService*()> netService, std::function<uint64_t()> roomId) {
+    _netService = std::move(netService);
+    _roomId = std::move(roomId);
+  }
   PlayerStats* playerStats() const { return _playerStats; }
   // Follows the competition pushes; repeatable, Clear first.
   void Initialize();
@@ -109,13 +104,18 @@ class ToDCompetitionService {
   static std::string FaqUrl();
   // Opens it in the app's web page; only an http or https address opens (the address comes from
   // the server's options). False when refused.
-  bool ShowFaq() const;
+  bool ShowFaq() const override;
+  void GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted) override;
+  uint64_t currentRoomId() const override { return _roomId ? _roomId() : 0; }
 
  private:
   void ApplyStatus(const ICompetitionData& data);
   ListenerSet<IToDCompetitionEvents> _listeners;
   PlayerStats* _playerStats = nullptr;
   bool _listening = false;
+  std::function<ToDNetService*()> _netService;
+  std::function<uint64_t()> _roomId;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -50,6 +50,8 @@ ToDController::ToDController()
   _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
   BindState();
   SetupNetService();
+  toDCompetitionService.SetupNet([this] { return _netService.get(); },
+                                 [this] { return _room ? static_cast<uint64_t>(std::max(0, _room->CurrentRoomId())) : uint64_t{0}; });
   activityTrackingService.SetupDependencies([this] { return _playerStats ? _playerStats->sharedProfile().get() : nullptr; },
                                             [this] { return _netService.get(); });
 }

@@ -9,6 +9,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "net/records/ShortProfile.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/games/ToDCompetitionDialogs.h"
 #include "dialogs/games/ToDTasksDialog.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
@@ -98,12 +99,13 @@ void RoomScreen::ToDTasksDialogOpen() {
 }
 
 namespace {
-void ShowCompetitionDialog(const std::shared_ptr<ToDCompetitionState>& state, bool result, const std::string& place) {
+void ShowCompetitionDialog(const std::shared_ptr<ToDCompetitionState>& state, bool result, const std::string& place,
+                           IToDCompetitionBoard* board) {
   UI::Openers* ui = ToDFacade();
   if (!ui) return;
-  FeatureDialogs::ToDCompetitionLeaderboardDialog::ShowParameters parameters{state, place};
-  if (result) ui->ShowDialogImmediately<FeatureDialogs::ToDCompetitionResultDialog>(parameters);
-  else ui->ShowDialogImmediately<FeatureDialogs::ToDCompetitionLeaderboardDialog>(parameters);
+  UI::Dialogs::ToDCompetitionDialogParameters parameters{state, place, board};
+  if (result) ui->ShowDialogImmediately<UI::Dialogs::ToDCompetitionResultDialog>(parameters);
+  else ui->ShowDialogImmediately<UI::Dialogs::ToDCompetitionLeaderboardDialog>(parameters);
 }
 }  // namespace
 
@@ -115,7 +117,7 @@ void RoomScreen::OnTodCompetitionMsgClicked(const std::string& messageType, cons
     return;
   }
   // The line's kind decides, whatever the competition's own state says.
-  ShowCompetitionDialog(state, messageType == "finishLose" || messageType == "finishWin", "fromChat");
+  ShowCompetitionDialog(state, messageType == "finishLose" || messageType == "finishWin", "fromChat", &tod->toDCompetitionService);
 }
 
 void RoomScreen::ToDCompetitionDialogOpen() {
@@ -125,7 +127,7 @@ void RoomScreen::ToDCompetitionDialogOpen() {
     Logg::LogError("Competition state not found activeState");
     return;
   }
-  ShowCompetitionDialog(state, state->isFinished, "fromRoomBanner");
+  ShowCompetitionDialog(state, state->isFinished, "fromRoomBanner", &tod->toDCompetitionService);
 }
 
 // ---- Dating routes' partner onboarding

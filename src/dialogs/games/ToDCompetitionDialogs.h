@@ -1,0 +1,151 @@
+#pragma once
+// The truth-or-dare competition's two dialogs: the table of a running competition with its round
+// progress, and the result of a finished one (the winners, the player's own rank and result, the
+// full table on request). Both read the competition's state and ask the board for the table.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class SceneObject;
+class TemplateParts;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class IToDCompetitionBoard;
+struct ToDCompetitionState;
+namespace Config {
+struct ToDCompetitionLeader;
+struct ToDCompetitionLeaderPair;
+struct ToDCompetitionUserRankItem;
+}  // namespace Config
+}  // namespace Vorl
+
+namespace Vorl::UI::Dialogs {
+
+struct ToDCompetitionDialogParameters {
+  std::shared_ptr<ToDCompetitionState> state;
+  std::string fromPlc;
+  // The game's competition service; none shows the state alone.
+  IToDCompetitionBoard* board = nullptr;
+};
+
+// What both views share: the board's lifetime, the table's rows, the help page.
+class ToDCompetitionViewBase {
+ protected:
+  void Attach(const ToDCompetitionDialogParameters& parameters);
+  IToDCompetitionBoard* board() const;
+  // The pairs, a row each, cloned from the template under the panel.
+  static void FillPairs(engine::SceneObject* panel, engine::SceneObject* rowTemplate,
+                        const std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>>& pairs);
+  // "Name · 12": a leader's line; empty without one.
+  static std::string LeaderLine(const std::shared_ptr<Config::ToDCompetitionLeader>& leader);
+  std::shared_ptr<ToDCompetitionState> _state;
+  IToDCompetitionBoard* _board = nullptr;
+  std::weak_ptr<const bool> _boardAlive;
+};
+
+class ToDCompetitionLeaderboardDialogView;
+class ToDCompetitionLeaderboardDialog : public ADialogWith<ToDCompetitionDialogParameters, ToDCompetitionLeaderboardDialogView> {
+ public:
+  VORL_UI_MODEL(ToDCompetitionLeaderboardDialog)
+  using ShowParameters = ToDCompetitionDialogParameters;
+  void SendFaqClick() const { SendPopupButtonClick("faq"); }
+
+ protected:
+  void OnParameter(const ToDCompetitionDialogParameters& parameters) override;
+};
+
+class ToDCompetitionLeaderboardDialogView : public AnimatedAppearDialogView<ToDCompetitionLeaderboardDialog>, ToDCompetitionViewBase {
+ public:
+  ~ToDCompetitionLeaderboardDialogView() override;
+  void Fill(const ToDCompetitionDialogParameters& parameters);
+  // Resets the view and asks for the table again.
+  void UpdateViewState();
+  bool isLoading() const;
+  bool isWinnerShown() const;
+  int rowsShown() const;
+  std::string progressMarks() const;
+  static constexpr int kMaxMarks = 50;
+
+ protected:
+  void OnHide() override;
+
+ private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnLeaderboardLoaded();
+  void OnInfoPressed();
+  void Unsubscribe();
+  VORL_PART(engine::SceneObject, _loadingSpinner);
+  VORL_PART(engine::SceneObject, _competitionPanel);
+  engine::SceneObject* _pairTemplate = nullptr;
+  VORL_PART(engine::Text, _competitionProgress);
+  VORL_PART(engine::Text, _currentRoundText);
+  VORL_PART(engine::SceneObject, _winnerImage);
+  VORL_BUTTON(_infoButton, OnInfoPressed());
+  uint64_t _statusRegistration = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class ToDCompetitionResultDialogView;
+class ToDCompetitionResultDialog : public ADialogWith<ToDCompetitionDialogParameters, ToDCompetitionResultDialogView> {
+ public:
+  VORL_UI_MODEL(ToDCompetitionResultDialog)
+  using ShowParameters = ToDCompetitionDialogParameters;
+  void SendButtonClick(const std::string& name) const { SendPopupButtonClick(name); }
+
+ protected:
+  void OnParameter(const ToDCompetitionDialogParameters& parameters) override;
+};
+
+class ToDCompetitionResultDialogView : public AnimatedAppearDialogView<ToDCompetitionResultDialog>, ToDCompetitionViewBase {
+ public:
+  void Fill(const ToDCompetitionDialogParameters& parameters);
+  void OnShowLeadersPressed();
+  void OnBackPressed();
+  // A rank item: its title and description in the popup.
+  void OnPressed(const std::shared_ptr<Config::ToDCompetitionUserRankItem>& item);
+  bool isLeaderboardShown() const;
+  bool isLoading() const;
+  bool isWinnerShown() const;
+  int rowsShown() const;
+  // The rank items' titles in the order shown.
+  std::vector<std::string> rankTitles() const;
+  std::string popupText() const;
+
+ private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void FillLists();
+  void OnInfoPressed();
+  VORL_PART(engine::SceneObject, _loadingSpinner);
+  VORL_PART(engine::SceneObject, _winnerImage);
+  VORL_PART(engine::SceneObject, _competitionPanel);
+  engine::SceneObject* _pairTemplate = nullptr;
+  VORL_PART(engine::SceneObject, _competitionRanksPanel);
+  engine::SceneObject* _rankTemplate = nullptr;
+  VORL_PART(engine::SceneObject, _leaderboardPanel);
+  VORL_PART(engine::SceneObject, _resultPanel);
+  VORL_PART(engine::SceneObject, _myResultPanel);
+  VORL_PART(engine::Text, _myRankTitle);
+  VORL_PART(engine::Text, _myRankText);
+  VORL_PART(engine::Text, _myResultTitle);
+  VORL_PART(engine::Text, _myResultText);
+  VORL_PART(engine::Text, _maleLeaderView);
+  VORL_PART(engine::Text, _femaleLeaderView);
+  VORL_PART(engine::SceneObject, _popupWithTextAndTitle);
+  VORL_PART(engine::Text, _popupTitle);
+  VORL_PART(engine::Text, _popupText);
+  VORL_BUTTON(_backButton, OnBackPressed());
+  VORL_BUTTON(_showLeadersButton, OnShowLeadersPressed());
+  VORL_BUTTON(_infoButton, OnInfoPressed());
+  std::vector<std::shared_ptr<Config::ToDCompetitionUserRankItem>> _rankItems;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+}  // namespace Vorl::UI::Dialogs
