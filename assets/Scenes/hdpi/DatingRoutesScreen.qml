@@ -327,12 +327,12 @@ Rectangle {
         }
         VText {
             objectName: "_progressBarText"
-            anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing }
             color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
         }
         VText {
             objectName: "_barRewardText"
-            anchors { right: parent.right; top: parent.top; margins: Theme.spacing; topMargin: 50 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing; topMargin: 50 }
             color: "#ffd54a"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
         }
         Column {
