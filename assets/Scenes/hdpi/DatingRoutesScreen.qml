@@ -325,6 +325,16 @@ Rectangle {
             anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
             color: "#ff7aa8"; wrapMode: Text.NoWrap; font { pixelSize: 30; bold: true }
         }
+        VText {
+            objectName: "_progressBarText"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing }
+            color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
+        }
+        VText {
+            objectName: "_barRewardText"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing; topMargin: 50 }
+            color: "#ffd54a"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
+        }
         Column {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 170 }
             spacing: 14

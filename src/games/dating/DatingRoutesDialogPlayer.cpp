@@ -80,8 +80,28 @@ void DatingRoutesDialogPlayer::Initialize(DatingRoutesController* controller,
   }
   _lineCount = 0;
   _ended = false;
+  const auto record = _controller ? _controller->config() : nullptr;
+  _barPoints = record && record->progressBar ? std::clamp(record->progressBar->currentPoints, 0, std::max(record->progressBar->pointsCount, 0)) : 0;
   InitCurrentLine();
-  CheckProgressBar();
+  if (!CheckProgressBar() && record && record->progressBar && record->progressBar->active) ShowBar(_barPoints);
+}
+
+void DatingRoutesDialogPlayer::ShowBar(int32_t points) {
+  const auto record = _controller ? _controller->config() : nullptr;
+  const int32_t max = record && record->progressBar ? std::max(record->progressBar->pointsCount, 0) : 0;
+  _barPoints = std::clamp(points, 0, max);
+  if (onBarPoints) onBarPoints(_barPoints, max);
+}
+
+engine::Routine DatingRoutesDialogPlayer::LandPointsRoutine(DatingRoutesFlyingPoints flight, int32_t max) {
+  std::weak_ptr<char> life = _life;
+  // Each graphic adds its share as it lands; a full bar takes no more (the reward comes after the animation).
+  for (int32_t share : flight.pointsPerGraphic) {
+    co_await engine::WaitSeconds(kGraphicLandingSeconds);
+    if (life.expired()) co_return;
+    const int64_t next = static_cast<int64_t>(_barPoints) + share;
+    ShowBar(static_cast<int32_t>(std::min<int64_t>(next, max)));
+  }
 }
 
 void DatingRoutesDialogPlayer::Clear() {
@@ -287,7 +307,9 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
   const auto record = _controller->config();
   if (record && record->progressBar && record->progressBar->active && answer && line->answers.size() > 1) {
     _isAnimatedAnswers = true;
-    if (onPointsFlying) onPointsFlying(DatingRoutesFlyingPoints::For(answer->flirtPoints));
+    const auto flight = DatingRoutesFlyingPoints::For(answer->flirtPoints);
+    if (onPointsFlying) onPointsFlying(flight);
+    if (flight.graphics > 0) CoroutinesHost::StartCoroutine(LandPointsRoutine(flight, std::max(record->progressBar->pointsCount, 0)));
   }
   _controller->SendLineShown(report);
   if (_isAnimatedAnswers) {
@@ -308,6 +330,9 @@ bool DatingRoutesDialogPlayer::CheckProgressBar() {
   if (bar.pointsCount <= 0 || bar.currentPoints < bar.pointsCount) return false;
   bar.SetCurrentPoints(bar.currentPoints - bar.pointsCount);
   ++_barRewardsShown;
+  // The rewards only show here: the server's reward event credits them.
+  if (onBarReward) onBarReward(bar.rewards);
+  ShowBar(bar.currentPoints);
   return true;
 }
 

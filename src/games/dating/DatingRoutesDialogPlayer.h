@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/Markup.h"
 #include "net/records/InternalLinkType.h"
+#include "net/records/ProductBasic.h"
 
 namespace Vorl {
 
@@ -56,6 +57,13 @@ class DatingRoutesDialogPlayer {
   std::function<void(uint64_t missing)> onNotEnoughMoney;
   // The points an answer sends flying (at most ten graphics), before the bar moves.
   std::function<void(const DatingRoutesFlyingPoints&)> onPointsFlying;
+  // The bar as shown: its points and maximum, after each graphic lands and after a reward.
+  std::function<void(int32_t points, int32_t max)> onBarPoints;
+  // The bar filled: each reward product flies `kRewardCopies` times, then the rewards show.
+  std::function<void(const std::vector<ProductBasic>& rewards)> onBarReward;
+  static constexpr int32_t kRewardCopies = 3;
+  // The seconds between one graphic landing on the bar and the next (the first lands after one step).
+  static constexpr double kGraphicLandingSeconds = 0.1;
 
   // ---- What shows
   const Config::DatingRoutesLine* currentLine() const;
@@ -84,12 +92,16 @@ class DatingRoutesDialogPlayer {
   // Raises the bar's reward once the record's points reach a positive `pointsCount`; true when it did.
   bool CheckProgressBar();
   int32_t barRewardsShown() const { return _barRewardsShown; }
+  // The points the bar shows: what has landed so far, never above its maximum.
+  int32_t barPoints() const { return _barPoints; }
 
  private:
   void InitCurrentLine();
   void EndDialog();
   void GoOn(int answerIndex);
   engine::Routine AnswerSelectedRoutine(int answerIndex);
+  engine::Routine LandPointsRoutine(DatingRoutesFlyingPoints flight, int32_t max);
+  void ShowBar(int32_t points);
   Config::DatingRoutesDialog* Dialog() const;
   Config::DatingRoutesGirl* Girl() const;
   const Config::DatingRoutesAnswer* Answer(int answerIndex) const;
@@ -105,6 +117,7 @@ class DatingRoutesDialogPlayer {
   // A purchase or an advert is out for this answer: a second tap does nothing until it ends.
   bool _waiting = false;
   int32_t _barRewardsShown = 0;
+  int32_t _barPoints = 0;
   // Replaced at every start and Clear: a late purchase, advert or wait of an earlier dialog changes nothing.
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -394,6 +394,20 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
       _flirtPointsText->SetText(points > 0 ? "+" + std::to_string(points) : std::string());
     }
   };
+  if (_barRewardText) _barRewardText->SetText({});
+  _player.onBarPoints = [this](int32_t points, int32_t max) {
+    if (_progressBarText) _progressBarText->SetText(std::to_string(points) + "/" + std::to_string(max));
+  };
+  _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) {
+    // Each product's copies, as they fly off the bar: "+50 ×3".
+    std::string shown;
+    for (const ProductBasic& product : rewards) {
+      if (product.count == 0) continue;
+      if (!shown.empty()) shown += "  ";
+      shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(DatingRoutesDialogPlayer::kRewardCopies);
+    }
+    if (_barRewardText) _barRewardText->SetText(shown);
+  };
   _player.Initialize(
       _controller,
       [this](InternalLinkType link) {

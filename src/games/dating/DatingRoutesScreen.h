@@ -173,6 +173,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_BUTTON(_answerButton2, OnAnswerPressed(2));
   VORL_OPTIONAL_BUTTON(_answerButton3, OnAnswerPressed(3));
   VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
+  VORL_OPTIONAL_PART(engine::Text, _progressBarText);
+  VORL_OPTIONAL_PART(engine::Text, _barRewardText);
   VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);

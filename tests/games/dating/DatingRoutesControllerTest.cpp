@@ -934,3 +934,57 @@ TEST_F(DatingRoutesControllerTest, AnEmotionPlaysAfterItsDelayAndALoopingOneBlin
   stepSeconds(13);
   EXPECT_EQ(played.size(), stopped) << "stopped: no more blinks";
 }
+
+TEST_F(DatingRoutesControllerTest, ChosenPointsLandOnTheBarOneGraphicAtATimeAndAFullBarShowsItsRewardsOnce) {
+  StartMirasDialog();
+  Config::DatingRoutesProgressBar& bar = *controller.config()->progressBar;
+  const int32_t max = bar.pointsCount;
+  ASSERT_GT(max, 5);
+  bar.SetCurrentPoints(max - 5);
+  DatingRoutesDialogPlayer player;
+  std::vector<int32_t> shown;
+  std::vector<std::vector<ProductBasic>> rewards;
+  player.onBarPoints = [&](int32_t points, int32_t m) {
+    EXPECT_EQ(m, max);
+    shown.push_back(points);
+  };
+  player.onBarReward = [&](const std::vector<ProductBasic>& r) { rewards.push_back(r); };
+  player.Initialize(&controller, nullptr, nullptr);
+  ASSERT_EQ(shown, std::vector<int32_t>{max - 5});
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+
+  // Ten points in ten graphics, one landing every tenth of a second; the bar stops at its maximum.
+  ASSERT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  const auto seconds = [&](double s) {
+    for (int i = 0, n = static_cast<int>(s / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+  seconds(0.35);
+  EXPECT_EQ(player.barPoints(), max - 2) << "three graphics have landed";
+  EXPECT_TRUE(rewards.empty());
+  seconds(0.7);
+  EXPECT_EQ(player.barPoints(), max) << "the rest stop at the full bar";
+  EXPECT_TRUE(rewards.empty()) << "the reward waits for the answer's animation";
+
+  // After the animation the bar's reward shows once and the bar keeps what went over.
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); }, 200));
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0].size(), bar.rewards.size());
+  EXPECT_EQ(player.barPoints(), 5);
+  EXPECT_EQ(bar.currentPoints, 5);
+  EXPECT_EQ(player.barRewardsShown(), 1);
+
+  // A dialog left mid-flight lands nothing more.
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  const int32_t before = player.barPoints();
+  ASSERT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  seconds(0.15);
+  player.Clear();
+  const int32_t atClear = player.barPoints();
+  EXPECT_GT(atClear, before);
+  seconds(1.5);
+  EXPECT_EQ(player.barPoints(), atClear);
+  Settle(10);
+}
