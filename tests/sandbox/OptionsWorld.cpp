@@ -217,7 +217,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"remote_settings", [] { return Json{{"errorsLogging", true}, {"errorsLength", 400}, {"exceptionsTrace", true}}; }},
       {"redesign", [] { return Json{{"isCarromMainScene", false}}; }},
       {"voice_communication", [] { return Json{{"isVoiceInterfaceEnable", false}}; }},
-      {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}, {"trialPeriod", 3}}; }},
+      {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}, {"trialPeriod", 3}, {"subscriptionBenefits", {27, 26, 8, 34, 29}}}; }},
       {"auth", [] { return Json{{"confirmationReward", 20}, {"accountLossWarning", true}, {"logoutWarning", true}}; }},
       {"payment_shop", [] { return Json{{"offers", Json::array()}}; }},
       // Without an energy record neither of the story's modes is in force: `--story` serves one.

@@ -108,10 +108,8 @@ VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)
 VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
 VORL_GALLERY_SAMPLE(VipCongratsDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
-VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWallDialog, "VipSubscriptionFeatureWallDlg", VipSubscriptionFeatureWallDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
                      VipSubscriptionFeatureWithSlideDialogView)
-VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSubscriptionPaidDialogView)
 VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
 
 

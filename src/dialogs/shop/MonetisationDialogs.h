@@ -13,6 +13,7 @@
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
+#include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
@@ -58,9 +59,7 @@ VORL_PENDING_DIALOG(VipDailyRewardDialog)
 VORL_PENDING_DIALOG(VipSalePointGuestDialog)
 // Offers VIP to a player who picked a VIP gift without it.
 VORL_PENDING_DIALOG(VipSalePointGiftDialog)
-VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
-VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)
 VORL_PENDING_DIALOG(VipSystemSaleDialog)
 
 }  // namespace Vorl::FeatureDialogs

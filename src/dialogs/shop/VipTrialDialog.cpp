@@ -149,11 +149,7 @@ void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameter
   StoreOffers::ShowRewardTexts(_leagueMaxRewardText, _dailyRewardAmount);
   if (_loopBenefitsPanel) {
     if (shown->GetContentKey() == "vipSubscriptionType3") {
-      std::vector<LoopBenefitData> benefits;
-      if (auto record = VipTrialSubscription())
-        for (int32_t id : record->subscriptionBenefits)
-          benefits.push_back({id, VipTrialText("ostrel_vip_system_benefit_" + std::to_string(id) + "_2", "Something special")});
-      _loopBenefitsPanel->Init(benefits);
+      _loopBenefitsPanel->Init(SubscriptionSecondTexts());
     } else {
       _loopBenefitsPanel->Init(VipSubscriptionScreenView::SubscriptionBenefits());
     }
@@ -211,6 +207,14 @@ std::string VipTrialDialogContent::PriceText(const std::string& storeText, doubl
   const std::string mark = engine::Culture::decimalSeparator();
   if (const size_t dot = number.find('.'); dot != std::string::npos && !mark.empty()) number.replace(dot, 1, mark);
   return VorlPassPrices::ReplacePriceNumber(storeText, number);
+}
+
+std::vector<LoopBenefitData> VipTrialDialogContent::SubscriptionSecondTexts() {
+  std::vector<LoopBenefitData> benefits;
+  if (auto record = VipTrialSubscription())
+    for (int32_t id : record->subscriptionBenefits)
+      benefits.push_back({id, VipTrialText("ostrel_vip_system_benefit_" + std::to_string(id) + "_2", "Something special")});
+  return benefits;
 }
 
 int VipTrialDialogContent::trialPeriod() {

@@ -7,6 +7,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogsCollaborators.h"
 #include "shop/payments/vip/VipPackData.h"
@@ -20,7 +21,8 @@ class Text;
 }  // namespace engine
 namespace Vorl {
 class LoopBenefitsPanel;
-}
+struct LoopBenefitData;
+}  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
 
@@ -85,6 +87,9 @@ class VipTrialDialogContent : public UI::ADialogContent {
   static std::string GetTrialPlatformText();
   static std::string daysCountText();
   static int trialPeriod();
+  // The benefits band of the redesigned subscription: each benefit of the module record with its
+  // second text, in list order; none without a record.
+  static std::vector<LoopBenefitData> SubscriptionSecondTexts();
 
   engine::Button* buyButton() const { return _buyButton; }
   engine::Button* refuseButton() const;

@@ -243,14 +243,14 @@ void VipSubscriptionScreenView::SetupViewInfo() {
 
 void VipSubscriptionScreenView::SetupSubscriptionTimer() {
   VipScreenBase* model = _viewModel();
-  const PlayerStats* player = model && model->app() ? model->app()->playerStats : nullptr;
+  ShowSubscriptionTimer(_timerPanel, _timer, model && model->app() ? model->app()->playerStats : nullptr);
+}
+
+void ShowSubscriptionTimer(engine::SceneObject* panel, Widgets::TimerEx* timer, const PlayerStats* player) {
   const uint64_t now = Utils::DateUtils::TimeNowUnixTimestamp();
-  if (player && player->isSuperVip() && now < player->superVipFinishTime()) {
-    _timerPanel->SetActive(true);
-    _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<int64_t>(player->superVipFinishTime() - now)));
-  } else {
-    _timerPanel->SetActive(false);
-  }
+  const bool running = player && player->isSuperVip() && now < player->superVipFinishTime();
+  if (panel) panel->SetActive(running);
+  if (running && timer) timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<int64_t>(player->superVipFinishTime() - now)));
 }
 
 void VipSubscriptionScreenView::OnPurchasePackPressed(const std::string& sku, std::function<void()> onSucceed,

@@ -16,8 +16,9 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
+class SceneObject;
 class Text;
-}
+}  // namespace engine
 namespace Vorl::Widgets {
 class PopupWithText;
 class TimerEx;
@@ -30,6 +31,7 @@ namespace Vorl {
 
 class LoopBenefitsPanel;
 class MobilePayments;
+class PlayerStats;
 struct LoopBenefitData;
 
 // Opened from a place; with `preview` the screen shows the packs and subscription benefits as
@@ -106,6 +108,10 @@ class VipScreenBaseView : public UI::AScreenView<VipScreenBase> {
 };
 
 // ---- The VIP subscription screen
+
+// The subscription's countdown: its panel shows only while the player's super-VIP runs, and the
+// timer counts to its end.
+void ShowSubscriptionTimer(engine::SceneObject* panel, Widgets::TimerEx* timer, const PlayerStats* player);
 
 class VipSubscriptionScreenView;
 class VipSubscriptionScreen : public VipScreenBase {

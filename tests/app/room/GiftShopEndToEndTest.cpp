@@ -232,6 +232,12 @@ TEST_F(GiftShopEndToEndTest, AVipGiftWithoutVipOpensTheVipOfferAndBuysNothing) {
   EXPECT_EQ(server.RequestCount("api/gift/send"), 0);
   EXPECT_FALSE(ShopView()->buyNGiftsMenu() && ShopView()->buyNGiftsMenu()->isShown()) << "no buy-N menu either";
   (void)dialogs;
+  // With the VIP subscription the feature wall tells the VIP gifts are for VIP players; closed.
+  const auto* wall = Vorl::UI::UiTypes::FindByName("VipSubscriptionFeatureWallDialog");
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(wall); }, 300)) << "no feature wall";
+  for (auto* shown : uiManager->visibleDialogs())
+    if (shown->view() && wall->IsExactTypeOf(shown)) shown->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible(wall); }, 300));
 
   // Without the VIP subscription the VIP-sale dialog offers VIP instead.
   Vorl::Config::ModulesConfig::instance().DisableModules({"vip_subscription"});
