@@ -347,6 +347,7 @@ Rectangle {
                     CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }
                 SpeakersMenuButton { objectName: "_menuProfile"; text: "Profile" }
+                SpeakersMenuButton { objectName: "_menuMessage"; text: "Write a message" }
                 SpeakersMenuButton { objectName: "_menuRoomKick"; text: "Remove from room" }
                 SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
                 SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }

@@ -18,6 +18,7 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -110,6 +111,7 @@ namespace {
 const char* SpeakersButtonPartName(SpeakersButtonType type) {
   switch (type) {
     case SpeakersButtonType::Profile: return "_menuProfile";
+    case SpeakersButtonType::Message: return "_menuMessage";
     case SpeakersButtonType::SlotFree: return "_menuSlotFree";
     case SpeakersButtonType::SlotLock: return "_menuSlotLock";
     case SpeakersButtonType::SlotMute: return "_menuSlotMute";
@@ -118,8 +120,9 @@ const char* SpeakersButtonPartName(SpeakersButtonType type) {
     default: return nullptr;  // not in this room's menu yet
   }
 }
-constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::RoomKick, SpeakersButtonType::SlotFree,
-                                                     SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute, SpeakersButtonType::Mention};
+constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::Message,  SpeakersButtonType::RoomKick,
+                                                     SpeakersButtonType::SlotFree, SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute,
+                                                     SpeakersButtonType::Mention};
 }  // namespace
 
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
@@ -361,6 +364,12 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
         if (auto* ui = SpeakersRoomUi()) ui->OpenProfileScreen(player->profile);
       }
       break;
+    case SpeakersButtonType::Message:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "user_message_button_clicked", room, std::to_string(player->profile->userId));
+        SendMessage(*player->profile);
+      }
+      break;
     case SpeakersButtonType::SlotFree:
       if (player && player->profile) {
         Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room, std::to_string(player->profile->userId));
@@ -387,6 +396,13 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
       break;
     default: break;
   }
+}
+
+void SpeakersRoomScreen::SendMessage(const ShortProfile& profile) {
+  // The conversation opens as its own screen, its progress always shown; back returns to the room.
+  if (auto* ui = SpeakersRoomUi())
+    ui->ShowScreenNamedWithProgress(
+        "PersonalDialogScreen", std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(profile), false, ""})));
 }
 
 void SpeakersRoomScreen::KickFromRoom(uint64_t userId) {

@@ -25,6 +25,7 @@ class Text;
 
 namespace Vorl {
 
+class ShortProfile;
 class SpeakersRoomController;
 
 // The open parameter of the speakers room screen.
@@ -119,6 +120,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The owner switches a slot's lock or mute: shown at once, taken back when the server refuses.
   void LockSlot(int32_t slotId);
   void MuteSlot(int32_t slotId);
+  // Opens the conversation with the player.
+  void SendMessage(const ShortProfile& profile);
   // The owner removes a player for good, once the owner has said yes.
   void KickFromRoom(uint64_t userId);
   void Leave();

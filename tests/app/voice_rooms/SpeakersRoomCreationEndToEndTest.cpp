@@ -28,6 +28,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -150,6 +151,36 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   EXPECT_TRUE(slot3()->isBlocked);
   auto* slotText = engine::TemplateParts(roomView->sceneObject()).Find<engine::Text>("_slot3Text");
   EXPECT_EQ(slotText->text(), "Locked");
+}
+
+// A seated player's menu writes to him: the conversation with that player opens, and the room
+// stays the one the player is in.
+TEST_F(SpeakersRoomCreationEndToEndTest, TheMessageButtonOfAPlayersMenuOpensTheConversationWithThatPlayer) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  VoiceApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(VoiceApp::SpeakersRoomIdData{3, "test"}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* screen = dynamic_cast<VoiceApp::SpeakersRoomScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->activeRoom() != nullptr; }, 600));
+  auto* roomView = View<VoiceApp::SpeakersRoomScreenView>();
+  ASSERT_TRUE(roomView && roomView->menuButtonsPanel());
+
+  // "Bot 3a" sits on slot 2: a listener may see his profile, write to him and mention him.
+  screen->OnSlotPressed(2);
+  using B = VoiceApp::SpeakersButtonType;
+  EXPECT_EQ(roomView->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::Profile, B::Message, B::Mention}));
+  auto* write = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");
+  ASSERT_TRUE(write && write->sceneObject()->isActiveInTree());
+  write->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PersonalDialogScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* dialog = dynamic_cast<VoiceApp::PersonalDialogScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(dialog && dialog->partner());
+  EXPECT_EQ(dialog->partner()->userId, 7031u);
+  EXPECT_EQ(dialog->partner()->firstName, "Bot 3a");
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/exitRoom"), 0) << "writing leaves nobody's room";
+  ASSERT_TRUE(initializer->game().speakersRoomController->roomState()->activeRoom());
+  EXPECT_EQ(initializer->game().speakersRoomController->roomState()->activeRoom()->roomId, 3);
 }
 
 }  // namespace
