@@ -44,6 +44,24 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "⚙"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: settings.clicked() }
     }
+    Item {
+        objectName: "_favoriteView"
+        property var components: ["SpeakersRoomFavoriteButtonView"]
+        visible: false
+        width: 56; height: 56
+        anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        Rectangle {
+            id: favoriteButton
+            objectName: "_favoriteButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent; radius: 28
+            color: Theme.surface
+            Text { objectName: "_favorite"; anchors.centerIn: parent; text: "★"; color: "#ffd54a"; font { family: Theme.fontFamily; pixelSize: 28 } }
+            Text { objectName: "_notFavorite"; anchors.centerIn: parent; text: "☆"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 28 } }
+            MouseArea { anchors.fill: parent; onClicked: favoriteButton.clicked() }
+        }
+    }
     Rectangle {
         id: invite
         objectName: "_inviteFriendButton"

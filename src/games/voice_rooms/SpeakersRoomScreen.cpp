@@ -125,6 +125,37 @@ constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile
                                                      SpeakersButtonType::Mention};
 }  // namespace
 
+void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
+  Widgets::BindPart(_favorite, sceneObject(), "_favorite");
+  Widgets::BindPart(_notFavorite, sceneObject(), "_notFavorite");
+  if (_favoriteButton) return;
+  Widgets::BindPart(_favoriteButton, sceneObject(), "_favoriteButton");
+  if (_favoriteButton)
+    _favoriteButton->onClick.AddListener([self = weak<SpeakersRoomFavoriteButtonView>()] {
+      if (auto* v = self.get()) v->OnFavoritePressed();
+    });
+}
+
+void SpeakersRoomFavoriteButtonView::Init(std::function<void()> onFavoritePressed, bool isFavorite) {
+  BindFavoriteParts();
+  _onFavoritePressed = std::move(onFavoritePressed);
+  _isFavorite = isFavorite;
+  SetView();
+}
+
+void SpeakersRoomFavoriteButtonView::SetView() {
+  if (_favorite) _favorite->SetActive(_isFavorite);
+  if (_notFavorite) _notFavorite->SetActive(!_isFavorite);
+}
+
+void SpeakersRoomFavoriteButtonView::OnFavoritePressed() {
+  if (_onFavoritePressed) _onFavoritePressed();
+  _isFavorite = !_isFavorite;
+  SetView();
+}
+
+void SpeakersRoomFavoriteButtonView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
+
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
                                     std::shared_ptr<Config::SpeakerPlayer> player) {
   _shown.clear();
@@ -398,6 +429,23 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
   }
 }
 
+void SpeakersRoomScreen::FavoriteButtonHandle() {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  if (!room || IsOwner()) return;
+  // The reference is the state after the press.
+  Statistic::Send("speakers_room_button_click", "subscribe_button_clicked", std::to_string(_roomId),
+                  room->isFavorite ? "not_favorite_room" : "favorite_room");
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](std::weak_ptr<UI::IScreenViewModel> self) -> engine::Routine {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    SpeakersRoomController* c = screen ? screen->controller() : nullptr;
+    if (!c) co_return;
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    co_await c->SetFavorite(state);
+  }(self));
+}
+
 void SpeakersRoomScreen::SendMessage(const ShortProfile& profile) {
   // The conversation opens as its own screen, its progress always shown; back returns to the room.
   if (auto* ui = SpeakersRoomUi())
@@ -609,6 +657,14 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
   const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
   if (_settingsButton) _settingsButton->sceneObject()->SetActive(owner);
   if (_adminMessageButton) _adminMessageButton->sceneObject()->SetActive(owner);
+  // The favourite toggle is the listener's; the owner has the settings instead.
+  if (_favoriteView) {
+    _favoriteView->SetActive(!owner);
+    if (!owner)
+      _favoriteView->Init([self = weak<SpeakersRoomScreenView>()] {
+        if (auto* m = self.get() ? self.get()->_viewModel() : nullptr) m->FavoriteButtonHandle();
+      }, room.isFavorite);
+  }
   _ownerView = owner;
   RefreshAdminMessagePanel();
   if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
@@ -806,6 +862,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SpeakersChatLineItem>("SpeakersChatLineItem");
   engine::ComponentRegistry::Register<Vorl::SpeakersChatOsaListAdapter>("SpeakersChatOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuButtonsPanel>("SpeakersMenuButtonsPanel");
+  engine::ComponentRegistry::Register<Vorl::SpeakersRoomFavoriteButtonView>("SpeakersRoomFavoriteButtonView");
   return true;
 }();
 }  // namespace
