@@ -79,6 +79,8 @@ Rectangle {
         spacing: 6
         Text { text: "👥"; font.pixelSize: 24 }
         Text { objectName: "_listenersText"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+        Text { text: "🏆"; font.pixelSize: 24 }
+        Text { objectName: "_pointCounter"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
     }
     Flow {
         id: slotGrid

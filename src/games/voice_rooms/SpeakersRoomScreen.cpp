@@ -344,6 +344,12 @@ void SpeakersRoomScreen::Subscribe() {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
   }));
+  keep(s->onPointUpdate, s->onPointUpdate.AddListener([self](uint64_t, int32_t) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    SpeakersRoomController* c = screen ? screen->controller() : nullptr;
+    const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+    if (auto* view = screen && room ? screen->_view() : nullptr) view->UpdatePoints(room->points);
+  }));
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
@@ -668,6 +674,7 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
   _ownerView = owner;
   RefreshAdminMessagePanel();
   if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
+  UpdatePoints(room.points);
   for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
     const Config::VoiceSlot* slot = nullptr;
     for (const auto& s : room.slots)
@@ -812,6 +819,10 @@ void SpeakersRoomScreenView::AddTargetPlayerText(const std::string& name) {
   if (!_messageInput || name.empty()) return;
   const std::string current = _messageInput->text();
   _messageInput->SetText(current + (current.empty() || current.back() == ' ' ? "" : " ") + name + ", ");
+}
+
+void SpeakersRoomScreenView::UpdatePoints(int64_t points) {
+  if (_pointCounter) _pointCounter->SetText(std::to_string(points));
 }
 
 void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {

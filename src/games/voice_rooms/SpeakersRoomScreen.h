@@ -181,6 +181,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   OwnerBlockView* ownerBlock() const { return _ownerBlock; }
   // The owner's block hides after an edit the server took.
   void HideOwnerBlock();
+  // The room's points in the top bar.
+  void UpdatePoints(int64_t points);
   // The owner's message to the listeners, shown as written; hidden while there is none.
   void ShowAdminMessage(const std::string& text);
   void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner);
@@ -204,6 +206,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void StopCooldown();
   VORL_PART(engine::Text, _roomTitle);
   VORL_OPTIONAL_PART(engine::Text, _listenersText);
+  VORL_OPTIONAL_PART(engine::Text, _pointCounter);
   VORL_PART(SpeakersChatOsaListAdapter, _chatList);
   VORL_PART(engine::InputField, _messageInput);
   VORL_PART(engine::Button, _sendButton);

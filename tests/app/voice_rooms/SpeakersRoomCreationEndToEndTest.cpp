@@ -187,8 +187,9 @@ TEST_F(SpeakersRoomCreationEndToEndTest, TheMessageButtonOfAPlayersMenuOpensTheC
 }
 
 // The listener's favourite toggle in the top bar flips its look at once, whatever the server says;
-// the room's mark follows the server, and a refused press is taken back there.
-TEST_F(SpeakersRoomCreationEndToEndTest, TheFavouriteToggleFlipsAtOnceAndTheRoomsMarkFollowsTheServer) {
+// the room's mark follows the server, a refused press is taken back there, and the points follow
+// the point pushes.
+TEST_F(SpeakersRoomCreationEndToEndTest, TheTopBarsFavouriteToggleFlipsAtOnceAndItsMarkAndPointsFollowTheServer) {
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
   VoiceApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(VoiceApp::SpeakersRoomIdData{3, "test"}));
@@ -224,6 +225,16 @@ TEST_F(SpeakersRoomCreationEndToEndTest, TheFavouriteToggleFlipsAtOnceAndTheRoom
   EXPECT_FALSE(room->isFavorite) << "shown at once";
   ASSERT_TRUE(StepUntil([&] { return room->isFavorite; }, 600)) << "taken back after the refusal";
   EXPECT_EQ(server.RequestCount("api/speakersRoom/setFavorite"), 2);
+
+  // The room's points in the top bar follow the server's point pushes.
+  auto* points = engine::TemplateParts(roomView->sceneObject()).Find<engine::Text>("_pointCounter");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->text(), std::to_string(room->points));
+  const int32_t before = room->points;
+  speakers.BotEarns(socket, 7031, 12);  // "Bot 3a" earns 12
+  ASSERT_TRUE(StepUntil([&] { return room->points == before + 12; }, 600));
+  Step(5);
+  EXPECT_EQ(points->text(), std::to_string(before + 12));
 }
 
 }  // namespace
