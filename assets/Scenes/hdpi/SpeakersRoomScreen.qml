@@ -26,8 +26,9 @@ Rectangle {
     }
     Text {
         objectName: "_roomTitle"
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: leave.verticalCenter }
-        width: Math.min(implicitWidth, screen.width - 290)
+        // Between Leave and the bar's buttons, which stand where the settings button is.
+        anchors { left: leave.right; right: settings.left; leftMargin: 8; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
