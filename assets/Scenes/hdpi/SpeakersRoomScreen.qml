@@ -26,8 +26,9 @@ Rectangle {
     }
     Text {
         objectName: "_roomTitle"
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: leave.verticalCenter }
-        width: Math.min(implicitWidth, screen.width - 290)
+        // Between Leave and the bar's buttons, which stand where the settings button is.
+        anchors { left: leave.right; right: settings.left; leftMargin: 8; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
@@ -43,6 +44,24 @@ Rectangle {
         anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
         Text { anchors.centerIn: parent; text: "⚙"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: settings.clicked() }
+    }
+    Item {
+        objectName: "_favoriteView"
+        property var components: ["SpeakersRoomFavoriteButtonView"]
+        visible: false
+        width: 56; height: 56
+        anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        Rectangle {
+            id: favoriteButton
+            objectName: "_favoriteButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent; radius: 28
+            color: Theme.surface
+            Text { objectName: "_favorite"; anchors.centerIn: parent; text: "★"; color: "#ffd54a"; font { family: Theme.fontFamily; pixelSize: 28 } }
+            Text { objectName: "_notFavorite"; anchors.centerIn: parent; text: "☆"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 28 } }
+            MouseArea { anchors.fill: parent; onClicked: favoriteButton.clicked() }
+        }
     }
     Rectangle {
         id: invite
@@ -61,6 +80,8 @@ Rectangle {
         spacing: 6
         Text { text: "👥"; font.pixelSize: 24 }
         Text { objectName: "_listenersText"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+        Text { text: "🏆"; font.pixelSize: 24 }
+        Text { objectName: "_pointCounter"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
     }
     Flow {
         id: slotGrid
@@ -347,6 +368,7 @@ Rectangle {
                     CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }
                 SpeakersMenuButton { objectName: "_menuProfile"; text: "Profile" }
+                SpeakersMenuButton { objectName: "_menuMessage"; text: "Write a message" }
                 SpeakersMenuButton { objectName: "_menuRoomKick"; text: "Remove from room" }
                 SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
                 SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }

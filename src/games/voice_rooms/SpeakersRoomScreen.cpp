@@ -18,6 +18,7 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -110,6 +111,7 @@ namespace {
 const char* SpeakersButtonPartName(SpeakersButtonType type) {
   switch (type) {
     case SpeakersButtonType::Profile: return "_menuProfile";
+    case SpeakersButtonType::Message: return "_menuMessage";
     case SpeakersButtonType::SlotFree: return "_menuSlotFree";
     case SpeakersButtonType::SlotLock: return "_menuSlotLock";
     case SpeakersButtonType::SlotMute: return "_menuSlotMute";
@@ -118,9 +120,41 @@ const char* SpeakersButtonPartName(SpeakersButtonType type) {
     default: return nullptr;  // not in this room's menu yet
   }
 }
-constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::RoomKick, SpeakersButtonType::SlotFree,
-                                                     SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute, SpeakersButtonType::Mention};
+constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::Message,  SpeakersButtonType::RoomKick,
+                                                     SpeakersButtonType::SlotFree, SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute,
+                                                     SpeakersButtonType::Mention};
 }  // namespace
+
+void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
+  Widgets::BindPart(_favorite, sceneObject(), "_favorite");
+  Widgets::BindPart(_notFavorite, sceneObject(), "_notFavorite");
+  if (_favoriteButton) return;
+  Widgets::BindPart(_favoriteButton, sceneObject(), "_favoriteButton");
+  if (_favoriteButton)
+    _favoriteButton->onClick.AddListener([self = weak<SpeakersRoomFavoriteButtonView>()] {
+      if (auto* v = self.get()) v->OnFavoritePressed();
+    });
+}
+
+void SpeakersRoomFavoriteButtonView::Init(std::function<void()> onFavoritePressed, bool isFavorite) {
+  BindFavoriteParts();
+  _onFavoritePressed = std::move(onFavoritePressed);
+  _isFavorite = isFavorite;
+  SetView();
+}
+
+void SpeakersRoomFavoriteButtonView::SetView() {
+  if (_favorite) _favorite->SetActive(_isFavorite);
+  if (_notFavorite) _notFavorite->SetActive(!_isFavorite);
+}
+
+void SpeakersRoomFavoriteButtonView::OnFavoritePressed() {
+  if (_onFavoritePressed) _onFavoritePressed();
+  _isFavorite = !_isFavorite;
+  SetView();
+}
+
+void SpeakersRoomFavoriteButtonView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
                                     std::shared_ptr<Config::SpeakerPlayer> player) {
@@ -310,6 +344,12 @@ void SpeakersRoomScreen::Subscribe() {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
   }));
+  keep(s->onPointUpdate, s->onPointUpdate.AddListener([self](uint64_t, int32_t) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    SpeakersRoomController* c = screen ? screen->controller() : nullptr;
+    const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+    if (auto* view = screen && room ? screen->_view() : nullptr) view->UpdatePoints(room->points);
+  }));
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
@@ -361,6 +401,12 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
         if (auto* ui = SpeakersRoomUi()) ui->OpenProfileScreen(player->profile);
       }
       break;
+    case SpeakersButtonType::Message:
+      if (player && player->profile) {
+        Statistic::Send("speakers_room_button_click", "user_message_button_clicked", room, std::to_string(player->profile->userId));
+        SendMessage(*player->profile);
+      }
+      break;
     case SpeakersButtonType::SlotFree:
       if (player && player->profile) {
         Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room, std::to_string(player->profile->userId));
@@ -387,6 +433,30 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
       break;
     default: break;
   }
+}
+
+void SpeakersRoomScreen::FavoriteButtonHandle() {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  if (!room || IsOwner()) return;
+  // The reference is the state after the press.
+  Statistic::Send("speakers_room_button_click", "subscribe_button_clicked", std::to_string(_roomId),
+                  room->isFavorite ? "not_favorite_room" : "favorite_room");
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](std::weak_ptr<UI::IScreenViewModel> self) -> engine::Routine {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    SpeakersRoomController* c = screen ? screen->controller() : nullptr;
+    if (!c) co_return;
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    co_await c->SetFavorite(state);
+  }(self));
+}
+
+void SpeakersRoomScreen::SendMessage(const ShortProfile& profile) {
+  // The conversation opens as its own screen, its progress always shown; back returns to the room.
+  if (auto* ui = SpeakersRoomUi())
+    ui->ShowScreenNamedWithProgress(
+        "PersonalDialogScreen", std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(profile), false, ""})));
 }
 
 void SpeakersRoomScreen::KickFromRoom(uint64_t userId) {
@@ -593,9 +663,18 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
   const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
   if (_settingsButton) _settingsButton->sceneObject()->SetActive(owner);
   if (_adminMessageButton) _adminMessageButton->sceneObject()->SetActive(owner);
+  // The favourite toggle is the listener's; the owner has the settings instead.
+  if (_favoriteView) {
+    _favoriteView->SetActive(!owner);
+    if (!owner)
+      _favoriteView->Init([self = weak<SpeakersRoomScreenView>()] {
+        if (auto* m = self.get() ? self.get()->_viewModel() : nullptr) m->FavoriteButtonHandle();
+      }, room.isFavorite);
+  }
   _ownerView = owner;
   RefreshAdminMessagePanel();
   if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
+  UpdatePoints(room.points);
   for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
     const Config::VoiceSlot* slot = nullptr;
     for (const auto& s : room.slots)
@@ -742,6 +821,10 @@ void SpeakersRoomScreenView::AddTargetPlayerText(const std::string& name) {
   _messageInput->SetText(current + (current.empty() || current.back() == ' ' ? "" : " ") + name + ", ");
 }
 
+void SpeakersRoomScreenView::UpdatePoints(int64_t points) {
+  if (_pointCounter) _pointCounter->SetText(std::to_string(points));
+}
+
 void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {
   if (!_adminMessageText) return;
   _adminMessageText->SetText(text);
@@ -790,6 +873,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SpeakersChatLineItem>("SpeakersChatLineItem");
   engine::ComponentRegistry::Register<Vorl::SpeakersChatOsaListAdapter>("SpeakersChatOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuButtonsPanel>("SpeakersMenuButtonsPanel");
+  engine::ComponentRegistry::Register<Vorl::SpeakersRoomFavoriteButtonView>("SpeakersRoomFavoriteButtonView");
   return true;
 }();
 }  // namespace

@@ -25,6 +25,7 @@ class Text;
 
 namespace Vorl {
 
+class ShortProfile;
 class SpeakersRoomController;
 
 // The open parameter of the speakers room screen.
@@ -88,6 +89,25 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   std::vector<SpeakersButtonType> _shown;
 };
 
+// The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a
+// press on "_favoriteButton" flips the look at once, before the server answers.
+class SpeakersRoomFavoriteButtonView : public engine::Component {
+ public:
+  void Init(std::function<void()> onFavoritePressed, bool isFavorite);
+  void SetView();
+  void OnFavoritePressed();
+  void SetActive(bool isActive);
+  bool isFavorite() const { return _isFavorite; }
+
+ private:
+  void BindFavoriteParts();
+  engine::SceneObject* _favorite = nullptr;
+  engine::SceneObject* _notFavorite = nullptr;
+  engine::Button* _favoriteButton = nullptr;
+  bool _isFavorite = false;
+  std::function<void()> _onFavoritePressed;
+};
+
 class SpeakersRoomScreenView;
 class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRoomScreenView> {
  public:
@@ -119,6 +139,10 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The owner switches a slot's lock or mute: shown at once, taken back when the server refuses.
   void LockSlot(int32_t slotId);
   void MuteSlot(int32_t slotId);
+  // The listener marks the room as a favourite or takes the mark away; the mark flips at once.
+  void FavoriteButtonHandle();
+  // Opens the conversation with the player.
+  void SendMessage(const ShortProfile& profile);
   // The owner removes a player for good, once the owner has said yes.
   void KickFromRoom(uint64_t userId);
   void Leave();
@@ -157,6 +181,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   OwnerBlockView* ownerBlock() const { return _ownerBlock; }
   // The owner's block hides after an edit the server took.
   void HideOwnerBlock();
+  // The room's points in the top bar.
+  void UpdatePoints(int64_t points);
   // The owner's message to the listeners, shown as written; hidden while there is none.
   void ShowAdminMessage(const std::string& text);
   void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner);
@@ -164,6 +190,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // Adds the player's name to the line being written.
   void AddTargetPlayerText(const std::string& name);
   SpeakersMenuButtonsPanel* menuButtonsPanel() const { return _menuButtonsPanel; }
+  SpeakersRoomFavoriteButtonView* favoriteView() const { return _favoriteView; }
 
  private:
   void BindSlots();
@@ -179,6 +206,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void StopCooldown();
   VORL_PART(engine::Text, _roomTitle);
   VORL_OPTIONAL_PART(engine::Text, _listenersText);
+  VORL_OPTIONAL_PART(engine::Text, _pointCounter);
   VORL_PART(SpeakersChatOsaListAdapter, _chatList);
   VORL_PART(engine::InputField, _messageInput);
   VORL_PART(engine::Button, _sendButton);
@@ -190,6 +218,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(engine::Text, _adminMessageText);
   VORL_OPTIONAL_PART(engine::SceneObject, _adminMessagePanel);
   VORL_OPTIONAL_PART(SpeakersMenuButtonsPanel, _menuButtonsPanel);
+  VORL_OPTIONAL_PART(SpeakersRoomFavoriteButtonView, _favoriteView);
   VORL_OPTIONAL_PART(OwnerBlockView, _ownerBlock);
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};

@@ -3,7 +3,8 @@
 // not-enough-money dialog asking for the one coin); with
 // exactly the price a double press makes one room, the server's balance is the one shown, and the
 // room opens as the player's own; the owner's message goes through the room message dialog, and a
-// slot lock the server refuses is taken back.
+// slot lock the server refuses is taken back. A seated player's menu writes to him, and the
+// listener's favourite toggle flips at once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -124,6 +126,8 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   ASSERT_TRUE(roomView);
   auto* adminButton = engine::TemplateParts(roomView->sceneObject()).Find<engine::Button>("_adminMessageButton");
   ASSERT_TRUE(adminButton && adminButton->sceneObject()->isActiveInTree()) << "the owner may write one";
+  ASSERT_TRUE(roomView->favoriteView());
+  EXPECT_FALSE(roomView->favoriteView()->sceneObject()->isActiveInTree()) << "the owner has no favourite toggle";
   adminButton->Click();
   using VoiceApp::FeatureDialogs::EntertainersEditRoomMessageDialogView;
   ASSERT_TRUE(StepUntil([&] { return engine::Scene::FindFirstOfType<EntertainersEditRoomMessageDialogView>(false) != nullptr; }, 300));
@@ -150,6 +154,87 @@ TEST_F(SpeakersRoomCreationEndToEndTest, OneCoinShortAsksForItExactlyThePriceMak
   EXPECT_TRUE(slot3()->isBlocked);
   auto* slotText = engine::TemplateParts(roomView->sceneObject()).Find<engine::Text>("_slot3Text");
   EXPECT_EQ(slotText->text(), "Locked");
+}
+
+// A seated player's menu writes to him: the conversation with that player opens, and the room
+// stays the one the player is in.
+TEST_F(SpeakersRoomCreationEndToEndTest, TheMessageButtonOfAPlayersMenuOpensTheConversationWithThatPlayer) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  VoiceApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(VoiceApp::SpeakersRoomIdData{3, "test"}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* screen = dynamic_cast<VoiceApp::SpeakersRoomScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->activeRoom() != nullptr; }, 600));
+  auto* roomView = View<VoiceApp::SpeakersRoomScreenView>();
+  ASSERT_TRUE(roomView && roomView->menuButtonsPanel());
+
+  // "Bot 3a" sits on slot 2: a listener may see his profile, write to him and mention him.
+  screen->OnSlotPressed(2);
+  using B = VoiceApp::SpeakersButtonType;
+  EXPECT_EQ(roomView->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::Profile, B::Message, B::Mention}));
+  auto* write = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");
+  ASSERT_TRUE(write && write->sceneObject()->isActiveInTree());
+  write->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PersonalDialogScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* dialog = dynamic_cast<VoiceApp::PersonalDialogScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(dialog && dialog->partner());
+  EXPECT_EQ(dialog->partner()->userId, 7031u);
+  EXPECT_EQ(dialog->partner()->firstName, "Bot 3a");
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/exitRoom"), 0) << "writing leaves nobody's room";
+  ASSERT_TRUE(initializer->game().speakersRoomController->roomState()->activeRoom());
+  EXPECT_EQ(initializer->game().speakersRoomController->roomState()->activeRoom()->roomId, 3);
+}
+
+// The listener's favourite toggle in the top bar flips its look at once, whatever the server says;
+// the room's mark follows the server, a refused press is taken back there, and the points follow
+// the point pushes.
+TEST_F(SpeakersRoomCreationEndToEndTest, TheTopBarsFavouriteToggleFlipsAtOnceAndItsMarkAndPointsFollowTheServer) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  VoiceApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(VoiceApp::SpeakersRoomIdData{3, "test"}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.speakersRoomController->roomState()->activeRoom() != nullptr; }, 600));
+  const auto room = game.speakersRoomController->roomState()->activeRoom();
+  auto* roomView = View<VoiceApp::SpeakersRoomScreenView>();
+  ASSERT_TRUE(roomView && roomView->favoriteView());
+  VoiceApp::SpeakersRoomFavoriteButtonView* toggle = roomView->favoriteView();
+  ASSERT_TRUE(toggle->sceneObject()->isActiveInTree()) << "a listener has the toggle";
+  engine::TemplateParts parts(toggle->sceneObject());
+  auto* button = parts.Find<engine::Button>("_favoriteButton");
+  auto* on = parts.FindObject("_favorite");
+  auto* off = parts.FindObject("_notFavorite");
+  ASSERT_TRUE(button && on && off);
+  EXPECT_FALSE(on->isActive());
+  EXPECT_TRUE(off->isActive());
+
+  button->Click();
+  EXPECT_TRUE(toggle->isFavorite()) << "flipped before the answer";
+  EXPECT_TRUE(on->isActive());
+  EXPECT_FALSE(off->isActive());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/speakersRoom/setFavorite") == 1; }, 600));
+  Step(30);
+  EXPECT_TRUE(room->isFavorite);
+  EXPECT_TRUE(speakers.Find(3)->isFavorite) << "the server keeps the mark";
+
+  // Refused: the look flipped at once all the same, the room's mark is the server's again.
+  speakers.failing["setFavorite"] = 1;
+  button->Click();
+  EXPECT_FALSE(toggle->isFavorite());
+  EXPECT_FALSE(room->isFavorite) << "shown at once";
+  ASSERT_TRUE(StepUntil([&] { return room->isFavorite; }, 600)) << "taken back after the refusal";
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/setFavorite"), 2);
+
+  // The room's points in the top bar follow the server's point pushes.
+  auto* points = engine::TemplateParts(roomView->sceneObject()).Find<engine::Text>("_pointCounter");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->text(), std::to_string(room->points));
+  const int32_t before = room->points;
+  speakers.BotEarns(socket, 7031, 12);  // "Bot 3a" earns 12
+  ASSERT_TRUE(StepUntil([&] { return room->points == before + 12; }, 600));
+  Step(5);
+  EXPECT_EQ(points->text(), std::to_string(before + 12));
 }
 
 }  // namespace
