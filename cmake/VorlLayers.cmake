@@ -166,9 +166,11 @@ endfunction()
 
 # A using-directive at namespace scope ("using namespace Network;") stays in force to the end of
 # its compile, so in a batch it reaches every source after it, where a name it brings in can make
-# another source's name ambiguous. Sources with one are spread over the batches, each at the end
-# of its batch and, while there are batches enough, one to a batch; the others fill the batches in
-# their order. Sets out_N (N from 0 to count - 1) to the members of batch N.
+# another source's name ambiguous. Where there are batches enough, sources with one are spread
+# over the batches, one to a batch and at its end, so that no directive reaches another source;
+# the others fill the batches in their order. Where there are more such sources than batches (in
+# some test programs, whose sources mostly open with a directive) no layout keeps them apart, and
+# the sources stay in their order. Sets out_N (N from 0 to count - 1) to the members of batch N.
 function(_vorl_spread_directives sources count size out)
   set(plain)
   set(leaky)
@@ -180,6 +182,11 @@ function(_vorl_spread_directives sources count size out)
       list(APPEND plain ${source})
     endif()
   endforeach()
+  list(LENGTH leaky spread)
+  if(spread GREATER count)
+    set(plain ${sources})
+    set(leaky)
+  endif()
   math(EXPR last "${count} - 1")
   foreach(index RANGE ${last})
     set(tail_${index})

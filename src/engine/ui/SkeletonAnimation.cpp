@@ -361,7 +361,7 @@ void SkeletonAnimation::Draw() {
   }
   frame.runs.resize(used);
   // A prefab's stand-in drawing (a glyph) gives way once the skeleton itself draws.
-  if (used > 0 != _view->drawing) {
+  if ((used > 0) != _view->drawing) {
     _view->drawing = used > 0;
     if (QQuickItem* it = ItemFor(this)) ui::Write(it, "drawsSkeleton", _view->drawing);
   }

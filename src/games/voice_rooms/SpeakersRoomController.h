@@ -50,7 +50,7 @@ class SpeakersRoomNetService;
 class SpeakersRoomState;
 }  // namespace VoiceRooms
 
-class SpeakersRoomController : public UI::IRoomLabelSending {
+class SpeakersRoomController final : public UI::IRoomLabelSending {
  public:
   static constexpr const char* fromSpeakersRoom = "fromSpeakersRoom";
 
