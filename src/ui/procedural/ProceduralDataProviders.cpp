@@ -8,16 +8,20 @@
 
 namespace Vorl::Procedural {
 
+AProceduralDataProvider::AProceduralDataProvider(ProceduralDataSourceStorage* storage)
+    : _storage(storage), _storageToken(storage ? storage->lifeToken() : std::weak_ptr<void>()) {}
+
 template <class Property>
 void AProceduralDataProvider::Provide(const std::string& name, Property* value) {
-  if (!_storage) return;
-  _storage->ProvideData(name, value);
+  ProceduralDataSourceStorage* storage = StorageAlive();
+  if (!storage) return;
+  storage->ProvideData(name, value);
   _provided.push_back(name);
 }
 
 void AProceduralDataProvider::Dispose() {
-  if (_storage)
-    for (const std::string& name : _provided) _storage->RemoveData(name);
+  if (ProceduralDataSourceStorage* storage = StorageAlive())
+    for (const std::string& name : _provided) storage->RemoveData(name);
   _provided.clear();
 }
 

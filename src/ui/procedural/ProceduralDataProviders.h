@@ -19,7 +19,7 @@ class ProceduralDataSourceStorage;
 
 class AProceduralDataProvider {
  public:
-  explicit AProceduralDataProvider(ProceduralDataSourceStorage* storage) : _storage(storage) {}
+  explicit AProceduralDataProvider(ProceduralDataSourceStorage* storage);
   virtual ~AProceduralDataProvider() { Dispose(); }
   AProceduralDataProvider(const AProceduralDataProvider&) = delete;
   AProceduralDataProvider& operator=(const AProceduralDataProvider&) = delete;
@@ -32,7 +32,12 @@ class AProceduralDataProvider {
   template <class Property>
   void Provide(const std::string& name, Property* value);
 
+  // The storage, while it stands (`StorageAlive`): the builder that owns the providers is a scene
+  // component and may be destroyed after it.
+  ProceduralDataSourceStorage* StorageAlive() const { return _storageToken.expired() ? nullptr : _storage; }
+
   ProceduralDataSourceStorage* _storage;
+  std::weak_ptr<void> _storageToken;
   std::vector<std::string> _provided;
   std::vector<std::shared_ptr<void>> _held;
 };

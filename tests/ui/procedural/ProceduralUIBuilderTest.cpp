@@ -273,12 +273,12 @@ TEST_F(ProceduralUIBuilderTest, UnknownScreensAndTheDisabledEditionOnlyLog) {
   ProceduralEventRouter otherRouter;
   ProceduralDataSourceStorage otherStorage;
   ProceduralUIBuilder* orphan = ProceduralUIController::MakeBuilderObject();
-  engine::SceneObject* orphanObject = orphan->sceneObject();
+  // Held weakly: the object is freed within the frame, so a plain pointer would read freed memory.
+  engine::Weak<engine::SceneObject> orphanObject = orphan->sceneObject()->weak();
   ProceduralUIController disabled(orphan, false);
   disabled.SetupDependencies(nullptr, &otherRouter, &otherStorage);
   Step();
-  EXPECT_TRUE(orphanObject->isDestroyed() || !engine::Scene::Find(ProceduralUIBuilder::kObjectName) ||
-              engine::Scene::Find(ProceduralUIBuilder::kObjectName) != orphanObject);
+  EXPECT_EQ(orphanObject.get(), nullptr) << "the disabled edition destroys the builder's object";
   EXPECT_EQ(disabled.builder(), nullptr);
   // The screen names are published in every edition.
   EXPECT_NE(otherStorage.GetDataSourceProxy<std::string>("DActiveProcScreen"), nullptr);
@@ -293,12 +293,12 @@ TEST_F(ProceduralUIBuilderTest, ThePoolKeepsTwentyIdleInstancesAndDestroysTheRes
   std::vector<AProceduralComponent*> out;
   for (int i = 0; i < 21; ++i) out.push_back(pool.Get("PText"));
   for (AProceduralComponent* c : out) ASSERT_NE(c, nullptr);
-  engine::SceneObject* last = out.back()->sceneObject();
+  engine::Weak<engine::SceneObject> last = out.back()->sceneObject()->weak();
   for (AProceduralComponent* c : out) pool.Return(c);
   EXPECT_EQ(pool.IdleCount("PText"), 20);
   EXPECT_EQ(pool.outstandingCount(), 0);
   Step();
-  EXPECT_EQ(host->FindChild(last->name(), false) == last, false);
+  EXPECT_EQ(last.get(), nullptr) << "the instance past the idle limit is destroyed";
   // A returned instance is handed out again before a new one is made.
   const int made = pool.createdCount();
   pool.Return(pool.Get("PText"));
