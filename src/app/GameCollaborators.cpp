@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/PushNotifications.h"
+#include "auth/providers/SocialNetwork.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
@@ -327,6 +328,10 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
 
 void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {
   record.proceduralUIController = game.proceduralUIController.get();
+  record.isSignedIn = [] {
+    return Merovint::Socnet::SocialNetwork::hasInstance() &&
+           Merovint::Socnet::SocialNetwork::instance()->currentSocnet() != SocnetType::Disconnected;
+  };
 }
 
 void Fill(StoryCollaborators& record, const Game& game) {

@@ -2,6 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "ui/framework/AppLinks.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/config/GameConfig.h"
 #include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
@@ -19,6 +20,7 @@ using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
 
 VORL_DIALOG_RESOURCE(ClanLeagueRewardsDialog, "ClanLeagueRewardsDlg", ClanLeagueRewardsDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanLeagueRewardsDialogKey, ClanLeagueRewardsDialog)
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -14,7 +14,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/Profile.h"
 #include "core/utils/log/Logg.h"
-#include "dialogs/progress/ClanLeagueRewardsDialog.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralUIMethods.h"
@@ -28,7 +28,7 @@ namespace Vorl::Procedural {
 namespace {
 
 std::string LeagueWidgetText(const char* key, const char* english) {
-  return Shell::LocalizationData::instance().GetString(key, english);
+  return Vorl::LocalizationData::instance().GetString(key, english);
 }
 
 // The status bar's icons, drawn as glyphs until the icons are pictures.
@@ -423,7 +423,7 @@ void PLeagueStatus::OnIconPressed() {
     ClanLeagueReadOnly* clanLeague = view ? view->clanLeague() : nullptr;
     std::vector<ClanLeagueRewardsReadOnly*> rewards = clanLeague ? clanLeague->clanLeagueRewards() : std::vector<ClanLeagueRewardsReadOnly*>{};
     if (!rewards.empty() && UI::UIManager::hasInstance())
-      UI::UIManager::instance()->ShowDialogOnce<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*rewards[0])));
+      UI::UIManager::instance()->ShowDialogOnce<UI::ClanLeagueRewardsDialogKey>(std::any(ClanLeagueRewards(*rewards[0])));
     return;
   }
   if (_leagueInfo->isLeagueEndingSoon(now)) {

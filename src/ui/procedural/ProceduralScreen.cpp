@@ -1,6 +1,5 @@
 #include "ui/procedural/ProceduralScreen.h"
 
-#include "auth/providers/SocialNetwork.h"
 #include "core/utils/log/Logg.h"
 #include "engine/ui/RectTransform.h"
 #include "net/backend/BackendConnection.h"
@@ -38,8 +37,8 @@ engine::Routine ProceduralScreen::OnShowing(Merovint::Utils::ProgressStatePtr st
     co_return;
   }
   Logg::Log("[ProceduralScreen] Building screen '" + *screenName + "'");
-  const bool signedIn = Merovint::Socnet::SocialNetwork::hasInstance() &&
-                        Merovint::Socnet::SocialNetwork::instance()->currentSocnet() != SocnetType::Disconnected;
+  const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
+  const bool signedIn = app && app->isSignedIn && app->isSignedIn();
   Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr;
   const bool connected = backend && backend->currentState() == Network::BackendConnection::State::Connected;
   if (!signedIn || !connected) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The app screen that hosts a procedural screen: shown with the procedural screen's name as its
 // parameter, it asks the controller to build that screen inside its view. Shown again with
 // another name it is built again in place (the old one cross-fades out).
@@ -19,6 +21,9 @@ class ProceduralScreenView;
 // What the hosting screen uses of the composition root.
 struct ProceduralCollaborators {
   ProceduralUIController* proceduralUIController = nullptr;
+  // Whether a player is signed in through a social network (the sign-in lives above this folder);
+  // unset counts as signed out.
+  std::function<bool()> isSignedIn;
 };
 
 class ProceduralScreen : public UI::AScreenViewModel<ProceduralScreenView> {

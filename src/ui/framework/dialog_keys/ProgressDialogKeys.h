@@ -103,6 +103,7 @@ struct MastersQuestParameters {
   std::function<void()> onAcceptQuest;
 };
 
+VORL_DIALOG_KEY(ClanLeagueRewardsDialogKey)            // a ClanLeagueRewards or its dialog parameter
 VORL_DIALOG_KEY(MastersQuestDialogKey)                // a MastersQuestParameters
 VORL_DIALOG_KEY(FreeMentorsInviteDialogKey)
 VORL_DIALOG_KEY(FreeMentorsRefuseDialogKey)
