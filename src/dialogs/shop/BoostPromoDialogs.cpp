@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/UiControls.h"
@@ -60,7 +60,7 @@ void X2BoostReplace(std::string& text, const std::string& key, const std::string
 
 // A promo text with its coefficient.
 std::string X2BoostText(const char* key, const char* fallback, const std::string& coefficient) {
-  std::string text = Shell::LocalizationData::instance().GetString(key, fallback);
+  std::string text = Vorl::LocalizationData::instance().GetString(key, fallback);
   X2BoostReplace(text, "{coefficient}", coefficient);
   return text;
 }
@@ -103,7 +103,7 @@ template class X2BoostDialogView<X2StickersDialog>;
 void X2StickersDialogView::Initialize(int64_t timeEnd, int coefficient, const std::string& imageUrl, bool onAlbumScreen) {
   const std::string coef = std::to_string(coefficient > 0 ? coefficient : 2);
   X2BoostDialogView<X2StickersDialog>::Initialize(timeEnd, kX2StickersTexts, coef);
-  auto text = [](const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); };
+  auto text = [](const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); };
   if (_btnText) _btnText->SetText(onAlbumScreen ? text("close", "Close") : text("move_in_album", "Go to albums"));
   _imageUrl = imageUrl;
   X2BoostReplace(_imageUrl, "{resolution}", Utils::Resolution::currentImageName());

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
@@ -66,7 +66,7 @@ void SpecialOfferDialogView::Initialize(const Network::Events::SpecialOfferShow&
     _coeffText->SetText(coeff.str());
   }
   if (_countPointsText) _countPointsText->SetText(std::to_string(specialOfferData.points));
-  std::string buy = Shell::LocalizationData::instance().GetString("special_offer_buy", "Buy for {count}");
+  std::string buy = Vorl::LocalizationData::instance().GetString("special_offer_buy", "Buy for {count}");
   if (const size_t at = buy.find("{count}"); at != std::string::npos) buy.replace(at, 7, std::to_string(specialOfferData.coins));
   _btnBuyText->SetText(buy);
 }

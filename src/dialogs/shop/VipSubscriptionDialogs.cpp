@@ -4,7 +4,7 @@
 #include <random>
 #include <utility>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
@@ -75,7 +75,7 @@ std::string VipSubscriptionFeatureWallDialogView::WallText(const std::string& be
   std::string name = benefitName;
   std::replace(name.begin(), name.end(), '\n', ' ');
   if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z' && name[0] != 'V') name[0] = static_cast<char>(name[0] - 'A' + 'a');
-  std::string text = Shell::LocalizationData::instance().GetString("ostrel_vip_subscription_feature_wall", "Only VIP players can use {benefit}");
+  std::string text = Vorl::LocalizationData::instance().GetString("ostrel_vip_subscription_feature_wall", "Only VIP players can use {benefit}");
   const std::string key = "{benefit}";
   for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + name.size())) text.replace(at, key.size(), name);
   return text;

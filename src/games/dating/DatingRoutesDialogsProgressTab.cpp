@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
@@ -25,7 +25,7 @@ using Config::DatingRoutesGirlStatus;
 
 namespace {
 
-std::string DialogsTabText(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+std::string DialogsTabText(const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "engine/ui/Animator.h"
@@ -17,7 +17,7 @@ namespace Vorl {
 
 namespace {
 std::string DatingRoomButtonText(const char* key, const char* defaultText) {
-  return Shell::LocalizationData::instance().GetString(key, defaultText);
+  return Vorl::LocalizationData::instance().GetString(key, defaultText);
 }
 }  // namespace
 

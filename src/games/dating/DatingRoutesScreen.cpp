@@ -7,7 +7,7 @@
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
@@ -686,7 +686,7 @@ void DatingRoutesScreenView::OnDialogProgressHide() {
 void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
   const auto record = _controller ? _controller->config() : nullptr;
   const char* key = record && record->isForWoman ? "ostrel_dating_routes_photo_hint" : "ostrel_dating_routes_paid_content_photo_hint";
-  const std::string text = Shell::LocalizationData::instance().GetString(key, "Available in the event");
+  const std::string text = Vorl::LocalizationData::instance().GetString(key, "Available in the event");
   if (_hintLocation) _hintLocation->Show(rect, engine::Markup::Plain(text), true, false, nullptr);
 }
 

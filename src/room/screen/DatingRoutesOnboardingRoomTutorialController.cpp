@@ -1,7 +1,7 @@
 #include "room/screen/DatingRoutesOnboardingRoomTutorialController.h"
 
 #include "analytics/Statistic.h"
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/player/PlayerStats.h"
@@ -127,7 +127,7 @@ void DatingRoutesOnboardingRoomTutorialController::ShowHint(const Hint& hint) {
   Statistic::Send("dating_routes_onboarding_hint_show", OnboardingTaskName(_selectedTask), hint.place, std::to_string(_selectedPartnerId));
   _popupWithText->sceneObject()->SetActive(true);
   _popupWithText->Show(Utils::Extensions::GetScreenRect(hint.target),
-                       engine::Markup::Plain(Shell::LocalizationData::instance().GetString(hint.key, hint.defaultText)), hint.showTop, true,
+                       engine::Markup::Plain(Vorl::LocalizationData::instance().GetString(hint.key, hint.defaultText)), hint.showTop, true,
                        nullptr);
   _shownHints.push_back(hint.place);
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/Statistic.h"
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/player/PlayerStats.h"
@@ -28,7 +28,7 @@ constexpr float kGiftTutorialHintDelay = 3.0f;
 
 // The template with both names put in as they are: the chat line shows its text plain.
 std::string GiftTutorialAdminText(const std::string& userName, const std::string& userNameFrom) {
-  std::string text = Shell::LocalizationData::instance().GetString("ostrel_dating_sim_tutorial_admin_msg_text",
+  std::string text = Vorl::LocalizationData::instance().GetString("ostrel_dating_sim_tutorial_admin_msg_text",
                                                                    "{userName} received a gift from {userNameFrom}");
   std::string out;
   for (size_t i = 0; i < text.size();) {
@@ -137,7 +137,7 @@ void DatingRoutesTutorialController::ShowGiveGiftHint(Room::PlayerSlot* targetSl
   if (!rect) return;
   _popupColorWithText->sceneObject()->SetActive(true);
   _popupColorWithText->Show(Utils::Extensions::GetScreenRect(rect),
-                            engine::Markup::Plain(Shell::LocalizationData::instance().GetString(
+                            engine::Markup::Plain(Vorl::LocalizationData::instance().GetString(
                                 "ostrel_dating_sim_tutorial_hint_gift_received", "The player gave you a gift. Thank him with a return gift")),
                             Widgets::PopupColor::white, false, nullptr);
   Statistic::Send("hint_show", "giveGift", _datingRoutesController ? _datingRoutesController->GetStatisticPlc() : std::string());

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/IHintInfoProvider.h"
 #include "data/player/PlayerStats.h"
@@ -36,7 +36,7 @@ constexpr float kRoomHintChatTextDelay = 0.1f;
 constexpr int kRoomHintDefaultGiftId = 2;
 
 std::string RoomHintText(const char* key, const char* defaultText) {
-  return Shell::LocalizationData::instance().GetString(key, defaultText);
+  return Vorl::LocalizationData::instance().GetString(key, defaultText);
 }
 
 std::optional<uint64_t> RoomHintOwnUserId() {

@@ -1,6 +1,6 @@
 #include "shop/payments/bank/OfferItemViews.h"
 
-#include "app/shell/LocalizationData.h"
+#include "core/utils/text/LocalizationData.h"
 #include "data/config/OffersConfigRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -25,7 +25,7 @@ void ValueOfferContentItemViewTMP::Initialize(const Config::ValueOfferContent& c
     engine::SceneObject* holder = _labelNText->sceneObject()->parent();
     engine::SceneObject* line = holder && holder != sceneObject() ? holder : _labelNText->sceneObject();
     line->SetActive(!content.labelN.empty());
-    _labelNText->SetText(Shell::LocalizationData::instance().GetString("value_offer_left", "Left") + " " + content.labelN);
+    _labelNText->SetText(Vorl::LocalizationData::instance().GetString("value_offer_left", "Left") + " " + content.labelN);
   }
 }
 
