@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/log/Logg.h"
-#include "games/voice_rooms/IVoiceRoom.h"
+#include "data/player/IVoiceRoom.h"
 #include "net/records/Profile.h"
 
 namespace Vorl::VoiceRooms {

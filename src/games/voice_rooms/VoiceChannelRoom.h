@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "games/voice_rooms/IVoiceRoom.h"
+#include "data/player/IVoiceRoom.h"
 
 namespace Vorl::VoiceRooms {
 

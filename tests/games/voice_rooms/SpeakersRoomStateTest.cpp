@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "games/voice_rooms/IVoiceRoom.h"
+#include "data/player/IVoiceRoom.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "net/records/Profile.h"
