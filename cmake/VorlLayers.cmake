@@ -15,6 +15,25 @@ function(vorl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 endfunction()
 
+# The project headers most of a target's compiles parse, precompiled once with the target's
+# other precompiled headers (cmake/SharedHeaders.txt, chosen by cmake/shared-headers from a built
+# tree). A listed header that no longer exists is skipped, so a stale list only costs time.
+function(vorl_shared_headers target)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/SharedHeaders.txt rows REGEX "^${target} ")
+  set(headers)
+  foreach(row IN LISTS rows)
+    string(REPLACE "${target} " "" header "${row}")
+    if(EXISTS ${PROJECT_SOURCE_DIR}/src/${header} OR EXISTS ${PROJECT_SOURCE_DIR}/tests/${header})
+      list(APPEND headers "<${header}>")
+    else()
+      message(STATUS "${target}: shared header ${header} is gone (run cmake/shared-headers)")
+    endif()
+  endforeach()
+  if(headers)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
+
 # Batched builds: a library's sources are compiled in batches, one compile per batch, so the parts
 # every source pays again (the precompiled libraries' deferred template instantiations, about 2 s
 # each, and the project's widely included headers) are paid once per batch.
