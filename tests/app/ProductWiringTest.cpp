@@ -289,7 +289,7 @@ TEST_F(ProductWiringSourcesTest, EveryDialogKeyIsAnsweredByTheDialogItsSourceNam
     auto named = answers.find(key);
     const Vorl::UI::UiTypePtr linked = Vorl::UI::DialogKeys::FindByKeyName(key);
     ASSERT_NE(linked, nullptr) << key << " is answered by no dialog in the linked program";
-    if (named != answers.end()) EXPECT_EQ(linked->name(), named->second) << key;
+    if (named != answers.end()) { EXPECT_EQ(linked->name(), named->second) << key; }
     EXPECT_EQ(linked->kind(), Vorl::UI::UiKind::Dialog) << key;
   }
   for (const auto& [key, dialog] : answers) EXPECT_TRUE(keys.count(key)) << dialog << " answers " << key << ", which is not declared";

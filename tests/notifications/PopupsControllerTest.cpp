@@ -118,7 +118,7 @@ TEST_F(PopupsControllerTest, ScreenPopupsWaitForTheStartPopupsAndKeepTheirCooldo
     Enter("MiniGamesLobbyScreen");  // the lobby's key too
     EXPECT_EQ(shown, row.shows ? std::vector<std::string>{"D"} : std::vector<std::string>{}) << "an exit trigger never shows";
     EXPECT_EQ(Start()->screen.size(), row.shows ? 1u : 2u);
-    if (row.shows) EXPECT_EQ(engine::Preferences::GetInt("dialogShowedDateD"), now);
+    if (row.shows) { EXPECT_EQ(engine::Preferences::GetInt("dialogShowedDateD"), now); }
   }
 }
 

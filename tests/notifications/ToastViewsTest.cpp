@@ -148,7 +148,7 @@ TEST_F(ToastViewsTest, TheVorlToastTellsThePairsOutcome) {
     EXPECT_EQ(toast->_infoText->text(), c.text);
     EXPECT_EQ(controller->shower()->currentProcessorType() == CurrentProcessorType::None, c.closedAtOnce);
     Advance(1.1);
-    if (c.text == "It was a mutual vorl!") EXPECT_EQ(controller->shower()->currentProcessorType(), CurrentProcessorType::None) << "closed 1 s later";
+    if (c.text == "It was a mutual vorl!") { EXPECT_EQ(controller->shower()->currentProcessorType(), CurrentProcessorType::None) << "closed 1 s later"; }
   }
 }
 

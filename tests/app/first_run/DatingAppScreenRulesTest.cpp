@@ -166,7 +166,7 @@ TEST_F(DatingAppScreenRulesTest, ButtonsMoveBetweenPagesByTheirRules) {
       ASSERT_EQ(currentStep(), c.steps[i]) << "before press " << i;
       Press(c.presses[i]);
     }
-    if (c.finalStep != 0) EXPECT_EQ(currentStep(), c.finalStep);
+    if (c.finalStep != 0) { EXPECT_EQ(currentStep(), c.finalStep); }
     EXPECT_EQ(model->GetState(), c.state);
     EXPECT_EQ(exits, c.exits);
     const json saved = json::parse(Vorl::PlayerPrefs::GetString(Vorl::PlayerPrefsKeys::datingAppProgress));

@@ -454,7 +454,7 @@ TEST_F(InventoryEndToEndTest, EveryKindIsWornFromItsPopupWithItsOwnRequest) {
                                       static_cast<InventoryItemPopup*>(view->nameColorPopup()),
                                       static_cast<InventoryItemPopup*>(view->messageColorPopup()),
                                       static_cast<InventoryItemPopup*>(view->messageFramePopup())})
-      if (other != popup) EXPECT_FALSE(other->sceneObject()->isActive()) << "one popup at a time";
+      if (other != popup) { EXPECT_FALSE(other->sceneObject()->isActive()) << "one popup at a time"; }
     // The colour and frame popups show the good on the own name and a sample message.
     if (c.type == Artifact::Type::NameColors) {
       EXPECT_EQ(view->nameColorPopup()->nameWithColor()->nameText()->text(), Own().firstName);

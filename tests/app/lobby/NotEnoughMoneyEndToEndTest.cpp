@@ -105,10 +105,11 @@ TEST_F(NotEnoughMoneyEndToEndTest, TheFirstPackCoveringTheShortfallIsOfferedAtTh
       const auto* sales = config->sales.get();
       const bool onSale = sales && sales->coinsSale && sales->coinsSale->isActive();
       EXPECT_EQ(content->oldCost()->sceneObject()->isActive(), onSale);
-      if (onSale)
+      if (onSale) {
         EXPECT_EQ(content->oldCost()->text(), NotEnoughMoneyDialogContent::OldCostText(content->packCost()->text(),
                                                                                         packs.at(row.pack).value("price", 0.0),
                                                                                         sales->coinsSale->percent));
+      }
       EXPECT_TRUE(content->buyButton()->interactable());
       // A second request while it shows opens nothing more.
       initializer->game().vorlUI->ShowNotEnoughMoneyDialog(static_cast<int32_t>(reason), row.missing);

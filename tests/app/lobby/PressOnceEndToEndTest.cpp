@@ -211,7 +211,7 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
     Step(30);
     server.StopHolding(row.path);
     ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
-    if (row.settled) ASSERT_TRUE(StepUntil(row.settled, 900)) << "the answer was never shown; " << Dialogs();
+    if (row.settled) { ASSERT_TRUE(StepUntil(row.settled, 900)) << "the answer was never shown; " << Dialogs(); }
     Step(60);
     EXPECT_EQ(server.RequestCount(row.path), before + 1) << "tapped three times while its request waited, sent once";
   }

@@ -437,7 +437,7 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
   EXPECT_EQ(view->inputField()->text(), "hi😀😀 there");
 
   // An owned sticker is sent at once; a double tap sends it once.
-  const size_t sends = server.RequestCount("api/messenger/send_message");
+  const int sends = server.RequestCount("api/messenger/send_message");
   row->stickerItems()[0]->OnPressed();
   row->stickerItems()[0]->OnPressed();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/send_message") == sends + 1; }, 300));
@@ -472,13 +472,13 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
     return tiles == expected;
   };
   for (auto* w : panel->list()->visibleWidgets())
-    if (auto* shown = dynamic_cast<MessageStickersPackPanel*>(w)) EXPECT_TRUE(inOrder(shown)) << shown->stickerPackId();
+    if (auto* shown = dynamic_cast<MessageStickersPackPanel*>(w)) { EXPECT_TRUE(inOrder(shown)) << shown->stickerPackId(); }
   // Back to the top: the recent button is selected again.
   panel->ScrollToRecentCategory(0);
   Step(60);
   EXPECT_EQ(panel->shownStrip()->currentCategory(), kRecentSectionId);
   for (auto* w : panel->list()->visibleWidgets())
-    if (auto* shown = dynamic_cast<MessageStickersPackPanel*>(w)) EXPECT_TRUE(inOrder(shown)) << shown->stickerPackId();
+    if (auto* shown = dynamic_cast<MessageStickersPackPanel*>(w)) { EXPECT_TRUE(inOrder(shown)) << shown->stickerPackId(); }
 
   // Opening the picker again keeps it as it was built; the close button hides it.
   view->OnStickersButtonPressed();

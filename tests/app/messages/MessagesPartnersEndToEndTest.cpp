@@ -373,12 +373,13 @@ TEST_F(MessagesEndToEndTest, TheDisabledPictureButtonsHintsLeadToTheRelationsThe
     if (*c.screen) {
       // Where the hint leads; what that screen then loads is its own affair.
       ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == c.screen; }, 900)) << CurrentScreen();
-      if (auto* leagues = dynamic_cast<LeaguesScreen*>(uiManager->currentScreen()))
+      if (auto* leagues = dynamic_cast<LeaguesScreen*>(uiManager->currentScreen())) {
         EXPECT_EQ(std::get<LeaguesScreenShowParameters>(leagues->parameter()).leagueIdAutoScroll, 20u) << "the top league";
+      }
     } else {
       Step(30);
       EXPECT_EQ(CurrentScreen(), "PersonalDialogScreen");
-      if (c.buttonId == 7) EXPECT_TRUE(log.Contains("[PersonalDialogScreenView] Unable to handle button with id: 7"));
+      if (c.buttonId == 7) { EXPECT_TRUE(log.Contains("[PersonalDialogScreenView] Unable to handle button with id: 7")); }
     }
   }
   relations->isAdvancedProgressEnabled = false;

@@ -75,7 +75,7 @@ TEST_F(RoomMessengerEndToEndTest, TheChatBarsButtonOpensTheListOverTheTableAndAR
   // A text goes out at once as an echo; the partner answers as a push into the open messenger.
   RoomPersonalMessengerView* view = panel->messengerView();
   view->inputField()->SetText("see you at the bottle");
-  const size_t sends = server.RequestCount("api/messenger/send_message");
+  const int sends = server.RequestCount("api/messenger/send_message");
   engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_sendButton")->Click();
   EXPECT_TRUE(Shows("see you at the bottle"));
   EXPECT_EQ(view->inputField()->text(), "");

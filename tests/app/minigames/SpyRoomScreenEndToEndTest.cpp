@@ -146,7 +146,7 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(view->infoPanel().textsShown(), "Vote for the tie participant\nFind 1 spy");
   EXPECT_TRUE(slots[2].voteButtonShown());
   for (size_t i = 1; i < 6; ++i)
-    if (!state().IsToDeparture(slots[i].userId())) EXPECT_FALSE(slots[i].voteButtonShown()) << i;
+    if (!state().IsToDeparture(slots[i].userId())) { EXPECT_FALSE(slots[i].voteButtonShown()) << i; }
   slots[2].voteButton()->Click();
 
   // The game is over: the words show and the exit leaves at once, back to the lobby.

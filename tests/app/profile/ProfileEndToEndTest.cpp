@@ -848,7 +848,7 @@ TEST_F(ProfileEndToEndTest, ThePetsButtonShowsForPetsOfTheConfiguredKindWithItsP
   for (const auto& other : others) {
     WalkTo(other.userId);
     EXPECT_EQ(Shown("_petsButton"), other.shown) << other.userId;
-    if (other.shown) EXPECT_EQ(picture(), "emoji:🦴") << other.userId;
+    if (other.shown) { EXPECT_EQ(picture(), "emoji:🦴") << other.userId; }
   }
 }
 

@@ -231,7 +231,7 @@ class GrantedCoinsEndToEndTest : public SeasonEventsEndToEndTest {
       ASSERT_TRUE(StepUntil([&] { return done; }, 600)) << "never collected";
       EXPECT_EQ(season->rewardsCredited, credited + 1);
       Step(10);
-      if (!statusBeforeCredit) EXPECT_EQ(money.value(), before + row.coins) << "the answer's status holds the credit";
+      if (!statusBeforeCredit) { EXPECT_EQ(money.value(), before + row.coins) << "the answer's status holds the credit"; }
       // The next answer's status tells the balance as the server holds it now.
       bool next = false;
       tracks.GetRewardTrack(Vorl::RewardTrackEventType::Ocean, [&] { next = true; }, nullptr);
@@ -240,8 +240,9 @@ class GrantedCoinsEndToEndTest : public SeasonEventsEndToEndTest {
       EXPECT_EQ(money.value(), before + row.coins);
       EXPECT_LE(highest, before + row.coins) << "the coins never showed twice";
       money.onChanged.RemoveRegistration(watch);
-      if (std::string(row.name) == "a won run")
+      if (std::string(row.name) == "a won run") {
         EXPECT_EQ(game.playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 2) << "the run's other products";
+      }
     }
   }
 };

@@ -143,7 +143,7 @@ TEST_F(RoomChatEndToEndTest, ALineTheServerTrimsIsConfirmedOnceAndALineTooLongSt
 
 TEST_F(RoomChatEndToEndTest, EachTranslationReachesTheLineThatAskedForIt) {
   EnterTable();
-  RoomChatView* chat = Chat();
+  ASSERT_NE(Chat(), nullptr);
   const uint64_t bot = SomeBot();
   ASSERT_NE(bot, 0u);
   table->ChatLine(bot, "hola");

@@ -345,7 +345,7 @@ TEST_F(RoomChatPanelsEndToEndTest, AnEntertainersPenEditsTheRoomsMessage) {
   EXPECT_EQ(input->characterLimit(), 250);
   input->SetText("Karaoke at nine");
   EXPECT_EQ(parts.Find<engine::Text>("_countText")->text(), "15/250");
-  const size_t labels = server.RequestCount("api/room/setAdminLabel");
+  const int labels = server.RequestCount("api/room/setAdminLabel");
   parts.Find<engine::Button>("_sendButton")->Click();
   parts.Find<engine::Button>("_sendButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/room/setAdminLabel") == labels + 1; }, 300));

@@ -55,8 +55,9 @@ TEST_F(RoomPlayerCardEndToEndTest, TheCardCourtsThroughTheServerAndTheBackKeyClo
   ASSERT_TRUE(StepUntil([&] { return card->hint() && card->hint()->isVisible(); }, 600)) << "the answer showed nothing";
   // A loaded sandbox may let the request time out: the hint says the same, and still one went.
   EXPECT_LE(server.RequestCount("api/relationship/startAdmire"), sent + 1) << "a double tap courted twice";
-  if (server.RequestCount("api/relationship/startAdmire") > sent)
+  if (server.RequestCount("api/relationship/startAdmire") > sent) {
     EXPECT_EQ(server.LastRequest("api/relationship/startAdmire")->Json().value("price", 0), 30);
+  }
   EXPECT_EQ(card->hint()->_description->text(), "The caretaker has changed");
   EXPECT_TRUE(card->visible());
 

@@ -148,7 +148,7 @@ TEST_F(ContradictorySnapshotEndToEndTest, EveryPlayerSitsOnceAndASeatHoldsOnePla
   EXPECT_TRUE(slots[static_cast<size_t>(secondSeat)]->isEmpty()) << "the moved player also kept the old seat";
   for (size_t i = 0; i < slots.size(); ++i) {
     auto player = i < Room()->players.size() ? Room()->players[i] : nullptr;
-    if (player && player->profile) EXPECT_EQ(player->position, static_cast<int>(i));
+    if (player && player->profile) { EXPECT_EQ(player->position, static_cast<int>(i)); }
   }
   EXPECT_EQ(Room()->FindUserPlayer(first), nullptr);
 }

@@ -90,9 +90,10 @@ class StartupDamageTest : public StartupTest, public ::testing::WithParamInterfa
     ASSERT_TRUE(ended) << "neither the lobby, the sign-in screen nor a retry within " << kFrameBudget << " frames (" << OnDisplay()
                        << "); the damage:\n"
                        << Lines(damage->log());
-    if (OnSignIn())
+    if (OnSignIn()) {
       ASSERT_TRUE(PreloginDamaged(damage->log())) << "the sign-in screen with a sound pre-login answer; the damage:\n"
                                                   << Lines(damage->log());
+    }
     // The server goes on pushing (damaged) while the player looks: nothing breaks.
     for (const auto& [method, data] : sandbox::PopupPushes::All()) socket.Push(method, data);
     Step(300);

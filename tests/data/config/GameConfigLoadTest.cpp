@@ -320,7 +320,7 @@ TEST_F(OptionsLoadTest, TheAdvertisingIdIsKeptButNeverWrittenToTheLogFile) {
   EXPECT_EQ(config->gpsAdId, "a1b2c3d4e5f6");
   config->SaveAdvertisingId("f0e1d2c3b4a5", false, "");
   EXPECT_EQ(config->gpsAdId, "a1b2c3d4e5f6") << "kept only while tracking is allowed";
-  for (const std::string id : {read, std::string("a1b2c3d4e5f6"), std::string("f0e1d2c3b4a5")})
+  for (const std::string& id : {read, std::string("a1b2c3d4e5f6"), std::string("f0e1d2c3b4a5")})
     EXPECT_EQ(Vorl::LogHandler::Mask("advertisingId =" + id).find(id), std::string::npos) << id;
   Vorl::LogHandler::ResetForTests();
 }

@@ -78,7 +78,7 @@ TEST_F(ModulesConfigTest, AppliesOneEntry) {
     EXPECT_EQ(modules.GetModuleEnabled<PetsConfig>(), c.enabled) << c.name;
     auto record = modules.GetModuleConfig<PetsConfig>();
     EXPECT_EQ(record != nullptr, c.hasRecord) << c.name;
-    if (record && c.hasRecord) EXPECT_EQ(record->type, c.petsType) << c.name;
+    if (record && c.hasRecord) { EXPECT_EQ(record->type, c.petsType) << c.name; }
     if (c.logged)
       EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error)) << c.name;
     else
@@ -169,7 +169,7 @@ TEST_F(ModulesConfigTest, AnEntryReadAheadAppliesAsOneReadInPlace) {
     const std::string holder = c.holder ? c.holder : "";
     auto pets = modules.GetModuleConfig<PetsConfig>();
     EXPECT_EQ(pets != nullptr, holder == "pets") << c.name;
-    if (pets) EXPECT_EQ(pets->type, c.petsType) << c.name;
+    if (pets) { EXPECT_EQ(pets->type, c.petsType) << c.name; }
     EXPECT_EQ(modules.GetModuleConfig<VoteConfig>() != nullptr, holder == "vote") << c.name;
     if (c.logged)
       EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error)) << c.name;

@@ -81,7 +81,7 @@ TEST_F(FreeNoviceCoinsDialogTest, TheDaysShowTheirCaptionsInRowsAndOnePickUpFlie
   for (size_t day = 0; day < cards.size(); ++day) {
     ASSERT_NE(cards[day], nullptr) << day;
     EXPECT_EQ(cards[day]->collectedMark->isActive(), day < 2) << "day " << day;
-    if (day >= 2) EXPECT_EQ(cards[day]->dayCountText->text(), captions[day]) << "day " << day;
+    if (day >= 2) { EXPECT_EQ(cards[day]->dayCountText->text(), captions[day]) << "day " << day; }
     rows.push_back(cards[day]->sceneObject()->parent());
   }
   EXPECT_EQ(rows[0], rows[3]) << "four cards a row";

@@ -47,7 +47,7 @@ TEST_F(ImageScalerTest, TransparentAreasStayTransparentWithoutFringes) {
     // Along the edge the colour of a half-covered pixel stays white, not greyed by the
     // transparent black next to it.
     const auto edge = scaled->GetPixel(10, 10);
-    if (edge.a > 0) EXPECT_GE(edge.r, 250) << static_cast<int>(mode);
+    if (edge.a > 0) { EXPECT_GE(edge.r, 250) << static_cast<int>(mode); }
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(FileDialogTest, OpensWithoutBlockingTheFrameLoop) {
   EXPECT_TRUE(opened) << (log.Lines().empty() ? std::string() : log.Lines().back());
   EXPECT_EQ(answers, 0);
   // The dialog's window came after the app's: the app still draws as a player's window draws.
-  if (engine::Application::HasDisplay()) EXPECT_EQ(engine::Ui::renderPath(), "opengl");
+  if (engine::Application::HasDisplay()) { EXPECT_EQ(engine::Ui::renderPath(), "opengl"); }
 }
 
 }  // namespace

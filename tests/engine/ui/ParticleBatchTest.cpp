@@ -91,7 +91,7 @@ TEST_F(ParticleBatchTest, EachParticleFadesAtItsOwnOpacity) {
   const engine::Color behind = engine::Ui::SampleRenderedPixel({100, 200});
   // Under a display the hardware path draws it (the stock texture material had no opacity of
   // its own a vertex, so there every particle showed at full strength).
-  if (engine::Application::HasDisplay()) EXPECT_NE(engine::Ui::renderPath(), "software");
+  if (engine::Application::HasDisplay()) { EXPECT_NE(engine::Ui::renderPath(), "software"); }
   for (int i = 0; i < 3; ++i) {
     const engine::Color c = engine::Ui::SampleRenderedPixel({100 + 150.0f * static_cast<float>(i), 600});
     // The bar's green over what is behind it, weighed by the particle's opacity.
@@ -104,15 +104,16 @@ TEST_F(ParticleBatchTest, EachParticleFadesAtItsOwnOpacity) {
 // for it): every frame drawn after a change still shows that change and nothing of the frame
 // before, as the particles move from frame to frame.
 TEST_F(ParticleBatchTest, EveryDrawnFrameShowsTheParticlesOfThatFrame) {
-  if (engine::Application::HasDisplay())
+  if (engine::Application::HasDisplay()) {
     EXPECT_NE(std::getenv("mesa_glthread"), nullptr) << "the application asks the driver for its GL thread unless the environment chose";
+  }
   UseBar();
   float previous = -1;
   for (float x : {100.0f, 200.0f, 300.0f, 400.0f}) {
     std::vector<engine::Particle> particles = {At(x, 500, 80)};
     batch->SetParticles(particles, 1);
     EXPECT_TRUE(Green({x, 500})) << "the bar at its new place " << x;
-    if (previous >= 0) EXPECT_FALSE(Green({previous, 500})) << "nothing left at its last place " << previous;
+    if (previous >= 0) { EXPECT_FALSE(Green({previous, 500})) << "nothing left at its last place " << previous; }
     previous = x;
   }
 }

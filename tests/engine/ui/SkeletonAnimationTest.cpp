@@ -23,12 +23,13 @@ std::shared_ptr<engine::SkeletonDataAsset> Read(const sandbox::SkeletonSample& s
   std::string error;
   auto data = engine::ReadSkeletonData(sample.json, error);
   EXPECT_TRUE(data) << error;
-  if (data)
+  if (data) {
     EXPECT_TRUE(engine::LoadSkeletonPages(*data, [&](const std::string& name) -> std::optional<std::string> {
       for (const auto& [n, bytes] : sample.pages)
         if (n == name) return bytes;
       return std::nullopt;
     }, error)) << error;
+  }
   return data;
 }
 
@@ -271,7 +272,7 @@ TEST_F(SkeletonAnimationTest, CompletionsComeOncePerLoopFromTheFrameUpdate) {
     Step(c.frames, c.dt);
     EXPECT_EQ(static_cast<int>(completes.size()), c.completes);
     EXPECT_EQ(static_cast<int>(ends.size()), c.ends);
-    if (c.time >= 0) EXPECT_NEAR(skeleton->GetCurrent(0)->time, c.time, 1e-3);
+    if (c.time >= 0) { EXPECT_NEAR(skeleton->GetCurrent(0)->time, c.time, 1e-3); }
   }
 }
 

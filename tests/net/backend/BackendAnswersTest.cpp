@@ -177,8 +177,9 @@ TEST_F(BackendTest, MessagePackAnswersDecodeWhenAllowed) {
       EXPECT_EQ(state->result()->value, 9) << c.name;
       EXPECT_EQ(state->result()->names, (std::vector<std::string>{"a", "b"})) << c.name;
     }
-    if (c.enableMsgPack && c.answer.contentType == "application/json")
+    if (c.enableMsgPack && c.answer.contentType == "application/json") {
       EXPECT_TRUE(log.Contains("Url loader: Failed to parse msgpack: ")) << c.name;
+    }
   }
 }
 

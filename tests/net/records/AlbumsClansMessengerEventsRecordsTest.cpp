@@ -106,7 +106,7 @@ TEST(AlbumsClansMessengerEventsRecords, ReceivedMessageHookToleratesIncompleteDa
     ASSERT_TRUE(event) << error;
     EXPECT_EQ(bool(event->message), c.hasMessage);
     EXPECT_EQ(event->message && event->message->sender, c.hasSender);
-    if (c.hasSender) EXPECT_EQ(event->message->sender->firstName, "Ann");
+    if (c.hasSender) { EXPECT_EQ(event->message->sender->firstName, "Ann"); }
   }
 }
 

@@ -203,7 +203,7 @@ TEST_F(EventContestControllerTest, AHelixFinishIsDecipheredByTheServerUnderTheKe
     EXPECT_EQ(helix.finishPoints(), row.dialog ? row.score : pointsBefore);
     EXPECT_EQ(finished, row.dialog ? 1 : 0);
     EXPECT_EQ(helix.finishDialogs.size(), row.dialog ? 1u : 0u);
-    if (row.dialog) EXPECT_EQ(helix.finishDialogs.front(), std::make_pair(row.isWin, row.score));
+    if (row.dialog) { EXPECT_EQ(helix.finishDialogs.front(), std::make_pair(row.isWin, row.score)); }
     helix.onHelixFinished.RemoveRegistration(subscription);
   }
 }

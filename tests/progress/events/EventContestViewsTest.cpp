@@ -354,7 +354,7 @@ TEST_F(EventContestHelixTopPanelTest, PlaceRangesShowTheFirstPlacesCupOrTheRange
     EventContestRewardsPlaceView* view = panel->placeViews()[i];
     EXPECT_EQ(view->cupImage()->sceneObject()->isActive(), rows[i].cup);
     EXPECT_EQ(view->placeText()->sceneObject()->isActive(), !rows[i].cup);
-    if (!rows[i].cup) EXPECT_EQ(view->placeText()->text(), rows[i].caption);
+    if (!rows[i].cup) { EXPECT_EQ(view->placeText()->text(), rows[i].caption); }
     std::vector<PrizeHelixProduct*> cells;
     view->prizesPlace()->FindComponentsInChildren(cells, true);
     EXPECT_EQ(cells.size(), 2u) << "the range's coins and currency in the small look";

@@ -91,7 +91,7 @@ TEST(ClanLeagueGroupsTest, GroupsTakeSeparatorsCupsHiddenPlacesAndPrizesByTheirL
       EXPECT_EQ(plan[i].isLessMinPoints, c.rows[i].lessMin);
       EXPECT_EQ(plan[i].cupType, c.rows[i].cup);
       EXPECT_EQ(plan[i].prizes != nullptr, c.rows[i].prizes);
-      if (plan[i].prizes) EXPECT_EQ(plan[i].prizes, &config.GetLeagueById(c.leagueId)->prizes[plan[i].group->subgroupId - 1]);
+      if (plan[i].prizes) { EXPECT_EQ(plan[i].prizes, &config.GetLeagueById(c.leagueId)->prizes[plan[i].group->subgroupId - 1]); }
     }
   }
 }

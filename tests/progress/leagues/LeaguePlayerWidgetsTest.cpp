@@ -141,7 +141,7 @@ TEST_F(LeaguePlayerWidgetsTest, TheOwnLineShowsItsPlaceStyleAndTheCupItHeadsFor)
     EXPECT_EQ(view->pointsCaption()->text(), std::to_string(c.points)) << c.name;
     if (c.placeShown) {
       EXPECT_EQ(Active(view->placeIcon()), !c.icon.empty()) << c.name;
-      if (!c.icon.empty()) EXPECT_EQ(view->placeIcon()->sprite(), c.icon) << c.name;
+      if (!c.icon.empty()) { EXPECT_EQ(view->placeIcon()->sprite(), c.icon) << c.name; }
       EXPECT_EQ(view->placeCaption()->color(), c.color) << c.name;
     }
     engine::SceneObject::Destroy(view->sceneObject());

@@ -153,7 +153,7 @@ TEST_F(MentorsServiceTest, ARewardLeavesItsWardOnlyOnceTheServerAgreed) {
     service.GetWardReward(row.ward, [&] { ++succeeded; }, [&](const std::string&) { ++failed; });
     // Until the answer the ward stays.
     EXPECT_EQ(service.GetModelData().size(), 5u);
-    if (row.ward != 9999) ASSERT_TRUE(Until([&] { return succeeded + failed == 1; }));
+    if (row.ward != 9999) { ASSERT_TRUE(Until([&] { return succeeded + failed == 1; })); }
     Step(10);
     EXPECT_EQ(server.RequestCount("api/mentor/acceptReward") - before, row.ward == 9999 ? 0 : 1) << "pressed twice, sent once";
     EXPECT_EQ(service.serviceState.value(), row.after);

@@ -84,10 +84,10 @@ TEST_F(DailyTaskWidgetTest, TheInfoButtonFollowsTheTasksOptions) {
     Show(Task(3, 1, false, row.options, row.target));
     EXPECT_EQ(card->infoShown(), row.shown);
     if (!row.shown) continue;
-    if (!row.text.empty()) EXPECT_EQ(card->infoText(), row.text);
+    if (!row.text.empty()) { EXPECT_EQ(card->infoText(), row.text); }
     card->infoButton()->Click();
     EXPECT_EQ(actions.empty() ? "" : actions.back(), row.action);
-    if (!row.options) EXPECT_TRUE(log.Contains("DailyTaskWidget: Options null taskId:41"));
+    if (!row.options) { EXPECT_TRUE(log.Contains("DailyTaskWidget: Options null taskId:41")); }
   }
 }
 

@@ -90,7 +90,7 @@ TEST_F(PetOffersControllerTest, TheOfferEndsAtItsFinishTimeOnlyWhenItHasOne) {
     StepSeconds(91);
     EXPECT_EQ(completed, row.ends ? 1 : 0);
     EXPECT_EQ(cleared, row.ends ? 1 : 0);
-    if (row.ends) EXPECT_EQ(PetOffersController::config(), nullptr) << "the record went with the offer";
+    if (row.ends) { EXPECT_EQ(PetOffersController::config(), nullptr) << "the record went with the offer"; }
     offers.Reset();
   }
 }

@@ -182,13 +182,14 @@ TEST_F(PetsControllerTest, FeedingCollectsAndCostsAndRestartsOneRoutine) {
     pets.FeedPet(pet, [&] { ++completions; });
     if (row.completed)
       ASSERT_TRUE(Until([&] { return completions > 0; }));
-    else if (row.serverRefuses)
+    else if (row.serverRefuses) {
       ASSERT_TRUE(Until([&] { return world.refusals.size() > refusals; }));
+    }
     Step(10);
     EXPECT_EQ(completions, row.completed ? 1 : 0);
     EXPECT_EQ(pets.currentFood(), row.foodAfter);
     EXPECT_EQ(static_cast<int64_t>(playerStats->profile().points - points), row.pointsGained);
-    if (row.petId == "p-owl-a") EXPECT_EQ(world.fed.size(), fedBefore) << "nothing sent";
+    if (row.petId == "p-owl-a") { EXPECT_EQ(world.fed.size(), fedBefore) << "nothing sent"; }
     if (row.completed) {
       EXPECT_EQ(pet->production->currentState, 0);
       EXPECT_EQ(pet->production->nextTick, pendingTick) << "a pending tick keeps its time";
@@ -399,7 +400,7 @@ TEST_F(PetsControllerTest, AnotherPlayersLocationAndTheStorage) {
     ASSERT_TRUE(Until([&] { return !h.IsRunning(); }));
     EXPECT_TRUE(state->isSuccess());
     EXPECT_EQ(state->result() != nullptr, found);
-    if (found) EXPECT_EQ(state->result()->floors.at(0).slots.at(0).pet->name, "Foxy");
+    if (found) { EXPECT_EQ(state->result()->floors.at(0).slots.at(0).pet->name, "Foxy"); }
   }
   int storageUpdates = 0;
   pets.onStorageUpdated.Add([&] { ++storageUpdates; });

@@ -783,12 +783,12 @@ TEST_F(RoomChatViewTest, AQuizLineShowsItsQuestionOrItsAnswerWithThePrizeAndTheW
       EXPECT_EQ(text("_questionEmojiText"), "🗼") << at;
       EXPECT_EQ(text("_questionCommentText"), "Paris") << at;
       EXPECT_EQ(shown("_questionRewardPanel"), r.reward) << at;
-      if (r.reward) EXPECT_EQ(text("_questionRewardCountText"), "x3") << at;
+      if (r.reward) { EXPECT_EQ(text("_questionRewardCountText"), "x3") << at; }
     } else {
       EXPECT_EQ(text("_answerText"), "Paris") << at;
       EXPECT_EQ(shown("_answerRewardPanel"), r.reward) << at;
       EXPECT_EQ(shown("_answerWinnerPanel"), r.winner != nullptr) << at;
-      if (r.winner) EXPECT_EQ(parts.Find<Widgets::NameWithAdditionInfo>("_winnerName")->nameText()->text(), "Mila") << at;
+      if (r.winner) { EXPECT_EQ(parts.Find<Widgets::NameWithAdditionInfo>("_winnerName")->nameText()->text(), "Mila") << at; }
     }
     EXPECT_EQ(text("_winLoseText"), r.result) << at;
   }

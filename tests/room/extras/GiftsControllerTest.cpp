@@ -152,7 +152,7 @@ TEST_F(GiftsControllerTest, MoneyCheckIsMadeInSixtyFourBits) {
     const bool sent = Send(to, row.giftId, row.amount, nullptr, false, false, false, &required);
     EXPECT_EQ(sent, row.sent);
     EXPECT_EQ(required, row.required);
-    if (!sent) EXPECT_EQ(Coins(), row.coins) << "a refused send takes nothing";
+    if (!sent) { EXPECT_EQ(Coins(), row.coins) << "a refused send takes nothing"; }
     ASSERT_TRUE(AllAnswered());
   }
   // A newbie gift needs no coins and costs none.
@@ -211,7 +211,7 @@ TEST_F(GiftsControllerTest, ChargeStaysOnSuccessAndComesBackOnceOnRefusalOrError
       EXPECT_EQ(log.failures, 2);
       EXPECT_EQ(notices.moderationToasts.size(), 1u);
     }
-    if (!notices.moderationToasts.empty()) EXPECT_EQ(notices.moderationToasts[0], "Can not send gift");
+    if (!notices.moderationToasts.empty()) { EXPECT_EQ(notices.moderationToasts[0], "Can not send gift"); }
   }
 }
 

@@ -112,8 +112,9 @@ TEST_F(ReportServiceTest, TheMaskedLogFolderGoesOnceWithTheDeviceFactsAndNoArchi
   EXPECT_NE(sent->Part("device_info")->data.find("; INFO_DEVICE_MODEL: "), std::string::npos);
   // Nothing that names the machine or the device goes beside the masked logs.
   EXPECT_EQ(sent->Part("device_info")->data.find("INFO_DEVICE_NAME"), std::string::npos);
-  if (const std::string host = engine::DeviceInfo::deviceName(); !host.empty())
+  if (const std::string host = engine::DeviceInfo::deviceName(); !host.empty()) {
     EXPECT_EQ(sent->Part("device_info")->data.find(host), std::string::npos);
+  }
   EXPECT_EQ(sent->Part("device_id")->data, Vorl::Network::LogMask::kMask);
   EXPECT_EQ(sent->Part("os_info")->data.rfind("OS_INFO: ", 0), 0u);
   const auto* archive = sent->Part("logFile");

@@ -140,7 +140,7 @@ TEST_F(RoomMusicPanelTest, TheFirstLimitReachedNamesItselfAndNothingIsSelected) 
     EXPECT_EQ(panel->isAddVideoButtonShown(), c.notice.empty()) << c.name;
     panel->PressSelectionElement(1);
     EXPECT_EQ(panel->notificationShower()->isShowing(), !c.notice.empty()) << c.name;
-    if (!c.notice.empty()) EXPECT_EQ(panel->notificationShower()->text(), c.notice) << c.name;
+    if (!c.notice.empty()) { EXPECT_EQ(panel->notificationShower()->text(), c.notice) << c.name; }
     EXPECT_EQ(panel->selectionPage().currentSelectedVideoId(), c.notice.empty() ? "b" : "") << c.name;
     EXPECT_EQ(panel->isAddVideoButtonInteractable(), c.notice.empty()) << c.name;
     panel->HidePanel();

@@ -104,7 +104,7 @@ TEST_F(VipSystemScreenTest, CardsShowReachedNextAndLockedLevelsAndThePageShowsIt
     EXPECT_EQ(TextOf(card, "_levelInfoText"), expected[i].info);
     EXPECT_EQ(Active(card, "_lockedText"), expected[i].locked);
     EXPECT_EQ(Active(card, "_progressView"), expected[i].bar);
-    if (expected[i].goal) EXPECT_EQ(TextOf(card, "_goalText"), expected[i].goal);
+    if (expected[i].goal) { EXPECT_EQ(TextOf(card, "_goalText"), expected[i].goal); }
   }
 
   // Page 3 shows the fourth level's benefits: 4 of 4 active.

@@ -41,8 +41,9 @@ TEST(MessageStickersSections, RecentAndEmojiComeFirstOnlyWhenTheyHaveSomethingTo
     const auto sections = MessageStickersPanel::BuildSections(config, c.emojiEnabledByOwner, isRecent);
     EXPECT_EQ(MessageStickersPanelIds(sections), c.sections) << c.name;
     EXPECT_EQ(isRecent, c.isRecent) << c.name;
-    if (!sections.empty() && sections.size() > 1 && sections[1].id == kEmojiSectionId)
+    if (!sections.empty() && sections.size() > 1 && sections[1].id == kEmojiSectionId) {
       EXPECT_EQ(sections[1].emojis, c.emojis) << c.name;
+    }
   }
   // A pack's row counts the sections placed before the packs; an unknown id scrolls nowhere.
   Config::MessageStickersConfig config;

@@ -207,7 +207,7 @@ TEST_F(RoomPersonalDialogsPanelTest, TheListsRowsShowTheirConversationsBadge) {
       auto* badge = engine::TemplateParts(row->sceneObject()).Find<DialogCustomizationView>("_customizationView");
       ASSERT_NE(badge, nullptr);
       shown[row->data()->dialog.userInfo->firstName] = badge->shown();
-      if (badge->shown()) EXPECT_EQ(badge->text(), "VIP");
+      if (badge->shown()) { EXPECT_EQ(badge->text(), "VIP"); }
     }
   EXPECT_EQ(shown, (std::map<std::string, bool>{{"Mia", false}, {"Zed", true}}));
 }

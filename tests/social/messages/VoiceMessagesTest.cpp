@@ -637,7 +637,7 @@ TEST_F(VoiceTest, ThePhonesCheckersAskTheSystemOnceAndAnswerWhatItGranted) {
       ASSERT_TRUE(answer.has_value());
       EXPECT_EQ(*answer, *c.answer_);
       EXPECT_EQ(checker->HasUserPermission(), *c.answer_);
-      if (c.system == RuntimePermissions::System::Android && !*c.answer_) EXPECT_GT(frames, limit - 5) << "it waits for the player";
+      if (c.system == RuntimePermissions::System::Android && !*c.answer_) { EXPECT_GT(frames, limit - 5) << "it waits for the player"; }
     } else {
       EXPECT_FALSE(answer.has_value());
     }

@@ -231,7 +231,7 @@ TEST_F(EmoticonViewsTest, GridGroupReusesCellsAndUpdatesByIdentity) {
   EXPECT_EQ(group->cells()[0]->id(), 40);
   EXPECT_EQ(group->_container->children().size(), 2u) << "the other cells went back to the pool";
   for (EmoticonEditorCellView* old : cells)
-    if (old != group->cells()[0] && old != group->cells()[1]) EXPECT_EQ(old->id(), -1) << "disposed before pooling";
+    if (old != group->cells()[0] && old != group->cells()[1]) { EXPECT_EQ(old->id(), -1) << "disposed before pooling"; }
   group->SetCellsToEditSelectionState();
   EXPECT_TRUE(Shown(group->cells()[0]->_editBack));
   EXPECT_TRUE(Shown(group->cells()[1]->_lockedIcon));

@@ -59,7 +59,7 @@ TEST_F(FeatureListPanelsTest, BenefitsSplitIntoTwoBandsEachDoubled) {
     EXPECT_EQ(panel->_topOsa->count(), c.top) << c.benefits;
     EXPECT_EQ(bottom->count(), c.bottomRows) << c.benefits;
     EXPECT_FLOAT_EQ(panel->_topOsa->velocity().x, 80) << c.benefits;
-    if (c.withBottom) EXPECT_FLOAT_EQ(bottom->velocity().x, -80) << c.benefits;
+    if (c.withBottom) { EXPECT_FLOAT_EQ(bottom->velocity().x, -80) << c.benefits; }
     // Every benefit shows, each in one band only.
     std::vector<int> ids;
     for (const auto& b : panel->_topOsa->GetData()) ids.push_back(b.id);
