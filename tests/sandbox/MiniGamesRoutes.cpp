@@ -141,6 +141,9 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
         json session = MakeGameSession(world.lastSessionGuid, NewGuidText(), "carrom", body.value("modeType", std::string("carrom")),
                                        1, world.rulesSettings, "127.0.0.1", world.lastPort, world.lastPlayerGuid,
                                        {{world.lastPlayerGuid, false, world.ownUserId, ""}, {bot, true, 777, "{}"}});
+        // The match's voice channel between the two players.
+        if (world.voiceChannel)
+          session["clientData"]["voiceData"] = {{"token", "voice-" + world.lastSessionGuid}, {"channelName", "carrom_" + world.lastSessionGuid}};
         push = {{"status", "matched"},
                 {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}},
                 {"sessionData", session}};

@@ -3,7 +3,8 @@
 // steps, servers, tasks, periodical rewards) and the paths the client calls:
 //   api/games_home/start       charges the stake on the server's balance (refused when it does not
 //                              reach), then pushes "games.game_status" (by default "matched", with
-//                              a session on 127.0.0.1 at a free port against a bot)
+//                              a session on 127.0.0.1 at a free port against a bot, and its voice
+//                              channel)
 //   api/games_home/cancel      gives a charged stake back while nothing was matched, and pushes
 //                              the "canceled" status
 //   api/games_home/step_finish, getGameRulesSettings, getTop, strikerActivate, periodicalReward
@@ -42,6 +43,8 @@ struct MiniGamesWorld {
   // False: a cancel is answered but its "canceled" status never comes (a hostile server).
   bool cancelPushesStatus = true;
   std::string rulesSettings = "{}";
+  // A matched session names a voice channel for its two players ("voiceData").
+  bool voiceChannel = true;
   // The session of the last match: its GUID, the client's GUID and the port.
   std::string lastSessionGuid, lastPlayerGuid;
   int lastPort = 0;

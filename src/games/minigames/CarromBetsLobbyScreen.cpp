@@ -20,6 +20,7 @@
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/CarromVoice.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "ui/framework/SoundPlayer.h"
 #include "games/minigames/MiniGamesController.h"
@@ -454,7 +455,15 @@ void CarromMatchmakingScreen::StartMatch(const std::shared_ptr<MiniGameSessionDa
   }
   _sessionData = sessionData;
   _opponentPlayer = CarromPlayer{*profile, entry->rating, entry->tokens};
-  // No voice channel is given to the app: the session's voice data is not used.
+  // The match's voice channel, when the session names one; a session without one leaves no
+  // earlier match's channel behind.
+  _carromVoice = Controller() ? Controller()->carromVoice() : nullptr;
+  if (_carromVoice) {
+    const auto& voiceData = sessionData->clientData ? sessionData->clientData->voiceData : nullptr;
+    _carromVoice->SetChannelInfo(voiceData ? std::optional<VoiceRooms::VoiceConnectionInfo>(
+                                                 VoiceRooms::VoiceConnectionInfo{voiceData->token, voiceData->channelName})
+                                           : std::nullopt);
+  }
   if (auto* view = _view()) view->StartMatch(*_opponentPlayer);
 }
 
@@ -493,6 +502,7 @@ void CarromMatchmakingScreen::GoToCarromScreen() {
   CarromScreenShowParameters params;
   params.opponent = *_opponentPlayer;
   params.session = _sessionData;
+  params.carromVoice = _carromVoice;
   params.matchmakingTime = static_cast<float>(engine::Time::realtimeSinceStartup() - _matchmakingStartTime);
   OpenScreenNamed(_links, "CarromScreen", std::move(params));
 }

@@ -141,6 +141,7 @@ struct CarromMatchmakingShowParameters {
 };
 
 class CarromMatchmakingScreenView;
+class IVoiceManager;
 class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScreenView> {
  public:
   using BetShowParameters = CarromMatchmakingBetShowParameters;
@@ -169,6 +170,8 @@ class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScr
   MiniGamesController* Controller() const;
   std::shared_ptr<MiniGameSessionData> _sessionData;
   std::optional<CarromPlayer> _opponentPlayer;
+  // The match's voice, the controller's; none without a voice room.
+  IVoiceManager* _carromVoice = nullptr;
   double _matchmakingStartTime = 0;
   bool _listening = false;
   bool _startFailed = false;

@@ -47,7 +47,12 @@ class ClientGameContainer;
 namespace MiniGames {
 class BestServerDetector;
 class BetsModel;
+class IVoiceManager;
+class CarromVoiceManager;
 }  // namespace MiniGames
+namespace VoiceRooms {
+class IVoiceRoom;
+}
 
 class MiniGamesController {
  public:
@@ -55,9 +60,14 @@ class MiniGamesController {
   ~MiniGamesController();
 
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds = nullptr);
+                         Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds = nullptr,
+                         VoiceRooms::IVoiceRoom* voiceRoom = nullptr);
   // The app's sounds the games' screens play; none before the set-up.
   UI::ISoundPlayer* sounds() const { return _sounds; }
+  // The app's voice room, as the speakers room has it; none leaves the matches without voice.
+  VoiceRooms::IVoiceRoom* voiceRoom() const { return _voiceRoom; }
+  // The carrom match's voice over that room; none without one.
+  MiniGames::IVoiceManager* carromVoice() const;
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
@@ -136,6 +146,8 @@ class MiniGamesController {
   PlayerStats* _playerStats = nullptr;
   Procedural::ProceduralDataSourceStorage* _storage = nullptr;
   UI::ISoundPlayer* _sounds = nullptr;
+  VoiceRooms::IVoiceRoom* _voiceRoom = nullptr;
+  std::unique_ptr<MiniGames::CarromVoiceManager> _carromVoice;
   engine::IPinger* _pinger = nullptr;
   Session::GameRulesProvider _rulesProvider;
   std::unique_ptr<MiniGames::MiniGameNetService> _netService;
