@@ -72,6 +72,7 @@ json MiniGamesWorld::ModuleParameters() {
       {"tutorialSteps", steps},
       {"gameData",
        {{"rating", 1200},
+        {"userCurrentData", {{"currentStrikeId", currentStrikeId}}},
         {"bets", {{"betsTemplate", "{game_type}/{resolution}/{id}.png"}, {"betsList", betsList}}},
         {"tokenInfo", {{"tokenPacksTemplate", "{game_type}/{resolution}/packs/{id}.png"}, {"tokenAmount", tokens}}},
         {"periodicalRewardsInfo",

@@ -30,6 +30,8 @@ struct MiniGamesWorld {
   std::mutex mutex;
   uint64_t ownUserId = 4242;
   int64_t tokens = 3000;
+  // The player's striker (its skin in the match).
+  int32_t currentStrikeId = 0;
   // betId to {charge, prize}.
   std::map<uint32_t, std::pair<int32_t, int32_t>> bets{{1, {500, 1000}}, {2, {2500, 5000}}, {3, {10000, 20000}}};
   std::set<int> finishedSteps;

@@ -10,6 +10,8 @@ import "../../Widgets/hdpi/Carrom"
 Rectangle {
     id: screen
     property var components: ["CarromScreenView"]
+    // The first match after the tutorial: three pieces a colour (the pockets stay the server's).
+    property string customChipsTutorialSessionSetting: '{"coloredPiecesCount": 3}'
     anchors.fill: parent
     color: "#0d2a22"
     MouseArea { anchors.fill: parent }
@@ -70,6 +72,10 @@ Rectangle {
         Rectangle {
             objectName: "_board"
             property var components: ["CarromBoardInput"]
+            // The strikers' skins by striker id (drawn faces stand in for their art): ivory, gold,
+            // ice, violet, coral; an unknown striker is ivory.
+            property string strikerTextures: "#f4f1e8,#ffd54a,#8fd3ff,#c8a2ff,#ff8a80"
+            property string defaultStrikerTexture: "#f4f1e8"
             width: 480; height: 480
             anchors.centerIn: parent
             color: "#e9c98f"

@@ -10,12 +10,14 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/MiniGameRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/carrom_rules/CarromGameContainer.h"
@@ -80,6 +82,12 @@ MiniGamesController* CarromScreen::Controller() const {
   return app && !app->lifetime.expired() ? app->miniGames : nullptr;
 }
 
+std::shared_ptr<Config::GameData> CarromScreen::gameData() const {
+  if (!Controller()) return nullptr;
+  auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  return record ? record->GetGameDataByType(kCarromGameName) : nullptr;
+}
+
 std::shared_ptr<BetsModel> CarromScreen::betsModel() const {
   MiniGamesController* controller = Controller();
   return controller ? controller->GetBetsModel(kCarromGameName) : nullptr;
@@ -109,6 +117,7 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
     if (auto* view = _view()) view->InitGame(nullptr, {}, _parameter.opponent, me, 1000);
     co_return;
   }
+  ApplyTutorialSessionSetup();
   const auto& session = _parameter.session;
   const auto guid = session && session->clientData ? Session::GameGuid::Parse(session->clientData->playerGuid) : std::nullopt;
   if (!guid) {
@@ -152,6 +161,25 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
   _connectionHandler = std::make_unique<ConnectionHandler>(_gameContainer, [screen] {
     if (CarromScreen* s = screen()) s->OnConnectionLostForGood();
   });
+}
+
+// The first match after the tutorial plays the view's custom rules (fewer pieces, a short match)
+// with the pockets as the server sent them. Only a match on the app's own server is rewritten: that
+// server reads this same session, while a dedicated one keeps its rules and both ends must agree.
+void CarromScreen::ApplyTutorialSessionSetup() {
+  const auto& session = _parameter.session;
+  if (!session || !CheckTutorialStepAvailable(kCustomChipsTutorialStep) || !Session::LocalEnterPoint::IsLocalServerEnvironment(*session))
+    return;
+  auto* view = _view();
+  std::string error;
+  const auto server = Carrom::RulesSettings::Read(session->gameRulesSettings, error);
+  if (!view || !server) return;  // rules the match cannot be played with fail the start as they are
+  Carrom::RulesSettings custom = view->customChipsTutorialSessionSetting();
+  custom.pocketDiameter = server->pocketDiameter;
+  custom.pocketShift = server->pocketShift;
+  auto rewritten = std::make_shared<MiniGameSessionData>(*session);
+  rewritten->gameRulesSettings = custom.ToJson();
+  _parameter.session = std::move(rewritten);
 }
 
 engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -435,6 +463,9 @@ void CarromScreen::ExitMatch(const std::string& background, const std::string& d
 void CarromScreen::ProceedToResult() {
   if (_left) return;
   _left = true;
+  // Whether this was the custom-chips first match, read before that step is done.
+  const bool isTutorial = CheckTutorialStepAvailable(kCustomChipsTutorialStep);
+  if (isTutorial) SetTutorialStepComplete(kCustomChipsTutorialStep);
   std::shared_ptr<BetsModel> bets = betsModel();
   if (!bets || !bets->IsValidData()) {
     // Played for no stake: the plain result.
@@ -451,7 +482,7 @@ void CarromScreen::ProceedToResult() {
   params.opponent = _parameter.opponent;
   params.betsModel = bets;
   MiniGamesController* controller = Controller();
-  params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarromGameName, 302);
+  params.isTutorial = isTutorial;
   RemoveClientContainer();
   if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);
 }
@@ -532,6 +563,10 @@ void CarromScreenView::InitBoard(const Carrom::RulesSettings& settings) {
     auto* v = self.get();
     return v && v->_container ? v->_container->IsBlackPiece(id) : Carrom::IsBlackPieceFor(id, count);
   };
+  // The player's striker wears its skin.
+  auto* model = _viewModel();
+  const auto data = model ? model->gameData() : nullptr;
+  parameters.strikerId = data ? data->GetCurrentStrikerId() : DEFAULT_ID;
   _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
   _boardView.OnCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
     if (auto* v = self.get()) v->OnCollidedPiece(reason);
@@ -649,7 +684,13 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   _strikerPositionerView->onDragEnd.AddListener([self = weak<CarromScreenView>()] {
     if (auto* v = self.get()) v->OnSliderDragEnd();
   });
-  if (auto bets = model ? model->betsModel() : nullptr) _strikerPositionerView->SetStrikerImage(bets->strikerImgPath);
+  // The slider's knob wears the striker's skin too.
+  if (const auto skin = _boardView.strikerSkin())
+    if (auto* knob = _strikerPositionerView->sceneObject()->FindChild("_strikerRt", true))
+      if (auto* face = knob->FindComponent<engine::Image>()) face->SetColor(*skin);
+  // The slider shows the player's striker (its template's picture without game data).
+  if (const auto data = model ? model->gameData() : nullptr; data && !data->strikerTemplate.empty())
+    _strikerPositionerView->SetStrikerImage(data->GetRewardImgPathByReward(data->GetCurrentStrikerId(), "striker_small_"));
   _strikerPositionerView->onDrag.AddListener([self = weak<CarromScreenView>()](float shift) {
     if (auto* v = self.get()) v->PlaceStriker(shift);
   });
@@ -702,6 +743,20 @@ void CarromScreenView::InitializeVoiceComponents(MicButtonState playerMicInitial
   }
   if (_playerVolumeSlider) _playerVolumeSlider->Initialize(0);
   if (_opponentVolumeSlider) _opponentVolumeSlider->Initialize(0);
+}
+
+const Carrom::RulesSettings& CarromScreenView::customChipsTutorialSessionSetting() {
+  if (!_customChipsTutorialSessionSetting) {
+    Carrom::RulesSettings custom;
+    custom.coloredPiecesCount = 3;
+    std::string error;
+    if (const auto text = engine::TemplateValue(sceneObject(), "customChipsTutorialSessionSetting"); text && !text->empty()) {
+      if (auto read = Carrom::RulesSettings::Read(*text, error)) custom = *read;
+      else Logg::LogError("[CarromScreenView] the custom-chips rules do not read: " + error);
+    }
+    _customChipsTutorialSessionSetting = custom;
+  }
+  return *_customChipsTutorialSessionSetting;
 }
 
 void CarromScreenView::SetPlayerMainMicEnabled(MicButtonState state) {

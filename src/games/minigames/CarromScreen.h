@@ -49,6 +49,9 @@ namespace Vorl::Carrom {
 class CarromGameContainer;
 }
 
+namespace Vorl::Config {
+struct GameData;
+}
 namespace Vorl::VoiceRooms {
 struct SpeakingPlayerInfo;
 }
@@ -122,6 +125,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   int32_t playerScore() const;
   int32_t opponentScore() const;
   std::shared_ptr<BetsModel> betsModel() const;
+  // The game's data of the mini-games record; none without it.
+  std::shared_ptr<Config::GameData> gameData() const;
   const UI::AppLinks* appLinks() const { return _links; }
 
   // The player asks to leave: a warning first (played for a stake, with the stake that leaving
@@ -139,6 +144,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   // The carrom tutorial's steps the match shows (the slider's and the aim's hints).
   bool CheckTutorialStepAvailable(int32_t step) const;
   void SetTutorialStepComplete(int32_t step);
+  // The tutorial's step of the first match, played with the view's custom rules.
+  static constexpr int32_t kCustomChipsTutorialStep = 302;
 
   // The match's voice (none without one): the microphone's permission dialog, and the presses of
   // the player's and the opponent's microphone buttons with the state each asks for.
@@ -151,6 +158,7 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 
  private:
   MiniGamesController* Controller() const;
+  void ApplyTutorialSessionSetup();
   void OnYesMicAccessDialog();
   void OnNoMicAccessDialog();
   void OnPermissionUpdate(bool isGranted);
@@ -194,6 +202,11 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 class CarromScreenView : public UI::AScreenView<CarromScreen> {
  public:
   static constexpr int kMaxPieces = CarromView::kMaxPieces;
+  // The striker's id without the game's data.
+  static constexpr int32_t DEFAULT_ID = 0;
+  // The rules of the first match after the tutorial: the template's `customChipsTutorialSessionSetting`
+  // (rules JSON) over three pieces a colour.
+  const Carrom::RulesSettings& customChipsTutorialSessionSetting();
   const CarromView& boardView() const { return _boardView; }
   bool chipsShineRunning() const { return _chipsShineRoutine.IsRunning(); }
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
@@ -321,6 +334,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // leave warning's background, and its picture with and without a stake.
   float _opponentStrikerHitDelay = 0.5f;
   std::string _leaveMatchWarningSprite;
+  std::optional<Carrom::RulesSettings> _customChipsTutorialSessionSetting;
   std::string _rewardWarningSprite = "emoji:🏆";
   std::string _betWarninigSprite = "emoji:🪙";
   double _opponentAimUntil = -1;

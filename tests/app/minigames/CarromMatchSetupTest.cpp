@@ -1,8 +1,10 @@
-// A carrom match's voice, against the sandbox on the stepped clock: the matched session names a
-// voice channel, the match joins it over the app's voice room (the speakers room's), the
-// microphone buttons switch the own microphone and the opponent's sound, the player's speaking
-// time is reported at the end, and the channel is left with the match and with a logout. A
-// session without a channel runs the match with the buttons off and asks nothing.
+// What a carrom match sets up as it starts, against the sandbox on the stepped clock. Its voice:
+// the matched session names a voice channel, the match joins it over the app's voice room (the
+// speakers room's), the microphone buttons switch the own microphone and the opponent's sound,
+// the player's speaking time is reported at the end, and the channel is left with the match and
+// with a logout; a session without a channel runs the match with the buttons off and asks
+// nothing. The player's striker: its skin in the match. The first match after the tutorial: the
+// custom rules with fewer pieces, once.
 
 #include "app/minigames/CarromMatchEndToEndFixture.h"
 
@@ -36,7 +38,7 @@ class NotYetGrantedMicrophone : public IMicrophonePermission {
   int requests = 0;
 };
 
-class CarromMatchVoiceTest : public CarromMatchEndToEndTest {
+class CarromMatchSetupTest : public CarromMatchEndToEndTest {
  protected:
   static platform::VoiceChannel& Channel() { return platform::VoiceChannel::instance(); }
   // The statistics of one key, in order.
@@ -61,6 +63,21 @@ class CarromMatchVoiceTest : public CarromMatchEndToEndTest {
     ASSERT_TRUE(button);
     button->Click();
   }
+  // A match with the player's striker `strikerId`: the striker on the board and the slider's knob
+  // wear `skin`.
+  void ExpectStrikerSkin(int32_t strikerId, const std::string& skin) {
+    games.finishedSteps = {200, 300, 301};
+    games.currentStrikeId = strikerId;
+    auto* screen = ToMatch();
+    ASSERT_TRUE(screen);
+    auto* view = ViewOf(screen);
+    ASSERT_TRUE(view && view->boardView().strikerSkin());
+    EXPECT_EQ(view->boardView().strikerSkin()->ToHtmlRGB(), skin);
+    auto* face = Part("_striker")->FindChild("_strikerFace")->FindComponent<engine::Image>();
+    EXPECT_EQ(face->color().ToHtmlRGB(), skin);
+    auto* knob = Part("_strikerRt")->FindComponent<engine::Image>();
+    EXPECT_EQ(knob->color().ToHtmlRGB(), skin) << "the slider's striker too";
+  }
   // Leaves the match through its warning; true once the result is there.
   bool Concede(MiniGames::CarromScreen* screen) {
     Press("_leaveButton");
@@ -74,7 +91,7 @@ class CarromMatchVoiceTest : public CarromMatchEndToEndTest {
   }
 };
 
-TEST_F(CarromMatchVoiceTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophoneAndTheOpponentAndTheEndLeavesIt) {
+TEST_F(CarromMatchSetupTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophoneAndTheOpponentAndTheEndLeavesIt) {
   games.finishedSteps = {200, 300, 301};
   auto* screen = ToMatch();
   ASSERT_TRUE(screen);
@@ -148,7 +165,7 @@ TEST_F(CarromMatchVoiceTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophon
   EXPECT_FALSE(game().miniGamesController->carromVoice()->IsEnabled()) << "the match's channel is forgotten";
 }
 
-TEST_F(CarromMatchVoiceTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksNothing) {
+TEST_F(CarromMatchSetupTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksNothing) {
   games.finishedSteps = {200, 300, 301};
   games.voiceChannel = false;
   auto* screen = ToMatch();
@@ -174,7 +191,7 @@ TEST_F(CarromMatchVoiceTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksN
   EXPECT_TRUE(SentOf("carrom_player_voice").empty());
 }
 
-TEST_F(CarromMatchVoiceTest, WithoutThePermissionTheMatchAsksForItAndAGrantTurnsTheMicrophoneOn) {
+TEST_F(CarromMatchSetupTest, WithoutThePermissionTheMatchAsksForItAndAGrantTurnsTheMicrophoneOn) {
   games.finishedSteps = {200, 300, 301};
   NotYetGrantedMicrophone microphone;
   ToBetsLobby();
@@ -202,7 +219,52 @@ TEST_F(CarromMatchVoiceTest, WithoutThePermissionTheMatchAsksForItAndAGrantTurns
   game().voiceChannelRoom->SetupDependencies(game().microphonePermissionProvider.get());
 }
 
-TEST_F(CarromMatchVoiceTest, ALogoutMidMatchLeavesTheChannel) {
+// The player's striker by the game's data: its skin on the board and on the slider's knob; a
+// striker without a skin of its own wears the default one.
+TEST_F(CarromMatchSetupTest, TheStrikerWearsThePlayersSkinOnTheBoardAndTheSlider) { ExpectStrikerSkin(2, "8FD3FF"); }
+
+TEST_F(CarromMatchSetupTest, AStrikerWithoutASkinOfItsOwnWearsTheDefault) { ExpectStrikerSkin(99, "F4F1E8"); }
+
+// The first match after the tutorial plays three pieces a colour on the server's pockets, on both
+// ends (the app's own server reads the same session); its end completes that step, and the next
+// match plays the server's rules.
+TEST_F(CarromMatchSetupTest, TheFirstMatchAfterTheTutorialPlaysTheCustomPiecesOnceWithTheServersPockets) {
+  games.finishedSteps = {200, 300, 301};
+  games.rulesSettings = R"({"coloredPiecesCount": 6, "pocketDiameter": 0.5, "pocketShift": 0.02})";
+  auto* screen = ToMatch();
+  ASSERT_TRUE(screen && screen->gameContainer());
+  const auto& rules = screen->gameContainer()->parameters();
+  EXPECT_EQ(rules.coloredPiecesCount, 3);
+  EXPECT_FLOAT_EQ(rules.pocketDiameter, 0.5f);
+  EXPECT_FLOAT_EQ(rules.pocketShift, 0.02f);
+  auto* view = ViewOf(screen);
+  ASSERT_TRUE(view);
+  engine::Engine::Step(10);
+  for (int32_t id = 2; id <= 7; ++id) EXPECT_TRUE(view->PieceTexturePos(id).has_value()) << id;
+  EXPECT_FALSE(view->PieceTexturePos(8).has_value()) << "no fourth piece of a colour";
+  // The server plays the same board: the bot's shots keep to the six pieces.
+  const auto& local = screen->localPlayerGuid();
+  auto* container = screen->gameContainer();
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40));
+  EXPECT_EQ(container->parameters().coloredPiecesCount, 3);
+  ASSERT_TRUE(Concede(screen));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
+  ASSERT_TRUE(StepUntil([&] { return StepsSent(302) == 1; }, 300));
+  EXPECT_FALSE(game().miniGamesController->CheckTutorialStepAvailable("carrom", 302));
+
+  // The next match: the server's rules as they came.
+  engine::Engine::Step(60 * 3);  // the stake's finish animation holds the exit
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
+  auto* next = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(next && StepUntil([&] { return next->readyCount() >= 1 && next->gameContainer(); }, 60 * 15));
+  EXPECT_EQ(next->gameContainer()->parameters().coloredPiecesCount, 6);
+  EXPECT_EQ(StepsSent(302), 1);
+}
+
+TEST_F(CarromMatchSetupTest, ALogoutMidMatchLeavesTheChannel) {
   games.finishedSteps = {200, 300, 301};
   auto* screen = ToMatch();
   ASSERT_TRUE(screen);
