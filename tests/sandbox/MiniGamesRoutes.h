@@ -5,6 +5,7 @@
 //                              reach), then pushes "games.game_status" (by default "matched", with
 //                              a session on 127.0.0.1 at a free port against a bot, and its voice
 //                              channel)
+//   api/games_home/HelloEntertainer  an entertainer's start: matched at once in the answer
 //   api/games_home/cancel      gives a charged stake back while nothing was matched, and pushes
 //                              the "canceled" status
 //   api/games_home/step_finish, getGameRulesSettings, getTop, strikerActivate, periodicalReward
@@ -47,6 +48,9 @@ struct MiniGamesWorld {
   std::string rulesSettings = "{}";
   // A matched session names a voice channel for its two players ("voiceData").
   bool voiceChannel = true;
+  // The player is the game's entertainer: "api/games_home/HelloEntertainer" matches at once.
+  bool isEntertainer = false;
+  std::vector<nlohmann::json> entertainerStarts;
   // The session of the last match: its GUID, the client's GUID and the port.
   std::string lastSessionGuid, lastPlayerGuid;
   int lastPort = 0;
@@ -72,6 +76,8 @@ struct MiniGamesWorld {
 
   // The module record as the options carry it: the carrom game with the world's balance.
   nlohmann::json ModuleParameters();
+  // A "matched" status with a new session against the bot (777, "Carrom bot"), kept as the last.
+  nlohmann::json MatchedWithBot(const std::string& modeType);
   // A verified purchase of a token pack: its tokens join the balance; false for another product.
   bool CreditTokenPack(const std::string& sku);
   std::vector<std::string> creditedPacks;

@@ -165,6 +165,10 @@ class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScr
   bool startFailed() const { return _startFailed; }
 
  private:
+  // The search for a match at the current stake ("api/games_home/start"), and an entertainer's
+  // match, which the answer itself brings.
+  void StartMiniGameSession(MiniGamesController* controller, bool isRevanche);
+  void StartEntertainerSession(MiniGamesController* controller);
   void OnGameStatus(const Network::Events::UpdateMiniGameSessionStatus& status);
   void StopListening();
   MiniGamesController* Controller() const;

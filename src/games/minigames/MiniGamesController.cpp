@@ -111,6 +111,11 @@ void MiniGamesController::Initialize() {
   UpdateCarromDailyTasksTutorialActive();
 }
 
+bool MiniGamesController::IsEntertainer(const std::string& gameType) const {
+  auto record = Record();
+  return record && record->IsEntertainer(gameType);
+}
+
 MiniGames::IVoiceManager* MiniGamesController::carromVoice() const { return _carromVoice.get(); }
 
 void MiniGamesController::ClearForLogout() {

@@ -91,6 +91,8 @@ class MiniGamesController {
   std::optional<std::vector<std::shared_ptr<Config::MiniGamesDailyTaskData>>> GetDailyTasksData(const std::string& gameType) const;
   static bool IsWebGame(const Config::MiniGamesConfig& record, const std::string& gameType);
   bool ContainsGame(const std::string& gameType) const;
+  // The player hosts the game as its entertainer: matched at once and played for no stake.
+  bool IsEntertainer(const std::string& gameType) const;
   const std::vector<std::string>& availableMiniGames() const { return _availableMiniGames; }
 
   MiniGames::MiniGameTutorialService* GetTutorialServiceByType(const std::string& gameType);

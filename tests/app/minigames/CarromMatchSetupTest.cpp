@@ -4,7 +4,7 @@
 // the player's speaking time is reported at the end, and the channel is left with the match and
 // with a logout; a session without a channel runs the match with the buttons off and asks
 // nothing. The player's striker: its skin in the match. The first match after the tutorial: the
-// custom rules with fewer pieces, once.
+// custom rules with fewer pieces, once. The game's entertainer: matched by the start's answer.
 
 #include "app/minigames/CarromMatchEndToEndFixture.h"
 
@@ -262,6 +262,32 @@ TEST_F(CarromMatchSetupTest, TheFirstMatchAfterTheTutorialPlaysTheCustomPiecesOn
   ASSERT_TRUE(next && StepUntil([&] { return next->readyCount() >= 1 && next->gameContainer(); }, 60 * 15));
   EXPECT_EQ(next->gameContainer()->parameters().coloredPiecesCount, 6);
   EXPECT_EQ(StepsSent(302), 1);
+}
+
+// The game's entertainer is matched by the answer to its start, plays for no stake, and after the
+// result plays on at once.
+TEST_F(CarromMatchSetupTest, AnEntertainerIsMatchedByTheAnswerPlaysForNoStakeAndPlaysOnAfterTheResult) {
+  games.finishedSteps = {200, 300, 301, 302};
+  games.isEntertainer = true;
+  ToBetsLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->IsValidData() && game().miniGamesController->IsEntertainer("carrom"));
+  const int64_t before = bets->tokenAmount().value();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromMatchmakingScreen",
+                                          MiniGames::CarromMatchmakingScreen::BetShowParameters{"", bets->GetCurrentBet(true)});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
+  EXPECT_EQ(server.RequestCount("api/games_home/HelloEntertainer"), 1);
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), 0) << "no search";
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen && StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  EXPECT_EQ(bets->tokenAmount().value(), before) << "no stake left the balance";
+  ASSERT_TRUE(Concede(screen));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
+  engine::Engine::Step(60 * 3);
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/games_home/HelloEntertainer") == 2; }, 600)) << "the next match at once";
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 15));
+  EXPECT_EQ(bets->tokenAmount().value(), before);
 }
 
 TEST_F(CarromMatchSetupTest, ALogoutMidMatchLeavesTheChannel) {
