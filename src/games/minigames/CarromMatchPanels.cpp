@@ -1027,6 +1027,17 @@ std::vector<MicMultiStateComponent*> MicStatePartsUnder(engine::SceneObject* obj
 void ApplyMicStateParts(const std::vector<MicMultiStateComponent*>& parts, MicButtonState state) {
   for (auto* part : parts) part->ApplyState(state);
 }
+
+// A microphone button's own press reaches its `OnButtonPressed`, listened to once.
+template <class MicButton>
+void ListenToMicButtonPress(MicButton* self, engine::Button*& listened) {
+  engine::Button* button = self->sceneObject()->template FindComponent<engine::Button>();
+  if (!button || button == listened) return;
+  listened = button;
+  button->onClick.AddListener([weak = self->template weak<MicButton>()] {
+    if (auto* pressed = weak.get()) pressed->OnButtonPressed();
+  });
+}
 }  // namespace
 
 void ColorStateComponent::ReadColors() {
@@ -1059,13 +1070,7 @@ void MicButtonGraphicStateComponent::ReadStates() {
 
 void MicButtonGraphicStateComponent::SetOnClicked(std::function<void(MicButtonState)> onButtonClicked) {
   _onButtonClicked = std::move(onButtonClicked);
-  engine::Button* button = sceneObject()->FindComponent<engine::Button>();
-  if (button && button != _button) {
-    _button = button;
-    button->onClick.AddListener([weak = weak<MicButtonGraphicStateComponent>()] {
-      if (auto* self = weak.get()) self->OnButtonPressed();
-    });
-  }
+  ListenToMicButtonPress(this, _button);
 }
 
 void MicButtonGraphicStateComponent::ApplyStateGraphic(MicButtonState state) {
@@ -1117,13 +1122,7 @@ void PlayerMicButton::FindComponents() {
 void PlayerMicButton::Initialize(std::function<void(MicButtonState)> onButtonPressed) {
   FindComponents();
   _onButtonPressed = std::move(onButtonPressed);
-  engine::Button* button = sceneObject()->FindComponent<engine::Button>();
-  if (button && button != _listened) {
-    _listened = button;
-    button->onClick.AddListener([weak = weak<PlayerMicButton>()] {
-      if (auto* self = weak.get()) self->OnButtonPressed();
-    });
-  }
+  ListenToMicButtonPress(this, _listened);
 }
 
 void PlayerMicButton::SwitchState(MicButtonState state) {

@@ -16,7 +16,6 @@
 #include "games/voice_rooms/VoiceChannelRoom.h"
 #include "platform/VoiceChannel.h"
 #include "social/messages/MicrophonePermissionProvider.h"
-#include "ui/dialogs/account/ProfileDialogs.h"
 
 namespace Vorl::CarromEndToEnd {
 
@@ -295,16 +294,7 @@ TEST_F(CarromMatchSetupTest, ALogoutMidMatchLeavesTheChannel) {
   auto* screen = ToMatch();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(StepUntil([] { return Channel().state() == platform::VoiceChannelState::Connected; }, 60));
-  uiManager->ShowDialog<UI::Dialogs::PersonalDataDialog>(UI::Dialogs::PersonalDataDialogParameters{});
-  UI::Dialogs::PersonalDataDialog* dialog = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    for (auto* shown : uiManager->visibleDialogs())
-      if ((dialog = dynamic_cast<UI::Dialogs::PersonalDataDialog*>(shown))) return true;
-    return false;
-  }, 300));
-  Step(30);
-  dialog->Logout();
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }, 1800)) << CurrentScreen();
+  ASSERT_TRUE(LogOutMidway()) << CurrentScreen();
   EXPECT_EQ(Channel().state(), platform::VoiceChannelState::Disconnected);
   EXPECT_FALSE(game().miniGamesController->carromVoice()->IsEnabled());
 }
