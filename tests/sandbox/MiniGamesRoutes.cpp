@@ -72,6 +72,7 @@ json MiniGamesWorld::ModuleParameters() {
       {"tutorialSteps", steps},
       {"gameData",
        {{"rating", 1200},
+        {"userCurrentData", {{"currentStrikeId", currentStrikeId}}},
         {"bets", {{"betsTemplate", "{game_type}/{resolution}/{id}.png"}, {"betsList", betsList}}},
         {"tokenInfo", {{"tokenPacksTemplate", "{game_type}/{resolution}/packs/{id}.png"}, {"tokenAmount", tokens}}},
         {"periodicalRewardsInfo",
@@ -81,7 +82,7 @@ json MiniGamesWorld::ModuleParameters() {
         {"dailyTasksInfo", dailyTasks ? json{{"tasks_data", tasks}, {"tasks_end_time", 0}, {"super_prize", {{"coins", 500}}}}
                                       : json(nullptr)}}},
       {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
-      {"isEntertainer", false}};
+      {"isEntertainer", isEntertainer}};
   // The bottle room is the second page of the lobby's slider: the home the app already has.
   json bottle = {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}};
   return {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"}, {"miniGames", {carrom, bottle}}};
@@ -115,7 +116,27 @@ bool MiniGamesWorld::CreditTokenPack(const std::string& sku) {
   return false;
 }
 
+json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
+  lastSessionGuid = NewGuidText();
+  lastPlayerGuid = NewGuidText();
+  lastPort = FreeUdpPort();
+  const std::string bot = NewGuidText();
+  json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, "127.0.0.1", lastPort,
+                                 lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, "{}"}});
+  // The match's voice channel between the two players.
+  if (voiceChannel)
+    session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid}, {"channelName", "carrom_" + lastSessionGuid}};
+  return {{"status", "matched"}, {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}}, {"sessionData", session}};
+}
+
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world) {
+  // An entertainer is matched at once, in the answer, and plays for no stake.
+  server.SetHandler("api/games_home/HelloEntertainer", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    world.entertainerStarts.push_back(r.Json());
+    if (!world.isEntertainer || r.Json().value("gameType", std::string()) != "carrom") return Answer::Envelope({{"success", nullptr}});
+    return Answer::Envelope({{"success", world.MatchedWithBot(r.Json().value("modeType", std::string("carrom")))}});
+  });
   server.SetHandler("api/games_home/start", [&world, &socket](const ReceivedRequest& r) {
     const json body = r.Json();
     json push;
@@ -134,16 +155,7 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
       } else if (world.nextStatus != "matched") {
         push = {{"status", world.nextStatus}, {"users", json::array()}};
       } else {
-        world.lastSessionGuid = NewGuidText();
-        world.lastPlayerGuid = NewGuidText();
-        world.lastPort = FreeUdpPort();
-        const std::string bot = NewGuidText();
-        json session = MakeGameSession(world.lastSessionGuid, NewGuidText(), "carrom", body.value("modeType", std::string("carrom")),
-                                       1, world.rulesSettings, "127.0.0.1", world.lastPort, world.lastPlayerGuid,
-                                       {{world.lastPlayerGuid, false, world.ownUserId, ""}, {bot, true, 777, "{}"}});
-        push = {{"status", "matched"},
-                {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}},
-                {"sessionData", session}};
+        push = world.MatchedWithBot(body.value("modeType", std::string("carrom")));
         // A matched game keeps its stake.
         world.held = false;
       }

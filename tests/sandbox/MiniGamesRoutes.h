@@ -3,7 +3,9 @@
 // steps, servers, tasks, periodical rewards) and the paths the client calls:
 //   api/games_home/start       charges the stake on the server's balance (refused when it does not
 //                              reach), then pushes "games.game_status" (by default "matched", with
-//                              a session on 127.0.0.1 at a free port against a bot)
+//                              a session on 127.0.0.1 at a free port against a bot, and its voice
+//                              channel)
+//   api/games_home/HelloEntertainer  an entertainer's start: matched at once in the answer
 //   api/games_home/cancel      gives a charged stake back while nothing was matched, and pushes
 //                              the "canceled" status
 //   api/games_home/step_finish, getGameRulesSettings, getTop, strikerActivate, periodicalReward
@@ -29,6 +31,8 @@ struct MiniGamesWorld {
   std::mutex mutex;
   uint64_t ownUserId = 4242;
   int64_t tokens = 3000;
+  // The player's striker (its skin in the match).
+  int32_t currentStrikeId = 0;
   // betId to {charge, prize}.
   std::map<uint32_t, std::pair<int32_t, int32_t>> bets{{1, {500, 1000}}, {2, {2500, 5000}}, {3, {10000, 20000}}};
   std::set<int> finishedSteps;
@@ -42,6 +46,11 @@ struct MiniGamesWorld {
   // False: a cancel is answered but its "canceled" status never comes (a hostile server).
   bool cancelPushesStatus = true;
   std::string rulesSettings = "{}";
+  // A matched session names a voice channel for its two players ("voiceData").
+  bool voiceChannel = true;
+  // The player is the game's entertainer: "api/games_home/HelloEntertainer" matches at once.
+  bool isEntertainer = false;
+  std::vector<nlohmann::json> entertainerStarts;
   // The session of the last match: its GUID, the client's GUID and the port.
   std::string lastSessionGuid, lastPlayerGuid;
   int lastPort = 0;
@@ -67,6 +76,8 @@ struct MiniGamesWorld {
 
   // The module record as the options carry it: the carrom game with the world's balance.
   nlohmann::json ModuleParameters();
+  // A "matched" status with a new session against the bot (777, "Carrom bot"), kept as the last.
+  nlohmann::json MatchedWithBot(const std::string& modeType);
   // A verified purchase of a token pack: its tokens join the balance; false for another product.
   bool CreditTokenPack(const std::string& sku);
   std::vector<std::string> creditedPacks;

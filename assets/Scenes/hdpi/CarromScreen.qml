@@ -10,6 +10,8 @@ import "../../Widgets/hdpi/Carrom"
 Rectangle {
     id: screen
     property var components: ["CarromScreenView"]
+    // The first match after the tutorial: three pieces a colour (the pockets stay the server's).
+    property string customChipsTutorialSessionSetting: '{"coloredPiecesCount": 3}'
     anchors.fill: parent
     color: "#0d2a22"
     MouseArea { anchors.fill: parent }
@@ -70,6 +72,10 @@ Rectangle {
         Rectangle {
             objectName: "_board"
             property var components: ["CarromBoardInput"]
+            // The strikers' skins by striker id (drawn faces stand in for their art): ivory, gold,
+            // ice, violet, coral; an unknown striker is ivory.
+            property string strikerTextures: "#f4f1e8,#ffd54a,#8fd3ff,#c8a2ff,#ff8a80"
+            property string defaultStrikerTexture: "#f4f1e8"
             width: 480; height: 480
             anchors.centerIn: parent
             color: "#e9c98f"
@@ -146,6 +152,46 @@ anchors.centerIn: parent }
         objectName: "_chatButton"
         glyph: "😀"
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+    }
+    // The player's microphone for the match's voice: its face by the state (asks for the
+    // permission first, sends, off, no voice in this match).
+    Rectangle {
+        id: mainMic
+        objectName: "_playerMainMicButton"
+        property var components: ["Button", "PlayerMainMicButton", "MicButtonGraphicStateComponent"]
+        property string graphicStates: "0:_defaultImage,1:_onImage,2:_offImage,3:_disabledImage"
+        signal clicked()
+        width: 56; height: 56; radius: width / 2
+        color: micMouse.pressed ? "#55000000" : "#33000000"
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.spacing }
+        Text { objectName: "_defaultImage"; anchors.centerIn: parent; text: "🎙"; font.pixelSize: 28; visible: false }
+        Item {
+            objectName: "_onImage"
+            anchors.fill: parent
+            visible: false
+            Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border { color: Theme.positive; width: 3 } }
+            Text { anchors.centerIn: parent; text: "🎙"; font.pixelSize: 28 }
+        }
+        Item {
+            objectName: "_offImage"
+            anchors.fill: parent
+            visible: false
+            Text { anchors.centerIn: parent; text: "🎙"; font.pixelSize: 28; opacity: 0.6 }
+            Rectangle { anchors.centerIn: parent; width: 40; height: 4; radius: 2; rotation: -45; color: Theme.accent }
+        }
+        Text { objectName: "_disabledImage"; anchors.centerIn: parent; text: "🎙"; font.pixelSize: 28; opacity: 0.3 }
+        // Before the permission is given: a sign that the microphone asks for it.
+        Rectangle {
+            objectName: "_permissionBadge"
+            property var components: ["MicMultiStateComponent"]
+            property string activeStates: "0"
+            width: 20; height: 20; radius: 10
+            color: Theme.accent
+            anchors { right: parent.right; top: parent.top }
+            visible: false
+            Text { anchors.centerIn: parent; text: "!"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+        }
+        MouseArea { id: micMouse; anchors.fill: parent; onClicked: mainMic.clicked() }
     }
     // While the match's link is being made again.
     Rectangle {

@@ -203,7 +203,8 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.leaguesController, player, backend);
   VORL_SETUP_DEPENDENCIES(game, game.leaguesService, player, game.leaguesController.get());
   game.hallOfFameController->backendConnection = backend;
-  VORL_SETUP_DEPENDENCIES(game, game.miniGamesController, backend, player, storage, game.sounds.get());
+  // A match's voice goes over the voice room the speakers room has.
+  VORL_SETUP_DEPENDENCIES(game, game.miniGamesController, backend, player, storage, game.sounds.get(), game.voiceChannelRoom.get());
   VORL_SETUP_DEPENDENCIES(game, game.miniGamesPeriodicalRewardsController, backend, player, storage);
   VORL_SETUP_DEPENDENCIES(game, game.relationshipController, backend, player, modules);
   VORL_SETUP_DEPENDENCIES(game, game.voiceGameController, backend, player, userInfoTutorial);

@@ -423,6 +423,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(miniGamesController, playerStats());
   VORL_HANDED(miniGamesController, storage());
   VORL_HANDED(miniGamesController, sounds());
+  VORL_HANDED(miniGamesController, voiceRoom());
   VORL_HANDED(miniGamesPeriodicalRewardsController, backendConnection());
   VORL_HANDED(miniGamesPeriodicalRewardsController, playerStats());
   VORL_HANDED(miniGamesPeriodicalRewardsController, storage());

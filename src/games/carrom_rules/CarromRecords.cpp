@@ -18,6 +18,8 @@ std::optional<RulesSettings> RulesSettings::Read(std::string_view json, std::str
   return settings;
 }
 
+std::string RulesSettings::ToJson() const { return VorlRecordToJson(*this).dump(); }
+
 std::optional<CarromBotSettings> CarromBotSettings::Read(std::string_view json, std::string& error) {
   CarromBotSettings settings;
   if (!Records::ReadJson(json, settings, error)) return std::nullopt;

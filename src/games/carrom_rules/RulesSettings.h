@@ -46,6 +46,8 @@ struct RulesSettings {
   // size, mass or speed that is not a positive number (or a speed factor outside (0, 1]) breaks
   // the motion model. Gives the reason in `error`.
   static std::optional<RulesSettings> Read(std::string_view json, std::string& error);
+  // The settings as the session carries them (every key written), for a session the app rewrites.
+  std::string ToJson() const;
   // Empty when the settings are usable, otherwise what is wrong.
   std::string Problem() const;
 };

@@ -20,6 +20,7 @@
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/CarromVoice.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "ui/framework/SoundPlayer.h"
 #include "games/minigames/MiniGamesController.h"
@@ -47,10 +48,7 @@ constexpr const char* kCarrom = "carrom";
 // The tutorial step that points out the task button once a task is done.
 constexpr int32_t kDailyTaskButtonStep = 501;
 
-MiniGamesController* ControllerOf(const UI::AppLinks* links) {
-  const auto* app = MiniGamesCollaborators::Of(links);
-  return app && !app->lifetime.expired() ? app->miniGames : nullptr;
-}
+MiniGamesController* ControllerOf(const UI::AppLinks* links) { return MiniGamesCollaborators::MiniGamesOf(links); }
 
 std::shared_ptr<BetModel> GalleryBet(uint32_t id, int32_t charge, int32_t prize, bool current) {
   auto bet = std::make_shared<BetModel>();
@@ -384,34 +382,67 @@ engine::Routine CarromMatchmakingScreen::OnShowing(UI::ProgressStatePtr state, s
         {this, &CarromMatchmakingScreen::OnGameStatus});
     _listening = true;
     const auto* plain = std::any_cast<CarromMatchmakingShowParameters>(&parameter);
-    const bool isRevanche = plain && plain->isRevanche;
-    std::shared_ptr<BetsModel> bets = controller->GetBetsModel(kCarrom);
-    std::shared_ptr<BetModel> bet = bets && bets->IsValidData() ? bets->GetCurrentBet(false) : nullptr;
-    auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
-    auto modes = record ? record->GetGameModesByType<GameModesModel>(kCarrom) : nullptr;
-    auto mode = modes ? modes->GetCurrentGameMode() : nullptr;
-    auto servers = record ? record->GetServersModelByType<ServersModel>(kCarrom) : nullptr;
-    auto start = std::make_shared<Network::ResponseState<Network::StartMiniGameResponse>>();
-    std::weak_ptr<IScreenViewModel> self = weak_from_this();
-    // The start runs beside the showing: the screen searches while it waits for the answer.
-    Merovint::Utils::CoroutinesHost::StartCoroutine([](std::shared_ptr<Network::ResponseState<Network::StartMiniGameResponse>> start,
-                                                       MiniGamesController* controller, std::string mode, bool isRevanche,
-                                                       uint32_t betId, std::string server,
-                                                       std::weak_ptr<IScreenViewModel> self) -> engine::Routine {
-      co_await controller->StartMiniGameSessionRequest(start, kCarrom, mode, isRevanche, betId, server);
-      auto screen = std::static_pointer_cast<CarromMatchmakingScreen>(self.lock());
-      if (!screen || screen->_leftForGame) co_return;
-      if (start->isFailed() || !start->result() || !start->result()->success) {
-        Logg::LogError("[CarromMatchmakingScreen] the match could not be started: " + start->error());
-        screen->_startFailed = true;
-        screen->GoToLobbyScreen();
-      }
-    }(start, controller, mode ? mode->modeType : std::string(kCarrom), isRevanche, bet ? bet->betId : 0u,
-      servers ? servers->GetFastestServerName() : std::string(), self));
+    // The search runs beside the showing: the screen searches while it waits for the answer.
+    if (controller->IsEntertainer(kCarrom)) StartEntertainerSession(controller);
+    else StartMiniGameSession(controller, plain && plain->isRevanche);
   } else if (controller) {
     GoToLobbyScreen();
   }
   co_await UI::AScreenViewModel<CarromMatchmakingScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+namespace {
+// The carrom game's current mode and its fastest server (none before the pings are known).
+std::pair<std::string, std::string> CarromMatchmakingModeAndServer() {
+  auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  auto modes = record ? record->GetGameModesByType<GameModesModel>(kCarrom) : nullptr;
+  auto mode = modes ? modes->GetCurrentGameMode() : nullptr;
+  auto servers = record ? record->GetServersModelByType<ServersModel>(kCarrom) : nullptr;
+  return {mode ? mode->modeType : std::string(kCarrom), servers ? servers->GetFastestServerName() : std::string()};
+}
+}  // namespace
+
+void CarromMatchmakingScreen::StartMiniGameSession(MiniGamesController* controller, bool isRevanche) {
+  std::shared_ptr<BetsModel> bets = controller->GetBetsModel(kCarrom);
+  std::shared_ptr<BetModel> bet = bets && bets->IsValidData() ? bets->GetCurrentBet(false) : nullptr;
+  auto [mode, server] = CarromMatchmakingModeAndServer();
+  auto start = std::make_shared<Network::ResponseState<Network::StartMiniGameResponse>>();
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](std::shared_ptr<Network::ResponseState<Network::StartMiniGameResponse>> start,
+                                                     MiniGamesController* controller, std::string mode, bool isRevanche,
+                                                     uint32_t betId, std::string server,
+                                                     std::weak_ptr<IScreenViewModel> self) -> engine::Routine {
+    co_await controller->StartMiniGameSessionRequest(start, kCarrom, mode, isRevanche, betId, server);
+    auto screen = std::static_pointer_cast<CarromMatchmakingScreen>(self.lock());
+    if (!screen || screen->_leftForGame) co_return;
+    if (start->isFailed() || !start->result() || !start->result()->success) {
+      Logg::LogError("[CarromMatchmakingScreen] the match could not be started: " + start->error());
+      screen->_startFailed = true;
+      screen->GoToLobbyScreen();
+    }
+  }(start, controller, mode, isRevanche, bet ? bet->betId : 0u, server, self));
+}
+
+// An entertainer is matched by the answer itself: its status goes straight to the status handler.
+void CarromMatchmakingScreen::StartEntertainerSession(MiniGamesController* controller) {
+  auto [mode, server] = CarromMatchmakingModeAndServer();
+  auto start = std::make_shared<Network::ResponseState<Network::StartEntertainerMiniGameResponse>>();
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      [](std::shared_ptr<Network::ResponseState<Network::StartEntertainerMiniGameResponse>> start, MiniGamesController* controller,
+         std::string mode, std::string server, std::weak_ptr<IScreenViewModel> self) -> engine::Routine {
+        co_await controller->StartMiniGameAsEntertainer(start, kCarrom, mode, server);
+        auto screen = std::static_pointer_cast<CarromMatchmakingScreen>(self.lock());
+        if (!screen || screen->_leftForGame) co_return;
+        const auto status = !start->isFailed() && start->result() ? start->result()->success : nullptr;
+        if (!status) {
+          Logg::LogError("[CarromMatchmakingScreen] the entertainer's match could not be started: " + start->error());
+          screen->_startFailed = true;
+          screen->GoToLobbyScreen();
+          co_return;
+        }
+        screen->HandleGameStatus(status->status, status->sessionData, status->users);
+      }(start, controller, mode, server, self));
 }
 
 engine::Routine CarromMatchmakingScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -454,13 +485,27 @@ void CarromMatchmakingScreen::StartMatch(const std::shared_ptr<MiniGameSessionDa
   }
   _sessionData = sessionData;
   _opponentPlayer = CarromPlayer{*profile, entry->rating, entry->tokens};
-  // No voice channel is given to the app: the session's voice data is not used.
+  // The match's voice channel, when the session names one; a session without one leaves no
+  // earlier match's channel behind.
+  _carromVoice = Controller() ? Controller()->carromVoice() : nullptr;
+  if (_carromVoice) {
+    const auto& voiceData = sessionData->clientData ? sessionData->clientData->voiceData : nullptr;
+    _carromVoice->SetChannelInfo(voiceData ? std::optional<VoiceRooms::VoiceConnectionInfo>(
+                                                 VoiceRooms::VoiceConnectionInfo{voiceData->token, voiceData->channelName})
+                                           : std::nullopt);
+  }
   if (auto* view = _view()) view->StartMatch(*_opponentPlayer);
 }
 
 void CarromMatchmakingScreen::CancelMiniGameSession() {
   MiniGamesController* controller = Controller();
   if (!controller) return;
+  // An entertainer's match is not searched for: there is nothing to cancel, and the exit leads
+  // home at once rather than leaving the player waiting.
+  if (controller->IsEntertainer(kCarrom)) {
+    GoToLobbyScreen();
+    return;
+  }
   auto state = std::make_shared<Network::ResponseState<Network::CancelMiniGameResponse>>();
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
   // The player asked to leave: once the server has answered (or failed to), the search ends on the
@@ -480,7 +525,8 @@ void CarromMatchmakingScreen::CancelMiniGameSession() {
 void CarromMatchmakingScreen::ChargeBetTokens() {
   MiniGamesController* controller = Controller();
   std::shared_ptr<BetsModel> bets = controller ? controller->GetBetsModel(kCarrom) : nullptr;
-  if (bets && bets->IsValidData()) bets->ChargeCurrentBet();
+  // An entertainer's match asks for no stake, and the server takes none: the balance stays.
+  if (bets && bets->IsValidData() && !controller->IsEntertainer(kCarrom)) bets->ChargeCurrentBet();
 }
 
 void CarromMatchmakingScreen::GoToCarromScreen() {
@@ -493,6 +539,7 @@ void CarromMatchmakingScreen::GoToCarromScreen() {
   CarromScreenShowParameters params;
   params.opponent = *_opponentPlayer;
   params.session = _sessionData;
+  params.carromVoice = _carromVoice;
   params.matchmakingTime = static_cast<float>(engine::Time::realtimeSinceStartup() - _matchmakingStartTime);
   OpenScreenNamed(_links, "CarromScreen", std::move(params));
 }

@@ -141,6 +141,7 @@ struct CarromMatchmakingShowParameters {
 };
 
 class CarromMatchmakingScreenView;
+class IVoiceManager;
 class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScreenView> {
  public:
   using BetShowParameters = CarromMatchmakingBetShowParameters;
@@ -164,11 +165,17 @@ class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScr
   bool startFailed() const { return _startFailed; }
 
  private:
+  // The search for a match at the current stake ("api/games_home/start"), and an entertainer's
+  // match, which the answer itself brings.
+  void StartMiniGameSession(MiniGamesController* controller, bool isRevanche);
+  void StartEntertainerSession(MiniGamesController* controller);
   void OnGameStatus(const Network::Events::UpdateMiniGameSessionStatus& status);
   void StopListening();
   MiniGamesController* Controller() const;
   std::shared_ptr<MiniGameSessionData> _sessionData;
   std::optional<CarromPlayer> _opponentPlayer;
+  // The match's voice, the controller's; none without a voice room.
+  IVoiceManager* _carromVoice = nullptr;
   double _matchmakingStartTime = 0;
   bool _listening = false;
   bool _startFailed = false;

@@ -28,6 +28,8 @@ namespace Vorl::MiniGames {
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_PART_BINDING(Widgets::Counter);
 VORL_PART_BINDING(MiniGames::RemoteImageWithColoredBg);
+VORL_PART_BINDING(MiniGames::PlayerMicButton);
+VORL_PART_BINDING(MiniGames::AnimatedSliderComponent);
 
 namespace {
 constexpr const char* kScoreLog = "AnimatedScoreComponent";
@@ -983,6 +985,157 @@ void MicMultiStateComponent::ApplyData(MicButtonStates state) {
   SetActive(std::find(_componentsActiveStates.begin(), _componentsActiveStates.end(), state) != _componentsActiveStates.end());
 }
 
+// ---- Microphone buttons
+
+const char* MicButtonStateName(MicButtonState state) {
+  switch (state) {
+    case MicButtonState::Default: return "Default";
+    case MicButtonState::On: return "On";
+    case MicButtonState::Off: return "Off";
+    case MicButtonState::Disabled: return "Disabled";
+  }
+  return "Disabled";
+}
+
+namespace {
+// A template's "state:value" list ("1:#ffffff,2:_offImage"): the states 0 to 3 with their values,
+// in order; other entries are skipped.
+std::vector<std::pair<MicButtonState, std::string>> MicStateEntries(const engine::SceneObject* object, const char* property) {
+  std::vector<std::pair<MicButtonState, std::string>> entries;
+  const auto text = engine::TemplateValue(object, property);
+  if (!text) return entries;
+  std::stringstream list(*text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    const auto colon = item.find(':');
+    if (colon == std::string::npos || colon == 0) continue;
+    const std::string key = item.substr(0, colon);
+    if (key.size() != 1 || key[0] < '0' || key[0] > '3') continue;
+    entries.emplace_back(static_cast<MicButtonState>(key[0] - '0'), item.substr(colon + 1));
+  }
+  return entries;
+}
+
+// The state parts under a button (not on the button itself).
+std::vector<MicMultiStateComponent*> MicStatePartsUnder(engine::SceneObject* object) {
+  std::vector<MicMultiStateComponent*> parts;
+  object->FindComponentsInChildren<MicMultiStateComponent>(parts, true);
+  std::erase_if(parts, [object](MicMultiStateComponent* part) { return part->sceneObject() == object; });
+  return parts;
+}
+
+void ApplyMicStateParts(const std::vector<MicMultiStateComponent*>& parts, MicButtonState state) {
+  for (auto* part : parts) part->ApplyState(state);
+}
+
+// A microphone button's own press reaches its `OnButtonPressed`, listened to once.
+template <class MicButton>
+void ListenToMicButtonPress(MicButton* self, engine::Button*& listened) {
+  engine::Button* button = self->sceneObject()->template FindComponent<engine::Button>();
+  if (!button || button == listened) return;
+  listened = button;
+  button->onClick.AddListener([weak = self->template weak<MicButton>()] {
+    if (auto* pressed = weak.get()) pressed->OnButtonPressed();
+  });
+}
+}  // namespace
+
+void ColorStateComponent::ReadColors() {
+  if (_colorsRead) return;
+  _colorsRead = true;
+  for (const auto& [state, text] : MicStateEntries(sceneObject(), "stateColors"))
+    if (auto color = engine::Color::ParseHtml(text)) _micIconStateColors.push_back({state, *color});
+}
+
+void ColorStateComponent::ApplyStateColor(MicButtonState state) {
+  EnsureParts();
+  ReadColors();
+  engine::Color color = engine::Color::clear();
+  for (const auto& entry : _micIconStateColors)
+    if (entry.state == state) {
+      color = entry.color;
+      break;
+    }
+  if (_micIcon) _micIcon->SetColor(color);
+}
+
+engine::Color ColorStateComponent::iconColor() const { return _micIcon ? _micIcon->color() : engine::Color::clear(); }
+
+void MicButtonGraphicStateComponent::ReadStates() {
+  if (_statesRead) return;
+  _statesRead = true;
+  for (const auto& [state, name] : MicStateEntries(sceneObject(), "graphicStates"))
+    if (auto* image = sceneObject()->FindChild(name, true)) _buttonGraphicStates.push_back({state, image});
+}
+
+void MicButtonGraphicStateComponent::SetOnClicked(std::function<void(MicButtonState)> onButtonClicked) {
+  _onButtonClicked = std::move(onButtonClicked);
+  ListenToMicButtonPress(this, _button);
+}
+
+void MicButtonGraphicStateComponent::ApplyStateGraphic(MicButtonState state) {
+  ReadStates();
+  _targetGraphic = nullptr;
+  for (const auto& entry : _buttonGraphicStates)
+    if (entry.state == state) {
+      _targetGraphic = entry.targetImage;
+      break;
+    }
+  for (const auto& entry : _buttonGraphicStates) entry.targetImage->SetActive(entry.targetImage == _targetGraphic);
+  _currentState = state;
+}
+
+void MicButtonGraphicStateComponent::OnButtonPressed() {
+  if (_onButtonClicked) _onButtonClicked(_currentState == MicButtonState::On ? MicButtonState::Off : MicButtonState::On);
+}
+
+void PlayerMainMicButton::FindComponents() {
+  if (_found) return;
+  _found = true;
+  _stateComponents = MicStatePartsUnder(sceneObject());
+  _buttonGraphicStateComponent = sceneObject()->FindComponentInChildren<MicButtonGraphicStateComponent>(true);
+}
+
+void PlayerMainMicButton::Initialize(MicButtonState state, std::function<void(MicButtonState)> onButtonPressed) {
+  FindComponents();
+  if (_buttonGraphicStateComponent) _buttonGraphicStateComponent->SetOnClicked(std::move(onButtonPressed));
+  SwitchState(state);
+}
+
+void PlayerMainMicButton::SwitchState(MicButtonState state) {
+  FindComponents();
+  ApplyMicStateParts(_stateComponents, state);
+  if (_buttonGraphicStateComponent) _buttonGraphicStateComponent->ApplyStateGraphic(state);
+}
+
+MicButtonState PlayerMainMicButton::state() const {
+  return _buttonGraphicStateComponent ? _buttonGraphicStateComponent->currentState() : MicButtonState::Disabled;
+}
+
+void PlayerMicButton::FindComponents() {
+  if (_found) return;
+  _found = true;
+  _stateComponents = MicStatePartsUnder(sceneObject());
+  _colorStateComponent = sceneObject()->FindComponentInChildren<ColorStateComponent>(true);
+}
+
+void PlayerMicButton::Initialize(std::function<void(MicButtonState)> onButtonPressed) {
+  FindComponents();
+  _onButtonPressed = std::move(onButtonPressed);
+  ListenToMicButtonPress(this, _listened);
+}
+
+void PlayerMicButton::SwitchState(MicButtonState state) {
+  FindComponents();
+  ApplyMicStateParts(_stateComponents, state);
+  if (_colorStateComponent) _colorStateComponent->ApplyStateColor(state);
+  _currentState = state;
+}
+
+void PlayerMicButton::OnButtonPressed() {
+  if (_onButtonPressed) _onButtonPressed(_currentState == MicButtonState::On ? MicButtonState::Off : MicButtonState::On);
+}
+
 engine::Image* PulseImageComponent::Target() {
   EnsureParts();
   return _targetImage ? _targetImage.get() : sceneObject()->FindComponent<engine::Image>();
@@ -1033,6 +1186,10 @@ namespace {
   engine::ComponentRegistry::Register<CarromRoomButton>("CarromRoomButton");
   engine::ComponentRegistry::Register<AnimatedSliderComponent>("AnimatedSliderComponent");
   engine::ComponentRegistry::Register<MicMultiStateComponent>("MicMultiStateComponent");
+  engine::ComponentRegistry::Register<ColorStateComponent>("ColorStateComponent");
+  engine::ComponentRegistry::Register<MicButtonGraphicStateComponent>("MicButtonGraphicStateComponent");
+  engine::ComponentRegistry::Register<PlayerMainMicButton>("PlayerMainMicButton");
+  engine::ComponentRegistry::Register<PlayerMicButton>("PlayerMicButton");
   engine::ComponentRegistry::Register<PulseImageComponent>("PulseImageComponent");
   return true;
 }();

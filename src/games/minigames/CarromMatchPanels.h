@@ -69,6 +69,8 @@ struct CarromPlayersData {
 };
 
 // A widget that finds its declared parts on first use.
+class PlayerMicButton;
+class AnimatedSliderComponent;
 class CarromWidget : public engine::Component, public UI::DeclaredParts {
  protected:
   void EnsureParts();
@@ -242,8 +244,13 @@ class CarromPlayerProgressPanel : public CarromWidget {
   CarromTurnTimer* turnTimer() const { return _turnTimer; }
   AnimatedScoreComponent* score() const { return _playerScore; }
   CarromEmojiAnimator* emoji() const { return _emojiAnimator; }
+  // The player's small microphone button and speaking volume.
+  PlayerMicButton* micButton() const { return _micButton; }
+  AnimatedSliderComponent* volumeSlider() const { return _volumeSlider; }
 
  private:
+  VORL_DECLARED_OPTIONAL_PART(PlayerMicButton, _micButton);
+  VORL_DECLARED_OPTIONAL_PART(AnimatedSliderComponent, _volumeSlider);
   VORL_OPTIONAL_PART(CarromPlayerPanel, _playerPanel);
   VORL_OPTIONAL_PART(CarromTurnTimer, _turnTimer);
   VORL_OPTIONAL_PART(AnimatedScoreComponent, _playerScore);
@@ -549,6 +556,88 @@ class MicMultiStateComponent : public AResultStateComponent<MicButtonState> {
   void ReadStates();
   bool _statesRead = false;
 };
+
+// The microphone icon's colour by the button's state. The template lists the colours in
+// `stateColors` ("1:#ffffff,2:#9aa0a6"); a state without one paints the icon transparent.
+class ColorStateComponent : public CarromWidget {
+ public:
+  struct StateColor {
+    MicButtonState state = MicButtonState::Default;
+    engine::Color color;
+  };
+  std::vector<StateColor> _micIconStateColors;
+  void ApplyStateColor(MicButtonState state);
+  engine::Color iconColor() const;
+
+ private:
+  void ReadColors();
+  bool _colorsRead = false;
+  VORL_OPTIONAL_PART(engine::Image, _micIcon);
+};
+
+// The large microphone button's face by its state: the template names a picture for each state in
+// `graphicStates` ("1:_onImage,2:_offImage"); the first for the state shows, the others hide (none
+// when the state has no picture). A press asks for `Off` when the face shows `On`, else for `On`.
+class MicButtonGraphicStateComponent : public CarromWidget {
+ public:
+  struct GraphicState {
+    MicButtonState state = MicButtonState::Default;
+    engine::SceneObject* targetImage = nullptr;
+  };
+  void SetOnClicked(std::function<void(MicButtonState)> onButtonClicked);
+  void ApplyStateGraphic(MicButtonState state);
+  void OnButtonPressed();
+  MicButtonState currentState() const { return _currentState; }
+  // The picture that shows for the state now; none when no entry matched.
+  engine::SceneObject* targetGraphic() const { return _targetGraphic; }
+
+ private:
+  void ReadStates();
+  bool _statesRead = false;
+  engine::Button* _button = nullptr;
+  std::vector<GraphicState> _buttonGraphicStates;
+  engine::SceneObject* _targetGraphic = nullptr;
+  MicButtonState _currentState = MicButtonState::Default;
+  std::function<void(MicButtonState)> _onButtonClicked;
+};
+
+// The player's large microphone button. The button never changes its own state: its owner
+// switches it to the state it accepted.
+class PlayerMainMicButton : public CarromWidget {
+ public:
+  void Initialize(MicButtonState state, std::function<void(MicButtonState)> onButtonPressed);
+  void SwitchState(MicButtonState state);
+  MicButtonState state() const;
+
+ private:
+  void FindComponents();
+  std::vector<MicMultiStateComponent*> _stateComponents;
+  MicButtonGraphicStateComponent* _buttonGraphicStateComponent = nullptr;
+  bool _found = false;
+};
+
+// A player's small microphone button on their card (the own and the opponent's). A press asks for
+// `Off` when it shows `On`, else for `On`; its owner switches it to the state it accepted.
+class PlayerMicButton : public CarromWidget {
+ public:
+  void Initialize(std::function<void(MicButtonState)> onButtonPressed);
+  void SwitchState(MicButtonState state);
+  void OnButtonPressed();
+  MicButtonState state() const { return _currentState; }
+  ColorStateComponent* colorState() const { return _colorStateComponent; }
+
+ private:
+  void FindComponents();
+  std::vector<MicMultiStateComponent*> _stateComponents;
+  ColorStateComponent* _colorStateComponent = nullptr;
+  MicButtonState _currentState = MicButtonState::Disabled;
+  std::function<void(MicButtonState)> _onButtonPressed;
+  engine::Button* _listened = nullptr;
+  bool _found = false;
+};
+
+// The state's name as the statistics give it: "Default", "On", "Off" or "Disabled".
+const char* MicButtonStateName(MicButtonState state);
 
 // A picture that pulses (fades and shrinks, then comes back) while it is on.
 class PulseImageComponent : public CarromWidget {

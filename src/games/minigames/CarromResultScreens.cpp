@@ -7,7 +7,10 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/MiniGameRecords.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "net/records/PollRecords.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
 #include "net/records/Profile.h"
@@ -131,8 +134,10 @@ void CarromGameResultsScreenView::OnExitPressed() {
 engine::Routine CarromBetsGameResultScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   const auto* given = std::any_cast<CarromBetsGameResultShowParameters>(&parameter);
   UI::FrameworkStatistics::Send("mini_games_show", "CarromBetsGameResultScreen", "", given && given->isWin ? "True" : "False");
-  // The prize is paid once, by the show that brought the result.
-  if (given && !_shown && given->isWin && given->betsModel) given->betsModel->UpdateTokensByCurrentBet(true);
+  // The prize is paid once, by the show that brought the result; an entertainer played for none.
+  MiniGamesController* games = MiniGamesCollaborators::MiniGamesOf(_links);
+  const bool entertainer = games && games->IsEntertainer("carrom");
+  if (given && !_shown && given->isWin && given->betsModel && !entertainer) given->betsModel->UpdateTokensByCurrentBet(true);
   if (given) _shown = true;
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
   const auto* app = MiniGamesCollaborators::Of(_links);
@@ -145,6 +150,18 @@ engine::Routine CarromBetsGameResultScreen::OnShowing(UI::ProgressStatePtr state
 
 void CarromBetsGameResultScreen::OnExitButtonPressed() {
   if (_parameter.isTutorial && _parameter.betsModel) _parameter.betsModel->SetCurrentBetByTutorResult(_parameter.isWin);
+  MiniGamesController* games = MiniGamesCollaborators::MiniGamesOf(_links);
+  // An entertainer plays on at once, at the first stake; where carrom is the app's home, home.
+  if (games && games->IsEntertainer("carrom") && _parameter.betsModel) {
+    OpenScreenNamed(_links, "CarromMatchmakingScreen", CarromMatchmakingScreen::BetShowParameters{"", _parameter.betsModel->GetCurrentBet(true)});
+    return;
+  }
+  auto& modules = Config::ModulesConfig::instance();
+  if (auto redesign = modules.GetModuleEnabled<Config::RedesignConfig>() ? modules.GetModuleConfig<Config::RedesignConfig>() : nullptr;
+      redesign && redesign->isCarromMainScene) {
+    OpenHomeScreen(_links);
+    return;
+  }
   if (_parameter.betsModel && _parameter.betsModel->IsValidData())
     OpenScreenNamed(_links, "CarromBetsLobbyScreen",
                     CarromBetsLobbyScreen::ShowParameters{"CarromBetsGameResultScreen", _parameter.isTutorial});

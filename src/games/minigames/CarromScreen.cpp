@@ -2,6 +2,7 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "games/minigames/CarromResultScreens.h"
+#include "games/minigames/CarromVoice.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,12 +10,14 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/MiniGameRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/carrom_rules/CarromGameContainer.h"
@@ -25,6 +28,9 @@
 #include "games/minigames/ServerChoice.h"
 #include "games/session/LocalEnterPoint.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/PermissionDialogs.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/SoundPlayer.h"
@@ -32,6 +38,7 @@
 namespace Vorl::MiniGames {
 
 VORL_SCREEN_RESOURCE(CarromScreen, "CarromScreen", CarromScreenView)
+VORL_PART_BINDING(MiniGames::PlayerMainMicButton);
 VORL_GALLERY_SAMPLE(CarromScreen, "start_position", [] {
   CarromScreenShowParameters params;
   params.opponent.profile.firstName = "Carrom <b>bot</b>";
@@ -75,6 +82,12 @@ MiniGamesController* CarromScreen::Controller() const {
   return app && !app->lifetime.expired() ? app->miniGames : nullptr;
 }
 
+std::shared_ptr<Config::GameData> CarromScreen::gameData() const {
+  if (!Controller()) return nullptr;
+  auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  return record ? record->GetGameDataByType(kCarromGameName) : nullptr;
+}
+
 std::shared_ptr<BetsModel> CarromScreen::betsModel() const {
   MiniGamesController* controller = Controller();
   return controller ? controller->GetBetsModel(kCarromGameName) : nullptr;
@@ -104,6 +117,7 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
     if (auto* view = _view()) view->InitGame(nullptr, {}, _parameter.opponent, me, 1000);
     co_return;
   }
+  ApplyTutorialSessionSetup();
   const auto& session = _parameter.session;
   const auto guid = session && session->clientData ? Session::GameGuid::Parse(session->clientData->playerGuid) : std::nullopt;
   if (!guid) {
@@ -149,7 +163,27 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
   });
 }
 
+// The first match after the tutorial plays the view's custom rules (fewer pieces, a short match)
+// with the pockets as the server sent them. Only a match on the app's own server is rewritten: that
+// server reads this same session, while a dedicated one keeps its rules and both ends must agree.
+void CarromScreen::ApplyTutorialSessionSetup() {
+  const auto& session = _parameter.session;
+  if (!session || !CheckTutorialStepAvailable(kCustomChipsTutorialStep) || !Session::LocalEnterPoint::IsLocalServerEnvironment(*session))
+    return;
+  auto* view = _view();
+  std::string error;
+  const auto server = Carrom::RulesSettings::Read(session->gameRulesSettings, error);
+  if (!view || !server) return;  // rules the match cannot be played with fail the start as they are
+  Carrom::RulesSettings custom = view->customChipsTutorialSessionSetting();
+  custom.pocketDiameter = server->pocketDiameter;
+  custom.pocketShift = server->pocketShift;
+  auto rewritten = std::make_shared<MiniGameSessionData>(*session);
+  rewritten->gameRulesSettings = custom.ToJson();
+  _parameter.session = std::move(rewritten);
+}
+
 engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
+  UnsubscribeVoice();
   RemoveClientContainer();
   co_await AScreenWith::OnHiding(std::move(state));
 }
@@ -182,8 +216,154 @@ void CarromScreen::OnClientConnected() {
   int64_t stake = 0;
   if (bets && bets->IsValidData())
     if (auto bet = bets->GetCurrentBet(false)) stake = bet->prizeValue;
-  if (auto* view = _view()) view->InitGame(_gameContainer, _localPlayerGuid, _parameter.opponent, player, stake);
-  UI::FrameworkStatistics::Send("carrom_game_start", std::to_string(static_cast<int>(_parameter.matchmakingTime)), "");
+  // The match's voice: joined when the microphone may be used, the player's speaking counted, and
+  // the microphone as the player last left it (asked for first when it may not be used yet).
+  // A session that names no channel is a match without voice, as one without a voice room.
+  _voiceInMatch = carromVoice() && carromVoice()->IsEnabled();
+  IVoiceManager* voice = MatchVoice();
+  const uint64_t ownId = app && app->playerStats ? app->playerStats->profile().userId : 0;
+  if (voice && voice->HasUserPermission()) voice->ConnectToChannel();
+  if (voice) _voiceStatHandler = std::make_unique<VoiceStatHandler>(voice, std::vector<uint64_t>{ownId});
+  MicButtonState micState = MicButtonState::Disabled;
+  if (voice && voice->IsEnabled())
+    micState = !voice->HasUserPermission() ? MicButtonState::Default : _lastLocalMicState.Value() ? MicButtonState::On : MicButtonState::Off;
+  if (voice) voice->SetLocalMicEnabled(micState == MicButtonState::On);
+  if (auto* view = _view()) view->InitGame(_gameContainer, _localPlayerGuid, _parameter.opponent, player, stake, micState);
+  if (voice && _gameContainer) {
+    _subscribedVoice = voice;
+    std::weak_ptr<IScreenViewModel> self = weak_from_this();
+    _speakingToken = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& reports) {
+      if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->OnUsersSpeaking(reports);
+    });
+    _voiceConnectedToken = voice->onConnected.AddListener([self] {
+      if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->OnVoiceChannelConnected();
+    });
+  }
+  // The matchmaking's seconds, halves to even.
+  const auto seconds = static_cast<long long>(std::nearbyint(_parameter.matchmakingTime));
+  UI::FrameworkStatistics::Send("carrom_game_start", SessionPlace(), MicButtonStateName(micState), std::to_string(seconds));
+}
+
+std::string CarromScreen::SessionPlace() const { return _parameter.session ? _parameter.session->sessionGuid : std::string(); }
+
+IVoiceManager* CarromScreen::carromVoice() const { return Controller() ? _parameter.carromVoice : nullptr; }
+
+IVoiceManager* CarromScreen::MatchVoice() const { return _voiceInMatch ? carromVoice() : nullptr; }
+
+void CarromScreen::UnsubscribeVoice() {
+  // The manager is the controller's; one gone with the app is not touched.
+  if (_subscribedVoice && Controller()) {
+    _subscribedVoice->onSpeakingVolume.RemoveListener(_speakingToken);
+    _subscribedVoice->onConnected.RemoveListener(_voiceConnectedToken);
+    _subscribedVoice->onPermissionUpdateAction.RemoveListener(_permissionToken);
+  }
+  _subscribedVoice = nullptr;
+  _speakingToken = _voiceConnectedToken = _permissionToken = 0;
+}
+
+void CarromScreen::EndVoice(bool reportSpeaking) {
+  IVoiceManager* voice = MatchVoice();
+  if (voice) voice->DisconnectFromChannel();
+  UnsubscribeVoice();
+  if (!_voiceStatHandler) return;
+  if (!reportSpeaking || !voice) {
+    _voiceStatHandler.reset();
+    return;
+  }
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  const uint64_t ownId = app && app->playerStats ? app->playerStats->profile().userId : 0;
+  const auto seconds = static_cast<long long>(std::nearbyint(_voiceStatHandler->GetTotalSecondsByUser(ownId)));
+  UI::FrameworkStatistics::Send("carrom_player_voice", SessionPlace(), std::to_string(seconds));
+  _voiceStatHandler->Dispose();
+  _voiceStatHandler.reset();
+}
+
+void CarromScreen::ShowMicAccessDialog(const std::string& fromPlace) {
+  if (!MatchVoice()) return;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  UI::Dialogs::MicAccessDialogParams params{fromPlace,
+                                            [self] {
+                                              if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock()))
+                                                screen->OnYesMicAccessDialog();
+                                            },
+                                            [self] {
+                                              if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock()))
+                                                screen->OnNoMicAccessDialog();
+                                            }};
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::MicAccessDialog>(std::move(params));
+  else if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<UI::Dialogs::MicAccessDialog>(std::move(params));
+}
+
+// Asked once at a time: a second yes while the first waits for its answer asks nothing more.
+void CarromScreen::OnYesMicAccessDialog() {
+  IVoiceManager* voice = MatchVoice();
+  if (!voice) return;
+  if (_permissionToken == 0) {
+    std::weak_ptr<IScreenViewModel> self = weak_from_this();
+    _permissionToken = voice->onPermissionUpdateAction.AddListener([self](bool isGranted) {
+      if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->OnPermissionUpdate(isGranted);
+    });
+    if (!_subscribedVoice) _subscribedVoice = voice;
+  }
+  voice->TryRequestPermissions();
+}
+
+void CarromScreen::OnNoMicAccessDialog() { Logg::Log("[CarromScreen] MicAccessDialog: No"); }
+
+// The microphone shown on is the microphone on: a granted permission switches it on as it joins.
+void CarromScreen::OnPermissionUpdate(bool isGranted) {
+  IVoiceManager* voice = MatchVoice();
+  if (voice) {
+    voice->onPermissionUpdateAction.RemoveListener(_permissionToken);
+    _permissionToken = 0;
+  }
+  if (!voice || _left || _gameResult) return;
+  voice->ConnectToChannel();
+  const MicButtonState state = isGranted ? MicButtonState::On : MicButtonState::Off;
+  if (isGranted) voice->SetLocalMicEnabled(true);
+  if (auto* view = _view()) {
+    view->SetPlayerMicEnabled(state);
+    view->SetPlayerMainMicEnabled(state);
+  }
+}
+
+void CarromScreen::OnVoiceChannelConnected() {
+  if (IVoiceManager* voice = MatchVoice()) voice->SetSoundEnabled(true);
+}
+
+void CarromScreen::OnUsersSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& reports) {
+  auto* view = _view();
+  if (!view) return;
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  const uint64_t ownId = app && app->playerStats ? app->playerStats->profile().userId : 0;
+  for (const auto& report : reports)
+    view->AnimateVolumeSlider(report.playerId == VoiceRooms::VoiceIdOf(ownId), static_cast<float>(report.volume));
+}
+
+void CarromScreen::OnPlayerMicButtonPressed(MicButtonState newState) {
+  IVoiceManager* voice = MatchVoice();
+  if (!voice) return;
+  UI::FrameworkStatistics::Send("mini_games_button_click", "playerMicButton", SessionPlace(), MicButtonStateName(newState));
+  if (!voice->HasUserPermission()) {
+    ShowMicAccessDialog("MicButton");
+    return;
+  }
+  voice->ConnectToChannel();
+  voice->SetLocalMicEnabled(newState == MicButtonState::On);
+  _lastLocalMicState.SetValue(newState == MicButtonState::On);
+  if (auto* view = _view()) {
+    view->SetPlayerMainMicEnabled(newState);
+    view->SetPlayerMicEnabled(newState);
+  }
+}
+
+void CarromScreen::OnOpponentMicButtonPressed(MicButtonState newState) {
+  IVoiceManager* voice = MatchVoice();
+  if (!voice) return;
+  voice->MutePlayer(_parameter.opponent.profile.userId, newState != MicButtonState::On);
+  voice->SetSoundEnabled(newState == MicButtonState::On);
+  if (auto* view = _view()) view->SetOpponentMicState(newState);
+  UI::FrameworkStatistics::Send("mini_games_button_click", "opponentMicButton", SessionPlace(), MicButtonStateName(newState));
 }
 
 // The first end counts; the session tells it again a little later, and that is dropped.
@@ -198,6 +378,7 @@ void CarromScreen::OnGameComplete(const std::vector<MiniGamePlayerResult>& resul
     if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->ProceedToResult();
   });
   if (auto* view = _view()) view->SetGameFinished(*_gameResult);
+  EndVoice(true);
 }
 
 // A match that never started costs nothing: the stake goes back and the player is back in the lobby.
@@ -235,29 +416,6 @@ void CarromScreen::OnConnectionLostForGood() {
         texts.GetString("ostrel_connection_problems", "Connection problems"),
         texts.GetString("ostrel_no_internet_connection", "No internet connection"), texts.GetString("ok", "OK"), nullptr, true});
   }
-}
-
-UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::string& backSprite, std::function<void()> onYes,
-                                                                   std::function<void()> onNo) {
-  const auto& texts = LocalizationData::instance();
-  UI::Dialogs::MessageConfirmationDialogData warning;
-  warning.title = texts.GetString("ostrel_leave_match", "Leave the match?");
-  warning.description = texts.GetString("ostrel_mini_game_leave_match_description", "If you leave the match, you will lose!");
-  warning.buttonTextYes = texts.GetString("leave", "Leave");
-  warning.buttonTextNo = texts.GetString("ostrel_continue", "Continue");
-  warning.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
-  warning.colorNoButton = engine::Color::FromBytes(140, 225, 30, 255);
-  // White texts stand on the background picture; without one the dialog's own colours stay.
-  if (!backSprite.empty()) {
-    warning.colorTitle = engine::Color::FromBytes(255, 255, 255, 255);
-    warning.colorDescription = warning.colorTitle;
-  }
-  warning.backSprite = backSprite;
-  warning.blockHideFromBackClick = true;
-  warning.hideAnyway = true;
-  warning.onButtonYesPressed = std::move(onYes);
-  warning.onButtonNoPressed = std::move(onNo);
-  return warning;
 }
 
 bool CarromScreen::OnGoBackHandle() {
@@ -305,6 +463,9 @@ void CarromScreen::ExitMatch(const std::string& background, const std::string& d
 void CarromScreen::ProceedToResult() {
   if (_left) return;
   _left = true;
+  // Whether this was the custom-chips first match, read before that step is done.
+  const bool isTutorial = CheckTutorialStepAvailable(kCustomChipsTutorialStep);
+  if (isTutorial) SetTutorialStepComplete(kCustomChipsTutorialStep);
   std::shared_ptr<BetsModel> bets = betsModel();
   if (!bets || !bets->IsValidData()) {
     // Played for no stake: the plain result.
@@ -321,7 +482,7 @@ void CarromScreen::ProceedToResult() {
   params.opponent = _parameter.opponent;
   params.betsModel = bets;
   MiniGamesController* controller = Controller();
-  params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarromGameName, 302);
+  params.isTutorial = isTutorial;
   RemoveClientContainer();
   if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);
 }
@@ -343,6 +504,8 @@ bool CarromScreen::IsContainerStanding() const {
 
 void CarromScreen::RemoveClientContainer() {
   if (!_sessionLife && !_gameContainer) return;
+  // However the match ends, its voice channel is left.
+  EndVoice(false);
   // The container is the entry point's until its session ends (a logout may end it first): only
   // a container that still stands is unsubscribed from.
   const bool standing = IsContainerStanding();
@@ -400,6 +563,10 @@ void CarromScreenView::InitBoard(const Carrom::RulesSettings& settings) {
     auto* v = self.get();
     return v && v->_container ? v->_container->IsBlackPiece(id) : Carrom::IsBlackPieceFor(id, count);
   };
+  // The player's striker wears its skin.
+  auto* model = _viewModel();
+  const auto data = model ? model->gameData() : nullptr;
+  parameters.strikerId = data ? data->GetCurrentStrikerId() : DEFAULT_ID;
   _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
   _boardView.OnCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
     if (auto* v = self.get()) v->OnCollidedPiece(reason);
@@ -439,7 +606,8 @@ void CarromScreenView::OnPocketedPiece(int32_t pieceId, const CarromViewMove& mo
 }
 
 void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local,
-                                const CarromPlayer& opponent, const CarromPlayerData& player, int64_t stake) {
+                                const CarromPlayer& opponent, const CarromPlayerData& player, int64_t stake,
+                                MicButtonState playerMicInitialState) {
   if (!container) {
     const bool hadOne = _container != nullptr;
     Unsubscribe();
@@ -490,10 +658,7 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
                                                    opponent.tokens);
   players.parameters = settings;
   _topPanel->Initialize(players, true, stake);
-  // The match has no voice: both microphones show it.
-  std::vector<MicMultiStateComponent*> microphones;
-  _topPanel->sceneObject()->FindComponentsInChildren<MicMultiStateComponent>(microphones, true);
-  for (auto* microphone : microphones) microphone->ApplyState(kMatchMicState);
+  InitializeVoiceComponents(playerMicInitialState);
   _chatPopup->Initialize([self = weak<CarromScreenView>()](const std::string& emojiId) {
     if (auto* v = self.get()) v->SendEmoji(emojiId);
   });
@@ -519,7 +684,13 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   _strikerPositionerView->onDragEnd.AddListener([self = weak<CarromScreenView>()] {
     if (auto* v = self.get()) v->OnSliderDragEnd();
   });
-  if (auto bets = model ? model->betsModel() : nullptr) _strikerPositionerView->SetStrikerImage(bets->strikerImgPath);
+  // The slider's knob wears the striker's skin too.
+  if (const auto skin = _boardView.strikerSkin())
+    if (auto* knob = _strikerPositionerView->sceneObject()->FindChild("_strikerRt", true))
+      if (auto* face = knob->FindComponent<engine::Image>()) face->SetColor(*skin);
+  // The slider shows the player's striker (its template's picture without game data).
+  if (const auto data = model ? model->gameData() : nullptr; data && !data->strikerTemplate.empty())
+    _strikerPositionerView->SetStrikerImage(data->GetRewardImgPathByReward(data->GetCurrentStrikerId(), "striker_small_"));
   _strikerPositionerView->onDrag.AddListener([self = weak<CarromScreenView>()](float shift) {
     if (auto* v = self.get()) v->PlaceStriker(shift);
   });
@@ -543,6 +714,69 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   };
   _queuedMessagesPanel->AddMessage(std::move(start));
   ShowTutorialStep(kPlaceStrikerHintStep);
+  // Voice in the match, the microphone not allowed yet: the player is asked for it.
+  if (playerMicInitialState == MicButtonState::Default && model) model->ShowMicAccessDialog("CarromScreenView");
+}
+
+// The large button and the own card's show the player's microphone; the opponent's card shows
+// the opponent heard, unless the match has no voice.
+void CarromScreenView::InitializeVoiceComponents(MicButtonState playerMicInitialState) {
+  CarromPlayerProgressPanel* own = _topPanel->player();
+  CarromPlayerProgressPanel* other = _topPanel->opponent();
+  _playerMicButton = own ? own->micButton() : nullptr;
+  _opponentMicButton = other ? other->micButton() : nullptr;
+  _playerVolumeSlider = own ? own->volumeSlider() : nullptr;
+  _opponentVolumeSlider = other ? other->volumeSlider() : nullptr;
+  auto self = weak<CarromScreenView>();
+  if (_playerMainMicButton)
+    _playerMainMicButton->Initialize(playerMicInitialState, [self](MicButtonState state) {
+      auto* v = self.get();
+      if (auto* model = v ? v->_viewModel() : nullptr) model->OnPlayerMicButtonPressed(state);
+    });
+  if (_playerMicButton) _playerMicButton->SwitchState(playerMicInitialState);
+  if (_opponentMicButton) {
+    _opponentMicButton->SwitchState(playerMicInitialState == MicButtonState::Disabled ? MicButtonState::Disabled : MicButtonState::On);
+    _opponentMicButton->Initialize([self](MicButtonState state) {
+      auto* v = self.get();
+      if (auto* model = v ? v->_viewModel() : nullptr) model->OnOpponentMicButtonPressed(state);
+    });
+  }
+  if (_playerVolumeSlider) _playerVolumeSlider->Initialize(0);
+  if (_opponentVolumeSlider) _opponentVolumeSlider->Initialize(0);
+}
+
+const Carrom::RulesSettings& CarromScreenView::customChipsTutorialSessionSetting() {
+  if (!_customChipsTutorialSessionSetting) {
+    Carrom::RulesSettings custom;
+    custom.coloredPiecesCount = 3;
+    std::string error;
+    if (const auto text = engine::TemplateValue(sceneObject(), "customChipsTutorialSessionSetting"); text && !text->empty()) {
+      if (auto read = Carrom::RulesSettings::Read(*text, error)) custom = *read;
+      else Logg::LogError("[CarromScreenView] the custom-chips rules do not read: " + error);
+    }
+    _customChipsTutorialSessionSetting = custom;
+  }
+  return *_customChipsTutorialSessionSetting;
+}
+
+void CarromScreenView::SetPlayerMainMicEnabled(MicButtonState state) {
+  if (_playerMainMicButton) _playerMainMicButton->SwitchState(state);
+}
+
+void CarromScreenView::SetPlayerMicEnabled(MicButtonState state) {
+  if (_playerMicButton) _playerMicButton->SwitchState(state);
+}
+
+void CarromScreenView::SetOpponentMicState(MicButtonState state) {
+  if (_opponentMicButton) _opponentMicButton->SwitchState(state);
+}
+
+AnimatedSliderComponent* CarromScreenView::GetPlayerSlider(bool isPlayer) const {
+  return isPlayer ? _playerVolumeSlider : _opponentVolumeSlider;
+}
+
+void CarromScreenView::AnimateVolumeSlider(bool isPlayer, float volume) {
+  if (AnimatedSliderComponent* slider = GetPlayerSlider(isPlayer)) slider->AnimatedSetValue(volume);
 }
 
 bool CarromScreenView::ShowTutorialStep(int32_t step) {

@@ -21,9 +21,12 @@
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromStrikerPositionerView.h"
 #include "games/minigames/CarromView.h"
+#include "games/minigames/MicState.h"
+#include "games/minigames/MiniGameLeaveMatchWarning.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/StrikerDirectionAimView.h"
 #include "games/session/GameGuid.h"
+#include "games/session/PlayerPreference.h"
 #include "net/records/GameSessionRecords.h"
 #include "ui/framework/Framework.h"
 
@@ -46,12 +49,26 @@ namespace Vorl::Carrom {
 class CarromGameContainer;
 }
 
+namespace Vorl::Config {
+struct GameData;
+}
+namespace Vorl::VoiceRooms {
+struct SpeakingPlayerInfo;
+}
+
 namespace Vorl::MiniGames {
+
+class IVoiceManager;
+class VoiceStatHandler;
+class PlayerMainMicButton;
+class PlayerMicButton;
 
 // What the matchmaking screen hands the match screen.
 struct CarromScreenShowParameters {
   CarromPlayer opponent;
   std::shared_ptr<MiniGameSessionData> session;
+  // The match's voice, the mini-games controller's; none: a match without voice.
+  IVoiceManager* carromVoice = nullptr;
   // Seconds from the matchmaking's show to the match.
   float matchmakingTime = 0;
 };
@@ -85,10 +102,6 @@ class CarromSlideSound {
   double _soundAllowedAgainAt = 0;
 };
 
-// The warning before a match is left (leaving loses it): "Leave" and "Continue" over the picture
-// `backSprite`.
-UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::string& backSprite, std::function<void()> onYes,
-                                                                   std::function<void()> onNo);
 
 class CarromScreenView;
 class ConnectionHandler;
@@ -112,6 +125,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   int32_t playerScore() const;
   int32_t opponentScore() const;
   std::shared_ptr<BetsModel> betsModel() const;
+  // The game's data of the mini-games record; none without it.
+  std::shared_ptr<Config::GameData> gameData() const;
   const UI::AppLinks* appLinks() const { return _links; }
 
   // The player asks to leave: a warning first (played for a stake, with the stake that leaving
@@ -129,9 +144,34 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   // The carrom tutorial's steps the match shows (the slider's and the aim's hints).
   bool CheckTutorialStepAvailable(int32_t step) const;
   void SetTutorialStepComplete(int32_t step);
+  // The tutorial's step of the first match, played with the view's custom rules.
+  static constexpr int32_t kCustomChipsTutorialStep = 302;
+
+  // The match's voice (none without one): the microphone's permission dialog, and the presses of
+  // the player's and the opponent's microphone buttons with the state each asks for.
+  static constexpr const char* kLastLocalMicStateKey = "CarromScreen.LastLocalMicState";
+  void ShowMicAccessDialog(const std::string& fromPlace);
+  void OnPlayerMicButtonPressed(MicButtonState newState);
+  void OnOpponentMicButtonPressed(MicButtonState newState);
+  IVoiceManager* carromVoice() const;
+  const VoiceStatHandler* voiceStatHandler() const { return _voiceStatHandler.get(); }
 
  private:
   MiniGamesController* Controller() const;
+  void ApplyTutorialSessionSetup();
+  void OnYesMicAccessDialog();
+  void OnNoMicAccessDialog();
+  void OnPermissionUpdate(bool isGranted);
+  void OnVoiceChannelConnected();
+  void OnUsersSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& reports);
+  void UnsubscribeVoice();
+  // The match's voice: the manager, while the match has a channel; none otherwise.
+  IVoiceManager* MatchVoice() const;
+  // The match is over for the voice: the channel is left and, at the match's end, the player's
+  // speaking time reported (once: the counter goes with it).
+  void EndVoice(bool reportSpeaking);
+  // The session's GUID, as the match's statistics name it.
+  std::string SessionPlace() const;
   void OnClientConnected();
   // The session's ping of its server, every 10 s: reported with the server's address.
   void OnPingResult(const std::string& serverAddress, float result);
@@ -151,11 +191,22 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   int _readyCount = 0;
   bool _viewInitialised = false;
   bool _left = false;
+  // Whether the player's microphone was on the last time they switched it.
+  Session::PlayerPreference<bool> _lastLocalMicState{kLastLocalMicStateKey, false};
+  std::unique_ptr<VoiceStatHandler> _voiceStatHandler;
+  bool _voiceInMatch = false;
+  IVoiceManager* _subscribedVoice = nullptr;
+  int _speakingToken = 0, _voiceConnectedToken = 0, _permissionToken = 0;
 };
 
 class CarromScreenView : public UI::AScreenView<CarromScreen> {
  public:
   static constexpr int kMaxPieces = CarromView::kMaxPieces;
+  // The striker's id without the game's data.
+  static constexpr int32_t DEFAULT_ID = 0;
+  // The rules of the first match after the tutorial: the template's `customChipsTutorialSessionSetting`
+  // (rules JSON) over three pieces a colour.
+  const Carrom::RulesSettings& customChipsTutorialSessionSetting();
   const CarromView& boardView() const { return _boardView; }
   bool chipsShineRunning() const { return _chipsShineRoutine.IsRunning(); }
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
@@ -166,8 +217,18 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   ~CarromScreenView() override;
   // Runs once a match, when the session first is connected and synchronised.
   // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
+  // `playerMicInitialState`: the player's microphone as the match starts (`Disabled` without voice).
   void InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local, const CarromPlayer& opponent,
-                const CarromPlayerData& player, int64_t stake);
+                const CarromPlayerData& player, int64_t stake, MicButtonState playerMicInitialState = MicButtonState::Disabled);
+  // The microphone buttons switched to the state the screen accepted, and the speaking volumes.
+  void SetPlayerMainMicEnabled(MicButtonState state);
+  void SetPlayerMicEnabled(MicButtonState state);
+  void SetOpponentMicState(MicButtonState state);
+  void AnimateVolumeSlider(bool isPlayer, float volume);
+  AnimatedSliderComponent* GetPlayerSlider(bool isPlayer) const;
+  PlayerMainMicButton* playerMainMicButton() const { return _playerMainMicButton; }
+  PlayerMicButton* playerMicButton() const { return _playerMicButton; }
+  PlayerMicButton* opponentMicButton() const { return _opponentMicButton; }
   // Keeps the match's first result and queues its final message once; a won or lost last shot
   // plays out first, a concession does not wait.
   void SetGameFinished(GameResultData& result);
@@ -247,6 +308,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // The opponent's shot from board position `strikerPos` with the striker's start velocity `hit`.
   void ShowOpponentAim(engine::Vector2 strikerPos, engine::Vector2 hit);
   void UpdateConnectionPopup();
+  void InitializeVoiceComponents(MicButtonState playerMicInitialState);
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_PART(engine::SceneObject, _board);
   VORL_PART(CarromStrikerPositionerView, _strikerPositionerView);
@@ -258,6 +320,12 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_BUTTON(_chatButton, OnChatButtonPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _connectionPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _hardLockTutorialPanel);
+  VORL_DECLARED_OPTIONAL_PART(PlayerMainMicButton, _playerMainMicButton);
+  // On the players' cards.
+  PlayerMicButton* _playerMicButton = nullptr;
+  PlayerMicButton* _opponentMicButton = nullptr;
+  AnimatedSliderComponent* _playerVolumeSlider = nullptr;
+  AnimatedSliderComponent* _opponentVolumeSlider = nullptr;
   // Shows the step's overlay when the step is still to do.
   bool ShowTutorialStep(int32_t step);
   void OnSliderBeginDrag();
@@ -266,6 +334,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // leave warning's background, and its picture with and without a stake.
   float _opponentStrikerHitDelay = 0.5f;
   std::string _leaveMatchWarningSprite;
+  std::optional<Carrom::RulesSettings> _customChipsTutorialSessionSetting;
   std::string _rewardWarningSprite = "emoji:🏆";
   std::string _betWarninigSprite = "emoji:🪙";
   double _opponentAimUntil = -1;

@@ -1,6 +1,7 @@
 #include "games/minigames/CarromView.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "core/utils/log/Logg.h"
@@ -8,6 +9,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 
 namespace Vorl::MiniGames {
@@ -116,8 +118,36 @@ void CarromView::Init(engine::SceneObject* board, engine::SceneObject* pieceTemp
   }
   // Pieces beyond the rules' count stay off the board.
   for (int id = 2 * n + 2; id < static_cast<int>(_pieces.size()); ++id) _pieces[static_cast<size_t>(id)]->SetActive(false);
+  ReadStrikerTextures(board);
+  SetStrikerTexture(_parameters.strikerId);
   _isInitialized = !_pieces.empty();
   _snapNextPlacement = true;
+}
+
+void CarromView::ReadStrikerTextures(const engine::SceneObject* board) {
+  if (_skinsRead || !board) return;
+  _skinsRead = true;
+  if (const auto list = engine::TemplateValue(board, "strikerTextures")) {
+    std::stringstream colours(*list);
+    std::string item;
+    // A skin that does not read keeps its place in the table: the ids after it stay theirs.
+    while (std::getline(colours, item, ','))
+      _strikerTextures.push_back(engine::Color::ParseHtml(item).value_or(engine::Color::white()));
+  }
+  if (const auto fallback = engine::TemplateValue(board, "defaultStrikerTexture"))
+    if (auto colour = engine::Color::ParseHtml(*fallback)) _defaultStrikerTexture = *colour;
+}
+
+void CarromView::SetStrikerTexture(int32_t strikerId) {
+  engine::SceneObject* face = _strikerPiece ? _strikerPiece->FindChild("_strikerFace") : nullptr;
+  auto* image = face ? face->FindComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  const bool known = strikerId >= 0 && static_cast<size_t>(strikerId) < _strikerTextures.size();
+  const std::optional<engine::Color> skin = known ? std::optional(_strikerTextures[static_cast<size_t>(strikerId)]) : _defaultStrikerTexture;
+  if (!skin) return;
+  image->SetColor(*skin);
+  _strikerSkin = skin;
+  Logg::Log("[CarromView] striker _MainTex changed to arenaId: " + std::to_string(strikerId));
 }
 
 engine::SceneObject* CarromView::PieceOf(int32_t id) const {

@@ -51,6 +51,8 @@ struct CarromViewParameters {
   std::function<engine::Vector2(const Carrom::Physics::MoveSegment& segment, float t)> posCalculator;
   // Whether a piece id is black; without one the ids after the white pieces are.
   std::function<bool(int32_t pieceId)> blackPieceQualifier;
+  // The player's striker, by its id in the game's data: which skin the striker wears.
+  int32_t strikerId = 0;
 };
 
 // A move as the board plays it, copied: the container's lists are reused by its next move.
@@ -89,6 +91,11 @@ class CarromView {
   // seconds), and the rate at which the pieces ease to their places between moves (per second).
   float _lerpToCorrectedDuration = 0.5f;
   float _chipStaticMovementSpeed = 3.0f;
+  // The striker's skins by striker id, and the one for an id beyond them. The pieces are drawn
+  // shapes: a skin is the colour of the striker's face, read from the board's template
+  // (`strikerTextures` "#f4f1e8,#ffd54a", `defaultStrikerTexture`).
+  std::vector<engine::Color> _strikerTextures;
+  std::optional<engine::Color> _defaultStrikerTexture;
 
   CarromView();
   ~CarromView();
@@ -98,6 +105,8 @@ class CarromView {
   // Makes the pieces from `pieceTemplate` under `board` the first time; later calls keep them and
   // take the new parameters. The playback stops.
   void Init(engine::SceneObject* board, engine::SceneObject* pieceTemplate, CarromViewParameters parameters);
+  // The skin the striker wears now; none before one was put on.
+  std::optional<engine::Color> strikerSkin() const { return _strikerSkin; }
   bool IsInitialized() const { return _isInitialized; }
   // The shot plays at once, from playback time 0. A prediction never ends by itself: its last
   // picture stays until the server's move comes.
@@ -189,6 +198,11 @@ class CarromView {
   uint64_t _playbackGeneration = 0;
   // A board just built shows its pieces in their places at once rather than easing them there.
   bool _snapNextPlacement = false;
+  std::optional<engine::Color> _strikerSkin;
+  bool _skinsRead = false;
+  void ReadStrikerTextures(const engine::SceneObject* board);
+  // Puts the skin of `strikerId` on the striker (the default one for an id beyond the table).
+  void SetStrikerTexture(int32_t strikerId);
 
   Carrom::Visual::HighlightColor _strikerHighlight = Carrom::Visual::HighlightColor::Unknown;
   Carrom::Visual::HighlightColor _queenHighlight = Carrom::Visual::HighlightColor::Unknown;

@@ -41,6 +41,12 @@ struct MiniGamesCollaborators {
   // The app's sounds, as handed to the mini-games controller; none leaves the screens silent.
   UI::ISoundPlayer* sounds = nullptr;
 
+  // The mini-games controller while the composition root stands; none otherwise.
+  static MiniGamesController* MiniGamesOf(const UI::AppLinks* links) {
+    const MiniGamesCollaborators* app = Of(links);
+    return app && !app->lifetime.expired() ? app->miniGames : nullptr;
+  }
+
   static UI::ISoundPlayer* SoundsOf(const UI::AppLinks* links) {
     const MiniGamesCollaborators* app = Of(links);
     return app && !app->lifetime.expired() ? app->sounds : nullptr;

@@ -9,7 +9,10 @@
 #include "data/config/ModulesConfig.h"
 #include "engine/loop/Scene.h"
 #include "games/carrom_rules/CarromGameRulesV1.h"
+#include "data/player/PlayerStats.h"
+#include "games/minigames/CarromVoice.h"
 #include "games/minigames/MiniGameModels.h"
+#include "net/records/Profile.h"
 #include "games/minigames/ServerChoice.h"
 #include "games/session/LocalEnterPoint.h"
 #include "net/backend/BackendConnectionSettings.h"
@@ -42,8 +45,15 @@ MiniGamesController::~MiniGamesController() {
 }
 
 void MiniGamesController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                                            Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds) {
+                                            Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds,
+                                            VoiceRooms::IVoiceRoom* voiceRoom) {
   _sounds = sounds;
+  _carromVoice.reset();
+  _voiceRoom = voiceRoom;
+  if (_voiceRoom)
+    _carromVoice = std::make_unique<MiniGames::CarromVoiceManager>(_voiceRoom, [playerStats] {
+      return playerStats && playerStats->profile().userId != 0;
+    });
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _storage = storage;
@@ -101,7 +111,16 @@ void MiniGamesController::Initialize() {
   UpdateCarromDailyTasksTutorialActive();
 }
 
+bool MiniGamesController::IsEntertainer(const std::string& gameType) const {
+  auto record = Record();
+  return record && record->IsEntertainer(gameType);
+}
+
+MiniGames::IVoiceManager* MiniGamesController::carromVoice() const { return _carromVoice.get(); }
+
 void MiniGamesController::ClearForLogout() {
+  // A match's voice channel is not kept for the next account.
+  if (_carromVoice) _carromVoice->DisconnectFromChannel();
   if (auto record = Record())
     if (auto bets = record->GetBetsModelByType<BetsModel>(kCarromGameType)) bets->RefundCharge();
   ClearEntryPoint();

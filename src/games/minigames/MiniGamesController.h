@@ -47,7 +47,12 @@ class ClientGameContainer;
 namespace MiniGames {
 class BestServerDetector;
 class BetsModel;
+class IVoiceManager;
+class CarromVoiceManager;
 }  // namespace MiniGames
+namespace VoiceRooms {
+class IVoiceRoom;
+}
 
 class MiniGamesController {
  public:
@@ -55,9 +60,14 @@ class MiniGamesController {
   ~MiniGamesController();
 
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds = nullptr);
+                         Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds = nullptr,
+                         VoiceRooms::IVoiceRoom* voiceRoom = nullptr);
   // The app's sounds the games' screens play; none before the set-up.
   UI::ISoundPlayer* sounds() const { return _sounds; }
+  // The app's voice room, as the speakers room has it; none leaves the matches without voice.
+  VoiceRooms::IVoiceRoom* voiceRoom() const { return _voiceRoom; }
+  // The carrom match's voice over that room; none without one.
+  MiniGames::IVoiceManager* carromVoice() const;
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
@@ -81,6 +91,8 @@ class MiniGamesController {
   std::optional<std::vector<std::shared_ptr<Config::MiniGamesDailyTaskData>>> GetDailyTasksData(const std::string& gameType) const;
   static bool IsWebGame(const Config::MiniGamesConfig& record, const std::string& gameType);
   bool ContainsGame(const std::string& gameType) const;
+  // The player hosts the game as its entertainer: matched at once and played for no stake.
+  bool IsEntertainer(const std::string& gameType) const;
   const std::vector<std::string>& availableMiniGames() const { return _availableMiniGames; }
 
   MiniGames::MiniGameTutorialService* GetTutorialServiceByType(const std::string& gameType);
@@ -136,6 +148,8 @@ class MiniGamesController {
   PlayerStats* _playerStats = nullptr;
   Procedural::ProceduralDataSourceStorage* _storage = nullptr;
   UI::ISoundPlayer* _sounds = nullptr;
+  VoiceRooms::IVoiceRoom* _voiceRoom = nullptr;
+  std::unique_ptr<MiniGames::CarromVoiceManager> _carromVoice;
   engine::IPinger* _pinger = nullptr;
   Session::GameRulesProvider _rulesProvider;
   std::unique_ptr<MiniGames::MiniGameNetService> _netService;

@@ -2,6 +2,7 @@
 
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
+#include "games/minigames/MiniGameLeaveMatchWarning.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "app/Game.h"
@@ -40,25 +41,11 @@ MessageConfirmationDialogData Confirmation(std::string title, std::string descri
 }
 const engine::Color kRed = engine::Color::FromBytes(245, 52, 98, 255);
 const engine::Color kGreen = engine::Color::FromBytes(140, 225, 30, 255);
-const engine::Color kWhite = engine::Color::FromBytes(255, 255, 255, 255);
 
+// The mini games' own leave warning, with the facade's statistic.
 MessageConfirmationDialogData LeaveMatch(const std::string& backSprite, std::function<void()> yes, std::function<void()> no,
                                          const std::string& statKey) {
-  auto d = Confirmation(T("ostrel_leave_match", "Leave the match?"),
-                        T("ostrel_mini_game_leave_match_description", "If you leave the match, you will lose!"),
-                        std::move(yes), std::move(no));
-  d.buttonTextYes = T("leave", "Leave");
-  d.buttonTextNo = T("ostrel_continue", "Continue");
-  d.colorYesButton = kRed;
-  d.colorNoButton = kGreen;
-  // White texts stand on the background picture; without one the dialog's own colours stay.
-  if (!backSprite.empty()) {
-    d.colorTitle = kWhite;
-    d.colorDescription = kWhite;
-  }
-  d.backSprite = backSprite;
-  d.blockHideFromBackClick = true;
-  d.hideAnyway = true;
+  MessageConfirmationDialogData d = MiniGames::CarromLeaveMatchWarning(backSprite, std::move(yes), std::move(no));
   d.onShownStatisticKey = statKey;
   return d;
 }

@@ -27,6 +27,7 @@
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/VorlUI.h"
 
@@ -98,6 +99,20 @@ class CarromMatchEndToEndTest : public startup_test::StartupTest {
     return ratings;
   }
   bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
+  // The player logs out from the personal data dialog; true once the sign-in screen is up.
+  bool LogOutMidway() {
+    uiManager->ShowDialog<UI::Dialogs::PersonalDataDialog>(UI::Dialogs::PersonalDataDialogParameters{});
+    UI::Dialogs::PersonalDataDialog* dialog = nullptr;
+    if (!StepUntil([&] {
+          for (auto* shown : uiManager->visibleDialogs())
+            if ((dialog = dynamic_cast<UI::Dialogs::PersonalDataDialog*>(shown))) return true;
+          return false;
+        }, 300))
+      return false;
+    Step(30);
+    dialog->Logout();
+    return StepUntil([&] { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }, 1800);
+  }
   void ToLobby() {
     StartApp();
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";

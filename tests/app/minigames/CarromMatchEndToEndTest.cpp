@@ -16,7 +16,6 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/store/UnreleasedPayments.h"
-#include "ui/dialogs/account/ProfileDialogs.h"
 
 namespace Vorl::CarromEndToEnd {
 
@@ -560,16 +559,7 @@ TEST_F(CarromMatchEndToEndTest, ALogoutMidMatchEndsTheMatchWithTheAccount) {
   auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
   ASSERT_TRUE(screen);
   ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1; }, 60 * 15));
-  uiManager->ShowDialog<UI::Dialogs::PersonalDataDialog>(UI::Dialogs::PersonalDataDialogParameters{});
-  UI::Dialogs::PersonalDataDialog* dialog = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    for (auto* shown : uiManager->visibleDialogs())
-      if ((dialog = dynamic_cast<UI::Dialogs::PersonalDataDialog*>(shown))) return true;
-    return false;
-  }, 300));
-  Step(30);
-  dialog->Logout();
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }, 1800)) << CurrentScreen();
+  ASSERT_TRUE(LogOutMidway()) << CurrentScreen();
   EXPECT_EQ(game().miniGamesController->localEnterPoint(), nullptr) << "the match's entry went with the account";
   engine::Engine::Step(60 * 3);
   EXPECT_EQ(CurrentScreen(), "AuthorizationScreen") << "nothing of the match opens a screen afterwards";

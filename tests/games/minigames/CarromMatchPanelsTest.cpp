@@ -360,6 +360,55 @@ TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {
   engine::SceneObject::Destroy(object);
 }
 
+// The buttons never switch themselves: a press asks for Off when On shows, else for On; the small
+// button's icon takes its state's colour (transparent for a state without one), the large one
+// shows its state's face alone.
+TEST_F(CarromMatchPanelsTest, AMicrophoneButtonAsksForOnUnlessOnShowsAndDrawsItsState) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view && view->opponentMicButton() && view->playerMainMicButton());
+  PlayerMicButton* small = view->opponentMicButton();
+  std::vector<MicButtonState> asked;
+  small->Initialize([&](MicButtonState state) { asked.push_back(state); });
+  auto* button = small->sceneObject()->FindComponent<engine::Button>();
+  ASSERT_TRUE(button && small->colorState());
+  struct Case {
+    MicButtonState shown, asks;
+    const char* colour;
+  };
+  const Case cases[] = {{MicButtonState::Default, MicButtonState::On, "#ffc940"},
+                        {MicButtonState::Disabled, MicButtonState::On, "#5c6370"},
+                        {MicButtonState::Off, MicButtonState::On, "#9aa0a6"},
+                        {MicButtonState::On, MicButtonState::Off, "#27c97a"}};
+  for (const auto& c : cases) {
+    small->SwitchState(c.shown);
+    button->Click();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), c.asks) << static_cast<int>(c.shown);
+    EXPECT_EQ(small->state(), c.shown) << "the owner switches it";
+    EXPECT_EQ(small->colorState()->iconColor().ToHtmlRGB(), engine::Color::ParseHtml(c.colour)->ToHtmlRGB());
+  }
+  small->colorState()->_micIconStateColors.erase(small->colorState()->_micIconStateColors.begin());
+  small->SwitchState(MicButtonState::Default);
+  EXPECT_FLOAT_EQ(small->colorState()->iconColor().a, 0.0f) << "no colour for the state: transparent";
+
+  PlayerMainMicButton* main = view->playerMainMicButton();
+  std::vector<MicButtonState> mainAsked;
+  main->Initialize(MicButtonState::Off, [&](MicButtonState state) { mainAsked.push_back(state); });
+  auto* face = main->sceneObject()->FindComponent<MicButtonGraphicStateComponent>();
+  ASSERT_TRUE(face && face->targetGraphic());
+  EXPECT_EQ(face->targetGraphic()->name(), "_offImage");
+  EXPECT_TRUE(face->targetGraphic()->isActive());
+  EXPECT_FALSE(main->sceneObject()->FindChild("_onImage")->isActive());
+  main->sceneObject()->FindComponent<engine::Button>()->Click();
+  main->SwitchState(MicButtonState::On);
+  main->sceneObject()->FindComponent<engine::Button>()->Click();
+  EXPECT_EQ(mainAsked, (std::vector<MicButtonState>{MicButtonState::On, MicButtonState::Off}));
+  EXPECT_EQ(face->targetGraphic()->name(), "_onImage");
+  EXPECT_FALSE(main->sceneObject()->FindChild("_offImage")->isActive());
+  main->SwitchState(MicButtonState::Default);
+  EXPECT_TRUE(main->sceneObject()->FindChild("_permissionBadge")->isActive()) << "the permission's sign";
+}
+
 TEST_F(CarromMatchPanelsTest, TheMatchShowsBothMicrophonesOffAndAWaitingRewardPulses) {
   auto* view = ShowMatch();
   ASSERT_TRUE(view);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import "../../../Common"
 
 // One player's card in a match: the photo, the name with its icons, the tokens, the turn's bar,
@@ -46,16 +47,54 @@ Card {
             Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
             Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
         }
-        Text {
-            objectName: "_micState"
-            property var components: ["MicMultiStateComponent"]
-            // Shown while the microphone is off for the match.
-            property string activeStates: "3"
-            text: "🔇"
-            font.pixelSize: 16
-            visible: false
-            x: card.mirrored ? avatarFrame.x - width - 4 : avatarFrame.width + 4
-            y: avatarFrame.height - height
+        // The player's microphone: its colour by the state (grey without voice, green while it
+        // sends, dim while it is off), crossed out while off or without voice.
+        Item {
+            id: micButton
+            objectName: "_micButton"
+            property var components: ["Button", "PlayerMicButton", "ColorStateComponent"]
+            property string stateColors: "0:#ffc940,1:#27c97a,2:#9aa0a6,3:#5c6370"
+            signal clicked()
+            width: 24; height: 24
+            // A badge on the photo's lower inner corner.
+            x: card.mirrored ? avatarFrame.x - 6 : avatarFrame.width - width + 6
+            y: avatarFrame.height - height + 6
+            z: 2
+            Rectangle { objectName: "_micIcon"; anchors.fill: parent; radius: width / 2; color: "#5c6370" }
+            Text { anchors.centerIn: parent; text: "🎙"; font.pixelSize: 13 }
+            Text {
+                objectName: "_micState"
+                property var components: ["MicMultiStateComponent"]
+                // Shown while the microphone is off or the match has no voice.
+                property string activeStates: "2,3"
+                anchors.centerIn: parent
+                text: "🚫"
+                font.pixelSize: 18
+                opacity: 0.8
+                visible: false
+            }
+            MouseArea { anchors.fill: parent; onClicked: micButton.clicked() }
+        }
+        // How loud the player speaks.
+        Item {
+            objectName: "_volumeSlider"
+            property var components: ["AnimatedSliderComponent"]
+            width: avatarFrame.width; height: 5
+            x: avatarFrame.x
+            y: avatarFrame.height + 2
+            Slider {
+                id: volume
+                objectName: "_slider"
+                anchors.fill: parent
+                from: 0; to: 200; value: 0
+                enabled: false
+                padding: 0
+                background: Rectangle {
+                    radius: 2; color: "#40000000"
+                    Rectangle { width: parent.width * volume.visualPosition; height: parent.height; radius: 2; color: Theme.positive }
+                }
+                handle: Item {}
+            }
         }
         Row {
             spacing: 4
