@@ -292,6 +292,12 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     world.BotEnters(socket, 5150, "Boris", 6);
     return Answer::Envelope(json{{"entered", true}});
   });
+  // A journey's listener: Vesna comes into the player's room and stays in the audience.
+  server.SetHandler("sandbox/speakers-room/listener-enters", [=, &world, &socket](const ReceivedRequest&) {
+    if (!current()) return refuse("listener-enters", "not in a room");
+    world.BotEnters(socket, 5160, "Vesna", 0);
+    return Answer::Envelope(json{{"entered", true}});
+  });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
     Answer::SetStatusMoney(world.roomCreateCost);
     return Answer::Envelope(json{{"coins", world.roomCreateCost}});
