@@ -337,9 +337,12 @@ Rectangle {
         clip: true
         spacing: 6
         delegate: VListItem {
-            property var components: ["SpeakersChatLineItem"]
+            id: chatRow
+            property var components: ["SpeakersChatLineItem", "Button"]
+            signal clicked()
             width: ListView.view ? ListView.view.width : 0
             height: 64
+            MouseArea { anchors.fill: parent; onClicked: chatRow.clicked() }
             Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.surface; opacity: 0.8 }
             Column {
                 anchors { fill: parent; margins: 8 }
@@ -415,6 +418,15 @@ Rectangle {
             opacity: enabled ? 1 : 0.5
             Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
             MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+        }
+    }
+    // The gift flights over the slots.
+    Item {
+        objectName: "_giftAnimations"
+        property var components: ["FieldGiftSpeakersAnimator"]
+        anchors.fill: parent
+        property Component _giftFlightTemplate: Component {
+            Text { text: "🎁"; font.pixelSize: 40 }
         }
     }
     // The input rests under this cover after a line; a press tells how long.

@@ -9,6 +9,7 @@
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
@@ -210,7 +211,16 @@ void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
 
 // ---- Chat row
 
-void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)>) {
+void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) {
+  _data = data;
+  _itemPressed = std::move(itemPressed);
+  if (!_bound) {
+    _bound = true;
+    if (auto* row = sceneObject()->FindComponent<engine::Button>())
+      row->onClick.AddListener([self = weak<SpeakersChatLineItem>()] {
+        if (auto* item = self.get(); item && item->_itemPressed) item->_itemPressed(item->_data);
+      });
+  }
   engine::Text* author = nullptr;
   engine::Text* text = nullptr;
   Widgets::BindPart(author, sceneObject(), "_author");
@@ -353,15 +363,16 @@ void SpeakersRoomScreen::Subscribe() {
     const auto& room = c ? c->roomState()->activeRoom() : nullptr;
     if (auto* view = screen && room ? screen->_view() : nullptr) view->UpdatePoints(room->points);
   }));
-  keep(s->onGiftReceived, s->onGiftReceived.AddListener([self](uint64_t senderId, const std::vector<GiftReceiver>&,
+  keep(s->onGiftReceived, s->onGiftReceived.AddListener([self](uint64_t senderId, const std::vector<GiftReceiver>& receivers,
                                                                const std::vector<GiftAnswerMessageData>* adminMessages) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
-    if (auto* view = screen ? screen->_view() : nullptr) view->OnGiftReceived(senderId, adminMessages);
+    if (auto* view = screen ? screen->_view() : nullptr) view->OnGiftReceived(senderId, receivers, adminMessages);
   }));
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
     screen->_roomId = 0;
+    if (auto* view = screen->_view()) view->StopJoinSlotTimer();
     // Removed by the server while the room shows: the room list takes its place.
     if (!screen->_leaving)
       if (SpeakersRoomController* ctl = screen->controller()) ctl->ForceChangeScreen();
@@ -395,6 +406,21 @@ void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
       break;
     case SpeakersSlotAction::None: break;
   }
+}
+
+void SpeakersRoomScreen::JoinSlotMessagePressedHandle(int32_t slotId) {
+  SpeakersRoomController* c = controller();
+  if (!c || !c->roomState()->activeRoom() || IsOwner()) return;
+  const Config::VoiceSlot* slot = c->roomState()->GetSlotById(slotId);
+  if (!slot) {
+    Logg::LogError("SlotData is null: " + std::to_string(slotId));
+    return;
+  }
+  const uint64_t own = OwnUserId();
+  const Config::SpeakerPlayer* self = c->roomState()->GetPlayerByUserId(own);
+  if (c->roomState()->GetPlayerBySlotId(slotId) || !self || slot->isBlocked || self->voiceSlot != 0) return;
+  Statistic::Send("speakers_room_slot_click", statIsFavorite(), std::to_string(_roomId), "empty");
+  c->SetSpeaker(own, slotId);
 }
 
 void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& player,
@@ -725,6 +751,10 @@ void SpeakersRoomScreenView::BindSlots() {
         if (auto* m = v->_viewModel()) m->OnSlotPressed(slotId);
     });
   }
+  if (_chatList)
+    _chatList->Initialization([self = weak<SpeakersRoomScreenView>()](const SpeakersChatLine& line) {
+      if (auto* v = self.get()) v->OnChatLinePressed(line);
+    });
   if (_sendButton && !_sendBound) {
     _sendBound = true;
     _sendButton->onClick.AddListener([self = weak<SpeakersRoomScreenView>()] {
@@ -762,6 +792,29 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
   }
+  StopJoinSlotTimer();
+  _joinSlotTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+    co_await engine::WaitRealSeconds(kJoinSlotLineDelay);
+    if (auto* v = self.get())
+      v->AddLine({kSpeakersRoomLineAuthor, LocalizationData::instance().GetString("ostrel_speakers_room_join_slot_msg_btn", "Join Slot") + " >>", true});
+  }(weak<SpeakersRoomScreenView>()));
+}
+
+void SpeakersRoomScreenView::StopJoinSlotTimer() {
+  StopCoroutine(_joinSlotTimer);
+  _joinSlotTimer = {};
+}
+
+void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
+  // The first slot the viewer could take; 0 when none.
+  const auto& room = *c->roomState()->activeRoom();
+  int32_t free = 0;
+  for (const auto& slot : room.slots)
+    if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
+  model->JoinSlotMessagePressedHandle(free);
 }
 
 void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId) {
@@ -769,6 +822,7 @@ void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64
   const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
   _ownerView = owner;
   _ownUserId = ownUserId;
+  SetupGiftAnimations();
   auto self = weak<SpeakersRoomScreenView>();
   if (_topPanel)
     _topPanel->Initialize(
@@ -1023,7 +1077,35 @@ void SpeakersRoomScreenView::ShowChatAdminLine(const std::string& label, bool is
   AddLine({kSpeakersRoomLineAuthor, label.empty() ? SpeakersAdminPromptText() : label});
 }
 
-void SpeakersRoomScreenView::OnGiftReceived(uint64_t senderId, const std::vector<GiftAnswerMessageData>* adminMessages) {
+void SpeakersRoomScreenView::SetupGiftAnimations() {
+  if (!_giftAnimations) return;
+  std::vector<engine::RectTransform*> slots;
+  for (auto* button : _slotButtons) slots.push_back(button ? engine::RectTransform::Of(button->sceneObject()) : nullptr);
+  engine::RectTransform* players = _playersButton ? engine::RectTransform::Of(_playersButton->sceneObject()) : nullptr;
+  // The room has no gifts button of its own: the player's gifts land at the player list too.
+  _giftAnimations->SetupSlots(std::move(slots), players, players);
+  auto self = weak<SpeakersRoomScreenView>();
+  _giftAnimations->ownUserId = [self] { return self.get() ? self.get()->_ownUserId : 0; };
+  _giftAnimations->slotOf = [self](uint64_t userId) -> int32_t {
+    auto* v = self.get();
+    SpeakersRoomController* c = v && v->_viewModel() ? v->_viewModel()->controller() : nullptr;
+    const Config::SpeakerPlayer* p = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+    return p ? p->voiceSlot : 0;
+  };
+  _giftAnimations->Reset();
+}
+
+void SpeakersRoomScreenView::OnGiftReceived(uint64_t senderId, const std::vector<GiftReceiver>& receivers,
+                                            const std::vector<GiftAnswerMessageData>* adminMessages) {
+  if (_giftAnimations) {
+    SpeakersRoomController* c = _viewModel() ? _viewModel()->controller() : nullptr;
+    auto roomSlotOf = [c](uint64_t userId) -> std::optional<int32_t> {
+      const Config::SpeakerPlayer* p = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+      return p ? std::optional<int32_t>(p->voiceSlot) : std::nullopt;
+    };
+    for (auto& group : SpeakersGiftGroupsOf(senderId, receivers, roomSlotOf))
+      _giftAnimations->AddGiftsAnimation(std::move(group.receivers), group.senderId, group.isListenerReceiver);
+  }
   if (!adminMessages || adminMessages->empty()) return;
   _adminMessageService.CheckGiftChatRoutine(senderId, *adminMessages, [self = weak<SpeakersRoomScreenView>()](const std::vector<GiftAnswerMessageData>& lines) {
     auto* v = self.get();
@@ -1062,6 +1144,7 @@ void SpeakersRoomScreenView::OnInviteFriendPressed() {
 }
 
 void SpeakersRoomScreenView::OnLeavePressed() {
+  StopJoinSlotTimer();
   if (auto* m = _viewModel()) m->Leave();
 }
 

@@ -13,6 +13,7 @@
 
 #include "games/voice_rooms/SpeakersRoomAdminMessageService.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
+#include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/Framework.h"
@@ -40,13 +41,21 @@ struct SpeakersRoomIdData {
 struct SpeakersChatLine {
   std::string author;
   std::string text;
+  // The room's own line that offers a free slot; a press takes it.
+  bool joinSlot = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
 
+// A chat row; the root's Button, where the template has one, hands a press on the row on.
 class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine> {
  public:
   void Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) override;
+
+ private:
+  SpeakersChatLine _data;
+  std::function<void(const SpeakersChatLine&)> _itemPressed;
+  bool _bound = false;
 };
 
 class SpeakersChatOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {};
@@ -132,6 +141,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   int32_t roomId() const { return _roomId; }
 
   void OnSlotPressed(int32_t slotId);
+  // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
+  void JoinSlotMessagePressedHandle(int32_t slotId);
   // Sends a line; the send control stays off while it runs.
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
   // Offers the friends online for an invitation into this room.
@@ -213,9 +224,14 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // gets the hint instead.
   void TryMention(const std::string& name);
   void AddTargetPlayerText(const std::string& name);
-  // A gift's answer lines, at most once per sender and interval.
-  void OnGiftReceived(uint64_t senderId, const std::vector<GiftAnswerMessageData>* adminMessages);
+  // A gift's answer lines, at most once per sender and interval, and its flights.
+  void OnGiftReceived(uint64_t senderId, const std::vector<GiftReceiver>& receivers, const std::vector<GiftAnswerMessageData>* adminMessages);
+  FieldGiftSpeakersAnimator* giftAnimations() const { return _giftAnimations; }
   void OnLockedAreaClicked();
+  // Twenty seconds after each full showing the chat offers a free slot; leaving stops the wait.
+  static constexpr double kJoinSlotLineDelay = 20.0;
+  void StopJoinSlotTimer();
+  void OnChatLinePressed(const SpeakersChatLine& line);
   SpeakersMenuButtonsPanel* menuButtonsPanel() const { return _menuButtonsPanel; }
   SpeakersMenuPlayerListPanel* playerListPanel() const { return _menuPlayerListPanel; }
   SpeakersMenuSettingsPanel* settingsPanel() const { return _settingsPanel; }
@@ -260,12 +276,15 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(SpeakersMenuButtonsPanel, _menuButtonsPanel);
   VORL_OPTIONAL_PART(SpeakersMenuPlayerListPanel, _menuPlayerListPanel);
   VORL_OPTIONAL_PART(SpeakersMenuSettingsPanel, _settingsPanel);
+  VORL_OPTIONAL_PART(FieldGiftSpeakersAnimator, _giftAnimations);
+  void SetupGiftAnimations();
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   UI::RequestControls _requests;
   SpeakersRoomAdminMessageService _adminMessageService;
   engine::RoutineHandle _hintTimer;
+  engine::RoutineHandle _joinSlotTimer;
   bool _chatLocked = false;
   bool _slotsBound = false;
   bool _sendBound = false;

@@ -2,7 +2,9 @@
 // and no owner marks, the room's icon opens the read-only spectator block with the room's known
 // hashtags in its order, the player list puts the seated players first and the top listeners by
 // points, a line covers the input for the rest (a press and a mention tell the seconds left and
-// add nothing), and the sub-menu offers the clan search to a player outside a clan. The owner's
+// add nothing), a bot's gifts fly to the speakers with their answer line once per interval, the
+// sub-menu offers the clan search to a player outside a clan, and the chat's join-slot line seats
+// the player on the first free slot. The owner's
 // bar has the settings mark and the message button, his lines never rest, his empty-message
 // prompt comes into the chat, and an empty slot's invitation seats the chosen listener there.
 #include <gtest/gtest.h>
@@ -158,10 +160,44 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AListenersBarSpectatorBlockListsRestAndSu
   engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMention")->Click();
   EXPECT_EQ(input->text(), "Bot 3a, ");
 
+  // A bot's gifts to every speaker: its answer line once within the interval, flights to the slots.
+  auto answerLines = [&] {
+    size_t n = 0;
+    for (const auto& line : view->lines()) n += line.text == "Bot 3a gave gifts to every speaker";
+    return n;
+  };
+  speakers.BotGiftsSpeakers(socket, 7031, 1, 3);
+  ASSERT_TRUE(StepUntil([&] { return answerLines() == 1; }, 300));
+  speakers.BotGiftsSpeakers(socket, 7031, 1, 3);
+  ASSERT_TRUE(StepUntil([&] { return view->giftAnimations()->startedFlights().size() == 6; }, 600)) << "three to Clara, twice";
+  EXPECT_EQ(answerLines(), 1u) << "the second answer line within the interval is dropped";
+  for (const auto& flight : view->giftAnimations()->startedFlights()) {
+    EXPECT_EQ(flight.fromSlot, 2);
+    EXPECT_EQ(flight.toSlot, 1);
+  }
+
   // The sub-menu: outside a clan only the clan search.
   Press("_subMenuButton");
   using B = VoicePanelsApp::SpeakersButtonType;
   EXPECT_EQ(view->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::ClanSearch}));
+  view->menuButtonsPanel()->Hide();
+
+  // Twenty seconds in, the chat offers a free slot; its press seats the player on the first one.
+  auto joinLine = [&]() -> const VoicePanelsApp::SpeakersChatLine* {
+    for (const auto& line : view->lines())
+      if (line.joinSlot) return &line;
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return joinLine() != nullptr; }, 60 * 25));
+  EXPECT_EQ(joinLine()->text, "Join Slot >>");
+  view->OnChatLinePressed(*joinLine());
+  ASSERT_TRUE(StepUntil([&] {
+    auto* own = screen->controller()->roomState()->GetPlayerByUserId(world.player.userId);
+    return own && own->voiceSlot == 3;
+  }, 600)) << "slot 3 is the first free one";
+  view->OnChatLinePressed(*joinLine());
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/setSpeaker"), 1) << "seated already: nothing more";
 }
 
 TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersBarPromptAndAnEmptySlotsInvitationSeatTheChosenListener) {
