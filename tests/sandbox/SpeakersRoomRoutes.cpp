@@ -126,6 +126,23 @@ void SpeakersRoomWorld::BotEarns(SessionSocket& socket, uint64_t userId, int poi
   socket.Push("speakersRoom.updateRoomPoint", json{{"userId", userId}, {"points", p->points}}.dump());
 }
 
+void SpeakersRoomWorld::BotGiftsSpeakers(SessionSocket& socket, uint64_t userId, uint32_t giftId, int count) {
+  Room* r = Find(currentRoomId);
+  if (!r) return;
+  Player* sender = SpeakersPlayerIn(*r, userId);
+  if (!sender) return;
+  json receivers = json::array();
+  for (const auto& p : r->players)
+    if (p.slot != 0 && p.userId != userId) receivers.push_back({{"receiverId", p.userId}, {"gifts", json::array({{{"giftId", giftId}, {"count", count}}})}});
+  const json line = {{"text", sender->name + " gave gifts to every speaker"}, {"giftId", giftId}, {"count", count}, {"senderId", userId}};
+  socket.Push("room.newMultipleGifts",
+              json{{"senderId", userId},
+                   {"sender", {{"userId", userId}, {"firstName", sender->name}}},
+                   {"receivers", receivers},
+                   {"additional", {{"adminMessages", json::array()}, {"speakersRoomAdminMessages", json::array({line})}}}}
+                  .dump());
+}
+
 void SpeakersRoomWorld::BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId) {
   const Room* r = Find(roomId);
   if (!r) return;
@@ -290,6 +307,19 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   server.SetHandler("sandbox/speakers-room/guest-enters", [=, &world, &socket](const ReceivedRequest&) {
     if (!current()) return refuse("guest-enters", "not in a room");
     world.BotEnters(socket, 5150, "Boris", 6);
+    return Answer::Envelope(json{{"entered", true}});
+  });
+  // The current room's first bot gives three gifts to every other speaker.
+  server.SetHandler("sandbox/speakers-room/bot-gifts", [=, &world, &socket](const ReceivedRequest&) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("bot-gifts", "not in a room");
+    world.BotGiftsSpeakers(socket, 7000 + static_cast<uint64_t>(room->roomId) * 10 + 1, 1, 3);
+    return Answer::Envelope(json{{"gifted", true}});
+  });
+  // A journey's listener: Vesna comes into the player's room and stays in the audience.
+  server.SetHandler("sandbox/speakers-room/listener-enters", [=, &world, &socket](const ReceivedRequest&) {
+    if (!current()) return refuse("listener-enters", "not in a room");
+    world.BotEnters(socket, 5160, "Vesna", 0);
     return Answer::Envelope(json{{"entered", true}});
   });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {

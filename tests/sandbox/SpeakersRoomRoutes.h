@@ -83,6 +83,8 @@ struct SpeakersRoomWorld {
   void BotTakesSlot(SessionSocket& socket, uint64_t userId, int slot);
   void BotSays(SessionSocket& socket, uint64_t userId, const std::string& text);
   void BotEarns(SessionSocket& socket, uint64_t userId, int points);
+  // The bot gives `count` of the gift to every other seated player, with the room's answer line.
+  void BotGiftsSpeakers(SessionSocket& socket, uint64_t userId, uint32_t giftId, int count);
   // Told wherever the player is: a bot invites the player into a room, a room's owner enters it.
   void BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId);
   void OwnerEnters(SessionSocket& socket, int roomId);

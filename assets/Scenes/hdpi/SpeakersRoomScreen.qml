@@ -24,64 +24,125 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "Leave"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: leave.clicked() }
     }
-    Text {
-        objectName: "_roomTitle"
-        // Between Leave and the bar's buttons, which stand where the settings button is.
-        anchors { left: leave.right; right: settings.left; leftMargin: 8; rightMargin: 8; verticalCenter: leave.verticalCenter }
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
-        color: Theme.textOnDark
-        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
-    }
-    Rectangle {
-        id: settings
-        objectName: "_settingsButton"
-        property var components: ["Button"]
-        signal clicked()
-        visible: false
-        width: 56; height: 56; radius: 28
-        color: Theme.surface
-        anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
-        Text { anchors.centerIn: parent; text: "⚙"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-        MouseArea { anchors.fill: parent; onClicked: settings.clicked() }
-    }
+    // The bar: the room's icon (the settings), its running title, the owner's message button or
+    // the listener's favourite toggle, the counts.
     Item {
-        objectName: "_favoriteView"
-        property var components: ["SpeakersRoomFavoriteButtonView"]
-        visible: false
-        width: 56; height: 56
-        anchors { right: invite.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
+        id: topPanel
+        objectName: "_topPanel"
+        property var components: ["SpeakersRoomTopPanel"]
+        anchors { left: leave.right; right: parent.right; leftMargin: 8; rightMargin: Theme.spacing; verticalCenter: leave.verticalCenter }
+        height: 64
         Rectangle {
-            id: favoriteButton
-            objectName: "_favoriteButton"
+            id: settings
+            objectName: "_settingsButton"
             property var components: ["Button"]
             signal clicked()
-            anchors.fill: parent; radius: 28
+            width: 56; height: 56; radius: 14
             color: Theme.surface
-            Text { objectName: "_favorite"; anchors.centerIn: parent; text: "★"; color: "#ffd54a"; font { family: Theme.fontFamily; pixelSize: 28 } }
-            Text { objectName: "_notFavorite"; anchors.centerIn: parent; text: "☆"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 28 } }
-            MouseArea { anchors.fill: parent; onClicked: favoriteButton.clicked() }
+            clip: true
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "🎙️"; font.pixelSize: 26 }
+            Image {
+                objectName: "_roomIcon"
+                property var components: ["RawPicture", "RemoteRawImage"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+            }
+            Text {
+                objectName: "_settingsIcon"
+                visible: false
+                anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
+                text: "⚙"; color: Theme.textOnDark
+                style: Text.Outline; styleColor: "black"
+                font { family: Theme.fontFamily; pixelSize: 20; bold: true }
+            }
+            MouseArea { anchors.fill: parent; onClicked: settings.clicked() }
         }
-    }
-    Rectangle {
-        id: invite
-        objectName: "_inviteFriendButton"
-        property var components: ["Button"]
-        signal clicked()
-        width: 56; height: 56; radius: 28
-        color: Theme.surface
-        anchors { right: listeners.left; rightMargin: 8; verticalCenter: leave.verticalCenter }
-        Text { anchors.centerIn: parent; text: "👤+"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-        MouseArea { anchors.fill: parent; onClicked: invite.clicked() }
-    }
-    Row {
-        id: listeners
-        anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: leave.verticalCenter }
-        spacing: 6
-        Text { text: "👥"; font.pixelSize: 24 }
-        Text { objectName: "_listenersText"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
-        Text { text: "🏆"; font.pixelSize: 24 }
-        Text { objectName: "_pointCounter"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+        Item {
+            objectName: "_moveTitle"
+            property var components: ["AnimatedMoveTextView"]
+            anchors { left: settings.right; right: barButtons.left; leftMargin: 8; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            height: 40
+            clip: true
+            Item {
+                objectName: "_textRt"
+                width: roomTitle.implicitWidth; height: parent.height
+                Text {
+                    id: roomTitle
+                    objectName: "_roomTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                }
+            }
+        }
+        Row {
+            id: barButtons
+            anchors { right: counts.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 8
+            Rectangle {
+                id: adminButton
+                objectName: "_adminMessageButton"
+                property var components: ["Button"]
+                signal clicked()
+                visible: false
+                width: 56; height: 56; radius: 28
+                color: Theme.surface
+                Text { anchors.centerIn: parent; text: "📢"; font.pixelSize: 24 }
+                MouseArea { anchors.fill: parent; onClicked: adminButton.clicked() }
+            }
+            Item {
+                objectName: "_favoriteView"
+                property var components: ["SpeakersRoomFavoriteButtonView"]
+                visible: false
+                width: 56; height: 56
+                Rectangle {
+                    id: favoriteButton
+                    objectName: "_favoriteButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: parent; radius: 28
+                    color: Theme.surface
+                    Text { objectName: "_favorite"; anchors.centerIn: parent; text: "★"; color: "#ffd54a"; font { family: Theme.fontFamily; pixelSize: 28 } }
+                    Text { objectName: "_notFavorite"; anchors.centerIn: parent; text: "☆"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 28 } }
+                    MouseArea { anchors.fill: parent; onClicked: favoriteButton.clicked() }
+                }
+            }
+        }
+        Column {
+            id: counts
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            spacing: 2
+            Item {
+                id: topListeners
+                objectName: "_topListenersButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 84; height: 28
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Text { text: "👥"; font.pixelSize: 20 }
+                    Text { objectName: "_playersCounter"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                }
+                MouseArea { anchors.fill: parent; onClicked: topListeners.clicked() }
+            }
+            Item {
+                id: league
+                objectName: "_leagueStatPanel"
+                property var components: ["Button"]
+                signal clicked()
+                width: 84; height: 28
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Text { text: "🏆"; font.pixelSize: 20 }
+                    Text { objectName: "_pointCounter"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                }
+                MouseArea { anchors.fill: parent; onClicked: league.clicked() }
+            }
+        }
     }
     Flow {
         id: slotGrid
@@ -260,25 +321,13 @@ Rectangle {
             id: adminText
             objectName: "_adminMessageText"
             visible: false
-            anchors { left: parent.left; leftMargin: 16; right: adminButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
             color: Theme.gold
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
-        }
-        Rectangle {
-            id: adminButton
-            objectName: "_adminMessageButton"
-            property var components: ["Button"]
-            signal clicked()
-            visible: false
-            width: 44; height: 44; radius: 22
-            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            color: Theme.surface
-            Text { anchors.centerIn: parent; text: "📢"; font.pixelSize: 22 }
-            MouseArea { anchors.fill: parent; onClicked: adminButton.clicked() }
         }
     }
     ListView {
@@ -288,31 +337,74 @@ Rectangle {
         clip: true
         spacing: 6
         delegate: VListItem {
-            property var components: ["SpeakersChatLineItem"]
+            id: chatRow
+            property var components: ["SpeakersChatLineItem", "Button"]
+            signal clicked()
             width: ListView.view ? ListView.view.width : 0
             height: 64
+            MouseArea { anchors.fill: parent; onClicked: chatRow.clicked() }
             Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.surface; opacity: 0.8 }
             Column {
                 anchors { fill: parent; margins: 8 }
-                Text { objectName: "_author"; width: parent.width; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                Text { objectName: "_text"; width: parent.width; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                Text { objectName: "_author"; width: parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                Text { objectName: "_text"; width: parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
             }
         }
     }
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: inputRow.top; bottomMargin: 6 }
+        width: Math.min(parent.width - 2 * Theme.spacing, hintText.implicitWidth + 32); height: 48; radius: 24
+        color: Theme.surfaceRaised
+        visible: hintText.visible
+    }
     Text {
-        objectName: "_cooldownText"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: inputRow.top; bottomMargin: 4 }
+        id: hintText
+        objectName: "_hint"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: inputRow.top; bottomMargin: 18 }
+        width: Math.min(parent.width - 2 * Theme.spacing - 24, implicitWidth)
         visible: false
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
         color: Theme.textOnDark
-        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
     }
     Row {
         id: inputRow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
         spacing: Theme.spacingSmall
+        Rectangle {
+            id: subMenu
+            objectName: "_subMenuButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 60; height: 60; radius: 30
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "☰"; color: Theme.textOnDark; font.pixelSize: 26 }
+            MouseArea { anchors.fill: parent; onClicked: subMenu.clicked() }
+        }
+        Rectangle {
+            id: invite
+            objectName: "_inviteFriendButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 60; height: 60; radius: 30
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "👤+"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: invite.clicked() }
+        }
+        Rectangle {
+            id: players
+            objectName: "_playersButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 60; height: 60; radius: 30
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "📋"; font.pixelSize: 24 }
+            MouseArea { anchors.fill: parent; onClicked: players.clicked() }
+        }
         VInputField {
             objectName: "_messageInput"
-            width: parent.width - 60 - Theme.spacingSmall
+            width: parent.width - 240 - 4 * Theme.spacingSmall
             height: 60
             placeholderText: "Say something"
         }
@@ -328,15 +420,122 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: send.clicked() }
         }
     }
-    SpeakersRoomEditPanel {
-        objectName: "_ownerBlock"
-        property var components: ["OwnerBlockView"]
+    // The gift flights over the slots.
+    Item {
+        objectName: "_giftAnimations"
+        property var components: ["FieldGiftSpeakersAnimator"]
+        anchors.fill: parent
+        property Component _giftFlightTemplate: Component {
+            Text { text: "🎁"; font.pixelSize: 40 }
+        }
+    }
+    // The input rests under this cover after a line; a press tells how long.
+    Rectangle {
+        id: lockedArea
+        objectName: "_lockedArea"
+        property var components: ["Button"]
+        signal clicked()
+        anchors { left: inputRow.left; right: inputRow.right; top: inputRow.top; bottom: inputRow.bottom; leftMargin: 180 + 3 * Theme.spacingSmall }
+        radius: 30
+        color: Theme.overlay
+        visible: false
+        Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: lockedArea.clicked() }
+    }
+    Item {
+        objectName: "_settingsPanel"
+        property var components: ["SpeakersMenuSettingsPanel"]
+        anchors.fill: parent
+        SpeakersRoomEditPanel {
+            objectName: "_ownerBlock"
+            property var components: ["OwnerBlockView"]
+            anchors.fill: parent
+            visible: false
+            heading: "Room settings"
+            confirmText: "Save"
+            showCost: false
+            showEdit: true
+        }
+        SpeakersRoomEditPanel {
+            objectName: "_spectatorBlock"
+            property var components: ["SpectatorBlockView"]
+            anchors.fill: parent
+            visible: false
+            heading: "About the room"
+            showCost: false
+            showConfirm: false
+            cancelText: "Close"
+        }
+    }
+    Rectangle {
+        objectName: "_menuPlayerListPanel"
+        property var components: ["SpeakersMenuPlayerListPanel"]
         anchors.fill: parent
         visible: false
-        heading: "Room settings"
-        confirmText: "Save"
-        showCost: false
-        showEdit: true
+        color: Theme.overlay
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.height * 0.7
+            radius: Theme.radiusLarge
+            color: Theme.backgroundBottom
+            Item {
+                id: listHead
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
+                height: 56
+                Text {
+                    objectName: "_tabTitle"
+                    anchors { left: parent.left; right: listClose.left; verticalCenter: parent.verticalCenter }
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                }
+                CloseButton { id: listClose; objectName: "_playerListCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+            }
+            ListView {
+                objectName: "_playerList"
+                property var components: ["SpeakersPlayerListOsaListAdapter"]
+                anchors { left: parent.left; right: parent.right; top: listHead.bottom; bottom: parent.bottom; margins: Theme.spacingLarge }
+                clip: true
+                spacing: 6
+                delegate: VListItem {
+                    id: row
+                    property var components: ["SpeakersPlayerListWidget", "Button"]
+                    signal clicked()
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 72
+                    Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.surface }
+                    MouseArea { anchors.fill: parent; onClicked: row.clicked() }
+                    Row {
+                        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                        spacing: 8
+                        Text { objectName: "_micIcon"; text: "🎙️"; font.pixelSize: 22 }
+                        Text {
+                            objectName: "_name"
+                            width: 260
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            color: Theme.textOnDark
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                        Text { text: "⭐"; font.pixelSize: 18 }
+                        Text { objectName: "_userPoints"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    }
+                    Row {
+                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        spacing: 6
+                        SpeakersRowButton { objectName: "_profileBtn"; text: "👤" }
+                        SpeakersRowButton { objectName: "_msgBtn"; text: "✉" }
+                        SpeakersRowButton { objectName: "_kickBtn"; text: "⛔" }
+                        Item {
+                            objectName: "_invitePanel"
+                            width: 120; height: 52
+                            SpeakersRowButton { objectName: "_inviteBtn"; text: "Invite"; width: 120 }
+                        }
+                    }
+                }
+            }
+        }
     }
     Rectangle {
         objectName: "_menuButtonsPanel"
@@ -373,7 +572,12 @@ Rectangle {
                 SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
                 SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }
                 SpeakersMenuButton { objectName: "_menuSlotFree"; text: "Leave slot" }
+                SpeakersMenuButton { objectName: "_menuSlotInvite"; text: "Invite to the slot" }
                 SpeakersMenuButton { objectName: "_menuMention"; text: "Mention" }
+                SpeakersMenuButton { objectName: "_menuAlbums"; text: "Albums" }
+                SpeakersMenuButton { objectName: "_menuOffersBlock"; text: "Offers" }
+                SpeakersMenuButton { objectName: "_menuClans"; text: "My clan" }
+                SpeakersMenuButton { objectName: "_menuClanSearch"; text: "Find a clan" }
             }
         }
     }

@@ -4,10 +4,12 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
@@ -17,6 +19,7 @@
 #include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
@@ -42,7 +45,6 @@ bool ReadSpeakersChatLine(const ChatMessageData& message, SpeakersChatLine& line
   return !line.text.empty();
 }
 
-std::string SpeakersCooldownText(int seconds) { return "Next message in " + std::to_string(seconds) + " s"; }
 }  // namespace
 
 SpeakersSlotLook SpeakersSlotLookOf(const Config::SpeakersRoom& room, const Config::VoiceSlot& slot, uint64_t ownUserId) {
@@ -117,12 +119,18 @@ const char* SpeakersButtonPartName(SpeakersButtonType type) {
     case SpeakersButtonType::SlotMute: return "_menuSlotMute";
     case SpeakersButtonType::Mention: return "_menuMention";
     case SpeakersButtonType::RoomKick: return "_menuRoomKick";
+    case SpeakersButtonType::SlotInvite: return "_menuSlotInvite";
+    case SpeakersButtonType::Albums: return "_menuAlbums";
+    case SpeakersButtonType::OffersBlock: return "_menuOffersBlock";
+    case SpeakersButtonType::Clans: return "_menuClans";
+    case SpeakersButtonType::ClanSearch: return "_menuClanSearch";
     default: return nullptr;  // not in this room's menu yet
   }
 }
-constexpr SpeakersButtonType kSpeakersMenuParts[] = {SpeakersButtonType::Profile,  SpeakersButtonType::Message,  SpeakersButtonType::RoomKick,
-                                                     SpeakersButtonType::SlotFree, SpeakersButtonType::SlotLock, SpeakersButtonType::SlotMute,
-                                                     SpeakersButtonType::Mention};
+constexpr SpeakersButtonType kSpeakersMenuParts[] = {
+    SpeakersButtonType::Profile,    SpeakersButtonType::Message, SpeakersButtonType::RoomKick,    SpeakersButtonType::SlotFree,
+    SpeakersButtonType::SlotLock,   SpeakersButtonType::SlotMute, SpeakersButtonType::SlotInvite, SpeakersButtonType::Mention,
+    SpeakersButtonType::Albums,     SpeakersButtonType::OffersBlock, SpeakersButtonType::Clans,   SpeakersButtonType::ClanSearch};
 }  // namespace
 
 void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
@@ -157,7 +165,7 @@ void SpeakersRoomFavoriteButtonView::OnFavoritePressed() {
 void SpeakersRoomFavoriteButtonView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
-                                    std::shared_ptr<Config::SpeakerPlayer> player) {
+                                    std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams) {
   _shown.clear();
   auto* root = sceneObject();
   const auto& wanted = SpeakersMenuButtonsOf(permissions);
@@ -165,7 +173,9 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     engine::Button* button = nullptr;
     Widgets::BindPart(button, root, SpeakersButtonPartName(type));
     if (!button) continue;
-    const bool show = std::find(wanted.begin(), wanted.end(), type) != wanted.end();
+    bool show = std::find(wanted.begin(), wanted.end(), type) != wanted.end();
+    for (const auto& p : buttonParams)
+      if (p.type == type && !p.needShow) show = false;
     button->sceneObject()->SetActive(show);
     button->onClick.RemoveAllListeners();
     if (!show) continue;
@@ -201,7 +211,16 @@ void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
 
 // ---- Chat row
 
-void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)>) {
+void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) {
+  _data = data;
+  _itemPressed = std::move(itemPressed);
+  if (!_bound) {
+    _bound = true;
+    if (auto* row = sceneObject()->FindComponent<engine::Button>())
+      row->onClick.AddListener([self = weak<SpeakersChatLineItem>()] {
+        if (auto* item = self.get(); item && item->_itemPressed) item->_itemPressed(item->_data);
+      });
+  }
   engine::Text* author = nullptr;
   engine::Text* text = nullptr;
   Widgets::BindPart(author, sceneObject(), "_author");
@@ -219,12 +238,6 @@ SpeakersRoomController* SpeakersRoomScreen::controller() const {
 
 uint64_t SpeakersRoomScreen::OwnUserId() const {
   return _links && _links->playerStats && _links->playerStats->sharedProfile() ? _links->playerStats->profile().userId : 0;
-}
-
-double SpeakersRoomScreen::chatDelaySeconds() const {
-  auto* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  auto room = config ? config->speakersRoomConfig() : nullptr;
-  return room ? static_cast<double>(room->chatMessageDelay) : 0.0;
 }
 
 engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -350,10 +363,16 @@ void SpeakersRoomScreen::Subscribe() {
     const auto& room = c ? c->roomState()->activeRoom() : nullptr;
     if (auto* view = screen && room ? screen->_view() : nullptr) view->UpdatePoints(room->points);
   }));
+  keep(s->onGiftReceived, s->onGiftReceived.AddListener([self](uint64_t senderId, const std::vector<GiftReceiver>& receivers,
+                                                               const std::vector<GiftAnswerMessageData>* adminMessages) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->OnGiftReceived(senderId, receivers, adminMessages);
+  }));
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
     screen->_roomId = 0;
+    if (auto* view = screen->_view()) view->StopJoinSlotTimer();
     // Removed by the server while the room shows: the room list takes its place.
     if (!screen->_leaving)
       if (SpeakersRoomController* ctl = screen->controller()) ctl->ForceChangeScreen();
@@ -389,35 +408,81 @@ void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
   }
 }
 
+void SpeakersRoomScreen::JoinSlotMessagePressedHandle(int32_t slotId) {
+  SpeakersRoomController* c = controller();
+  if (!c || !c->roomState()->activeRoom() || IsOwner()) return;
+  const Config::VoiceSlot* slot = c->roomState()->GetSlotById(slotId);
+  if (!slot) {
+    Logg::LogError("SlotData is null: " + std::to_string(slotId));
+    return;
+  }
+  const uint64_t own = OwnUserId();
+  const Config::SpeakerPlayer* self = c->roomState()->GetPlayerByUserId(own);
+  if (c->roomState()->GetPlayerBySlotId(slotId) || !self || slot->isBlocked || self->voiceSlot != 0) return;
+  Statistic::Send("speakers_room_slot_click", statIsFavorite(), std::to_string(_roomId), "empty");
+  c->SetSpeaker(own, slotId);
+}
+
 void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& player,
                                                 const std::optional<Config::VoiceSlot>& slot) {
   SpeakersRoomController* c = controller();
   if (!c) return;
   const std::string room = std::to_string(_roomId);
+  const bool fromList = type == SpeakersButtonType::ProfileFromPlayerList || type == SpeakersButtonType::MessageFromPlayerList ||
+                        type == SpeakersButtonType::RoomKickFromPlayerList;
+  const std::string user = player && player->profile ? std::to_string(player->profile->userId) : std::string();
   switch (type) {
     case SpeakersButtonType::Profile:
+    case SpeakersButtonType::ProfileFromPlayerList:
       if (player && player->profile) {
-        Statistic::Send("speakers_room_button_click", "user_profile_button_clicked", room, std::to_string(player->profile->userId));
+        Statistic::Send("speakers_room_button_click", fromList ? "user_in_list_profile_button_clicked" : "user_profile_button_clicked", room, user);
         if (auto* ui = SpeakersRoomUi()) ui->OpenProfileScreen(player->profile);
       }
       break;
     case SpeakersButtonType::Message:
+    case SpeakersButtonType::MessageFromPlayerList:
       if (player && player->profile) {
-        Statistic::Send("speakers_room_button_click", "user_message_button_clicked", room, std::to_string(player->profile->userId));
+        Statistic::Send("speakers_room_button_click", fromList ? "user_in_list_message_button_clicked" : "user_message_button_clicked", room, user);
         SendMessage(*player->profile);
       }
       break;
     case SpeakersButtonType::SlotFree:
       if (player && player->profile) {
-        Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room, std::to_string(player->profile->userId));
+        if (IsOwner())
+          Statistic::Send("speakers_room_button_click", "slot_free_by_admin_button_clicked", room, user);
+        else
+          Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room);
         c->SetSpeaker(player->profile->userId, 0);
       }
       break;
     case SpeakersButtonType::RoomKick:
+    case SpeakersButtonType::RoomKickFromPlayerList:
       if (player && player->profile) {
-        Statistic::Send("speakers_room_button_click", "user_kick_button_clicked", room, std::to_string(player->profile->userId));
+        Statistic::Send("speakers_room_button_click", fromList ? "user_in_list_kick_button_clicked" : "user_kick_button_clicked", room, user);
         KickFromRoom(player->profile->userId);
       }
+      break;
+    case SpeakersButtonType::SlotInvite:
+      // The owner picks the listener to seat on this slot.
+      if (slot && IsOwner())
+        if (auto* view = _view()) {
+          std::vector<Config::SpeakerPlayer> listeners;
+          for (const auto& p : c->roomState()->activeRoom()->players)
+            if (p.voiceSlot == 0 && p.profile) listeners.push_back(p);
+          view->ShowPlayerList(std::move(listeners), SpeakerUserListType::InvitePlayers, slot);
+        }
+      break;
+    case SpeakersButtonType::SlotInviteFromPlayerList:
+      if (player && player->profile && slot && IsOwner()) {
+        Statistic::Send("speakers_room_button_click", "slot_invite_to_mic_button_clicked", room, user);
+        SitToSlot(player->profile->userId, slot->slotId);
+      }
+      break;
+    case SpeakersButtonType::Clans:
+      if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("ClanScreen", std::any());
+      break;
+    case SpeakersButtonType::ClanSearch:
+      if (auto* ui = SpeakersRoomUi()) ui->TryOpenClanSearchScreen("");
       break;
     case SpeakersButtonType::SlotLock:
       if (slot) LockSlot(slot->slotId);
@@ -427,12 +492,39 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
       break;
     case SpeakersButtonType::Mention:
       if (player && player->profile) {
-        Statistic::Send("speakers_room_button_click", "user_mention_button_clicked", room, std::to_string(player->profile->userId));
-        if (auto* view = _view()) view->AddTargetPlayerText(player->profile->firstName);
+        Statistic::Send("speakers_room_button_click", "user_mention_button_clicked", room, user);
+        if (auto* view = _view()) view->TryMention(player->profile->firstName);
       }
       break;
     default: break;
   }
+}
+
+std::string SpeakersRoomScreen::statIsFavorite() const {
+  if (IsOwner()) return "owner_room";
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  return room && room->isFavorite ? "favorite_room" : "not_favorite_room";
+}
+
+void SpeakersRoomScreen::GoToLeagueScreen() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("LeaguesScreen", std::any(UI::LeaguesScreenParameters{0}));
+}
+
+void SpeakersRoomScreen::SitToSlot(uint64_t userId, int32_t slotId) {
+  SpeakersRoomController* c = controller();
+  if (!c || userId == 0 || slotId == 0 || !c->roomState()->GetSlotById(slotId)) return;
+  c->SetSpeaker(userId, slotId);
+}
+
+std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() const {
+  const bool hasProfile = _links && _links->playerStats && _links->playerStats->sharedProfile();
+  const bool inClan = hasProfile && _links->playerStats->profile().isInClan();
+  // Albums and the offers block have no place in this room yet: they stay hidden.
+  return {{SpeakersButtonType::Albums, false},
+          {SpeakersButtonType::OffersBlock, false},
+          {SpeakersButtonType::ClanSearch, hasProfile && !inClan},
+          {SpeakersButtonType::Clans, inClan}};
 }
 
 void SpeakersRoomScreen::FavoriteButtonHandle() {
@@ -579,7 +671,7 @@ void SpeakersRoomScreen::OnEditRoomComplete(const Network::SpeakersRoomEditRespo
     voiceGame->SetMyRoom(std::make_shared<Config::SpeakersRoomShort>(*room));
   if (auto* view = _view()) {
     view->HideOwnerBlock();
-    view->ShowSlots(*room, OwnUserId());
+    view->ShowPanels(*room, OwnUserId());
   }
 }
 
@@ -615,6 +707,37 @@ void SpeakersRoomScreen::Leave() {
 
 // ---- View
 
+namespace {
+// The hint over the chat stays this long.
+constexpr double kSpeakersHintSeconds = 3.0;
+
+std::string SpeakersLockedHintText(int64_t seconds) {
+  std::string text = LocalizationData::instance().GetString("ostrel_speaker_chat_locked_hint", "You will be able to send a message in {amount} sec.");
+  const auto at = text.find("{amount}");
+  if (at != std::string::npos) text.replace(at, 8, std::to_string(seconds));
+  return text;
+}
+
+std::string SpeakersAdminPromptText() {
+  std::string text = LocalizationData::instance().GetString(
+      "ostrel_speaker_room_admin_msg_text",
+      "You should write a room alert that will be displayed in this chat every {amount} minutes. Click on this alert or the call icon to enter a message!");
+  const int32_t minutes = SpeakersRoomAdminMessageService::AdminMessageDelay() / 60;
+  const auto at = text.find("{amount}");
+  if (at != std::string::npos) text.replace(at, 8, std::to_string(minutes > 0 ? minutes : 5));
+  return text;
+}
+
+// A gift answer line's text as the server wrote it; a line without one shows nothing.
+std::string SpeakersGiftAnswerText(const GiftAnswerMessageData& line) {
+  auto json = nlohmann::json::parse(line.json.text, nullptr, false);
+  if (!json.is_object()) return {};
+  for (const char* key : {"message", "text"})
+    if (auto t = json.find(key); t != json.end() && t->is_string()) return t->get<std::string>();
+  return {};
+}
+}  // namespace
+
 void SpeakersRoomScreenView::BindSlots() {
   if (_slotsBound) return;
   _slotsBound = true;
@@ -628,6 +751,10 @@ void SpeakersRoomScreenView::BindSlots() {
         if (auto* m = v->_viewModel()) m->OnSlotPressed(slotId);
     });
   }
+  if (_chatList)
+    _chatList->Initialization([self = weak<SpeakersRoomScreenView>()](const SpeakersChatLine& line) {
+      if (auto* v = self.get()) v->OnChatLinePressed(line);
+    });
   if (_sendButton && !_sendBound) {
     _sendBound = true;
     _sendButton->onClick.AddListener([self = weak<SpeakersRoomScreenView>()] {
@@ -642,39 +769,106 @@ void SpeakersRoomScreenView::OnShow() {
 }
 
 void SpeakersRoomScreenView::OnHide() {
-  StopCooldown();
+  // The chat's timers end with the showing; the next showing starts them anew.
+  _adminMessageService.Clear();
+  SetChatLocked(false);
+  StopCoroutine(_hintTimer);
+  if (_hint) _hint->sceneObject()->SetActive(false);
+  if (_topPanel) _topPanel->Clear();
   HideOwnerBlock();
   if (_menuButtonsPanel) _menuButtonsPanel->Hide();
+  if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
 }
+
+OwnerBlockView* SpeakersRoomScreenView::ownerBlock() const { return _settingsPanel ? _settingsPanel->ownerBlock() : nullptr; }
 
 void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
+  _adminMessageService.Clear();
+  SetChatLocked(false);
+  ShowPanels(room, ownUserId);
   ShowAdminMessage(room.adminMessage);
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
   }
+  StopJoinSlotTimer();
+  _joinSlotTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+    co_await engine::WaitRealSeconds(kJoinSlotLineDelay);
+    if (auto* v = self.get())
+      v->AddLine({kSpeakersRoomLineAuthor, LocalizationData::instance().GetString("ostrel_speakers_room_join_slot_msg_btn", "Join Slot") + " >>", true});
+  }(weak<SpeakersRoomScreenView>()));
+}
+
+void SpeakersRoomScreenView::StopJoinSlotTimer() {
+  StopCoroutine(_joinSlotTimer);
+  _joinSlotTimer = {};
+}
+
+void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
+  // The first slot the viewer could take; 0 when none.
+  const auto& room = *c->roomState()->activeRoom();
+  int32_t free = 0;
+  for (const auto& slot : room.slots)
+    if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
+  model->JoinSlotMessagePressedHandle(free);
+}
+
+void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId) {
+  BindSlots();
+  const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
+  _ownerView = owner;
+  _ownUserId = ownUserId;
+  SetupGiftAnimations();
+  auto self = weak<SpeakersRoomScreenView>();
+  if (_topPanel)
+    _topPanel->Initialize(
+        owner, room,
+        [self] {
+          if (auto* m = self.get() ? self.get()->_viewModel() : nullptr) m->FavoriteButtonHandle();
+        },
+        [self] {
+          if (auto* v = self.get()) v->OnTopListenersPressed();
+        },
+        [self] {
+          if (auto* v = self.get()) v->OnLeagueStatPanelPressed();
+        },
+        [self] {
+          if (auto* v = self.get()) v->OnSettingsPressed();
+        });
+  if (_settingsPanel)
+    _settingsPanel->Initialize(
+        owner, room,
+        [self](const CreateEditSpeakersRoomData& data) {
+          if (auto* v = self.get()) v->OnEditConfirmPressed(data);
+        },
+        [self] {
+          if (auto* v = self.get())
+            if (auto* m = v->_viewModel()) m->GetPhoto();
+        });
+  if (_menuPlayerListPanel)
+    _menuPlayerListPanel->Initialize(
+        owner, ownUserId,
+        [self](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
+          if (auto* v = self.get())
+            if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
+        },
+        [self](const Config::SpeakerPlayer& p) {
+          if (auto* v = self.get()) v->OnCommonButtonPressed(p);
+        });
+  RefreshAdminMessagePanel();
   ShowSlots(room, ownUserId);
 }
 
 void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
-  if (_roomTitle) _roomTitle->SetText(room.title);
-  const bool owner = ownUserId != 0 && room.ownerId == ownUserId;
-  if (_settingsButton) _settingsButton->sceneObject()->SetActive(owner);
-  if (_adminMessageButton) _adminMessageButton->sceneObject()->SetActive(owner);
-  // The favourite toggle is the listener's; the owner has the settings instead.
-  if (_favoriteView) {
-    _favoriteView->SetActive(!owner);
-    if (!owner)
-      _favoriteView->Init([self = weak<SpeakersRoomScreenView>()] {
-        if (auto* m = self.get() ? self.get()->_viewModel() : nullptr) m->FavoriteButtonHandle();
-      }, room.isFavorite);
+  if (_topPanel) {
+    _topPanel->UpdatePlayers(room.players.size());
+    _topPanel->UpdatePoints(room.points);
   }
-  _ownerView = owner;
-  RefreshAdminMessagePanel();
-  if (_listenersText) _listenersText->SetText(std::to_string(room.players.size()));
-  UpdatePoints(room.points);
   for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
     const Config::VoiceSlot* slot = nullptr;
     for (const auto& s : room.slots)
@@ -689,23 +883,22 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
 
 void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {
   _lines.push_back(line);
-  if (!_chatList) return;
-  _chatList->SetData(_lines);
+  if (_chatList) _chatList->InsertItemsAtEnd({line});
 }
 
 void SpeakersRoomScreenView::ClearLines() {
   _lines.clear();
-  if (_chatList) _chatList->SetData(_lines);
+  if (_chatList) _chatList->ClearData();
 }
 
 const std::string& SpeakersRoomScreenView::cooldownHint() const {
   static const std::string kNone;
-  return _cooldownText ? _cooldownText->text() : kNone;
+  return _hint && _hint->sceneObject()->isActive() ? _hint->text() : kNone;
 }
 
 void SpeakersRoomScreenView::OnSendPressed() {
   auto* model = _viewModel();
-  if (!model || !_messageInput || !_sendButton) return;
+  if (!model || !_messageInput || !_sendButton || _chatLocked) return;
   const std::string text = _messageInput->text();
   if (text.empty()) return;
   std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
@@ -718,76 +911,97 @@ void SpeakersRoomScreenView::OnSendPressed() {
                   Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
           co_await screen->SendLine(state, text);
           if (state->isFailed()) co_return;
-          // The cooldown follows a line that was sent.
-          if (auto* v = self.get()) {
-            if (v->_messageInput) v->_messageInput->SetText("");
-            v->StartCooldown(screen->chatDelaySeconds());
-          }
+          if (auto* v = self.get(); v && v->_messageInput) v->_messageInput->SetText("");
         }(screen, self, text, state);
       },
       {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }},
-      UI::AfterSuccess::StaysOff);
-  (void)started;
+      UI::AfterSuccess::TakesPresses);
+  // Anyone but the owner rests after a line: the input is covered until the rest ends.
+  if (started && !_ownerView)
+    _adminMessageService.CheckChatCooldown([self = weak<SpeakersRoomScreenView>()](bool locked) {
+      if (auto* v = self.get()) v->SetChatLocked(locked);
+    });
 }
 
-void SpeakersRoomScreenView::StartCooldown(double seconds) {
-  StopCooldown();
-  if (seconds <= 0) {
-    if (_sendButton) _sendButton->SetInteractable(true);
-    return;
-  }
-  if (_sendButton) _sendButton->SetInteractable(false);
-  _cooldown = StartCoroutine([](SpeakersRoomScreenView* view, engine::Weak<SpeakersRoomScreenView> self, double seconds) -> engine::Routine {
-    for (int left = static_cast<int>(seconds + 0.999); left > 0; --left) {
-      if (auto* v = self.get(); v && v->_cooldownText) {
-        v->_cooldownText->sceneObject()->SetActive(true);
-        v->_cooldownText->SetText(SpeakersCooldownText(left));
-      }
-      co_await engine::WaitSeconds(1.0);
-      if (!self.get()) co_return;
-    }
-    (void)view;
-    if (auto* v = self.get()) {
-      if (v->_cooldownText) v->_cooldownText->sceneObject()->SetActive(false);
-      if (v->_sendButton) v->_sendButton->SetInteractable(true);
-    }
-  }(this, weak<SpeakersRoomScreenView>(), seconds));
+void SpeakersRoomScreenView::SetChatLocked(bool locked) {
+  _chatLocked = locked;
+  if (_lockedArea) _lockedArea->sceneObject()->SetActive(locked);
 }
 
-void SpeakersRoomScreenView::StopCooldown() {
-  StopCoroutine(_cooldown);
-  _cooldown = {};
-  if (_cooldownText) _cooldownText->sceneObject()->SetActive(false);
-  if (_sendButton && !_requests.IsRunning(_sendButton)) _sendButton->SetInteractable(true);
+void SpeakersRoomScreenView::OnLockedAreaClicked() {
+  ShowHint(SpeakersLockedHintText(_adminMessageService.lockedChatCooldown()));
+}
+
+void SpeakersRoomScreenView::ShowHint(const std::string& text) {
+  if (!_hint) return;
+  _hint->SetText(text);
+  _hint->sceneObject()->SetActive(true);
+  StopCoroutine(_hintTimer);
+  _hintTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+    co_await engine::WaitRealSeconds(kSpeakersHintSeconds);
+    if (auto* v = self.get(); v && v->_hint) v->_hint->sceneObject()->SetActive(false);
+  }(weak<SpeakersRoomScreenView>()));
 }
 
 void SpeakersRoomScreenView::OnSettingsPressed() {
   auto* model = _viewModel();
   SpeakersRoomController* c = model ? model->controller() : nullptr;
-  if (!_ownerBlock || !c || !c->roomState()->activeRoom() || !model->IsOwner()) return;
-  auto config = Config::Current::speakersRoomConfig();
-  auto self = weak<SpeakersRoomScreenView>();
-  _ownerBlock->Initialize(
-      *c->roomState()->activeRoom(),
-      [self](const CreateEditSpeakersRoomData& data) {
-        if (auto* v = self.get()) v->OnEditConfirmPressed(data);
-      },
-      [self] {
-        if (auto* v = self.get())
-          if (auto* m = v->_viewModel()) m->GetPhoto();
-      },
-      config ? config->hashTags : std::vector<Config::HashTag>{});
+  if (!_settingsPanel || !c || !c->roomState()->activeRoom()) return;
+  const auto& room = *c->roomState()->activeRoom();
+  Statistic::Send("speakers_room_button_click", "room_icon_settings_button_clicked", std::to_string(room.roomId), model->statIsFavorite());
+  _settingsPanel->Show(room);
+}
+
+void SpeakersRoomScreenView::OnTopListenersPressed() {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!c || !c->roomState()->activeRoom()) return;
+  const auto& room = *c->roomState()->activeRoom();
+  Statistic::Send("speakers_room_button_click", "top_list_button_clicked", std::to_string(room.roomId), model->statIsFavorite());
+  ShowPlayerList(room.top, SpeakerUserListType::TopPlayers, std::nullopt);
+}
+
+void SpeakersRoomScreenView::OnLeagueStatPanelPressed() {
+  if (auto* m = _viewModel()) m->GoToLeagueScreen();
+}
+
+void SpeakersRoomScreenView::OnPlayersButtonPressed() {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!c || !c->roomState()->activeRoom()) return;
+  const auto& room = *c->roomState()->activeRoom();
+  Statistic::Send("speakers_room_button_click", "user_list_button_clicked", std::to_string(room.roomId));
+  ShowPlayerList(room.players, SpeakerUserListType::RoomPlayers, std::nullopt);
+}
+
+void SpeakersRoomScreenView::ShowPlayerList(std::vector<Config::SpeakerPlayer> players, SpeakerUserListType listType,
+                                            std::optional<Config::VoiceSlot> slot) {
+  if (!_menuPlayerListPanel) return;
+  if (_menuButtonsPanel) _menuButtonsPanel->Hide();
+  _menuPlayerListPanel->Show(std::move(players), listType, std::move(slot));
+}
+
+void SpeakersRoomScreenView::OnCommonButtonPressed(const Config::SpeakerPlayer& player) {
+  auto* model = _viewModel();
+  if (!model || !player.profile) return;
+  Statistic::Send("speakers_room_button_click", "user_in_list_avatar_clicked", std::to_string(model->roomId()), std::to_string(player.profile->userId));
+  // The room's entry of the player, as the pushes keep it.
+  SpeakersRoomController* c = model->controller();
+  const Config::SpeakerPlayer* current = c ? c->roomState()->GetPlayerByUserId(player.profile->userId) : nullptr;
+  OpenPlayerContextMenu(current ? *current : player, _ownUserId, _ownerView);
 }
 
 // One press sends one edit; the block stays with its values until the server took them.
 void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomData& data) {
   auto* model = _viewModel();
-  if (!model || !_ownerBlock) return;
-  StartSpeakersRoomEditRequest(_requests, _ownerBlock->confirmButton(), *model, *this, &SpeakersRoomScreen::EditRoom, data);
+  OwnerBlockView* block = ownerBlock();
+  if (!model || !block) return;
+  StartSpeakersRoomEditRequest(_requests, block->confirmButton(), *model, *this, &SpeakersRoomScreen::EditRoom, data);
 }
 
 void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner) {
   if (!_menuButtonsPanel) return;
+  if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
   const bool self = player.profile && ownUserId != 0 && player.profile->userId == ownUserId;
   std::optional<Config::VoiceSlot> slot;
   if (auto* model = _viewModel(); model && player.voiceSlot != 0)
@@ -815,6 +1029,27 @@ void SpeakersRoomScreenView::OpenSlotContextMenu(const Config::VoiceSlot& slot) 
       slot, nullptr);
 }
 
+void SpeakersRoomScreenView::OpenSubMenuButtonPanel() {
+  auto* model = _viewModel();
+  if (!_menuButtonsPanel || !model) return;
+  auto self_ = weak<SpeakersRoomScreenView>();
+  _menuButtonsPanel->Show(
+      SpeakersUserPermissions::UserClicksOnSubmenuButtonPanel,
+      [self_](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
+        if (auto* v = self_.get())
+          if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
+      },
+      std::nullopt, nullptr, model->SubMenuButtonParams());
+}
+
+void SpeakersRoomScreenView::TryMention(const std::string& name) {
+  if (!_ownerView && _adminMessageService.lockedChatCooldown() > 0) {
+    OnLockedAreaClicked();
+    return;
+  }
+  AddTargetPlayerText(name);
+}
+
 void SpeakersRoomScreenView::AddTargetPlayerText(const std::string& name) {
   if (!_messageInput || name.empty()) return;
   const std::string current = _messageInput->text();
@@ -822,19 +1057,67 @@ void SpeakersRoomScreenView::AddTargetPlayerText(const std::string& name) {
 }
 
 void SpeakersRoomScreenView::UpdatePoints(int64_t points) {
-  if (_pointCounter) _pointCounter->SetText(std::to_string(points));
+  if (_topPanel) _topPanel->UpdatePoints(points);
 }
 
 void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {
-  if (!_adminMessageText) return;
-  _adminMessageText->SetText(text);
-  _adminMessageText->sceneObject()->SetActive(!text.empty());
+  if (_adminMessageText) {
+    _adminMessageText->SetText(text);
+    _adminMessageText->sceneObject()->SetActive(!text.empty());
+  }
   RefreshAdminMessagePanel();
+  // The message comes back in the chat; the owner without one is asked to write it.
+  _adminMessageService.CheckChatRoutine(text, _ownerView, [self = weak<SpeakersRoomScreenView>()](const std::string& label, bool isOwner) {
+    if (auto* v = self.get()) v->ShowChatAdminLine(label, isOwner);
+  });
+}
+
+void SpeakersRoomScreenView::ShowChatAdminLine(const std::string& label, bool isOwner) {
+  if (label.empty() && !isOwner) return;
+  AddLine({kSpeakersRoomLineAuthor, label.empty() ? SpeakersAdminPromptText() : label});
+}
+
+void SpeakersRoomScreenView::SetupGiftAnimations() {
+  if (!_giftAnimations) return;
+  std::vector<engine::RectTransform*> slots;
+  for (auto* button : _slotButtons) slots.push_back(button ? engine::RectTransform::Of(button->sceneObject()) : nullptr);
+  engine::RectTransform* players = _playersButton ? engine::RectTransform::Of(_playersButton->sceneObject()) : nullptr;
+  // The room has no gifts button of its own: the player's gifts land at the player list too.
+  _giftAnimations->SetupSlots(std::move(slots), players, players);
+  auto self = weak<SpeakersRoomScreenView>();
+  _giftAnimations->ownUserId = [self] { return self.get() ? self.get()->_ownUserId : 0; };
+  _giftAnimations->slotOf = [self](uint64_t userId) -> int32_t {
+    auto* v = self.get();
+    SpeakersRoomController* c = v && v->_viewModel() ? v->_viewModel()->controller() : nullptr;
+    const Config::SpeakerPlayer* p = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+    return p ? p->voiceSlot : 0;
+  };
+  _giftAnimations->Reset();
+}
+
+void SpeakersRoomScreenView::OnGiftReceived(uint64_t senderId, const std::vector<GiftReceiver>& receivers,
+                                            const std::vector<GiftAnswerMessageData>* adminMessages) {
+  if (_giftAnimations) {
+    SpeakersRoomController* c = _viewModel() ? _viewModel()->controller() : nullptr;
+    auto roomSlotOf = [c](uint64_t userId) -> std::optional<int32_t> {
+      const Config::SpeakerPlayer* p = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+      return p ? std::optional<int32_t>(p->voiceSlot) : std::nullopt;
+    };
+    for (auto& group : SpeakersGiftGroupsOf(senderId, receivers, roomSlotOf))
+      _giftAnimations->AddGiftsAnimation(std::move(group.receivers), group.senderId, group.isListenerReceiver);
+  }
+  if (!adminMessages || adminMessages->empty()) return;
+  _adminMessageService.CheckGiftChatRoutine(senderId, *adminMessages, [self = weak<SpeakersRoomScreenView>()](const std::vector<GiftAnswerMessageData>& lines) {
+    auto* v = self.get();
+    if (!v) return;
+    for (const auto& line : lines)
+      if (std::string text = SpeakersGiftAnswerText(line); !text.empty()) v->AddLine({kSpeakersRoomLineAuthor, std::move(text)});
+  });
 }
 
 void SpeakersRoomScreenView::RefreshAdminMessagePanel() {
   const bool hasText = _adminMessageText && !_adminMessageText->text().empty();
-  if (_adminMessagePanel) _adminMessagePanel->SetActive(hasText || _ownerView);
+  if (_adminMessagePanel) _adminMessagePanel->SetActive(hasText);
 }
 
 void SpeakersRoomScreenView::OnAdminMessagePressed() {
@@ -842,9 +1125,7 @@ void SpeakersRoomScreenView::OnAdminMessagePressed() {
 }
 
 void SpeakersRoomScreenView::HideOwnerBlock() {
-  if (!_ownerBlock) return;
-  _ownerBlock->Clear();
-  _ownerBlock->SetActive(false);
+  if (_settingsPanel) _settingsPanel->Hide();
 }
 
 void SpeakersRoomScreenView::OnInviteFriendPressed() {
@@ -863,6 +1144,7 @@ void SpeakersRoomScreenView::OnInviteFriendPressed() {
 }
 
 void SpeakersRoomScreenView::OnLeavePressed() {
+  StopJoinSlotTimer();
   if (auto* m = _viewModel()) m->Leave();
 }
 

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "games/voice_rooms/SpeakersRoomAdminMessageService.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
+#include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
+#include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RequestControls.h"
@@ -38,11 +41,21 @@ struct SpeakersRoomIdData {
 struct SpeakersChatLine {
   std::string author;
   std::string text;
+  // The room's own line that offers a free slot; a press takes it.
+  bool joinSlot = false;
 };
+// The author shown on the room's own lines: the owner's message, gift answers.
+inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
 
+// A chat row; the root's Button, where the template has one, hands a press on the row on.
 class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine> {
  public:
   void Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) override;
+
+ private:
+  SpeakersChatLine _data;
+  std::function<void(const SpeakersChatLine&)> _itemPressed;
+  bool _bound = false;
 };
 
 class SpeakersChatOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {};
@@ -73,6 +86,12 @@ SpeakersUserPermissions SpeakersPermissionsFor(bool viewerIsOwner, bool targetIs
 // The menu's buttons of a set, in their order.
 const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermissions permissions);
 
+// What one showing of a menu makes of a button: hidden when `needShow` is false.
+struct SpeakersButtonParams {
+  SpeakersButtonType type = SpeakersButtonType::Profile;
+  bool needShow = true;
+};
+
 // The context menu of a slot or a player: the buttons of the set that this room has, each named
 // "_menu" and its type ("_menuSlotLock"), under "_menuButtonPlaceholder"; "_menuTitle" names the
 // player or the slot, "_menuCloseButton" closes it.
@@ -80,7 +99,7 @@ class SpeakersMenuButtonsPanel : public engine::Component {
  public:
   using OnPressed = std::function<void(SpeakersButtonType, const std::shared_ptr<Config::SpeakerPlayer>&, const std::optional<Config::VoiceSlot>&)>;
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
-            std::shared_ptr<Config::SpeakerPlayer> player);
+            std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams = {});
   void Hide();
   // The buttons shown now, in their order.
   const std::vector<SpeakersButtonType>& shownButtons() const { return _shown; }
@@ -122,6 +141,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   int32_t roomId() const { return _roomId; }
 
   void OnSlotPressed(int32_t slotId);
+  // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
+  void JoinSlotMessagePressedHandle(int32_t slotId);
   // Sends a line; the send control stays off while it runs.
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
   // Offers the friends online for an invitation into this room.
@@ -148,8 +169,13 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void Leave();
   uint64_t OwnUserId() const;
   SpeakersRoomController* controller() const;
-  // Seconds between two own lines.
-  double chatDelaySeconds() const;
+  // The statistics' reference of the room's bar: "owner_room", "favorite_room" or "not_favorite_room".
+  std::string statIsFavorite() const;
+  void GoToLeagueScreen();
+  // The owner seats a listener on a free slot.
+  void SitToSlot(uint64_t userId, int32_t slotId);
+  // The sub-menu's buttons, each shown where the player can use it.
+  std::vector<SpeakersButtonParams> SubMenuButtonParams() const;
 
  private:
   engine::Routine EnterRoom(int32_t roomId, bool leaveFirst);
@@ -170,27 +196,49 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
  public:
   void OnShow() override;
   void OnHide() override;
+  // A full showing of the room: bar, settings, player list, slots, chat and its admin loop.
   void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId);
+  // The bar, the settings and the player list for the room as it stands, then its slots.
+  void ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId);
+  // The slots and the bar's counts.
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
   void ClearLines();
-  // The send control rests for `seconds`, its hint counting down.
-  void StartCooldown(double seconds);
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
+  // The hint over the chat (the seconds left of the rest, shown at a press on the locked input).
   const std::string& cooldownHint() const;
-  OwnerBlockView* ownerBlock() const { return _ownerBlock; }
-  // The owner's block hides after an edit the server took.
+  OwnerBlockView* ownerBlock() const;
+  // The settings hide after an edit the server took.
   void HideOwnerBlock();
   // The room's points in the top bar.
   void UpdatePoints(int64_t points);
-  // The owner's message to the listeners, shown as written; hidden while there is none.
+  // The owner's message to the listeners: shown as written above the chat, hidden while there is
+  // none, and its loop in the chat started anew.
   void ShowAdminMessage(const std::string& text);
   void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner);
   void OpenSlotContextMenu(const Config::VoiceSlot& slot);
-  // Adds the player's name to the line being written.
+  void OpenSubMenuButtonPanel();
+  // The player list of the room's players, the listeners to seat on `slot`, or the top.
+  void ShowPlayerList(std::vector<Config::SpeakerPlayer> players, SpeakerUserListType listType, std::optional<Config::VoiceSlot> slot);
+  // Adds the player's name to the line being written; while the chat rests, anyone but the owner
+  // gets the hint instead.
+  void TryMention(const std::string& name);
   void AddTargetPlayerText(const std::string& name);
+  // A gift's answer lines, at most once per sender and interval, and its flights.
+  void OnGiftReceived(uint64_t senderId, const std::vector<GiftReceiver>& receivers, const std::vector<GiftAnswerMessageData>* adminMessages);
+  FieldGiftSpeakersAnimator* giftAnimations() const { return _giftAnimations; }
+  void OnLockedAreaClicked();
+  // Twenty seconds after each full showing the chat offers a free slot; leaving stops the wait.
+  static constexpr double kJoinSlotLineDelay = 20.0;
+  void StopJoinSlotTimer();
+  void OnChatLinePressed(const SpeakersChatLine& line);
   SpeakersMenuButtonsPanel* menuButtonsPanel() const { return _menuButtonsPanel; }
-  SpeakersRoomFavoriteButtonView* favoriteView() const { return _favoriteView; }
+  SpeakersMenuPlayerListPanel* playerListPanel() const { return _menuPlayerListPanel; }
+  SpeakersMenuSettingsPanel* settingsPanel() const { return _settingsPanel; }
+  SpeakersRoomTopPanel* topPanel() const { return _topPanel; }
+  SpeakersRoomFavoriteButtonView* favoriteView() const { return _topPanel ? _topPanel->favoriteView() : nullptr; }
+  SpeakersRoomAdminMessageService& adminMessageService() { return _adminMessageService; }
+  bool isChatLocked() const { return _chatLocked; }
 
  private:
   void BindSlots();
@@ -198,33 +246,46 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void OnLeavePressed();
   void OnInviteFriendPressed();
   void OnSettingsPressed();
+  void OnTopListenersPressed();
+  void OnLeagueStatPanelPressed();
+  void OnPlayersButtonPressed();
   void OnAdminMessagePressed();
-  // The message's panel shows while there is a message or the owner may write one.
+  void OnCommonButtonPressed(const Config::SpeakerPlayer& player);
+  void ShowChatAdminLine(const std::string& label, bool isOwner);
+  void SetChatLocked(bool locked);
+  void ShowHint(const std::string& text);
+  // The message's panel shows while there is a message.
   void RefreshAdminMessagePanel();
   bool _ownerView = false;
+  uint64_t _ownUserId = 0;
   void OnEditConfirmPressed(const CreateEditSpeakersRoomData& data);
-  void StopCooldown();
-  VORL_PART(engine::Text, _roomTitle);
-  VORL_OPTIONAL_PART(engine::Text, _listenersText);
-  VORL_OPTIONAL_PART(engine::Text, _pointCounter);
+  VORL_PART(SpeakersRoomTopPanel, _topPanel);
   VORL_PART(SpeakersChatOsaListAdapter, _chatList);
   VORL_PART(engine::InputField, _messageInput);
   VORL_PART(engine::Button, _sendButton);
-  VORL_OPTIONAL_PART(engine::Text, _cooldownText);
+  VORL_OPTIONAL_PART(engine::Text, _hint);
+  VORL_OPTIONAL_BUTTON(_lockedArea, OnLockedAreaClicked());
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
-  VORL_OPTIONAL_BUTTON(_settingsButton, OnSettingsPressed());
+  VORL_OPTIONAL_BUTTON(_playersButton, OnPlayersButtonPressed());
+  VORL_OPTIONAL_BUTTON(_subMenuButton, OpenSubMenuButtonPanel());
+  // In the top bar, shown to the owner.
   VORL_OPTIONAL_BUTTON(_adminMessageButton, OnAdminMessagePressed());
   VORL_OPTIONAL_PART(engine::Text, _adminMessageText);
   VORL_OPTIONAL_PART(engine::SceneObject, _adminMessagePanel);
   VORL_OPTIONAL_PART(SpeakersMenuButtonsPanel, _menuButtonsPanel);
-  VORL_OPTIONAL_PART(SpeakersRoomFavoriteButtonView, _favoriteView);
-  VORL_OPTIONAL_PART(OwnerBlockView, _ownerBlock);
+  VORL_OPTIONAL_PART(SpeakersMenuPlayerListPanel, _menuPlayerListPanel);
+  VORL_OPTIONAL_PART(SpeakersMenuSettingsPanel, _settingsPanel);
+  VORL_OPTIONAL_PART(FieldGiftSpeakersAnimator, _giftAnimations);
+  void SetupGiftAnimations();
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   UI::RequestControls _requests;
-  engine::RoutineHandle _cooldown;
+  SpeakersRoomAdminMessageService _adminMessageService;
+  engine::RoutineHandle _hintTimer;
+  engine::RoutineHandle _joinSlotTimer;
+  bool _chatLocked = false;
   bool _slotsBound = false;
   bool _sendBound = false;
 };

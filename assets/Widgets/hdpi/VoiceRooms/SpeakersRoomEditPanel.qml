@@ -9,6 +9,8 @@ Rectangle {
     property string confirmText: "Create"
     property bool showCost: true
     property bool showEdit: false
+    property bool showConfirm: true
+    property string cancelText: "Cancel"
     color: Theme.backgroundBottom
     MouseArea { anchors.fill: parent }
     Column {
@@ -145,12 +147,13 @@ Rectangle {
             }
             PillButton {
                 objectName: "_confirmButton"
+                visible: panel.showConfirm
                 text: panel.confirmText
                 implicitWidth: panel.showEdit ? 180 : 220; implicitHeight: 60
             }
             PillButton {
                 objectName: "_cancelButton"
-                text: "Cancel"
+                text: panel.cancelText
                 baseColor: Theme.surfaceRaised
                 edgeColor: Theme.surfaceDim
                 implicitWidth: panel.showEdit ? 160 : 180; implicitHeight: 60

@@ -1,0 +1,253 @@
+// The speakers room's bar and panels in the running app: a listener's bar has the favourite toggle
+// and no owner marks, the room's icon opens the read-only spectator block with the room's known
+// hashtags in its order, the player list puts the seated players first and the top listeners by
+// points, a line covers the input for the rest (a press and a mention tell the seconds left and
+// add nothing), a bot's gifts fly to the speakers with their answer line once per interval, the
+// sub-menu offers the clan search to a player outside a clan, and the chat's join-slot line seats
+// the player on the first free slot. The owner's
+// bar has the settings mark and the message button, his lines never rest, his empty-message
+// prompt comes into the chat, and an empty slot's invitation seats the chosen listener there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/startup/StartupTestSupport.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
+#include "games/voice_rooms/SpeakersRoomPanels.h"
+#include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "games/voice_rooms/SpeakersRoomState.h"
+#include "sandbox/LobbyRoutes.h"
+#include "sandbox/SpeakersRoomRoutes.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+
+namespace startup_test {
+namespace {
+
+namespace VoicePanelsApp = Vorl;
+
+class SpeakersRoomPanelsEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    sandbox::InstallLobbyRoutes(server);
+    speakers = sandbox::SpeakersRoomWorld::Default();
+    speakers.ownUserId = world.player.userId;
+    speakers.ownName = "Mira";
+    // Room 3's hashtags in its order, one the configuration does not know.
+    speakers.Find(3)->hashTags = {3, 99, 1};
+    speakers.Find(3)->players.push_back({7100, "Top <b>Tess</b>", 0, 40});
+  }
+  void InstallAndEnter(int roomId) {
+    sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    VoicePanelsApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(VoicePanelsApp::SpeakersRoomIdData{roomId, "test"}));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+    screen = dynamic_cast<VoicePanelsApp::SpeakersRoomScreen*>(uiManager->currentScreen());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->activeRoom() != nullptr; }, 600));
+    view = dynamic_cast<VoicePanelsApp::SpeakersRoomScreenView*>(screen->view());
+    ASSERT_TRUE(view && view->topPanel() && view->settingsPanel() && view->playerListPanel() && view->menuButtonsPanel());
+  }
+  engine::SceneObject* Part(const char* name) const { return engine::TemplateParts(view->sceneObject()).FindObject(name); }
+  bool Shown(const char* name) const {
+    auto* part = Part(name);
+    return part && part->isActiveInTree();
+  }
+  void Press(const char* name) {
+    auto* button = engine::TemplateParts(view->sceneObject()).Find<engine::Button>(name);
+    ASSERT_TRUE(button) << name;
+    button->Click();
+    Step(2);
+  }
+  std::vector<std::string> RowNames() const {
+    std::vector<std::string> names;
+    for (const auto& row : view->playerListPanel()->rows()) names.push_back(row.player.profile ? row.player.profile->firstName : "");
+    return names;
+  }
+  const VoicePanelsApp::SpeakersPlayerRowData* Row(const std::string& name) const {
+    for (const auto& row : view->playerListPanel()->rows())
+      if (row.player.profile && row.player.profile->firstName == name) return &row;
+    return nullptr;
+  }
+  // The names the list's active rows show, sorted.
+  std::vector<std::string> ShownRowNames() const {
+    std::vector<std::string> names;
+    auto* list = engine::TemplateParts(view->playerListPanel()->sceneObject()).FindObject("_playerList");
+    std::vector<VoicePanelsApp::SpeakersPlayerListWidget*> widgets;
+    list->FindComponentsInChildren<VoicePanelsApp::SpeakersPlayerListWidget>(widgets, false);
+    for (auto* widget : widgets)
+      if (auto* text = engine::TemplateParts(widget->sceneObject()).Find<engine::Text>("_name")) names.push_back(text->text());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> SortedRowNames() const {
+    auto names = RowNames();
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  sandbox::SpeakersRoomWorld speakers;
+  VoicePanelsApp::SpeakersRoomScreen* screen = nullptr;
+  VoicePanelsApp::SpeakersRoomScreenView* view = nullptr;
+};
+
+TEST_F(SpeakersRoomPanelsEndToEndTest, AListenersBarSpectatorBlockListsRestAndSubMenu) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  EXPECT_EQ(view->topPanel()->title(), "Room 3");
+  EXPECT_FALSE(Shown("_settingsIcon"));
+  EXPECT_FALSE(Shown("_adminMessageButton"));
+  EXPECT_TRUE(Shown("_favoriteView"));
+
+  // The icon opens what the room is about, read-only: its known hashtags in its order, all on.
+  Press("_settingsButton");
+  auto* spectator = view->settingsPanel()->spectatorBlock();
+  ASSERT_TRUE(spectator && spectator->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(view->settingsPanel()->ownerBlock()->sceneObject()->isActiveInTree());
+  std::vector<int32_t> ids;
+  for (auto* tag : spectator->hashTags()->hashTagsInGroupList()) {
+    ids.push_back(tag->id());
+    EXPECT_TRUE(tag->isOn());
+    EXPECT_FALSE(tag->toggle()->interactable());
+  }
+  EXPECT_EQ(ids, (std::vector<int32_t>{3, 1}));
+  auto* name = engine::TemplateParts(spectator->sceneObject()).Find<VoicePanelsApp::SpeakersRoomCreationInputFieldView>("_nameInput");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), "Room 3");
+  EXPECT_FALSE(name->Interactable());
+  engine::TemplateParts(spectator->sceneObject()).Find<engine::Button>("_cancelButton")->Click();
+  EXPECT_FALSE(view->settingsPanel()->isShown());
+
+  // The room's players: the seated ones first, then by points; a listener kicks nobody.
+  Press("_playersButton");
+  ASSERT_TRUE(view->playerListPanel()->isShown());
+  EXPECT_EQ(view->playerListPanel()->tabTitle(), "In the room");
+  const auto names = RowNames();
+  ASSERT_GE(names.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), (std::vector<std::string>{"Clara", "Bot 3a", "Top <b>Tess</b>"}));
+  ASSERT_TRUE(Row("Mira") && Row("Bot 3a"));
+  EXPECT_FALSE(Row("Bot 3a")->isOwner);
+  EXPECT_EQ(Row("Mira")->ownUserId, world.player.userId);
+  view->playerListPanel()->Hide();
+
+  // The top listeners by points, highest first.
+  Press("_topListenersButton");
+  EXPECT_EQ(view->playerListPanel()->tabTitle(), "Top listeners");
+  EXPECT_EQ(RowNames(), (std::vector<std::string>{"Top <b>Tess</b>", "Clara", "Bot 3a"}));
+  view->playerListPanel()->Hide();
+
+  // A line covers the input for the rest; a mention meanwhile tells the seconds and adds nothing.
+  auto* input = engine::TemplateParts(view->sceneObject()).Find<engine::InputField>("_messageInput");
+  input->SetText("Hi all");
+  Press("_sendButton");
+  EXPECT_TRUE(view->isChatLocked());
+  EXPECT_TRUE(Shown("_lockedArea"));
+  Press("_lockedArea");
+  EXPECT_NE(view->cooldownHint().find("You will be able to send a message in"), std::string::npos) << view->cooldownHint();
+  ASSERT_TRUE(StepUntil([&] { return speakers.chatSent.size() == 1; }, 300));
+  input->SetText("");
+  screen->OnSlotPressed(2);
+  engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMention")->Click();
+  EXPECT_EQ(input->text(), "") << "nothing added during the rest";
+  ASSERT_TRUE(StepUntil([&] { return !view->isChatLocked(); }, 60 * 5)) << "the sandbox's rest is 2 s";
+  EXPECT_FALSE(Shown("_lockedArea"));
+  screen->OnSlotPressed(2);
+  engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMention")->Click();
+  EXPECT_EQ(input->text(), "Bot 3a, ");
+
+  // A bot's gifts to every speaker: its answer line once within the interval, flights to the slots.
+  auto answerLines = [&] {
+    size_t n = 0;
+    for (const auto& line : view->lines()) n += line.text == "Bot 3a gave gifts to every speaker";
+    return n;
+  };
+  speakers.BotGiftsSpeakers(socket, 7031, 1, 3);
+  ASSERT_TRUE(StepUntil([&] { return answerLines() == 1; }, 300));
+  speakers.BotGiftsSpeakers(socket, 7031, 1, 3);
+  ASSERT_TRUE(StepUntil([&] { return view->giftAnimations()->startedFlights().size() == 6; }, 600)) << "three to Clara, twice";
+  EXPECT_EQ(answerLines(), 1u) << "the second answer line within the interval is dropped";
+  for (const auto& flight : view->giftAnimations()->startedFlights()) {
+    EXPECT_EQ(flight.fromSlot, 2);
+    EXPECT_EQ(flight.toSlot, 1);
+  }
+
+  // The sub-menu: outside a clan only the clan search.
+  Press("_subMenuButton");
+  using B = VoicePanelsApp::SpeakersButtonType;
+  EXPECT_EQ(view->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::ClanSearch}));
+  view->menuButtonsPanel()->Hide();
+
+  // Twenty seconds in, the chat offers a free slot; its press seats the player on the first one.
+  auto joinLine = [&]() -> const VoicePanelsApp::SpeakersChatLine* {
+    for (const auto& line : view->lines())
+      if (line.joinSlot) return &line;
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return joinLine() != nullptr; }, 60 * 25));
+  EXPECT_EQ(joinLine()->text, "Join Slot >>");
+  view->OnChatLinePressed(*joinLine());
+  ASSERT_TRUE(StepUntil([&] {
+    auto* own = screen->controller()->roomState()->GetPlayerByUserId(world.player.userId);
+    return own && own->voiceSlot == 3;
+  }, 600)) << "slot 3 is the first free one";
+  view->OnChatLinePressed(*joinLine());
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/setSpeaker"), 1) << "seated already: nothing more";
+}
+
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersBarPromptAndAnEmptySlotsInvitationSeatTheChosenListener) {
+  // The player owns room 3; its former owner stays as a listener.
+  auto* room = speakers.Find(3);
+  room->ownerId = world.player.userId;
+  room->players[0].slot = 0;
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  EXPECT_TRUE(Shown("_settingsIcon"));
+  EXPECT_TRUE(Shown("_adminMessageButton"));
+  EXPECT_FALSE(Shown("_favoriteView"));
+
+  // The owner's lines never rest.
+  auto* input = engine::TemplateParts(view->sceneObject()).Find<engine::InputField>("_messageInput");
+  input->SetText("Welcome");
+  Press("_sendButton");
+  EXPECT_FALSE(view->isChatLocked());
+
+  // Without a message the owner is asked to write one, five seconds in.
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& line : view->lines())
+      if (line.text.find("You should write a room alert") != std::string::npos) return true;
+    return false;
+  }, 60 * 7));
+
+  // An empty slot's invitation lists the players without a slot and seats the one chosen.
+  screen->OnSlotPressed(5);
+  using B = VoicePanelsApp::SpeakersButtonType;
+  EXPECT_EQ(view->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::SlotLock, B::SlotMute, B::SlotInvite}));
+  engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuSlotInvite")->Click();
+  ASSERT_TRUE(view->playerListPanel()->isShown());
+  EXPECT_EQ(view->playerListPanel()->tabTitle(), "To invite a friend");
+  for (const auto& row : view->playerListPanel()->rows()) {
+    EXPECT_TRUE(row.forInvite);
+    EXPECT_EQ(row.player.voiceSlot, 0) << row.player.profile->firstName;
+  }
+  const auto* bot = Row("Bot 3b");
+  ASSERT_TRUE(bot && bot->isOwner);
+  Step(3);
+  EXPECT_EQ(ShownRowNames(), SortedRowNames()) << "each row shows its player";
+  bot->onButtonClick(B::SlotInviteFromPlayerList, bot->player);
+  EXPECT_FALSE(view->playerListPanel()->isShown());
+  ASSERT_TRUE(StepUntil([&] {
+    auto* p = screen->controller()->roomState()->GetPlayerBySlotId(5);
+    return p && p->profile && p->profile->firstName == "Bot 3b";
+  }, 600)) << "seated by the server's push";
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/setSpeaker"), 1);
+  Step(3);
+  EXPECT_EQ(engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_slot5Text")->text(), "Bot 3b");
+}
+
+}  // namespace
+}  // namespace startup_test
