@@ -961,7 +961,9 @@ Rectangle {
             Row { property var components: ["NameWithAdditionInfoMessagePart"]
                   NameWithMedals { nameColor: "white" } } }
         property Component _horizontalPart: Component { Row { property var components: ["HorizontalLayoutContainerMessagePart"]; spacing: 6 } }
-        property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4 } }
+        // A column beside another piece takes a width of its own: its text wraps inside it.
+        property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4
+                                                               width: 210 } }
         // The truth-or-dare pieces: a typed answer, a picture or the player's icon beside the task,
         // and the chosen player's photo beside the picture it was matched to.
         property Component _todAnswerPart: Component {
