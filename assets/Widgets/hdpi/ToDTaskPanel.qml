@@ -7,6 +7,8 @@ import "../../Common"
 Item {
     id: panel
     property var components: ["ToDPanel"]
+    // The table sizes it to its seats; alone it takes a table's size.
+    width: 400; height: 460
 
     Rectangle { objectName: "_truthBackground"; anchors.fill: parent; radius: 24; color: "#e61f5c3a" }
     Rectangle { objectName: "_dareBackground"; visible: false; anchors.fill: parent; radius: 24; color: "#e67a1f33" }
@@ -55,7 +57,7 @@ Item {
                    color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
         }
         PillButton { objectName: "_keyboardButton"; visible: false; anchors.horizontalCenter: parent.horizontalCenter
-                     width: 200; implicitHeight: 48; text: "⌨️ Answer in the chat" }
+                     width: 250; implicitHeight: 48; text: "⌨️ Answer in the chat" }
     }
 
     // A player to pick.
