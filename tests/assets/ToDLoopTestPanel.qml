@@ -1,4 +1,5 @@
 import QtQuick
+import "../../assets/Widgets/hdpi"
 
 // The truth-or-dare table's middle with its own task, as the room screen has them, for the tests.
 Item {
@@ -33,15 +34,6 @@ Item {
                 }
             }
         }
-        Text { objectName: "_taskText"; visible: false; textFormat: Text.PlainText }
-        Row {
-            objectName: "_answersPanel"
-            visible: false
-            Item { objectName: "_answerButton0"; property var components: ["Button"]; signal clicked(); width: 40; height: 20 }
-            Item { objectName: "_answerButton1"; property var components: ["Button"]; signal clicked(); width: 40; height: 20 }
-            Item { objectName: "_answerButton2"; property var components: ["Button"]; signal clicked(); width: 40; height: 20 }
-        }
-        Text { objectName: "_spinner"; visible: false }
-        Text { objectName: "_moderationError"; visible: false }
+        ToDTaskPanel { objectName: "_toDPanel"; visible: false; width: 400; height: 460 }
     }
 }

@@ -115,6 +115,22 @@ void ChatSampleVotedTask(RoomChatView* chat) {
   chat->ShowToDMessage(task, 0, voting, true);
 }
 
+// Task lines of each kind: an answer about another player, points with their count, a look-alike
+// picture with the matched player's photo, a kiss, and a task not done.
+void ChatSampleTaskKinds(RoomChatView* chat) {
+  const std::string ivy = R"("user":{"userId":17,"firstName":"Ivy"})";
+  const std::string max = R"("anotherUser":{"userId":16,"firstName":"Max"})";
+  const std::pair<ActivityTypeEnum, std::string> lines[] = {
+      {ActivityTypeEnum::Text, "{" + ivy + "," + max + R"(,"choice":1,"isCompleted":true,"text":"Say something nice to Max","answer":"You always make me laugh"})"},
+      {ActivityTypeEnum::GetPoints, "{" + ivy + R"(,"choice":2,"isCompleted":true,"text":"Won points","imageUrl":"","amount":1500})"},
+      {ActivityTypeEnum::WhoLooksLike, "{" + ivy + "," + max + R"(,"choice":2,"isCompleted":true,"text":"Who looks like this picture?","imageUrl":""})"},
+      {ActivityTypeEnum::Vorl, "{" + ivy + "," + max + R"(,"choice":2,"isCompleted":true,"text":"Kiss a player"})"},
+      {ActivityTypeEnum::Vorl, "{" + ivy + R"(,"choice":0,"isCompleted":false,"text":"Kiss a player"})"},
+  };
+  for (const auto& [type, json] : lines)
+    if (auto context = Config::ParseChatContext(type, json)) chat->ShowToDMessage(context, 0, nullptr, true);
+}
+
 WidgetSample ChatSampleLines() {
   return {"Room chat", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
             if (RoomChatView* chat = ChatSampleView(made)) ChatSampleFill(chat);
@@ -166,6 +182,12 @@ WidgetSample ChatSampleNoticeLines() {
 WidgetSample ChatSampleTask() {
   return {"Room chat: a task's vote row", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
             if (RoomChatView* chat = ChatSampleView(made)) ChatSampleVotedTask(chat);
+          }};
+}
+
+WidgetSample ChatSampleTaskKinds() {
+  return {"Room chat: task lines of each kind", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (RoomChatView* chat = ChatSampleView(made)) ChatSampleTaskKinds(chat);
           }};
 }
 
@@ -247,6 +269,7 @@ VORL_WIDGET_SAMPLE("RoomChatViewUploads", ChatSampleUploadLines())
 VORL_WIDGET_SAMPLE("RoomChatView", ChatSampleLines())
 VORL_WIDGET_SAMPLE("RoomChatViewMenu", ChatSampleMenu())
 VORL_WIDGET_SAMPLE("RoomChatViewTask", ChatSampleTask())
+VORL_WIDGET_SAMPLE("RoomChatViewTaskKinds", ChatSampleTaskKinds())
 VORL_WIDGET_SAMPLE("RoomChatViewNotices", ChatSampleNoticeLines())
 
 }  // namespace Vorl::UI::GallerySamples

@@ -285,8 +285,12 @@ void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
   nlohmann::json context{{"user", SeatCard(userId)}, {"isCompleted", true}, {"choice", _choice},
                          {"voteFinishTime", static_cast<uint64_t>(1'700'000'000) + static_cast<uint64_t>(_now + kTodVoteSeconds)},
                          {"text", _activity.value("text", std::string())}};
-  // The line shows the answer in words as the player typed it, else the task.
-  if (answer.contains("message")) context["text"] = context["answer"] = answer["message"];
+  // A task in words keeps its text, with the answer under it as the player typed it; any other
+  // task answered in words shows the answer in the task's place.
+  if (answer.contains("message")) {
+    context["answer"] = answer["message"];
+    if (type != 2 && type != 7) context["text"] = answer["message"];
+  }
   if (answer.contains("imageId")) context["imageUrl"] = _http.baseUrl() + "content/image/" + answer["imageId"].get<std::string>() + ".png";
   if (answer.contains("prescriptId")) context["text"] = context["answer"] = answer["prescriptId"].get<int>() == 1 ? "Yes" : "No";
   if (answer.contains("userId")) context["anotherUser"] = SeatCard(answer["userId"].get<uint64_t>());

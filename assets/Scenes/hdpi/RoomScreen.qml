@@ -409,95 +409,6 @@ Rectangle {
                         }
                     }
                 }
-                Text {
-                    objectName: "_taskText"
-                    visible: false
-                    width: parent.width - 24
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
-                    text: ""; color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15 }
-                }
-                Row {
-                    objectName: "_answersPanel"
-                    visible: false
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-                    spacing: 8
-                    Rectangle {
-                        objectName: "_answerButton0"
-                        property var components: ["Button"]
-                        signal clicked()
-                        width: 76; height: 44; radius: 14; color: Theme.accent
-                        Image {
-                            objectName: "_answerImage0"
-                            property var components: ["RawPicture", "RemoteRawImage"]
-                            visible: false
-                            anchors { fill: parent; margins: 3 }
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                        Text {
-                            objectName: "_answerText0"
-                            anchors.centerIn: parent
-                            width: parent.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: ""; color: "white"
-                            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                    Rectangle {
-                        objectName: "_answerButton1"
-                        property var components: ["Button"]
-                        signal clicked()
-                        width: 76; height: 44; radius: 14; color: Theme.accent
-                        Image {
-                            objectName: "_answerImage1"
-                            property var components: ["RawPicture", "RemoteRawImage"]
-                            visible: false
-                            anchors { fill: parent; margins: 3 }
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                        Text {
-                            objectName: "_answerText1"
-                            anchors.centerIn: parent
-                            width: parent.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: ""; color: "white"
-                            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                    Rectangle {
-                        objectName: "_answerButton2"
-                        property var components: ["Button"]
-                        signal clicked()
-                        width: 76; height: 44; radius: 14; color: Theme.accent
-                        Image {
-                            objectName: "_answerImage2"
-                            property var components: ["RawPicture", "RemoteRawImage"]
-                            visible: false
-                            anchors { fill: parent; margins: 3 }
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                        Text {
-                            objectName: "_answerText2"
-                            anchors.centerIn: parent
-                            width: parent.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: ""; color: "white"
-                            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                }
                 Item {
                     objectName: "_toDAnswerPlace"
                     property var components: ["ToDPlayerAnswerPlace"]
@@ -505,22 +416,13 @@ Rectangle {
                     width: 86; height: 104
                     Item { objectName: "_slotPlace"; anchors.fill: parent }
                 }
-                Text {
-                    objectName: "_spinner"
+                // The own task, over the table's seats while the player does it.
+                ToDTaskPanel {
+                    objectName: "_toDPanel"
                     visible: false
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
-                    text: "⏳ Checking your answer…"; color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15 }
-                }
-                Text {
-                    objectName: "_moderationError"
-                    visible: false
-                    width: parent.width - 24
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
-                    text: "This answer cannot be sent. Try other words."; color: Theme.gold
-                    font { family: Theme.fontFamily; pixelSize: 14 }
+                    anchors.centerIn: parent
+                    width: Math.min(parent.parent.width - 12, 420)
+                    height: Math.min(parent.parent.height - 12, 460)
                 }
             }
         }

@@ -675,10 +675,14 @@ Rectangle {
                     height: taskCard.height + 10
                     Rectangle {
                         id: taskCard
+                        objectName: "_background"
+                        property var components: ["Image"]
                         x: 8; y: 5; width: parent.width - 16; height: Math.max(58, taskBody.height + 16); radius: 18; color: "#cc5a2a86"
                         Avatar { x: 8; y: 8 }
                         Column {
                             id: taskBody
+                            objectName: "_layoutGroup"
+                            property var components: ["LayoutGroup"]
                             x: 56; y: 8; width: parent.width - 66; spacing: 4
                             NameWithMedals { nameColor: "white" }
                             Column { objectName: "_partsRoot"; width: parent.width; spacing: 4 }
@@ -957,7 +961,39 @@ Rectangle {
             Row { property var components: ["NameWithAdditionInfoMessagePart"]
                   NameWithMedals { nameColor: "white" } } }
         property Component _horizontalPart: Component { Row { property var components: ["HorizontalLayoutContainerMessagePart"]; spacing: 6 } }
-        property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4 } }
+        // A column beside another piece takes a width of its own: its text wraps inside it.
+        property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4
+                                                               width: 210 } }
+        // The truth-or-dare pieces: a typed answer, a picture or the player's icon beside the task,
+        // and the chosen player's photo beside the picture it was matched to.
+        property Component _todAnswerPart: Component {
+            Rectangle { property var components: ["ToDAnswerMessagePart"]; width: answerText.width + 20; height: answerText.height + 12
+                        radius: 12; color: "#33ffffff"
+                        Text { id: answerText; objectName: "_text"; x: 10; y: 6; width: Math.min(implicitWidth, 220); wrapMode: Text.Wrap
+                               textFormat: Text.PlainText; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; italic: true } } } }
+        property Component _todImageWithTextPart: Component {
+            Row { property var components: ["ToDImageWithTextMessagePart"]; spacing: 8
+                  Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; width: 64; height: 64
+                          fillMode: Image.PreserveAspectCrop }
+                  Column { objectName: "_textLayout"; property var components: ["LayoutGroup"]; width: 160
+                           Text { objectName: "_text"; width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; color: "white"
+                                  font { family: Theme.fontFamily; pixelSize: 15 } } } } }
+        property Component _todPlayerIconWithTextPart: Component {
+            Row { property var components: ["ToDPlayerIconWithTextMessagePart"]; spacing: 8
+                  PlayerIcon { objectName: "_playerIcon"; width: 64; height: 64 }
+                  Column { objectName: "_textLayout"; property var components: ["LayoutGroup"]; width: 160
+                           Text { objectName: "_text"; width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; color: "white"
+                                  font { family: Theme.fontFamily; pixelSize: 15 } } } } }
+        property Component _avatarWithImagePart: Component {
+            Item { property var components: ["AvatarWithImageMessagePart"]; width: 84; height: 64
+                   Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; width: 64; height: 64
+                           fillMode: Image.PreserveAspectCrop }
+                   Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; x: 48; y: 30; width: 34; height: 34 }
+                   PressArea { objectName: "_imageButton"; anchors.fill: parent } } }
+        property Component _avatarWithVorlIconPart: Component {
+            Item { property var components: ["AvatarWithVorlIconMessagePart"]; width: 52; height: 44
+                   Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 40; height: 40 }
+                   Text { x: 30; y: 22; text: "💋"; font.pixelSize: 18 } } }
         // A vote of a task line: its picture and live count on a pill that takes the vote's colours.
         property Component _todVotePart: Component {
             Item {

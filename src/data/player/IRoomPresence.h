@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Vorl {
 
@@ -25,6 +26,8 @@ class IRoomPresence {
   // The profile of the seated player of that id, whose changes the seat shows; none when no
   // seated player has it.
   virtual std::shared_ptr<Profile> SeatedProfile(uint64_t userId) const = 0;
+  // The seats' profiles in the seats' order, none for an empty seat.
+  virtual std::vector<std::shared_ptr<Profile>> SeatProfiles() const { return {}; }
   // Subscribes again to the room's game channel, whose snapshot then follows.
   virtual void ReconnectGameChannel() {}
 };

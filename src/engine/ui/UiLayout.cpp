@@ -284,6 +284,8 @@ int LayoutGroup::constraintCount() const {
   return it && ui::Has(it, "columns") ? std::max(0, it->property("columns").toInt()) : 0;
 }
 
+float LayoutGroup::topPadding() const { return F(ItemFor(this), "topPadding"); }
+void LayoutGroup::SetTopPadding(float padding) { ui::Write(ItemFor(this), "topPadding", padding); }
 float LayoutGroup::bottomPadding() const { return F(ItemFor(this), "bottomPadding"); }
 void LayoutGroup::SetBottomPadding(float padding) { ui::Write(ItemFor(this), "bottomPadding", padding); }
 float LayoutGroup::leftPadding() const { return F(ItemFor(this), "leftPadding"); }

@@ -77,7 +77,9 @@ class LayoutGroup : public UiBehaviour {
   Vector2 cellSize() const;
   // Columns of a grid (0 when it does not fix them).
   int constraintCount() const;
-  // The room kept free below the children.
+  // The room kept free above and below the children.
+  float topPadding() const;
+  void SetTopPadding(float padding);
   float bottomPadding() const;
   void SetBottomPadding(float padding);
   float leftPadding() const;

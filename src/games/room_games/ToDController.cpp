@@ -203,6 +203,8 @@ void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
   if (DropsRoundEvent(event.roomId)) return;
   _state->SetupBaseInfo(event);
   _state->SetupActivity(event.activity);
+  // The task's data is this task's own: a task without any shows none of an earlier round's.
+  _state->SetupActivityData(nullptr);
   ReadActivityData();
   // A choice that carries a context is a task given up: the chat says so.
   if (auto context = ReadContext(event.todContextType, event.todContext.text); context && _toDLoop)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "data/player/IRoomPresence.h"
@@ -10,15 +11,12 @@
 #include "engine/ui/UiControls.h"
 #include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDController.h"
+#include "games/room_games/ToDPanel.h"
 #include "net/records/Profile.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
-
-namespace {
-constexpr size_t kToDPanelAnswers = 3;
-}  // namespace
 
 void ToDLoopPanel::OnCreated() { BindParts(); }
 
@@ -35,13 +33,21 @@ void ToDLoopPanel::BindParts() {
     _central->onTruthPressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
     _central->onDarePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
   }
-  for (size_t i = 0; i < kToDPanelAnswers; ++i)
-    UI::Dialogs::BindButton(parts, "_answerButton" + std::to_string(i), [this, i] { OnAnswerPressed(i); });
+  _task = parts.Find<ToDPanel>("_toDPanel");
+  if (_task)
+    _task->onMessageButtonPressed = [this] {
+      if (onMessageButtonPressed) onMessageButtonPressed();
+    };
 }
 
 ToDCentralInfoPanel* ToDLoopPanel::toDCentralInfoPanel() {
   BindParts();
   return _central;
+}
+
+ToDPanel* ToDLoopPanel::toDPanel() {
+  BindParts();
+  return _task;
 }
 
 void ToDLoopPanel::Attach(ToDLoopContainer* loop, ToDController* controller) {
@@ -93,43 +99,33 @@ void ToDLoopPanel::Hide() {
 }
 
 void ToDLoopPanel::HideTask() {
-  if (_taskText) _taskText->sceneObject()->SetActive(false);
-  UI::Dialogs::SetShown(_answersPanel, false);
-  _answerIds.clear();
-  _answerTexts.clear();
+  if (_task) _task->Hide();
 }
 
 void ToDLoopPanel::ResetRound() {
   BindParts();
-  UI::Dialogs::SetShown(_spinner, false);
-  UI::Dialogs::SetShown(_moderationError, false);
   if (_central) _central->ResetRound();
 }
 
 void ToDLoopPanel::ShowSpinner() {
-  BindParts();
-  UI::Dialogs::SetShown(_moderationError, false);
-  UI::Dialogs::SetShown(_spinner, true);
+  if (toDPanel()) _task->ShowSpinner();
 }
 
 void ToDLoopPanel::HideSpinner() {
-  BindParts();
-  UI::Dialogs::SetShown(_spinner, false);
+  if (toDPanel()) _task->HideSpinner();
 }
 
 void ToDLoopPanel::ShowModerationError() {
-  BindParts();
-  UI::Dialogs::SetShown(_spinner, false);
-  UI::Dialogs::SetShown(_moderationError, true);
+  if (toDPanel()) _task->ShowModerationError();
 }
 
 bool ToDLoopPanel::isShown() const { return sceneObject()->isActive(); }
-bool ToDLoopPanel::isSpinnerShown() const { return _spinner && _spinner->isActive(); }
-bool ToDLoopPanel::isModerationErrorShown() const { return _moderationError && _moderationError->isActive(); }
+bool ToDLoopPanel::isSpinnerShown() const { return _task && _task->isSpinnerShown(); }
+bool ToDLoopPanel::isModerationErrorShown() const { return _task && _task->isModerationErrorShown(); }
 bool ToDLoopPanel::isChoiceShown() const {
   return isShown() && _central && _central->isShown() && _central->answerButtons().isShown();
 }
-bool ToDLoopPanel::isTaskShown() const { return isShown() && _taskText && _taskText->sceneObject()->isActive(); }
+bool ToDLoopPanel::isTaskShown() const { return isShown() && _task && _task->isShown(); }
 
 // ---- The loop's steps
 
@@ -193,82 +189,56 @@ void ToDLoopPanel::OnChoiced() {
   Show();
 }
 
-// The task as the player reads it, and the answers a tap gives.
+// The own task: its header, and the way to answer it by the task's kind. Data of another kind than
+// the task needs gives no answers to tap.
 void ToDLoopPanel::SetupActivityMeDoingPanel() {
-  _answerTexts.clear();
-  _answerIds.clear();
+  if (!_task) return;
   const ToDState& state = _controller->state();
-  const auto& activity = state.currentActivity;
-  _answerType = activity ? activity->type : ActivityTypeEnum::Empty;
-  if (_taskText) {
-    _taskText->sceneObject()->SetActive(activity != nullptr);
-    UI::Dialogs::SetText(_taskText, activity ? activity->text : std::string());
-  }
-  switch (_answerType) {
+  const Config::ToDActivity* activity = state.currentActivity.get();
+  const ActivityTypeEnum type = activity ? activity->type : ActivityTypeEnum::Empty;
+  if ((type == ActivityTypeEnum::TextAssignments || type == ActivityTypeEnum::Text) && showKeyboard) showKeyboard();
+  _answered = false;
+  _task->SetupActivityDoingPhase(StageDuration(), state.choice, activity, state.activityData);
+  IRoomPresence* room = _controller->room();
+  const uint64_t own = room ? room->OwnUserId() : 0;
+  const auto players = room ? room->SeatProfiles() : std::vector<std::shared_ptr<Profile>>();
+  const auto onProfile = [this](uint64_t userId) {
+    if (_answered) return;
+    OnAnswered();
+    onProfileSelected.Invoke(userId);
+  };
+  switch (type) {
+    case ActivityTypeEnum::WhoLooksLike:
+      if (auto image = std::dynamic_pointer_cast<Config::ToDActivityDataImage>(state.activityData)) {
+        const std::string url = GameConfig::hasInstance() ? GameConfig::instance()->GetToDImageUrl(image->imageId) : "";
+        _task->SetupLookLikeImagePanel(players, own, onProfile, url);
+      }
+      break;
+    case ActivityTypeEnum::Vorl: _task->SetupSelectPlayerPhase(players, own, onProfile); break;
     case ActivityTypeEnum::WhatPictureYouLike:
       if (auto pictures = std::dynamic_pointer_cast<Config::ToDActivityDataSelectImage>(state.activityData))
-        for (const auto& id : pictures->images) {
-          _answerIds.push_back(id);
-          _answerTexts.push_back(id);
-        }
+        _task->SetupSelectImagePanel(pictures->images, [this](const std::string& imageId) {
+          if (_answered) return;
+          OnAnswered();
+          onImageSelected.Invoke(imageId);
+        });
       break;
     case ActivityTypeEnum::PrescriptText:
       if (auto prescripts = std::dynamic_pointer_cast<Config::ToDActivityDataPrescript>(state.activityData))
-        for (const auto& p : prescripts->prescripts) {
-          _answerIds.push_back(std::to_string(p.prescriptId));
-          _answerTexts.push_back(p.text);
-        }
+        _task->SetupSelectTextPanel(prescripts->prescripts, [this](int prescriptId) {
+          if (_answered) return;
+          OnAnswered();
+          onPrescriptSelected.Invoke(prescriptId);
+        });
       break;
-    case ActivityTypeEnum::WhoLooksLike:
-    case ActivityTypeEnum::Vorl: {
-      // A player of the table, other than the player.
-      IRoomPresence* room = _controller->room();
-      const uint64_t own = room ? room->OwnUserId() : 0;
-      for (const auto& user : state.usersAtStart) {
-        if (!user || *user == own || !room) continue;
-        auto profile = room->SeatedProfile(*user);
-        if (!profile) continue;
-        _answerIds.push_back(std::to_string(*user));
-        _answerTexts.push_back(profile->firstName);
-      }
-      break;
-    }
     default: break;
   }
-  if (_answerIds.size() > kToDPanelAnswers) {
-    _answerIds.resize(kToDPanelAnswers);
-    _answerTexts.resize(kToDPanelAnswers);
-  }
-  // A picture task's answers are its pictures; the id stays the text only while no address is known.
-  const bool pictures = _answerType == ActivityTypeEnum::WhatPictureYouLike;
-  engine::TemplateParts parts(sceneObject());
-  for (size_t i = 0; i < kToDPanelAnswers; ++i) {
-    const bool shown = i < _answerTexts.size();
-    const std::string url = shown && pictures && GameConfig::hasInstance() ? GameConfig::instance()->GetToDImageUrl(_answerIds[i]) : "";
-    if (auto* button = parts.FindObject("_answerButton" + std::to_string(i))) button->SetActive(shown);
-    if (auto* text = parts.Find<engine::Text>("_answerText" + std::to_string(i)))
-      UI::Dialogs::SetText(text, shown && url.empty() ? _answerTexts[i] : "");
-    if (auto* image = parts.Find<RemoteRawImage>("_answerImage" + std::to_string(i))) {
-      image->sceneObject()->SetActive(!url.empty());
-      if (url.empty()) image->Reset();
-      else image->Load(url);
-    }
-  }
-  UI::Dialogs::SetShown(_answersPanel, !_answerTexts.empty());
+  Statistic::Send("tod_panel_show", ToDStatisticVal::activityDoing, std::string(Records::EnumText(type)));
 }
 
-void ToDLoopPanel::OnAnswerPressed(size_t index) {
-  if (index >= _answerIds.size()) return;
-  const std::string id = _answerIds[index];
-  // One answer a task: the answers go once a button is pressed.
-  UI::Dialogs::SetShown(_answersPanel, false);
-  _answerIds.clear();
-  switch (_answerType) {
-    case ActivityTypeEnum::WhatPictureYouLike: onImageSelected.Invoke(id); break;
-    case ActivityTypeEnum::PrescriptText: onPrescriptSelected.Invoke(std::stoi(id)); break;
-    default: onProfileSelected.Invoke(std::stoull(id)); break;
-  }
-  ShowSpinner();
+void ToDLoopPanel::OnAnswered() {
+  _answered = true;
+  if (_task) _task->ShowSpinner();
 }
 
 void ToDLoopPanel::OnActivityDoingEndStartVote() {

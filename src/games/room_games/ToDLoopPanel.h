@@ -27,6 +27,7 @@ namespace Vorl {
 
 class ToDController;
 class ToDCentralInfoPanel;
+class ToDPanel;
 
 class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts, public IToDLoopEvents {
  public:
@@ -44,6 +45,9 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
 
   // Whether the room shown is a truth-or-dare room; out of one the round shows nothing. Unset: always.
   std::function<bool()> isToDRoomShown;
+  // The room chat's message button, which the task in words shows, and its keyboard.
+  std::function<void()> onMessageButtonPressed;
+  std::function<void()> showKeyboard;
 
   // Follows `loop`, reading the round from `controller`; again with others replaces them.
   void Attach(ToDLoopContainer* loop, ToDController* controller);
@@ -64,8 +68,7 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   bool isChoiceShown() const;
   bool isTaskShown() const;
   ToDCentralInfoPanel* toDCentralInfoPanel();
-  // The answers offered for the task, as shown.
-  const std::vector<std::string>& answerTexts() const { return _answerTexts; }
+  ToDPanel* toDPanel();
 
   // ---- The loop's steps
   void OnWaiting() override;
@@ -84,7 +87,8 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   void BindParts();
   void SetupActivityMeDoingPanel();
   void HideTask();
-  void OnAnswerPressed(size_t index);
+  // One answer a task: the first tap sends, the spinner shows until the round goes on.
+  void OnAnswered();
   bool IsOwnTurn() const;
   // The chosen player's first name, empty without a seated profile.
   std::string TargetName() const;
@@ -96,14 +100,9 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   ToDLoopContainer* _loop = nullptr;
   ToDController* _controller = nullptr;
   ToDCentralInfoPanel* _central = nullptr;
-  std::vector<std::string> _answerTexts;
-  // What each answer button sends: a picture id, a prepared answer's id or a player's id.
-  std::vector<std::string> _answerIds;
-  ActivityTypeEnum _answerType = ActivityTypeEnum::Empty;
-  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
-  VORL_OPTIONAL_PART(engine::SceneObject, _moderationError);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answersPanel);
-  VORL_OPTIONAL_PART(engine::Text, _taskText);
+  ToDPanel* _task = nullptr;
+  // Raised by this round's answer already.
+  bool _answered = false;
 };
 
 }  // namespace Vorl

@@ -143,7 +143,8 @@ void ChatMessagePartsPool::Setup() {
   // One template a part class; a later one of the same class replaces an earlier one.
   for (const char* name : {"_avatarWithImagePart", "_avatarWithVorlIconPart", "_playerAvatarPart", "_countResourcePart",
                            "_textPanelPart", "_emptyPart", "_horizontalPart", "_verticalPart", "_nameWithAdditionInfoPart",
-                           "_todVotePart", "_todVotePanelPart"}) {
+                           "_todVotePart", "_todVotePanelPart", "_todAnswerPart", "_todImageWithTextPart",
+                           "_todPlayerIconWithTextPart"}) {
     engine::SceneObject* t = parts.GetTemplate(name);
     if (auto* part = t ? t->FindComponent<BaseChatMessagePart>() : nullptr) _poolsDict[std::type_index(typeid(*part))].templ = t;
   }

@@ -2,11 +2,28 @@
 // The room chat's line of a finished truth-or-dare task: the target's avatar and name, a failure
 // note when the task was not done, and the task's text built from the chat's pooled message parts.
 // While the voting runs, a row of vote buttons with their live counts and its countdown.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "room/chat/ChatLineViews.h"
 
+namespace engine {
+class Graphic;
+class LayoutGroup;
+}  // namespace engine
+
+namespace Vorl {
+struct UserPhoto;
+}
+
+namespace Vorl::Config {
+struct ShortToDContext;
+struct ToDZoomPictureInfo;
+}
+
 namespace Vorl::Chat {
+class BaseChatMessagePart;
 class MessageContextBuilder;
 class ChatToDMessageData;
 }
@@ -37,6 +54,15 @@ class ChatToDMessageView : public Chat::ChatLineViewParts, public ::Vorl::UI::De
   VORL_OPTIONAL_PART(engine::SceneObject, _failedPanel);
   VORL_OPTIONAL_PART(engine::Text, _failedText);
   void BuildVotePanel(const Chat::ChatToDMessageData& line);
+  void BuildContextParts(const Config::ShortToDContext& context);
+  Chat::BaseChatMessagePart* BuildTextColumn(const std::string& text);
+  void BuildRow(Chat::BaseChatMessagePart* left, Chat::BaseChatMessagePart* right);
+  float HeaderHeight() const;
+  std::function<void()> ZoomAction(const std::shared_ptr<Config::ToDZoomPictureInfo>& info, const std::shared_ptr<UserPhoto>& photo) const;
+  void SetTopPadding(float padding);
+  VORL_OPTIONAL_PART(engine::SceneObject, _headerRect);
+  VORL_DECLARED_OPTIONAL_PART(engine::LayoutGroup, _layoutGroup);
+  VORL_DECLARED_OPTIONAL_PART(engine::Graphic, _background);
   VORL_OPTIONAL_PART(engine::SceneObject, _votesRoot);
   std::shared_ptr<Chat::ChatToDMessageData> _line;
   std::unique_ptr<Chat::MessageContextBuilder> _builder;

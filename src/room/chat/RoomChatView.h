@@ -106,6 +106,8 @@ class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts,
   Utils::Event<> onSpeakersRoomJoinSlotMsgClicked;
   Utils::Event<> onFruitRouletteMsgClicked;
   Utils::Event<std::string, std::string> onTodCompetitionMsgClicked;
+  // A truth-or-dare line's picture was tapped: its zoomed picture, text and the photo beside it.
+  Utils::Event<std::string, std::string, std::shared_ptr<UserPhoto>> onToDZoomPictureClicked;
   Utils::Event<bool> onStackMessageClicked;
   // An image line was pressed: its full picture and its sender.
   Utils::Event<std::string, uint64_t> onImageOpened;

@@ -15,6 +15,7 @@
 #include "net/records/VipRecords.h"
 #include "engine/net/HostAllowList.h"
 #include "platform/UrlOpener.h"
+#include "data/config/TruthOrDareActivityRecords.h"
 #include "room/chat/ChatMessageParts.h"
 #include "ui/widgets/QuizMessageData.h"
 #include "room/game/RoomState.h"
@@ -450,6 +451,9 @@ void RoomChatView::ShowToDMessage(std::shared_ptr<Config::ShortToDContext> conte
     RoomChatView* view = self.get();
     if (!view || !user) return;
     view->onAvatarClicked.Invoke(std::make_shared<Profile>(*user->readOnly()));
+  };
+  line->onZoomPicture = [self](const Config::ToDZoomPictureInfo& info, const std::shared_ptr<UserPhoto>& photo) {
+    if (RoomChatView* view = self.get()) view->onToDZoomPictureClicked.Invoke(info.dialogText, info.imageId, photo);
   };
   AddLine(line);
   if (lockTime > 0) LockLastMessage(lockTime);

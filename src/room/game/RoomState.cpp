@@ -43,6 +43,13 @@ std::shared_ptr<Profile> RoomState::SeatedProfile(uint64_t userId) const {
   return nullptr;
 }
 
+std::vector<std::shared_ptr<Profile>> RoomState::SeatProfiles() const {
+  std::vector<std::shared_ptr<Profile>> seats;
+  seats.reserve(players.size());
+  for (const auto& player : players) seats.push_back(player ? player->profile : nullptr);
+  return seats;
+}
+
 std::shared_ptr<Profile> RoomState::OwnProfileObject() const {
   // The player state owns its profile object for as long as the app runs; seats only borrow it.
   if (!_playerStats) return nullptr;

@@ -157,6 +157,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   bool IsTutorialRoom() const override { return isTutorial; }
   bool IsSpyRoom() const override { return roomPlayType() == RoomPlayTypeEnum::spyRoom; }
   std::shared_ptr<Profile> SeatedProfile(uint64_t userId) const override;
+  std::vector<std::shared_ptr<Profile>> SeatProfiles() const override;
   void ReconnectGameChannel() override { TryConnectChannel(); }
 
  protected:

@@ -10,6 +10,7 @@
 #include "room/game/IRoomController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "room/chat/RoomChatView.h"
 #include "room/game/RoomState.h"
 
 namespace Vorl::Room {
@@ -31,6 +32,13 @@ void RoomScreenView::WireToDLoopPanel() {
   });
   _toDLoopPanel->onTargetToAnswerPlace.AddListener([this] { MoveSpinnedToPlayerToToDPanel(); });
   _toDLoopPanel->onTargetBackToSeat.AddListener([this] { MoveSpinnedToPlayerBackFromAnswerPlace(); });
+  // A task in words is answered in the room chat: its keyboard opens with the task.
+  _toDLoopPanel->onMessageButtonPressed = [this] {
+    if (Chat::RoomChatView* chat = chatView()) chat->OnToDMessageButtonPressed();
+  };
+  _toDLoopPanel->showKeyboard = [this] {
+    if (Chat::RoomChatView* chat = chatView()) chat->ShowKeyboard();
+  };
   _toDLoopPanel->onChoicePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) {
     if (RoomScreen* model = _viewModel()) model->OnToDUserChoose(choice, place);
   });

@@ -25,6 +25,7 @@ struct QuizMessageData;
 class ToDVoting;
 namespace Config {
 struct ShortToDContext;
+struct ToDZoomPictureInfo;
 struct ToDCompetitionLeaderPair;
 struct ToDCompetitionUserRankItem;
 }  // namespace Config
@@ -284,6 +285,8 @@ class ChatToDMessageData : public ChatMessageDataBase {
   std::shared_ptr<ToDVoting> voting;
   bool canVoteOther = false;
   std::function<void(const std::shared_ptr<ShortProfile>&)> onAvatarPressed;
+  // A look-alike line's picture, tapped: the zoomed picture with the photo shown beside it.
+  std::function<void(const Config::ToDZoomPictureInfo&, const std::shared_ptr<UserPhoto>&)> onZoomPicture;
 };
 
 // ---- Reading the backend's lines

@@ -21,6 +21,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiEffects.h"
 #include "room/chat/ChatToDMessageView.h"
+#include "room/chat/ToDMessageParts.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -946,6 +947,66 @@ TEST_F(RoomChatViewTest, ATaskLineIsBuiltOfPiecesAndHoldsTheBottomForItsLockTime
 
 namespace Vorl::Chat {
 namespace {
+
+// A task line's body by its kind, read from the server's context: the pieces each kind is built of,
+// the answer as typed, a task not done with only its header, and the look-alike picture's zoom.
+TEST_F(RoomChatViewTest, ATaskLinesBodyIsBuiltOfThePiecesOfItsKind) {
+  const std::string user = R"("user":{"userId":9,"firstName":"Zed"})";
+  const std::string other = R"("anotherUser":{"userId":4,"firstName":"Ann"})";
+  struct Row {
+    ActivityTypeEnum type;
+    std::string json;
+    std::vector<std::string> parts;  // the kinds of pieces built, by name
+  } rows[] = {
+      {ActivityTypeEnum::Empty, "{" + user + R"(,"text":"t","isCompleted":true})", {}},
+      {ActivityTypeEnum::UglyItem, "{" + user + R"(,"text":"ugly","isCompleted":true,"imageUrl":"http://img/{resolution}/u.png"})", {"imageWithText"}},
+      {ActivityTypeEnum::AvatarMask, R"({"user":{"userId":9,"active_goods":[{"type":0,"id":3}]},"text":"mask","isCompleted":true})", {"playerIcon"}},
+      {ActivityTypeEnum::GetPoints, "{" + user + R"(,"text":"points","isCompleted":true,"imageUrl":"c.png","amount":12500})", {"column", "count"}},
+      {ActivityTypeEnum::Text, "{" + user + "," + other + R"(,"text":"about Ann","isCompleted":true,"answer":"<i>nice</i>"})", {"column", "avatar", "answer"}},
+      {ActivityTypeEnum::PrescriptText, "{" + user + R"(,"text":"pick","isCompleted":true,"answer":""})", {"column"}},
+      {ActivityTypeEnum::WhoLooksLike, "{" + user + "," + other + R"(,"text":"looks like","isCompleted":true,"imageUrl":"face.png","zoomPicInfo":{"imageId":"face","dialogText":"So alike"}})", {"column", "picture"}},
+      {ActivityTypeEnum::WhoLooksLike, "{" + user + "," + other + R"(,"text":"looks like","isCompleted":false})", {}},
+      {ActivityTypeEnum::Vorl, "{" + user + "," + other + R"(,"text":"kiss","isCompleted":true})", {"column", "vorl"}},
+      {ActivityTypeEnum::Vorl, "{" + user + R"(,"text":"kiss","isCompleted":false})", {}},
+      {ActivityTypeEnum::WhatPictureYouLike, "{" + user + R"(,"text":"liked","isCompleted":true,"imageUrl":"p.png"})", {"column", "picture"}},
+  };
+  std::vector<std::string> zooms;
+  chat->onToDZoomPictureClicked.Add([&](const std::string& text, const std::string& imageId, const std::shared_ptr<UserPhoto>&) {
+    zooms.push_back(text + " " + imageId);
+  });
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(Records::EnumText(r.type)) + " " + r.json);
+    auto context = Config::ParseChatContext(r.type, r.json);
+    ASSERT_NE(context, nullptr);
+    // One line at a time, so the row shown is this one.
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+    chat->ShowToDMessage(context, 0, nullptr, true);
+    Step(3);
+    auto* view = chat->chatScroller()->FindWidget<ToD::ChatToDMessageView>(
+        [&](const ToD::ChatToDMessageView& v) { return v.data() && v.data()->context == context; });
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> built;
+    if (view->GetElement<ToD::ToDImageWithTextMessagePart>()) built.push_back("imageWithText");
+    if (view->GetElement<ToD::ToDPlayerIconWithTextMessagePart>()) built.push_back("playerIcon");
+    if (view->GetElement<VerticalLayoutContainerMessagePart>()) built.push_back("column");
+    if (view->GetElement<CountResourcePanelMessagePart>()) built.push_back("count");
+    if (view->GetElement<PlayerAvatarMessagePart>() && !view->GetElement<AvatarWithVorlIconMessagePart>()) built.push_back("avatar");
+    if (view->GetElement<ToD::ToDAnswerMessagePart>()) built.push_back("answer");
+    if (view->GetElement<AvatarWithImageMessagePart>()) built.push_back("picture");
+    if (view->GetElement<AvatarWithVorlIconMessagePart>()) built.push_back("vorl");
+    EXPECT_EQ(built, r.parts);
+    EXPECT_EQ(view->isFailedShown(), !context->isCompleted);
+    if (auto* count = view->GetElement<CountResourcePanelMessagePart>()) EXPECT_EQ(count->shownCount(), "x12K");
+    if (auto* answer = view->GetElement<ToD::ToDAnswerMessagePart>()) EXPECT_EQ(answer->shownText(), "<i>nice</i>") << "as typed";
+    if (auto* image = view->GetElement<ToD::ToDImageWithTextMessagePart>()) {
+      EXPECT_EQ(image->shownText(), "ugly");
+      EXPECT_EQ(image->imageUrl().find("{resolution}"), std::string::npos) << "the resolution is put in";
+    }
+    if (auto* icon = view->GetElement<ToD::ToDPlayerIconWithTextMessagePart>()) EXPECT_EQ(icon->shownUserId(), 9u);
+    if (auto* picture = view->GetElement<AvatarWithImageMessagePart>()) picture->OnImagePressed();
+  }
+  EXPECT_EQ(zooms, (std::vector<std::string>{"So alike face"})) << "a picture without its zoom info opens nothing";
+}
 
 TEST_F(RoomChatViewTest, OpeningTheChatOffersTheTranslatorThenTheReplyTutorialEachOnce) {
   config->translatorEnabled = true;

@@ -1,6 +1,8 @@
 // The truth-or-dare round as a room mirrors it: pushes and snapshots read from their wire text go
 // through the controller into the round state and the room's loop, whose steps, seat roles, chat
 // lines and answer wait are checked here.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordReader.h"
@@ -13,6 +15,7 @@
 #include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDLoopPanel.h"
+#include "games/room_games/ToDPanel.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/TruthOrDareEventsRecords.h"
@@ -462,6 +465,125 @@ TEST_F(ToDRoundLoopTest, TheMiddleOfTheTableShowsEachStepWithTheChoiceMadeAndThe
   panel->isToDRoomShown = [] { return false; };
   loop().ResetConnect();
   EXPECT_FALSE(panel->isShown());
+  panel->Detach();
+  engine::SceneObject::Destroy(root);
+}
+
+// The own task, drawn by its kind: the answers a tap gives (a listed player, a look-alike player,
+// a picture, a prepared answer) or the chat's keyboard for a task in words; one answer a task.
+TEST_F(ToDRoundLoopTest, TheOwnTaskShowsTheAnswersOfItsKindAndSendsOneAnswer) {
+  auto* root = engine::Prefabs::Instantiate("ToDLoopTestPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  auto* panel = root->FindChild("_toDLoopPanel")->FindComponent<ToDLoopPanel>();
+  ASSERT_TRUE(panel && panel->toDPanel());
+  ToDPanel* task = panel->toDPanel();
+  panel->Attach(&loop(), &tod);
+  int keyboards = 0, messageButtons = 0;
+  panel->showKeyboard = [&] { ++keyboards; };
+  panel->onMessageButtonPressed = [&] { ++messageButtons; };
+  std::vector<std::string> sent;
+  panel->onImageSelected.AddListener([&](const std::string& id) { sent.push_back("image " + id); });
+  panel->onPrescriptSelected.AddListener([&](int id) { sent.push_back("prescript " + std::to_string(id)); });
+  panel->onProfileSelected.AddListener([&](uint64_t id) { sent.push_back("profile " + std::to_string(id)); });
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  // Seat 2 empties: its item hides, the others keep their places in the room's list.
+  room->players[1] = nullptr;
+  int round = 0;
+  const auto own = [&](int choice, const json& activity) {
+    const std::string id = "t" + std::to_string(++round);
+    Started(id);
+    Spinned(id, kOwnId);
+    Seconds(3.1);
+    Choiced(id, kOwnId, choice, activity);
+  };
+  const auto tap = [](engine::SceneObject* object) {
+    auto* button = object ? object->FindComponent<engine::Button>() : nullptr;
+    ASSERT_TRUE(button);
+    button->Click();
+  };
+
+  // A task naming a player: the own seat and the empty one hide; the first tap sends, a second nothing.
+  own(2, {{"id", 6}, {"type", 6}, {"text", "Name the kindest"}});
+  ASSERT_TRUE(panel->isTaskShown());
+  EXPECT_TRUE(task->isDareBackground());
+  EXPECT_EQ(task->headerPanel().infoText(), "Name the kindest");
+  auto& players = task->selectPlayerPanel().items();
+  ASSERT_GE(players.size(), 6u);
+  EXPECT_TRUE(task->selectPlayerPanel().isShown());
+  EXPECT_FALSE(players[0].isShown()) << "not the player";
+  EXPECT_FALSE(players[1].isShown()) << "an empty seat";
+  EXPECT_TRUE(players[2].isShown());
+  EXPECT_EQ(players[2].userId(), 3u);
+  EXPECT_FALSE(players[6].isShown()) << "six seats taken";
+  tap(players[3].sceneObject());
+  tap(players[2].sceneObject());
+  EXPECT_EQ(sent, (std::vector<std::string>{"profile 4"}));
+  EXPECT_TRUE(task->isSpinnerShown());
+  EXPECT_EQ(keyboards, 0);
+
+  // Pictures: the ones the task has, the rest hidden.
+  sent.clear();
+  own(1, {{"id", 8}, {"type", 8}, {"text", "Which picture?"}, {"activityData", {{"images", {"p1", "p2", "p3"}}}}});
+  EXPECT_FALSE(task->isDareBackground());
+  EXPECT_FALSE(task->selectPlayerPanel().isShown()) << "one way to answer at a time";
+  auto& pictures = task->selectImagePanel().items();
+  ASSERT_EQ(pictures.size(), 4u);
+  EXPECT_EQ(pictures[2].imageId(), "p3");
+  EXPECT_FALSE(pictures[3].isShown());
+  EXPECT_FALSE(task->isSpinnerShown()) << "a new task starts without the last one's spinner";
+
+  // Prepared answers: as many as the task has; a shorter list sends the rest back hidden.
+  own(2, {{"id", 9}, {"type", 9}, {"text", "Pick one"},
+          {"activityData", {{"prescripts", {{{"prescriptId", 11}, {"text", "<b>Yes</b>"}}, {{"prescriptId", 12}, {"text", "No"}},
+                                            {{"prescriptId", 13}, {"text", "Maybe"}}}}}}});
+  auto& texts = task->selectTextPanel();
+  ASSERT_EQ(texts.shownItems().size(), 3u);
+  EXPECT_EQ(texts.shownItems()[0]->text(), "<b>Yes</b>") << "shown as typed";
+  own(2, {{"id", 9}, {"type", 9}, {"text", "Pick one"}, {"activityData", {{"prescripts", {{{"prescriptId", 21}, {"text", "Only"}}}}}}});
+  ASSERT_EQ(texts.shownItems().size(), 1u);
+  EXPECT_EQ(texts.pooledCount(), 2u);
+  tap(texts.shownItems()[0]->sceneObject());
+  EXPECT_EQ(sent.back(), "prescript 21");
+
+  // Who looks like the picture, with fewer players than the pre-selected place: the last one
+  // listed is selected, and confirming sends it; a tap selects another.
+  for (size_t seat = 4; seat < room->players.size(); ++seat) room->players[seat] = nullptr;
+  own(2, {{"id", 5}, {"type", 5}, {"text", "Who looks like it?"}, {"activityData", {{"imageId", "face"}}}});
+  auto& look = task->lookLikeImagePanel();
+  EXPECT_FALSE(look.isConfirmEnabled()) << "nobody chosen yet";
+  Seconds(0.2);
+  EXPECT_EQ(look.currentPlayerId(), 4u) << "the pre-selection stays among the players listed";
+  EXPECT_TRUE(look.isConfirmEnabled());
+  tap(look.items()[0].sceneObject());
+  EXPECT_EQ(look.currentPlayerId(), 3u);
+  EXPECT_TRUE(look.items()[0].isSelected());
+  EXPECT_FALSE(look.items()[1].isSelected());
+  look.OnConfirmPressed();
+  look.OnConfirmPressed();
+  EXPECT_EQ(sent.back(), "profile 3");
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "profile 3"), 1);
+
+  // A task in words about a player: that player's icon, the keyboard opened, the chat's button.
+  own(2, {{"id", 7}, {"type", 7}, {"text", "Say something nice"},
+          {"activityData", {{"activityProfile", {{"userId", 3}, {"firstName", "Rita <i>"}}}}}});
+  EXPECT_EQ(task->playerIconName(), "Rita <i>");
+  EXPECT_FALSE(task->isTextMessageIconShown());
+  EXPECT_TRUE(task->isKeyboardButtonShown());
+  EXPECT_EQ(keyboards, 1);
+  task->OnMessageButtonPressed();
+  EXPECT_EQ(messageButtons, 1);
+  own(1, {{"id", 2}, {"type", 2}, {"text", "Tell a secret"}});
+  EXPECT_TRUE(task->isTextMessageIconShown()) << "about nobody: the message icon";
+  EXPECT_EQ(task->playerIconName(), "");
+  // Its refusal shows over the spinner; the keyboard button stays.
+  panel->ShowSpinner();
+  panel->ShowModerationError();
+  EXPECT_FALSE(panel->isSpinnerShown());
+  EXPECT_TRUE(panel->isModerationErrorShown());
+  EXPECT_TRUE(task->isKeyboardButtonShown());
+  Doing("t" + std::to_string(round), kOwnId, 2, {{"user", {{"userId", kOwnId}}}, {"text", "mine"}});
+  EXPECT_FALSE(panel->isTaskShown());
   panel->Detach();
   engine::SceneObject::Destroy(root);
 }
