@@ -29,6 +29,7 @@
 #include "games/room_games/SpyStatusChecker.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
+#include "social/messages/DialogLockedService.h"
 #include "social/messages/MessagesController.h"
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
@@ -323,6 +324,13 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.robber = [payments](uint64_t userId) { payments->SendRobber(userId); };
   record.admire = [payments](int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted) {
     payments->AdmireTryStart(cost, userId, std::move(onCompleted));
+  };
+  // The player card at the spy table is the bottle room's, reading the room's record.
+  record.roomCollaborators = static_cast<const UI::AppLinks&>(game).collaborators<Room::RoomCollaborators>();
+  record.roomState = game.roomState;
+  record.tryShowLockedDialog = [room = game.roomState, locked = game.dialogLockedService.get()](uint64_t userId) {
+    const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+    if (player && player->profile && locked) locked->TryShowLockedDialog(player->profile);
   };
 }
 

@@ -367,7 +367,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   RoomScreenView* roomScreenView() const;
   // Ends with this model: what holds the model outside it checks this first.
   std::weak_ptr<char> life() const { return _life; }
-  RoomState* roomState() const;
+  RoomState* roomState() const override;
   PlayerStats* playerStats() const;
   const RoomCollaborators* app() const override;
   // The links the screen was made with, while they live; none before or without them.

@@ -223,20 +223,41 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
   const auto& slots = view->playerSlots();
   slots[1].seatButton()->Click();
   EXPECT_EQ(view->seatCardShown(), slots[1].nameShown());
-  parts.Find<engine::Button>("_seatCardCloseButton")->Click();
+  parts.Find<engine::Button>("_closeButton")->Click();
   EXPECT_EQ(view->seatCardShown(), "");
   slots[2].seatButton()->Click();
   slots[0].seatButton()->Click();
   EXPECT_EQ(view->seatCardShown(), "");
+  // The card opens the gift shop beside it: its pictures come from the sandbox, which shares one
+  // host with the requests. They load once, on a clock stepped slowly enough for the sandbox to
+  // draw them, so the paid requests below do not queue behind them.
+  slots[1].seatButton()->Click();
+  auto giftPictures = [&] {
+    int n = 0;
+    for (const auto& r : server.Requests()) n += r.path.find("content/image/gifts/") != std::string::npos;
+    return n;
+  };
+  ASSERT_TRUE(StepUntil([&] { return giftPictures() > 0; }, 300));
+  int seen = -1, still = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const int now = giftPictures();
+        still = now == seen && server.PendingCount() == 0 ? still + 1 : 0;
+        seen = now;
+        return still >= 200;
+      },
+      40000, 0.002f));
+  parts.Find<engine::Button>("_closeButton")->Click();
+  Step(40);
   // The player chose not to be asked before a robber: the card's robber goes out at once.
   engine::Preferences::SetInt(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey, 1);
   auto cardRobber = [&] {
     slots[1].seatButton()->Click();
-    parts.Find<engine::Button>("_seatCardRobberButton")->Click();
+    parts.Find<engine::Button>("_robberButton")->Click();
   };
   auto cardKick = [&] {
     slots[1].seatButton()->Click();
-    auto* kick = parts.Find<engine::Button>("_seatCardKickButton");
+    auto* kick = parts.Find<engine::Button>("_kickButton");
     kick->Click();
     kick->Click();
   };
@@ -254,12 +275,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
       {"kick, refused", "api/kick/kick", [&] { model->KiskUser(stranger); }, false, 1000, 15, 1000},
       {"kick from the card, a double tap, server error", "api/kick/kick", cardKick, true, 1000, 15, 1000},
       {"kick, too few coins: still asked, the server refuses", "api/kick/kick", [&] { model->KiskUser(bot); }, false, 5, 0, 5},
-      {"save from the card, refused", "api/kick/save",
-       [&] {
-         slots[1].seatButton()->Click();
-         parts.Find<engine::Button>("_seatCardSaveButton")->Click();
-       },
-       false, 1000, 20, 1000},
+      // The card offers a save on a kicked player's seat only, as at the bottle table.
+      {"save, refused", "api/kick/save", [&] { model->KickSaveUser(bot); }, false, 1000, 20, 1000},
       {"robber from the card, accepted", "api/products/use_robber", cardRobber, false, 1000, 20, 980},
       {"robber from the card, too few coins: still asked, the server refuses", "api/products/use_robber", cardRobber, false, 10, 0, 10},
       {"admire, accepted", "api/relationship/startAdmire", [&] { model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; }); },
@@ -276,8 +293,10 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
     admired = -1;
     c.act();
     EXPECT_EQ(coins(), c.balance - c.takenAtOnce) << "the price is taken at once";
-    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(c.path) == sent + 1; }, 900)) << "not sent";
-    ASSERT_TRUE(StepUntil([&] { return coins() == c.after && (c.after == c.balance || playerStats->money().serverWords() > words); }, 3000))
+    // Stepped slowly: the card's gift shop may still be fetching its pictures from the sandbox.
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(c.path) == sent + 1; }, 8000, 0.002f)) << "not sent";
+    ASSERT_TRUE(StepUntil([&] { return coins() == c.after && (c.after == c.balance || playerStats->money().serverWords() > words); }, 24000,
+                          0.002f))
         << coins();
     Step(10);
     EXPECT_EQ(server.RequestCount(c.path), sent + 1) << "sent once";
