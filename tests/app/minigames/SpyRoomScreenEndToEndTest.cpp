@@ -197,6 +197,53 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_FALSE(table->ownPlayerSeated());
 }
 
+// The spy table's card is the bottle room's: another player's seat opens it with that player, a
+// press acts once and closes it; profile, conversation and complaint open their screens (the
+// table resumes when shown again, with no new entry) and the photo opens its zoom.
+TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenTheirScreens) {
+  OpenSpyRoom();
+  const uint64_t bot = table->seats()[1]->userId;
+  auto card = [&] { return View()->seatCard(); };
+  auto openCard = [&] {
+    View()->playerSlots()[1].seatButton()->Click();
+    EXPECT_TRUE(card() && card()->visible());
+    EXPECT_EQ(card() ? card()->shownUserId() : 0u, bot);
+    return engine::TemplateParts(View()->sceneObject()->FindChild("_userHud"));
+  };
+  ASSERT_NE(card(), nullptr);
+  // The own seat opens nothing.
+  View()->playerSlots()[0].seatButton()->Click();
+  EXPECT_FALSE(card()->visible());
+
+  struct Case {
+    const char* button;
+    const char* screen;
+  };
+  int resumed = Model()->resumeCount;
+  for (const Case& c : {Case{"_profileButton", "ProfileScreen"}, Case{"_privateButton", "PersonalDialogScreen"},
+                        Case{"_complainButton", "ComplainScreen"}}) {
+    SCOPED_TRACE(c.button);
+    auto* button = openCard().Find<engine::Button>(c.button);
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    button->Click();
+    EXPECT_FALSE(card()->visible()) << "the press closes the card";
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == c.screen && !LoadingVisible(); }, 900)) << CurrentScreen();
+    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+    EXPECT_EQ(Model()->resumeCount, ++resumed) << "the table resumes";
+    EXPECT_TRUE(table->ownPlayerSeated());
+  }
+  openCard().Find<engine::Button>("_zoomPhotoButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("ZoomImageDialog"); }, 4000, 0.002f)) << card()->visible();
+  uiManager->HideAllDialogs();
+  Step(30);
+  // A player leaving the seat closes their card.
+  openCard();
+  table->BotLeaves(bot);
+  ASSERT_TRUE(StepUntil([&] { return !card()->visible(); }, 600));
+}
+
 // The seats' paid actions pay as the bottle table's: the price taken at once, one request a call,
 // the server's balance once it answers; a failed or refused one gives the price back, too few
 // coins for a kick still asks the server, too few for an admire asks nothing; out of the room
