@@ -251,6 +251,12 @@ Rectangle {
         SpySeat { seat: 10 }
         SpySeat { seat: 11 }
     }
+    // The room's chat below the seats, the bottle room's.
+    RoomChatView {
+        objectName: "_vorlChat"
+        components: ["RoomChatView", "RoomChatHookup"]
+        x: 0; y: 680; width: parent.width; height: parent.height - y
+    }
     // The player card, the bottle room's, over the table; a tap beside it closes it.
     SelectedUserHUD { objectName: "_userHud"; z: 50 }
 }

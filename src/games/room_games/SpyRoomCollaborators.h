@@ -11,7 +11,10 @@
 
 namespace Vorl {
 class IRoomEntrance;
+class ModerationController;
+class PlayerStats;
 class RoomState;
+struct SendChatParameters;
 class SpyController;
 namespace Room {
 struct RoomCollaborators;
@@ -48,6 +51,12 @@ struct SpyRoomCollaborators {
   // players sit in.
   const Room::RoomCollaborators* roomCollaborators = nullptr;
   RoomState* roomState = nullptr;
+  // The room chat at the table: a line goes out through the room controller, a host's removal
+  // through the entertainers; a writing ban and the black list are read here.
+  std::function<void(const SendChatParameters&)> sendChat;
+  std::function<void(const std::string& message, uint64_t userId)> deleteChatMessage;
+  const ModerationController* moderationController = nullptr;
+  PlayerStats* playerStats = nullptr;
   // The card's locked-messages button: the dialog that unlocks writing to the seated player.
   std::function<void(uint64_t userId)> tryShowLockedDialog;
   // Opens the system's share sheet with the invitation text and the player's own id.

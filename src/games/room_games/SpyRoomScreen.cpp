@@ -13,6 +13,8 @@
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/player/IRoomEntrance.h"
 #include "data/player/IRoomPresence.h"
+#include "net/records/SendChatParameters.h"
+#include "data/player/ModerationController.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/SettingsErrorType.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -414,6 +417,49 @@ void SpyRoomScreen::ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon,
   ShowGiftsAndCollectionsShopForUser(icon, placeFrom, {});
 }
 
+void SpyRoomScreen::SendChatLine(const SendChatParameters& parameters) {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  // A player barred from writing hears how long the ban still runs, and nothing goes out.
+  if (app && app->moderationController && app->moderationController->isMessageBanActive()) {
+    if (ui) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
+    return;
+  }
+  if (!app || !app->sendChat || !currentRoomController) return;
+  UI::FrameworkStatistics::Send("room_send_chat_message_click", parameters.messageType, fromRoom, std::to_string(parameters.repliedUserId));
+  app->sendChat(parameters);
+}
+
+void SpyRoomScreen::OnChatGiftButtonPressed() {
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!ui || !currentRoomController) return;
+  UI::FrameworkStatistics::Send("room_multigift_click");
+  ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
+}
+
+void SpyRoomScreen::OpenShopByProfile(const ShortProfile& profile) {
+  SpyRoomScreenView* view = _view();
+  for (size_t i = 0; view && i < SpyRoomScreenView::kSeatCount; ++i)
+    if (profile.userId && view->playerSlots()[i].userId() == profile.userId) return view->OpenSeatCard(i);
+  Logg::LogWarning("[SpyRoomScreen] The player of the gift line has no seat here");
+}
+
+void SpyRoomScreen::SendComplainSilently(uint64_t userId, const std::string&) {
+  SpyController* spy = spyController();
+  for (const SpyGameUser& user : spy ? spy->state().spyGameUserCollection.spyGameUsers : std::vector<SpyGameUser>{})
+    if (userId && user.userId == userId && user.user) return UI::PlayerCardActions::OpenComplaint(std::make_shared<ShortProfile>(*user.user));
+}
+
+void SpyRoomScreen::DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string&) {
+  // Whether the player may remove it is the server's decision; the line leaves on its push.
+  if (const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links); app && app->deleteChatMessage) app->deleteChatMessage(msg, userId);
+}
+
+PlayerStats* SpyRoomScreen::playerStats() const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app ? app->playerStats : nullptr;
+}
+
 void SpyRoomScreen::RegisterListeners() {
   if (_listening) return;
   auto* view = _view();
@@ -466,7 +512,10 @@ engine::Routine SpyRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
       co_return;
     }
   }
-  if (auto* view = _view()) view->RefreshStage();
+  if (auto* view = _view()) {
+    view->SetupChat(_life);
+    view->RefreshStage();
+  }
   if (spy && spy->isEnabled()) spy->CheckTutorial("SpyRoomScreen", nullptr);
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
@@ -568,6 +617,12 @@ void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   WireSeatCard();
 }
 
+UI::ITableChat* SpyRoomScreenView::chat() const { return _vorlChat ? _vorlChat->FindComponent<UI::ITableChat>() : nullptr; }
+
+void SpyRoomScreenView::SetupChat(std::weak_ptr<char> life) {
+  if (UI::ITableChat* table = chat(); table && _viewModel()) table->SetupTable(_viewModel(), _viewModel(), std::move(life));
+}
+
 UI::ITablePlayerCard* SpyRoomScreenView::seatCard() const { return _userHud ? _userHud->FindComponent<UI::ITablePlayerCard>() : nullptr; }
 
 void SpyRoomScreenView::WireSeatCard() {
@@ -589,6 +644,14 @@ void SpyRoomScreenView::WireSeatCard() {
   card->onRobberPressed.AddListener(withUser(&SpyRoomScreen::SendRobber));
   card->onUnlockMessagesPressed.AddListener(withUser(&SpyRoomScreen::TryShowLockedDialog));
   card->onProfilePressed.AddListener(withProfile(&SpyRoomScreen::OpenUserProfile));
+  // The player's name goes into the chat's input, to write to them.
+  card->onSendMsgPressed.AddListener([this](const ProfileReadOnly* profile) {
+    UI::ITableChat* table = chat();
+    const Profile* full = profile ? profile->full() : nullptr;
+    if (!table || !full) return;
+    UI::FrameworkStatistics::Send("room_context_name_in_chat_click");
+    table->AddTargetPlayer(std::make_shared<Profile>(*full));
+  });
   card->onComplainPressed.AddListener(withProfile(&SpyRoomScreen::OpenComplainScreen));
   card->onPrivatePressed.AddListener([this](const ProfileReadOnly* profile, const std::string&) {
     if (SpyRoomScreen* model = _viewModel(); model && profile) model->OpenPrivateChat(*profile);

@@ -19,6 +19,7 @@
 #include "games/room_games/PartyLoopContainers.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RoomShowParameter.h"
+#include "ui/framework/TableChat.h"
 #include "ui/framework/TablePlayerCard.h"
 
 namespace engine {
@@ -148,7 +149,9 @@ class SpyCentralInfoPanel : public UI::DeclaredParts {
 
 class SpyRoomScreenView;
 
-class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView>, public UI::IPlayerCardHost {
+class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView>,
+                      public UI::IPlayerCardHost,
+                      public UI::IRoomChatHost {
  public:
   VORL_UI_MODEL(SpyRoomScreen)
   static constexpr const char* fromRoom = "fromSpyRoom";
@@ -203,6 +206,15 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
                                             const std::string& placeFrom) override;
   void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
   void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
+  // The room chat at this table: a line goes out (not while a writing ban runs), the gift button
+  // opens the shop for everybody seated, a gift line's player opens their card, a reported line
+  // opens the complaint about its writer.
+  void SendChatLine(const SendChatParameters& parameters) override;
+  void OnChatGiftButtonPressed() override;
+  void OpenShopByProfile(const ShortProfile& profile) override;
+  void SendComplainSilently(uint64_t userId, const std::string& messageText) override;
+  void DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string& place) override;
+  PlayerStats* playerStats() const override;
   int previousRoomId = -1;
   IRoomEntrance* currentRoomController = nullptr;
   // How often the room was entered and resumed on this screen.
@@ -215,6 +227,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   void RemoveListeners();
   engine::Routine ExitRoutine(UI::ProgressStatePtr state);
   bool _listening = false;
+  // Ends with the model: the chat's hand-over checks it.
+  std::shared_ptr<char> _life = std::make_shared<char>();
   IRoomEntrance* _listenedEntrance = nullptr;
   SpyLoopContainer* _listenedLoop = nullptr;
 };
@@ -282,6 +296,9 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The seat's name of the player on the open card; empty while it is closed.
   std::string seatCardShown() const;
   UI::ITablePlayerCard* seatCard() const;
+  UI::ITableChat* chat() const;
+  // Hands the chat this table; the chat listens while it shows.
+  void SetupChat(std::weak_ptr<char> life);
 
  private:
   void OnVotePressed(size_t index);
@@ -307,6 +324,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::SceneObject, _userHud);
+  VORL_PART(engine::SceneObject, _vorlChat);
   // The card's buttons go to the model; bound once, the card living as long as the view.
   void WireSeatCard();
   bool _seatCardWired = false;

@@ -13,6 +13,9 @@
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
+#include "room/chat/RoomChatView.h"
+#include "ui/widgets/AdvancedInputPanel.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "engine/device/Preferences.h"
@@ -244,6 +247,38 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
   ASSERT_TRUE(StepUntil([&] { return !card()->visible(); }, 600));
 }
 
+// The room chat at the spy table: a line goes out once, as typed, and the server's copy takes the
+// echo's place; the card's message button names the player in the input.
+TEST_F(SpyRoomScreenEndToEndTest, TheTablesChatSendsOnceAndTheCardNamesThePlayerInIt) {
+  OpenSpyRoom();
+  auto* chat = engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true);
+  ASSERT_NE(chat, nullptr);
+  auto lines = [&](const std::string& text) {
+    int n = 0;
+    for (const auto& l : chat->lines())
+      if (auto m = std::dynamic_pointer_cast<Vorl::Chat::ChatMessageData>(l); m && m->text == text) ++n;
+    return n;
+  };
+  const std::string typed = "who is the spy? <b>not me</b>";
+  chat->SetInputText(typed);
+  chat->TryInvokeSendMessageWithInputText();
+  EXPECT_EQ(lines(typed), 1) << "the echo shows at once";
+  ASSERT_TRUE(StepUntil([&] { return table->sentChat.size() == 1; }, 600));
+  EXPECT_EQ(table->sentChat[0]["message"], typed) << "sent as typed";
+  Step(60);
+  EXPECT_EQ(table->sentChat.size(), 1u) << "sent once";
+  EXPECT_EQ(lines(typed), 1) << "the server's copy takes the echo's place";
+
+  // The card's message button puts the player's name into the input.
+  View()->playerSlots()[1].seatButton()->Click();
+  auto* message = engine::TemplateParts(View()->sceneObject()->FindChild("_userHud")).Find<engine::Button>("_messageButton");
+  ASSERT_NE(message, nullptr);
+  message->Click();
+  EXPECT_FALSE(View()->seatCard()->visible());
+  ASSERT_NE(chat->inputPanel(), nullptr);
+  EXPECT_NE(chat->inputPanel()->text().find(table->seats()[1]->firstName), std::string::npos) << chat->inputPanel()->text();
+}
+
 // The seats' paid actions pay as the bottle table's: the price taken at once, one request a call,
 // the server's balance once it answers; a failed or refused one gives the price back, too few
 // coins for a kick still asks the server, too few for an admire asks nothing; out of the room
@@ -266,7 +301,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
   // close it.
   SpyRoomScreenView* view = View();
   ASSERT_NE(view, nullptr);
-  engine::TemplateParts parts(view->sceneObject());
+  // The card's own buttons (the chat has a close button too).
+  engine::TemplateParts parts(view->sceneObject()->FindChild("_userHud"));
   const auto& slots = view->playerSlots();
   slots[1].seatButton()->Click();
   EXPECT_EQ(view->seatCardShown(), slots[1].nameShown());
