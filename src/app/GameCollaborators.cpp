@@ -4,6 +4,7 @@
 
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/PushNotifications.h"
 #include "auth/providers/SocialNetwork.h"
@@ -29,6 +30,7 @@
 #include "games/room_games/SpyStatusChecker.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
+#include "social/messages/DialogLockedService.h"
 #include "social/messages/MessagesController.h"
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
@@ -323,6 +325,21 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.robber = [payments](uint64_t userId) { payments->SendRobber(userId); };
   record.admire = [payments](int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted) {
     payments->AdmireTryStart(cost, userId, std::move(onCompleted));
+  };
+  // The player card at the spy table is the bottle room's, reading the room's record.
+  record.roomCollaborators = static_cast<const UI::AppLinks&>(game).collaborators<Room::RoomCollaborators>();
+  record.roomState = game.roomState;
+  record.sendChat = [controller = game.roomController.get()](const SendChatParameters& parameters) {
+    if (controller) Merovint::Utils::CoroutinesHost::StartCoroutine(controller->SendChat(parameters));
+  };
+  record.deleteChatMessage = [entertainers = game.entertainersController.get()](const std::string& message, uint64_t userId) {
+    if (entertainers) entertainers->DeleteRoomChatMessage(message, userId);
+  };
+  record.moderationController = game.moderationController.get();
+  record.playerStats = game.playerStats;
+  record.tryShowLockedDialog = [room = game.roomState, locked = game.dialogLockedService.get()](uint64_t userId) {
+    const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+    if (player && player->profile && locked) locked->TryShowLockedDialog(player->profile);
   };
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
 // The spy game's table: twelve seats in two rows of six around the central zone (ready and
 // cancel, or the player's word), the stage texts with their countdown above, the exit button.
@@ -250,29 +251,12 @@ Rectangle {
         SpySeat { seat: 10 }
         SpySeat { seat: 11 }
     }
-    Rectangle {
-        objectName: "_seatCard"
-        visible: false
-        width: 300; height: 150; radius: 16
-        color: "#ee2d3436"
-        anchors.centerIn: parent
-        VText { objectName: "_seatCardName"; text: ""; color: "white"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } font { pixelSize: Theme.fontTitle; bold: true } }
-        Row {
-            spacing: 8
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-            PillButton { objectName: "_seatCardKickButton"; text: "Kick"; implicitWidth: 84 }
-            PillButton { objectName: "_seatCardSaveButton"; text: "Save"; implicitWidth: 84 }
-            PillButton { objectName: "_seatCardRobberButton"; text: "🦝"; implicitWidth: 84 }
-        }
-        Rectangle {
-            objectName: "_seatCardCloseButton"
-            property var components: ["Button"]
-            signal clicked()
-            width: 36; height: 36; radius: 18
-            color: "#33000000"
-            anchors { right: parent.right; top: parent.top; margins: 6 }
-            VText { anchors.centerIn: parent; text: "×"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-        }
+    // The room's chat below the seats, the bottle room's.
+    RoomChatView {
+        objectName: "_vorlChat"
+        components: ["RoomChatView", "RoomChatHookup"]
+        x: 0; y: 680; width: parent.width; height: parent.height - y
     }
+    // The player card, the bottle room's, over the table; a tap beside it closes it.
+    SelectedUserHUD { objectName: "_userHud"; z: 50 }
 }

@@ -11,7 +11,14 @@
 
 namespace Vorl {
 class IRoomEntrance;
+class ModerationController;
+class PlayerStats;
+class RoomState;
+struct SendChatParameters;
 class SpyController;
+namespace Room {
+struct RoomCollaborators;
+}
 }  // namespace Vorl
 
 namespace Vorl::RoomGames {
@@ -40,6 +47,18 @@ struct SpyRoomCollaborators {
   // Asks first with the robber confirmation unless the player chose not to be asked again.
   std::function<void(uint64_t userId)> robber;
   std::function<void(int cost, uint64_t userId, std::function<void(bool success, bool isWeddingAdvice)> onCompleted)> admire;
+  // What the player card reads at the table: the bottle room's record and the room the table's
+  // players sit in.
+  const Room::RoomCollaborators* roomCollaborators = nullptr;
+  RoomState* roomState = nullptr;
+  // The room chat at the table: a line goes out through the room controller, a host's removal
+  // through the entertainers; a writing ban and the black list are read here.
+  std::function<void(const SendChatParameters&)> sendChat;
+  std::function<void(const std::string& message, uint64_t userId)> deleteChatMessage;
+  const ModerationController* moderationController = nullptr;
+  PlayerStats* playerStats = nullptr;
+  // The card's locked-messages button: the dialog that unlocks writing to the seated player.
+  std::function<void(uint64_t userId)> tryShowLockedDialog;
   // Opens the system's share sheet with the invitation text and the player's own id.
   std::function<void(const std::string& text, uint64_t ownUserId)> shareInvite;
 };

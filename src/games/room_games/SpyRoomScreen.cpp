@@ -13,6 +13,8 @@
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/player/IRoomEntrance.h"
 #include "data/player/IRoomPresence.h"
+#include "net/records/SendChatParameters.h"
+#include "data/player/ModerationController.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
@@ -21,14 +23,17 @@
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomCollaborators.h"
 #include "net/records/ChannelSnapshotRecords.h"
+#include "net/records/Profile.h"
 #include "net/records/ShortProfile.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/SettingsErrorType.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/timers/Countdowns.h"
 #include "core/reactive/FunctionalTask.h"
 
@@ -359,6 +364,102 @@ void SpyRoomScreen::AdmireTryStart(int cost, uint64_t userId, std::function<void
   else if (onCompleted) onCompleted(false, false);
 }
 
+void SpyRoomScreen::OpenUserProfile(const ProfileReadOnly& profile) {
+  UI::FrameworkStatistics::Send("profile_open", "", fromRoom, std::to_string(profile.userId()));
+  if (const Profile* full = profile.full()) UI::PlayerCardActions::OpenProfile(std::make_shared<Profile>(*full));
+}
+
+void SpyRoomScreen::OpenPrivateChat(const ProfileReadOnly& profile) {
+  UI::FrameworkStatistics::Send("personal_chat_click", "", fromRoom);
+  if (const Profile* full = profile.full()) UI::PlayerCardActions::OpenPrivateChat(*full);
+}
+
+void SpyRoomScreen::OpenComplainScreen(const ProfileReadOnly& profile) {
+  if (const Profile* full = profile.full()) UI::PlayerCardActions::OpenComplaint(std::make_shared<ShortProfile>(*full));
+}
+
+void SpyRoomScreen::TryShowLockedDialog(uint64_t userId) {
+  if (const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links); app && app->tryShowLockedDialog) app->tryShowLockedDialog(userId);
+}
+
+const Room::RoomCollaborators* SpyRoomScreen::app() const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app ? app->roomCollaborators : nullptr;
+}
+
+RoomState* SpyRoomScreen::roomState() const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app && currentRoomController ? app->roomState : nullptr;
+}
+
+void SpyRoomScreen::ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category) {
+  const ProfileReadOnly* shown = icon ? icon->profile() : nullptr;
+  const Profile* profile = shown ? shown->full() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!profile || !ui || !currentRoomController) return;
+  // The shop's own copy of the card shown: the gift goes to that player by id.
+  ui->ShowGiftAndCollectionsShop(std::make_shared<Profile>(*profile), icon, placeFrom, true, nullptr, nullptr, category);
+}
+
+void SpyRoomScreen::ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom, const PlayerReadOnly&) {
+  ShowGiftsAndCollectionsShopForUser(icon, placeFrom, {});
+}
+
+void SpyRoomScreen::ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>&, const std::string& placeFrom) {
+  ShowGiftsAndCollectionsShopForUser(icon, placeFrom, {});
+}
+
+void SpyRoomScreen::ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) {
+  ShowGiftsAndCollectionsShopForUser(icon, placeFrom, {});
+}
+
+void SpyRoomScreen::ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom) {
+  ShowGiftsAndCollectionsShopForUser(icon, placeFrom, {});
+}
+
+void SpyRoomScreen::SendChatLine(const SendChatParameters& parameters) {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  // A player barred from writing hears how long the ban still runs, and nothing goes out.
+  if (app && app->moderationController && app->moderationController->isMessageBanActive()) {
+    if (ui) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
+    return;
+  }
+  if (!app || !app->sendChat || !currentRoomController) return;
+  UI::FrameworkStatistics::Send("room_send_chat_message_click", parameters.messageType, fromRoom, std::to_string(parameters.repliedUserId));
+  app->sendChat(parameters);
+}
+
+void SpyRoomScreen::OnChatGiftButtonPressed() {
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!ui || !currentRoomController) return;
+  UI::FrameworkStatistics::Send("room_multigift_click");
+  ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
+}
+
+void SpyRoomScreen::OpenShopByProfile(const ShortProfile& profile) {
+  SpyRoomScreenView* view = _view();
+  for (size_t i = 0; view && i < SpyRoomScreenView::kSeatCount; ++i)
+    if (profile.userId && view->playerSlots()[i].userId() == profile.userId) return view->OpenSeatCard(i);
+  Logg::LogWarning("[SpyRoomScreen] The player of the gift line has no seat here");
+}
+
+void SpyRoomScreen::SendComplainSilently(uint64_t userId, const std::string&) {
+  SpyController* spy = spyController();
+  for (const SpyGameUser& user : spy ? spy->state().spyGameUserCollection.spyGameUsers : std::vector<SpyGameUser>{})
+    if (userId && user.userId == userId && user.user) return UI::PlayerCardActions::OpenComplaint(std::make_shared<ShortProfile>(*user.user));
+}
+
+void SpyRoomScreen::DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string&) {
+  // Whether the player may remove it is the server's decision; the line leaves on its push.
+  if (const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links); app && app->deleteChatMessage) app->deleteChatMessage(msg, userId);
+}
+
+PlayerStats* SpyRoomScreen::playerStats() const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app ? app->playerStats : nullptr;
+}
+
 void SpyRoomScreen::RegisterListeners() {
   if (_listening) return;
   auto* view = _view();
@@ -411,7 +512,10 @@ engine::Routine SpyRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
       co_return;
     }
   }
-  if (auto* view = _view()) view->RefreshStage();
+  if (auto* view = _view()) {
+    view->SetupChat(_life);
+    view->RefreshStage();
+  }
   if (spy && spy->isEnabled()) spy->CheckTutorial("SpyRoomScreen", nullptr);
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
@@ -510,6 +614,70 @@ void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   });
   for (size_t i = 0; i < kSeatCount; ++i)
     if (engine::Button* seat = _playerSlots[i].seatButton()) seat->onClick.AddListener([this, i] { OnSeatPressed(i); });
+  WireSeatCard();
+}
+
+UI::ITableChat* SpyRoomScreenView::chat() const { return _vorlChat ? _vorlChat->FindComponent<UI::ITableChat>() : nullptr; }
+
+void SpyRoomScreenView::SetupChat(std::weak_ptr<char> life) {
+  if (UI::ITableChat* table = chat(); table && _viewModel()) table->SetupTable(_viewModel(), _viewModel(), std::move(life));
+}
+
+UI::ITablePlayerCard* SpyRoomScreenView::seatCard() const { return _userHud ? _userHud->FindComponent<UI::ITablePlayerCard>() : nullptr; }
+
+void SpyRoomScreenView::WireSeatCard() {
+  UI::ITablePlayerCard* card = seatCard();
+  if (!card || _seatCardWired) return;
+  _seatCardWired = true;
+  auto withUser = [this](void (SpyRoomScreen::*action)(uint64_t)) {
+    return [this, action](const ProfileReadOnly* profile) {
+      if (SpyRoomScreen* model = _viewModel(); model && profile) (model->*action)(profile->userId());
+    };
+  };
+  auto withProfile = [this](void (SpyRoomScreen::*action)(const ProfileReadOnly&)) {
+    return [this, action](const ProfileReadOnly* profile) {
+      if (SpyRoomScreen* model = _viewModel(); model && profile) (model->*action)(*profile);
+    };
+  };
+  card->onKickPressed.AddListener(withUser(&SpyRoomScreen::KiskUser));
+  card->onKickSavePressed.AddListener(withUser(&SpyRoomScreen::KickSaveUser));
+  card->onRobberPressed.AddListener(withUser(&SpyRoomScreen::SendRobber));
+  card->onUnlockMessagesPressed.AddListener(withUser(&SpyRoomScreen::TryShowLockedDialog));
+  card->onProfilePressed.AddListener(withProfile(&SpyRoomScreen::OpenUserProfile));
+  // The player's name goes into the chat's input, to write to them.
+  card->onSendMsgPressed.AddListener([this](const ProfileReadOnly* profile) {
+    UI::ITableChat* table = chat();
+    const Profile* full = profile ? profile->full() : nullptr;
+    if (!table || !full) return;
+    UI::FrameworkStatistics::Send("room_context_name_in_chat_click");
+    table->AddTargetPlayer(std::make_shared<Profile>(*full));
+  });
+  card->onComplainPressed.AddListener(withProfile(&SpyRoomScreen::OpenComplainScreen));
+  card->onPrivatePressed.AddListener([this](const ProfileReadOnly* profile, const std::string&) {
+    if (SpyRoomScreen* model = _viewModel(); model && profile) model->OpenPrivateChat(*profile);
+  });
+  card->onVipSystemBadgePressed.AddListener([](BadgeType badge) { UI::PlayerCardActions::OpenVipSystem(badge, SpyRoomScreen::fromRoom); });
+  card->onZoomPhotoPressed.AddListener([](const ProfileReadOnly* profile) {
+    if (const auto photo = profile ? profile->photo() : nullptr) UI::PlayerCardActions::ZoomPhoto(profile->userId(), *photo);
+  });
+  // Courting: the model charges, asks the server and tells the card how it went.
+  card->onFlirtationPressed.AddListener([this](const Room::AdmireTryStart& admire) {
+    SpyRoomScreen* model = _viewModel();
+    if (model && admire.profile) model->AdmireTryStart(admire.cost, admire.profile->userId(), admire.onCompleted);
+    else if (admire.onCompleted) admire.onCompleted(false, false);
+  });
+  card->onSubscribePressed.AddListener([this](uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed,
+                                              const std::string&) {
+    SpyRoomScreen* model = _viewModel();
+    if (!model) {
+      if (onFailed) onFailed("no room");
+      return;
+    }
+    // The seat's end-of-game mark follows what the card's follow did.
+    _followedByMe.insert(userId);
+    model->Follow(userId, std::move(onCompleted), TakeBackOnFailure(&SpyRoomScreenView::_followedByMe, userId, std::move(onFailed)));
+    Refresh();
+  });
 }
 
 void SpyRoomScreenView::OnReadinessPressed(bool ready) {
@@ -687,25 +855,25 @@ void SpyRoomScreenView::OnSeatPressed(size_t index) {
 void SpyRoomScreenView::OpenSeatCard(size_t index) {
   const SpyPlayerSlot& slot = _playerSlots[index];
   const SpyGameState* state = GameState();
-  // The own seat offers nothing to pay for.
-  if (slot.userId() == 0 || (state && slot.userId() == state->OwnId())) return CloseSeatCard();
-  _cardUserId = slot.userId();
-  _seatCardName->SetText(slot.nameShown());
-  _seatCard->SetActive(true);
+  UI::ITablePlayerCard* card = seatCard();
+  SpyRoomScreen* model = _viewModel();
+  // The own seat opens no card.
+  if (!card || !model || slot.userId() == 0 || (state && slot.userId() == state->OwnId())) return CloseSeatCard();
+  WireSeatCard();
+  if (!card->ShowTablePlayer(model, slot.userId(), static_cast<int>(index)))
+    Logg::LogWarning("[SpyRoomScreen] The room holds no player of seat " + std::to_string(index));
 }
 
 void SpyRoomScreenView::CloseSeatCard() {
-  _cardUserId = 0;
-  _seatCard->SetActive(false);
+  if (UI::ITablePlayerCard* card = seatCard(); card && card->visible()) card->Hide();
 }
 
-std::string SpyRoomScreenView::seatCardShown() const { return _cardUserId && _seatCard->isActive() ? _seatCardName->text() : std::string(); }
-
-void SpyRoomScreenView::OnSeatCardAction(void (SpyRoomScreen::*action)(uint64_t)) {
-  const uint64_t userId = _cardUserId;
-  // The card closes with the press, so a second tap on it pays nothing more.
-  CloseSeatCard();
-  if (SpyRoomScreen* model = _viewModel(); model && userId) (model->*action)(userId);
+std::string SpyRoomScreenView::seatCardShown() const {
+  UI::ITablePlayerCard* card = seatCard();
+  const uint64_t shown = card && card->visible() ? card->shownUserId() : 0;
+  for (const SpyPlayerSlot& slot : _playerSlots)
+    if (shown && slot.userId() == shown) return slot.nameShown();
+  return std::string();
 }
 
 void SpyRoomScreenView::KeepMarksOf(const std::string& gameId) {
@@ -792,7 +960,7 @@ void SpyRoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>&
 void SpyRoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
   if (!isVisible()) return;
   if (SpyPlayerSlot* slot = SlotAt(position)) {
-    if (slot->userId() == _cardUserId) CloseSeatCard();
+    if (UI::ITablePlayerCard* card = seatCard(); card && card->visible() && slot->userId() == card->shownUserId()) CloseSeatCard();
     slot->Reset();
   }
 }

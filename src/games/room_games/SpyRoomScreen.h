@@ -19,6 +19,8 @@
 #include "games/room_games/PartyLoopContainers.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RoomShowParameter.h"
+#include "ui/framework/TableChat.h"
+#include "ui/framework/TablePlayerCard.h"
 
 namespace engine {
 class Button;
@@ -147,7 +149,9 @@ class SpyCentralInfoPanel : public UI::DeclaredParts {
 
 class SpyRoomScreenView;
 
-class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView> {
+class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView>,
+                      public UI::IPlayerCardHost,
+                      public UI::IRoomChatHost {
  public:
   VORL_UI_MODEL(SpyRoomScreen)
   static constexpr const char* fromRoom = "fromSpyRoom";
@@ -185,6 +189,32 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   void KickSaveUser(uint64_t userId);
   void SendRobber(uint64_t userId);
   void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
+  // The player card's other buttons, as at the bottle table.
+  void OpenUserProfile(const ProfileReadOnly& profile);
+  void OpenPrivateChat(const ProfileReadOnly& profile);
+  void OpenComplainScreen(const ProfileReadOnly& profile);
+  void TryShowLockedDialog(uint64_t userId);
+
+  // What the player card reads of this table: the bottle room's record, the room, and the gift
+  // shop for the player shown (one shop for every form: the table has no free or quest shops).
+  const Room::RoomCollaborators* app() const override;
+  RoomState* roomState() const override;
+  void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category) override;
+  void ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
+                                                const PlayerReadOnly& player) override;
+  void ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
+                                            const std::string& placeFrom) override;
+  void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
+  void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
+  // The room chat at this table: a line goes out (not while a writing ban runs), the gift button
+  // opens the shop for everybody seated, a gift line's player opens their card, a reported line
+  // opens the complaint about its writer.
+  void SendChatLine(const SendChatParameters& parameters) override;
+  void OnChatGiftButtonPressed() override;
+  void OpenShopByProfile(const ShortProfile& profile) override;
+  void SendComplainSilently(uint64_t userId, const std::string& messageText) override;
+  void DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string& place) override;
+  PlayerStats* playerStats() const override;
   int previousRoomId = -1;
   IRoomEntrance* currentRoomController = nullptr;
   // How often the room was entered and resumed on this screen.
@@ -197,6 +227,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   void RemoveListeners();
   engine::Routine ExitRoutine(UI::ProgressStatePtr state);
   bool _listening = false;
+  // Ends with the model: the chat's hand-over checks it.
+  std::shared_ptr<char> _life = std::make_shared<char>();
   IRoomEntrance* _listenedEntrance = nullptr;
   SpyLoopContainer* _listenedLoop = nullptr;
 };
@@ -257,12 +289,16 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string timerShown() const;
   // A like count the server told for a player of this game.
   void OnUserLiked(uint64_t userId, int likedCount);
-  // The seated player's card: the name and the paid actions on the player. A player's seat opens
-  // it; closing it, an action taken or the player leaving the seat closes it.
+  // The seated player's card, the bottle room's: another player's seat opens it; closing it, an
+  // action taken or the player leaving the seat closes it.
   void OpenSeatCard(size_t index);
   void CloseSeatCard();
-  // The name on the open card; empty while it is closed.
+  // The seat's name of the player on the open card; empty while it is closed.
   std::string seatCardShown() const;
+  UI::ITablePlayerCard* seatCard() const;
+  UI::ITableChat* chat() const;
+  // Hands the chat this table; the chat listens while it shows.
+  void SetupChat(std::weak_ptr<char> life);
 
  private:
   void OnVotePressed(size_t index);
@@ -287,14 +323,11 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The stage whose countdown runs ("game/round/stage"); empty: start it at the next showing.
   std::string _timerStage;
   VORL_BUTTON(_exitButton, OnExitPressed());
-  VORL_PART(engine::SceneObject, _seatCard);
-  VORL_PART(engine::Text, _seatCardName);
-  VORL_BUTTON(_seatCardKickButton, OnSeatCardAction(&SpyRoomScreen::KiskUser));
-  VORL_BUTTON(_seatCardSaveButton, OnSeatCardAction(&SpyRoomScreen::KickSaveUser));
-  VORL_BUTTON(_seatCardRobberButton, OnSeatCardAction(&SpyRoomScreen::SendRobber));
-  VORL_BUTTON(_seatCardCloseButton, CloseSeatCard());
-  void OnSeatCardAction(void (SpyRoomScreen::*action)(uint64_t));
-  uint64_t _cardUserId = 0;
+  VORL_PART(engine::SceneObject, _userHud);
+  VORL_PART(engine::SceneObject, _vorlChat);
+  // The card's buttons go to the model; bound once, the card living as long as the view.
+  void WireSeatCard();
+  bool _seatCardWired = false;
   VORL_BUTTON(_faqButton, OnFaqButtonPressed());
   void OnFaqButtonPressed();
   void OnExitPressed();

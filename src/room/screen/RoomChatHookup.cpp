@@ -68,8 +68,33 @@ void RoomChatHookup::SetupDependencies(Collaborators collaborators) {
   if (_listening) Listen();
 }
 
-RoomScreen* RoomChatHookup::Screen() const {
+UI::IRoomChatHost* RoomChatHookup::Screen() const {
   return _collaborators.screenLife.expired() ? nullptr : _collaborators.screen;
+}
+
+RoomScreenView* RoomChatHookup::BottleRoomView() const {
+  auto* room = dynamic_cast<RoomScreen*>(Screen());
+  return room ? room->roomScreenView() : nullptr;
+}
+
+void RoomChatHookup::SetupTable(UI::IRoomChatHost* host, const UI::IPlayerCardHost* cardHost, std::weak_ptr<char> life) {
+  Collaborators collaborators;
+  collaborators.screen = host;
+  collaborators.screenLife = std::move(life);
+  if (const RoomCollaborators* g = cardHost ? cardHost->app() : nullptr) {
+    collaborators.translationService = g->translationService;
+    collaborators.entertainersController = g->entertainersController;
+    collaborators.messageStickersController = g->messageStickersController;
+    collaborators.chatImageController = g->chatImageController;
+    collaborators.moderationController = g->moderationController;
+    collaborators.toDController = g->toDController;
+    collaborators.gameLife = g->lifetime;
+  }
+  SetupDependencies(std::move(collaborators));
+}
+
+void RoomChatHookup::AddTargetPlayer(const std::shared_ptr<Profile>& profile) {
+  if (RoomChatView* chat = chatView(); chat && profile) chat->AddTargetPlayer(profile);
 }
 TranslationService* RoomChatHookup::Translation() const {
   return _collaborators.gameLife.expired() ? nullptr : _collaborators.translationService;
@@ -97,15 +122,14 @@ void RoomChatHookup::Listen() {
   auto life = chat->weak<RoomChatView>();
   auto self = weak<RoomChatHookup>();
   // The handlers look the model up at each call: it may be handed again between shows.
-  auto screen = [self]() -> RoomScreen* {
+  auto screen = [self]() -> UI::IRoomChatHost* {
     RoomChatHookup* hookup = self.get();
     return hookup ? hookup->Screen() : nullptr;
   };
   HandStickers();
   // The input bar's gift button is the table's gift button.
   chat->SetGiftButtonHandler([screen] {
-    if (RoomScreen* model = screen())
-      if (RoomScreenView* view = model->roomScreenView()) view->OnMultipleGiftsPressed();
+    if (UI::IRoomChatHost* model = screen()) model->OnChatGiftButtonPressed();
   });
   auto keep = [this, chat](auto& event, uint64_t id) {
     _chatTokens.push_back([&event, id, life = chat->weak<RoomChatView>()] {
@@ -114,9 +138,7 @@ void RoomChatHookup::Listen() {
   };
   // A line goes out through the room screen's model, which hands it to the room's controller.
   keep(chat->onSendMessage, chat->onSendMessage.Add([screen](const SendChatParameters& p) {
-    RoomScreen* model = screen();
-    if (RoomScreenView* view = model ? model->roomScreenView() : nullptr) view->OnSendMessage(p);
-    else if (model) model->SendChatMessage(p);
+    if (UI::IRoomChatHost* model = screen()) model->SendChatLine(p);
   }));
   keep(chat->onAvatarClicked, chat->onAvatarClicked.Add([life](const std::shared_ptr<Profile>& profile) {
     if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
@@ -126,10 +148,10 @@ void RoomChatHookup::Listen() {
   }));
   // A gift line naming a player: the card of that player's seat, or their card without one.
   keep(chat->onGiftProfileMsgClicked, chat->onGiftProfileMsgClicked.Add([screen](const std::shared_ptr<ShortProfile>& profile) {
-    if (RoomScreen* model = screen(); model && profile) model->OpenShopByProfile(*profile);
+    if (UI::IRoomChatHost* model = screen(); model && profile) model->OpenShopByProfile(*profile);
   }));
   keep(chat->onComplainMsgClicked, chat->onComplainMsgClicked.Add([screen](const std::string& message, uint64_t userId) {
-    if (RoomScreen* model = screen()) model->SendComplainSilently(userId, message);
+    if (UI::IRoomChatHost* model = screen()) model->SendComplainSilently(userId, message);
   }));
   // The answer goes to the line that asked, whichever line was pressed since.
   keep(chat->onTranslate, chat->onTranslate.Add([self, life](const std::string& msg, const std::string& lang, const std::string& place,
@@ -154,7 +176,7 @@ void RoomChatHookup::Listen() {
   }));
   keep(chat->onDeleteMsgClicked, chat->onDeleteMsgClicked.Add([screen](const std::string& msg, uint64_t userId, const std::string& place) {
     // Whether the player may remove it is the server's decision; the line leaves on its push.
-    if (RoomScreen* model = screen()) model->DeleteChatMessage(msg, userId, place);
+    if (UI::IRoomChatHost* model = screen()) model->DeleteChatMessage(msg, userId, place);
   }));
   // Opening the chat wide may start one of its tutorials.
   keep(chat->onChatExpanded, chat->onChatExpanded.Add([life] {
@@ -233,8 +255,7 @@ void RoomChatHookup::EnterVoice() {
   chat->SetIsVoiceRoom(_room->isVoiceRoom());
   _voiceChannel.Enter(*_room, chat->voicePanelView(), [self = weak<RoomChatHookup>()]() -> RoomScreenView* {
     RoomChatHookup* hookup = self.get();
-    RoomScreen* model = hookup ? hookup->Screen() : nullptr;
-    return model ? model->roomScreenView() : nullptr;
+    return hookup ? hookup->BottleRoomView() : nullptr;
   });
 }
 
@@ -257,7 +278,7 @@ void RoomChatHookup::OnNewChatMessage(const ChatMessageData& message) {
   const std::shared_ptr<Chat::ChatMessageData> line = chat ? Chat::ReadChatLine(message) : nullptr;
   if (!line) return;
   // What a player on the local player's black list writes does not show here.
-  RoomScreen* screen = Screen();
+  UI::IRoomChatHost* screen = Screen();
   PlayerStats* stats = screen ? screen->playerStats() : nullptr;
   if (stats && line->user && stats->blackList().IsPlayerInBlackList(line->user->userId)) return;
   chat->OnNewChatMessage(line);

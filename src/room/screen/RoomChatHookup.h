@@ -13,6 +13,7 @@
 #include "games/room_games/ToDCompetitionService.h"
 #include "data/player/RoomListeners.h"
 #include "room/screen/RoomVoiceChannelLink.h"
+#include "ui/framework/TableChat.h"
 
 namespace Vorl {
 class EntertainersController;
@@ -30,20 +31,22 @@ class RoomChatView;
 
 namespace Vorl::Room {
 
-class RoomScreen;
+class RoomScreenView;
 
 class RoomChatHookup : public engine::Component,
                        public IChatEvents,
                        public IRoomGiftsEvents,
                        public IToDChatEvents,
                        public IToDCompetitionEvents,
-                       public IRoomTransportEvents {
+                       public IRoomTransportEvents,
+                       public UI::ITableChat {
  public:
-  // What the chat reaches beyond the room state: the room screen's model, which sends lines and
-  // complaints and opens shops, and the services of the app the screen belongs to. The model
-  // hands them at every show; each may be absent (the gallery has no app).
+  // What the chat reaches beyond the room state: the table's screen model (the bottle room's or
+  // another table's), which sends lines and complaints and opens shops, and the services of the
+  // app the screen belongs to. The model hands them at every show; each may be absent (the
+  // gallery has no app).
   struct Collaborators {
-    RoomScreen* screen = nullptr;
+    UI::IRoomChatHost* screen = nullptr;
     std::weak_ptr<char> screenLife;
     TranslationService* translationService = nullptr;
     EntertainersController* entertainersController = nullptr;
@@ -58,6 +61,9 @@ class RoomChatHookup : public engine::Component,
   // Listens again with the new collaborators when the panel already listens.
   void SetupDependencies(Collaborators collaborators);
   const Collaborators& collaborators() const { return _collaborators; }
+  // Another table's hand-over: the services from the app's record its card host reads.
+  void SetupTable(UI::IRoomChatHost* host, const UI::IPlayerCardHost* cardHost, std::weak_ptr<char> life) override;
+  void AddTargetPlayer(const std::shared_ptr<Profile>& profile) override;
 
   void OnChatInitialized(const std::vector<ChatMessageData>& messages) override;
   void OnNewChatMessage(const ChatMessageData& message) override;
@@ -108,7 +114,9 @@ class RoomChatHookup : public engine::Component,
   void StopListening();
   void HandStickers();
   void EnterVoice();
-  RoomScreen* Screen() const;
+  UI::IRoomChatHost* Screen() const;
+  // The bottle room's view, where the table is the bottle room (its voice panel).
+  RoomScreenView* BottleRoomView() const;
   TranslationService* Translation() const;
   EntertainersController* Entertainers() const;
   Collaborators _collaborators;

@@ -417,6 +417,15 @@ void RoomScreen::SendChatMessage(const SendChatParameters& parameters) {
   Merovint::Utils::CoroutinesHost::StartCoroutine(_currentRoomController->SendChat(parameters));
 }
 
+void RoomScreen::SendChatLine(const SendChatParameters& parameters) {
+  if (RoomScreenView* view = _view()) view->OnSendMessage(parameters);
+  else SendChatMessage(parameters);
+}
+
+void RoomScreen::OnChatGiftButtonPressed() {
+  if (RoomScreenView* view = _view()) view->OnMultipleGiftsPressed();
+}
+
 void RoomScreen::InitializeChat() {
   if (!_currentRoomController) return;
   Merovint::Utils::CoroutinesHost::StartCoroutine(

@@ -21,6 +21,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/IRoomScreen.h"
+#include "ui/framework/TableChat.h"
 #include "ui/framework/RoomShopSettings.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
@@ -76,7 +77,7 @@ class TablePayments;
 using Vorl::PadawanQuestIconType;
 class RoomDialogsController;
 
-class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, public IRoomScreen {
+class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, public IRoomScreen, public UI::IRoomChatHost {
  public:
   VORL_UI_MODEL(RoomScreen)
   static constexpr int MATCHED_USERS_COUNT = 6;
@@ -145,7 +146,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
   // A gift line of the chat naming a player: the card of that player's seat with the shop beside
   // it, or the card without a seat (no actions, the shop beside it) for one who has left.
-  void OpenShopByProfile(const ShortProfile& profile);
+  void OpenShopByProfile(const ShortProfile& profile) override;
   // The conversation with the seated player, from the card.
   void OpenPrivateChat(const ProfileReadOnly& profile);
   // A nudge received at the table opens the conversation with its sender over the table.
@@ -184,11 +185,11 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   void OpenComplainScreen(const ProfileReadOnly& profile);
   // A chat line reported from its menu: sent with the chat line's reason, and the player told that
   // it arrived. A report of the same player still on its way is not sent again.
-  void SendComplainSilently(uint64_t userId, const std::string& messageText);
+  void SendComplainSilently(uint64_t userId, const std::string& messageText) override;
   // Completes `state` when the server took the complaint.
   engine::Routine SendComplain(UI::ProgressStatePtr state, uint64_t userId, int reasonId, std::string messageText);
   // A host's removal of a line; the server decides whether the player may and removes it by push.
-  void DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string& place);
+  void DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string& place) override;
   // The shop a task's target asked for when it opened the room: the gift list for the table, or
   // the collections of the own seat or of the first other seated player. Nothing without one.
   void OpenShopByParameters(const RoomShopSettings* settings);
@@ -280,6 +281,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   // Tells the server that the silent partner `userId` counts as a yes.
   void SendFakePositiveAnswer(uint64_t userId);
   void SendChatMessage(const SendChatParameters& parameters);
+  // The chat's line: through the view (a truth-or-dare answer may take it), else sent.
+  void SendChatLine(const SendChatParameters& parameters) override;
+  void OnChatGiftButtonPressed() override;
   void InitializeChat();
   // The room's music queue, loaded through the room music service; `onFailed` when it could not be.
   void TryInitRoomMusicData(std::function<void()> onCompleted, std::function<void()> onFailed = {});
@@ -367,8 +371,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   RoomScreenView* roomScreenView() const;
   // Ends with this model: what holds the model outside it checks this first.
   std::weak_ptr<char> life() const { return _life; }
-  RoomState* roomState() const;
-  PlayerStats* playerStats() const;
+  RoomState* roomState() const override;
+  PlayerStats* playerStats() const override;
   const RoomCollaborators* app() const override;
   // The links the screen was made with, while they live; none before or without them.
   const UI::AppLinks* appLinks() const;

@@ -218,8 +218,52 @@ void SelectedUserHUD::OnSubscribePressed() {
 }
 
 
-void SelectedUserHUD::Initialize(RoomScreen* roomScreen) {
-  _screenViewModel = roomScreen;
+namespace {
+// The seat a table outside the room opens the card for: the room's player at that position, its
+// picture the card's own copy.
+class SelectedUserHudTableSeat : public IPlayerSlot {
+ public:
+  SelectedUserHudTableSeat(PlayerReadOnly player, int position, std::function<Widgets::PlayerIcon*()> icon)
+      : _player(std::move(player)), _position(position), _icon(std::move(icon)) {}
+  const PlayerReadOnly& player() const override { return _player; }
+  int slotPosition() const override { return _position; }
+  Widgets::PlayerIcon* icon() const override { return _icon(); }
+  engine::RectTransform* giftStaticImage() const override {
+    Widgets::PlayerIcon* shown = _icon();
+    return shown ? engine::RectTransform::Of(shown->sceneObject()) : nullptr;
+  }
+
+ private:
+  PlayerReadOnly _player;
+  int _position = -1;
+  std::function<Widgets::PlayerIcon*()> _icon;
+};
+}  // namespace
+
+bool SelectedUserHUD::ShowTablePlayer(UI::IPlayerCardHost* host, uint64_t userId, int slotPosition) {
+  RoomState* room = host ? host->roomState() : nullptr;
+  const std::shared_ptr<Player> player = room && userId ? room->FindUserPlayer(userId) : nullptr;
+  if (!player || !player->profile) return false;
+  Initialize(host);
+  auto self = weak<SelectedUserHUD>();
+  // The card shows the seat it was opened for until it closes; the one before goes once replaced.
+  std::unique_ptr<IPlayerSlot> seat = std::make_unique<SelectedUserHudTableSeat>(PlayerReadOnly(player), slotPosition, [self]() -> Widgets::PlayerIcon* {
+    SelectedUserHUD* card = self.get();
+    return card && card->_playerSlot ? card->_playerSlot->icon() : nullptr;
+  });
+  IPlayerSlot* shown = seat.get();
+  std::swap(_tableSeat, seat);
+  Show(shown);
+  return true;
+}
+
+uint64_t SelectedUserHUD::shownUserId() const {
+  const ProfileReadOnly* profile = _visible ? SelectedProfile() : nullptr;
+  return profile ? profile->userId() : 0;
+}
+
+void SelectedUserHUD::Initialize(UI::IPlayerCardHost* host) {
+  _screenViewModel = host;
   // While the card exists, a free gift's finished flight closes it.
   UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   const std::shared_ptr<GiftsAndCollectionsShop> shop = ui ? GiftsAndCollectionsShop::Current() : nullptr;

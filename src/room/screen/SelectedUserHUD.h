@@ -19,6 +19,7 @@
 #include "engine/loop/Signal.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/framework/TablePlayerCard.h"
 
 namespace engine {
 class Button;
@@ -54,15 +55,7 @@ class VipSystemBadgePanelExtendedUi;
 class VorlPassHudButtons;
 class VorlPassRequestGivePanel;
 
-// A courtship asked from the card: its price, the courted player, and what to do with the answer
-// (whether it started, whether a proposal would keep the player).
-struct AdmireTryStart {
-  int cost = 0;
-  const ProfileReadOnly* profile = nullptr;
-  std::function<void(bool, bool)> onCompleted;
-};
-
-class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredParts, public ::Vorl::UI::ITablePlayerCard {
  public:
   // What the rules read of the two players and the room ("me" is the local player).
   struct Facts {
@@ -98,23 +91,6 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   enum class Mode { Seat, BlackList, WithoutSlot };
   static Buttons ButtonRules(const Facts& facts, Mode mode);
 
-  engine::Signal<const ProfileReadOnly*> onKickPressed;
-  engine::Signal<const ProfileReadOnly*> onKickSavePressed;
-  engine::Signal<const ProfileReadOnly*> onProfilePressed;
-  engine::Signal<const ProfileReadOnly*> onSendMsgPressed;
-  engine::Signal<const ProfileReadOnly*> onRobberPressed;
-  engine::Signal<const ProfileReadOnly*> onComplainPressed;
-  engine::Signal<const ProfileReadOnly*> onUnlockMessagesPressed;
-  engine::Signal<const ProfileReadOnly*, const std::string&> onPrivatePressed;
-  engine::Signal<> onInventoryPressed;
-  engine::Signal<const ProfileReadOnly*> onZoomPhotoPressed;
-  // Following the player: their user id, what to do once it worked or failed, and the place.
-  engine::Signal<uint64_t, std::function<void()>, std::function<void(const std::string&)>, const std::string&> onSubscribePressed;
-  engine::Signal<BadgeType> onVipSystemBadgePressed;
-  // Asking the player for the season pass (false) or giving it to them (true).
-  engine::Signal<const ProfileReadOnly*, bool> onRequestVpPressed;
-  engine::Signal<const AdmireTryStart&> onFlirtationPressed;
-
   // The buttons' handlers, bound in the template. Each acts once: the card closes with the press
   // (following keeps it open, its button waiting for the answer).
   void OnProfilePressed();
@@ -137,7 +113,9 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   void OnBackPressed();
   void OnShopHide();
 
-  void Initialize(RoomScreen* roomScreen);
+  void Initialize(UI::IPlayerCardHost* host);
+  bool ShowTablePlayer(UI::IPlayerCardHost* host, uint64_t userId, int slotPosition) override;
+  uint64_t shownUserId() const override;
   void Show(IPlayerSlot* slot);
   // The card with the gift shop beside it: the free gifts of `freeGiftsList`, the dating-route
   // quest's short shop (`DatingSim`), the league's (`CongratsLeague`), or the shop for the player
@@ -153,8 +131,8 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   void SetupTutorialStepGift(bool isLockGiftsPressed);
   bool isTutorial() const { return _isTutorial; }
   void ShowBlackListUser(IPlayerSlot* slot);
-  void Hide();
-  bool visible() const { return _visible; }
+  void Hide() override;
+  bool visible() const override { return _visible; }
   IPlayerSlot* selectedPlayerSlot() const { return _selectedPlayerSlot; }
   // The buttons on display.
   const Buttons& shownButtons() const { return _shown; }
@@ -196,7 +174,9 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   PlayerReadOnly ShownPlayer() const;
   engine::Routine DeactivateLater();
 
-  RoomScreen* _screenViewModel = nullptr;
+  UI::IPlayerCardHost* _screenViewModel = nullptr;
+  // The seat a table outside the room opened the card for.
+  std::unique_ptr<IPlayerSlot> _tableSeat;
   // Layout, set in the template.
   bool _isStaticPlayerSlot = true;
   engine::RectTransform* _staticShopRt = nullptr;

@@ -154,7 +154,7 @@ void SelectedUserHudView::Bind() {
   _bound = _userHud != nullptr;
 }
 
-void SelectedUserHudView::Initialize(bool isUniversal, RoomScreen* viewModel) {
+void SelectedUserHudView::Initialize(bool isUniversal, UI::IPlayerCardHost* viewModel) {
   Bind();
   _isUniversal = isUniversal;
   for (SelectedUserHUD* card : {_userHud.get(), _universalUserHud.get()})

@@ -17,13 +17,15 @@ class RectTransform;
 namespace Vorl {
 class FlirtationRoomPartnerView;
 }
+namespace Vorl::UI {
+class IPlayerCardHost;
+}
 namespace Vorl::Widgets {
 class PlayerIcon;
 }
 
 namespace Vorl::Room {
 
-class RoomScreen;
 class SelectedUserHUD;
 
 // The card's copy of the seat: the player's icon, the kick marks and the partner badge.
@@ -116,7 +118,7 @@ class NameWithAdditionInfoHUD : public engine::Component, public ::Vorl::UI::Dec
 // themselves. Only the one in use shows and is given the room.
 class SelectedUserHudView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
-  void Initialize(bool isUniversal, RoomScreen* viewModel);
+  void Initialize(bool isUniversal, UI::IPlayerCardHost* viewModel);
   // Binds the two forms; the room view asks before the first show.
   void Bind();
   SelectedUserHUD* GetActiveUserHUD() const { return GetActiveUserHUDFor(_isUniversal); }

@@ -13,6 +13,9 @@
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
+#include "room/chat/RoomChatView.h"
+#include "ui/widgets/AdvancedInputPanel.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "engine/device/Preferences.h"
@@ -197,6 +200,85 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_FALSE(table->ownPlayerSeated());
 }
 
+// The spy table's card is the bottle room's: another player's seat opens it with that player, a
+// press acts once and closes it; profile, conversation and complaint open their screens (the
+// table resumes when shown again, with no new entry) and the photo opens its zoom.
+TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenTheirScreens) {
+  OpenSpyRoom();
+  const uint64_t bot = table->seats()[1]->userId;
+  auto card = [&] { return View()->seatCard(); };
+  auto openCard = [&] {
+    View()->playerSlots()[1].seatButton()->Click();
+    EXPECT_TRUE(card() && card()->visible());
+    EXPECT_EQ(card() ? card()->shownUserId() : 0u, bot);
+    return engine::TemplateParts(View()->sceneObject()->FindChild("_userHud"));
+  };
+  ASSERT_NE(card(), nullptr);
+  // The own seat opens nothing.
+  View()->playerSlots()[0].seatButton()->Click();
+  EXPECT_FALSE(card()->visible());
+
+  struct Case {
+    const char* button;
+    const char* screen;
+  };
+  int resumed = Model()->resumeCount;
+  for (const Case& c : {Case{"_profileButton", "ProfileScreen"}, Case{"_privateButton", "PersonalDialogScreen"},
+                        Case{"_complainButton", "ComplainScreen"}}) {
+    SCOPED_TRACE(c.button);
+    auto* button = openCard().Find<engine::Button>(c.button);
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    button->Click();
+    EXPECT_FALSE(card()->visible()) << "the press closes the card";
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == c.screen && !LoadingVisible(); }, 900)) << CurrentScreen();
+    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+    EXPECT_EQ(Model()->resumeCount, ++resumed) << "the table resumes";
+    EXPECT_TRUE(table->ownPlayerSeated());
+  }
+  openCard().Find<engine::Button>("_zoomPhotoButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("ZoomImageDialog"); }, 4000, 0.002f)) << card()->visible();
+  uiManager->HideAllDialogs();
+  Step(30);
+  // A player leaving the seat closes their card.
+  openCard();
+  table->BotLeaves(bot);
+  ASSERT_TRUE(StepUntil([&] { return !card()->visible(); }, 600));
+}
+
+// The room chat at the spy table: a line goes out once, as typed, and the server's copy takes the
+// echo's place; the card's message button names the player in the input.
+TEST_F(SpyRoomScreenEndToEndTest, TheTablesChatSendsOnceAndTheCardNamesThePlayerInIt) {
+  OpenSpyRoom();
+  auto* chat = engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true);
+  ASSERT_NE(chat, nullptr);
+  auto lines = [&](const std::string& text) {
+    int n = 0;
+    for (const auto& l : chat->lines())
+      if (auto m = std::dynamic_pointer_cast<Vorl::Chat::ChatMessageData>(l); m && m->text == text) ++n;
+    return n;
+  };
+  const std::string typed = "who is the spy? <b>not me</b>";
+  chat->SetInputText(typed);
+  chat->TryInvokeSendMessageWithInputText();
+  EXPECT_EQ(lines(typed), 1) << "the echo shows at once";
+  ASSERT_TRUE(StepUntil([&] { return table->sentChat.size() == 1; }, 600));
+  EXPECT_EQ(table->sentChat[0]["message"], typed) << "sent as typed";
+  Step(60);
+  EXPECT_EQ(table->sentChat.size(), 1u) << "sent once";
+  EXPECT_EQ(lines(typed), 1) << "the server's copy takes the echo's place";
+
+  // The card's message button puts the player's name into the input.
+  View()->playerSlots()[1].seatButton()->Click();
+  auto* message = engine::TemplateParts(View()->sceneObject()->FindChild("_userHud")).Find<engine::Button>("_messageButton");
+  ASSERT_NE(message, nullptr);
+  message->Click();
+  EXPECT_FALSE(View()->seatCard()->visible());
+  ASSERT_NE(chat->inputPanel(), nullptr);
+  EXPECT_NE(chat->inputPanel()->text().find(table->seats()[1]->firstName), std::string::npos) << chat->inputPanel()->text();
+}
+
 // The seats' paid actions pay as the bottle table's: the price taken at once, one request a call,
 // the server's balance once it answers; a failed or refused one gives the price back, too few
 // coins for a kick still asks the server, too few for an admire asks nothing; out of the room
@@ -219,24 +301,46 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
   // close it.
   SpyRoomScreenView* view = View();
   ASSERT_NE(view, nullptr);
-  engine::TemplateParts parts(view->sceneObject());
+  // The card's own buttons (the chat has a close button too).
+  engine::TemplateParts parts(view->sceneObject()->FindChild("_userHud"));
   const auto& slots = view->playerSlots();
   slots[1].seatButton()->Click();
   EXPECT_EQ(view->seatCardShown(), slots[1].nameShown());
-  parts.Find<engine::Button>("_seatCardCloseButton")->Click();
+  parts.Find<engine::Button>("_closeButton")->Click();
   EXPECT_EQ(view->seatCardShown(), "");
   slots[2].seatButton()->Click();
   slots[0].seatButton()->Click();
   EXPECT_EQ(view->seatCardShown(), "");
+  // The card opens the gift shop beside it: its pictures come from the sandbox, which shares one
+  // host with the requests. They load once, on a clock stepped slowly enough for the sandbox to
+  // draw them, so the paid requests below do not queue behind them.
+  slots[1].seatButton()->Click();
+  auto giftPictures = [&] {
+    int n = 0;
+    for (const auto& r : server.Requests()) n += r.path.find("content/image/gifts/") != std::string::npos;
+    return n;
+  };
+  ASSERT_TRUE(StepUntil([&] { return giftPictures() > 0; }, 300));
+  int seen = -1, still = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const int now = giftPictures();
+        still = now == seen && server.PendingCount() == 0 ? still + 1 : 0;
+        seen = now;
+        return still >= 200;
+      },
+      40000, 0.002f));
+  parts.Find<engine::Button>("_closeButton")->Click();
+  Step(40);
   // The player chose not to be asked before a robber: the card's robber goes out at once.
   engine::Preferences::SetInt(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey, 1);
   auto cardRobber = [&] {
     slots[1].seatButton()->Click();
-    parts.Find<engine::Button>("_seatCardRobberButton")->Click();
+    parts.Find<engine::Button>("_robberButton")->Click();
   };
   auto cardKick = [&] {
     slots[1].seatButton()->Click();
-    auto* kick = parts.Find<engine::Button>("_seatCardKickButton");
+    auto* kick = parts.Find<engine::Button>("_kickButton");
     kick->Click();
     kick->Click();
   };
@@ -254,12 +358,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
       {"kick, refused", "api/kick/kick", [&] { model->KiskUser(stranger); }, false, 1000, 15, 1000},
       {"kick from the card, a double tap, server error", "api/kick/kick", cardKick, true, 1000, 15, 1000},
       {"kick, too few coins: still asked, the server refuses", "api/kick/kick", [&] { model->KiskUser(bot); }, false, 5, 0, 5},
-      {"save from the card, refused", "api/kick/save",
-       [&] {
-         slots[1].seatButton()->Click();
-         parts.Find<engine::Button>("_seatCardSaveButton")->Click();
-       },
-       false, 1000, 20, 1000},
+      // The card offers a save on a kicked player's seat only, as at the bottle table.
+      {"save, refused", "api/kick/save", [&] { model->KickSaveUser(bot); }, false, 1000, 20, 1000},
       {"robber from the card, accepted", "api/products/use_robber", cardRobber, false, 1000, 20, 980},
       {"robber from the card, too few coins: still asked, the server refuses", "api/products/use_robber", cardRobber, false, 10, 0, 10},
       {"admire, accepted", "api/relationship/startAdmire", [&] { model->AdmireTryStart(50, bot, [&](bool ok, bool) { admired = ok; }); },
@@ -276,8 +376,10 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsPaidActionsChargeOnceAndKeepTheServers
     admired = -1;
     c.act();
     EXPECT_EQ(coins(), c.balance - c.takenAtOnce) << "the price is taken at once";
-    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(c.path) == sent + 1; }, 900)) << "not sent";
-    ASSERT_TRUE(StepUntil([&] { return coins() == c.after && (c.after == c.balance || playerStats->money().serverWords() > words); }, 3000))
+    // Stepped slowly: the card's gift shop may still be fetching its pictures from the sandbox.
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(c.path) == sent + 1; }, 8000, 0.002f)) << "not sent";
+    ASSERT_TRUE(StepUntil([&] { return coins() == c.after && (c.after == c.balance || playerStats->money().serverWords() > words); }, 24000,
+                          0.002f))
         << coins();
     Step(10);
     EXPECT_EQ(server.RequestCount(c.path), sent + 1) << "sent once";
