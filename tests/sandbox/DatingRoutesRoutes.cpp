@@ -42,11 +42,11 @@ json DatingFirstDialog(const std::string& prefix, const std::string& name, json 
                                                        {{"sku", ""}, {"isAds", true}})})));
   lines.push_back(DatingLine(prefix + "_l3", "Let's meet in the room tonight!", ""));
   return {{"code", prefix + "_d1"}, {"status", 1}, {"lines", lines}, {"quest", std::move(quest)}, {"isShowFooterHand", true},
-          {"prefabId", "girl"}, {"spriteId", prefix}};
+          {"prefabId", "RemoteSprite"}, {"spriteId", prefix}};
 }
 
 json DatingPlainDialog(const std::string& code, int status, json quest = nullptr, long long price = 0) {
-  json d = {{"code", code}, {"status", status}, {"prefabId", "girl"},
+  json d = {{"code", code}, {"status", status}, {"prefabId", "RemoteSprite"},
             {"lines", json::array({DatingLine(code + "_l1", "It's good to see you again.", "")})}};
   if (!quest.is_null()) d["quest"] = std::move(quest);
   if (price > 0)

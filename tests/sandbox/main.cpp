@@ -450,7 +450,7 @@ int main(int argc, char** argv) {
     // The app's run has a third character in the park whose only dialog is paid.
     datingWorld.record["locations"][0]["girls"].push_back(
         {{"id", "ava"}, {"name", "Ava"}, {"status", 1}, {"currentDialogCode", ""},
-         {"dialogs", nlohmann::json::array({{{"code", "ava_d1"}, {"status", 4}, {"prefabId", "girl"},
+         {"dialogs", nlohmann::json::array({{{"code", "ava_d1"}, {"status", 4}, {"prefabId", "RemoteSprite"},
                                               {"lines", nlohmann::json::array({{{"code", "ava_d1_l1"}, {"text", "You came back for me!"},
                                                                                 {"nextStep", ""}, {"actor", "none"},
                                                                                 {"answers", nlohmann::json::array()}}})},

@@ -40,20 +40,66 @@ Rectangle {
             VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
         }
     }
-    component AnswerSlot: Item {
-        id: answer
-        property int index
-        objectName: "_answer" + index
-        width: parent.width; height: 76
-        TapButton {
-            objectName: "_answerButton" + answer.index
-            anchors.fill: parent; color: "#55000000"
+    // A line of the dialog player: the speaker's name, the text and the answers under it.
+    component LineView: Column {
+        property color nameColor: "#ff9ec0"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 170 }
+        spacing: 14
+        visible: false
+        VText { objectName: "_nameText"; color: parent.nameColor; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+        VText { objectName: "_text"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
+        Item { width: 1; height: 20 }
+        Column { objectName: "_answersContent"; width: parent.width; spacing: 14 }
+    }
+    // An answer: its background turns the colour of its rank once chosen; a paid one shows its price
+    // or the advert mark on the paid panel.
+    property Component _answerPrefab: Component {
+        Rectangle {
+            id: answerCell
+            property var components: ["Button"]
+            signal clicked()
+            width: parent ? parent.width : 600; height: 76; radius: 18; color: "transparent"
+            MouseArea { anchors.fill: parent; onClicked: answerCell.clicked() }
+            Rectangle { objectName: "_background"; anchors.fill: parent; radius: 18; color: "#55000000" }
+            Rectangle {
+                objectName: "_paidPanel"; anchors.fill: parent; visible: false; color: "transparent"
+                Rectangle { objectName: "_paidBackground"; anchors.fill: parent; radius: 18; color: "#aa7a2cb8" }
+                VText { objectName: "_productPrice"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } color: "#ffd54a"; wrapMode: Text.NoWrap; font.bold: true; visible: false }
+                Text { objectName: "_adsIcon"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } text: "▶"; color: "white"; font.pixelSize: 30; visible: false }
+            }
+            Item { objectName: "_beginAnimationRect"; anchors.centerIn: parent; width: 40; height: 40 }
             VText {
-                objectName: "_answerText" + answer.index
-                anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
-                verticalAlignment: Text.AlignVCenter; color: "white"; elide: Text.ElideRight; wrapMode: Text.NoWrap
+                objectName: "_text"
+                anchors { fill: parent; leftMargin: 20; rightMargin: 120 }
+                verticalAlignment: Text.AlignVCenter; color: "#ffe6f0"; elide: Text.ElideRight; wrapMode: Text.NoWrap
                 font.pixelSize: Theme.fontBody
             }
+        }
+    }
+    // A flirt point or a reward copy on its way.
+    property Component _graphicFlyingItemPrefab: Component {
+        Text { width: 44; height: 44; font.pixelSize: 36; horizontalAlignment: Text.AlignHCenter; visible: false }
+    }
+    // The character's pictures: the server's sprite (with a face while it loads), big, or ours.
+    property Component _girlRemoteSpritePrefab: Component {
+        Item {
+            width: 260; height: 260
+            Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 200 }
+            Image { objectName: "_sprite"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        }
+    }
+    property Component _girlRemoteSpriteBigPrefab: Component {
+        Item {
+            width: 360; height: 360
+            Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 280 }
+            Image { objectName: "_sprite"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        }
+    }
+    property Component _girlLocalSpritePrefab: Component {
+        Item {
+            width: 260; height: 260
+            Text { anchors.centerIn: parent; text: "🐱"; font.pixelSize: 200 }
+            Text { objectName: "_handHelp"; anchors { right: parent.right; bottom: parent.bottom } text: "👆"; font.pixelSize: 72; visible: false }
         }
     }
 
@@ -313,7 +359,12 @@ Rectangle {
         height: parent.height * 0.62
         color: "#dd1c0c2c"
         TapButton { objectName: "_dialogPanelButton"; anchors.fill: parent; radius: 0; color: "transparent" }
-        Text { id: dialogGirl; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        Item {
+            id: dialogGirl
+            objectName: "_girlPanelContainer"
+            width: 260; height: 260
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 }
+        }
         Text { objectName: "_girlEmotion"; anchors { left: dialogGirl.right; top: dialogGirl.top; topMargin: 20 } font.pixelSize: 72 }
         VText {
             objectName: "_counterText"
@@ -325,27 +376,45 @@ Rectangle {
             anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
             color: "#ff7aa8"; wrapMode: Text.NoWrap; font { pixelSize: 30; bold: true }
         }
-        VText {
-            objectName: "_progressBarText"
+        // The flirt-points bar; a tap tells what filling it gives.
+        Rectangle {
+            objectName: "_flirtProgressBar"
+            visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing }
-            color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
+            width: 360; height: 40; radius: 20; color: "#44000000"
+            Rectangle { objectName: "_progressBarFill"; anchors { left: parent.left; top: parent.top; bottom: parent.bottom } width: 0; radius: 20; color: "#ff5a8a" }
+            VText { objectName: "_progressBarText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true } }
+            Text { objectName: "_progressBarIndicator"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -20 } text: "💗"; font.pixelSize: 40 }
+            TapButton { objectName: "_progressBarButton"; anchors.fill: parent; color: "transparent" }
+            Rectangle {
+                objectName: "_hint"
+                property var components: ["OpacityGroup", "PopupWithText"]
+                visible: false
+                width: 420; height: 90
+                anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 10 }
+                radius: Theme.radiusMedium
+                color: Theme.panel
+                Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: -11; z: -0.5 }
+                Text {
+                    objectName: "_description"
+                    anchors { fill: parent; margins: 12 }
+                    wrapMode: Text.WordWrap; textFormat: Text.StyledText
+                    verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+            }
         }
         VText {
             objectName: "_barRewardText"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing; topMargin: 50 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing; topMargin: 60 }
             color: "#ffd54a"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
         }
-        Column {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 170 }
-            spacing: 14
-            VText { objectName: "_nameText"; color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
-            VText { objectName: "_lineText"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
-            Item { width: 1; height: 20 }
-            AnswerSlot { index: 0 }
-            AnswerSlot { index: 1 }
-            AnswerSlot { index: 2 }
-            AnswerSlot { index: 3 }
-        }
+        LineView { objectName: "_narratorLineWithAnswers"; nameColor: "#bbffffff" }
+        LineView { objectName: "_userLineWithAnswers"; nameColor: "#9ed8ff" }
+        LineView { objectName: "_lineWithAnswers" }
+        LineView { objectName: "_opponentLineWithAnswers"; nameColor: "#ffc46b" }
+        Item { objectName: "_flyingItemContent"; anchors.fill: parent; z: 5 }
     }
 
     Rectangle {

@@ -99,13 +99,19 @@ engine::Routine DatingRoutesDialogPlayer::LandPointsRoutine(DatingRoutesFlyingPo
   for (int32_t share : flight.pointsPerGraphic) {
     co_await engine::WaitSeconds(kGraphicLandingSeconds);
     if (life.expired()) co_return;
-    const int64_t next = static_cast<int64_t>(_barPoints) + share;
-    ShowBar(static_cast<int32_t>(std::min<int64_t>(next, max)));
+    LandShare(share, max);
   }
+}
+
+void DatingRoutesDialogPlayer::LandShare(int32_t share, int32_t max) {
+  if (_graphicsInFlight > 0) --_graphicsInFlight;
+  const int64_t next = static_cast<int64_t>(_barPoints) + share;
+  ShowBar(static_cast<int32_t>(std::min<int64_t>(next, max)));
 }
 
 void DatingRoutesDialogPlayer::Clear() {
   _life = std::make_shared<char>(0);
+  _graphicsInFlight = 0;
   _isAnimatedAnswers = false;
   _waiting = false;
   _nextStepLocation.clear();
@@ -309,12 +315,24 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
     _isAnimatedAnswers = true;
     const auto flight = DatingRoutesFlyingPoints::For(answer->flirtPoints);
     if (onPointsFlying) onPointsFlying(flight);
-    if (flight.graphics > 0) CoroutinesHost::StartCoroutine(LandPointsRoutine(flight, std::max(record->progressBar->pointsCount, 0)));
+    const int32_t max = std::max(record->progressBar->pointsCount, 0);
+    _graphicsInFlight = flight.graphics;
+    Landing land = [this, life, max](int32_t share) {
+      if (!life.expired()) LandShare(share, max);
+    };
+    if (flight.graphics > 0 && !(flyPoints && flyPoints(flight, answerIndex, land)))
+      CoroutinesHost::StartCoroutine(LandPointsRoutine(flight, max));
   }
   _controller->SendLineShown(report);
   if (_isAnimatedAnswers) {
     co_await engine::WaitSeconds(kDatingAnswerAnimationSeconds);
     if (life.expired()) co_return;
+    // The bar takes the last graphics before it may reward; a flight that never lands holds it only so long.
+    for (double waited = 0; _graphicsInFlight > 0 && waited < kMaxFlightWaitSeconds; waited += kGraphicLandingSeconds) {
+      co_await engine::WaitSeconds(kGraphicLandingSeconds);
+      if (life.expired()) co_return;
+    }
+    _graphicsInFlight = 0;
   }
   _isAnimatedAnswers = false;
   _lineCount = next;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -43,19 +45,6 @@ constexpr int32_t kDatingBuyDialogReason = 11;
 constexpr int32_t kDatingBuySkipQuestReason = 12;
 
 UI::Openers* DatingScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
-
-engine::Color DatingHexColor(const std::string& hex) {
-  auto nibble = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-  };
-  const std::string h = !hex.empty() && hex[0] == '#' ? hex.substr(1) : hex;
-  if (h.size() < 6) return engine::Color::white();
-  auto byte = [&](size_t i) { return nibble(h[i]) * 16 + nibble(h[i + 1]); };
-  return engine::Color::FromBytes(byte(0), byte(2), byte(4));
-}
 
 // The gallery's record: the park with two characters (one name with markup) and a paid dialog.
 std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
@@ -159,6 +148,42 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingDialogsRecord() {
   return record;
 }
 
+// The dialog player's record: Mira asks with three answers (one for coins, one for an advert; the
+// middle one with markup in its text), the bar a third full.
+static std::shared_ptr<DatingRoutesConfig> GalleryDatingPlayerRecord() {
+  auto record = GalleryDatingRecord();
+  DatingRoutesDialog& dialog = record->locations.front().girls.front().dialogs.front();
+  dialog.status = DatingRoutesDialogStatus::available;
+  dialog.paidInfo.reset();
+  dialog.prefabId = "RemoteSprite";
+  DatingRoutesLine line;
+  line.code = "mira_l2";
+  line.text = "Do you like it here, {user_name}?";
+  line.actor = "girl";
+  auto answer = [](const std::string& text, int32_t points, uint64_t price, bool ads) {
+    DatingRoutesAnswer a;
+    a.code = text;
+    a.text = text;
+    a.flirtPoints = points;
+    if (price || ads) {
+      a.paidInfo = std::make_shared<DatingRoutesAdsContent>();
+      a.paidInfo->isAds = ads;
+      if (price) a.paidInfo->price = std::make_shared<ProductBasic>(ProductBasic{price, ProductType::Coins});
+    }
+    return a;
+  };
+  line.answers = {answer("I love it, especially now.", 10, 0, false), answer("Let me buy you a <b>drink</b>.", 20, 15, false),
+                  answer("Watch the sunset with me?", 15, 0, true)};
+  dialog.lines = {line};
+  record->progressBar = std::make_shared<Config::DatingRoutesProgressBar>();
+  record->progressBar->active = true;
+  record->progressBar->pointsCount = 30;
+  record->progressBar->currentPoints = 10;
+  record->progressBar->rewards = {ProductBasic{50, ProductType::Coins}};
+  return record;
+}
+
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "player", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::player}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
@@ -184,6 +209,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       view->Initialize(*_sample, nullptr);
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
+      if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -394,20 +420,15 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
       _flirtPointsText->SetText(points > 0 ? "+" + std::to_string(points) : std::string());
     }
   };
+  _player.flyPoints = [this](const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
+    return FlyPoints(flight, answerIndex, land);
+  };
   if (_barRewardText) _barRewardText->SetText({});
-  _player.onBarPoints = [this](int32_t points, int32_t max) {
-    if (_progressBarText) _progressBarText->SetText(std::to_string(points) + "/" + std::to_string(max));
-  };
-  _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) {
-    // Each product's copies, as they fly off the bar: "+50 ×3".
-    std::string shown;
-    for (const ProductBasic& product : rewards) {
-      if (product.count == 0) continue;
-      if (!shown.empty()) shown += "  ";
-      shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(DatingRoutesDialogPlayer::kRewardCopies);
-    }
-    if (_barRewardText) _barRewardText->SetText(shown);
-  };
+  BindDialogViews();
+  _barShown = false;
+  _barView.SetActive(false);
+  _player.onBarPoints = [this](int32_t points, int32_t max) { ShowBarPoints(points, max); };
+  _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) { FlyRewards(rewards); };
   _player.Initialize(
       _controller,
       [this](InternalLinkType link) {
@@ -432,41 +453,196 @@ static const char* DatingEmotionFace(std::string name) {
   return "";
 }
 
+void DatingRoutesScreenView::BindDialogViews() {
+  if (_dialogViewsBound) return;
+  _dialogViewsBound = true;
+  engine::SceneObject* answerPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_answerPrefab");
+  engine::SceneObject* lines[kLineKinds] = {_narratorLineWithAnswers, _userLineWithAnswers, _lineWithAnswers, _opponentLineWithAnswers};
+  for (int i = 0; i < kLineKinds; ++i) _lines[i].Bind(lines[i], answerPrefab);
+  _girlPanel.Bind(_girlPanelContainer,
+                  {{DatingRoutesDialogsGirlPanel::GirlType::RemoteSprite, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpritePrefab")},
+                   {DatingRoutesDialogsGirlPanel::GirlType::RemoteSpriteBig, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpriteBigPrefab")},
+                   {DatingRoutesDialogsGirlPanel::GirlType::LocalSpriteCenter, engine::Prefabs::FindTemplate(sceneObject(), "_girlLocalSpritePrefab")}},
+                  &_emotions);
+  _barView.Bind(_flirtProgressBar);
+}
+
 void DatingRoutesScreenView::RedrawLine() {
   const DatingRoutesLine* line = _player.currentLine();
   if (!_emotions.onAnimation)
     _emotions.onAnimation = [this](const std::string& name) {
       if (_girlEmotion) _girlEmotion->SetText(DatingEmotionFace(name));
     };
-  if (line) _emotions.TryPlayAnimation(line->emotion.get(), false);
-  if (_nameText) _nameText->SetText(_player.speakerName());
-  if (_lineText) _lineText->SetMarkup(_player.lineText());
   if (_counterText) _counterText->SetText(_player.counterText());
   if (_flirtPointsText) _flirtPointsText->SetText({});
-  engine::SceneObject* answers[kAnswerSlots] = {_answer0, _answer1, _answer2, _answer3};
-  engine::Text* texts[kAnswerSlots] = {_answerText0, _answerText1, _answerText2, _answerText3};
-  for (int i = 0; i < kAnswerSlots; ++i) {
-    const bool shown = line && static_cast<size_t>(i) < line->answers.size();
-    if (answers[i]) answers[i]->SetActive(shown);
-    if (!shown || !texts[i]) continue;
-    const DatingRoutesAnswer& answer = line->answers[static_cast<size_t>(i)];
-    engine::Markup text = _player.answerText(answer);
-    if (answer.paidInfo && answer.paidInfo->price)
-      text += engine::Markup::Format("  ({price} :coins:)", {{"{price}", std::to_string(answer.paidInfo->price->count)}});
-    else if (answer.paidInfo && answer.paidInfo->isAds)
-      text += engine::Markup::Plain("  (▶)");
-    texts[i]->SetMarkup(text);
-    texts[i]->SetColor(engine::Color::white());
+  for (auto& view : _lines) {
+    view.RemoveAllAnswers();
+    view.SetActive(false);
   }
+  if (!line) return;
+  // The coins show while some answer of the line costs coins.
+  const bool coinPrice = std::any_of(line->answers.begin(), line->answers.end(), [](const DatingRoutesAnswer& a) {
+    return a.paidInfo && a.paidInfo->price && a.paidInfo->price->id == ProductType::Coins;
+  });
+  if (coinPrice) CheckCoinsPanel();
+  LineKind kind = girlLine;
+  switch (_player.speaker()) {
+    case DatingRoutesDialogPlayer::Speaker::player: kind = userLine; break;
+    case DatingRoutesDialogPlayer::Speaker::narrator: kind = narratorLine; break;
+    case DatingRoutesDialogPlayer::Speaker::opponent: kind = opponentLine; break;
+    default: break;
+  }
+  if (kind == userLine || kind == narratorLine) {
+    _girlPanel.SetActive(false);
+  } else {
+    _girlPanel.SetActive(true);
+    if (kind == opponentLine) {
+      _girlPanel.LoadPrefabById(line->opponent->prefabId, line->opponent->spriteId, true, line->emotion.get());
+    } else if (!line->overridePrefabId.empty()) {
+      _girlPanel.LoadPrefabById(line->overridePrefabId, line->overrideSpriteId, false, line->emotion.get());
+    } else if (const DatingRoutesDialog* dialog = _controller ? _controller->GetCurrentDialog() : nullptr) {
+      _girlPanel.LoadPrefabById(dialog->prefabId, dialog->spriteId, false, line->emotion.get());
+    }
+  }
+  _lines[kind].Initialize(
+      _player.lineText(), _player.speakerName(), line->answers,
+      [this](const DatingRoutesAnswer& answer) {
+        engine::Markup text = _player.answerText(answer);
+        return text;
+      },
+      [this](int index, DatingRoutesAnswerView& view) { OnAnswerPressed(index, view); });
 }
 
-void DatingRoutesScreenView::OnAnswerPressed(int index) {
+void DatingRoutesScreenView::OnAnswerPressed(int index, DatingRoutesAnswerView& view) {
   const DatingRoutesLine* line = _player.currentLine();
   if (!line || index < 0 || static_cast<size_t>(index) >= line->answers.size()) return;
   const std::string color = _player.AnswerColor(line->answers[static_cast<size_t>(index)]);
   if (_player.OnAnswerSelected(index) != DatingRoutesDialogPlayer::Choice::went_on) return;
-  engine::Text* texts[kAnswerSlots] = {_answerText0, _answerText1, _answerText2, _answerText3};
-  if (texts[index]) texts[index]->SetColor(DatingHexColor(color));
+  // Coloured by its rank only while the bar takes the points.
+  if (!_player.isAnimatedAnswers()) return;
+  if (auto* colored = dynamic_cast<DatingRoutesAnswerColoredView*>(&view))
+    colored->SetColor(engine::Color::ParseHtml(color).value_or(engine::Color::white()));
+}
+
+void DatingRoutesScreenView::ShowBarPoints(int32_t points, int32_t max) {
+  if (!_barShown || _barView.maxPoints() != max) {
+    _barShown = true;
+    const auto record = _controller ? _controller->config() : nullptr;
+    const ProductBasic reward = record && record->progressBar && !record->progressBar->rewards.empty() ? record->progressBar->rewards.front()
+                                                                                                       : ProductBasic{};
+    _barView.Initialize(max, points, reward);
+    return;
+  }
+  if (points > _barView.currentPoints()) _barView.IncrementFlirtPoints(points - _barView.currentPoints(), true);
+  else if (points != _barView.currentPoints()) _barView.SetFlirtPoints(points);
+}
+
+engine::Text* DatingRoutesScreenView::TakeFlyingGraphic(const std::string& markup) {
+  engine::Text* graphic = nullptr;
+  if (!_flyingPool.empty()) {
+    graphic = _flyingPool.back();
+    _flyingPool.pop_back();
+  } else {
+    engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_graphicFlyingItemPrefab");
+    engine::SceneObject* copy = prefab && _flyingItemContent ? engine::Instantiate(prefab, _flyingItemContent) : nullptr;
+    graphic = copy ? copy->FindComponent<engine::Text>() : nullptr;
+  }
+  if (!graphic) return nullptr;
+  graphic->SetMarkup(engine::Markup(markup));
+  graphic->sceneObject()->SetActive(true);
+  return graphic;
+}
+
+bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
+  auto* animator = Widgets::FlyingItemsAnimator::instance();
+  engine::RectTransform* to = _barView.indicator() ? engine::RectTransform::Of(_barView.indicator()) : nullptr;
+  engine::RectTransform* from = nullptr;
+  for (auto& view : _lines)
+    for (DatingRoutesAnswerColoredView* answer : view.answerViews())
+      if (answer->answerIndex() == answerIndex) from = answer->beginAnimationRect();
+  // Nothing to fly with or to: the player lands the points by itself.
+  if (!animator || !to || !from) return false;
+  std::weak_ptr<char> life = _flightsLife;
+  std::vector<engine::Text*> graphics;
+  for (int32_t i = 0; i < flight.graphics; ++i) {
+    engine::Text* graphic = TakeFlyingGraphic("💗");
+    if (!graphic) {
+      for (engine::Text* g : graphics) g->sceneObject()->SetActive(false), _flyingPool.push_back(g);
+      return false;
+    }
+    graphics.push_back(graphic);
+  }
+  for (size_t i = 0; i < graphics.size(); ++i) {
+    const int32_t share = flight.pointsPerGraphic[i];
+    auto weakGraphic = graphics[i]->weak<engine::Text>();
+    animator->Animate(
+        "product", graphics[i], from, to,
+        [weakGraphic](float alpha) {
+          if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
+        },
+        [this, life](engine::Graphic* graphic) {
+          auto* text = dynamic_cast<engine::Text*>(graphic);
+          if (!text) return;
+          text->sceneObject()->SetActive(false);
+          if (!life.expired()) _flyingPool.push_back(text);
+        },
+        nullptr, [land, share] { land(share); });
+  }
+  return true;
+}
+
+void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards) {
+  // Each product's copies fly off the bar to the coins, then the rewards show: "+50 ×3". Only
+  // shown here: the server's reward event credits them.
+  std::string shown;
+  for (const ProductBasic& product : rewards) {
+    if (product.count == 0) continue;
+    if (!shown.empty()) shown += "  ";
+    shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(DatingRoutesDialogPlayer::kRewardCopies);
+  }
+  auto* animator = Widgets::FlyingItemsAnimator::instance();
+  engine::RectTransform* from = _barView.indicator() ? engine::RectTransform::Of(_barView.indicator()) : nullptr;
+  engine::RectTransform* to = _coinsPanel ? engine::RectTransform::Of(_coinsPanel) : nullptr;
+  std::weak_ptr<char> life = _flightsLife;
+  auto show = [this, life, shown] {
+    if (life.expired()) return;
+    if (_barRewardText) _barRewardText->SetText(shown);
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
+    _rewardHide = Merovint::Utils::CoroutinesHost::StartCoroutine(HideRewardLater());
+  };
+  auto left = std::make_shared<int>(0);
+  if (animator && from && to) {
+    for (const ProductBasic& product : rewards) {
+      if (product.count == 0) continue;
+      for (int copy = 0; copy < DatingRoutesDialogPlayer::kRewardCopies; ++copy) {
+        engine::Text* graphic = TakeFlyingGraphic(product.id == ProductType::Coins ? ":coins:" : "🎁");
+        if (!graphic) break;
+        ++*left;
+        auto weakGraphic = graphic->weak<engine::Text>();
+        animator->Animate(
+            "product", graphic, from, to,
+            [weakGraphic](float alpha) {
+              if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
+            },
+            [this, life](engine::Graphic* g) {
+              auto* text = dynamic_cast<engine::Text*>(g);
+              if (!text) return;
+              text->sceneObject()->SetActive(false);
+              if (!life.expired()) _flyingPool.push_back(text);
+            },
+            nullptr, [left, show] {
+              if (--*left == 0) show();
+            });
+      }
+    }
+  }
+  if (*left == 0) show();
+}
+
+engine::Routine DatingRoutesScreenView::HideRewardLater() {
+  std::weak_ptr<char> life = _flightsLife;
+  co_await engine::WaitSeconds(3);
+  if (!life.expired() && _barRewardText) _barRewardText->SetText({});
 }
 
 void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
@@ -654,6 +830,29 @@ void DatingRoutesScreenView::ResetTabs() {
   _dialogsTabOn = false;
 }
 
+void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& record) {
+  if (record.locations.empty() || record.locations.front().girls.empty()) return;
+  const DatingRoutesGirl& girl = record.locations.front().girls.front();
+  if (girl.dialogs.empty() || girl.dialogs.front().lines.empty()) return;
+  const DatingRoutesDialog& dialog = girl.dialogs.front();
+  const DatingRoutesLine& line = dialog.lines.front();
+  BindDialogViews();
+  HideInfoPanels();
+  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  if (_locationLoader) _locationLoader->SetActive(false);
+  if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  if (_counterText) _counterText->SetText("2/5");
+  _girlPanel.SetActive(true);
+  _girlPanel.LoadPrefabById(dialog.prefabId, dialog.spriteId, false, nullptr);
+  if (record.progressBar) {
+    const ProductBasic reward = record.progressBar->rewards.empty() ? ProductBasic{} : record.progressBar->rewards.front();
+    _barView.Initialize(record.progressBar->pointsCount, record.progressBar->currentPoints, reward);
+  }
+  _lines[girlLine].Initialize(
+      DatingRoutesTextWithName(line.text, "Alex"), girl.name, line.answers,
+      [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
+}
+
 void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {
   _dialogsTabOn = true;
   if (_dialogsProgress) _dialogsProgress->SetActive(true);
@@ -692,6 +891,12 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
 
 void DatingRoutesScreenView::Clear() {
   _emotions.Stop();
+  // Flights still under way land nothing on a screen that has gone.
+  _flightsLife = std::make_shared<char>(0);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
+  _rewardHide = {};
+  _barView.Clear();
+  _girlPanel.Clear();
   _galleryPanel.Clear();
   if (_hintLocation) _hintLocation->Hide();
   _player.Clear();
@@ -701,6 +906,10 @@ void DatingRoutesScreenView::Clear() {
 bool DatingRoutesScreenView::paidPanelShown() const { return _datingRoutesPaidPanel && _datingRoutesPaidPanel->isActive(); }
 bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanel && _dialogsPanel->isActive(); }
 std::string DatingRoutesScreenView::coinsText() const { return _coinsText ? _coinsText->text() : std::string(); }
-std::string DatingRoutesScreenView::lineText() const { return _lineText ? _lineText->text() : std::string(); }
+std::string DatingRoutesScreenView::lineText() const {
+  for (const auto& view : _lines)
+    if (view.active()) return view.shownText();
+  return {};
+}
 
 }  // namespace Vorl

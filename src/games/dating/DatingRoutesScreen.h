@@ -11,6 +11,7 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
@@ -45,7 +46,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -70,7 +71,8 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
  public:
   static constexpr int kGirlSlots = 3;
-  static constexpr int kAnswerSlots = 4;
+  // The line views by speaker: the narrator, the player, the character, another character.
+  enum LineKind { narratorLine, userLine, girlLine, opponentLine, kLineKinds };
 
   // Draws the record's current location, its characters, the buy and coins panels.
   void Initialize(const Config::DatingRoutesConfig& record, DatingRoutesController* controller);
@@ -85,7 +87,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
   void OnBuyPressed();
   void OnBackButtonPressed();
-  void OnAnswerPressed(int index);
+  void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
   void OnPressDialogPanel();
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
@@ -98,6 +100,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnDialogProgressHide();
   // The gallery's sample: the tab filled from a record without a controller.
   void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
+  // The gallery's sample of the dialog player: the first line of the first dialog with its answers.
+  void ShowSampleDialogPlayer(const Config::DatingRoutesConfig& record);
   void ActivateGalleryTab();
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
@@ -117,9 +121,27 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool paidIsDialog() const { return _isDialog; }
   std::string coinsText() const;
   std::string lineText() const;
+  DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _lines[kind]; }
+  DatingRoutesProgressBarView& barView() { return _barView; }
+  DatingRoutesDialogsGirlPanel& girlPanel() { return _girlPanel; }
 
  private:
   void RedrawLine();
+  void BindDialogViews();
+  void ShowBarPoints(int32_t points, int32_t max);
+  bool FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land);
+  void FlyRewards(const std::vector<ProductBasic>& rewards);
+  engine::Text* TakeFlyingGraphic(const std::string& markup);
+  engine::Routine HideRewardLater();
+  bool _dialogViewsBound = false;
+  DatingRoutesLineWithAnswers _lines[kLineKinds];
+  DatingRoutesDialogsGirlPanel _girlPanel;
+  DatingRoutesProgressBarView _barView;
+  bool _barShown = false;
+  // Idle flying graphics, shown again for the next flight.
+  std::vector<engine::Text*> _flyingPool;
+  engine::RoutineHandle _rewardHide;
+  std::shared_ptr<char> _flightsLife = std::make_shared<char>(0);
   void ListenToCoins(PlayerStats* stats);
   DatingRoutesController* _controller = nullptr;
   // The balance the coins panel follows: every change the server reports shows at once.
@@ -156,24 +178,16 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _dialogCounter);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPanel);
-  VORL_OPTIONAL_PART(engine::Text, _nameText);
-  VORL_OPTIONAL_PART(engine::Text, _lineText);
   VORL_OPTIONAL_PART(engine::Text, _counterText);
   VORL_OPTIONAL_BUTTON(_dialogPanelButton, OnPressDialogPanel());
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer0);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer1);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer2);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer3);
-  VORL_OPTIONAL_PART(engine::Text, _answerText0);
-  VORL_OPTIONAL_PART(engine::Text, _answerText1);
-  VORL_OPTIONAL_PART(engine::Text, _answerText2);
-  VORL_OPTIONAL_PART(engine::Text, _answerText3);
-  VORL_OPTIONAL_BUTTON(_answerButton0, OnAnswerPressed(0));
-  VORL_OPTIONAL_BUTTON(_answerButton1, OnAnswerPressed(1));
-  VORL_OPTIONAL_BUTTON(_answerButton2, OnAnswerPressed(2));
-  VORL_OPTIONAL_BUTTON(_answerButton3, OnAnswerPressed(3));
+  VORL_OPTIONAL_PART(engine::SceneObject, _narratorLineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userLineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _opponentLineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlPanelContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _flirtProgressBar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _flyingItemContent);
   VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
-  VORL_OPTIONAL_PART(engine::Text, _progressBarText);
   VORL_OPTIONAL_PART(engine::Text, _barRewardText);
   VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
 

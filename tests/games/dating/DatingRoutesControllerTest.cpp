@@ -988,3 +988,60 @@ TEST_F(DatingRoutesControllerTest, ChosenPointsLandOnTheBarOneGraphicAtATimeAndA
   EXPECT_EQ(player.barPoints(), atClear);
   Settle(10);
 }
+
+namespace {
+
+TEST_F(DatingRoutesControllerTest, FlownPointsLandAsTheirGraphicsArriveAndTheRewardWaitsForTheLast) {
+  StartMirasDialog();
+  Config::DatingRoutesProgressBar& bar = *controller.config()->progressBar;
+  const int32_t max = bar.pointsCount;
+  bar.SetCurrentPoints(max - 5);
+  DatingRoutesDialogPlayer player;
+  std::vector<DatingRoutesDialogPlayer::Landing> landings;
+  std::vector<int32_t> shares;
+  int answerFlown = -1;
+  player.flyPoints = [&](const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
+    answerFlown = answerIndex;
+    shares = flight.pointsPerGraphic;
+    for (int32_t i = 0; i < flight.graphics; ++i) landings.push_back(land);
+    return true;
+  };
+  int rewards = 0;
+  player.onBarReward = [&](const std::vector<ProductBasic>&) { ++rewards; };
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  ASSERT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  EXPECT_EQ(answerFlown, 0);
+  ASSERT_EQ(landings.size(), 10u);
+  const auto seconds = [&](double s) {
+    for (int i = 0, n = static_cast<int>(s / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+  seconds(0.5);
+  EXPECT_EQ(player.barPoints(), max - 5) << "nothing lands by the clock while the view flies them";
+  for (size_t i = 0; i + 1 < landings.size(); ++i) landings[i](shares[i]);
+  EXPECT_EQ(player.barPoints(), max);
+  seconds(1.2);
+  EXPECT_TRUE(player.isAnimatedAnswers()) << "the next line waits for the graphic still in flight";
+  EXPECT_EQ(rewards, 0);
+  landings.back()(shares.back());
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); }, 60));
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(player.barPoints(), 5);
+
+  // A graphic that never lands holds the dialog only so long; a landing after a clear does nothing.
+  landings.clear();
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  ASSERT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); },
+                    static_cast<int>((1.3 + DatingRoutesDialogPlayer::kMaxFlightWaitSeconds + 0.5) / engine::Engine::kFrameTime)));
+  const int32_t shown = player.barPoints();
+  player.Clear();
+  for (size_t i = 0; i < landings.size(); ++i) landings[i](shares[i]);
+  EXPECT_EQ(player.barPoints(), shown);
+  Settle(10);
+}
+
+}  // namespace
