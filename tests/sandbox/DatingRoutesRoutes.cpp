@@ -117,6 +117,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
       {"currentLocationId", "park"},
       {"girlAvatarTemplate", cdn + "dating/{resolution}/avatar_{name}.png"},
       {"girlRemoteSpritePrefabTemplate", cdn + "dating/{resolution}/sprite_{name}"},
+      {"bubblePaidPhotoDialogText", "Only for you <3"},
       {"isProgressAvailable", true},
       {"isLocalPushEnabled", true},
       {"isShowAlertIcon", true},

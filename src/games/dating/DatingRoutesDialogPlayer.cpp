@@ -9,7 +9,8 @@
 #include "data/player/PlayerStats.h"
 #include "games/dating/DatingRoutesController.h"
 #include "net/records/Profile.h"
-#include "ui/framework/StorePurchases.h"
+#include "dialogs/social/DatingRoutesPaidPhotoDialog.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -243,23 +244,21 @@ DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::OnAnswerSelected(int 
   const DatingRoutesAdsContent& paid = *answer->paidInfo;
   std::weak_ptr<char> life = _life;
   if (!paid.sku.empty()) {
-    // Goes on only once the server has verified the purchase.
-    _waiting = true;
-    auto outcome = std::make_shared<Choice>(Choice::waits_for_purchase);
-    UI::StorePurchases::PurchasePack(
-        paid.sku, "dating_routes",
-        [this, life, answerIndex, outcome] {
-          *outcome = Choice::went_on;
-          if (life.expired()) return;
-          _waiting = false;
-          GoOn(answerIndex);
-        },
-        [this, life, outcome](const std::string& error) {
-          *outcome = Choice::unavailable;
-          Logg::LogError("[DatingRoutesDialogsPanel] answer purchase failed: " + error);
-          if (!life.expired()) _waiting = false;
-        });
-    return *outcome;
+    // The offer sells it; the answer goes on only once the purchase is verified, and only while
+    // this line still waits for it.
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+    if (!ui) return Choice::unavailable;
+    const std::string lineCode = line->code;
+    FeatureDialogs::DatingRoutesPaidPhotoDialogParameters offer;
+    offer.sku = paid.sku;
+    offer.product = paid.price;
+    offer.onBuyComplete = [this, life, answerIndex, lineCode] {
+      if (life.expired() || _isAnimatedAnswers || _ended) return;
+      const DatingRoutesLine* current = currentLine();
+      if (current && current->code == lineCode) GoOn(answerIndex);
+    };
+    ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesPaidPhotoDialog>(std::any(std::move(offer)));
+    return Choice::waits_for_purchase;
   }
   if (paid.price) {
     const uint64_t coins = _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;

@@ -29,6 +29,7 @@
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "support/TestSupport.h"
+#include "dialogs/social/DatingRoutesPaidPhotoDialog.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
@@ -741,7 +742,14 @@ TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapAct
     Settle(3);
     EXPECT_EQ(panel.lastTap(), c.tap);
     EXPECT_FALSE(view->newShown()) << "a tap hides the sticker";
-    ASSERT_EQ(released.size(), c.tap == Tap::opened ? 1u : 0u);
+    ASSERT_EQ(released.size(), c.tap == Tap::opened || c.tap == Tap::paidDialog ? 1u : 0u);
+    if (c.tap == Tap::paidDialog) {
+      // Its offer opens; nothing is bought from the tap.
+      EXPECT_EQ(released[0], "DatingRoutesPaidPhotoDialog");
+      EXPECT_EQ(server.RequestCount("api/datingRoutes/BuyPhoto"), 0);
+      UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesPaidPhotoDialog>();
+      Settle(30);
+    }
     if (c.tap == Tap::opened) {
       EXPECT_EQ(released[0], "DatingRoutesGalleryPhotoDialog");
       EXPECT_TRUE(controller.GetAnimationRt().set);
