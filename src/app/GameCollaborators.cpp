@@ -9,6 +9,7 @@
 #include "auth/providers/SocialNetwork.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "games/dating/DatingRoutesScreenCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
 #include "ui/procedural/ProceduralScreen.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -299,6 +300,11 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.sounds = game.miniGamesController ? game.miniGamesController->sounds() : nullptr;
 }
 
+void Fill(DatingRoutesScreenCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.datingRoutesOnboardingService = game.datingRoutesOnboardingService.get();
+}
+
 void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.spyController = game.spyController.get();
@@ -383,6 +389,8 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(Procedural::ProceduralCollaborators))
     return Answer<Procedural::ProceduralCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(DatingRoutesScreenCollaborators))
+    return Answer<DatingRoutesScreenCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(RoomGames::SpyRoomCollaborators))
     return Answer<RoomGames::SpyRoomCollaborators>(*this, _collaboratorRecords);
   return nullptr;

@@ -185,6 +185,19 @@ json* DatingRoutesWorld::ActiveQuest() {
 
 json DatingRoutesWorld::Module() const { return {{"type", "dating_routes"}, {"enabled", true}, {"parameters", record}}; }
 
+void DatingRoutesWorld::StartAtPartnerQuest() {
+  json* park = Location("park");
+  json* mira = Girl("park", "mira");
+  json* first = Dialog("park", "mira", "mira_d1");
+  json* second = Dialog("park", "mira", "mira_d2");
+  if (!park || !mira || !first || !second) return;
+  (*first)["status"] = 3;
+  (*second)["status"] = 1;
+  second->erase("paidInfo");
+  (*mira)["currentDialogCode"] = "mira_d2";
+  (*park)["currentGirl"] = "mira";
+}
+
 void DatingRoutesCompleteQuest(SessionSocket& socket, DatingRoutesWorld& world, bool silence) {
   json* dialog = world.CurrentDialog();
   json* quest = world.ActiveQuest();

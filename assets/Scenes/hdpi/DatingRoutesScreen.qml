@@ -198,6 +198,63 @@ Rectangle {
         }
     }
 
+    // The partner panel of a quest with a partner: the candidates to choose from, or the chosen one.
+    Rectangle {
+        objectName: "_onboardingPanel"
+        visible: false
+        width: parent.width - 2 * Theme.spacingLarge; height: 420; radius: 28; color: "#ee2a1440"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        VText {
+            objectName: "_onboardingTitle"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing; topMargin: 24 }
+            horizontalAlignment: Text.AlignHCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true }
+        }
+        Item {
+            objectName: "_choosePartnersWidget"
+            visible: false
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 90; margins: Theme.spacing }
+            height: 180
+            Row { objectName: "_choosePartnersContent"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 16 }
+            Text { objectName: "_choosePartnersSpinner"; anchors.centerIn: parent; text: "⏳"; font.pixelSize: 56; visible: false }
+        }
+        Rectangle {
+            objectName: "_selectedPartnerPanel"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
+            width: 150; height: 180; radius: 20; color: "#33ffffff"
+            Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } text: "👩"; font.pixelSize: 80 }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 110; height: 110; fillMode: Image.PreserveAspectCrop }
+            VText { objectName: "_name"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap; color: "white"; font.bold: true }
+        }
+        VText {
+            objectName: "_onboardingButtonHint"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
+            color: "#ffd27a"; wrapMode: Text.NoWrap
+        }
+        TapButton {
+            objectName: "_onboardingButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+            width: 420; height: 72; color: "#ff5a8a"
+            opacity: enabled ? 1 : 0.5
+            VText { objectName: "_onboardingButtonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+        }
+    }
+    // A candidate: the photo, the first name and the frame of the chosen one.
+    property Component _choosePartnerElementPrefab: Component {
+        Rectangle {
+            id: partnerCell
+            property var components: ["Button"]
+            signal clicked()
+            width: 140; height: 176; radius: 20; color: "#33ffffff"
+            MouseArea { anchors.fill: parent; onClicked: partnerCell.clicked() }
+            Rectangle { objectName: "_selectedFrame"; anchors.fill: parent; radius: 20; color: "transparent"; border { color: "#ffd27a"; width: 4 } visible: false }
+            Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } text: "👩"; font.pixelSize: 76 }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 104; height: 104; fillMode: Image.PreserveAspectCrop }
+            VText { objectName: "_name"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap; color: "white"; font.bold: true }
+        }
+    }
+
     // The gallery tab: the reward photos in their groups.
     property Component _galleryItemPrefab: Component {
         Column {

@@ -13,6 +13,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesOnboardingModel.h"
+#include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/dating/DatingRoutesScreenCollaborators.h"
+#include "dialogs/social/SocialDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
@@ -194,6 +198,11 @@ VORL_GALLERY_SAMPLE(DatingRoutesScreen, "dialogs", [] {
 // ---- Model
 
 DatingRoutesController* DatingRoutesScreen::datingRoutesController() const { return UI::LobbyControllers::Get().datingRoutes; }
+
+DatingRoutesOnboardingService* DatingRoutesScreen::onboardingService() const {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  return app ? app->datingRoutesOnboardingService : nullptr;
+}
 
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
@@ -666,6 +675,20 @@ void DatingRoutesScreenView::OnDialogHide() {
 void DatingRoutesScreenView::HideInfoPanels() {
   _questPanel.Hide();
   if (_questInfoPanel) _questInfoPanel->SetActive(false);
+  if (!_onboardingBound) {
+    _onboardingBound = true;
+    _onboardingInfoPanel.Bind({_onboardingPanel, _onboardingTitle, _onboardingButtonText, _onboardingButton, _onboardingButtonHint,
+                               _selectedPartnerPanel});
+    _onboardingInfoPanel.choosePartnersWidget().Bind(_choosePartnersWidget, _choosePartnersContent,
+                                                     engine::Prefabs::FindTemplate(sceneObject(), "_choosePartnerElementPrefab"),
+                                                     _choosePartnersSpinner);
+  }
+  _onboardingInfoPanel.Dispose();
+}
+
+DatingRoutesOnboardingService* DatingRoutesScreenView::OnboardingService() const {
+  auto* model = _viewModel();
+  return model ? model->onboardingService() : nullptr;
 }
 
 void DatingRoutesScreenView::CheckInfoPanels() {
@@ -677,6 +700,15 @@ void DatingRoutesScreenView::CheckInfoPanels() {
   if (!record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) return;
   const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
   Statistic::Send("dating_sim_quest_popup_show", girl->id + "_" + (dialog ? dialog->code : std::string()), "");
+  // A quest with a partner chosen already: the way back to her room.
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  DatingRoutesOnboardingModel* partners = onboarding && onboarding->isEnabled() ? onboarding->GetModel() : nullptr;
+  if (quest->type == "tasks_with_user" && partners && !partners->selectedPartners().empty() &&
+      partners->selectedPartners().front() && partners->selectedPartners().front()->profile) {
+    _onboardingInfoPanel.ShowSelectedPanel(*partners->selectedPartners().front()->profile,
+                                           [this](const ShortProfile& user) { GoToSelectedPartner(user); });
+    return;
+  }
   _questPanel.Initialize(*girl, *quest, [this](InternalLinkType link, const std::shared_ptr<DatingRoutesAdsContent>& paid) {
     OnQuestInfoButtonPressed(link, paid);
   });
@@ -720,6 +752,7 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
                                                       const std::shared_ptr<DatingRoutesAdsContent>& paidContent) {
   if (!_controller) return;
   DrawQuestPanel();
+  if (TryShowPartnersChoosing(internalLink)) return;
   const DatingRoutesQuest* quest = _controller->GetActiveQuest();
   const std::string questType = quest ? quest->type : std::string();
   if (paidContent) {
@@ -737,6 +770,62 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
                   questType, linkName ? linkName : "");
   if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(internalLink, "fromDSQuests", questType);
+}
+
+bool DatingRoutesScreenView::TryShowPartnersChoosing(InternalLinkType internalLink) {
+  const DatingRoutesQuest* quest = _controller ? _controller->GetActiveQuest() : nullptr;
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (!quest || quest->type != "tasks_with_user" || !onboarding) return false;
+  const DatingRoutesGirl* girl = _controller->GetCurrentGirl();
+  const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
+  const char* linkName = Records::EnumName(internalLink);
+  Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
+                  quest->type, linkName ? linkName : "");
+  HideInfoPanels();
+  _onboardingInfoPanel.ShowPartnersPreview();
+  std::weak_ptr<char> life = _partnerLife;
+  // Both ends leave the loading state: the list shows, or the panels are checked again.
+  onboarding->GetPartnersForQuest(
+      [this, life](const std::vector<ShortProfile>& partners) {
+        if (!life.expired()) OnOnboardingPartnersLoaded(partners);
+      },
+      [this, life] {
+        if (!life.expired()) CheckInfoPanels();
+      });
+  return true;
+}
+
+void DatingRoutesScreenView::OnOnboardingPartnersLoaded(const std::vector<ShortProfile>& partners) {
+  _onboardingInfoPanel.ShowChoosePartnerPanel(partners, [this](const ShortProfile& user) { GoToSelectedPartner(user); });
+}
+
+void DatingRoutesScreenView::GoToSelectedPartner(const ShortProfile& user) {
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (!onboarding || !_onboardingInfoPanel.buttonActive()) return;
+  // One choice at a time: the button takes no press until the server has answered.
+  _onboardingInfoPanel.SetButtonActive(false);
+  std::weak_ptr<char> life = _partnerLife;
+  const ShortProfile partner = user;
+  onboarding->SelectOnboardingPartner(
+      user, "scene",
+      [this, life] {
+        if (!life.expired()) OnPartnerSelectionCompleted();
+      },
+      [this, life, partner] {
+        if (!life.expired()) OnPartnerSelectionFailed(partner);
+      });
+}
+
+void DatingRoutesScreenView::OnPartnerSelectionCompleted() {
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(InternalLinkType::RoomScreen, "fromDSQuests", "tasks_with_user");
+}
+
+void DatingRoutesScreenView::OnPartnerSelectionFailed(const ShortProfile& partner) {
+  if (UI::Openers* ui = DatingScreenUi())
+    ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog>(
+        std::any(FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{partner.firstName, nullptr}));
+  // The panels come back at once; the dialog only tells why.
+  CheckInfoPanels();
 }
 
 void DatingRoutesScreenView::CheckPaidContentPanel() {
@@ -891,6 +980,9 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
 
 void DatingRoutesScreenView::Clear() {
   _emotions.Stop();
+  // Answers of partner requests still under way change nothing on a screen that has gone.
+  _partnerLife = std::make_shared<char>(0);
+  _onboardingInfoPanel.Dispose();
   // Flights still under way land nothing on a screen that has gone.
   _flightsLife = std::make_shared<char>(0);
   Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);

@@ -15,6 +15,7 @@
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
+#include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
 
@@ -29,6 +30,7 @@ class PopupWithText;
 namespace Vorl {
 
 class DatingRoutesController;
+class DatingRoutesOnboardingService;
 class PlayerStats;
 namespace Config {
 struct DatingRoutesConfig;
@@ -53,6 +55,8 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   DatingRoutesController* datingRoutesController() const;
+  // The partner onboarding; none where the app has none.
+  DatingRoutesOnboardingService* onboardingService() const;
   void Initialization(bool isHard);
   void GoPreviousScreen();
   bool TryBuyContent(const Config::DatingRoutesPaidContentInfo& paidContent) const;
@@ -93,6 +97,14 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void CheckInfoPanels();
   void HideInfoPanels();
   void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
+  // A "tasks_with_user" quest's button: the partner panel with the candidates instead of a link.
+  bool TryShowPartnersChoosing(InternalLinkType internalLink);
+  void OnOnboardingPartnersLoaded(const std::vector<ShortProfile>& partners);
+  // Asks the server for the partner; on its yes the partner's room opens.
+  void GoToSelectedPartner(const ShortProfile& user);
+  void OnPartnerSelectionCompleted();
+  void OnPartnerSelectionFailed(const ShortProfile& partner);
+  DatingRoutesOnboardingInfoPanel& onboardingPanel() { return _onboardingInfoPanel; }
   // The tabs: the date (the scene with its panels) and the gallery of reward photos.
   void OnTabDateChange(bool selected);
   void OnTabPhotoChange(bool selected);
@@ -149,6 +161,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   uint64_t _coinsListener = 0;
   std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
   void DrawQuestPanel();
+  DatingRoutesOnboardingService* OnboardingService() const;
+  DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
+  bool _onboardingBound = false;
+  std::shared_ptr<char> _partnerLife = std::make_shared<char>(0);
   DatingRoutesDialogPlayer _player;
   DatingRoutesQuestInfoPanel _questPanel;
   DatingRoutesGalleryPanel _galleryPanel;
@@ -220,6 +236,16 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _fakeHeroinePanel);
   VORL_OPTIONAL_BUTTON(_dialogsProgressClose, _dialogsProgressTab.OnClosePressed());
   VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _onboardingPanel);
+  VORL_OPTIONAL_PART(engine::Text, _onboardingTitle);
+  VORL_OPTIONAL_PART(engine::Text, _onboardingButtonText);
+  VORL_OPTIONAL_PART(engine::Button, _onboardingButton);
+  VORL_OPTIONAL_PART(engine::Text, _onboardingButtonHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedPartnerPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersWidget);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersContent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersSpinner);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);

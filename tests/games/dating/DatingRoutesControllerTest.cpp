@@ -23,6 +23,7 @@
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "net/records/ShortProfile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
@@ -1049,6 +1050,84 @@ TEST_F(DatingRoutesControllerTest, FlownPointsLandAsTheirGraphicsArriveAndTheRew
   player.Clear();
   for (size_t i = 0; i < landings.size(); ++i) landings[i](shares[i]);
   EXPECT_EQ(player.barPoints(), shown);
+  Settle(10);
+}
+
+}  // namespace
+
+namespace {
+
+// The routes screen's partner panel over the sandbox's candidates: the button waits for a choice,
+// the same candidate chosen twice counts once, and the way to the partner's room asks the server.
+TEST_F(DatingRoutesControllerTest, ThePartnerPanelChoosesOneCandidateOnceAndTheButtonWaitsForTheChoice) {
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{"game_onboarding", true, {world.onboarding.dump()}}});
+  DatingRoutesOnboardingController onboarding;
+  onboarding.backendConnection = backend;
+  DatingRoutesOnboardingService service;
+  service.datingRoutesOnboardingController = &onboarding;
+  onboarding.Initialize();
+  service.Initialize();
+
+  DatingRoutesOnboardingInfoPanel panel;
+  panel.Bind({});
+  panel.ShowPartnersPreview();
+  EXPECT_TRUE(panel.shown());
+  EXPECT_EQ(panel.titleText(), "Choose girl for meeting");
+  EXPECT_EQ(panel.buttonLabel(), "Go to girl's room");
+  EXPECT_TRUE(panel.choosePartnersWidget().loadingShown());
+
+  std::vector<ShortProfile> candidates;
+  service.GetPartnersForQuest([&](const std::vector<ShortProfile>& list) { candidates = list; }, nullptr);
+  ASSERT_TRUE(Until([&] { return !candidates.empty(); }));
+  std::vector<uint64_t> pressed;
+  panel.ShowChoosePartnerPanel(candidates, [&](const ShortProfile& user) { pressed.push_back(user.userId); });
+  EXPECT_FALSE(panel.choosePartnersWidget().loadingShown());
+  ASSERT_EQ(panel.choosePartnersWidget().elements().size(), candidates.size());
+  EXPECT_FALSE(panel.buttonActive());
+  EXPECT_EQ(panel.hintText(), "Select the partner");
+  panel.OnChoosePressed();
+  EXPECT_TRUE(pressed.empty()) << "nobody chosen yet";
+
+  // The same candidate twice is one choice; another moves the frame.
+  auto elements = panel.choosePartnersWidget().elements();
+  elements[1]->OnPressed();
+  elements[1]->OnPressed();
+  EXPECT_EQ(panel.choosePartnersWidget().lastSelected(), 1);
+  EXPECT_TRUE(panel.buttonActive());
+  elements[0]->OnPressed();
+  EXPECT_FALSE(elements[1]->selected());
+  EXPECT_TRUE(elements[0]->selected());
+  panel.OnChoosePressed();
+  EXPECT_EQ(pressed, std::vector<uint64_t>{candidates[0].userId});
+
+  // Chosen with the server, the panel shows the partner and the way back to her room.
+  bool joined = false;
+  service.SelectOnboardingPartner(candidates[0], "scene", [&] { joined = true; }, nullptr);
+  ASSERT_TRUE(Until([&] { return joined; }));
+  panel.ShowSelectedPanel(*service.GetModel()->selectedPartners().front()->profile, [&](const ShortProfile& user) { pressed.push_back(user.userId); });
+  EXPECT_EQ(panel.titleText(), "Meet the girl");
+  EXPECT_EQ(panel.buttonLabel(), "Back to room");
+  EXPECT_TRUE(panel.selectedPanelShown());
+  EXPECT_TRUE(panel.choosePartnersWidget().elements().empty());
+  panel.OnChoosePressed();
+  EXPECT_EQ(pressed.size(), 2u);
+  panel.Dispose();
+  EXPECT_FALSE(panel.shown());
+  EXPECT_FALSE(panel.selectedPartner());
+  panel.OnChoosePressed();
+  EXPECT_EQ(pressed.size(), 2u) << "a disposed panel leads nowhere";
+
+  // The room menu's block lists the chosen partners; a null list changes nothing.
+  DatingRoutesOnboardingPartnersBlock block;
+  std::vector<uint64_t> menu;
+  block.Initialize(nullptr, nullptr);
+  EXPECT_TRUE(block.buttons().empty());
+  block.Initialize(&candidates, [&](const ShortProfile& user) { menu.push_back(user.userId); });
+  ASSERT_EQ(block.buttons().size(), candidates.size());
+  block.buttons()[2]->OnPressed();
+  EXPECT_EQ(menu, std::vector<uint64_t>{candidates[2].userId});
+  block.Initialize(&candidates, nullptr);
+  EXPECT_EQ(block.buttons().size(), candidates.size()) << "the old buttons went back to the pool";
   Settle(10);
 }
 
