@@ -91,7 +91,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
       {"autoStartedDialogs", json::array()},
       {"intro", json::array({
           {{"id", "intro_walk"}, {"actor", "narrator"}, {"actorName", ""}, {"text", "A warm evening in the park."},
-           {"isHideCharacters", true}, {"animations", json::array({{{"type", "fade"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", false}}})}},
+           {"isHideCharacters", true}, {"animations", json::array({{{"type", "fade"}, {"duration", 2.0}, {"delay", 0.0}, {"isLocked", false}}})}},
           {{"id", "intro_meet"}, {"actor", "me"}, {"actorName", "You"}, {"text", "Someone waves at you from the fountain."},
            {"isHideCharacters", false},
            {"animations", json::array({{{"type", "zoom"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", false}},
@@ -196,6 +196,7 @@ void DatingRoutesWorld::StartAtPartnerQuest() {
   second->erase("paidInfo");
   (*mira)["currentDialogCode"] = "mira_d2";
   (*park)["currentGirl"] = "mira";
+  (*park)["currentSceneId"] = "main";
 }
 
 void DatingRoutesCompleteQuest(SessionSocket& socket, DatingRoutesWorld& world, bool silence) {

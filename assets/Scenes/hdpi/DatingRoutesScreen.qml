@@ -33,6 +33,21 @@ Rectangle {
             width: parent.width - 20; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap
             color: "white"; font { pixelSize: Theme.fontTitle; bold: true }
         }
+        // Her line of the intro and her idle hints, over her head.
+        Rectangle {
+            objectName: "_girlLine" + slot.index
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 8 }
+            width: parent.width + 20; height: girlLineColumn.height + 20; radius: 18; color: "white"; z: 3
+            Column {
+                id: girlLineColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+                spacing: 4
+                VText { objectName: "_nameText"; color: "#c2457a"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
+                VText { objectName: "_text"; width: parent.width; color: Theme.textOnLight; font.pixelSize: Theme.fontSmall }
+                Column { objectName: "_answersContent"; width: parent.width; spacing: 6 }
+            }
+        }
         TapButton {
             objectName: "_girlButton" + slot.index
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
@@ -132,6 +147,28 @@ Rectangle {
         objectName: "_locationLoader"
         anchors { left: parent.left; right: parent.right; top: back.bottom; topMargin: 60 }
         height: 340
+        // A tap on an intro scene moves it on.
+        TapButton { objectName: "_nextIntroButton"; visible: false; x: 0; y: -60; width: parent.width; height: screen.height - 200; radius: 0; color: "transparent" }
+        component IntroLine: Rectangle {
+            property color nameColor: "#c2457a"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 360 }
+            width: parent.width - 2 * Theme.spacingLarge; height: introColumn.height + 36; radius: 24; color: "#ee2a1440"
+            Column {
+                id: introColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+                spacing: 8
+                VText { objectName: "_nameText"; color: parent.parent.nameColor; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true } }
+                VText { objectName: "_text"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
+            }
+        }
+        IntroLine { objectName: "_infoTextLine"; nameColor: "#bbffffff" }
+        IntroLine { objectName: "_userTextLine"; nameColor: "#9ed8ff" }
+        IntroLine { objectName: "_userWomanTextLine"; nameColor: "#ffc46b" }
+        Text { objectName: "_handHelp"; visible: false; anchors { right: parent.right; rightMargin: 60; top: parent.top; topMargin: 520 } text: "👆"; font.pixelSize: 80 }
+        Text { objectName: "_anim_fade"; visible: false; anchors.centerIn: parent; text: "✨"; font.pixelSize: 120 }
+        Text { objectName: "_anim_zoom"; visible: false; anchors { left: parent.left; leftMargin: 40; top: parent.top } text: "💫"; font.pixelSize: 90 }
+        Text { objectName: "_anim_shake"; visible: false; anchors { right: parent.right; rightMargin: 40; top: parent.top } text: "👋"; font.pixelSize: 90 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spacing

@@ -317,6 +317,7 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
+  InitializeLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
   if (!_galleryBound) {
     _galleryBound = true;
     _galleryPanel.Bind(_galleryContent, engine::Prefabs::FindTemplate(sceneObject(), "_galleryItemPrefab"),
@@ -358,6 +359,54 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   CheckPaidContentPanel();
   CheckInfoPanels();
   CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
+  if (!_locationBound) {
+    _locationBound = true;
+    _locationPanel.Bind({_infoTextLine, _userTextLine, _userWomanTextLine, _handHelp, _locationLoader});
+  }
+  engine::SceneObject* figures[kGirlSlots] = {_girl0, _girl1, _girl2};
+  engine::SceneObject* lines[kGirlSlots] = {_girlLine0, _girlLine1, _girlLine2};
+  std::vector<DatingRoutesCharacter*> shown;
+  for (int i = 0; i < kGirlSlots; ++i) {
+    const bool has = location && static_cast<size_t>(i) < location->girls.size();
+    _characters[i].Bind(figures[i], lines[i], has ? location->girls[static_cast<size_t>(i)].id : std::string());
+    if (has) shown.push_back(&_characters[i]);
+  }
+  _locationPanel.SetCharacters(std::move(shown));
+  _locationPanel.Initialize(location, controller, [this](const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
+    OnIntroAnimationComplete(animation, sceneEnded);
+  });
+  // The intro takes a tap anywhere on the scene while one of its scenes shows.
+  const Config::DatingRoutesSceneInfo* scene = controller ? controller->GetCurrentIntroScene() : nullptr;
+  if (_nextIntroButton) _nextIntroButton->sceneObject()->SetActive(scene && scene->id != DatingRoutesSceneInfoType::main);
+}
+
+void DatingRoutesScreenView::OnNextIntroScenePressed() {
+  const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
+  if (!scene) return;
+  if (scene->quest) {
+    if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(scene->quest->internalLink, "fromIntroScene", scene->quest->type);
+    return;
+  }
+  SetNextIntroScene(false);
+}
+
+void DatingRoutesScreenView::SetNextIntroScene(bool isForce) {
+  const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
+  if (!_controller) return;
+  // A locked animation holds its scene until it ends.
+  if (!isForce && scene &&
+      std::any_of(scene->animations.begin(), scene->animations.end(), [](const Config::DatingRoutesAnimation& a) { return a.isLocked; }))
+    return;
+  _controller->SendCompleteIntroScene(scene ? scene->id : std::string());
+}
+
+void DatingRoutesScreenView::OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
+  if (animation.type == "MiraBowVorl") Logg::Log("[DatingRoutesScreen] the bow's advert point has no interstitial in this build");
+  // Once a scene, from its own end: a scene with two animations moves on once.
+  if (sceneEnded) SetNextIntroScene(true);
 }
 
 void DatingRoutesScreenView::ListenToCoins(PlayerStats* stats) {
@@ -904,6 +953,7 @@ void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
     if (_dialogsProgress) _dialogsProgress->SetActive(false);
   }
   _galleryTabOn = selected;
+  if (selected) _locationPanel.StopHintLoop();
   if (_gallery) _gallery->SetActive(selected);
   if (_locationLoader) _locationLoader->SetActive(!selected);
   if (_hintLocation && !selected) _hintLocation->Hide();
@@ -980,6 +1030,7 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
 
 void DatingRoutesScreenView::Clear() {
   _emotions.Stop();
+  _locationPanel.Clear();
   // Answers of partner requests still under way change nothing on a screen that has gone.
   _partnerLife = std::make_shared<char>(0);
   _onboardingInfoPanel.Dispose();

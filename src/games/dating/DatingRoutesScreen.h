@@ -15,6 +15,7 @@
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
+#include "games/dating/DatingRoutesLocationScene.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
@@ -33,7 +34,9 @@ class DatingRoutesController;
 class DatingRoutesOnboardingService;
 class PlayerStats;
 namespace Config {
+struct DatingRoutesAnimation;
 struct DatingRoutesConfig;
+struct DatingRoutesLocation;
 struct DatingRoutesPaidContentInfo;
 }  // namespace Config
 
@@ -92,6 +95,11 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnBuyPressed();
   void OnBackButtonPressed();
   void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
+  // The intro: a tap on the scene moves on (or follows its quest's link); a scene's end moves on once.
+  void OnNextIntroScenePressed();
+  void SetNextIntroScene(bool isForce);
+  void OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded);
+  DatingRoutesLocationPanel& locationPanel() { return _locationPanel; }
   void OnPressDialogPanel();
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
@@ -163,6 +171,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void DrawQuestPanel();
   DatingRoutesOnboardingService* OnboardingService() const;
   DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
+  void InitializeLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
+  DatingRoutesLocationPanel _locationPanel;
+  DatingRoutesCharacter _characters[kGirlSlots];
+  bool _locationBound = false;
   bool _onboardingBound = false;
   std::shared_ptr<char> _partnerLife = std::make_shared<char>(0);
   DatingRoutesDialogPlayer _player;
@@ -188,6 +200,14 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _girl0);
   VORL_OPTIONAL_PART(engine::SceneObject, _girl1);
   VORL_OPTIONAL_PART(engine::SceneObject, _girl2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine0);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine1);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoTextLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userTextLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userWomanTextLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _handHelp);
+  VORL_OPTIONAL_BUTTON(_nextIntroButton, OnNextIntroScenePressed());
   VORL_OPTIONAL_BUTTON(_girlButton0, OnDialogActiveSelect(0));
   VORL_OPTIONAL_BUTTON(_girlButton1, OnDialogActiveSelect(1));
   VORL_OPTIONAL_BUTTON(_girlButton2, OnDialogActiveSelect(2));

@@ -24,6 +24,7 @@
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
+#include "games/dating/DatingRoutesLocationScene.h"
 #include "net/records/ShortProfile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
@@ -1128,6 +1129,86 @@ TEST_F(DatingRoutesControllerTest, ThePartnerPanelChoosesOneCandidateOnceAndTheB
   EXPECT_EQ(menu, std::vector<uint64_t>{candidates[2].userId});
   block.Initialize(&candidates, nullptr);
   EXPECT_EQ(block.buttons().size(), candidates.size()) << "the old buttons went back to the pool";
+  Settle(10);
+}
+
+}  // namespace
+
+namespace {
+
+// The park's intro through the location scene, moving on as the screen does: each scene once,
+// from its own end (the two-animation scene at its last, the locked gate at its lock), nothing of
+// a scene left behind; then the idle hints, three of them 5 s apart, none while a quest runs.
+TEST_F(DatingRoutesControllerTest, TheIntroScenesMoveOnOnceFromTheirOwnEndAndTheMainSceneGivesThreeHints) {
+  DatingRoutesLocationPanel panel;
+  panel.Bind({});
+  DatingRoutesCharacter mira, lena;
+  mira.Bind(nullptr, nullptr, "mira");
+  lena.Bind(nullptr, nullptr, "lena");
+  panel.SetCharacters({&mira, &lena});
+  panel.hintController().SetRandom(std::mt19937(7));
+  std::vector<std::string> ends;
+  std::function<void()> show;
+  show = [&] {
+    panel.Initialize(controller.GetCurrentLocation(), &controller, [&](const Config::DatingRoutesAnimation& a, bool sceneEnded) {
+      ends.push_back(a.type + (sceneEnded ? "!" : ""));
+      if (!sceneEnded) return;
+      controller.SendCompleteIntroScene(controller.GetCurrentIntroScene()->id);
+      show();
+    });
+  };
+  const auto seconds = [&](double s) {
+    for (int i = 0, n = static_cast<int>(s / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+
+  show();
+  EXPECT_EQ(panel.shownSceneId(), "intro_walk");
+  EXPECT_FALSE(mira.active()) << "the walk hides the characters";
+  EXPECT_TRUE(panel.infoLine().active());
+  EXPECT_FALSE(panel.hand().visible()) << "a scene with animations needs no hand";
+  seconds(1.9);
+  EXPECT_TRUE(ends.empty());
+  seconds(0.2);
+  EXPECT_EQ(panel.shownSceneId(), "intro_meet");
+  EXPECT_TRUE(mira.active());
+  EXPECT_TRUE(panel.userLine().active());
+  seconds(0.8);
+  EXPECT_EQ(ends, (std::vector<std::string>{"fade!", "zoom", "shake!"})) << "two animations, one move";
+  EXPECT_EQ(panel.shownSceneId(), "intro_gate");
+  seconds(0.6);
+  EXPECT_TRUE(controller.IsMainScene());
+  EXPECT_EQ(panel.runningAnimations(), 0);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingRoutes/sceneIntroComplete") == 3; }));
+  Settle(5);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/sceneIntroComplete"), 3) << "each scene once";
+  EXPECT_FALSE(panel.hand().visible()) << "never on the main scene";
+
+  // The main scene without a quest: three hints, each on a character for 5 s, 30 s in all.
+  ASSERT_TRUE(panel.hintController().running());
+  seconds(5.1);
+  EXPECT_TRUE(mira.line().active() || lena.line().active());
+  seconds(5.0);
+  EXPECT_FALSE(mira.line().active() || lena.line().active());
+  seconds(20.0);
+  EXPECT_FALSE(panel.hintController().running()) << "each hint once";
+
+  // A scene left mid-animation reports nothing more.
+  controller.GetCurrentLocation()->currentSceneId = "intro_meet";
+  const size_t before = ends.size();
+  panel.Initialize(controller.GetCurrentLocation(), &controller, [&](const Config::DatingRoutesAnimation& a, bool) { ends.push_back(a.type); });
+  seconds(0.3);
+  panel.Clear();
+  seconds(1.0);
+  EXPECT_EQ(ends.size(), before);
+
+  // With a quest running the main scene stays quiet.
+  StartMirasDialog();
+  Config::DatingRoutesGirl* girl = controller.GetCurrentGirl();
+  girl->currentDialogCode = girl->dialogs.front().code;
+  ASSERT_NE(controller.GetActiveQuest(), nullptr);
+  controller.GetCurrentLocation()->currentSceneId = "main";
+  panel.Initialize(controller.GetCurrentLocation(), &controller, nullptr);
+  EXPECT_FALSE(panel.hintController().running());
   Settle(10);
 }
 
