@@ -38,6 +38,7 @@
 #include "shop/offers/Advertising.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/SalesController.h"
+#include "shop/offers/TripleOfferController.h"
 #include "shop/payments/MobilePayments.h"
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"
@@ -303,6 +304,12 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
 void Fill(DatingRoutesScreenCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.datingRoutesOnboardingService = game.datingRoutesOnboardingService.get();
+  TripleOfferController* offer = game.tripleOfferController.get();
+  record.tripleOffer.lifetime = game.lifetime;
+  record.tripleOffer.isOfferEnabled = [offer] { return offer && offer->isOfferEnabled(); };
+  record.tripleOffer.onCompleted = offer ? &offer->onCompleted : nullptr;
+  record.tripleOffer.checkAndShowOfferDialog = [offer](const std::string& place) { return offer && offer->CheckAndShowOfferDialog(place); };
+  record.tripleOfferStarted = offer ? &offer->onStarted : nullptr;
 }
 
 void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {

@@ -235,6 +235,21 @@ Rectangle {
         }
     }
 
+    // The triple offer's banner while the offer runs; a tap opens the offer.
+    Rectangle {
+        id: offerBanner
+        objectName: "_tripleOfferBannerPanel"
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        width: 150; height: 150; radius: 24; color: "#ffd27a"; z: 4
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: parent.bottom; bottomMargin: 560 }
+        MouseArea { anchors.fill: parent; onClicked: offerBanner.clicked() }
+        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 72 }
+        Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+        VText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } text: "Offer"; color: "#7a2c00"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
+    }
+
     // The partner panel of a quest with a partner: the candidates to choose from, or the chosen one.
     Rectangle {
         objectName: "_onboardingPanel"

@@ -232,6 +232,13 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
     _redrawLine = routes->onRedrawCurrentLine.Add([this] { Initialization(false); });
     Initialization(true);
+    // The banner follows the offer's start while the screen shows, and an offer already running.
+    if (const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links); app && app->tripleOfferStarted) {
+      _offerStarted = app->tripleOfferStarted;
+      _offerLifetime = app->lifetime;
+      _offerStartedToken = _offerStarted->Add([this] { ShowTripleOfferBanner(); });
+    }
+    ShowTripleOfferBanner();
     if (const auto* from = std::any_cast<std::string>(&parameter)) {
       const DatingRoutesDialog* dialog = routes->GetCurrentDialog();
       Statistic::Send("dating_routes_screen_click", dialog ? dialog->code : std::string(), *from);
@@ -247,7 +254,15 @@ engine::Routine DatingRoutesScreen::OnHiding(UI::ProgressStatePtr state) {
   co_await AScreenViewModel::OnHiding(std::move(state));
 }
 
+void DatingRoutesScreen::ShowTripleOfferBanner() {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  if (auto* view = _view(); view && app) view->TryInitializeTripleOfferBanner(app->tripleOffer);
+}
+
 void DatingRoutesScreen::Unsubscribe() {
+  if (_offerStarted && !_offerLifetime.expired()) _offerStarted->RemoveRegistration(_offerStartedToken);
+  _offerStarted = nullptr;
+  _offerStartedToken = 0;
   if (!_subscribed) return;
   _subscribed->onRedrawScene.RemoveRegistration(_redrawScene);
   _subscribed->onDialogClear.RemoveRegistration(_dialogClear);
@@ -381,6 +396,14 @@ void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation*
   // The intro takes a tap anywhere on the scene while one of its scenes shows.
   const Config::DatingRoutesSceneInfo* scene = controller ? controller->GetCurrentIntroScene() : nullptr;
   if (_nextIntroButton) _nextIntroButton->sceneObject()->SetActive(scene && scene->id != DatingRoutesSceneInfoType::main);
+}
+
+void DatingRoutesScreenView::TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer) {
+  if (!_bannerBound) {
+    _bannerBound = true;
+    _tripleOfferBanner.Bind(_tripleOfferBannerPanel);
+  }
+  _tripleOfferBanner.Initialize(offer, "fromScreenBanner", nullptr);
 }
 
 void DatingRoutesScreenView::OnNextIntroScenePressed() {
@@ -1030,6 +1053,7 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
 
 void DatingRoutesScreenView::Clear() {
   _emotions.Stop();
+  _tripleOfferBanner.UnSubscribeEvents();
   _locationPanel.Clear();
   // Answers of partner requests still under way change nothing on a screen that has gone.
   _partnerLife = std::make_shared<char>(0);

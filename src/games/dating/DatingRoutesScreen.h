@@ -16,6 +16,7 @@
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesLocationScene.h"
+#include "games/dating/DatingRoutesTripleOfferBanner.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
@@ -69,7 +70,11 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
 
  private:
   void Unsubscribe();
+  void ShowTripleOfferBanner();
   DatingRoutesController* _subscribed = nullptr;
+  Utils::Event<>* _offerStarted = nullptr;
+  uint64_t _offerStartedToken = 0;
+  std::weak_ptr<char> _offerLifetime;
   uint64_t _redrawScene = 0, _dialogClear = 0, _introChange = 0, _redrawLine = 0;
   std::shared_ptr<Config::DatingRoutesConfig> _sample;
   Sample::Tab _sampleTab = Sample::Tab::date;
@@ -100,6 +105,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void SetNextIntroScene(bool isForce);
   void OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded);
   DatingRoutesLocationPanel& locationPanel() { return _locationPanel; }
+  // The triple offer's banner, from the screen's collaborators.
+  void TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer);
+  DatingRoutesTripleOfferBanner& tripleOfferBanner() { return _tripleOfferBanner; }
   void OnPressDialogPanel();
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
@@ -173,6 +181,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
   void InitializeLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
   DatingRoutesLocationPanel _locationPanel;
+  DatingRoutesTripleOfferBanner _tripleOfferBanner;
+  bool _bannerBound = false;
   DatingRoutesCharacter _characters[kGirlSlots];
   bool _locationBound = false;
   bool _onboardingBound = false;
@@ -267,6 +277,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersContent);
   VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersSpinner);
 
+  VORL_OPTIONAL_PART(engine::SceneObject, _tripleOfferBannerPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "games/dating/DatingRoutesTripleOfferBanner.h"
+
 #include "ui/framework/AppLinks.h"
 
 namespace Vorl {
@@ -20,6 +22,10 @@ struct DatingRoutesScreenCollaborators {
   std::weak_ptr<char> lifetime;
   // The partner onboarding of the "tasks_with_user" quests.
   DatingRoutesOnboardingService* datingRoutesOnboardingService = nullptr;
+  // The triple offer, for the banner: its state, its end and its dialog.
+  DatingRoutesTripleOfferBanner::Offer tripleOffer;
+  // The offer's start; none where the app has no triple offer.
+  Utils::Event<>* tripleOfferStarted = nullptr;
 };
 
 }  // namespace Vorl

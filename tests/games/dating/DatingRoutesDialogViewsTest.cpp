@@ -10,6 +10,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
+#include "games/dating/DatingRoutesTripleOfferBanner.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -227,6 +228,45 @@ TEST_F(DatingRoutesDialogViewsTest, ThePictureIsMadeOnlyWhenItChangesAndAnotherC
   EXPECT_EQ(static_cast<int>(container->children().size()), 0);
   EXPECT_FALSE(again.get());
   DatingViewsSeconds(3.1);
+}
+
+TEST_F(DatingRoutesDialogViewsTest, TheOfferBannerShowsWhileTheOfferRunsAndATapOpensItsDialog) {
+  engine::SceneObject* root = DatingViewsChild(nullptr, "banner");
+  auto* button = root->MakeComponent<engine::Button>();
+  Vorl::DatingRoutesTripleOfferBanner banner;
+  banner.Bind(root);
+  auto lifetime = std::make_shared<char>(0);
+  bool enabled = false;
+  Vorl::Utils::Event<> completed;
+  std::vector<std::string> opened;
+  Vorl::DatingRoutesTripleOfferBanner::Offer offer{lifetime, [&] { return enabled; }, &completed, [&](const std::string& place) {
+                                                      opened.push_back(place);
+                                                      return true;
+                                                    }};
+  banner.Initialize(offer, "fromScreenBanner", nullptr);
+  EXPECT_FALSE(banner.shown());
+  EXPECT_FALSE(root->isActive());
+  button->onClick.Invoke();
+  EXPECT_TRUE(opened.empty()) << "a hidden banner opens nothing";
+
+  enabled = true;
+  int pressed = 0;
+  banner.Initialize(offer, "fromScreenBanner", [&] { ++pressed; });
+  EXPECT_TRUE(banner.shown());
+  EXPECT_TRUE(root->isActive());
+  button->onClick.Invoke();
+  EXPECT_EQ(opened, std::vector<std::string>{"fromScreenBanner"});
+  EXPECT_EQ(pressed, 1);
+  banner.Initialize(offer, "fromScreenBanner", nullptr);
+  completed.Invoke();
+  EXPECT_FALSE(banner.shown()) << "the offer's end hides it";
+  EXPECT_EQ(completed.size(), 0u) << "a second set-up left one listener, gone with the end";
+
+  // An app gone: nothing is asked of the offer.
+  banner.Initialize(offer, "fromScreenBanner", nullptr);
+  lifetime.reset();
+  button->onClick.Invoke();
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace
