@@ -10,6 +10,7 @@
 #include "auth/providers/SocialNetwork.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "games/dating/DatingRoutesScreenCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
 #include "ui/procedural/ProceduralScreen.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -39,6 +40,7 @@
 #include "shop/offers/Advertising.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/SalesController.h"
+#include "shop/offers/TripleOfferController.h"
 #include "shop/payments/MobilePayments.h"
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"
@@ -301,6 +303,17 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.sounds = game.miniGamesController ? game.miniGamesController->sounds() : nullptr;
 }
 
+void Fill(DatingRoutesScreenCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.datingRoutesOnboardingService = game.datingRoutesOnboardingService.get();
+  TripleOfferController* offer = game.tripleOfferController.get();
+  record.tripleOffer.lifetime = game.lifetime;
+  record.tripleOffer.isOfferEnabled = [offer] { return offer && offer->isOfferEnabled(); };
+  record.tripleOffer.onCompleted = offer ? &offer->onCompleted : nullptr;
+  record.tripleOffer.checkAndShowOfferDialog = [offer](const std::string& place) { return offer && offer->CheckAndShowOfferDialog(place); };
+  record.tripleOfferStarted = offer ? &offer->onStarted : nullptr;
+}
+
 void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.spyController = game.spyController.get();
@@ -400,6 +413,8 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(Procedural::ProceduralCollaborators))
     return Answer<Procedural::ProceduralCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(DatingRoutesScreenCollaborators))
+    return Answer<DatingRoutesScreenCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(RoomGames::SpyRoomCollaborators))
     return Answer<RoomGames::SpyRoomCollaborators>(*this, _collaboratorRecords);
   return nullptr;

@@ -42,11 +42,11 @@ json DatingFirstDialog(const std::string& prefix, const std::string& name, json 
                                                        {{"sku", ""}, {"isAds", true}})})));
   lines.push_back(DatingLine(prefix + "_l3", "Let's meet in the room tonight!", ""));
   return {{"code", prefix + "_d1"}, {"status", 1}, {"lines", lines}, {"quest", std::move(quest)}, {"isShowFooterHand", true},
-          {"prefabId", "girl"}, {"spriteId", prefix}};
+          {"prefabId", "RemoteSprite"}, {"spriteId", prefix}};
 }
 
 json DatingPlainDialog(const std::string& code, int status, json quest = nullptr, long long price = 0) {
-  json d = {{"code", code}, {"status", status}, {"prefabId", "girl"},
+  json d = {{"code", code}, {"status", status}, {"prefabId", "RemoteSprite"},
             {"lines", json::array({DatingLine(code + "_l1", "It's good to see you again.", "")})}};
   if (!quest.is_null()) d["quest"] = std::move(quest);
   if (price > 0)
@@ -91,7 +91,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
       {"autoStartedDialogs", json::array()},
       {"intro", json::array({
           {{"id", "intro_walk"}, {"actor", "narrator"}, {"actorName", ""}, {"text", "A warm evening in the park."},
-           {"isHideCharacters", true}, {"animations", json::array({{{"type", "fade"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", false}}})}},
+           {"isHideCharacters", true}, {"animations", json::array({{{"type", "fade"}, {"duration", 2.0}, {"delay", 0.0}, {"isLocked", false}}})}},
           {{"id", "intro_meet"}, {"actor", "me"}, {"actorName", "You"}, {"text", "Someone waves at you from the fountain."},
            {"isHideCharacters", false},
            {"animations", json::array({{{"type", "zoom"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", false}},
@@ -117,6 +117,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
       {"currentLocationId", "park"},
       {"girlAvatarTemplate", cdn + "dating/{resolution}/avatar_{name}.png"},
       {"girlRemoteSpritePrefabTemplate", cdn + "dating/{resolution}/sprite_{name}"},
+      {"bubblePaidPhotoDialogText", "Only for you <3"},
       {"isProgressAvailable", true},
       {"isLocalPushEnabled", true},
       {"isShowAlertIcon", true},
@@ -183,6 +184,20 @@ json* DatingRoutesWorld::ActiveQuest() {
 }
 
 json DatingRoutesWorld::Module() const { return {{"type", "dating_routes"}, {"enabled", true}, {"parameters", record}}; }
+
+void DatingRoutesWorld::StartAtPartnerQuest() {
+  json* park = Location("park");
+  json* mira = Girl("park", "mira");
+  json* first = Dialog("park", "mira", "mira_d1");
+  json* second = Dialog("park", "mira", "mira_d2");
+  if (!park || !mira || !first || !second) return;
+  (*first)["status"] = 3;
+  (*second)["status"] = 1;
+  second->erase("paidInfo");
+  (*mira)["currentDialogCode"] = "mira_d2";
+  (*park)["currentGirl"] = "mira";
+  (*park)["currentSceneId"] = "main";
+}
 
 void DatingRoutesCompleteQuest(SessionSocket& socket, DatingRoutesWorld& world, bool silence) {
   json* dialog = world.CurrentDialog();

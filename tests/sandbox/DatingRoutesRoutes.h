@@ -53,6 +53,8 @@ struct DatingRoutesWorld {
   nlohmann::json* ActiveQuest();
   // A module entry {"type", "enabled", "parameters"} of this world's record.
   nlohmann::json Module() const;
+  // Mira's first dialog done and her second, the "tasks_with_user" one, played: its quest runs.
+  void StartAtPartnerQuest();
 };
 
 void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRoutesWorld& world);

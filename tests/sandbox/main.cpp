@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
   bool petsOffer = false;
   bool eventOffer = false;
   bool datingRoutes = false;
+  // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
+  bool datingPartnerQuest = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   long long damageSeed = -1;
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
+    if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
   }
@@ -446,11 +449,12 @@ int main(int argc, char** argv) {
   sandbox::InstallSeasonRoutes(sb, socket, season);
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
+  if (datingPartnerQuest) datingWorld.StartAtPartnerQuest();
   if (datingRoutes) {
     // The app's run has a third character in the park whose only dialog is paid.
     datingWorld.record["locations"][0]["girls"].push_back(
         {{"id", "ava"}, {"name", "Ava"}, {"status", 1}, {"currentDialogCode", ""},
-         {"dialogs", nlohmann::json::array({{{"code", "ava_d1"}, {"status", 4}, {"prefabId", "girl"},
+         {"dialogs", nlohmann::json::array({{{"code", "ava_d1"}, {"status", 4}, {"prefabId", "RemoteSprite"},
                                               {"lines", nlohmann::json::array({{{"code", "ava_d1_l1"}, {"text", "You came back for me!"},
                                                                                 {"nextStep", ""}, {"actor", "none"},
                                                                                 {"answers", nlohmann::json::array()}}})},

@@ -33,6 +33,21 @@ Rectangle {
             width: parent.width - 20; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap
             color: "white"; font { pixelSize: Theme.fontTitle; bold: true }
         }
+        // Her line of the intro and her idle hints, over her head.
+        Rectangle {
+            objectName: "_girlLine" + slot.index
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 8 }
+            width: parent.width + 20; height: girlLineColumn.height + 20; radius: 18; color: "white"; z: 3
+            Column {
+                id: girlLineColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+                spacing: 4
+                VText { objectName: "_nameText"; color: "#c2457a"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
+                VText { objectName: "_text"; width: parent.width; color: Theme.textOnLight; font.pixelSize: Theme.fontSmall }
+                Column { objectName: "_answersContent"; width: parent.width; spacing: 6 }
+            }
+        }
         TapButton {
             objectName: "_girlButton" + slot.index
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
@@ -40,20 +55,66 @@ Rectangle {
             VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
         }
     }
-    component AnswerSlot: Item {
-        id: answer
-        property int index
-        objectName: "_answer" + index
-        width: parent.width; height: 76
-        TapButton {
-            objectName: "_answerButton" + answer.index
-            anchors.fill: parent; color: "#55000000"
+    // A line of the dialog player: the speaker's name, the text and the answers under it.
+    component LineView: Column {
+        property color nameColor: "#ff9ec0"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 170 }
+        spacing: 14
+        visible: false
+        VText { objectName: "_nameText"; color: parent.nameColor; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+        VText { objectName: "_text"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
+        Item { width: 1; height: 20 }
+        Column { objectName: "_answersContent"; width: parent.width; spacing: 14 }
+    }
+    // An answer: its background turns the colour of its rank once chosen; a paid one shows its price
+    // or the advert mark on the paid panel.
+    property Component _answerPrefab: Component {
+        Rectangle {
+            id: answerCell
+            property var components: ["Button"]
+            signal clicked()
+            width: parent ? parent.width : 600; height: 76; radius: 18; color: "transparent"
+            MouseArea { anchors.fill: parent; onClicked: answerCell.clicked() }
+            Rectangle { objectName: "_background"; anchors.fill: parent; radius: 18; color: "#55000000" }
+            Rectangle {
+                objectName: "_paidPanel"; anchors.fill: parent; visible: false; color: "transparent"
+                Rectangle { objectName: "_paidBackground"; anchors.fill: parent; radius: 18; color: "#aa7a2cb8" }
+                VText { objectName: "_productPrice"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } color: "#ffd54a"; wrapMode: Text.NoWrap; font.bold: true; visible: false }
+                Text { objectName: "_adsIcon"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } text: "▶"; color: "white"; font.pixelSize: 30; visible: false }
+            }
+            Item { objectName: "_beginAnimationRect"; anchors.centerIn: parent; width: 40; height: 40 }
             VText {
-                objectName: "_answerText" + answer.index
-                anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
-                verticalAlignment: Text.AlignVCenter; color: "white"; elide: Text.ElideRight; wrapMode: Text.NoWrap
+                objectName: "_text"
+                anchors { fill: parent; leftMargin: 20; rightMargin: 120 }
+                verticalAlignment: Text.AlignVCenter; color: "#ffe6f0"; elide: Text.ElideRight; wrapMode: Text.NoWrap
                 font.pixelSize: Theme.fontBody
             }
+        }
+    }
+    // A flirt point or a reward copy on its way.
+    property Component _graphicFlyingItemPrefab: Component {
+        Text { width: 44; height: 44; font.pixelSize: 36; horizontalAlignment: Text.AlignHCenter; visible: false }
+    }
+    // The character's pictures: the server's sprite (with a face while it loads), big, or ours.
+    property Component _girlRemoteSpritePrefab: Component {
+        Item {
+            width: 260; height: 260
+            Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 200 }
+            Image { objectName: "_sprite"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        }
+    }
+    property Component _girlRemoteSpriteBigPrefab: Component {
+        Item {
+            width: 360; height: 360
+            Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 280 }
+            Image { objectName: "_sprite"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        }
+    }
+    property Component _girlLocalSpritePrefab: Component {
+        Item {
+            width: 260; height: 260
+            Text { anchors.centerIn: parent; text: "🐱"; font.pixelSize: 200 }
+            Text { objectName: "_handHelp"; anchors { right: parent.right; bottom: parent.bottom } text: "👆"; font.pixelSize: 72; visible: false }
         }
     }
 
@@ -86,6 +147,28 @@ Rectangle {
         objectName: "_locationLoader"
         anchors { left: parent.left; right: parent.right; top: back.bottom; topMargin: 60 }
         height: 340
+        // A tap on an intro scene moves it on.
+        TapButton { objectName: "_nextIntroButton"; visible: false; x: 0; y: -60; width: parent.width; height: screen.height - 200; radius: 0; color: "transparent" }
+        component IntroLine: Rectangle {
+            property color nameColor: "#c2457a"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 360 }
+            width: parent.width - 2 * Theme.spacingLarge; height: introColumn.height + 36; radius: 24; color: "#ee2a1440"
+            Column {
+                id: introColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+                spacing: 8
+                VText { objectName: "_nameText"; color: parent.parent.nameColor; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true } }
+                VText { objectName: "_text"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
+            }
+        }
+        IntroLine { objectName: "_infoTextLine"; nameColor: "#bbffffff" }
+        IntroLine { objectName: "_userTextLine"; nameColor: "#9ed8ff" }
+        IntroLine { objectName: "_userWomanTextLine"; nameColor: "#ffc46b" }
+        Text { objectName: "_handHelp"; visible: false; anchors { right: parent.right; rightMargin: 60; top: parent.top; topMargin: 520 } text: "👆"; font.pixelSize: 80 }
+        Text { objectName: "_anim_fade"; visible: false; anchors.centerIn: parent; text: "✨"; font.pixelSize: 120 }
+        Text { objectName: "_anim_zoom"; visible: false; anchors { left: parent.left; leftMargin: 40; top: parent.top } text: "💫"; font.pixelSize: 90 }
+        Text { objectName: "_anim_shake"; visible: false; anchors { right: parent.right; rightMargin: 40; top: parent.top } text: "👋"; font.pixelSize: 90 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spacing
@@ -149,6 +232,78 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 VText { objectName: "_questButtonText1"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
             }
+        }
+    }
+
+    // The triple offer's banner while the offer runs; a tap opens the offer.
+    Rectangle {
+        id: offerBanner
+        objectName: "_tripleOfferBannerPanel"
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        width: 150; height: 150; radius: 24; color: "#ffd27a"; z: 4
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: parent.bottom; bottomMargin: 560 }
+        MouseArea { anchors.fill: parent; onClicked: offerBanner.clicked() }
+        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 72 }
+        Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+        VText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } text: "Offer"; color: "#7a2c00"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
+    }
+
+    // The partner panel of a quest with a partner: the candidates to choose from, or the chosen one.
+    Rectangle {
+        objectName: "_onboardingPanel"
+        visible: false
+        width: parent.width - 2 * Theme.spacingLarge; height: 420; radius: 28; color: "#ee2a1440"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        VText {
+            objectName: "_onboardingTitle"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing; topMargin: 24 }
+            horizontalAlignment: Text.AlignHCenter; color: "white"; font { pixelSize: Theme.fontTitle; bold: true }
+        }
+        Item {
+            objectName: "_choosePartnersWidget"
+            visible: false
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 90; margins: Theme.spacing }
+            height: 180
+            Row { objectName: "_choosePartnersContent"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 16 }
+            Text { objectName: "_choosePartnersSpinner"; anchors.centerIn: parent; text: "⏳"; font.pixelSize: 56; visible: false }
+        }
+        Rectangle {
+            objectName: "_selectedPartnerPanel"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
+            width: 150; height: 180; radius: 20; color: "#33ffffff"
+            Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } text: "👩"; font.pixelSize: 80 }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 110; height: 110; fillMode: Image.PreserveAspectCrop }
+            VText { objectName: "_name"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap; color: "white"; font.bold: true }
+        }
+        VText {
+            objectName: "_onboardingButtonHint"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
+            color: "#ffd27a"; wrapMode: Text.NoWrap
+        }
+        TapButton {
+            objectName: "_onboardingButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+            width: 420; height: 72; color: "#ff5a8a"
+            opacity: enabled ? 1 : 0.5
+            VText { objectName: "_onboardingButtonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+        }
+    }
+    // A candidate: the photo, the first name and the frame of the chosen one.
+    property Component _choosePartnerElementPrefab: Component {
+        Rectangle {
+            id: partnerCell
+            property var components: ["Button"]
+            signal clicked()
+            width: 140; height: 176; radius: 20; color: "#33ffffff"
+            MouseArea { anchors.fill: parent; onClicked: partnerCell.clicked() }
+            Rectangle { objectName: "_selectedFrame"; anchors.fill: parent; radius: 20; color: "transparent"; border { color: "#ffd27a"; width: 4 } visible: false }
+            Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } text: "👩"; font.pixelSize: 76 }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 104; height: 104; fillMode: Image.PreserveAspectCrop }
+            VText { objectName: "_name"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap; color: "white"; font.bold: true }
         }
     }
 
@@ -313,7 +468,12 @@ Rectangle {
         height: parent.height * 0.62
         color: "#dd1c0c2c"
         TapButton { objectName: "_dialogPanelButton"; anchors.fill: parent; radius: 0; color: "transparent" }
-        Text { id: dialogGirl; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "💃"; font.pixelSize: 200 }
+        Item {
+            id: dialogGirl
+            objectName: "_girlPanelContainer"
+            width: 260; height: 260
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 }
+        }
         Text { objectName: "_girlEmotion"; anchors { left: dialogGirl.right; top: dialogGirl.top; topMargin: 20 } font.pixelSize: 72 }
         VText {
             objectName: "_counterText"
@@ -325,27 +485,45 @@ Rectangle {
             anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
             color: "#ff7aa8"; wrapMode: Text.NoWrap; font { pixelSize: 30; bold: true }
         }
-        VText {
-            objectName: "_progressBarText"
+        // The flirt-points bar; a tap tells what filling it gives.
+        Rectangle {
+            objectName: "_flirtProgressBar"
+            visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing }
-            color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
+            width: 360; height: 40; radius: 20; color: "#44000000"
+            Rectangle { objectName: "_progressBarFill"; anchors { left: parent.left; top: parent.top; bottom: parent.bottom } width: 0; radius: 20; color: "#ff5a8a" }
+            VText { objectName: "_progressBarText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true } }
+            Text { objectName: "_progressBarIndicator"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -20 } text: "💗"; font.pixelSize: 40 }
+            TapButton { objectName: "_progressBarButton"; anchors.fill: parent; color: "transparent" }
+            Rectangle {
+                objectName: "_hint"
+                property var components: ["OpacityGroup", "PopupWithText"]
+                visible: false
+                width: 420; height: 90
+                anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 10 }
+                radius: Theme.radiusMedium
+                color: Theme.panel
+                Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: -11; z: -0.5 }
+                Text {
+                    objectName: "_description"
+                    anchors { fill: parent; margins: 12 }
+                    wrapMode: Text.WordWrap; textFormat: Text.StyledText
+                    verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+            }
         }
         VText {
             objectName: "_barRewardText"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing; topMargin: 50 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.spacing; topMargin: 60 }
             color: "#ffd54a"; wrapMode: Text.NoWrap; font { pixelSize: 26; bold: true }
         }
-        Column {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 170 }
-            spacing: 14
-            VText { objectName: "_nameText"; color: "#ff9ec0"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
-            VText { objectName: "_lineText"; width: parent.width; color: "white"; font.pixelSize: Theme.fontTitle }
-            Item { width: 1; height: 20 }
-            AnswerSlot { index: 0 }
-            AnswerSlot { index: 1 }
-            AnswerSlot { index: 2 }
-            AnswerSlot { index: 3 }
-        }
+        LineView { objectName: "_narratorLineWithAnswers"; nameColor: "#bbffffff" }
+        LineView { objectName: "_userLineWithAnswers"; nameColor: "#9ed8ff" }
+        LineView { objectName: "_lineWithAnswers" }
+        LineView { objectName: "_opponentLineWithAnswers"; nameColor: "#ffc46b" }
+        Item { objectName: "_flyingItemContent"; anchors.fill: parent; z: 5 }
     }
 
     Rectangle {

@@ -22,6 +22,10 @@ VORL_GALLERY_SAMPLE(DatingRoutesCompleteQuestDialog, "default",
 VORL_DIALOG_RESOURCE(DatingSimAcceptQuestDialog, "DatingSimAcceptQuestDlg", DatingSimAcceptQuestDialogView)
 VORL_GALLERY_SAMPLE(DatingSimAcceptQuestDialog, "default",
                     [] { return std::any(DatingSimAcceptQuestDialog::ShowParameters{true, false}); })
+VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoutesOnboardingJoinPartnerFailedDlg",
+                     DatingRoutesOnboardingJoinPartnerFailedDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
+                    [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"Kate", nullptr}); })
 VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
                     [] { return std::any(DatingRoutesGalleryPhotoDialog::ShowParameters{"photo_beach", true, true}); })

@@ -59,6 +59,14 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingPartnerTasksDialog)
   };
 VORL_PENDING_DIALOG_END
 
+// The partner chosen on the dating routes' screen could not be joined; `onHide` runs as it closes.
+VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingJoinPartnerFailedDialog)
+  struct ShowParameters {
+    std::string partnerName;
+    std::function<void()> onHide;
+  };
+VORL_PENDING_DIALOG_END
+
 // The dating routes' quest completion (the newer look, and the older acceptance form) and a
 // gallery photo received.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesCompleteQuestDialog)

@@ -9,7 +9,8 @@
 #include "data/player/PlayerStats.h"
 #include "games/dating/DatingRoutesController.h"
 #include "net/records/Profile.h"
-#include "ui/framework/StorePurchases.h"
+#include "dialogs/social/DatingRoutesPaidPhotoDialog.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -99,13 +100,19 @@ engine::Routine DatingRoutesDialogPlayer::LandPointsRoutine(DatingRoutesFlyingPo
   for (int32_t share : flight.pointsPerGraphic) {
     co_await engine::WaitSeconds(kGraphicLandingSeconds);
     if (life.expired()) co_return;
-    const int64_t next = static_cast<int64_t>(_barPoints) + share;
-    ShowBar(static_cast<int32_t>(std::min<int64_t>(next, max)));
+    LandShare(share, max);
   }
+}
+
+void DatingRoutesDialogPlayer::LandShare(int32_t share, int32_t max) {
+  if (_graphicsInFlight > 0) --_graphicsInFlight;
+  const int64_t next = static_cast<int64_t>(_barPoints) + share;
+  ShowBar(static_cast<int32_t>(std::min<int64_t>(next, max)));
 }
 
 void DatingRoutesDialogPlayer::Clear() {
   _life = std::make_shared<char>(0);
+  _graphicsInFlight = 0;
   _isAnimatedAnswers = false;
   _waiting = false;
   _nextStepLocation.clear();
@@ -237,23 +244,21 @@ DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::OnAnswerSelected(int 
   const DatingRoutesAdsContent& paid = *answer->paidInfo;
   std::weak_ptr<char> life = _life;
   if (!paid.sku.empty()) {
-    // Goes on only once the server has verified the purchase.
-    _waiting = true;
-    auto outcome = std::make_shared<Choice>(Choice::waits_for_purchase);
-    UI::StorePurchases::PurchasePack(
-        paid.sku, "dating_routes",
-        [this, life, answerIndex, outcome] {
-          *outcome = Choice::went_on;
-          if (life.expired()) return;
-          _waiting = false;
-          GoOn(answerIndex);
-        },
-        [this, life, outcome](const std::string& error) {
-          *outcome = Choice::unavailable;
-          Logg::LogError("[DatingRoutesDialogsPanel] answer purchase failed: " + error);
-          if (!life.expired()) _waiting = false;
-        });
-    return *outcome;
+    // The offer sells it; the answer goes on only once the purchase is verified, and only while
+    // this line still waits for it.
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+    if (!ui) return Choice::unavailable;
+    const std::string lineCode = line->code;
+    FeatureDialogs::DatingRoutesPaidPhotoDialogParameters offer;
+    offer.sku = paid.sku;
+    offer.product = paid.price;
+    offer.onBuyComplete = [this, life, answerIndex, lineCode] {
+      if (life.expired() || _isAnimatedAnswers || _ended) return;
+      const DatingRoutesLine* current = currentLine();
+      if (current && current->code == lineCode) GoOn(answerIndex);
+    };
+    ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesPaidPhotoDialog>(std::any(std::move(offer)));
+    return Choice::waits_for_purchase;
   }
   if (paid.price) {
     const uint64_t coins = _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
@@ -309,12 +314,24 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
     _isAnimatedAnswers = true;
     const auto flight = DatingRoutesFlyingPoints::For(answer->flirtPoints);
     if (onPointsFlying) onPointsFlying(flight);
-    if (flight.graphics > 0) CoroutinesHost::StartCoroutine(LandPointsRoutine(flight, std::max(record->progressBar->pointsCount, 0)));
+    const int32_t max = std::max(record->progressBar->pointsCount, 0);
+    _graphicsInFlight = flight.graphics;
+    Landing land = [this, life, max](int32_t share) {
+      if (!life.expired()) LandShare(share, max);
+    };
+    if (flight.graphics > 0 && !(flyPoints && flyPoints(flight, answerIndex, land)))
+      CoroutinesHost::StartCoroutine(LandPointsRoutine(flight, max));
   }
   _controller->SendLineShown(report);
   if (_isAnimatedAnswers) {
     co_await engine::WaitSeconds(kDatingAnswerAnimationSeconds);
     if (life.expired()) co_return;
+    // The bar takes the last graphics before it may reward; a flight that never lands holds it only so long.
+    for (double waited = 0; _graphicsInFlight > 0 && waited < kMaxFlightWaitSeconds; waited += kGraphicLandingSeconds) {
+      co_await engine::WaitSeconds(kGraphicLandingSeconds);
+      if (life.expired()) co_return;
+    }
+    _graphicsInFlight = 0;
   }
   _isAnimatedAnswers = false;
   _lineCount = next;

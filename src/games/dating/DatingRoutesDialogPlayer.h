@@ -57,6 +57,13 @@ class DatingRoutesDialogPlayer {
   std::function<void(uint64_t missing)> onNotEnoughMoney;
   // The points an answer sends flying (at most ten graphics), before the bar moves.
   std::function<void(const DatingRoutesFlyingPoints&)> onPointsFlying;
+  // Lands one graphic's share on the bar; does nothing once the dialog has moved on or cleared.
+  using Landing = std::function<void(int32_t share)>;
+  // Flies the graphics itself (true), calling the landing once per graphic as it arrives; without
+  // it, or when it cannot (false), they land one every `kGraphicLandingSeconds`.
+  std::function<bool(const DatingRoutesFlyingPoints&, int answerIndex, Landing)> flyPoints;
+  // The longest the next line waits for graphics still in flight after the answer's animation.
+  static constexpr double kMaxFlightWaitSeconds = 3.0;
   // The bar as shown: its points and maximum, after each graphic lands and after a reward.
   std::function<void(int32_t points, int32_t max)> onBarPoints;
   // The bar filled: each reward product flies `kRewardCopies` times, then the rewards show.
@@ -117,6 +124,9 @@ class DatingRoutesDialogPlayer {
   // A purchase or an advert is out for this answer: a second tap does nothing until it ends.
   bool _waiting = false;
   int32_t _barRewardsShown = 0;
+  // Graphics of the current answer not landed yet.
+  int32_t _graphicsInFlight = 0;
+  void LandShare(int32_t share, int32_t max);
   int32_t _barPoints = 0;
   // Replaced at every start and Clear: a late purchase, advert or wait of an earlier dialog changes nothing.
   std::shared_ptr<char> _life = std::make_shared<char>(0);

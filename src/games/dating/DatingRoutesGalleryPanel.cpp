@@ -4,6 +4,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
+#include "dialogs/social/DatingRoutesPaidPhotoDialog.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -291,9 +292,16 @@ DatingRoutesGalleryPanel::Tap DatingRoutesGalleryPanel::OnPhotoItemClick(engine:
         ui->ShowDialogImmediately<UI::TripleOfferDialogKey>(std::any(std::string("photoGallery")));
       break;
     case Tap::paidDialog:
-      // Its offer is a dialog of its own, which this build does not have yet: the photo stays
-      // locked and nothing is sold from the tap.
-      Logg::Log("[DatingRoutesGallery] the paid photo " + photoId + " has no offer dialog in this build");
+      if (const DatingRoutesPhoto* photo = FindRecordPhoto(photoId); ui && photo && photo->paidInfo) {
+        // For coins the routes buy it with the server; for money the store's verified purchase
+        // unlocks it through the server's news.
+        DatingRoutesController* controller = _controller;
+        std::weak_ptr<char> life = _life;
+        ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesPaidPhotoDialog>(std::any(FeatureDialogs::DatingRoutesPaidPhotoDialogParameters{
+            photo->paidInfo->sku, photo->paidInfo->price, nullptr, photoId, [controller, life](const std::string& id) {
+              if (!life.expired() && controller) controller->BuyPhoto(id);
+            }}));
+      }
       break;
     case Tap::opened:
       if (_controller) _controller->SetAnimationRt(DatingRoutesAnimationRect{rect.x, rect.y, rect.width, rect.height, true});

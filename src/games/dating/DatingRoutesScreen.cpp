@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
@@ -12,9 +13,14 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesOnboardingModel.h"
+#include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/dating/DatingRoutesScreenCollaborators.h"
+#include "dialogs/social/SocialDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -43,19 +49,6 @@ constexpr int32_t kDatingBuyDialogReason = 11;
 constexpr int32_t kDatingBuySkipQuestReason = 12;
 
 UI::Openers* DatingScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
-
-engine::Color DatingHexColor(const std::string& hex) {
-  auto nibble = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-  };
-  const std::string h = !hex.empty() && hex[0] == '#' ? hex.substr(1) : hex;
-  if (h.size() < 6) return engine::Color::white();
-  auto byte = [&](size_t i) { return nibble(h[i]) * 16 + nibble(h[i + 1]); };
-  return engine::Color::FromBytes(byte(0), byte(2), byte(4));
-}
 
 // The gallery's record: the park with two characters (one name with markup) and a paid dialog.
 std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
@@ -159,6 +152,42 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingDialogsRecord() {
   return record;
 }
 
+// The dialog player's record: Mira asks with three answers (one for coins, one for an advert; the
+// middle one with markup in its text), the bar a third full.
+static std::shared_ptr<DatingRoutesConfig> GalleryDatingPlayerRecord() {
+  auto record = GalleryDatingRecord();
+  DatingRoutesDialog& dialog = record->locations.front().girls.front().dialogs.front();
+  dialog.status = DatingRoutesDialogStatus::available;
+  dialog.paidInfo.reset();
+  dialog.prefabId = "RemoteSprite";
+  DatingRoutesLine line;
+  line.code = "mira_l2";
+  line.text = "Do you like it here, {user_name}?";
+  line.actor = "girl";
+  auto answer = [](const std::string& text, int32_t points, uint64_t price, bool ads) {
+    DatingRoutesAnswer a;
+    a.code = text;
+    a.text = text;
+    a.flirtPoints = points;
+    if (price || ads) {
+      a.paidInfo = std::make_shared<DatingRoutesAdsContent>();
+      a.paidInfo->isAds = ads;
+      if (price) a.paidInfo->price = std::make_shared<ProductBasic>(ProductBasic{price, ProductType::Coins});
+    }
+    return a;
+  };
+  line.answers = {answer("I love it, especially now.", 10, 0, false), answer("Let me buy you a <b>drink</b>.", 20, 15, false),
+                  answer("Watch the sunset with me?", 15, 0, true)};
+  dialog.lines = {line};
+  record->progressBar = std::make_shared<Config::DatingRoutesProgressBar>();
+  record->progressBar->active = true;
+  record->progressBar->pointsCount = 30;
+  record->progressBar->currentPoints = 10;
+  record->progressBar->rewards = {ProductBasic{50, ProductType::Coins}};
+  return record;
+}
+
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "player", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::player}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
@@ -169,6 +198,11 @@ VORL_GALLERY_SAMPLE(DatingRoutesScreen, "dialogs", [] {
 // ---- Model
 
 DatingRoutesController* DatingRoutesScreen::datingRoutesController() const { return UI::LobbyControllers::Get().datingRoutes; }
+
+DatingRoutesOnboardingService* DatingRoutesScreen::onboardingService() const {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  return app ? app->datingRoutesOnboardingService : nullptr;
+}
 
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
@@ -184,6 +218,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       view->Initialize(*_sample, nullptr);
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
+      if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -197,6 +232,13 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
     _redrawLine = routes->onRedrawCurrentLine.Add([this] { Initialization(false); });
     Initialization(true);
+    // The banner follows the offer's start while the screen shows, and an offer already running.
+    if (const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links); app && app->tripleOfferStarted) {
+      _offerStarted = app->tripleOfferStarted;
+      _offerLifetime = app->lifetime;
+      _offerStartedToken = _offerStarted->Add([this] { ShowTripleOfferBanner(); });
+    }
+    ShowTripleOfferBanner();
     if (const auto* from = std::any_cast<std::string>(&parameter)) {
       const DatingRoutesDialog* dialog = routes->GetCurrentDialog();
       Statistic::Send("dating_routes_screen_click", dialog ? dialog->code : std::string(), *from);
@@ -212,7 +254,15 @@ engine::Routine DatingRoutesScreen::OnHiding(UI::ProgressStatePtr state) {
   co_await AScreenViewModel::OnHiding(std::move(state));
 }
 
+void DatingRoutesScreen::ShowTripleOfferBanner() {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  if (auto* view = _view(); view && app) view->TryInitializeTripleOfferBanner(app->tripleOffer);
+}
+
 void DatingRoutesScreen::Unsubscribe() {
+  if (_offerStarted && !_offerLifetime.expired()) _offerStarted->RemoveRegistration(_offerStartedToken);
+  _offerStarted = nullptr;
+  _offerStartedToken = 0;
   if (!_subscribed) return;
   _subscribed->onRedrawScene.RemoveRegistration(_redrawScene);
   _subscribed->onDialogClear.RemoveRegistration(_dialogClear);
@@ -282,6 +332,7 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
+  InitializeLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
   if (!_galleryBound) {
     _galleryBound = true;
     _galleryPanel.Bind(_galleryContent, engine::Prefabs::FindTemplate(sceneObject(), "_galleryItemPrefab"),
@@ -323,6 +374,62 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   CheckPaidContentPanel();
   CheckInfoPanels();
   CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
+  if (!_locationBound) {
+    _locationBound = true;
+    _locationPanel.Bind({_infoTextLine, _userTextLine, _userWomanTextLine, _handHelp, _locationLoader});
+  }
+  engine::SceneObject* figures[kGirlSlots] = {_girl0, _girl1, _girl2};
+  engine::SceneObject* lines[kGirlSlots] = {_girlLine0, _girlLine1, _girlLine2};
+  std::vector<DatingRoutesCharacter*> shown;
+  for (int i = 0; i < kGirlSlots; ++i) {
+    const bool has = location && static_cast<size_t>(i) < location->girls.size();
+    _characters[i].Bind(figures[i], lines[i], has ? location->girls[static_cast<size_t>(i)].id : std::string());
+    if (has) shown.push_back(&_characters[i]);
+  }
+  _locationPanel.SetCharacters(std::move(shown));
+  _locationPanel.Initialize(location, controller, [this](const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
+    OnIntroAnimationComplete(animation, sceneEnded);
+  });
+  // The intro takes a tap anywhere on the scene while one of its scenes shows.
+  const Config::DatingRoutesSceneInfo* scene = controller ? controller->GetCurrentIntroScene() : nullptr;
+  if (_nextIntroButton) _nextIntroButton->sceneObject()->SetActive(scene && scene->id != DatingRoutesSceneInfoType::main);
+}
+
+void DatingRoutesScreenView::TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer) {
+  if (!_bannerBound) {
+    _bannerBound = true;
+    _tripleOfferBanner.Bind(_tripleOfferBannerPanel);
+  }
+  _tripleOfferBanner.Initialize(offer, "fromScreenBanner", nullptr);
+}
+
+void DatingRoutesScreenView::OnNextIntroScenePressed() {
+  const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
+  if (!scene) return;
+  if (scene->quest) {
+    if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(scene->quest->internalLink, "fromIntroScene", scene->quest->type);
+    return;
+  }
+  SetNextIntroScene(false);
+}
+
+void DatingRoutesScreenView::SetNextIntroScene(bool isForce) {
+  const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
+  if (!_controller) return;
+  // A locked animation holds its scene until it ends.
+  if (!isForce && scene &&
+      std::any_of(scene->animations.begin(), scene->animations.end(), [](const Config::DatingRoutesAnimation& a) { return a.isLocked; }))
+    return;
+  _controller->SendCompleteIntroScene(scene ? scene->id : std::string());
+}
+
+void DatingRoutesScreenView::OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
+  if (animation.type == "MiraBowVorl") Logg::Log("[DatingRoutesScreen] the bow's advert point has no interstitial in this build");
+  // Once a scene, from its own end: a scene with two animations moves on once.
+  if (sceneEnded) SetNextIntroScene(true);
 }
 
 void DatingRoutesScreenView::ListenToCoins(PlayerStats* stats) {
@@ -394,20 +501,15 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
       _flirtPointsText->SetText(points > 0 ? "+" + std::to_string(points) : std::string());
     }
   };
+  _player.flyPoints = [this](const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
+    return FlyPoints(flight, answerIndex, land);
+  };
   if (_barRewardText) _barRewardText->SetText({});
-  _player.onBarPoints = [this](int32_t points, int32_t max) {
-    if (_progressBarText) _progressBarText->SetText(std::to_string(points) + "/" + std::to_string(max));
-  };
-  _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) {
-    // Each product's copies, as they fly off the bar: "+50 ×3".
-    std::string shown;
-    for (const ProductBasic& product : rewards) {
-      if (product.count == 0) continue;
-      if (!shown.empty()) shown += "  ";
-      shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(DatingRoutesDialogPlayer::kRewardCopies);
-    }
-    if (_barRewardText) _barRewardText->SetText(shown);
-  };
+  BindDialogViews();
+  _barShown = false;
+  _barView.SetActive(false);
+  _player.onBarPoints = [this](int32_t points, int32_t max) { ShowBarPoints(points, max); };
+  _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) { FlyRewards(rewards); };
   _player.Initialize(
       _controller,
       [this](InternalLinkType link) {
@@ -432,41 +534,196 @@ static const char* DatingEmotionFace(std::string name) {
   return "";
 }
 
+void DatingRoutesScreenView::BindDialogViews() {
+  if (_dialogViewsBound) return;
+  _dialogViewsBound = true;
+  engine::SceneObject* answerPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_answerPrefab");
+  engine::SceneObject* lines[kLineKinds] = {_narratorLineWithAnswers, _userLineWithAnswers, _lineWithAnswers, _opponentLineWithAnswers};
+  for (int i = 0; i < kLineKinds; ++i) _lines[i].Bind(lines[i], answerPrefab);
+  _girlPanel.Bind(_girlPanelContainer,
+                  {{DatingRoutesDialogsGirlPanel::GirlType::RemoteSprite, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpritePrefab")},
+                   {DatingRoutesDialogsGirlPanel::GirlType::RemoteSpriteBig, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpriteBigPrefab")},
+                   {DatingRoutesDialogsGirlPanel::GirlType::LocalSpriteCenter, engine::Prefabs::FindTemplate(sceneObject(), "_girlLocalSpritePrefab")}},
+                  &_emotions);
+  _barView.Bind(_flirtProgressBar);
+}
+
 void DatingRoutesScreenView::RedrawLine() {
   const DatingRoutesLine* line = _player.currentLine();
   if (!_emotions.onAnimation)
     _emotions.onAnimation = [this](const std::string& name) {
       if (_girlEmotion) _girlEmotion->SetText(DatingEmotionFace(name));
     };
-  if (line) _emotions.TryPlayAnimation(line->emotion.get(), false);
-  if (_nameText) _nameText->SetText(_player.speakerName());
-  if (_lineText) _lineText->SetMarkup(_player.lineText());
   if (_counterText) _counterText->SetText(_player.counterText());
   if (_flirtPointsText) _flirtPointsText->SetText({});
-  engine::SceneObject* answers[kAnswerSlots] = {_answer0, _answer1, _answer2, _answer3};
-  engine::Text* texts[kAnswerSlots] = {_answerText0, _answerText1, _answerText2, _answerText3};
-  for (int i = 0; i < kAnswerSlots; ++i) {
-    const bool shown = line && static_cast<size_t>(i) < line->answers.size();
-    if (answers[i]) answers[i]->SetActive(shown);
-    if (!shown || !texts[i]) continue;
-    const DatingRoutesAnswer& answer = line->answers[static_cast<size_t>(i)];
-    engine::Markup text = _player.answerText(answer);
-    if (answer.paidInfo && answer.paidInfo->price)
-      text += engine::Markup::Format("  ({price} :coins:)", {{"{price}", std::to_string(answer.paidInfo->price->count)}});
-    else if (answer.paidInfo && answer.paidInfo->isAds)
-      text += engine::Markup::Plain("  (▶)");
-    texts[i]->SetMarkup(text);
-    texts[i]->SetColor(engine::Color::white());
+  for (auto& view : _lines) {
+    view.RemoveAllAnswers();
+    view.SetActive(false);
   }
+  if (!line) return;
+  // The coins show while some answer of the line costs coins.
+  const bool coinPrice = std::any_of(line->answers.begin(), line->answers.end(), [](const DatingRoutesAnswer& a) {
+    return a.paidInfo && a.paidInfo->price && a.paidInfo->price->id == ProductType::Coins;
+  });
+  if (coinPrice) CheckCoinsPanel();
+  LineKind kind = girlLine;
+  switch (_player.speaker()) {
+    case DatingRoutesDialogPlayer::Speaker::player: kind = userLine; break;
+    case DatingRoutesDialogPlayer::Speaker::narrator: kind = narratorLine; break;
+    case DatingRoutesDialogPlayer::Speaker::opponent: kind = opponentLine; break;
+    default: break;
+  }
+  if (kind == userLine || kind == narratorLine) {
+    _girlPanel.SetActive(false);
+  } else {
+    _girlPanel.SetActive(true);
+    if (kind == opponentLine) {
+      _girlPanel.LoadPrefabById(line->opponent->prefabId, line->opponent->spriteId, true, line->emotion.get());
+    } else if (!line->overridePrefabId.empty()) {
+      _girlPanel.LoadPrefabById(line->overridePrefabId, line->overrideSpriteId, false, line->emotion.get());
+    } else if (const DatingRoutesDialog* dialog = _controller ? _controller->GetCurrentDialog() : nullptr) {
+      _girlPanel.LoadPrefabById(dialog->prefabId, dialog->spriteId, false, line->emotion.get());
+    }
+  }
+  _lines[kind].Initialize(
+      _player.lineText(), _player.speakerName(), line->answers,
+      [this](const DatingRoutesAnswer& answer) {
+        engine::Markup text = _player.answerText(answer);
+        return text;
+      },
+      [this](int index, DatingRoutesAnswerView& view) { OnAnswerPressed(index, view); });
 }
 
-void DatingRoutesScreenView::OnAnswerPressed(int index) {
+void DatingRoutesScreenView::OnAnswerPressed(int index, DatingRoutesAnswerView& view) {
   const DatingRoutesLine* line = _player.currentLine();
   if (!line || index < 0 || static_cast<size_t>(index) >= line->answers.size()) return;
   const std::string color = _player.AnswerColor(line->answers[static_cast<size_t>(index)]);
   if (_player.OnAnswerSelected(index) != DatingRoutesDialogPlayer::Choice::went_on) return;
-  engine::Text* texts[kAnswerSlots] = {_answerText0, _answerText1, _answerText2, _answerText3};
-  if (texts[index]) texts[index]->SetColor(DatingHexColor(color));
+  // Coloured by its rank only while the bar takes the points.
+  if (!_player.isAnimatedAnswers()) return;
+  if (auto* colored = dynamic_cast<DatingRoutesAnswerColoredView*>(&view))
+    colored->SetColor(engine::Color::ParseHtml(color).value_or(engine::Color::white()));
+}
+
+void DatingRoutesScreenView::ShowBarPoints(int32_t points, int32_t max) {
+  if (!_barShown || _barView.maxPoints() != max) {
+    _barShown = true;
+    const auto record = _controller ? _controller->config() : nullptr;
+    const ProductBasic reward = record && record->progressBar && !record->progressBar->rewards.empty() ? record->progressBar->rewards.front()
+                                                                                                       : ProductBasic{};
+    _barView.Initialize(max, points, reward);
+    return;
+  }
+  if (points > _barView.currentPoints()) _barView.IncrementFlirtPoints(points - _barView.currentPoints(), true);
+  else if (points != _barView.currentPoints()) _barView.SetFlirtPoints(points);
+}
+
+engine::Text* DatingRoutesScreenView::TakeFlyingGraphic(const std::string& markup) {
+  engine::Text* graphic = nullptr;
+  if (!_flyingPool.empty()) {
+    graphic = _flyingPool.back();
+    _flyingPool.pop_back();
+  } else {
+    engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_graphicFlyingItemPrefab");
+    engine::SceneObject* copy = prefab && _flyingItemContent ? engine::Instantiate(prefab, _flyingItemContent) : nullptr;
+    graphic = copy ? copy->FindComponent<engine::Text>() : nullptr;
+  }
+  if (!graphic) return nullptr;
+  graphic->SetMarkup(engine::Markup(markup));
+  graphic->sceneObject()->SetActive(true);
+  return graphic;
+}
+
+bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
+  auto* animator = Widgets::FlyingItemsAnimator::instance();
+  engine::RectTransform* to = _barView.indicator() ? engine::RectTransform::Of(_barView.indicator()) : nullptr;
+  engine::RectTransform* from = nullptr;
+  for (auto& view : _lines)
+    for (DatingRoutesAnswerColoredView* answer : view.answerViews())
+      if (answer->answerIndex() == answerIndex) from = answer->beginAnimationRect();
+  // Nothing to fly with or to: the player lands the points by itself.
+  if (!animator || !to || !from) return false;
+  std::weak_ptr<char> life = _flightsLife;
+  std::vector<engine::Text*> graphics;
+  for (int32_t i = 0; i < flight.graphics; ++i) {
+    engine::Text* graphic = TakeFlyingGraphic("💗");
+    if (!graphic) {
+      for (engine::Text* g : graphics) g->sceneObject()->SetActive(false), _flyingPool.push_back(g);
+      return false;
+    }
+    graphics.push_back(graphic);
+  }
+  for (size_t i = 0; i < graphics.size(); ++i) {
+    const int32_t share = flight.pointsPerGraphic[i];
+    auto weakGraphic = graphics[i]->weak<engine::Text>();
+    animator->Animate(
+        "product", graphics[i], from, to,
+        [weakGraphic](float alpha) {
+          if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
+        },
+        [this, life](engine::Graphic* graphic) {
+          auto* text = dynamic_cast<engine::Text*>(graphic);
+          if (!text) return;
+          text->sceneObject()->SetActive(false);
+          if (!life.expired()) _flyingPool.push_back(text);
+        },
+        nullptr, [land, share] { land(share); });
+  }
+  return true;
+}
+
+void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards) {
+  // Each product's copies fly off the bar to the coins, then the rewards show: "+50 ×3". Only
+  // shown here: the server's reward event credits them.
+  std::string shown;
+  for (const ProductBasic& product : rewards) {
+    if (product.count == 0) continue;
+    if (!shown.empty()) shown += "  ";
+    shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(DatingRoutesDialogPlayer::kRewardCopies);
+  }
+  auto* animator = Widgets::FlyingItemsAnimator::instance();
+  engine::RectTransform* from = _barView.indicator() ? engine::RectTransform::Of(_barView.indicator()) : nullptr;
+  engine::RectTransform* to = _coinsPanel ? engine::RectTransform::Of(_coinsPanel) : nullptr;
+  std::weak_ptr<char> life = _flightsLife;
+  auto show = [this, life, shown] {
+    if (life.expired()) return;
+    if (_barRewardText) _barRewardText->SetText(shown);
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
+    _rewardHide = Merovint::Utils::CoroutinesHost::StartCoroutine(HideRewardLater());
+  };
+  auto left = std::make_shared<int>(0);
+  if (animator && from && to) {
+    for (const ProductBasic& product : rewards) {
+      if (product.count == 0) continue;
+      for (int copy = 0; copy < DatingRoutesDialogPlayer::kRewardCopies; ++copy) {
+        engine::Text* graphic = TakeFlyingGraphic(product.id == ProductType::Coins ? ":coins:" : "🎁");
+        if (!graphic) break;
+        ++*left;
+        auto weakGraphic = graphic->weak<engine::Text>();
+        animator->Animate(
+            "product", graphic, from, to,
+            [weakGraphic](float alpha) {
+              if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
+            },
+            [this, life](engine::Graphic* g) {
+              auto* text = dynamic_cast<engine::Text*>(g);
+              if (!text) return;
+              text->sceneObject()->SetActive(false);
+              if (!life.expired()) _flyingPool.push_back(text);
+            },
+            nullptr, [left, show] {
+              if (--*left == 0) show();
+            });
+      }
+    }
+  }
+  if (*left == 0) show();
+}
+
+engine::Routine DatingRoutesScreenView::HideRewardLater() {
+  std::weak_ptr<char> life = _flightsLife;
+  co_await engine::WaitSeconds(3);
+  if (!life.expired() && _barRewardText) _barRewardText->SetText({});
 }
 
 void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
@@ -490,6 +747,20 @@ void DatingRoutesScreenView::OnDialogHide() {
 void DatingRoutesScreenView::HideInfoPanels() {
   _questPanel.Hide();
   if (_questInfoPanel) _questInfoPanel->SetActive(false);
+  if (!_onboardingBound) {
+    _onboardingBound = true;
+    _onboardingInfoPanel.Bind({_onboardingPanel, _onboardingTitle, _onboardingButtonText, _onboardingButton, _onboardingButtonHint,
+                               _selectedPartnerPanel});
+    _onboardingInfoPanel.choosePartnersWidget().Bind(_choosePartnersWidget, _choosePartnersContent,
+                                                     engine::Prefabs::FindTemplate(sceneObject(), "_choosePartnerElementPrefab"),
+                                                     _choosePartnersSpinner);
+  }
+  _onboardingInfoPanel.Dispose();
+}
+
+DatingRoutesOnboardingService* DatingRoutesScreenView::OnboardingService() const {
+  auto* model = _viewModel();
+  return model ? model->onboardingService() : nullptr;
 }
 
 void DatingRoutesScreenView::CheckInfoPanels() {
@@ -501,6 +772,15 @@ void DatingRoutesScreenView::CheckInfoPanels() {
   if (!record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) return;
   const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
   Statistic::Send("dating_sim_quest_popup_show", girl->id + "_" + (dialog ? dialog->code : std::string()), "");
+  // A quest with a partner chosen already: the way back to her room.
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  DatingRoutesOnboardingModel* partners = onboarding && onboarding->isEnabled() ? onboarding->GetModel() : nullptr;
+  if (quest->type == "tasks_with_user" && partners && !partners->selectedPartners().empty() &&
+      partners->selectedPartners().front() && partners->selectedPartners().front()->profile) {
+    _onboardingInfoPanel.ShowSelectedPanel(*partners->selectedPartners().front()->profile,
+                                           [this](const ShortProfile& user) { GoToSelectedPartner(user); });
+    return;
+  }
   _questPanel.Initialize(*girl, *quest, [this](InternalLinkType link, const std::shared_ptr<DatingRoutesAdsContent>& paid) {
     OnQuestInfoButtonPressed(link, paid);
   });
@@ -544,6 +824,7 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
                                                       const std::shared_ptr<DatingRoutesAdsContent>& paidContent) {
   if (!_controller) return;
   DrawQuestPanel();
+  if (TryShowPartnersChoosing(internalLink)) return;
   const DatingRoutesQuest* quest = _controller->GetActiveQuest();
   const std::string questType = quest ? quest->type : std::string();
   if (paidContent) {
@@ -561,6 +842,62 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
                   questType, linkName ? linkName : "");
   if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(internalLink, "fromDSQuests", questType);
+}
+
+bool DatingRoutesScreenView::TryShowPartnersChoosing(InternalLinkType internalLink) {
+  const DatingRoutesQuest* quest = _controller ? _controller->GetActiveQuest() : nullptr;
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (!quest || quest->type != "tasks_with_user" || !onboarding) return false;
+  const DatingRoutesGirl* girl = _controller->GetCurrentGirl();
+  const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
+  const char* linkName = Records::EnumName(internalLink);
+  Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
+                  quest->type, linkName ? linkName : "");
+  HideInfoPanels();
+  _onboardingInfoPanel.ShowPartnersPreview();
+  std::weak_ptr<char> life = _partnerLife;
+  // Both ends leave the loading state: the list shows, or the panels are checked again.
+  onboarding->GetPartnersForQuest(
+      [this, life](const std::vector<ShortProfile>& partners) {
+        if (!life.expired()) OnOnboardingPartnersLoaded(partners);
+      },
+      [this, life] {
+        if (!life.expired()) CheckInfoPanels();
+      });
+  return true;
+}
+
+void DatingRoutesScreenView::OnOnboardingPartnersLoaded(const std::vector<ShortProfile>& partners) {
+  _onboardingInfoPanel.ShowChoosePartnerPanel(partners, [this](const ShortProfile& user) { GoToSelectedPartner(user); });
+}
+
+void DatingRoutesScreenView::GoToSelectedPartner(const ShortProfile& user) {
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (!onboarding || !_onboardingInfoPanel.buttonActive()) return;
+  // One choice at a time: the button takes no press until the server has answered.
+  _onboardingInfoPanel.SetButtonActive(false);
+  std::weak_ptr<char> life = _partnerLife;
+  const ShortProfile partner = user;
+  onboarding->SelectOnboardingPartner(
+      user, "scene",
+      [this, life] {
+        if (!life.expired()) OnPartnerSelectionCompleted();
+      },
+      [this, life, partner] {
+        if (!life.expired()) OnPartnerSelectionFailed(partner);
+      });
+}
+
+void DatingRoutesScreenView::OnPartnerSelectionCompleted() {
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(InternalLinkType::RoomScreen, "fromDSQuests", "tasks_with_user");
+}
+
+void DatingRoutesScreenView::OnPartnerSelectionFailed(const ShortProfile& partner) {
+  if (UI::Openers* ui = DatingScreenUi())
+    ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog>(
+        std::any(FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{partner.firstName, nullptr}));
+  // The panels come back at once; the dialog only tells why.
+  CheckInfoPanels();
 }
 
 void DatingRoutesScreenView::CheckPaidContentPanel() {
@@ -639,6 +976,7 @@ void DatingRoutesScreenView::OnTabPhotoChange(bool selected) {
     if (_dialogsProgress) _dialogsProgress->SetActive(false);
   }
   _galleryTabOn = selected;
+  if (selected) _locationPanel.StopHintLoop();
   if (_gallery) _gallery->SetActive(selected);
   if (_locationLoader) _locationLoader->SetActive(!selected);
   if (_hintLocation && !selected) _hintLocation->Hide();
@@ -652,6 +990,29 @@ void DatingRoutesScreenView::ActivateGalleryTab() { OnTabPhotoChange(true); }
 void DatingRoutesScreenView::ResetTabs() {
   _galleryTabOn = false;
   _dialogsTabOn = false;
+}
+
+void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& record) {
+  if (record.locations.empty() || record.locations.front().girls.empty()) return;
+  const DatingRoutesGirl& girl = record.locations.front().girls.front();
+  if (girl.dialogs.empty() || girl.dialogs.front().lines.empty()) return;
+  const DatingRoutesDialog& dialog = girl.dialogs.front();
+  const DatingRoutesLine& line = dialog.lines.front();
+  BindDialogViews();
+  HideInfoPanels();
+  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  if (_locationLoader) _locationLoader->SetActive(false);
+  if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  if (_counterText) _counterText->SetText("2/5");
+  _girlPanel.SetActive(true);
+  _girlPanel.LoadPrefabById(dialog.prefabId, dialog.spriteId, false, nullptr);
+  if (record.progressBar) {
+    const ProductBasic reward = record.progressBar->rewards.empty() ? ProductBasic{} : record.progressBar->rewards.front();
+    _barView.Initialize(record.progressBar->pointsCount, record.progressBar->currentPoints, reward);
+  }
+  _lines[girlLine].Initialize(
+      DatingRoutesTextWithName(line.text, "Alex"), girl.name, line.answers,
+      [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
 }
 
 void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {
@@ -692,6 +1053,17 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
 
 void DatingRoutesScreenView::Clear() {
   _emotions.Stop();
+  _tripleOfferBanner.UnSubscribeEvents();
+  _locationPanel.Clear();
+  // Answers of partner requests still under way change nothing on a screen that has gone.
+  _partnerLife = std::make_shared<char>(0);
+  _onboardingInfoPanel.Dispose();
+  // Flights still under way land nothing on a screen that has gone.
+  _flightsLife = std::make_shared<char>(0);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
+  _rewardHide = {};
+  _barView.Clear();
+  _girlPanel.Clear();
   _galleryPanel.Clear();
   if (_hintLocation) _hintLocation->Hide();
   _player.Clear();
@@ -701,6 +1073,10 @@ void DatingRoutesScreenView::Clear() {
 bool DatingRoutesScreenView::paidPanelShown() const { return _datingRoutesPaidPanel && _datingRoutesPaidPanel->isActive(); }
 bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanel && _dialogsPanel->isActive(); }
 std::string DatingRoutesScreenView::coinsText() const { return _coinsText ? _coinsText->text() : std::string(); }
-std::string DatingRoutesScreenView::lineText() const { return _lineText ? _lineText->text() : std::string(); }
+std::string DatingRoutesScreenView::lineText() const {
+  for (const auto& view : _lines)
+    if (view.active()) return view.shownText();
+  return {};
+}
 
 }  // namespace Vorl

@@ -11,9 +11,13 @@
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
+#include "games/dating/DatingRoutesLocationScene.h"
+#include "games/dating/DatingRoutesTripleOfferBanner.h"
+#include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
 #include "ui/framework/Framework.h"
 
@@ -28,9 +32,12 @@ class PopupWithText;
 namespace Vorl {
 
 class DatingRoutesController;
+class DatingRoutesOnboardingService;
 class PlayerStats;
 namespace Config {
+struct DatingRoutesAnimation;
 struct DatingRoutesConfig;
+struct DatingRoutesLocation;
 struct DatingRoutesPaidContentInfo;
 }  // namespace Config
 
@@ -45,13 +52,15 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   DatingRoutesController* datingRoutesController() const;
+  // The partner onboarding; none where the app has none.
+  DatingRoutesOnboardingService* onboardingService() const;
   void Initialization(bool isHard);
   void GoPreviousScreen();
   bool TryBuyContent(const Config::DatingRoutesPaidContentInfo& paidContent) const;
@@ -61,7 +70,11 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
 
  private:
   void Unsubscribe();
+  void ShowTripleOfferBanner();
   DatingRoutesController* _subscribed = nullptr;
+  Utils::Event<>* _offerStarted = nullptr;
+  uint64_t _offerStartedToken = 0;
+  std::weak_ptr<char> _offerLifetime;
   uint64_t _redrawScene = 0, _dialogClear = 0, _introChange = 0, _redrawLine = 0;
   std::shared_ptr<Config::DatingRoutesConfig> _sample;
   Sample::Tab _sampleTab = Sample::Tab::date;
@@ -70,7 +83,8 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
  public:
   static constexpr int kGirlSlots = 3;
-  static constexpr int kAnswerSlots = 4;
+  // The line views by speaker: the narrator, the player, the character, another character.
+  enum LineKind { narratorLine, userLine, girlLine, opponentLine, kLineKinds };
 
   // Draws the record's current location, its characters, the buy and coins panels.
   void Initialize(const Config::DatingRoutesConfig& record, DatingRoutesController* controller);
@@ -85,12 +99,28 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
   void OnBuyPressed();
   void OnBackButtonPressed();
-  void OnAnswerPressed(int index);
+  void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
+  // The intro: a tap on the scene moves on (or follows its quest's link); a scene's end moves on once.
+  void OnNextIntroScenePressed();
+  void SetNextIntroScene(bool isForce);
+  void OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded);
+  DatingRoutesLocationPanel& locationPanel() { return _locationPanel; }
+  // The triple offer's banner, from the screen's collaborators.
+  void TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer);
+  DatingRoutesTripleOfferBanner& tripleOfferBanner() { return _tripleOfferBanner; }
   void OnPressDialogPanel();
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
   void HideInfoPanels();
   void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
+  // A "tasks_with_user" quest's button: the partner panel with the candidates instead of a link.
+  bool TryShowPartnersChoosing(InternalLinkType internalLink);
+  void OnOnboardingPartnersLoaded(const std::vector<ShortProfile>& partners);
+  // Asks the server for the partner; on its yes the partner's room opens.
+  void GoToSelectedPartner(const ShortProfile& user);
+  void OnPartnerSelectionCompleted();
+  void OnPartnerSelectionFailed(const ShortProfile& partner);
+  DatingRoutesOnboardingInfoPanel& onboardingPanel() { return _onboardingInfoPanel; }
   // The tabs: the date (the scene with its panels) and the gallery of reward photos.
   void OnTabDateChange(bool selected);
   void OnTabPhotoChange(bool selected);
@@ -98,6 +128,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnDialogProgressHide();
   // The gallery's sample: the tab filled from a record without a controller.
   void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
+  // The gallery's sample of the dialog player: the first line of the first dialog with its answers.
+  void ShowSampleDialogPlayer(const Config::DatingRoutesConfig& record);
   void ActivateGalleryTab();
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
@@ -117,9 +149,27 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool paidIsDialog() const { return _isDialog; }
   std::string coinsText() const;
   std::string lineText() const;
+  DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _lines[kind]; }
+  DatingRoutesProgressBarView& barView() { return _barView; }
+  DatingRoutesDialogsGirlPanel& girlPanel() { return _girlPanel; }
 
  private:
   void RedrawLine();
+  void BindDialogViews();
+  void ShowBarPoints(int32_t points, int32_t max);
+  bool FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land);
+  void FlyRewards(const std::vector<ProductBasic>& rewards);
+  engine::Text* TakeFlyingGraphic(const std::string& markup);
+  engine::Routine HideRewardLater();
+  bool _dialogViewsBound = false;
+  DatingRoutesLineWithAnswers _lines[kLineKinds];
+  DatingRoutesDialogsGirlPanel _girlPanel;
+  DatingRoutesProgressBarView _barView;
+  bool _barShown = false;
+  // Idle flying graphics, shown again for the next flight.
+  std::vector<engine::Text*> _flyingPool;
+  engine::RoutineHandle _rewardHide;
+  std::shared_ptr<char> _flightsLife = std::make_shared<char>(0);
   void ListenToCoins(PlayerStats* stats);
   DatingRoutesController* _controller = nullptr;
   // The balance the coins panel follows: every change the server reports shows at once.
@@ -127,6 +177,16 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   uint64_t _coinsListener = 0;
   std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
   void DrawQuestPanel();
+  DatingRoutesOnboardingService* OnboardingService() const;
+  DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
+  void InitializeLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
+  DatingRoutesLocationPanel _locationPanel;
+  DatingRoutesTripleOfferBanner _tripleOfferBanner;
+  bool _bannerBound = false;
+  DatingRoutesCharacter _characters[kGirlSlots];
+  bool _locationBound = false;
+  bool _onboardingBound = false;
+  std::shared_ptr<char> _partnerLife = std::make_shared<char>(0);
   DatingRoutesDialogPlayer _player;
   DatingRoutesQuestInfoPanel _questPanel;
   DatingRoutesGalleryPanel _galleryPanel;
@@ -150,30 +210,30 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _girl0);
   VORL_OPTIONAL_PART(engine::SceneObject, _girl1);
   VORL_OPTIONAL_PART(engine::SceneObject, _girl2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine0);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine1);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoTextLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userTextLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userWomanTextLine);
+  VORL_OPTIONAL_PART(engine::SceneObject, _handHelp);
+  VORL_OPTIONAL_BUTTON(_nextIntroButton, OnNextIntroScenePressed());
   VORL_OPTIONAL_BUTTON(_girlButton0, OnDialogActiveSelect(0));
   VORL_OPTIONAL_BUTTON(_girlButton1, OnDialogActiveSelect(1));
   VORL_OPTIONAL_BUTTON(_girlButton2, OnDialogActiveSelect(2));
   VORL_OPTIONAL_PART(engine::Text, _dialogCounter);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPanel);
-  VORL_OPTIONAL_PART(engine::Text, _nameText);
-  VORL_OPTIONAL_PART(engine::Text, _lineText);
   VORL_OPTIONAL_PART(engine::Text, _counterText);
   VORL_OPTIONAL_BUTTON(_dialogPanelButton, OnPressDialogPanel());
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer0);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer1);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer2);
-  VORL_OPTIONAL_PART(engine::SceneObject, _answer3);
-  VORL_OPTIONAL_PART(engine::Text, _answerText0);
-  VORL_OPTIONAL_PART(engine::Text, _answerText1);
-  VORL_OPTIONAL_PART(engine::Text, _answerText2);
-  VORL_OPTIONAL_PART(engine::Text, _answerText3);
-  VORL_OPTIONAL_BUTTON(_answerButton0, OnAnswerPressed(0));
-  VORL_OPTIONAL_BUTTON(_answerButton1, OnAnswerPressed(1));
-  VORL_OPTIONAL_BUTTON(_answerButton2, OnAnswerPressed(2));
-  VORL_OPTIONAL_BUTTON(_answerButton3, OnAnswerPressed(3));
+  VORL_OPTIONAL_PART(engine::SceneObject, _narratorLineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _userLineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _opponentLineWithAnswers);
+  VORL_OPTIONAL_PART(engine::SceneObject, _girlPanelContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _flirtProgressBar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _flyingItemContent);
   VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
-  VORL_OPTIONAL_PART(engine::Text, _progressBarText);
   VORL_OPTIONAL_PART(engine::Text, _barRewardText);
   VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
 
@@ -207,6 +267,17 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_BUTTON(_dialogsProgressClose, _dialogsProgressTab.OnClosePressed());
   VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
 
+  VORL_OPTIONAL_PART(engine::SceneObject, _onboardingPanel);
+  VORL_OPTIONAL_PART(engine::Text, _onboardingTitle);
+  VORL_OPTIONAL_PART(engine::Text, _onboardingButtonText);
+  VORL_OPTIONAL_PART(engine::Button, _onboardingButton);
+  VORL_OPTIONAL_PART(engine::Text, _onboardingButtonHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedPartnerPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersWidget);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersContent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _choosePartnersSpinner);
+
+  VORL_OPTIONAL_PART(engine::SceneObject, _tripleOfferBannerPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());

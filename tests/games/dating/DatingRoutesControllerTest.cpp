@@ -23,12 +23,15 @@
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/dating/DatingRoutesOnboardingWidgets.h"
+#include "games/dating/DatingRoutesLocationScene.h"
 #include "net/records/ShortProfile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "support/TestSupport.h"
+#include "dialogs/social/DatingRoutesPaidPhotoDialog.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
@@ -741,7 +744,14 @@ TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapAct
     Settle(3);
     EXPECT_EQ(panel.lastTap(), c.tap);
     EXPECT_FALSE(view->newShown()) << "a tap hides the sticker";
-    ASSERT_EQ(released.size(), c.tap == Tap::opened ? 1u : 0u);
+    ASSERT_EQ(released.size(), c.tap == Tap::opened || c.tap == Tap::paidDialog ? 1u : 0u);
+    if (c.tap == Tap::paidDialog) {
+      // Its offer opens; nothing is bought from the tap.
+      EXPECT_EQ(released[0], "DatingRoutesPaidPhotoDialog");
+      EXPECT_EQ(server.RequestCount("api/datingRoutes/BuyPhoto"), 0);
+      UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesPaidPhotoDialog>();
+      Settle(30);
+    }
     if (c.tap == Tap::opened) {
       EXPECT_EQ(released[0], "DatingRoutesGalleryPhotoDialog");
       EXPECT_TRUE(controller.GetAnimationRt().set);
@@ -988,3 +998,218 @@ TEST_F(DatingRoutesControllerTest, ChosenPointsLandOnTheBarOneGraphicAtATimeAndA
   EXPECT_EQ(player.barPoints(), atClear);
   Settle(10);
 }
+
+namespace {
+
+TEST_F(DatingRoutesControllerTest, FlownPointsLandAsTheirGraphicsArriveAndTheRewardWaitsForTheLast) {
+  StartMirasDialog();
+  Config::DatingRoutesProgressBar& bar = *controller.config()->progressBar;
+  const int32_t max = bar.pointsCount;
+  bar.SetCurrentPoints(max - 5);
+  DatingRoutesDialogPlayer player;
+  std::vector<DatingRoutesDialogPlayer::Landing> landings;
+  std::vector<int32_t> shares;
+  int answerFlown = -1;
+  player.flyPoints = [&](const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
+    answerFlown = answerIndex;
+    shares = flight.pointsPerGraphic;
+    for (int32_t i = 0; i < flight.graphics; ++i) landings.push_back(land);
+    return true;
+  };
+  int rewards = 0;
+  player.onBarReward = [&](const std::vector<ProductBasic>&) { ++rewards; };
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  ASSERT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  EXPECT_EQ(answerFlown, 0);
+  ASSERT_EQ(landings.size(), 10u);
+  const auto seconds = [&](double s) {
+    for (int i = 0, n = static_cast<int>(s / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+  seconds(0.5);
+  EXPECT_EQ(player.barPoints(), max - 5) << "nothing lands by the clock while the view flies them";
+  for (size_t i = 0; i + 1 < landings.size(); ++i) landings[i](shares[i]);
+  EXPECT_EQ(player.barPoints(), max);
+  seconds(1.2);
+  EXPECT_TRUE(player.isAnimatedAnswers()) << "the next line waits for the graphic still in flight";
+  EXPECT_EQ(rewards, 0);
+  landings.back()(shares.back());
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); }, 60));
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(player.barPoints(), 5);
+
+  // A graphic that never lands holds the dialog only so long; a landing after a clear does nothing.
+  landings.clear();
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  ASSERT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  ASSERT_TRUE(Until([&] { return !player.isAnimatedAnswers(); },
+                    static_cast<int>((1.3 + DatingRoutesDialogPlayer::kMaxFlightWaitSeconds + 0.5) / engine::Engine::kFrameTime)));
+  const int32_t shown = player.barPoints();
+  player.Clear();
+  for (size_t i = 0; i < landings.size(); ++i) landings[i](shares[i]);
+  EXPECT_EQ(player.barPoints(), shown);
+  Settle(10);
+}
+
+}  // namespace
+
+namespace {
+
+// The routes screen's partner panel over the sandbox's candidates: the button waits for a choice,
+// the same candidate chosen twice counts once, and the way to the partner's room asks the server.
+TEST_F(DatingRoutesControllerTest, ThePartnerPanelChoosesOneCandidateOnceAndTheButtonWaitsForTheChoice) {
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{"game_onboarding", true, {world.onboarding.dump()}}});
+  DatingRoutesOnboardingController onboarding;
+  onboarding.backendConnection = backend;
+  DatingRoutesOnboardingService service;
+  service.datingRoutesOnboardingController = &onboarding;
+  onboarding.Initialize();
+  service.Initialize();
+
+  DatingRoutesOnboardingInfoPanel panel;
+  panel.Bind({});
+  panel.ShowPartnersPreview();
+  EXPECT_TRUE(panel.shown());
+  EXPECT_EQ(panel.titleText(), "Choose girl for meeting");
+  EXPECT_EQ(panel.buttonLabel(), "Go to girl's room");
+  EXPECT_TRUE(panel.choosePartnersWidget().loadingShown());
+
+  std::vector<ShortProfile> candidates;
+  service.GetPartnersForQuest([&](const std::vector<ShortProfile>& list) { candidates = list; }, nullptr);
+  ASSERT_TRUE(Until([&] { return !candidates.empty(); }));
+  std::vector<uint64_t> pressed;
+  panel.ShowChoosePartnerPanel(candidates, [&](const ShortProfile& user) { pressed.push_back(user.userId); });
+  EXPECT_FALSE(panel.choosePartnersWidget().loadingShown());
+  ASSERT_EQ(panel.choosePartnersWidget().elements().size(), candidates.size());
+  EXPECT_FALSE(panel.buttonActive());
+  EXPECT_EQ(panel.hintText(), "Select the partner");
+  panel.OnChoosePressed();
+  EXPECT_TRUE(pressed.empty()) << "nobody chosen yet";
+
+  // The same candidate twice is one choice; another moves the frame.
+  auto elements = panel.choosePartnersWidget().elements();
+  elements[1]->OnPressed();
+  elements[1]->OnPressed();
+  EXPECT_EQ(panel.choosePartnersWidget().lastSelected(), 1);
+  EXPECT_TRUE(panel.buttonActive());
+  elements[0]->OnPressed();
+  EXPECT_FALSE(elements[1]->selected());
+  EXPECT_TRUE(elements[0]->selected());
+  panel.OnChoosePressed();
+  EXPECT_EQ(pressed, std::vector<uint64_t>{candidates[0].userId});
+
+  // Chosen with the server, the panel shows the partner and the way back to her room.
+  bool joined = false;
+  service.SelectOnboardingPartner(candidates[0], "scene", [&] { joined = true; }, nullptr);
+  ASSERT_TRUE(Until([&] { return joined; }));
+  panel.ShowSelectedPanel(*service.GetModel()->selectedPartners().front()->profile, [&](const ShortProfile& user) { pressed.push_back(user.userId); });
+  EXPECT_EQ(panel.titleText(), "Meet the girl");
+  EXPECT_EQ(panel.buttonLabel(), "Back to room");
+  EXPECT_TRUE(panel.selectedPanelShown());
+  EXPECT_TRUE(panel.choosePartnersWidget().elements().empty());
+  panel.OnChoosePressed();
+  EXPECT_EQ(pressed.size(), 2u);
+  panel.Dispose();
+  EXPECT_FALSE(panel.shown());
+  EXPECT_FALSE(panel.selectedPartner());
+  panel.OnChoosePressed();
+  EXPECT_EQ(pressed.size(), 2u) << "a disposed panel leads nowhere";
+
+  // The room menu's block lists the chosen partners; a null list changes nothing.
+  DatingRoutesOnboardingPartnersBlock block;
+  std::vector<uint64_t> menu;
+  block.Initialize(nullptr, nullptr);
+  EXPECT_TRUE(block.buttons().empty());
+  block.Initialize(&candidates, [&](const ShortProfile& user) { menu.push_back(user.userId); });
+  ASSERT_EQ(block.buttons().size(), candidates.size());
+  block.buttons()[2]->OnPressed();
+  EXPECT_EQ(menu, std::vector<uint64_t>{candidates[2].userId});
+  block.Initialize(&candidates, nullptr);
+  EXPECT_EQ(block.buttons().size(), candidates.size()) << "the old buttons went back to the pool";
+  Settle(10);
+}
+
+}  // namespace
+
+namespace {
+
+// The park's intro through the location scene, moving on as the screen does: each scene once,
+// from its own end (the two-animation scene at its last, the locked gate at its lock), nothing of
+// a scene left behind; then the idle hints, three of them 5 s apart, none while a quest runs.
+TEST_F(DatingRoutesControllerTest, TheIntroScenesMoveOnOnceFromTheirOwnEndAndTheMainSceneGivesThreeHints) {
+  DatingRoutesLocationPanel panel;
+  panel.Bind({});
+  DatingRoutesCharacter mira, lena;
+  mira.Bind(nullptr, nullptr, "mira");
+  lena.Bind(nullptr, nullptr, "lena");
+  panel.SetCharacters({&mira, &lena});
+  panel.hintController().SetRandom(std::mt19937(7));
+  std::vector<std::string> ends;
+  std::function<void()> show;
+  show = [&] {
+    panel.Initialize(controller.GetCurrentLocation(), &controller, [&](const Config::DatingRoutesAnimation& a, bool sceneEnded) {
+      ends.push_back(a.type + (sceneEnded ? "!" : ""));
+      if (!sceneEnded) return;
+      controller.SendCompleteIntroScene(controller.GetCurrentIntroScene()->id);
+      show();
+    });
+  };
+  const auto seconds = [&](double s) {
+    for (int i = 0, n = static_cast<int>(s / engine::Engine::kFrameTime + 0.5); i < n; ++i) engine::Engine::Step();
+  };
+
+  show();
+  EXPECT_EQ(panel.shownSceneId(), "intro_walk");
+  EXPECT_FALSE(mira.active()) << "the walk hides the characters";
+  EXPECT_TRUE(panel.infoLine().active());
+  EXPECT_FALSE(panel.hand().visible()) << "a scene with animations needs no hand";
+  seconds(1.9);
+  EXPECT_TRUE(ends.empty());
+  seconds(0.2);
+  EXPECT_EQ(panel.shownSceneId(), "intro_meet");
+  EXPECT_TRUE(mira.active());
+  EXPECT_TRUE(panel.userLine().active());
+  seconds(0.8);
+  EXPECT_EQ(ends, (std::vector<std::string>{"fade!", "zoom", "shake!"})) << "two animations, one move";
+  EXPECT_EQ(panel.shownSceneId(), "intro_gate");
+  seconds(0.6);
+  EXPECT_TRUE(controller.IsMainScene());
+  EXPECT_EQ(panel.runningAnimations(), 0);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingRoutes/sceneIntroComplete") == 3; }));
+  Settle(5);
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/sceneIntroComplete"), 3) << "each scene once";
+  EXPECT_FALSE(panel.hand().visible()) << "never on the main scene";
+
+  // The main scene without a quest: three hints, each on a character for 5 s, 30 s in all.
+  ASSERT_TRUE(panel.hintController().running());
+  seconds(5.1);
+  EXPECT_TRUE(mira.line().active() || lena.line().active());
+  seconds(5.0);
+  EXPECT_FALSE(mira.line().active() || lena.line().active());
+  seconds(20.0);
+  EXPECT_FALSE(panel.hintController().running()) << "each hint once";
+
+  // A scene left mid-animation reports nothing more.
+  controller.GetCurrentLocation()->currentSceneId = "intro_meet";
+  const size_t before = ends.size();
+  panel.Initialize(controller.GetCurrentLocation(), &controller, [&](const Config::DatingRoutesAnimation& a, bool) { ends.push_back(a.type); });
+  seconds(0.3);
+  panel.Clear();
+  seconds(1.0);
+  EXPECT_EQ(ends.size(), before);
+
+  // With a quest running the main scene stays quiet.
+  StartMirasDialog();
+  Config::DatingRoutesGirl* girl = controller.GetCurrentGirl();
+  girl->currentDialogCode = girl->dialogs.front().code;
+  ASSERT_NE(controller.GetActiveQuest(), nullptr);
+  controller.GetCurrentLocation()->currentSceneId = "main";
+  panel.Initialize(controller.GetCurrentLocation(), &controller, nullptr);
+  EXPECT_FALSE(panel.hintController().running());
+  Settle(10);
+}
+
+}  // namespace

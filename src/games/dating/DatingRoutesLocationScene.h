@@ -1,0 +1,145 @@
+#pragma once
+// The date tab's location scene: the current intro scene (a speaker's line, the characters shown
+// or hidden, its animations, a pointing hand inviting a tap) and, on the main scene, the
+// characters' idle hints in turn. The panel owns every routine it starts and stops them when it
+// shows another scene or goes; a scene reports its end once, at its locked animation's end or,
+// without one, at its last.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "games/dating/DatingRoutesDialogViews.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Vorl {
+
+class DatingRoutesController;
+namespace Config {
+struct DatingRoutesAnimation;
+struct DatingRoutesLocation;
+struct DatingRoutesSceneInfo;
+}  // namespace Config
+
+// A character of the scene: the figure, and its line for the intro and the idle hints.
+class DatingRoutesCharacter {
+ public:
+  void Bind(engine::SceneObject* figure, engine::SceneObject* line, std::string actorType);
+  void Initialize(const engine::Markup& text, const std::string& actorName, const std::vector<Config::DatingRoutesAnswer>& answers);
+  void ShowHint(const engine::Markup& text, const std::string& actorName);
+  void HideTextLine();
+  void SetActive(bool value);
+  const std::string& actorType() const { return _actorType; }
+  bool active() const { return _active; }
+  DatingRoutesLineWithAnswers& line() { return _lineWithName; }
+
+ private:
+  engine::SceneObject* _figure = nullptr;
+  DatingRoutesLineWithAnswers _lineWithName;
+  std::string _actorType;
+  bool _active = false;
+};
+
+// The pointing hand: shown on an intro scene without animations, never on the main one.
+class DatingRoutesHandAnimView {
+ public:
+  void Bind(engine::SceneObject* hand) { _handHelp = hand; }
+  void UpdateState(const Config::DatingRoutesSceneInfo* scene);
+  bool visible() const { return _visible; }
+
+ private:
+  engine::SceneObject* _handHelp = nullptr;
+  bool _visible = false;
+};
+
+// The idle hints of the main scene: each of the three once, in a shuffled order, on a character
+// picked at random, 5 s apart and 5 s long; none while a quest runs.
+class DatingRoutesLocationHintController {
+ public:
+  static constexpr float hintDelayTime = 5.f;
+  struct HintsLocales {
+    std::string key;
+    std::string defaultValue;
+  };
+  DatingRoutesLocationHintController();
+  ~DatingRoutesLocationHintController();
+  // The random source of the order and of the speakers (a test gives a seeded one).
+  void SetRandom(std::mt19937 random) { _random = random; }
+  void Initialize(const Config::DatingRoutesLocation* location, DatingRoutesController* controller,
+                  std::vector<DatingRoutesCharacter*> characters);
+  void StartHintLoop();
+  void StopHintLoop();
+  std::string GetCharacterName(const std::string& actorType) const;
+  const std::vector<HintsLocales>& hints() const { return _hintsTexts; }
+  bool running() const { return _hintRoutine.IsRunning(); }
+
+ private:
+  engine::Routine HintLoop(std::weak_ptr<char> life);
+  std::vector<DatingRoutesCharacter*> _characters;
+  std::string _locationId;
+  DatingRoutesController* _datingRoutesController = nullptr;
+  std::vector<HintsLocales> _hintsTexts;
+  std::mt19937 _random{std::random_device{}()};
+  engine::RoutineHandle _hintRoutine;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+class DatingRoutesLocationPanel {
+ public:
+  // The end of a scene's animation: `sceneEnded` once a scene, at its locked or last animation.
+  using AnimationComplete = std::function<void(const Config::DatingRoutesAnimation& animation, bool sceneEnded)>;
+  struct Parts {
+    engine::SceneObject* infoTextLine = nullptr;
+    engine::SceneObject* userTextLine = nullptr;
+    engine::SceneObject* userWomanTextLine = nullptr;
+    engine::SceneObject* handAnim = nullptr;
+    // The animated parts by animation type ("_anim_" and the type); their picture plays while shown.
+    engine::SceneObject* root = nullptr;
+  };
+  ~DatingRoutesLocationPanel();
+  void Bind(const Parts& parts);
+  void SetCharacters(std::vector<DatingRoutesCharacter*> characters) { _characters = std::move(characters); }
+  void Initialize(const Config::DatingRoutesLocation* location, DatingRoutesController* controller, AnimationComplete onAnimationComplete);
+  void CharactersSetActive(bool value);
+  void StopHintLoop();
+  void HideAllTextLines();
+  // Stops the scene's animations and hints: a scene left or a screen gone reports nothing more.
+  void Clear();
+
+  DatingRoutesLocationHintController& hintController() { return _locationHintController; }
+  DatingRoutesHandAnimView& hand() { return _handAnim; }
+  DatingRoutesLineWithName& infoLine() { return _infoTextLine; }
+  DatingRoutesLineWithName& userLine() { return _userTextLine; }
+  const std::string& shownSceneId() const { return _sceneId; }
+  int runningAnimations() const { return _running; }
+
+ private:
+  void InitIntroScene();
+  void InitIntroText(const Config::DatingRoutesSceneInfo& scene);
+  void InitIntroAnimation(const Config::DatingRoutesSceneInfo& scene);
+  engine::Routine AnimationCoroutine(std::weak_ptr<char> life, Config::DatingRoutesAnimation animation, bool endsScene);
+  std::string GetUserName() const;
+  Parts _parts;
+  DatingRoutesLineWithName _infoTextLine, _userTextLine, _userWomanTextLine;
+  DatingRoutesHandAnimView _handAnim;
+  DatingRoutesLocationHintController _locationHintController;
+  std::vector<DatingRoutesCharacter*> _characters;
+  DatingRoutesController* _datingRoutesController = nullptr;
+  AnimationComplete _onAnimationComplete;
+  std::string _locationId, _sceneId;
+  std::vector<engine::RoutineHandle> _animations;
+  std::vector<engine::Weak<engine::SceneObject>> _shownParts;
+  int _running = 0;
+  bool _sceneReported = false;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+}  // namespace Vorl
