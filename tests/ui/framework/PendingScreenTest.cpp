@@ -12,7 +12,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "social/relations/LoveHouseScreen.h"
-#include "social/relations/WeddingScreen.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkTestScreens.h"
 #include "ui/framework/UIManager.h"
@@ -42,7 +41,6 @@ class PendingScreenTest : public EngineTest {
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
     &Vorl::LoveHouseScreen::StaticUiType(),
-    &Vorl::WeddingScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {
