@@ -6,7 +6,7 @@ namespace sandbox {
 
 WeddingWorld WeddingWorld::Generate(const std::string& contentBaseUrl) {
   WeddingWorld world;
-  world.ringPrices = {{1, 300}, {2, 900}, {3, 2500}, {4, 4000}, {5, 7500}, {6, 12000}};
+  world.ringPrices = {{1, 300}, {2, 600}, {3, 800}, {4, 2500}, {5, 7500}, {6, 12000}};
   world.ringLooks = {{1, {"Silver band", 10}},   {2, {"Rose gold", 25}},        {3, {"Sapphire", 60}},
                      {4, {"Emerald <i>drop</i>", 90}}, {5, {"Ruby heart", 150}}, {6, {"Diamond crown", 300}}};
   world.ownedRings = {1, 2};

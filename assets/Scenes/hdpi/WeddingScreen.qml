@@ -112,7 +112,8 @@ Rectangle {
         objectName: "_hintAnchor"
         visible: false
         width: 300; height: 70; radius: 16; color: "white"
-        anchors { right: shop.left; rightMargin: 8; verticalCenter: shop.verticalCenter }
+        anchors { right: parent.right; rightMargin: Theme.spacing; top: shop.bottom; topMargin: 8 }
+        z: 2
         Text { objectName: "_hintText"; anchors.fill: parent; anchors.margins: 8; wrapMode: Text.WordWrap; textFormat: Text.PlainText
                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: Theme.textOnLight
                font { family: Theme.fontFamily; pixelSize: 20 } }
@@ -160,23 +161,24 @@ Rectangle {
                 width: parent.width - 60; spacing: 20
                 anchors { horizontalCenter: parent.horizontalCenter; top: couple.bottom; topMargin: 40 }
             }
-            Flow {
-                objectName: "_ringsContainer"
-                width: parent.width - 60; spacing: 16
-                anchors { horizontalCenter: parent.horizontalCenter; top: couple.bottom; topMargin: 40 }
+            Flickable {
+                anchors { left: parent.left; right: parent.right; top: couple.bottom; topMargin: 30; leftMargin: 30; rightMargin: 30 }
+                height: 240; contentWidth: ringRow.width; clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                Row { id: ringRow; objectName: "_ringsContainer"; spacing: 16 }
             }
             Rectangle {
                 objectName: "_stubPanel"
                 property var components: ["WeddingStubPanel"]
                 visible: false
-                width: parent.width - 60; height: 420; radius: Theme.radiusMedium; color: "#fff4f7"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+                width: parent.width - 60; height: 360; radius: Theme.radiusMedium; color: "#fff4f7"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
                 Text { objectName: "_stubIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 } font.pixelSize: 60 }
                 Text { objectName: "_stubTitle"; width: parent.width - 40; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
-                       anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
+                       anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
                        color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 32; bold: true } }
                 Text { objectName: "_stubDescription"; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-                       textFormat: Text.PlainText; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
+                       textFormat: Text.PlainText; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
                        color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 24 } }
                 WideButton { objectName: "_stubButton"; label: "_stubButtonText"
                              anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } }

@@ -95,7 +95,15 @@ std::shared_ptr<Network::RelationshipWeddingResponse> WeddingGalleryAnswer() {
 // The gallery shows the control panel of a single player choosing among two candidates.
 VORL_GALLERY_SAMPLE(WeddingScreen, "default", [] {
   InstallWeddingGalleryCatalogue();
-  return std::any(WeddingScreenGallerySample{WeddingGalleryAnswer()});
+  return std::any(WeddingScreenGallerySample{WeddingGalleryAnswer(), nullptr});
+})
+// Opened from a courted candidate's profile: that partner and the dearest owned ring chosen.
+VORL_GALLERY_SAMPLE(WeddingScreen, "quick-proposal", [] {
+  InstallWeddingGalleryCatalogue();
+  auto answer = WeddingGalleryAnswer();
+  answer->isAdmireExpectedPartner = true;
+  auto partner = std::make_shared<ShortProfile>(answer->proposalCandidates.back());
+  return std::any(WeddingScreenGallerySample{answer, partner});
 })
 
 // ---- The wedding state of an answer
@@ -444,8 +452,9 @@ engine::Routine WeddingScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   RelationshipController* relationship = Relationship();
   // The gallery's sample shows its answer as it stands, without the server.
   if (const auto* sample = std::any_cast<WeddingScreenGallerySample>(&parameter); sample && sample->answer) {
-    _shownState = static_cast<WeddingState>(sample->answer->state);
-    if (auto* view = _view()) view->Init(*sample->answer, _shownState, nullptr, 10);
+    const WeddingStateResolution resolved = ResolveWeddingState(*sample->answer, sample->expectedPartner);
+    _shownState = resolved.state;
+    if (auto* view = _view()) view->Init(*sample->answer, _shownState, resolved.expectedPartner, 10);
     co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
     co_return;
   }

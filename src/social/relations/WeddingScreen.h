@@ -41,6 +41,7 @@ struct WeddingScreenShowParameters {
 // The gallery's sample: the screen shows this answer without asking the server.
 struct WeddingScreenGallerySample {
   std::shared_ptr<Network::RelationshipWeddingResponse> answer;
+  std::shared_ptr<ShortProfile> expectedPartner;
 };
 
 enum class WeddingStubType { NoFriends = 0, NoRings = 1, CompletePropose = 2, NoRingsQuickPropose = 3 };
