@@ -11,7 +11,7 @@
 #include "engine/loop/SceneLoader.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "social/relations/LoveHouseScreen.h"
+#include "social/relations/RelationshipTopScreen.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkTestScreens.h"
 #include "ui/framework/UIManager.h"
@@ -40,7 +40,7 @@ class PendingScreenTest : public EngineTest {
 
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
-    &Vorl::LoveHouseScreen::StaticUiType(),
+    &Vorl::RelationshipTopScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {
