@@ -62,6 +62,31 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
       if (const auto* card = world.CandidateCard(world.proposedTo)) answer["partnerProfile"] = *card;
     return RelationsSuccess(answer);
   });
+  // The tops: the couples of the candidates' cards (and the player's own house once married), ten
+  // a period, the week's order reversed; a player's defenders are the candidates.
+  server.SetHandler("api/relationship/getLoveHouseTop", [&world](const ReceivedRequest&) {
+    const auto period = [&world](bool reversed, int scale) {
+      nlohmann::json top = nlohmann::json::array();
+      const size_t n = world.candidateCards.size();
+      for (size_t i = 0; i + 1 < n || (n == 1 && i == 0); ++i) {
+        const size_t a = reversed ? n - 1 - i : i;
+        const size_t b = reversed ? (n - i) % n : (i + 1) % n;
+        nlohmann::json partners = nlohmann::json::array({world.candidateCards[a]});
+        if (b != a) partners.push_back(world.candidateCards[b]);
+        top.push_back({{"place", static_cast<int>(i) + 1},
+                       {"house", {{"partners", partners}, {"publicRing", 1 + static_cast<int>(i) % 6}, {"lovePoints", scale * (10 - static_cast<int>(i))}}}});
+      }
+      const bool married = world.coupleRing != 0;
+      return nlohmann::json{{"myPlace", married ? 42 : 0}, {"myPoints", married ? 40 : 0}, {"top", top}};
+    };
+    return RelationsSuccess({{"total", period(false, 5000)}, {"weekly", period(true, 120)}, {"monthly", period(false, 900)}});
+  });
+  server.SetHandler("api/relationship/top", [&world](const ReceivedRequest&) {
+    nlohmann::json users = nlohmann::json::array();
+    int place = 1;
+    for (const auto& card : world.candidateCards) users.push_back({{"profile", card}, {"place", place}, {"points", 1000 / place++}});
+    return RelationsSuccess({{"users", users}, {"faqAnchor", "#defenders"}});
+  });
   server.SetHandler("api/relationship/getLoveHouse", [&world](const ReceivedRequest&) {
     if (world.coupleRing == 0) return RelationsRefusal("no_love_house");
     nlohmann::json partners = nlohmann::json::array();

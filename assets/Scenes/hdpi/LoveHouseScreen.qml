@@ -85,6 +85,16 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "💍"; font.pixelSize: 28 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
+    Rectangle {
+        objectName: "_weddingsTopButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        anchors { right: parent.right; top: parent.top; topMargin: Theme.spacing; rightMargin: Theme.spacing + 66 }
+        color: "#33000000"
+        Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 28 }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
 
     Item {
         id: house

@@ -368,6 +368,10 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
   StartCoroutine(routine(model, self, ringId, generation));
 }
 
+void LoveHouseScreen::GoToWeddingsTopScreen() {
+  if (UI::Openers* ui = LoveHouseUi()) ui->ShowScreenNamed("WeddingsTopScreen", std::string(kPlace));
+}
+
 }  // namespace Vorl
 
 namespace {

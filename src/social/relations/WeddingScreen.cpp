@@ -711,6 +711,10 @@ void WeddingScreenView::OnStubButton(WeddingStubType type) {
   }
 }
 
+void WeddingScreen::GoToWeddingsTopScreen() {
+  if (UI::Openers* ui = WeddingUi()) ui->ShowScreenNamed("WeddingsTopScreen", std::string(kPlace));
+}
+
 }  // namespace Vorl
 
 namespace {

@@ -221,6 +221,7 @@ class WeddingScreen : public UI::AScreenViewModelWithStat<WeddingScreenView> {
   engine::Routine AcceptProposal(UI::ProgressStatePtr state);
   void RefuseProposal(const std::shared_ptr<ShortProfile>& profile);
   void OpenLoveHouse();
+  void GoToWeddingsTopScreen();
   Config::WeddingState shownState() const { return _shownState; }
 
  private:
@@ -254,6 +255,7 @@ class WeddingScreenView : public UI::AScreenView<WeddingScreen> {
   VORL_OPTIONAL_BUTTON(_hintButton, HideHint());
   void HideHint();
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
+  VORL_OPTIONAL_BUTTON(_weddingsTopButton, if (auto* m = _viewModel()) m->GoToWeddingsTopScreen());
   VORL_OPTIONAL_BUTTON(_ringShopButton, if (auto* m = _viewModel()) m->OpenRingShop(WeddingScreen::kPlace));
   Config::WeddingState _state = Config::WeddingState::None;
 };
