@@ -109,6 +109,16 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     Rectangle {
+        objectName: "_infoButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        anchors { left: parent.left; top: parent.top; topMargin: Theme.spacing; leftMargin: Theme.spacing + 66 }
+        color: "#33000000"
+        Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 30; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    Rectangle {
         objectName: "_weddingsTopButton"
         property var components: ["Button"]
         signal clicked()

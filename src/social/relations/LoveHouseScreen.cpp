@@ -368,6 +368,11 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
   StartCoroutine(routine(model, self, ringId, generation));
 }
 
+void LoveHouseScreen::ShowFaq() {
+  const auto record = LoveHouseRecord();
+  RelationshipController::ShowFaq(record && record->loveHouseInfo ? record->loveHouseInfo->faqAnchor : std::string());
+}
+
 void LoveHouseScreen::GoToWeddingsTopScreen() {
   if (UI::Openers* ui = LoveHouseUi()) ui->ShowScreenNamed("WeddingsTopScreen", std::string(kPlace));
 }

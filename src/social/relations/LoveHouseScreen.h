@@ -86,6 +86,7 @@ class LoveHouseScreen : public UI::AScreenViewModelWithStat<LoveHouseScreenView>
   void OpenRingsShop();
   void UpdateLoveHouse();
   void GoToWeddingsTopScreen();
+  void ShowFaq();
   void GoToPreviousScreen();
   void OpenProfileScreen(const ShortProfile& user);
   uint64_t userId() const { return _userId; }
@@ -127,6 +128,7 @@ class LoveHouseScreenView : public UI::AScreenView<LoveHouseScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _ringsContainer);
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoToPreviousScreen());
   VORL_OPTIONAL_BUTTON(_weddingsTopButton, if (auto* m = _viewModel()) m->GoToWeddingsTopScreen());
+  VORL_OPTIONAL_BUTTON(_infoButton, if (auto* m = _viewModel()) m->ShowFaq());
   VORL_OPTIONAL_BUTTON(_ringShopButton, if (auto* m = _viewModel()) m->OpenRingsShop());
   std::unique_ptr<UI::Dialogs::CodeListeners> _partnerListeners;
   std::vector<LoveHouseRingData> _rings;

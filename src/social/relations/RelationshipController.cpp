@@ -1,4 +1,6 @@
 #include "social/relations/RelationshipController.h"
+
+#include <cctype>
 #include "data/config/ModulesConfig.h"
 #include "net/records/RelationshipRecords.h"
 
@@ -10,6 +12,7 @@
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "engine/ui/WebView.h"
 #include "data/config/ModulesController.h"
 #include "net/records/Profile.h"
 #include "net/records/RelationsEventsRecords.h"
@@ -85,6 +88,39 @@ void RelationshipController::OnModuleUpdated(const std::vector<std::string>& key
       Initialize();
       return;
     }
+}
+
+std::string RelationshipController::FaqAddress(const std::string& faqUrl, const std::string& anchor) {
+  const std::string base = faqUrl.substr(0, faqUrl.find('#'));
+  constexpr const char* kScheme = "https://";
+  if (base.rfind(kScheme, 0) != 0) return {};
+  const std::string rest = base.substr(8);
+  const std::string authority = rest.substr(0, rest.find_first_of("/?"));
+  if (authority.empty() || authority.find('@') != std::string::npos) return {};
+  if (!engine::WebView::IsAllowedAddress(base, authority.substr(0, authority.find(':')))) return {};
+  std::string fragment;
+  static const char* const kHex = "0123456789ABCDEF";
+  for (unsigned char c : anchor.size() && anchor[0] == '#' ? anchor.substr(1) : anchor) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      fragment += static_cast<char>(c);
+    } else {
+      fragment += '%';
+      fragment += kHex[c >> 4];
+      fragment += kHex[c & 15];
+    }
+  }
+  return fragment.empty() ? base : base + "#" + fragment;
+}
+
+void RelationshipController::ShowFaq(const std::string& anchor) {
+  Statistic::Send("relationship_faq_open", anchor, "");
+  const auto record = RelationshipRecord();
+  const std::string url = FaqAddress(record ? record->faqUrl : std::string(), anchor);
+  if (url.empty()) {
+    Logg::LogError("[RelationshipController] The help page's address is not an https page: " + (record ? record->faqUrl : std::string()));
+    return;
+  }
+  if (UI::Openers* ui = RelationshipUi()) ui->ShowWebView(url);
 }
 
 void RelationshipController::SetLocalWeddingState(int32_t state) {

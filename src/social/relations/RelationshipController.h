@@ -115,6 +115,13 @@ class RelationshipController {
   void UpdateProfile();
   void CheckShowWeddingAvailableDialog() {}
   void CheckShowFlirtationAvailableDialog() {}
+  // The help page of `anchor`: the module's "faqUrl" with the anchor as its fragment. Only an
+  // https address with a host and without user info is opened; the anchor cannot leave the
+  // fragment (anything but letters, digits and "-_.~" is percent-encoded). Empty otherwise.
+  static std::string FaqAddress(const std::string& faqUrl, const std::string& anchor);
+  // "relationship_faq_open" with the anchor, then the web view at FaqAddress; a refused address is
+  // logged and nothing opens.
+  static void ShowFaq(const std::string& anchor);
   // Writes the local wedding state into the module record (nothing without one).
   static void SetLocalWeddingState(int32_t state);
 

@@ -711,6 +711,11 @@ void WeddingScreenView::OnStubButton(WeddingStubType type) {
   }
 }
 
+void WeddingScreen::ShowFaq() {
+  const auto record = WeddingRecord();
+  RelationshipController::ShowFaq(record && record->marriageInfo ? record->marriageInfo->faqAnchor : std::string());
+}
+
 void WeddingScreen::GoToWeddingsTopScreen() {
   if (UI::Openers* ui = WeddingUi()) ui->ShowScreenNamed("WeddingsTopScreen", std::string(kPlace));
 }

@@ -222,6 +222,7 @@ class WeddingScreen : public UI::AScreenViewModelWithStat<WeddingScreenView> {
   void RefuseProposal(const std::shared_ptr<ShortProfile>& profile);
   void OpenLoveHouse();
   void GoToWeddingsTopScreen();
+  void ShowFaq();
   Config::WeddingState shownState() const { return _shownState; }
 
  private:
@@ -256,6 +257,7 @@ class WeddingScreenView : public UI::AScreenView<WeddingScreen> {
   void HideHint();
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
   VORL_OPTIONAL_BUTTON(_weddingsTopButton, if (auto* m = _viewModel()) m->GoToWeddingsTopScreen());
+  VORL_OPTIONAL_BUTTON(_infoButton, if (auto* m = _viewModel()) m->ShowFaq());
   VORL_OPTIONAL_BUTTON(_ringShopButton, if (auto* m = _viewModel()) m->OpenRingShop(WeddingScreen::kPlace));
   Config::WeddingState _state = Config::WeddingState::None;
 };

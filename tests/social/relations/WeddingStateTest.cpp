@@ -7,6 +7,7 @@
 
 #include "net/records/RelationsRequestsRecords.h"
 #include "net/records/RelationshipRecords.h"
+#include "social/relations/RelationshipController.h"
 #include "social/relations/WeddingScreen.h"
 
 namespace vorltest::social {
@@ -96,6 +97,32 @@ TEST(WeddingStateTest, HoursAreRoundedUpAndNeverNegative) {
   EXPECT_EQ(Vorl::WeddingHoursCeiling(1), 1);
   EXPECT_EQ(Vorl::WeddingHoursCeiling(0), 0);
   EXPECT_EQ(Vorl::WeddingHoursCeiling(-50), 0);
+}
+
+// The help page opens only as an https page with a host; the anchor stays a fragment.
+TEST(WeddingStateTest, TheHelpPageIsAnHttpsPageAndTheAnchorOnlyItsFragment) {
+  struct Case {
+    const char* url;
+    const char* anchor;
+    const char* address;
+  };
+  const Case cases[] = {
+      {"https://vorlroom.example/faq/relations", "#weddings", "https://vorlroom.example/faq/relations#weddings"},
+      {"https://vorlroom.example/faq", "love-house", "https://vorlroom.example/faq#love-house"},
+      {"https://vorlroom.example/faq#old", "x", "https://vorlroom.example/faq#x"},
+      {"https://vorlroom.example/faq", "", "https://vorlroom.example/faq"},
+      {"https://vorlroom.example/faq", "a/../../evil?q=1 b", "https://vorlroom.example/faq#a%2F..%2F..%2Fevil%3Fq%3D1%20b"},
+      {"http://vorlroom.example/faq", "#weddings", ""},
+      {"javascript:alert(1)", "", ""},
+      {"file:///etc/passwd", "", ""},
+      {"https://user@vorlroom.example/faq", "", ""},
+      {"https:///faq", "", ""},
+      {"", "#weddings", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(Vorl::RelationshipController::FaqAddress(c.url, c.anchor), c.address);
+  }
 }
 
 }  // namespace
