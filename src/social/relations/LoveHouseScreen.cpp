@@ -39,12 +39,6 @@ std::shared_ptr<Config::RelationshipConfig> LoveHouseRecord() {
   return Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
 }
 
-std::string LoveHouseShortNumber(int64_t value) {
-  if (value >= 1'000'000) return std::to_string(value / 1'000'000) + "M";
-  if (value >= 1'000) return std::to_string(value / 1'000) + "K";
-  return std::to_string(value);
-}
-
 std::string LoveHouseUrl(const std::string& urlTemplate, int32_t level) {
   if (urlTemplate.empty()) return {};
   std::string url = UI::Dialogs::ReplaceAll(urlTemplate, "{resolution}", GameConfig::CurrentResolutionName());
@@ -122,7 +116,7 @@ void LoveHouseRingView::Initialize(const LoveHouseRingData& ring, std::function<
     _ringView->ReleaseAnimation();
     _ringView->Init(ring.ringData.id, WeddingRingTier::SimpleAnimation);
   }
-  UI::Dialogs::SetText(_lovePointsText, LoveHouseShortNumber(ring.ringData.lovePoints));
+  UI::Dialogs::SetText(_lovePointsText, WeddingShortPoints(ring.ringData.lovePoints));
   UI::Dialogs::SetShown(_selectedMark.get(), ring.isMain);
 }
 
@@ -301,10 +295,7 @@ void LoveHouseScreenView::ShowProgress(int32_t currentLevel, int32_t lovePoints,
 
 void LoveHouseScreenView::FillRings() {
   if (!_ringsContainer) return;
-  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(_ringsContainer->children())) {
-    child->SetActive(false);
-    engine::SceneObject::Destroy(child);
-  }
+  ClearWeddingCells(_ringsContainer);
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("ringCellPrefab");
   if (!prefab) return;
   auto self = weak<LoveHouseScreenView>();

@@ -40,20 +40,6 @@ uint64_t TopsOwnId() {
   return own ? own->profile().userId : 0;
 }
 
-std::string TopsShortNumber(int64_t value) {
-  if (value >= 1'000'000) return std::to_string(value / 1'000'000) + "M";
-  if (value >= 1'000) return std::to_string(value / 1'000) + "K";
-  return std::to_string(value);
-}
-
-void TopsClear(engine::SceneObject* container) {
-  if (!container) return;
-  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(container->children())) {
-    child->SetActive(false);
-    engine::SceneObject::Destroy(child);
-  }
-}
-
 // The gallery's samples: their entries shown as they stand, without the server.
 struct RelationshipTopGallerySample {
   std::vector<ZivEriDuvu> users;
@@ -160,7 +146,7 @@ void RelationshipTopScreen::ShowTargetProfile(const ShortProfile& profile) {
 }
 
 void RelationshipTopScreenView::Init(const std::vector<ZivEriDuvu>& users, uint64_t ownId) {
-  TopsClear(_listContainer);
+  ClearWeddingCells(_listContainer);
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("slotPrefab");
   auto self = weak<RelationshipTopScreenView>();
   const auto pressed = [self](const ZivEriDuvu& user) {
@@ -199,7 +185,7 @@ void WeddingsTopView::Initialize(const Config::WeddingsTopElementData& data,
   static const char* const kPlaceIcons[] = {"", "🥇", "🥈", "🥉"};
   UI::Dialogs::SetText(_placeIcon, data.place >= 1 && data.place < 4 ? kPlaceIcons[data.place] : "");
   UI::Dialogs::SetText(_placeText, std::to_string(data.place));
-  UI::Dialogs::SetText(_pointsText, TopsShortNumber(data.house ? data.house->lovePoints : 0));
+  UI::Dialogs::SetText(_pointsText, WeddingShortPoints(data.house ? data.house->lovePoints : 0));
   if (_rowRing) {
     _rowRing->ReleaseAnimation();
     _rowRing->Init(data.house ? data.house->publicRing : 0, WeddingRingTier::SimpleAnimation);
@@ -302,7 +288,7 @@ void WeddingsTopScreenView::SelectTab(int index) {
     return;
   }
   _selectedTab = index;
-  TopsClear(_listContainer);
+  ClearWeddingCells(_listContainer);
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("rowPrefab");
   auto self = weak<WeddingsTopScreenView>();
   const auto pressed = [self](const Config::WeddingsTopElementData& data) {

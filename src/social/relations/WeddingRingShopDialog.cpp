@@ -52,11 +52,7 @@ engine::Routine WeddingRingShopDialog::BuyRing(UI::ProgressStatePtr state, int32
 void WeddingRingShopDialogView::Fill(const WeddingRingShopDialogParameters&) { Rebuild(); }
 
 void WeddingRingShopDialogView::Rebuild() {
-  if (_ringsContainer)
-    for (engine::SceneObject* child : std::vector<engine::SceneObject*>(_ringsContainer->children())) {
-      child->SetActive(false);
-      engine::SceneObject::Destroy(child);
-    }
+  ClearWeddingCells(_ringsContainer);
   _cells.clear();
   const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("ringCellPrefab");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
@@ -30,6 +31,20 @@ std::string RingViewsReplaced(std::string text, const std::string& from, const s
 }
 
 }  // namespace
+
+std::string WeddingShortPoints(int64_t value) {
+  if (value >= 1'000'000) return std::to_string(value / 1'000'000) + "M";
+  if (value >= 1'000) return std::to_string(value / 1'000) + "K";
+  return std::to_string(value);
+}
+
+void ClearWeddingCells(engine::SceneObject* container) {
+  if (!container) return;
+  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(container->children())) {
+    child->SetActive(false);
+    engine::SceneObject::Destroy(child);
+  }
+}
 
 void InstallWeddingGalleryCatalogue() {
   auto& modules = Config::ModulesConfig::instance();

@@ -127,6 +127,11 @@ class WeddingRingGridElement : public engine::Component, public UI::DeclaredPart
   std::function<void(const WeddingRingData&)> _itemPressed;
 };
 
+// The relationship views' short numbers: thousands as "K", millions as "M", no decimals.
+std::string WeddingShortPoints(int64_t value);
+// Takes the cells a view made out of their container at once (they go at the frame's end).
+void ClearWeddingCells(engine::SceneObject* container);
+
 // The gallery's catalogue (four rings, two owned, a title with markup), installed when the
 // options hold none; the module stays off, so no other view takes weddings for available.
 void InstallWeddingGalleryCatalogue();

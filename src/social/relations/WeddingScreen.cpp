@@ -260,14 +260,6 @@ void WeddingControlPanel::ShowStub(WeddingStubType type) {
   if (_stubPanel) _stubPanel->Show(type, stubButtonCallback);
 }
 
-void WeddingControlPanel::ClearContainer(engine::SceneObject* container) {
-  if (!container) return;
-  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(container->children())) {
-    child->SetActive(false);
-    engine::SceneObject::Destroy(child);
-  }
-}
-
 void WeddingControlPanel::ShowPartner(const std::shared_ptr<ShortProfile>& partner) {
   _chosenPartner = partner;
   UI::Dialogs::SetShown(_partnerStub.get(), partner == nullptr);
@@ -290,8 +282,8 @@ void WeddingControlPanel::ApplyData(WeddingState state) {
     UI::Dialogs::SetShown(_chosenRingView->sceneObject(), false);
   }
   if (_stubPanel) _stubPanel->HidePanel();
-  ClearContainer(_partnersContainer);
-  ClearContainer(_ringsContainer);
+  ClearWeddingCells(_partnersContainer);
+  ClearWeddingCells(_ringsContainer);
   if (state == WeddingState::MakeQuickProposalClient) {
     ShowPartner(quickProposalProfile);
     if (const Config::WeddingRing* best = BestOwnedWeddingRing(WeddingCatalogue())) {
@@ -330,7 +322,7 @@ void WeddingControlPanel::SelectPartner(const std::shared_ptr<ShortProfile>& par
   if (!partner) return;
   Statistic::Send("wedding_screen_partner_select", std::to_string(partner->userId), "");
   ShowPartner(partner);
-  ClearContainer(_partnersContainer);
+  ClearWeddingCells(_partnersContainer);
   if (OwnedWeddingRings(WeddingCatalogue()).empty()) {
     ShowStub(WeddingStubType::NoRings);
     return;
@@ -339,7 +331,7 @@ void WeddingControlPanel::SelectPartner(const std::shared_ptr<ShortProfile>& par
 }
 
 void WeddingControlPanel::ShowRingChoice() {
-  ClearContainer(_ringsContainer);
+  ClearWeddingCells(_ringsContainer);
   engine::SceneObject* prefab = ringCellPrefab;
   if (!_ringsContainer || !prefab) return;
   auto self = weak<WeddingControlPanel>();

@@ -137,7 +137,6 @@ class WeddingControlPanel : public AWeddingStateComponent {
   void ShowPartner(const std::shared_ptr<ShortProfile>& partner);
   void ShowRingChoice();
   void BuildPartnerChoice();
-  void ClearContainer(engine::SceneObject* container);
   void ShowStub(WeddingStubType type);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _ownAvatar);
   VORL_OPTIONAL_PART(engine::Text, _ownName);
