@@ -4,7 +4,103 @@
 
 namespace sandbox {
 
+WeddingWorld WeddingWorld::Generate(const std::string& contentBaseUrl) {
+  WeddingWorld world;
+  world.ringPrices = {{1, 300}, {2, 600}, {3, 800}, {4, 2500}, {5, 7500}, {6, 12000}};
+  world.ringLooks = {{1, {"Silver band", 10}},   {2, {"Rose gold", 25}},        {3, {"Sapphire", 60}},
+                     {4, {"Emerald <i>drop</i>", 90}}, {5, {"Ruby heart", 150}}, {6, {"Diamond crown", 300}}};
+  world.ownedRings = {1, 2};
+  world.ringTemplateUrl = contentBaseUrl + "content/image/ring_{resolution}_{id}.png";
+  world.acceptAfterSeconds = 3;
+  return world;
+}
+
+const nlohmann::json* WeddingWorld::CandidateCard(uint64_t userId) const {
+  for (const auto& card : candidateCards)
+    if (card.value("userId", uint64_t{0}) == userId) return &card;
+  return nullptr;
+}
+
+void PutWeddingIntoOptions(nlohmann::ordered_json& snapshot, const WeddingWorld& world) {
+  for (auto& module : snapshot["modules"]) {
+    if (module.value("type", std::string()) != "relationship") continue;
+    nlohmann::ordered_json& p = module["parameters"];
+    nlohmann::ordered_json rings = nlohmann::ordered_json::array();
+    for (const auto& [id, price] : world.ringPrices) {
+      const auto look = world.ringLooks.find(id);
+      rings.push_back({{"id", id},
+                       {"title", look != world.ringLooks.end() ? look->second.title : "Ring " + std::to_string(id)},
+                       {"cost", {{"id", 1}, {"count", price}}},
+                       {"lovePoints", look != world.ringLooks.end() ? look->second.lovePoints : 0},
+                       {"bgColor", "#ffe3ec"},
+                       {"isOwned", world.ownedRings.count(id) > 0}});
+    }
+    p["weddingRings"] = {{"rings", rings}, {"templateUrl", world.ringTemplateUrl}};
+    p["marriageInfo"] = {{"faqAnchor", "#weddings"},
+                         {"state", world.state},
+                         {"proposalTimeout", 5400},
+                         {"proposalCooldown", 3600},
+                         {"weddingAvailable", true}};
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (int level = 1; level <= 5; ++level) levels.push_back({{"level", level}, {"pointsGoal", (level - 1) * 100}});
+    p["loveHouseInfo"] = {{"faqAnchor", "#love-house"}, {"levels", levels}};
+    p["flirtationInfo"] = {{"faqAnchor", "#courtship"}, {"isMiniWidgetInProfile", true}, {"roomAnimationInterval", 20}};
+  }
+}
+
 void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
+  server.SetHandler("api/relationship/wedding", [&world](const ReceivedRequest& r) {
+    const auto expected = static_cast<uint64_t>(RelationsNumber(r, "expectedPartnerId"));
+    nlohmann::json candidates = nlohmann::json::array();
+    for (const auto& card : world.candidateCards) candidates.push_back(card);
+    nlohmann::json answer{{"state", world.state},
+                          {"requestTimeLeft", world.state == WeddingWorld::kWaitingResponse ? WeddingWorld::kProposalSeconds : 0},
+                          {"ringId", world.proposedRing},
+                          {"proposalCandidates", candidates},
+                          {"isAdmireExpectedPartner", expected != 0 && world.candidates.count(expected) > 0}};
+    if (world.proposedTo)
+      if (const auto* card = world.CandidateCard(world.proposedTo)) answer["partnerProfile"] = *card;
+    return RelationsSuccess(answer);
+  });
+  // The tops: the couples of the candidates' cards (and the player's own house once married), ten
+  // a period, the week's order reversed; a player's defenders are the candidates.
+  server.SetHandler("api/relationship/getLoveHouseTop", [&world](const ReceivedRequest&) {
+    const auto period = [&world](bool reversed, int scale) {
+      nlohmann::json top = nlohmann::json::array();
+      const size_t n = world.candidateCards.size();
+      for (size_t i = 0; i + 1 < n || (n == 1 && i == 0); ++i) {
+        const size_t a = reversed ? n - 1 - i : i;
+        const size_t b = reversed ? (n - i) % n : (i + 1) % n;
+        nlohmann::json partners = nlohmann::json::array({world.candidateCards[a]});
+        if (b != a) partners.push_back(world.candidateCards[b]);
+        top.push_back({{"place", static_cast<int>(i) + 1},
+                       {"house", {{"partners", partners}, {"publicRing", 1 + static_cast<int>(i) % 6}, {"lovePoints", scale * (10 - static_cast<int>(i))}}}});
+      }
+      const bool married = world.coupleRing != 0;
+      return nlohmann::json{{"myPlace", married ? 42 : 0}, {"myPoints", married ? 40 : 0}, {"top", top}};
+    };
+    return RelationsSuccess({{"total", period(false, 5000)}, {"weekly", period(true, 120)}, {"monthly", period(false, 900)}});
+  });
+  server.SetHandler("api/relationship/top", [&world](const ReceivedRequest&) {
+    nlohmann::json users = nlohmann::json::array();
+    int place = 1;
+    for (const auto& card : world.candidateCards) users.push_back({{"profile", card}, {"place", place}, {"points", 1000 / place++}});
+    return RelationsSuccess({{"users", users}, {"faqAnchor", "#defenders"}});
+  });
+  server.SetHandler("api/relationship/getLoveHouse", [&world](const ReceivedRequest&) {
+    if (world.coupleRing == 0) return RelationsRefusal("no_love_house");
+    nlohmann::json partners = nlohmann::json::array();
+    if (!world.ownCard.is_null()) partners.push_back(world.ownCard);
+    if (const auto* card = world.CandidateCard(world.partnerId)) partners.push_back(*card);
+    std::vector<int> rings(world.ownedRings.begin(), world.ownedRings.end());
+    return RelationsSuccess({{"loveHouse",
+                              {{"partners", partners},
+                               {"publicRing", world.publicRing ? world.publicRing : world.coupleRing},
+                               {"lovePoints", 40},
+                               {"equippedRings", rings},
+                               {"coupleTime", world.coupleSince},
+                               {"currentLevel", 1}}}});
+  });
   server.SetHandler("api/relationship/buyRing", [&world](const ReceivedRequest& r) {
     const int ringId = static_cast<int>(RelationsNumber(r, "ringId"));
     const auto price = world.ringPrices.find(ringId);
@@ -28,6 +124,19 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
     world.state = WeddingWorld::kWaitingResponse;
     world.proposedTo = userId;
     world.proposedRing = ringId;
+    // The candidate says yes a moment later: the couple's house stands and the player is told.
+    if (world.acceptAfterSeconds > 0 && world.later) {
+      const int proposal = world.proposals;
+      world.later(world.acceptAfterSeconds, [&world, proposal] {
+        if (world.proposals != proposal || world.state != WeddingWorld::kWaitingResponse) return;
+        world.state = 0;
+        world.coupleRing = world.proposedRing;
+        world.partnerId = world.proposedTo;
+        world.proposedTo = 0;
+        world.proposedRing = 0;
+        if (world.push) world.push("relationship.acceptMarriageProposal", nlohmann::json::object());
+      });
+    }
     return RelationsSuccess({{"proposalTimeLeft", WeddingWorld::kProposalSeconds}});
   });
   const auto answer = [&world](bool accept) {

@@ -4,8 +4,13 @@
 // the answer to a proposal received, and a divorce naming the couple's ring. Every refusal leaves the world as it was.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "sandbox/Sandbox.h"
 
@@ -34,8 +39,35 @@ struct WeddingWorld {
   int purchases = 0;
   // Answers a proposal with no time left, as a confused server would.
   bool noTimeLeft = false;
+
+  // The catalogue the options carry: title and love points by ring id (prices above).
+  struct RingLook {
+    std::string title;
+    int lovePoints = 0;
+  };
+  std::map<int, RingLook> ringLooks;
+  std::string ringTemplateUrl;
+  // The candidates' cards as the wedding answer lists them (their ids are `candidates`).
+  std::vector<nlohmann::json> candidateCards;
+  // A candidate proposed to accepts after this many seconds of the sandbox's clock (0: never);
+  // `later` runs a step after that many seconds, `push` sends a push event.
+  int acceptAfterSeconds = 0;
+  std::function<void(int seconds, std::function<void()>)> later;
+  std::function<void(const std::string&, const nlohmann::json&)> push;
+  // The player's own card, for the love house's partners.
+  nlohmann::json ownCard;
+  uint64_t partnerId = 0;
+  int64_t coupleSince = 0;
+
+  // Six rings (two owned), the catalogue's picture address under `contentBaseUrl`, and a
+  // candidate who accepts a proposal three seconds after it.
+  static WeddingWorld Generate(const std::string& contentBaseUrl);
+  const nlohmann::json* CandidateCard(uint64_t userId) const;
 };
 
 void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world);
+// The options' "relationship" module: the ring catalogue (owned marks from the world), weddings
+// available in the world's state, the proposal's timeout and cooldown, the love house's levels.
+void PutWeddingIntoOptions(nlohmann::ordered_json& snapshot, const WeddingWorld& world);
 
 }  // namespace sandbox

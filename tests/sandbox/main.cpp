@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
+  // Weddings are available: the ring catalogue, a candidate who accepts, the love house.
+  bool weddings = false;
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
+    if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
@@ -477,6 +480,8 @@ int main(int argc, char** argv) {
   offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
+  // Rings, proposals, divorce and the love house.
+  sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
@@ -510,6 +515,7 @@ int main(int argc, char** argv) {
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;
     // The attention points come back two days from the wall clock: the countdown runs.
     if (relationsScreen) sandbox::PutRelationsIntoOptions(snapshot, static_cast<uint64_t>(std::time(nullptr)) + 2 * 24 * 3600);
+    if (weddings) sandbox::PutWeddingIntoOptions(snapshot, wedding);
     // The following lists come in pages of ten.
     sandbox::PutFollowersIntoOptions(snapshot, 10);
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
@@ -589,8 +595,17 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, [&socket, method, text = data.dump()] { socket.Push(method, text); });
   };
   sandbox::InstallRelationsRoutes(sb, relations);
-  // Rings, proposals and divorce.
-  sandbox::WeddingWorld wedding;
+  // The first three relations may be proposed to.
+  if (weddings) {
+    wedding.candidates.clear();
+    for (size_t i = 0; i < 3 && i < relations.partners.size(); ++i) {
+      wedding.candidates.insert(relations.partners[i].userId);
+      wedding.candidateCards.push_back(relations.Entry(relations.partners[i])["profile"]);
+    }
+    wedding.ownCard = {{"userId", world.player.userId}, {"firstName", world.player.profile.value("firstName", std::string())}};
+    wedding.later = [](int seconds, std::function<void()> step) { QTimer::singleShot(seconds * 1000, std::move(step)); };
+    wedding.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
+  }
   sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   sandbox::InstallFollowersRoutes(sb, followers);

@@ -122,11 +122,21 @@ ListScreenFrame {
                                 }
                                 VText {
                                     objectName: "_userName"
-                                    anchors { left: avatarFrame.right; leftMargin: 16; right: hand.left; rightMargin: 10
+                                    anchors { left: avatarFrame.right; leftMargin: 16; right: gift.left; rightMargin: 10
                                               verticalCenter: parent.verticalCenter }
                                     color: Theme.textOnDark
                                     wrapMode: Text.NoWrap; elide: Text.ElideRight
                                     font { pixelSize: Theme.fontBody; bold: true }
+                                }
+                                Rectangle {
+                                    id: gift
+                                    objectName: "_giftButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    width: 56; height: 56; radius: 28; color: "#33ffffff"
+                                    anchors { right: hand.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                                    Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 30 }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                                 }
                                 Item {
                                     id: hand

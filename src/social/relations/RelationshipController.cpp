@@ -1,4 +1,6 @@
 #include "social/relations/RelationshipController.h"
+
+#include <cctype>
 #include "data/config/ModulesConfig.h"
 #include "net/records/RelationshipRecords.h"
 
@@ -8,8 +10,213 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/RelationsRequestsRecords.h"
 #include "core/utils/log/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/ui/WebView.h"
+#include "data/config/ModulesController.h"
+#include "net/records/Profile.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl {
+
+namespace {
+using Network::BackendConnection;
+namespace RelationshipEvents = Network::Events;
+
+std::shared_ptr<Config::RelationshipConfig> RelationshipRecord() {
+  return Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+}
+UI::Openers* RelationshipUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
+}  // namespace
+
+RelationshipController::~RelationshipController() {
+  Clear();
+  if (_listeningAlways) {
+    BackendConnection::RemoveListener<RelationshipEvents::RelationshipWeddingStateChanged>(
+        {this, &RelationshipController::OnWeddingStateChanged});
+    BackendConnection::RemoveListener<RelationshipEvents::RelationshipFlirtationStateChanged>(
+        {this, &RelationshipController::OnFlirtationStateChanged});
+  }
+  if (_modulesController && _modulesRegistration) _modulesController->onModulesUpdated.RemoveRegistration(_modulesRegistration);
+}
+
+void RelationshipController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                                               Config::ModulesController* modulesController) {
+  _backendConnection = backendConnection;
+  _playerStats = playerStats;
+  if (_modulesController && _modulesRegistration) _modulesController->onModulesUpdated.RemoveRegistration(_modulesRegistration);
+  _modulesRegistration = 0;
+  _modulesController = modulesController;
+  if (!_listeningAlways) {
+    BackendConnection::AddEventsListener<RelationshipEvents::RelationshipWeddingStateChanged>(
+        {this, &RelationshipController::OnWeddingStateChanged});
+    BackendConnection::AddEventsListener<RelationshipEvents::RelationshipFlirtationStateChanged>(
+        {this, &RelationshipController::OnFlirtationStateChanged});
+    _listeningAlways = true;
+  }
+  if (_modulesController)
+    _modulesRegistration = _modulesController->onModulesUpdated.Add({this, &RelationshipController::OnModuleUpdated});
+}
+
+void RelationshipController::Initialize() {
+  Clear();
+  ++initializeCount;
+  initialized = true;
+  if (!enabled()) return;
+  BackendConnection::AddEventsListener<RelationshipEvents::RelationshipAcceptMarriageProposal>(
+      {this, &RelationshipController::OnAcceptMarriageProposal});
+  BackendConnection::AddEventsListener<RelationshipEvents::PartnerDivorced>({this, &RelationshipController::OnPartnerDivorced});
+  _listeningEnabled = true;
+  if (verboseLogging) Logg::Log("[RelationshipController] Initialize");
+}
+
+void RelationshipController::Clear() {
+  if (_listeningEnabled) {
+    BackendConnection::RemoveListener<RelationshipEvents::RelationshipAcceptMarriageProposal>(
+        {this, &RelationshipController::OnAcceptMarriageProposal});
+    BackendConnection::RemoveListener<RelationshipEvents::PartnerDivorced>({this, &RelationshipController::OnPartnerDivorced});
+  }
+  _listeningEnabled = false;
+  initialized = false;
+}
+
+void RelationshipController::OnModuleUpdated(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys)
+    if (key == "relationship") {
+      Initialize();
+      return;
+    }
+}
+
+std::string RelationshipController::FaqAddress(const std::string& faqUrl, const std::string& anchor) {
+  const std::string base = faqUrl.substr(0, faqUrl.find('#'));
+  constexpr const char* kScheme = "https://";
+  if (base.rfind(kScheme, 0) != 0) return {};
+  const std::string rest = base.substr(8);
+  const std::string authority = rest.substr(0, rest.find_first_of("/?"));
+  if (authority.empty() || authority.find('@') != std::string::npos) return {};
+  if (!engine::WebView::IsAllowedAddress(base, authority.substr(0, authority.find(':')))) return {};
+  std::string fragment;
+  static const char* const kHex = "0123456789ABCDEF";
+  for (unsigned char c : anchor.size() && anchor[0] == '#' ? anchor.substr(1) : anchor) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      fragment += static_cast<char>(c);
+    } else {
+      fragment += '%';
+      fragment += kHex[c >> 4];
+      fragment += kHex[c & 15];
+    }
+  }
+  return fragment.empty() ? base : base + "#" + fragment;
+}
+
+void RelationshipController::ShowFaq(const std::string& anchor) {
+  Statistic::Send("relationship_faq_open", anchor, "");
+  const auto record = RelationshipRecord();
+  const std::string url = FaqAddress(record ? record->faqUrl : std::string(), anchor);
+  if (url.empty()) {
+    Logg::LogError("[RelationshipController] The help page's address is not an https page: " + (record ? record->faqUrl : std::string()));
+    return;
+  }
+  if (UI::Openers* ui = RelationshipUi()) ui->ShowWebView(url);
+}
+
+void RelationshipController::SetLocalWeddingState(int32_t state) {
+  const auto record = RelationshipRecord();
+  if (record && record->marriageInfo) record->marriageInfo->SetWeddingState(state);
+}
+
+void RelationshipController::OnWeddingStateChanged(const RelationshipEvents::RelationshipWeddingStateChanged& push) {
+  if (enabled()) {
+    const auto record = RelationshipRecord();
+    if (!record->marriageInfo) record->marriageInfo = std::make_shared<Config::MarriageInfo>();
+    record->marriageInfo->SetWeddingAvailable();
+    record->marriageInfo->SetWeddingState(push.state);
+  } else if (_modulesController) {
+    _modulesController->UpdateModule("relationship");
+  }
+  onWeddingStateChanged.Invoke(push.state);
+}
+
+void RelationshipController::OnFlirtationStateChanged(const RelationshipEvents::RelationshipFlirtationStateChanged& push) {
+  if (!enabled()) return;
+  if (_playerStats && push.relationUserId == _playerStats->profile().userId)
+    if (const auto& own = _playerStats->profile().relationship) own->UpdateRelationshipData(push.loveHouse, push.flirtation);
+  onFlirtationStateChanged.Invoke(push.relationUserId, push.loveHouse, push.flirtation);
+}
+
+void RelationshipController::OnAcceptMarriageProposal(const RelationshipEvents::RelationshipAcceptMarriageProposal&) {
+  UpdateProfile();
+  Statistic::Send("love_house_screen_open", "me", "byAcceptedProposal");
+  if (UI::Openers* ui = RelationshipUi()) ui->ShowScreenNamed("LoveHouseScreen", {});
+}
+
+void RelationshipController::OnPartnerDivorced(const RelationshipEvents::PartnerDivorced& push) {
+  UpdateProfile();
+  SetRingOwned(push.ringId, false);
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  UI::IScreenViewModel* current = manager ? manager->currentScreen() : nullptr;
+  if (current && current->name() == "LoveHouseScreen")
+    if (UI::Openers* ui = RelationshipUi()) ui->OpenLobbyScreen();
+}
+
+void RelationshipController::UpdateProfile() {
+  if (!_backendConnection) return;
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(state->SafeContinue(UpdateProfileRoutine(state)));
+}
+
+engine::Routine RelationshipController::GetWedding(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipWeddingResponse>>> state,
+    uint64_t userId) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  Network::RelationshipWeddingRequest request;
+  request.expectedPartnerId = userId;
+  co_await _backendConnection->SendServerRequestAsync<Network::RelationshipWeddingRequest, Network::RelationshipWeddingResponse>(
+      state, request);
+}
+
+engine::Routine RelationshipController::GetLoveHouse(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetLoveHouseResponse>>> state,
+    uint64_t userId) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  Network::RelationshipGetLoveHouseRequest request;
+  request.userId = userId;
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::RelationshipGetLoveHouseRequest, Network::RelationshipGetLoveHouseResponse>(state, request);
+}
+
+engine::Routine RelationshipController::GetRelationshipTop(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetTopResponse>>> state,
+    uint64_t userId) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  Network::RelationshipGetTopRequest request;
+  request.userId = userId;
+  co_await _backendConnection->SendServerRequestAsync<Network::RelationshipGetTopRequest, Network::RelationshipGetTopResponse>(
+      state, request);
+}
+
+engine::Routine RelationshipController::GetWeddingsTop(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetWeddingsTopResponse>>> state) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::RelationshipGetWeddingsTopRequest, Network::RelationshipGetWeddingsTopResponse>(
+          state, Network::RelationshipGetWeddingsTopRequest{});
+}
 
 bool RelationshipController::enabled() const {
   const auto& modules = Config::ModulesConfig::instance();
@@ -58,7 +265,7 @@ engine::Routine RelationshipController::Divorce(Merovint::Utils::ProgressStatePt
 }
 
 void RelationshipController::SetRingOwned(int ringId, bool owned) {
-  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const auto record = RelationshipRecord();
   if (record && record->weddingRings) record->weddingRings->SetRingOwn(ringId, owned);
 }
 

@@ -1,11 +1,140 @@
 #pragma once
-// The top of a player's relationships in its least form: a profile opens it for the shown player
-// (the user id is its parameter) and its back button returns.
+// The two tops of the relationship feature: a player's defenders (the users of that player's
+// relationship top, with place and points) and the love houses of all time, the week and the
+// month. Both show the server's entries in its order; a footer repeats the signed-in player's own.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/RelationshipRecords.h"
+#include "net/records/ShortProfile.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(RelationshipTopScreen)
+struct ZivEriDuvu;
+class RelationshipController;
+class WeddingRingView;
+namespace Widgets {
+class PlayerAvatar;
+}
+
+// One player of a top: place, avatar, name and points.
+class OsaTopPlayerSlot : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(const ZivEriDuvu& user, std::function<void(const ZivEriDuvu&)> itemPressed);
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  void Press();
+  VORL_OPTIONAL_PART(engine::Text, _placeText);
+  VORL_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _slotAvatar);
+  VORL_OPTIONAL_BUTTON(_slotButton, Press());
+  std::shared_ptr<ZivEriDuvu> _user;
+  std::function<void(const ZivEriDuvu&)> _itemPressed;
+};
+
+class RelationshipTopScreenView;
+class RelationshipTopScreen : public UI::AScreenViewModelWithStat<RelationshipTopScreenView> {
+ public:
+  VORL_UI_MODEL(RelationshipTopScreen)
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  void GoPreviousScreen();
+  void ShowTargetProfile(const ShortProfile& profile);
+  const std::string& faqAnchor() const { return _faqAnchor; }
+
+ private:
+  std::string _faqAnchor;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class RelationshipTopScreenView : public UI::AScreenView<RelationshipTopScreen> {
+ public:
+  void Init(const std::vector<ZivEriDuvu>& users, uint64_t ownId);
+
+ private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _listContainer);
+  VORL_OPTIONAL_PART(OsaTopPlayerSlot, _footerSlot);
+  VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
+};
+
+enum class WeddingsTopTabType { total = 0, weekly = 1, monthly = 2 };
+const char* WeddingsTopTabName(WeddingsTopTabType type);
+
+// One love house of the weddings top: place, partners, public ring and love points.
+class WeddingsTopView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(const Config::WeddingsTopElementData& data, std::function<void(const Config::WeddingsTopElementData&)> itemPressed);
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  void Press();
+  VORL_OPTIONAL_PART(engine::Text, _placeText);
+  VORL_OPTIONAL_PART(engine::Text, _placeIcon);
+  VORL_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_OPTIONAL_PART(engine::Text, _firstName);
+  VORL_OPTIONAL_PART(engine::Text, _secondName);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _firstAvatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _secondAvatar);
+  VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _rowRing);
+  VORL_OPTIONAL_BUTTON(_rowButton, Press());
+  Config::WeddingsTopElementData _data;
+  std::function<void(const Config::WeddingsTopElementData&)> _itemPressed;
+};
+
+class WeddingsTopScreenView;
+class WeddingsTopScreen : public UI::AScreenViewModelWithStat<WeddingsTopScreenView> {
+ public:
+  VORL_UI_MODEL(WeddingsTopScreen)
+  static constexpr const char* kPlace = "fromWeddingsTop";
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  void OpenLoveHouse(const std::vector<ShortProfile>& partners);
+  void GoToWedding();
+  void GoToPreviousScreen();
+  // "weddings_top_open" with the tab's name; the opening place goes with the first only.
+  void SendStat(WeddingsTopTabType tabType);
+
+ private:
+  std::string _openingPlace;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class WeddingsTopScreenView : public UI::AScreenView<WeddingsTopScreen> {
+ public:
+  void Init(const Config::WeddingsTopData& total, const Config::WeddingsTopData& weekly, const Config::WeddingsTopData& monthly);
+  void SelectTab(int index);
+  int selectedTab() const { return _selectedTab; }
+
+ private:
+  void ShowFooter(const Config::WeddingsTopData& top);
+  VORL_OPTIONAL_PART(engine::SceneObject, _listContainer);
+  VORL_OPTIONAL_PART(WeddingsTopView, _footerRow);
+  VORL_OPTIONAL_PART(engine::SceneObject, _noLoveHouse);
+  VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoToPreviousScreen());
+  VORL_OPTIONAL_BUTTON(_createWeddingButton, if (auto* m = _viewModel()) m->GoToWedding());
+  VORL_OPTIONAL_BUTTON(_totalTab, SelectTab(0));
+  VORL_OPTIONAL_BUTTON(_weeklyTab, SelectTab(1));
+  VORL_OPTIONAL_BUTTON(_monthlyTab, SelectTab(2));
+  std::map<WeddingsTopTabType, Config::WeddingsTopData> _tops;
+  int _selectedTab = -1;
+};
 
 }  // namespace Vorl

@@ -112,6 +112,7 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   bindButton(_profileButton, "_profileButton", &UserSubscriptionOsaElementWidget::OnProfilePressed);
   bindButton(_photoButton, "_photoButton", &UserSubscriptionOsaElementWidget::OnPhotoPressed);
   bindButton(_unfollowButton, "_unfollowButton", &UserSubscriptionOsaElementWidget::OnUnfollowPressed);
+  bindButton(_giftButton, "_giftButton", &UserSubscriptionOsaElementWidget::OnShopPressed);
   if (!_swipe) {
     BindPart(_swipe, root, "_swipe");
     if (_swipe)
@@ -166,6 +167,12 @@ void UserSubscriptionOsaElementWidget::OnUnfollowPressed() {
   if (!_data || !_data->isCanBeDeleted) return;
   Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "unsubscribe", kSubscriptionsScreenPlace, std::to_string(_data->user->userId));
   if (_data->onDeleteButtonPressed) _data->onDeleteButtonPressed(_data->user->userId, _data->user->firstName);
+}
+
+void UserSubscriptionOsaElementWidget::OnShopPressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "shop", _data->statPlace, std::to_string(_data->user->userId));
+  if (_data->onShopButtonPressed) _data->onShopButtonPressed(_data->user);
 }
 
 void UserSubscriptionOsaElementWidget::OnEndSwipe() {
@@ -278,6 +285,7 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertSubscribes(const std::vecto
     row->onDeleteButtonPressed = [this, life](uint64_t id, const std::string& name) {
       if (!life.expired()) DeleteSubscription(id, name);
     };
+    row->onShopButtonPressed = [](const std::shared_ptr<Profile>& user) { UserSubscriptionsScreen::OpenShop(user); };
     // Only the first row of a page can teach.
     row->tutorialStep = rows.empty() ? GetTutorialStep(profile->isPlayerWithDefaultPhoto || !profile->photo) : UserSubscriptionTutorialStep::None;
     rows.push_back(std::move(row));
@@ -292,6 +300,7 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertFollowers(const std::vector
     auto row = std::make_shared<UserSubscriptionElementWidgetData>();
     row->statPlace = "followers";
     row->user = profile;
+    row->onShopButtonPressed = [](const std::shared_ptr<Profile>& user) { UserSubscriptionsScreen::OpenShop(user); };
     rows.push_back(std::move(row));
   }
   return rows;
@@ -368,6 +377,11 @@ void UserSubscriptionsScreen::DeleteSubscription(uint64_t id, const std::string&
         id, [ended] { ended(true, ""); }, [ended](const std::string& error) { ended(false, error); });
   };
   collaborators->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+void UserSubscriptionsScreen::OpenShop(const std::shared_ptr<Profile>& user) {
+  if (!user) return;
+  if (auto* ui = SubscriptionsUi()) ui->ShowGiftAndCollectionsShop(user, nullptr, kSubscriptionsScreenPlace, true, {}, {});
 }
 
 void UserSubscriptionsScreen::RemoveSubscriptionRow(uint64_t id) {

@@ -44,6 +44,8 @@ class UserSubscriptionElementWidgetData : public Widgets::AScrollElementData {
   std::string statPlace;
   std::shared_ptr<Profile> user;
   std::function<void(uint64_t id, const std::string& firstName)> onDeleteButtonPressed;
+  // The row's gift button: the gift shop opens for the player.
+  std::function<void(const std::shared_ptr<Profile>& user)> onShopButtonPressed;
   UserSubscriptionTutorialStep tutorialStep = UserSubscriptionTutorialStep::None;
 };
 using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElementWidgetData>>;
@@ -57,6 +59,7 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   void OnProfilePressed();
   void OnPhotoPressed();
   void OnUnfollowPressed();
+  void OnShopPressed();
   // The end of a horizontal drag: past half way the row opens, otherwise it closes.
   void OnEndSwipe();
   void ScrollToEnd();
@@ -78,6 +81,7 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   engine::Button* _profileButton = nullptr;
   engine::Button* _photoButton = nullptr;
   engine::Button* _unfollowButton = nullptr;
+  engine::Button* _giftButton = nullptr;
   std::shared_ptr<UserSubscriptionElementWidgetData> _data;
   bool _open = false;
 };
@@ -103,6 +107,8 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   // Asks to confirm, then unfollows once and takes the row out.
   void DeleteSubscription(uint64_t id, const std::string& userName);
   void GoToPreviousScreen();
+  // The gift shop for the player, over this screen.
+  static void OpenShop(const std::shared_ptr<Profile>& user);
   static UserSubscriptionTutorialStep GetTutorialStep(bool isPlayerWithDefaultPhoto);
 
   uint64_t userId() const { return _userId; }

@@ -15,6 +15,8 @@
 #include "sandbox/SessionSocket.h"
 #include "sandbox/WeddingRoutes.h"
 #include "social/relations/RelationshipController.h"
+#include "data/player/PlayerStats.h"
+#include "engine/loop/Scene.h"
 
 namespace vorltest::social {
 namespace {
@@ -171,6 +173,46 @@ TEST_F(RelationshipControllerTest, APublicRingIsSetOnlyFromTheOwnedOnes) {
   Run(set, controller.SetPublicRing(set, 2));
   EXPECT_TRUE(set->isSuccess()) << set->error();
   EXPECT_EQ(world.publicRing, 2);
+}
+
+// The wedding-state push stores the state while the feature is on and is raised either way; the
+// accepted proposal (listened to only while the feature is on) reloads the own profile once, however
+// often the options were loaded.
+TEST_F(RelationshipControllerTest, PushesAreHandledOnceAfterTwoLoadsAndTheWeddingStateIsStoredWhileOn) {
+  auto& modules = Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.UpdateModules({{"relationship", true, {R"({"marriageInfo":{"state":1,"weddingAvailable":false}})"}}});
+  auto* stats = engine::SceneObject::Create("WeddingStats")->MakeComponent<Vorl::PlayerStats>();
+  controller.SetupDependencies(backend, stats, nullptr);
+  controller.Initialize();
+  controller.Initialize();
+  std::vector<int32_t> states;
+  controller.onWeddingStateChanged.Add([&states](const int32_t& state) { states.push_back(state); });
+  const auto until = [](const std::function<bool()>& done) {
+    return engine::Engine::StepUntil(done, 1200, engine::Engine::kFrameTime, 1);
+  };
+  socket.Push("relationship.weddingStateChanged", R"({"state":3})");
+  socket.Push("relationship.acceptMarriageProposal", "{}");
+  ASSERT_TRUE(until([&] { return states.size() == 1 && server.RequestCount("api/me/get") >= 1; }));
+  engine::Engine::StepUntil([] { return false; }, 30, engine::Engine::kFrameTime, 1);
+  EXPECT_EQ(states, std::vector<int32_t>{3});
+  EXPECT_EQ(server.RequestCount("api/me/get"), 1) << "a push handled twice";
+  auto record = modules.GetModuleConfig<Config::RelationshipConfig>();
+  ASSERT_TRUE(record && record->marriageInfo);
+  EXPECT_EQ(record->marriageInfo->state, 3);
+  EXPECT_TRUE(record->marriageInfo->weddingAvailable);
+
+  // Off: nothing is stored, the callback still comes, and the accepted proposal is not listened to.
+  modules.DisableModules({"relationship"});
+  controller.Initialize();
+  socket.Push("relationship.acceptMarriageProposal", "{}");
+  socket.Push("relationship.weddingStateChanged", R"({"state":1})");
+  ASSERT_TRUE(until([&] { return states.size() == 2; }));
+  engine::Engine::StepUntil([] { return false; }, 30, engine::Engine::kFrameTime, 1);
+  EXPECT_EQ(states.back(), 1);
+  EXPECT_EQ(record->marriageInfo->state, 3);
+  EXPECT_EQ(server.RequestCount("api/me/get"), 1);
+  engine::SceneObject::Destroy(stats->sceneObject());
 }
 
 }  // namespace

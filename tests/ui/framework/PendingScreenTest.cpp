@@ -1,6 +1,6 @@
-// The least forms of the screens and dialogs that navigation opens by name before their own
-// features exist: each is registered under its scene or template name, shows its prefab with the
-// parameter it was given, and its back or close control takes the player back.
+// The least forms of the dialogs that navigation opens by name before their own features exist:
+// each is registered under its template name, shows its prefab, and its close control takes the
+// player back.
 #include <gtest/gtest.h>
 
 #include "dialogs/games/RoomGameDialogs.h"
@@ -11,8 +11,6 @@
 #include "engine/loop/SceneLoader.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "social/relations/LoveHouseScreen.h"
-#include "social/relations/WeddingScreen.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkTestScreens.h"
 #include "ui/framework/UIManager.h"
@@ -38,32 +36,6 @@ class PendingScreenTest : public EngineTest {
   std::string Current() const { return manager->currentScreen() ? manager->currentScreen()->name() : "none"; }
   UIManager* manager = nullptr;
 };
-
-// Referenced here, the declarations are linked into the test as they are into the app.
-const std::vector<const UiType*> kScreens = {
-    &Vorl::LoveHouseScreen::StaticUiType(),
-    &Vorl::WeddingScreen::StaticUiType(),
-};
-
-TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {
-  for (const UiType* type : kScreens) {
-    SCOPED_TRACE(type->name());
-    EXPECT_EQ(UiTypes::FindByName(type->name()), type);
-    EXPECT_EQ(type->resourceName(), type->name()) << "the scene is named after the screen";
-    ASSERT_TRUE(Run(manager->ShowScreen<ScreenA>()));
-    ASSERT_TRUE(Run(manager->ShowScreen(type, std::string("fromMeta")))) << type->name();
-    EXPECT_EQ(Current(), type->name());
-    auto* view = dynamic_cast<PendingScreenView*>(manager->currentScreen()->view());
-    ASSERT_TRUE(view);
-    ASSERT_TRUE(std::any_cast<std::string>(&view->shownParameter()));
-    EXPECT_EQ(std::any_cast<std::string>(view->shownParameter()), "fromMeta");
-    auto* back = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_backButton");
-    ASSERT_TRUE(back);
-    back->Click();
-    engine::Engine::StepUntil([&] { return Current() == "ScreenA"; }, 300);
-    EXPECT_EQ(Current(), "ScreenA");
-  }
-}
 
 TEST_F(PendingScreenTest, EachDialogShowsAndItsButtonClosesIt) {
   const std::vector<std::pair<const UiType*, std::any>> dialogs = {

@@ -1,0 +1,154 @@
+// The wedding screen and the ring shop as the app runs them against the sandbox's weddings: a ring
+// too dear is refused by the server (nothing owned, nothing charged, the button back), an
+// affordable one is charged by the server and only then owned; a refused proposal leaves the
+// screen, the chosen partner and ring and the stored wedding state as they were and gives the
+// button back, and a proposal pressed twice is sent once and waits for the answer.
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "app/startup/StartupTestSupport.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "net/records/RelationshipRecords.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/RelationsRoutes.h"
+#include "sandbox/WeddingRoutes.h"
+#include "social/relations/WeddingRingShopDialog.h"
+#include "social/relations/WeddingRingViews.h"
+#include "social/relations/WeddingScreen.h"
+#include "ui/facade/VorlUI.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Config::WeddingState;
+
+class WeddingEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    wedding = sandbox::WeddingWorld::Generate(server.baseUrl());
+    wedding.acceptAfterSeconds = 0;
+    const sandbox::RelationsWorld relations = sandbox::RelationsWorld::Generate();
+    wedding.candidates.clear();
+    for (size_t i = 0; i < 3; ++i) {
+      wedding.candidates.insert(relations.partners[i].userId);
+      wedding.candidateCards.push_back(relations.Entry(relations.partners[i])["profile"]);
+    }
+    sandbox::InstallWeddingRoutes(server, wedding);
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::PutWeddingIntoOptions(snapshot, wedding);
+    sandbox::SetOptionsSnapshot(server, std::move(snapshot));
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return Ring(3) != nullptr; }, 900)) << "no ring catalogue";
+  }
+  void TearDown() override {
+    StopApp();
+    StartupTest::TearDown();
+  }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  static const Vorl::Config::WeddingRing* Ring(int id) {
+    const auto record = Vorl::Config::ModulesConfig::instance().GetModuleConfig<Vorl::Config::RelationshipConfig>();
+    return record && record->weddingRings ? record->weddingRings->GetRingById(id) : nullptr;
+  }
+  static int StoredState() {
+    const auto record = Vorl::Config::ModulesConfig::instance().GetModuleConfig<Vorl::Config::RelationshipConfig>();
+    return record && record->marriageInfo ? record->marriageInfo->state : -1;
+  }
+  uint64_t Coins() const { return initializer->game().playerStats->money().value(); }
+  void Settle(int frames = 30) { engine::Engine::StepUntil([] { return false; }, frames); }
+  void Open() {
+    Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", Vorl::WeddingScreenShowParameters{nullptr, "fromMeta"});
+    ASSERT_TRUE(StepUntil([&] { return At("WeddingScreen") && View() && View()->state() != WeddingState::None; }, 900))
+        << CurrentScreen();
+  }
+  Vorl::WeddingScreenView* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::WeddingScreenView*>(screen->view()) : nullptr;
+  }
+  Vorl::WeddingScreen* Model() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::WeddingScreen*>(screen) : nullptr;
+  }
+  engine::Button* Part(const char* name) const {
+    return engine::TemplateParts(View()->sceneObject()).Find<engine::Button>(name);
+  }
+  sandbox::WeddingWorld wedding;
+};
+
+TEST_F(WeddingEndToEndTest, TheRingShopOwnsARingOnlyAfterTheServerChargedIt) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Model()->OpenRingShop("fromWeddingScreen");
+  const Vorl::UI::UiType* shopType = &Vorl::UI::UiTypes::Of<Vorl::WeddingRingShopDialog>();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(shopType); }, 600));
+  auto* shop = dynamic_cast<Vorl::WeddingRingShopDialogView*>(uiManager->FindCachedDialog(shopType)->view());
+  ASSERT_TRUE(shop);
+  const auto cell = [shop](int id) -> Vorl::WeddingRingGridElement* {
+    for (auto* c : shop->cells())
+      if (c->data().ring.id == id) return c;
+    return nullptr;
+  };
+  ASSERT_TRUE(cell(4) && cell(3));
+  const uint64_t start = Coins();
+  ASSERT_EQ(static_cast<long long>(start), sandbox::Answer::StatusMoney());
+  ASSERT_LT(start, 2500u) << "the sandbox's balance affords ring 3, not ring 4";
+
+  // Too dear: refused; nothing owned or charged, and the button takes presses again.
+  cell(4)->actionButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/buyRing") == 1; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return cell(4)->actionButton()->interactable(); }, 600));
+  EXPECT_FALSE(Ring(4)->isOwned);
+  EXPECT_EQ(Coins(), start);
+
+  // Affordable, pressed twice: one purchase, the server's price off the balance, then owned.
+  cell(3)->actionButton()->Click();
+  cell(3)->actionButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Ring(3)->isOwned; }, 900));
+  Settle();
+  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 2);
+  EXPECT_EQ(wedding.purchases, 1);
+  EXPECT_EQ(static_cast<long long>(Coins()), sandbox::Answer::StatusMoney());
+  EXPECT_EQ(Coins(), start - 800);
+}
+
+TEST_F(WeddingEndToEndTest, ARefusedProposalChangesNothingAndAProposalIsSentOnceAPress) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_EQ(View()->state(), WeddingState::Lonely);
+  Part("_welcomeButton")->Click();
+  Vorl::WeddingControlPanel* panel = View()->controlPanel();
+  ASSERT_TRUE(panel);
+  auto partner = std::make_shared<Vorl::ShortProfile>();
+  partner->userId = *wedding.candidates.begin();
+  panel->SelectPartner(partner);
+  panel->SelectRing(1);
+  ASSERT_EQ(panel->stubPanel()->type(), Vorl::WeddingStubType::CompletePropose);
+
+  // The server has moved on meanwhile: the proposal is refused.
+  wedding.state = sandbox::WeddingWorld::kProposalReceived;
+  engine::Button* propose = Part("_stubButton");
+  propose->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/marriageProposal") == 1; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return propose->interactable(); }, 600)) << "the button stays off after a refusal";
+  EXPECT_EQ(View()->state(), WeddingState::Lonely);
+  EXPECT_EQ(StoredState(), static_cast<int>(WeddingState::Lonely));
+  ASSERT_TRUE(panel->chosenPartner());
+  EXPECT_EQ(panel->chosenPartner()->userId, partner->userId);
+  EXPECT_EQ(panel->chosenRingId(), 1);
+
+  // Single again: two presses, one proposal, and the screen waits for the answer.
+  wedding.state = sandbox::WeddingWorld::kLonely;
+  propose->Click();
+  propose->Click();
+  ASSERT_TRUE(StepUntil([&] { return View()->state() == WeddingState::WaitingResponse; }, 900));
+  Settle();
+  EXPECT_EQ(server.RequestCount("api/relationship/marriageProposal"), 2);
+  EXPECT_EQ(wedding.proposals, 1);
+  EXPECT_EQ(wedding.proposedTo, partner->userId);
+  EXPECT_EQ(StoredState(), static_cast<int>(WeddingState::WaitingResponse));
+}
+
+}  // namespace
+}  // namespace startup_test
