@@ -29,6 +29,7 @@ class Game;
 
 namespace Vorl::Procedural {
 
+class PImageExWrapper;
 class ProceduralEventRouter;
 class ProceduralStylesDictionary;
 class ProceduralUIPool;
@@ -78,6 +79,9 @@ class AProceduralComponent : public engine::Component {
   size_t childCount() const { return _children.size(); }
   // Subscriptions held now (a reset brings them back to none).
   size_t bindingCount() const;
+  // Pictures held and loads running now (a reset brings both back to none).
+  size_t heldImageCount() const { return _heldReferences.size(); }
+  size_t runningImageLoads() const;
 
   static constexpr float kCallLineCooldown = 0.4f;
 
@@ -93,6 +97,16 @@ class AProceduralComponent : public engine::Component {
   void SubscribeToEvent(const std::string& eventName, std::function<void(const std::string&)> handler);
   void ApplyLayout(const AProceduralComponentData& data);
 
+  // Pictures: an empty address clears `target`; else the picture loads into it. A load asked for
+  // before the start step holds the root's readiness until it ends (loaded or failed). The
+  // component keeps each texture while its picture shows; a reset stops its loads and gives the
+  // pictures back, so a reused component never shows an earlier picture.
+  void InitImage(const std::string& imageUrl, PImageExWrapper* target, bool resetSize);
+  // Loads at once, without the empty-address check.
+  void LoadImage(const std::string& imageUrl, PImageExWrapper* target, bool resetSize);
+  // Stops every load this component started.
+  void TryClearRunningTasks();
+
   Game* _game = nullptr;
   const ProceduralStylesDictionary* _styles = nullptr;
   ProceduralEventRouter* _router = nullptr;
@@ -102,7 +116,22 @@ class AProceduralComponent : public engine::Component {
 
  private:
   void EndBindings();
+  void ReleaseImages();
+  void ReleaseImageOf(PImageExWrapper* wrapper);
   engine::Routine InitRoutine();
+  engine::Routine ImageLoadTask(engine::Routine load, std::shared_ptr<bool> done);
+
+  struct HeldImage {
+    std::shared_ptr<void> reference;
+    engine::Weak<PImageExWrapper> wrapper;
+  };
+  struct RunningImageLoad {
+    engine::RoutineHandle routine;
+    std::shared_ptr<bool> done;
+  };
+  std::vector<HeldImage> _heldReferences;
+  std::vector<RunningImageLoad> _runningTasks;
+  std::vector<std::function<bool()>> _initTasks;
 
   std::shared_ptr<RX::CompositeDisposable> _disposable = std::make_shared<RX::CompositeDisposable>();
   size_t _bindings = 0;

@@ -10,6 +10,7 @@
 #include "engine/ui/UiLayout.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 
 namespace Vorl::Procedural {
@@ -135,6 +136,52 @@ void PText::HandleStart() {
     SubscribeToData<std::string>(_staticData->textChangedDataSource, [this](const std::string& value) {
       if (auto* t = text()) t->SetText(value);
     });
+}
+
+PImageExWrapper* PImage::Image() const {
+  engine::SceneObject* object = ProceduralPartOf(sceneObject(), "_image");
+  return PImageExWrapper::Of(object ? object : sceneObject());
+}
+
+void PImage::ApplyLook(const PImageData& data) {
+  PImageExWrapper* wrapper = Image();
+  if (!wrapper) return;
+  wrapper->SetColor(_styles ? _styles->GetColor(data.imageColor, engine::Color::white()) : engine::Color::white());
+  const auto mode = static_cast<engine::AspectRatioFitter::AspectMode>(static_cast<int>(data.imageFitMode));
+  engine::AspectRatioFitter* fitter = wrapper->imageFitter();
+  if (!fitter && mode != engine::AspectRatioFitter::AspectMode::None)
+    fitter = wrapper->sceneObject()->MakeComponent<engine::AspectRatioFitter>();
+  if (fitter) fitter->SetAspectMode(mode);
+}
+
+void PImage::CreateWith(const PImageData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  TryClearRunningTasks();
+  _current = std::make_unique<PImageData>(data);
+  InitImage(data.imageUrl, Image(), data.resetSize);
+  ApplyLook(data);
+}
+
+void PImage::UpdateTo(const PImageData* newData) {
+  if (!newData) {
+    Reset();
+    return;
+  }
+  if (!_current || newData->imageUrl != _current->imageUrl) {
+    TryClearRunningTasks();
+    InitImage(newData->imageUrl, Image(), newData->resetSize);
+  }
+  ApplyLook(*newData);
+  _current = std::make_unique<PImageData>(*newData);
+}
+
+void PImage::Reset() {
+  if (PImageExWrapper* wrapper = Image()) wrapper->ResetRatioFitter();
+  ATypedProceduralComponent::Reset();
+  if (PImageExWrapper* wrapper = Image()) {
+    wrapper->Reset();
+    wrapper->SetColor(engine::Color(0, 0, 0, 0));
+  }
+  _current.reset();
 }
 
 void PBackground::CreateWith(const PBackgroundData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
@@ -374,6 +421,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PEmpty>("PEmpty"),
       ProceduralTemplateOf<PLoaderMain>("PLoaderMain"),
       ProceduralTemplateOf<PText>("PText"),
+      ProceduralTemplateOf<PImage>("PImage"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
       ProceduralTemplateOf<PButton>("PButton"),

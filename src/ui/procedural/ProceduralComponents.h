@@ -5,6 +5,7 @@
 // is a prefab template under "Procedural/Components/<class>".
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,26 @@ class PText : public ATypedProceduralComponent<PTextData> {
  protected:
   void CreateWith(const PTextData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
   void HandleStart() override;
+};
+
+class PImageExWrapper;
+
+// A picture by address (see PImageExWrapper), tinted with its record's colour.
+class PImage : public ATypedProceduralComponent<PImageData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PImage)
+  PImageExWrapper* Image() const;
+  // Switches to another record at run time: a new address loads, the same one only takes the
+  // new colour and aspect; none resets the picture.
+  void UpdateTo(const PImageData* newData);
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PImageData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+
+ private:
+  void ApplyLook(const PImageData& data);
+  std::unique_ptr<PImageData> _current;
 };
 
 // A solid colour or a named gradient behind its siblings; an ignored-layout background fills
