@@ -225,6 +225,14 @@ AProceduralComponent* AProceduralComponent::CreateComponent(const AProceduralCom
   return child;
 }
 
+void AProceduralComponent::InitializeChild(AProceduralComponent* child, const AProceduralComponentData* staticData,
+                                           std::shared_ptr<AProceduralRuntimeData> runtimeData) {
+  if (!child || !staticData) return;
+  if (!runtimeData) runtimeData = child->MakeRuntimeData();
+  child->SetDependencies(_router, _storage, _uiPool, _game, std::move(runtimeData));
+  child->HandleCreate(staticData, this, _styles);
+}
+
 void AProceduralComponent::DestroyComponent(AProceduralComponent* instance) {
   if (!instance) return;
   instance->Reset();

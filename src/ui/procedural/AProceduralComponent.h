@@ -71,6 +71,10 @@ class AProceduralComponent : public engine::Component {
                                         std::shared_ptr<AProceduralRuntimeData> runtimeData,
                                         engine::RectTransform* parentRect = nullptr);
   void DestroyComponent(AProceduralComponent* instance);
+  // Binds a sub-component of this component's template to `staticData`: it shares this
+  // component's router, storage and pool and is started with it; its owner resets it.
+  void InitializeChild(AProceduralComponent* child, const AProceduralComponentData* staticData,
+                       std::shared_ptr<AProceduralRuntimeData> runtimeData = nullptr);
 
   engine::RectTransform* RectT() const;
   const AProceduralComponentData* untypedStaticData() const { return _untypedStaticData.get(); }
@@ -90,6 +94,24 @@ class AProceduralComponent : public engine::Component {
   void SubscribeToData(const std::string& dataSourceName, std::function<void(const T&)> consumer) {
     if (dataSourceName.empty() || !_storage) return;
     AddDisposable(_storage->SubscribeTo<T>(dataSourceName, std::move(consumer)));
+  }
+  // The element at `index` of the named list now and at every change of that index.
+  template <class T>
+  void SubscribeToDataElement(const std::string& dataSourceName, int index, std::function<void(const T&)> onNext) {
+    if (dataSourceName.empty() || !_storage) return;
+    RX::ReadOnlyReactiveCollection<T>* list = _storage->GetCollection<T>(dataSourceName);
+    T initial{};
+    if (list && index >= 0 && index < list->Count()) initial = (*list)[index];
+    auto consumer = std::make_shared<CollectionElementDataSourceConsumer<T>>(index, std::move(initial), list);
+    AddDisposable(consumer->Subscribe(std::move(onNext)));
+    std::shared_ptr<RX::CompositeDisposable> listening = _storage->SubscribeTo<T>(dataSourceName, consumer.get());
+    AddDisposable(std::make_shared<RX::Subscription>([listening, consumer] {
+      if (listening) listening->Dispose();
+    }));
+  }
+  void SubscribeToCollectionSize(const std::string& dataSourceName, std::function<void(const int&)> onChange) {
+    if (dataSourceName.empty() || !_storage) return;
+    AddDisposable(_storage->SubscribeToCollectionSize(dataSourceName, std::move(onChange)));
   }
   void AddDisposable(std::shared_ptr<RX::IDisposable> disposable);
   // Runs `onPress` at every press of `button` until the component is reset.

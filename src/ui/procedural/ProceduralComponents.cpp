@@ -11,6 +11,7 @@
 #include "net/records/ShortProfile.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/PImageExWrapper.h"
+#include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 
 namespace Vorl::Procedural {
@@ -109,6 +110,7 @@ template class AProceduralContainer<PScreenLoaderContainerData>;
 template class AProceduralContainer<PHorizontalFixedContainerData>;
 template class AProceduralContainer<PVerticalFixedContainerData>;
 template class AProceduralContainer<PVerticalScrollContainerData>;
+template class AProceduralContainer<PSimpleDynamicContainerData>;
 
 void PScreenLoaderContainer::CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
                                         const ProceduralStylesDictionary* styles) {
@@ -434,6 +436,9 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PLeagueStatus>("PLeagueStatus"),
       ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
       ProceduralTemplateOf<PLazyNotificationBell>("PLazyNotificationBell"),
+      ProceduralTemplateOf<PVerticalDynamicContainer>("PVerticalDynamicContainer"),
+      ProceduralTemplateOf<PLazyNotificationList>("PLazyNotificationList"),
+      ProceduralTemplateOf<PLazyNotificationElement>("PLazyNotificationElement"),
   };
 }
 
