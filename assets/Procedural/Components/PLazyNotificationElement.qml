@@ -3,7 +3,7 @@ import "../../Common"
 
 // A row of the notices list: the icon on its colour, the header and text, the close control.
 Rectangle {
-    implicitWidth: 600
+    implicitWidth: 460
     implicitHeight: 120
     radius: Theme.radiusMedium
     color: Theme.surfaceRaised

@@ -4,7 +4,7 @@ import "../../Common"
 
 // The notices popup's panel: the bell over the list of notices.
 Item {
-    implicitWidth: 640
+    implicitWidth: 500
     implicitHeight: 720
     Rectangle {
         anchors.fill: parent

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "support/TestSupport.h"
+#include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -93,6 +94,9 @@ TEST_F(ProceduralNoticesListTest, EachNoticeIsARowWhosePressesActivateOrDismissI
   // The server's words as they are: no markup read into them.
   EXPECT_EQ(Row(list, 0)->headerText(), "<b>Your</b> prize & more");
   EXPECT_EQ(Row(list, 1)->bodyText(), "<color=red>3</color> new");
+  // The icon is asked from the notices' folder of the content host.
+  Step(2);
+  EXPECT_EQ(Row(list, 0)->icon()->url(), "notices/LazyNotificationProviderLeaguePrize.png");
   EXPECT_EQ(raised, std::vector<std::string>{"lazyNotificationsSeen"});
 
   raised.clear();
