@@ -211,4 +211,86 @@ void PLazyNotificationList::Reset() {
   if (PVerticalDynamicContainer* list = container()) list->Reset();
 }
 
+// ---- Toggles
+
+engine::ToggleGroup* PHorizontalToggleContainer::Group() {
+  if (!sceneObject()) return nullptr;
+  if (auto* group = sceneObject()->FindComponent<engine::ToggleGroup>()) return group;
+  return sceneObject()->MakeComponent<engine::ToggleGroup>();
+}
+
+engine::Toggle* PToggleButton::toggle() const {
+  engine::SceneObject* object = ProceduralListPartOf(sceneObject(), "_toggle");
+  return object ? object->FindComponent<engine::Toggle>() : nullptr;
+}
+
+std::string PToggleButton::shownText() const {
+  engine::SceneObject* object = ProceduralListPartOf(sceneObject(), "_text");
+  engine::Text* text = object ? object->FindComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+engine::Color PToggleButton::textColor() const {
+  engine::SceneObject* object = ProceduralListPartOf(sceneObject(), "_text");
+  engine::Text* text = object ? object->FindComponent<engine::Text>() : nullptr;
+  return text ? text->color() : engine::Color::white();
+}
+
+void PToggleButton::CreateWith(const PToggleButtonData& data, AProceduralComponent* parent,
+                               const ProceduralStylesDictionary* styles) {
+  const engine::Color white = engine::Color::white();
+  InitImage(data.bgImageUrl, PImageExWrapper::Of(ProceduralListPartOf(sceneObject(), "_bgImage")), true);
+  PImageExWrapper* on = PImageExWrapper::Of(ProceduralListPartOf(sceneObject(), "_enabledIconImage"));
+  PImageExWrapper* off = PImageExWrapper::Of(ProceduralListPartOf(sceneObject(), "_disabledIconImage"));
+  InitImage(data.iconEnabledImageUrl, on, true);
+  InitImage(data.iconDisabledImageUrl, off, true);
+  if (on) on->SetColor(styles ? styles->GetColor(data.iconEnabledColor, white) : white);
+  if (off) off->SetColor(styles ? styles->GetColor(data.iconDisabledColor, white) : white);
+  _enabledTextColor = styles ? styles->GetColor(data.enabledTextColor) : white;
+  _disabledTextColor = styles ? styles->GetColor(data.disabledTextColor) : white;
+  if (engine::SceneObject* object = ProceduralListPartOf(sceneObject(), "_text"))
+    if (auto* text = object->FindComponent<engine::Text>()) {
+      text->SetText(data.text);
+      if (data.fontSize > 0) text->SetFontSize(static_cast<float>(data.fontSize));
+    }
+  // Every toggle of a group joins it before any run-time value switches one on.
+  if (auto* provider = dynamic_cast<IToggleGroupProvider*>(parent))
+    if (engine::Toggle* t = toggle()) t->SetGroup(provider->Group());
+  RefreshTextColor();
+}
+
+void PToggleButton::SetupWith(ProceduralRuntimeBool* data) {
+  if (engine::Toggle* t = toggle()) t->SetIsOnWithoutNotify(data && data->Value);
+  RefreshTextColor();
+}
+
+void PToggleButton::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  engine::Toggle* t = toggle();
+  if (!t) return;
+  const int token = t->onValueChanged.AddListener([this](bool) { OnToggleValueChanged(); });
+  AddDisposable(std::make_shared<RX::Subscription>([weak = t->weak<engine::Toggle>(), token] {
+    if (engine::Toggle* alive = weak.get()) alive->onValueChanged.RemoveListener(token);
+  }));
+}
+
+void PToggleButton::RefreshTextColor() {
+  engine::Toggle* t = toggle();
+  if (engine::SceneObject* object = ProceduralListPartOf(sceneObject(), "_text"))
+    if (auto* text = object->FindComponent<engine::Text>()) text->SetColor(t && t->isOn() ? _enabledTextColor : _disabledTextColor);
+}
+
+void PToggleButton::OnToggleValueChanged() {
+  engine::Toggle* t = toggle();
+  const bool on = t && t->isOn();
+  RefreshTextColor();
+  if (_runtimeData) _runtimeData->Value = on;
+  if (on && _staticData) Raise(_staticData->buttonCallLine);
+}
+
+void PToggleButton::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (engine::Toggle* t = toggle()) t->SetGroup(nullptr);
+}
+
 }  // namespace Vorl::Procedural

@@ -13,7 +13,9 @@
 
 namespace engine {
 class Text;
-}
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
 
 namespace Vorl::Procedural {
 
@@ -109,6 +111,43 @@ class PLazyNotificationList : public ATypedProceduralComponent<PLazyNotification
  protected:
   void CreateWith(const PLazyNotificationListData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
+};
+
+// ---- Toggles
+
+// A container whose toggle buttons switch one another off.
+class IToggleGroupProvider {
+ public:
+  virtual ~IToggleGroupProvider() = default;
+  virtual engine::ToggleGroup* Group() = 0;
+};
+
+class PHorizontalToggleContainer : public AProceduralContainer<PHorizontalToggleContainerData>, public IToggleGroupProvider {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PHorizontalToggleContainer)
+  engine::ToggleGroup* Group() override;
+};
+
+// An on/off button: its state lives in its run-time record (kept across rebuilds); switched on
+// it raises its call line, switched off nothing. In a toggle container it is one of a group.
+class PToggleButton : public ATypedProceduralComponent<PToggleButtonData, ProceduralRuntimeBool> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PToggleButton)
+  engine::Toggle* toggle() const;
+  void OnToggleValueChanged();
+  void Reset() override;
+  std::string shownText() const;
+  engine::Color textColor() const;
+
+ protected:
+  void CreateWith(const PToggleButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void SetupWith(ProceduralRuntimeBool* data) override;
+  void HandleStart() override;
+
+ private:
+  void RefreshTextColor();
+  engine::Color _enabledTextColor;
+  engine::Color _disabledTextColor;
 };
 
 }  // namespace Vorl::Procedural

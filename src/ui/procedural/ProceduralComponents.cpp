@@ -111,6 +111,7 @@ template class AProceduralContainer<PHorizontalFixedContainerData>;
 template class AProceduralContainer<PVerticalFixedContainerData>;
 template class AProceduralContainer<PVerticalScrollContainerData>;
 template class AProceduralContainer<PSimpleDynamicContainerData>;
+template class AProceduralContainer<PHorizontalToggleContainerData>;
 
 void PScreenLoaderContainer::CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
                                         const ProceduralStylesDictionary* styles) {
@@ -439,6 +440,8 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PVerticalDynamicContainer>("PVerticalDynamicContainer"),
       ProceduralTemplateOf<PLazyNotificationList>("PLazyNotificationList"),
       ProceduralTemplateOf<PLazyNotificationElement>("PLazyNotificationElement"),
+      ProceduralTemplateOf<PHorizontalToggleContainer>("PHorizontalToggleContainer"),
+      ProceduralTemplateOf<PToggleButton>("PToggleButton"),
   };
 }
 

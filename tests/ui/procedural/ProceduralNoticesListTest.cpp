@@ -1,6 +1,7 @@
 // The notices popup of the shipped definition over a published notices list: a row per notice,
 // the server's words shown plain, presses that activate or dismiss, the "seen" call line once,
-// a list published after the popup, rows that follow the list, and lists longer than any screen.
+// a list published after the popup, rows that follow the list, and lists longer than any screen;
+// and a row of toggle buttons.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -178,6 +179,50 @@ TEST_F(ProceduralNoticesListTest, ALongListShowsItsLimitOrTheCapAndEveryRowGoesB
   EXPECT_EQ(pool.outstandingCount(), outstanding - PVerticalDynamicContainer::kElementsCap);
   EXPECT_EQ(container->bindingCount(), 0u);
   pool.Return(container);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProceduralNoticesListTest, TogglesOfAContainerSwitchEachOtherOffAndOnlyOnRaisesTheirCallLine) {
+  std::vector<std::string> selected;
+  auto sub = router.Subscribe("select", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { selected.push_back(p); }));
+  Vorl::Procedural::ProceduralUIPool pool(1, 20, Vorl::Procedural::ProceduralComponentTemplates(), host);
+  auto* row = dynamic_cast<Vorl::Procedural::PHorizontalToggleContainer*>(pool.Get("PHorizontalToggleContainer"));
+  ASSERT_NE(row, nullptr);
+  row->SetDependencies(&router, &storage, &pool, nullptr, row->MakeRuntimeData());
+  Vorl::Procedural::PHorizontalToggleContainerData rowData;
+  rowData.componentType = "PHorizontalToggleContainer";
+  row->HandleCreate(&rowData, nullptr, nullptr);
+  std::vector<Vorl::Procedural::PToggleButton*> toggles;
+  std::vector<std::shared_ptr<Vorl::Procedural::ProceduralRuntimeBool>> states;
+  for (const char* name : {"Friends", "Everyone"}) {
+    Vorl::Procedural::PToggleButtonData data;
+    data.componentType = "PToggleButton";
+    data.text = name;
+    data.buttonCallLine = std::string("select ") + name;
+    auto state = std::make_shared<Vorl::Procedural::ProceduralRuntimeBool>();
+    state->Value = toggles.empty();  // the first one was on at the last build
+    states.push_back(state);
+    toggles.push_back(dynamic_cast<Vorl::Procedural::PToggleButton*>(row->CreateComponent(&data, state)));
+    ASSERT_NE(toggles.back(), nullptr);
+  }
+  EXPECT_TRUE(toggles[0]->toggle()->isOn());
+  EXPECT_FALSE(toggles[1]->toggle()->isOn());
+  EXPECT_EQ(toggles[1]->shownText(), "Everyone");
+  EXPECT_TRUE(selected.empty()) << "a state restored at set-up raises nothing";
+
+  toggles[1]->toggle()->SetIsOn(true);
+  EXPECT_EQ(selected, std::vector<std::string>{"Everyone"});
+  EXPECT_FALSE(toggles[0]->toggle()->isOn()) << "one of a group is on";
+  EXPECT_FALSE(states[0]->Value);
+  EXPECT_TRUE(states[1]->Value);
+
+  row->Reset();
+  EXPECT_EQ(toggles[0]->toggle()->group(), nullptr);
+  EXPECT_TRUE(states[1]->Value) << "the state outlives the reset";
+  pool.Return(row);
 }
 
 }  // namespace
