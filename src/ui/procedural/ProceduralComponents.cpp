@@ -414,6 +414,31 @@ void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProcedura
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
+PButton* PCarromLobbyPlayButton::innerButton() const {
+  engine::SceneObject* object = ProceduralPartOf(sceneObject(), "_button");
+  if (!object) return nullptr;
+  if (auto* button = object->FindComponent<PButton>()) return button;
+  return object->MakeComponent<PButton>();
+}
+
+engine::Text* PCarromLobbyPlayButton::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+void PCarromLobbyPlayButton::CreateWith(const PCarromLobbyPlayButtonData& data, AProceduralComponent*,
+                                        const ProceduralStylesDictionary* styles) {
+  if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
+  InitImage(data.icon ? data.icon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_icon")), false);
+  if (data.frame && styles && !data.frame->gradientName.empty()) {
+    ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_frame"), "_frame");
+    styles->ApplyGradient(data.frame->gradientName, &panel);
+  }
+  InitializeChild(innerButton(), data.button.get());
+}
+
+void PCarromLobbyPlayButton::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (PButton* button = innerButton()) button->Reset();
+}
+
 std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
   return {
       ProceduralTemplateOf<PScreenContainer>("PScreenContainer"),
@@ -442,6 +467,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PLazyNotificationElement>("PLazyNotificationElement"),
       ProceduralTemplateOf<PHorizontalToggleContainer>("PHorizontalToggleContainer"),
       ProceduralTemplateOf<PToggleButton>("PToggleButton"),
+      ProceduralTemplateOf<PCarromLobbyPlayButton>("PCarromLobbyPlayButton"),
   };
 }
 

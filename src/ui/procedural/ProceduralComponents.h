@@ -256,6 +256,20 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
                   const ProceduralStylesDictionary* styles) override;
 };
 
+// The carrom home's big play button: its caption, icon and framed panel; the inner button raises
+// the record's call line ("startMinigame Carrom").
+class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlayButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PCarromLobbyPlayButton)
+  PButton* innerButton() const;
+  engine::Text* captionText() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PCarromLobbyPlayButtonData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+};
+
 // Colours a banner's panel with its named gradient (drawn as its middle colour for now).
 class ProceduralBannerPanel : public IProceduralGradientTarget {
  public:
