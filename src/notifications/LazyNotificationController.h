@@ -17,6 +17,7 @@
 #include "core/reactive/Subscription.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
+#include "ui/procedural/LazyNotification.h"
 
 namespace Vorl {
 
@@ -27,19 +28,6 @@ namespace Procedural {
 class ProceduralDataSourceStorage;
 class ProceduralEventRouter;
 }  // namespace Procedural
-
-struct LazyNotification {
-  std::string type;
-  int64_t sourceId = 0;
-  engine::Color iconColor;
-  engine::Color iconBgColor;
-  std::string iconName;
-  std::string localizedHeader;
-  std::string localizedText;
-  std::function<void()> activateAction;
-  bool operator==(const LazyNotification& o) const { return type == o.type && sourceId == o.sourceId; }
-  bool operator<(const LazyNotification& o) const { return type != o.type ? type < o.type : sourceId < o.sourceId; }
-};
 
 class BaseLazyNotificationProvider {
  public:

@@ -1,6 +1,6 @@
-// Gallery sample of the procedural edition's home as the shipped definition builds it: the top
+// Gallery samples of the procedural edition's home as the shipped definition builds it: the top
 // bar with the coins, the league banner over the player's own league ending within the half day
-// (its badge with the countdown) and the game banners.
+// (its badge with the countdown) and the game banners; and the notices popup over it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +19,8 @@
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/LazyNotification.h"
+#include "core/reactive/ReactiveCollection.h"
 #include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -30,12 +32,24 @@ struct ProceduralHomeStage {
   Procedural::ProceduralDataSourceStorage storage;
   std::unique_ptr<Procedural::ProceduralDataProvider> provider;
   std::unique_ptr<ProceduralUIController> controller;
+  RX::ReactiveCollection<LazyNotification> notices;
 };
 
-WidgetSample ProceduralHome() {
-  return {"Procedural home: CarromLobby",
+LazyNotification ProceduralGalleryNotice(const char* type, const char* header, const char* text, engine::Color back) {
+  LazyNotification notice;
+  notice.type = type;
+  notice.sourceId = 1;
+  notice.iconName = std::string(type) + ".png";
+  notice.iconBgColor = back;
+  notice.localizedHeader = header;
+  notice.localizedText = text;
+  return notice;
+}
+
+WidgetSample ProceduralHome(bool withNotices) {
+  return {withNotices ? "Procedural home: the notices popup" : "Procedural home: CarromLobby",
           {"Procedural/Components/PEmpty"},
-          [](const std::vector<engine::SceneObject*>& made) {
+          [withNotices](const std::vector<engine::SceneObject*>& made) {
             static std::unique_ptr<ProceduralHomeStage> stage;
             stage = std::make_unique<ProceduralHomeStage>();
             auto* player = engine::SceneObject::Create("Boot")->MakeComponent<PlayerStats>();
@@ -53,6 +67,11 @@ WidgetSample ProceduralHome() {
             stage->controller->SetupDependencies(nullptr, &stage->router, &stage->storage);
             stage->provider = std::make_unique<Procedural::ProceduralDataProvider>(&stage->storage, player);
             stage->provider->FillData();
+            stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderLeagueEndsSoon", "League ends today",
+                                                       "Hurry up, not much time left!", engine::Color(1, 0.95f, 0.96f)));
+            stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderNewVorlPass", "New <b>VorlPass</b> has started",
+                                                       "Check out the new season with great prizes", engine::Color(0.92f, 0.96f, 0.94f)));
+            stage->storage.ProvideCollection("DLazyNotifications", &stage->notices);
             // The home covers the whole stage, as the hosting screen shows it.
             (void)made;
             engine::SceneObject* host = engine::SceneObject::Create("ProceduralHomeHost");
@@ -61,11 +80,13 @@ WidgetSample ProceduralHome() {
             rect->FillParent();
             host->MoveToFront();
             stage->controller->BuildScreen("CarromLobby", rect);
+            if (withNotices) stage->controller->ShowPopup("LazyNotifications");
           }};
 }
 
 }  // namespace
 
-VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome())
+VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome(false))
+VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome(true))
 
 }  // namespace Vorl::UI::GallerySamples

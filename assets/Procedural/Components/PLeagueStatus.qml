@@ -18,7 +18,13 @@ Item {
             anchors.fill: parent
             radius: 28
             color: Theme.accent
-            Text { objectName: "_giftImage"; anchors.centerIn: parent; text: "🎁"; font.pixelSize: 30 }
+            Image {
+                objectName: "_giftImage"
+                property var components: ["RawPicture"]
+                anchors.centerIn: parent
+                width: 40
+                height: 40
+            }
         }
         Text {
             objectName: "_x2Image"
@@ -39,7 +45,13 @@ Item {
             Row {
                 anchors.centerIn: parent
                 spacing: 2
-                Text { objectName: "_cupImage"; text: "🏆"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
+                Image {
+                    objectName: "_cupImage"
+                    property var components: ["RawPicture"]
+                    width: 30
+                    height: 30
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 Text {
                     objectName: "_timer"
                     color: Theme.textOnDark

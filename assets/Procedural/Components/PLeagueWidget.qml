@@ -13,14 +13,22 @@ Item {
         radius: Theme.radiusLarge
         color: Theme.surface
     }
-    Text {
+    Image {
+        objectName: "_backgroundImage"
+        property var components: ["RawPicture"]
+        anchors.fill: parent
+        fillMode: Image.Stretch
+    }
+    Image {
         anchors.right: parent.right
-        anchors.rightMargin: 28
+        anchors.rightMargin: 20
         anchors.top: parent.top
-        anchors.topMargin: 18
+        anchors.topMargin: 10
+        width: 112
+        height: 112
         objectName: "_cupImage"
-        text: "🏆"
-        font.pixelSize: 72
+        property var components: ["RawPicture"]
+        fillMode: Image.PreserveAspectFit
     }
     Column {
         anchors.left: parent.left
@@ -95,12 +103,13 @@ Item {
                         font.bold: true
                     }
                 }
-                Text {
+                Image {
                     objectName: "_highlightImage"
+                    property var components: ["RawPicture"]
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "⭐"
-                    font.pixelSize: 24
+                    width: 28
+                    height: 28
                 }
             }
         }
@@ -122,11 +131,18 @@ Item {
                     font.pixelSize: Theme.fontBody
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
+                Item {
                     objectName: "_statusIconContainer"
-                    text: "🎁"
-                    font.pixelSize: 24
+                    width: statusIcon.width
+                    height: statusIcon.height
                     anchors.verticalCenter: parent.verticalCenter
+                    Image {
+                        id: statusIcon
+                        objectName: "_statusIcon"
+                        property var components: ["RawPicture"]
+                        width: 32
+                        height: 32
+                    }
                 }
                 Text {
                     objectName: "_statusText"

@@ -14,6 +14,7 @@
 #include "analytics/Statistic.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "app/ProceduralMiniGamesLink.h"
 #include "app/LobbyWiring.h"
 #include "app/OstrelDeeplinks.h"
 #include "app/first_run/DatingAppModel.h"
@@ -133,7 +134,8 @@ void GameInitializer::InitializeDependencies() {
   channelProvider->SetupDependencies(game.toDController.get(), game.spyController.get());
   game.channelFactory = std::make_unique<Network::ChannelFactory>(std::move(channelProvider));
   game.proceduralEventRouter = std::make_unique<Procedural::ProceduralEventRouter>();
-  game.proceduralEventHandlers = std::make_unique<Procedural::ProceduralEventHandlers>(*game.proceduralEventRouter);
+  game.proceduralEventHandlers =
+      std::make_unique<Procedural::ProceduralEventHandlers>(*game.proceduralEventRouter, MakeProceduralMiniGamesLink(game));
   game.proceduralDataSourceStorage = std::make_unique<Procedural::ProceduralDataSourceStorage>();
   // 3. The fields, in the order they are filled.
   game.addressableCommonLoader = std::make_unique<AddressableCommonLoader>();

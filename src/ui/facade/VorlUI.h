@@ -443,8 +443,13 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   bool SaleActive(Vorl::SaleTimer Vorl::SalesController::*sale) const;
   // Dating routes are on with a configuration.
   static bool DatingRoutesConfigured();
-  // The carrom bets model of the mini-games module while it holds a bet; none otherwise.
+
+ public:
+  // The carrom bets model of the mini-games module while it holds a bet; none otherwise (the
+  // procedural screens' way to carrom asks it too).
   static std::shared_ptr<Vorl::MiniGames::BetsModel> CarromBets();
+
+ private:
   static bool CarromIsEntertainer();
   // The voice lobby is the home screen (the voice-chat edition with the voice game on).
   static bool VoiceLobbyIsHome();

@@ -9,6 +9,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/procedural/Copier.h"
+#include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralUIPool.h"
 
@@ -79,6 +80,68 @@ void AProceduralComponent::FillInitTasks(std::vector<std::function<bool()>>& lis
       Logg::LogError(std::string("Exception during child's FillInitTasks: ") + e.what());
     }
   }
+  for (auto& task : _initTasks) list.push_back(std::move(task));
+  _initTasks.clear();
+}
+
+void AProceduralComponent::InitImage(const std::string& imageUrl, PImageExWrapper* target, bool resetSize) {
+  if (!target) return;
+  if (imageUrl.empty()) {
+    ReleaseImageOf(target);
+    target->Reset();
+    return;
+  }
+  LoadImage(imageUrl, target, resetSize);
+}
+
+void AProceduralComponent::LoadImage(const std::string& imageUrl, PImageExWrapper* target, bool resetSize) {
+  if (!target || !sceneObject()) return;
+  auto done = std::make_shared<bool>(false);
+  auto store = [self = weak<AProceduralComponent>()](PImageExWrapper::Reference reference, PImageExWrapper* wrapper) {
+    // A wrapper shows one picture: the texture it showed before goes back.
+    if (AProceduralComponent* owner = self.get()) {
+      owner->ReleaseImageOf(wrapper);
+      owner->_heldReferences.push_back({std::move(reference), wrapper->weak<PImageExWrapper>()});
+    }
+  };
+  engine::RoutineHandle routine = StartCoroutine(ImageLoadTask(target->LoadImageCoroutine(imageUrl, resetSize, store), done));
+  if (*done) return;
+  _runningTasks.push_back({routine, done});
+  // Before the start step the root waits for the picture.
+  if (!_initDone) _initTasks.push_back([done] { return *done; });
+}
+
+engine::Routine AProceduralComponent::ImageLoadTask(engine::Routine load, std::shared_ptr<bool> done) {
+  co_await load;
+  *done = true;
+  _runningTasks.erase(std::remove_if(_runningTasks.begin(), _runningTasks.end(),
+                                     [&](const RunningImageLoad& task) { return task.done == done; }),
+                      _runningTasks.end());
+}
+
+size_t AProceduralComponent::runningImageLoads() const { return _runningTasks.size(); }
+
+void AProceduralComponent::TryClearRunningTasks() {
+  const std::vector<RunningImageLoad> running = std::move(_runningTasks);
+  _runningTasks.clear();
+  for (auto it = running.rbegin(); it != running.rend(); ++it) {
+    if (!it->routine.empty()) StopCoroutine(it->routine);
+    *it->done = true;
+  }
+}
+
+void AProceduralComponent::ReleaseImageOf(PImageExWrapper* wrapper) {
+  _heldReferences.erase(std::remove_if(_heldReferences.begin(), _heldReferences.end(),
+                                       [&](const HeldImage& held) { return held.wrapper.get() == wrapper; }),
+                        _heldReferences.end());
+}
+
+void AProceduralComponent::ReleaseImages() {
+  std::vector<HeldImage> held = std::move(_heldReferences);
+  _heldReferences.clear();
+  for (HeldImage& image : held)
+    if (PImageExWrapper* wrapper = image.wrapper.get()) wrapper->Reset();
+  // The texture references go with `held`.
 }
 
 void AProceduralComponent::StartInitCoroutines() {
@@ -162,6 +225,14 @@ AProceduralComponent* AProceduralComponent::CreateComponent(const AProceduralCom
   return child;
 }
 
+void AProceduralComponent::InitializeChild(AProceduralComponent* child, const AProceduralComponentData* staticData,
+                                           std::shared_ptr<AProceduralRuntimeData> runtimeData) {
+  if (!child || !staticData) return;
+  if (!runtimeData) runtimeData = child->MakeRuntimeData();
+  child->SetDependencies(_router, _storage, _uiPool, _game, std::move(runtimeData));
+  child->HandleCreate(staticData, this, _styles);
+}
+
 void AProceduralComponent::DestroyComponent(AProceduralComponent* instance) {
   if (!instance) return;
   instance->Reset();
@@ -180,7 +251,10 @@ void AProceduralComponent::EndBindings() {
 void AProceduralComponent::Reset() {
   EndBindings();
   // What this component started ends with it: a reused instance never shows an earlier load.
+  TryClearRunningTasks();
   StopAllCoroutines();
+  ReleaseImages();
+  _initTasks.clear();
   _initRoutine = {};
   _initStarted = false;
   _initDone = false;

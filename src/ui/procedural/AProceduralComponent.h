@@ -29,6 +29,7 @@ class Game;
 
 namespace Vorl::Procedural {
 
+class PImageExWrapper;
 class ProceduralEventRouter;
 class ProceduralStylesDictionary;
 class ProceduralUIPool;
@@ -70,6 +71,10 @@ class AProceduralComponent : public engine::Component {
                                         std::shared_ptr<AProceduralRuntimeData> runtimeData,
                                         engine::RectTransform* parentRect = nullptr);
   void DestroyComponent(AProceduralComponent* instance);
+  // Binds a sub-component of this component's template to `staticData`: it shares this
+  // component's router, storage and pool and is started with it; its owner resets it.
+  void InitializeChild(AProceduralComponent* child, const AProceduralComponentData* staticData,
+                       std::shared_ptr<AProceduralRuntimeData> runtimeData = nullptr);
 
   engine::RectTransform* RectT() const;
   const AProceduralComponentData* untypedStaticData() const { return _untypedStaticData.get(); }
@@ -78,6 +83,9 @@ class AProceduralComponent : public engine::Component {
   size_t childCount() const { return _children.size(); }
   // Subscriptions held now (a reset brings them back to none).
   size_t bindingCount() const;
+  // Pictures held and loads running now (a reset brings both back to none).
+  size_t heldImageCount() const { return _heldReferences.size(); }
+  size_t runningImageLoads() const;
 
   static constexpr float kCallLineCooldown = 0.4f;
 
@@ -87,11 +95,39 @@ class AProceduralComponent : public engine::Component {
     if (dataSourceName.empty() || !_storage) return;
     AddDisposable(_storage->SubscribeTo<T>(dataSourceName, std::move(consumer)));
   }
+  // The element at `index` of the named list now and at every change of that index.
+  template <class T>
+  void SubscribeToDataElement(const std::string& dataSourceName, int index, std::function<void(const T&)> onNext) {
+    if (dataSourceName.empty() || !_storage) return;
+    RX::ReadOnlyReactiveCollection<T>* list = _storage->GetCollection<T>(dataSourceName);
+    T initial{};
+    if (list && index >= 0 && index < list->Count()) initial = (*list)[index];
+    auto consumer = std::make_shared<CollectionElementDataSourceConsumer<T>>(index, std::move(initial), list);
+    AddDisposable(consumer->Subscribe(std::move(onNext)));
+    std::shared_ptr<RX::CompositeDisposable> listening = _storage->SubscribeTo<T>(dataSourceName, consumer.get());
+    AddDisposable(std::make_shared<RX::Subscription>([listening, consumer] {
+      if (listening) listening->Dispose();
+    }));
+  }
+  void SubscribeToCollectionSize(const std::string& dataSourceName, std::function<void(const int&)> onChange) {
+    if (dataSourceName.empty() || !_storage) return;
+    AddDisposable(_storage->SubscribeToCollectionSize(dataSourceName, std::move(onChange)));
+  }
   void AddDisposable(std::shared_ptr<RX::IDisposable> disposable);
   // Runs `onPress` at every press of `button` until the component is reset.
   void BindPress(engine::Button* button, std::function<void()> onPress);
   void SubscribeToEvent(const std::string& eventName, std::function<void(const std::string&)> handler);
   void ApplyLayout(const AProceduralComponentData& data);
+
+  // Pictures: an empty address clears `target`; else the picture loads into it. A load asked for
+  // before the start step holds the root's readiness until it ends (loaded or failed). The
+  // component keeps each texture while its picture shows; a reset stops its loads and gives the
+  // pictures back, so a reused component never shows an earlier picture.
+  void InitImage(const std::string& imageUrl, PImageExWrapper* target, bool resetSize);
+  // Loads at once, without the empty-address check.
+  void LoadImage(const std::string& imageUrl, PImageExWrapper* target, bool resetSize);
+  // Stops every load this component started.
+  void TryClearRunningTasks();
 
   Game* _game = nullptr;
   const ProceduralStylesDictionary* _styles = nullptr;
@@ -102,7 +138,22 @@ class AProceduralComponent : public engine::Component {
 
  private:
   void EndBindings();
+  void ReleaseImages();
+  void ReleaseImageOf(PImageExWrapper* wrapper);
   engine::Routine InitRoutine();
+  engine::Routine ImageLoadTask(engine::Routine load, std::shared_ptr<bool> done);
+
+  struct HeldImage {
+    std::shared_ptr<void> reference;
+    engine::Weak<PImageExWrapper> wrapper;
+  };
+  struct RunningImageLoad {
+    engine::RoutineHandle routine;
+    std::shared_ptr<bool> done;
+  };
+  std::vector<HeldImage> _heldReferences;
+  std::vector<RunningImageLoad> _runningTasks;
+  std::vector<std::function<bool()>> _initTasks;
 
   std::shared_ptr<RX::CompositeDisposable> _disposable = std::make_shared<RX::CompositeDisposable>();
   size_t _bindings = 0;

@@ -10,6 +10,8 @@
 #include "engine/ui/UiLayout.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/PImageExWrapper.h"
+#include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 
 namespace Vorl::Procedural {
@@ -108,6 +110,8 @@ template class AProceduralContainer<PScreenLoaderContainerData>;
 template class AProceduralContainer<PHorizontalFixedContainerData>;
 template class AProceduralContainer<PVerticalFixedContainerData>;
 template class AProceduralContainer<PVerticalScrollContainerData>;
+template class AProceduralContainer<PSimpleDynamicContainerData>;
+template class AProceduralContainer<PHorizontalToggleContainerData>;
 
 void PScreenLoaderContainer::CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
                                         const ProceduralStylesDictionary* styles) {
@@ -135,6 +139,52 @@ void PText::HandleStart() {
     SubscribeToData<std::string>(_staticData->textChangedDataSource, [this](const std::string& value) {
       if (auto* t = text()) t->SetText(value);
     });
+}
+
+PImageExWrapper* PImage::Image() const {
+  engine::SceneObject* object = ProceduralPartOf(sceneObject(), "_image");
+  return PImageExWrapper::Of(object ? object : sceneObject());
+}
+
+void PImage::ApplyLook(const PImageData& data) {
+  PImageExWrapper* wrapper = Image();
+  if (!wrapper) return;
+  wrapper->SetColor(_styles ? _styles->GetColor(data.imageColor, engine::Color::white()) : engine::Color::white());
+  const auto mode = static_cast<engine::AspectRatioFitter::AspectMode>(static_cast<int>(data.imageFitMode));
+  engine::AspectRatioFitter* fitter = wrapper->imageFitter();
+  if (!fitter && mode != engine::AspectRatioFitter::AspectMode::None)
+    fitter = wrapper->sceneObject()->MakeComponent<engine::AspectRatioFitter>();
+  if (fitter) fitter->SetAspectMode(mode);
+}
+
+void PImage::CreateWith(const PImageData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  TryClearRunningTasks();
+  _current = std::make_unique<PImageData>(data);
+  InitImage(data.imageUrl, Image(), data.resetSize);
+  ApplyLook(data);
+}
+
+void PImage::UpdateTo(const PImageData* newData) {
+  if (!newData) {
+    Reset();
+    return;
+  }
+  if (!_current || newData->imageUrl != _current->imageUrl) {
+    TryClearRunningTasks();
+    InitImage(newData->imageUrl, Image(), newData->resetSize);
+  }
+  ApplyLook(*newData);
+  _current = std::make_unique<PImageData>(*newData);
+}
+
+void PImage::Reset() {
+  if (PImageExWrapper* wrapper = Image()) wrapper->ResetRatioFitter();
+  ATypedProceduralComponent::Reset();
+  if (PImageExWrapper* wrapper = Image()) {
+    wrapper->Reset();
+    wrapper->SetColor(engine::Color(0, 0, 0, 0));
+  }
+  _current.reset();
 }
 
 void PBackground::CreateWith(const PBackgroundData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
@@ -364,6 +414,31 @@ void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProcedura
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
+PButton* PCarromLobbyPlayButton::innerButton() const {
+  engine::SceneObject* object = ProceduralPartOf(sceneObject(), "_button");
+  if (!object) return nullptr;
+  if (auto* button = object->FindComponent<PButton>()) return button;
+  return object->MakeComponent<PButton>();
+}
+
+engine::Text* PCarromLobbyPlayButton::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+void PCarromLobbyPlayButton::CreateWith(const PCarromLobbyPlayButtonData& data, AProceduralComponent*,
+                                        const ProceduralStylesDictionary* styles) {
+  if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
+  InitImage(data.icon ? data.icon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_icon")), false);
+  if (data.frame && styles && !data.frame->gradientName.empty()) {
+    ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_frame"), "_frame");
+    styles->ApplyGradient(data.frame->gradientName, &panel);
+  }
+  InitializeChild(innerButton(), data.button.get());
+}
+
+void PCarromLobbyPlayButton::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (PButton* button = innerButton()) button->Reset();
+}
+
 std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
   return {
       ProceduralTemplateOf<PScreenContainer>("PScreenContainer"),
@@ -374,6 +449,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PEmpty>("PEmpty"),
       ProceduralTemplateOf<PLoaderMain>("PLoaderMain"),
       ProceduralTemplateOf<PText>("PText"),
+      ProceduralTemplateOf<PImage>("PImage"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
       ProceduralTemplateOf<PButton>("PButton"),
@@ -386,6 +462,12 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PLeagueStatus>("PLeagueStatus"),
       ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
       ProceduralTemplateOf<PLazyNotificationBell>("PLazyNotificationBell"),
+      ProceduralTemplateOf<PVerticalDynamicContainer>("PVerticalDynamicContainer"),
+      ProceduralTemplateOf<PLazyNotificationList>("PLazyNotificationList"),
+      ProceduralTemplateOf<PLazyNotificationElement>("PLazyNotificationElement"),
+      ProceduralTemplateOf<PHorizontalToggleContainer>("PHorizontalToggleContainer"),
+      ProceduralTemplateOf<PToggleButton>("PToggleButton"),
+      ProceduralTemplateOf<PCarromLobbyPlayButton>("PCarromLobbyPlayButton"),
   };
 }
 

@@ -5,6 +5,7 @@
 // is a prefab template under "Procedural/Components/<class>".
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,26 @@ class PText : public ATypedProceduralComponent<PTextData> {
  protected:
   void CreateWith(const PTextData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
   void HandleStart() override;
+};
+
+class PImageExWrapper;
+
+// A picture by address (see PImageExWrapper), tinted with its record's colour.
+class PImage : public ATypedProceduralComponent<PImageData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PImage)
+  PImageExWrapper* Image() const;
+  // Switches to another record at run time: a new address loads, the same one only takes the
+  // new colour and aspect; none resets the picture.
+  void UpdateTo(const PImageData* newData);
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PImageData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+
+ private:
+  void ApplyLook(const PImageData& data);
+  std::unique_ptr<PImageData> _current;
 };
 
 // A solid colour or a named gradient behind its siblings; an ignored-layout background fills
@@ -232,6 +253,20 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
 
  protected:
   void CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+};
+
+// The carrom home's big play button: its caption, icon and framed panel; the inner button raises
+// the record's call line ("startMinigame Carrom").
+class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlayButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PCarromLobbyPlayButton)
+  PButton* innerButton() const;
+  engine::Text* captionText() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PCarromLobbyPlayButtonData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
 };
 

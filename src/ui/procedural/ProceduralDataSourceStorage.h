@@ -37,15 +37,20 @@ class IProceduralDataCollectionConsumer {
 template <class T>
 class CollectionElementDataSourceConsumer : public IProceduralDataCollectionConsumer<T> {
  public:
-  CollectionElementDataSourceConsumer(int index, T initialValue) : _index(index), _outProperty(std::move(initialValue)) {}
+  // With `list`, an entry added or removed before the index moves the later entries along, and
+  // the element shows the entry that is at its index now.
+  CollectionElementDataSourceConsumer(int index, T initialValue, const RX::ReadOnlyReactiveCollection<T>* list = nullptr)
+      : _index(index), _list(list), _outProperty(std::move(initialValue)) {}
   [[nodiscard]] RX::SubscriptionPtr Subscribe(std::function<void(const T&)> onNext) {
     return _outProperty.Subscribe(typename RX::ReadOnlyReactiveProperty<T>::ChangeHandler(std::move(onNext)));
   }
   void OnDataAdded(const T& element, int index) override {
     if (index == _index) _outProperty.SetValue(element);
+    else if (index < _index) Reread();
   }
   void OnDataRemoved(const T&, int index, const T& newValueAtIndex) override {
     if (index == _index) _outProperty.SetValue(newValueAtIndex);
+    else if (index < _index) Reread();
   }
   void OnDataChange(const T& element, int index) override {
     if (index == _index) _outProperty.SetValue(element);
@@ -55,7 +60,11 @@ class CollectionElementDataSourceConsumer : public IProceduralDataCollectionCons
   }
 
  private:
+  void Reread() {
+    if (_list && _index >= 0 && _index < _list->Count()) _outProperty.SetValue((*_list)[_index]);
+  }
   int _index;
+  const RX::ReadOnlyReactiveCollection<T>* _list;
   RX::ReactiveProperty<T> _outProperty;
 };
 

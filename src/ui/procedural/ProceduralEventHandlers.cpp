@@ -11,6 +11,7 @@
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralNames.h"
 #include "ui/procedural/ProceduralUIMethods.h"
@@ -27,12 +28,14 @@ bool ProceduralHandlersIsBlank(const std::string& text) {
 
 }  // namespace
 
-ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router) {
+ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router, std::unique_ptr<IProceduralMiniGames> miniGames)
+    : _miniGames(std::move(miniGames)) {
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_SCREEN, &GotoScreenHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_PREV_SCREEN, &GotoPrevScreenHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_PROFILE, &OpenProfileHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_CLAN_SCREEN, &OpenClanScreenHandler));
-  _disposable.push_back(router.Subscribe(ProceduralEvents::E_START_MINIGAME, &StartMinigameHandler));
+  _disposable.push_back(router.Subscribe(ProceduralEvents::E_START_MINIGAME,
+                                         ProceduralEventRouter::SimpleHandler([this](const std::string& p) { StartMinigameHandler(p); })));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_SHOW_LEAGUE_HELP, &ShowLeagueHelp));
 }
 
@@ -81,8 +84,22 @@ void ProceduralEventHandlers::StartMinigameHandler(const std::string& parameter)
     if (UI::Openers* ui = ProceduralHandlersUi()) ui->OpenBottleOrDSScreen(UI::UIManager::currentPlc());
     return;
   }
-  if (parameter == MinigameNames::MG_CARROM)
-    Logg::LogWarning("[ProceduralEventHandlers] Starting carrom from a procedural screen is not available in this build");
+  if (parameter == MinigameNames::MG_CARROM) GoToCarrom(_miniGames.get(), UI::UIManager::currentPlc());
+}
+
+void ProceduralEventHandlers::GoToCarrom(IProceduralMiniGames* miniGames, const std::string& plc) {
+  if (!miniGames) {
+    Logg::LogWarning("[ProceduralEventHandlers] Carrom is not reachable from the procedural screens here");
+    return;
+  }
+  constexpr const char* kCarrom = "carrom";
+  if (miniGames->CheckTutorialStepAvailable(kCarrom, kStartBaseTutorialGame) ||
+      miniGames->CheckTutorialStepAvailable(kCarrom, kStartBaseTutorialGameV2)) {
+    miniGames->ShowCarromTutorial(plc);
+    return;
+  }
+  if (miniGames->CarromMainScene().value_or(false)) miniGames->PlayCarrom(plc);
+  else miniGames->GoToCarromLobby(plc);
 }
 
 void ProceduralEventHandlers::ShowLeagueHelp(const std::string&) {

@@ -3,9 +3,12 @@
 // the own profile, the clan (or the clan search) and the league rules page. They hold their
 // subscriptions, so they end with the object.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/reactive/Subscription.h"
+#include "ui/procedural/IProceduralMiniGames.h"
 
 namespace Vorl::Procedural {
 
@@ -13,7 +16,8 @@ class ProceduralEventRouter;
 
 class ProceduralEventHandlers {
  public:
-  explicit ProceduralEventHandlers(ProceduralEventRouter& router);
+  // `miniGames` answers "startMinigame Carrom"; without it carrom only logs.
+  explicit ProceduralEventHandlers(ProceduralEventRouter& router, std::unique_ptr<IProceduralMiniGames> miniGames = nullptr);
   ~ProceduralEventHandlers();
   ProceduralEventHandlers(const ProceduralEventHandlers&) = delete;
   ProceduralEventHandlers& operator=(const ProceduralEventHandlers&) = delete;
@@ -25,12 +29,18 @@ class ProceduralEventHandlers {
   static void GotoPrevScreenHandler(const std::string& parameter);
   static void OpenProfileHandler(const std::string& parameter);
   static void OpenClanScreenHandler(const std::string& parameter);
-  // "Bottle" opens the bottle game; carrom has no way in from here yet (logged).
-  static void StartMinigameHandler(const std::string& parameter);
+  // "Bottle" opens the bottle game, "Carrom" goes to carrom (see GoToCarrom).
+  void StartMinigameHandler(const std::string& parameter);
+  // The tutorial's first game while it is due; else a game at once where carrom is the main
+  // scene, or the stakes' lobby.
+  static void GoToCarrom(IProceduralMiniGames* miniGames, const std::string& plc);
+  static constexpr int kStartBaseTutorialGame = 301;
+  static constexpr int kStartBaseTutorialGameV2 = 303;
   static void ShowLeagueHelp(const std::string& parameter);
 
  private:
   std::vector<RX::SubscriptionPtr> _disposable;
+  std::unique_ptr<IProceduralMiniGames> _miniGames;
 };
 
 }  // namespace Vorl::Procedural

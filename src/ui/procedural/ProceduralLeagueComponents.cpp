@@ -11,12 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/Profile.h"
 #include "core/utils/log/Logg.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralUIMethods.h"
 #include "ui/procedural/LeagueInfoHelper.h"
 #include "ui/procedural/ProceduralNames.h"
@@ -31,11 +33,6 @@ std::string LeagueWidgetText(const char* key, const char* english) {
   return Vorl::LocalizationData::instance().GetString(key, english);
 }
 
-// The status bar's icons, drawn as glyphs until the icons are pictures.
-constexpr const char* kGiftIcon = "🎁";
-constexpr const char* kPlaceUpIcon = "▲";
-constexpr const char* kPlaceDownIcon = "▼";
-constexpr const char* kSearchIcon = "🔍";
 
 const GameConfig* LeagueWidgetConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
@@ -153,17 +150,33 @@ void PLeagueWidget::ShowTextStatus(const std::string& text, const engine::Color*
                                             : engine::Color(0, 0, 0, 0.4f)));
 }
 
-void PLeagueWidget::ShowStatusIcon(const char* glyph) {
-  SetPartShown("_statusIconContainer", true);
-  if (engine::Text* icon = TextPart("_statusIconContainer")) icon->SetText(glyph);
+PImageExWrapper* PLeagueWidget::ImagePart(const char* part) const {
+  return PImageExWrapper::Of(sceneObject() ? sceneObject()->FindChild(part, true) : nullptr);
 }
 
+std::string PLeagueWidget::ImageUrlOf(const char* part) const {
+  PImageExWrapper* wrapper = ImagePart(part);
+  return wrapper ? wrapper->url() : std::string();
+}
+
+void PLeagueWidget::ShowStatusIcon(const char* url, float width, float height) {
+  SetPartShown("_statusIconContainer", true);
+  PImageExWrapper* icon = ImagePart("_statusIcon");
+  // The icon takes the size the state asks for, whatever the picture's own.
+  InitImage(url, icon, false);
+  if (icon && icon->rectT()) icon->rectT()->SetSize({width, height});
+}
+
+void PLeagueWidget::LoadCup(const std::string& url) { InitImage(url, ImagePart("_cupImage"), false); }
+
 void PLeagueWidget::ShowPrize() {
+  InitImage(_staticData && _staticData->isClanLeague ? LEAGUE_PRIZE_BG2_URL : LEAGUE_PRIZE_BG1_URL, ImagePart("_backgroundImage"), false);
   if (engine::Text* name = TextPart("_leagueName")) name->SetText(LeagueWidgetText("reward", "Reward") + "!");
   const engine::Color text = _styles ? _styles->GetColor(REWARD_STATUS_BAR_TXT) : engine::Color::white();
   const engine::Color back = _styles ? _styles->GetColor(LEAGUE_REWARD_STATUS_BAR_BG) : engine::Color::white();
   ShowTextStatus(LeagueWidgetText("Get", "Get"), &text, &back);
-  ShowStatusIcon(kGiftIcon);
+  ShowStatusIcon(GIFT_ICON_URL, 56, 56);
+  LoadCup({});
 }
 
 void PLeagueWidget::SetPointsFillAmount(float amount) {
@@ -180,6 +193,7 @@ void PLeagueWidget::UpdatePoints(double points, int minimum) {
   const GameConfig* config = LeagueWidgetConfig();
   if (!_leagueInfo->isInLeague() || !config || !config->currentLeagueConfig()) return;
   SetPartShown("_highlightImage", true);
+  InitImage(_staticData && _staticData->isClanLeague ? CLAN_POINTS_URL : LEAGUE_POINTS_URL, ImagePart("_highlightImage"), true);
   // Halves round to the even neighbour.
   const long long shown = static_cast<long long>(std::nearbyint(points));
   const std::string text = std::to_string(shown) + " / " + std::to_string(minimum);
@@ -209,6 +223,7 @@ void PLeagueWidget::ReinitializeLeague() {
     };
     return;
   }
+  InitImage({}, ImagePart("_backgroundImage"), false);
   const GameConfig* config = LeagueWidgetConfig();
   auto view = PlayerStats::readOnly();
   ProfileReadOnly* profile = view ? view->profile() : nullptr;
@@ -216,6 +231,7 @@ void PLeagueWidget::ReinitializeLeague() {
   if (!_leagueInfo->isInLeague() || !profile) {
     const LeagueConfig* first = config ? config->GetLeagueConfig(1) : nullptr;
     if (name) name->SetText(first ? first->name : std::string());
+    LoadCup(first && config ? config->GetLeagueCupImageUrl(1) : std::string());
     ShowTextStatus(LeagueWidgetText("unavailable", "Not available"), nullptr, nullptr);
     SetPartShown("_playButtonParent", false);
     _clickAction = nullptr;
@@ -235,7 +251,8 @@ void PLeagueWidget::ReinitializeLeague() {
         } else if (const LeagueUser* user = _leagueInfo->GetPlayersLeagueUser()) {
           SetPartShown("_myPlaceText", true);
           ShowTextStatus(std::to_string(user->placeId), nullptr, nullptr);
-          if (!_leagueInfo->IsUserStayingInTheSameLeague(*user)) ShowStatusIcon(user->isGoingUp ? kPlaceUpIcon : kPlaceDownIcon);
+          if (!_leagueInfo->IsUserStayingInTheSameLeague(*user))
+            ShowStatusIcon(user->isGoingUp ? PLACE_UP_URL : PLACE_DOWN_URL, 32, 32);
         } else {
           ShowTextStatus("--", nullptr, nullptr);
         }
@@ -261,6 +278,7 @@ void PLeagueWidget::ReinitializeLeague() {
     }
   }
   if (name) name->SetText(current ? current->name : std::string());
+  LoadCup(current && config ? config->GetLeagueCupImageUrl(static_cast<int>(current->leagueId)) : std::string());
   SetPartShown("_playButtonParent", true);
   _clickAction = [this] { Raise("gotoScreen League"); };
 }
@@ -287,10 +305,12 @@ void PLeagueWidget::ReinitializeClanLeague() {
     _clickAction = [this] { Raise("gotoScreen ClanLeague"); };
     return;
   }
+  InitImage({}, ImagePart("_backgroundImage"), false);
   if ((profile && !profile->isInClan()) || (clanLeague && clanLeague->status() == ClanLeagueStatus::haventClan)) {
     const engine::Color back = _styles ? _styles->GetColor(FIND_CLUB_STATUS_BAR_BG) : engine::Color::white();
     ShowTextStatus(LeagueWidgetText("Find a club", "Find a club"), nullptr, &back);
-    ShowStatusIcon(kSearchIcon);
+    ShowStatusIcon(SEARCH_ICON_URL, 28, 28);
+    LoadCup(NO_CLUB_URL);
     if (engine::Text* name = TextPart("_leagueName")) name->SetText(LeagueWidgetText("No club", "No club"));
     _clickAction = [] {
       if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
@@ -303,6 +323,7 @@ void PLeagueWidget::ReinitializeClanLeague() {
   if (config && config->clanLeagueConfig && clanLeague)
     if (const ClanLeague* record = config->clanLeagueConfig->GetLeagueById(clanLeague->leagueId())) leagueName = record->name;
   if (engine::Text* name = TextPart("_leagueName")) name->SetText(leagueName);
+  LoadCup(config && clanLeague ? config->GetClanLeagueCupImageUrl(static_cast<int>(clanLeague->leagueId())) : std::string());
   _clickAction = [this] { Raise("gotoScreen ClanLeague"); };
 }
 
@@ -329,9 +350,20 @@ std::string PLeagueStatus::timerText() const {
   return text ? text->text() : std::string();
 }
 
-void PLeagueStatus::CreateWith(const PLeagueStatusData&, AProceduralComponent*, const ProceduralStylesDictionary*) {
+PImageExWrapper* PLeagueStatus::ImagePart(const char* part) const {
+  return PImageExWrapper::Of(sceneObject() ? sceneObject()->FindChild(part, true) : nullptr);
+}
+
+std::string PLeagueStatus::ImageUrlOf(const char* part) const {
+  PImageExWrapper* wrapper = ImagePart(part);
+  return wrapper ? wrapper->url() : std::string();
+}
+
+void PLeagueStatus::CreateWith(const PLeagueStatusData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
   // The badge lies over its banner, which places it where its template says.
   if (RectT()) RectT()->FillParent();
+  InitImage(data.giftImage ? data.giftImage->imageUrl : std::string(), ImagePart("_giftImage"), false);
+  InitImage(data.x2Image ? data.x2Image->imageUrl : std::string(), ImagePart("_x2Image"), false);
   auto view = PlayerStats::readOnly();
   _leagueInfo = std::make_unique<LeagueInfoHelper>(LeagueWidgetConfig(), view.get());
 }
@@ -388,15 +420,28 @@ void PLeagueStatus::Reinitialize() {
   }
   const int64_t now = LeagueStatusNow();
   int64_t endsAt = 0;
-  std::string gradient;
+  std::string gradient, cupUrl;
+  const GameConfig* config = LeagueWidgetConfig();
+  auto view = PlayerStats::readOnly();
   if (_leagueInfo->isLeagueEndingSoon(now)) {
     endsAt = _leagueInfo->leagueEndsAt();
     gradient = _leagueInfo->GetPlayersLeagueGradientName();
+    if (config && view && view->league()) cupUrl = config->GetLeagueCupImageUrl(static_cast<int>(view->league()->leagueId()));
   } else if (_leagueInfo->isClanLeagueEndingSoon(now)) {
     endsAt = _leagueInfo->clanLeagueEndsAt();
     gradient = _leagueInfo->GetClanLeagueGradientName();
+    if (config && view && view->clanLeague())
+      cupUrl = config->GetClanLeagueCupImageUrl(static_cast<int>(view->clanLeague()->leagueId()));
   } else {
     return;
+  }
+  if (PImageExWrapper* cupImage = ImagePart("_cupImage")) {
+    InitImage(cupUrl, cupImage, false);
+    if (engine::SceneObject* object = cupImage->sceneObject()) {
+      auto* fitter = object->FindComponent<engine::AspectRatioFitter>();
+      if (!fitter) fitter = object->MakeComponent<engine::AspectRatioFitter>();
+      fitter->SetAspectMode(engine::AspectRatioFitter::AspectMode::HeightControlsWidth);
+    }
   }
   engine::SceneObject* cup = sceneObject()->FindChild("_cupBg", true);
   if (cup) cup->SetActive(true);

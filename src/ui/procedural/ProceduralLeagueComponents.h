@@ -18,6 +18,7 @@ class Text;
 namespace Vorl::Procedural {
 
 class LeagueInfoHelper;
+class PImageExWrapper;
 
 class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
  public:
@@ -26,6 +27,15 @@ class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
   static constexpr const char* LEAGUE_REWARD_STATUS_BAR_BG = "LeagueRewardStatusBarBg";
   static constexpr const char* LEAGUE_DEFAULT_STATUS_BAR_BG = "LeagueDefaultStatusBarBg";
   static constexpr const char* FIND_CLUB_STATUS_BAR_BG = "LeagueFindClubStatusBarBg";
+  static constexpr const char* PLACE_UP_URL = "static://Icons/PlaceUp.png";
+  static constexpr const char* PLACE_DOWN_URL = "static://Icons/PlaceDown.png";
+  static constexpr const char* CLAN_POINTS_URL = "static://Icons/ClubPoints.png";
+  static constexpr const char* LEAGUE_POINTS_URL = "static://Icons/LeaguePoints.png";
+  static constexpr const char* LEAGUE_PRIZE_BG1_URL = "static://Leagues/RewardBg1.png";
+  static constexpr const char* LEAGUE_PRIZE_BG2_URL = "static://Leagues/RewardBg2.png";
+  static constexpr const char* SEARCH_ICON_URL = "static://Icons/SearchIcon.png";
+  static constexpr const char* GIFT_ICON_URL = "static://Icons/GiftSmall.png";
+  static constexpr const char* NO_CLUB_URL = "static://Leagues/FindClubIcon.png";
 
   PLeagueWidget();
   ~PLeagueWidget() override;
@@ -47,6 +57,8 @@ class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
   bool timerShown() const;
   std::string timerText() const;
   bool hasClickAction() const { return static_cast<bool>(_clickAction); }
+  // The resolved address a part's picture was last asked from; empty when it shows none.
+  std::string ImageUrlOf(const char* part) const;
 
  protected:
   void CreateWith(const PLeagueWidgetData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
@@ -58,7 +70,9 @@ class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
   void ResetStatusView();
   void ShowTextStatus(const std::string& text, const engine::Color* textColor, const engine::Color* background);
   void ShowPrize();
-  void ShowStatusIcon(const char* glyph);
+  void ShowStatusIcon(const char* url, float width, float height);
+  void LoadCup(const std::string& url);
+  PImageExWrapper* ImagePart(const char* part) const;
   void SetPointsFillAmount(float amount);
   void UpdatePoints(double points, int minimum);
   void SetPartShown(const char* part, bool shown) const;
@@ -88,6 +102,8 @@ class PLeagueStatus : public ATypedProceduralComponent<PLeagueStatusData> {
   bool cupShown() const;
   std::string timerText() const;
   int reinitializations() const { return _reinitializations; }
+  // The resolved address a part's picture was last asked from.
+  std::string ImageUrlOf(const char* part) const;
 
  protected:
   void CreateWith(const PLeagueStatusData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
@@ -96,6 +112,7 @@ class PLeagueStatus : public ATypedProceduralComponent<PLeagueStatusData> {
  private:
   engine::Routine RefreshRoutine();
   bool Shown(const char* part) const;
+  PImageExWrapper* ImagePart(const char* part) const;
 
   std::unique_ptr<LeagueInfoHelper> _leagueInfo;
   engine::RoutineHandle _awaitCoroutine;

@@ -46,7 +46,8 @@ TEST(ProceduralDefinitionTest, ShippedDefinitionHoldsTheProceduralScreensAndTheB
     EXPECT_FALSE(screen->layers.empty()) << name;
   }
   EXPECT_TRUE(d.FindScreen("CarromLobby")->isRoot);
-  EXPECT_EQ(d.FindScreen("LazyNotifications")->onShowCallLine, "lazyNotificationsSeen");
+  // The notices list says they were seen, once, when the popup shows: the popup itself does not.
+  EXPECT_EQ(d.FindScreen("LazyNotifications")->onShowCallLine, "");
   const PBlockData* nav = d.FindBlock(ProceduralBlockName::BOTTOM_NAV_PANEL);
   ASSERT_NE(nav, nullptr);
   const auto* panel = dynamic_cast<const PBottomNavigationPanelData*>(nav->blockComponent.get());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/ProceduralMiniGamesLink.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "net/records/Profile.h"
@@ -80,6 +81,25 @@ TEST_F(ProceduralEventHandlersTest, OnlyABlankOpenProfileLineOpensAndDisposedHan
   ProceduralEventHandlers again(router);
   router.RaiseCallLine("gotoScreen League", nullptr);
   EXPECT_EQ(watch->requests, std::vector<std::string>{"screen LeaguesScreen"});
+}
+
+TEST_F(ProceduralEventHandlersTest, StartMinigameCarromGoesToCarromThroughTheMiniGames) {
+  ProceduralEventRouter router;
+  {
+    // Without a way to the mini-games carrom only logs.
+    ProceduralEventHandlers unlinked(router);
+    vorltest::LogCapture log;
+    router.RaiseCallLine("startMinigame Carrom", nullptr);
+    EXPECT_TRUE(watch->requests.empty());
+    EXPECT_TRUE(log.Contains("Carrom is not reachable"));
+  }
+  ProceduralEventHandlers handlers(router, Vorl::MakeProceduralMiniGamesLink(*game));
+  // No tutorial due and no stakes configured: matchmaking at once.
+  router.RaiseCallLine("startMinigame Carrom", nullptr);
+  EXPECT_EQ(watch->requests, std::vector<std::string>{"screen CarromMatchmakingScreen"});
+  watch->Clear();
+  router.RaiseCallLine("startMinigame Chess", nullptr);
+  EXPECT_TRUE(watch->requests.empty()) << "an unknown game does nothing";
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(ProceduralLeagueWidgetTest, EachLeagueStateShowsItsStatusAndPressLeadsWhe
       engine::SceneObject* icon = widget->sceneObject()->FindChild("_statusIconContainer", true);
       ASSERT_NE(icon, nullptr);
       EXPECT_TRUE(icon->isActive());
-      EXPECT_EQ(icon->FindComponent<engine::Text>()->text(), "▲");
+      EXPECT_EQ(widget->ImageUrlOf("_statusIcon"), "Icons/PlaceUp.png");
     }
     if (!c.points.empty()) {
       EXPECT_EQ(widget->pointsText(), c.points);

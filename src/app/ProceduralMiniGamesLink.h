@@ -1,0 +1,17 @@
+#pragma once
+// The procedural screens' way to the mini-games: the app's controller and screens behind the
+// interface those screens know.
+
+#include <memory>
+
+#include "ui/procedural/IProceduralMiniGames.h"
+
+namespace Vorl {
+
+class Game;
+
+// Reads the game's mini-games controller when asked, so it follows the controller of the
+// account signed in now.
+std::unique_ptr<Procedural::IProceduralMiniGames> MakeProceduralMiniGamesLink(const Game& game);
+
+}  // namespace Vorl

@@ -1,0 +1,175 @@
+// Procedural pictures over the sandbox's content host: address forms, size and border, one
+// download per address, refused addresses, and a reused component that shows its own picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/utils/common/Resolution.h"
+#include "core/utils/images/ImageTestSupport.h"
+#include "core/utils/images/RemoteTexture.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/ThreadPool.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "sandbox/Sandbox.h"
+#include "support/TestSupport.h"
+#include "ui/procedural/PImageExWrapper.h"
+#include "ui/procedural/ProceduralComponents.h"
+
+namespace {
+
+using Vorl::Procedural::PImage;
+using Vorl::Procedural::PImageConstants;
+using Vorl::Procedural::PImageData;
+using Vorl::Procedural::PImageExWrapper;
+
+class ProceduralImageTest : public imagetest::ImageTest {
+ protected:
+  void SetUp() override {
+    imagetest::ImageTest::SetUp();
+    ASSERT_TRUE(server.Start());
+    host = server.baseUrl().substr(server.baseUrl().find("//") + 2);
+    host = host.substr(0, host.find('/'));
+    engine::Markup::SetImageHosts({host});
+    PImageConstants::SetStaticBaseUrl(server.baseUrl() + "content/image/proc/test/{resolution}/");
+  }
+  void TearDown() override {
+    PImageConstants::SetStaticBaseUrl({});
+    engine::Markup::SetImageHosts({});
+    Vorl::Utils::Resolution::SetImageNameForTests({});
+    imagetest::ImageTest::TearDown();
+  }
+
+  PImage* MakeImage() {
+    engine::SceneObject* object = engine::Prefabs::Instantiate("Procedural/Components/PImage", engine::Ui::canvas());
+    auto* image = object->MakeComponent<PImage>();
+    image->SetDependencies(nullptr, nullptr, nullptr, nullptr, image->MakeRuntimeData());
+    return image;
+  }
+  static void Show(PImage* image, const std::string& url, bool resetSize = false) {
+    PImageData data = PImageData::FromAddress(url, Vorl::Procedural::AspectMode::None);
+    data.componentType = "PImage";
+    data.resetSize = resetSize;
+    image->HandleCreate(&data, nullptr, nullptr);
+    image->HandleSetup();
+    image->HandleStart();
+  }
+  bool Pump(const std::function<bool()>& done, int frames = 3000) {
+    return engine::Engine::StepUntil([&] {
+      engine::ThreadPool::WaitForIdle(1000);
+      return done();
+    }, frames, engine::Engine::kFrameTime, 5);
+  }
+  static int HeldTextureReferences() {
+    int total = 0;
+    for (const auto& container : Vorl::Utils::RemoteTexture::containers()) total += container->numReferences;
+    return total;
+  }
+
+  sandbox::Sandbox server;
+  std::string host;
+};
+
+TEST_F(ProceduralImageTest, AddressesResolveOnTheContentHostWhateverThePrefixCase) {
+  const std::string base = server.baseUrl() + "content/image/proc/test";
+  Vorl::Utils::Resolution::SetImageNameForTests("xxhdpi");
+  const struct {
+    const char* url;
+    std::string resolved;
+  } rows[] = {
+      {"STATIC://Icons/PlaceUp.png", base + "/xxhdpi/Icons/PlaceUp.png"},
+      {"static://Icons/PlaceUp.png", base + "/xxhdpi/Icons/PlaceUp.png"},
+      {"local://Procedural/{resolution}/icon", "local://Procedural/xxhdpi/icon"},
+      {"https://cdn.example/{resolution}/a.png", "https://cdn.example/xxhdpi/a.png"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PImageExWrapper::PreprocessImageUrl(row.url), row.resolved) << row.url;
+
+  // Only the content hosts' pictures and the app's own load.
+  EXPECT_TRUE(PImageExWrapper::IsAddressAllowed("static://Icons/a.png", PImageExWrapper::PreprocessImageUrl("static://Icons/a.png")));
+  for (const char* refused : {"static://../../secret.png", "file:///etc/passwd", "https://cdn.example/a.png",
+                              "ftp://127.0.0.1/a.png", "local://../x"})
+    EXPECT_FALSE(PImageExWrapper::IsAddressAllowed(refused, PImageExWrapper::PreprocessImageUrl(refused))) << refused;
+}
+
+TEST_F(ProceduralImageTest, APictureLosesItsBorderTakesItsSizeAndDownloadsOnce) {
+  for (const char* resolution : {"hdpi", "xxhdpi"}) {
+    Vorl::Utils::Resolution::SetImageNameForTests(resolution);
+    PImage* image = MakeImage();
+    const std::string url = std::string("static://Icons/Cup_") + resolution + ".png?w=202&h=102";
+    Show(image, url, true);
+    ASSERT_TRUE(Pump([&] { return image->Image()->hasPicture(); })) << resolution;
+    const float factor = std::string(resolution) == "hdpi" ? 1.0f : 0.5f;
+    EXPECT_FLOAT_EQ(image->Image()->rectT()->width(), 200 * factor) << resolution;
+    EXPECT_FLOAT_EQ(image->Image()->rectT()->height(), 100 * factor) << resolution;
+    const engine::Rect uv = image->Image()->image()->uvRect();
+    EXPECT_FLOAT_EQ(uv.x, 1.0f / 202);
+    EXPECT_FLOAT_EQ(uv.width, 200.0f / 202);
+    EXPECT_TRUE(image->Image()->image()->enabled());
+    EXPECT_EQ(image->heldImageCount(), 1u);
+
+    // The same address again only puts the picture in again.
+    Show(image, url, true);
+    EXPECT_TRUE(image->Image()->hasPicture());
+    Pump([] { return false; }, 5);
+    EXPECT_EQ(server.RequestCount(std::string("content/image/proc/test/") + resolution + "/Icons/Cup_" + resolution + ".png"), 1);
+  }
+  // A picture too small for a border is shown whole.
+  PImage* tiny = MakeImage();
+  Show(tiny, "static://Icons/Tiny.png?w=1&h=1", true);
+  ASSERT_TRUE(Pump([&] { return tiny->Image()->hasPicture(); }));
+  EXPECT_FLOAT_EQ(tiny->Image()->image()->uvRect().width, 1.0f);
+  EXPECT_FLOAT_EQ(tiny->Image()->pictureSize().x, 1.0f);
+}
+
+TEST_F(ProceduralImageTest, RefusedAndFailedAddressesShowNothingAndAreNotAskedAgain) {
+  vorltest::LogCapture log;
+  PImage* image = MakeImage();
+  Show(image, "static://../../../debug/state");
+  EXPECT_FALSE(image->Image()->hasPicture());
+  EXPECT_FALSE(image->Image()->image()->enabled());
+  EXPECT_TRUE(log.Contains("[PImageExWrapper] Picture address refused: static://../../../debug/state"));
+  Show(image, "https://elsewhere.example/a.png");
+  EXPECT_FALSE(image->Image()->hasPicture());
+  EXPECT_EQ(image->runningImageLoads(), 0u);
+
+  Show(image, "static://Icons/Gone.png?status=404");
+  ASSERT_TRUE(Pump([&] { return image->runningImageLoads() == 0; }));
+  EXPECT_FALSE(image->Image()->hasPicture());
+  EXPECT_FALSE(image->Image()->image()->enabled());
+  Show(image, "static://Icons/Gone.png?status=404");
+  Pump([] { return false; }, 5);
+  EXPECT_EQ(server.RequestCount("content/image/proc/test/hdpi/Icons/Gone.png"), 1) << "a failed address is not tried again";
+}
+
+TEST_F(ProceduralImageTest, AReusedComponentShowsItsOwnPictureAndResetsGiveTheTexturesBack) {
+  PImage* image = MakeImage();
+  server.HoldAnswers("content/image/proc/test/hdpi/Icons/Old.png");
+  Show(image, "static://Icons/Old.png");
+  ASSERT_TRUE(Pump([&] { return server.HeldCount("content/image/proc/test/hdpi/Icons/Old.png") == 1; }));
+  // Reset and reused for another picture while the first is still on its way.
+  image->Reset();
+  EXPECT_EQ(image->runningImageLoads(), 0u);
+  Show(image, "static://Icons/New.png");
+  ASSERT_TRUE(Pump([&] { return image->Image()->hasPicture(); }));
+  server.StopHolding("content/image/proc/test/hdpi/Icons/Old.png");
+  Pump([] { return false; }, 20);
+  EXPECT_NE(image->Image()->url().find("Icons/New.png"), std::string::npos) << image->Image()->url();
+
+  // Build and reset a hundred times: the texture references end where they began.
+  image->Reset();
+  const int before = HeldTextureReferences();
+  for (int i = 0; i < 100; ++i) {
+    Show(image, "static://Icons/Cycle" + std::to_string(i % 3) + ".png");
+    if (i % 10 == 0) Pump([&] { return image->Image()->hasPicture(); });
+    image->Reset();
+  }
+  EXPECT_EQ(HeldTextureReferences(), before);
+  EXPECT_EQ(image->heldImageCount(), 0u);
+  EXPECT_FALSE(image->Image()->hasPicture());
+  EXPECT_FLOAT_EQ(image->Image()->alpha(), 0.0f) << "a reset image is transparent";
+}
+
+}  // namespace
