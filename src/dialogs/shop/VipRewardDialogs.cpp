@@ -4,7 +4,10 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "app/shell/PlayerPrefsKeys.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "dialogs/shop/VipPromoDialog.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PopupSaveRecords.h"
+#include "net/records/Profile.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "net/records/VipRecords.h"
 #include "shop/offers/OffersController.h"
@@ -25,6 +29,7 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
@@ -34,6 +39,7 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
 VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
+VORL_DIALOG_RESOURCE(VipVorlDialog, "VipVorlDlg", VipVorlDialogView)
 VORL_DIALOG_RESOURCE(VipSystemLevelIncreasedDialog, "VipSystemLevelIncreasedDlg", VipSystemLevelIncreasedDialogView)
 VORL_DIALOG_ANSWERS(UI::VipSystemLevelIncreasedDialogKey, VipSystemLevelIncreasedDialog)
 VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
@@ -45,6 +51,7 @@ namespace {
 [[maybe_unused]] const bool kVipRewardContentsRegistered = [] {
   engine::ComponentRegistry::Register<VipCongratsDialogContent>("VipCongratsDialogContent");
   engine::ComponentRegistry::Register<VipDailyRewardDialogContent>("VipDailyRewardDialogContent");
+  engine::ComponentRegistry::Register<VipVorlDialogContent>("VipVorlDialogContent");
   engine::ComponentRegistry::Register<VipSalePointGiftDialogContent>("VipSalePointGiftDialogContent");
   engine::ComponentRegistry::Register<VipSalePointGuestDialogContent>("VipSalePointGuestDialogContent");
   return true;
@@ -153,6 +160,70 @@ void VipRewardDialogContent::OnRewardTaken() {
   Payments::FlyProducts({*_dailyBonus}, {_resultPointsRect}, [self] {
     if (auto* content = self.get()) content->Hide();
   });
+}
+
+// ---- The vorl promotion
+
+bool VipVorlDialog::ShouldShow(const PlayerStats* player) {
+  if (player && player->isSuperVip()) return false;
+  if (player && player->profile().vorlesCount < _minVorlesForShow) return false;
+  return engine::Preferences::GetInt(PlayerPrefsKeys::vipVorlDontShow, 0) != 1;
+}
+
+void VipVorlDialog::CheckDlg() {
+  if (!ShouldShow(PlayerStats::Current())) return;
+  engine::Routines::Start(nullptr, ShowVipVorlDialogWithDelay());
+}
+
+engine::Routine VipVorlDialog::ShowVipVorlDialogWithDelay() {
+  // The account the check ran for: after the wait the promotion shows only to that player.
+  const PlayerStats* player = PlayerStats::Current();
+  const uint64_t account = player ? player->profile().userId : 0;
+  co_await engine::WaitSeconds(_showingDelay);
+  player = PlayerStats::Current();
+  if ((player ? player->profile().userId : 0) != account || !ShouldShow(player) || !UI::UIManager::hasInstance()) co_return;
+  UI::UIManager::instance()->ShowDialog<VipVorlDialog>();
+}
+
+engine::Routine VipVorlDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  engine::Preferences::SetInt(PlayerPrefsKeys::vipVorlDontShow, 1);
+  engine::Preferences::Save();
+  SendShownPopupOfVip("vorles");
+}
+
+void VipVorlDialog::GetVip() {
+  if (std::exchange(_gotVip, true)) return;
+  if (GameConfig::hasInstance() && GameConfig::instance()->superVipEnabled)
+    Statistic::Send("super_vip_screen_click", "", "fromFeaturePromo", "vorl");
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowVipScreen("fromFeaturePromo", "");
+  if (auto* view = _view()) view->Hide();
+}
+
+void VipVorlDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
+  variations = ContentVariationsOf(sceneObject(), {"default"});
+  parts.BindOptional(_outerGetVipButton, "_outerGetVipButton");
+  if (_outerGetVipButton)
+    _outerGetVipButton->onClick.AddListener([self = weak<VipVorlDialogView>()] {
+      if (auto* view = self.get()) view->OnGetVipPressed();
+    });
+}
+
+void VipVorlDialogView::OnGetVipPressed() {
+  if (VipVorlDialog* model = _model()) model->GetVip();
+}
+
+void VipVorlDialogContent::OnCreated() {
+  Widgets::BindPart(_getVipButton, sceneObject(), "_getVipButton");
+  if (_getVipButton)
+    _getVipButton->onClick.AddListener([self = weak<VipVorlDialogContent>()] {
+      if (auto* content = self.get()) content->OnGetVipPressed();
+    });
+}
+
+void VipVorlDialogContent::OnGetVipPressed() {
+  if (auto* model = dynamic_cast<VipVorlDialog*>(_model())) model->GetVip();
 }
 
 // ---- The VIP system's level
@@ -376,6 +447,7 @@ void VipSalePointContent::PressHelpHearts(engine::Rect rect) {
 
 VORL_GALLERY_SAMPLE(VipCongratsDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(VipDailyRewardDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(VipVorlDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(VipSystemLevelIncreasedDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(VipSystemSaleDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(VipSalePointGuestDialog, "default", [] { return std::any(); })

@@ -29,6 +29,9 @@ class TimerEx;
 namespace Vorl::UI::Vip {
 class SuperVipReward;
 }
+namespace Vorl {
+class PlayerStats;
+}
 
 namespace Vorl::FeatureDialogs {
 
@@ -105,6 +108,59 @@ class VipCongratsDialogContent : public VipRewardDialogContent {
 class VipDailyRewardDialogContent : public VipRewardDialogContent {
  protected:
   VipRewardDialogBase* ownModel() const override;
+};
+
+// ---- The vorl promotion
+
+class VipVorlDialogView;
+class VipVorlDialogContent;
+
+// Carries nothing: the designs are static.
+struct VipVorlDialogContentParams : UI::ADialogContentParams {};
+
+// Promotes super VIP to a player who has received a few vorls: once, 5 s after the check, while
+// the server lists it among the popups to show.
+class VipVorlDialog : public UI::AMultiDialogWithStatistics<VipVorlDialogView> {
+ public:
+  VORL_UI_MODEL(VipVorlDialog)
+  static constexpr uint64_t _minVorlesForShow = 3;
+  static constexpr float _showingDelay = 5.0f;
+
+  // The entry point: starts the delayed show when the player may get the promotion.
+  static void CheckDlg();
+  // Whether `CheckDlg` would start the show for this player now.
+  static bool ShouldShow(const PlayerStats* player);
+  static engine::Routine ShowVipVorlDialogWithDelay();
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The VIP screen, then the dialog hides; either button acts once.
+  void GetVip();
+
+ private:
+  bool _gotVip = false;
+};
+
+class VipVorlDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<VipVorlDialog, VipVorlDialogContent> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  std::string GetContentKey() const override { return "default"; }
+  void OnGetVipPressed();
+
+ private:
+  engine::Button* _outerGetVipButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class VipVorlDialogContent : public UI::ADialogContent {
+ public:
+  void Initialize(const UI::ADialogContentParams* parameters) override { (void)parameters; }
+  void OnGetVipPressed();
+  engine::Button* getVipButton() const { return _getVipButton; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _getVipButton = nullptr;
 };
 
 // ---- The VIP system

@@ -10,6 +10,8 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/VipRewardDialogs.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
+#include "engine/device/Preferences.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -165,6 +167,38 @@ TEST_F(VipRewardDialogsEndToEndTest, TheFeatureWithSlideShowsItsSlideAndSellsThe
   EXPECT_TRUE(StepUntil([&] { return initializer->game().playerStats->isSuperVip(); }, 300));
   engine::Engine::Step(60);
   EXPECT_EQ(payments->credits, 1) << "bought once";
+}
+
+// The vorl promotion: nothing for a player with two vorls or with the server's "do not show"; with
+// three it opens 5 s after the check, once (the preference then says it was shown), and its
+// button leads to the VIP screen once however often it is pressed.
+TEST_F(VipRewardDialogsEndToEndTest, TheVorlPromotionOpensFiveSecondsAfterTheCheckAndOnce) {
+  StartInLobby();
+  Vorl::PlayerStats* player = initializer->game().playerStats;
+  struct Row {
+    const char* name;
+    uint64_t vorles;
+    int dontShow;
+    bool shows;
+  };
+  for (const Row row : {Row{"two vorls", 2, 0, false}, Row{"the server says no", 5, 1, false}, Row{"three vorls", 3, 0, true}}) {
+    SCOPED_TRACE(row.name);
+    player->profile().vorlesCount = row.vorles;
+    engine::Preferences::SetInt("vipVorlDontShow", row.dontShow);
+    EXPECT_EQ(FD::VipVorlDialog::ShouldShow(player), row.shows);
+    FD::VipVorlDialog::CheckDlg();
+    engine::Engine::Step(270);
+    EXPECT_EQ(Dialog<FD::VipVorlDialog>(), nullptr) << "not before 5 s";
+    EXPECT_EQ(StepUntil([&] { return Dialog<FD::VipVorlDialog>() != nullptr; }, 120), row.shows);
+  }
+  EXPECT_EQ(engine::Preferences::GetInt("vipVorlDontShow", 0), 1) << "shown once";
+  auto* view = dynamic_cast<FD::VipVorlDialogView*>(Dialog<FD::VipVorlDialog>()->view());
+  ASSERT_TRUE(view && view->GetContent() && view->GetContent()->getVipButton());
+  view->GetContent()->getVipButton()->Click();
+  view->OnGetVipPressed();
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipVorlDialog>(); }, 300));
+  FD::VipVorlDialog::CheckDlg();
+  EXPECT_FALSE(StepUntil([&] { return Dialog<FD::VipVorlDialog>() != nullptr; }, 420)) << "not again";
 }
 
 }  // namespace
