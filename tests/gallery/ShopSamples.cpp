@@ -8,12 +8,17 @@
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
+#include "dialogs/shop/VipRewardDialogs.h"
+#include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "shop/payments/VipController.h"
+#include "net/records/RewardRecords.h"
 #include "net/records/StoreProductRecords.h"
+#include "net/records/VipRecords.h"
 #include "shop/offers/AdPointType.h"
 #include "shop/offers/Advertising.h"
 #include "engine/loop/Routine.h"
@@ -101,6 +106,27 @@ std::shared_ptr<Game> VipTrialRecord() {
   return game;
 }
 
+// Super VIP's daily reward of 100 coins, as the options give it.
+std::shared_ptr<Game> VipRewardRecord() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  auto super = std::make_shared<Config::SuperVipConfig>();
+  super->experimentType = "svip";
+  super->rewards = std::make_shared<PrizesBasic>();
+  super->rewards->products.push_back({100, ProductType::Coins});
+  config->superVipConfig = super;
+  return StoreRecord({}, Payments::PurchasingSkus{});
+}
+
+// The trial sold where a feature is locked, with the subscription's benefits.
+std::shared_ptr<Game> VipSlideRecord() {
+  auto game = VipTrialRecord();
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {Config::Module{"vip_subscription", true, {R"({"trialPeriod":3,"subscriptionBenefits":[27,26,8,34,29]})"}}});
+  return game;
+}
+
 // The super-VIP promotion with the store's three packs (a week, a month with a quarter off, three
 // months with 40 % off).
 std::shared_ptr<Game> VipPromoRecord() {
@@ -134,6 +160,9 @@ VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipPromoDialog, "default", Vorl::UI::G
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipTrialRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipCongratsDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipDailyRewardDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipSubscriptionFeatureWithSlideDialog, "guests", Vorl::UI::GallerySamples::VipSlideRecord)
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::NotEnoughMoneyDialog, "default", Vorl::UI::GallerySamples::CoinPacksRecord)
 

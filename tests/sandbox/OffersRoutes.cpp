@@ -157,6 +157,14 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     ++world->specialOfferBuys;
     return Answer::Envelope(nlohmann::json{{"success", true}});
   });
+  server.SetHandler("api/svip/give_rewards", [world](const ReceivedRequest&) {
+    ++world->vipRewardRequests;
+    if (world->vipRewardGiven || world->vipRewardCoins <= 0 || Answer::StatusSuperVipUntil() <= static_cast<long long>(std::time(nullptr)))
+      return Answer::Error(400, 400, "no VIP reward due");
+    world->vipRewardGiven = true;
+    Answer::SetStatusMoney(Answer::StatusMoney() + world->vipRewardCoins);
+    return Answer::Envelope(nlohmann::json::object());
+  });
   server.SetHandler("api/offers/value_offer_shown", [world](const ReceivedRequest&) {
     ++world->valueOfferShown;
     return Answer::Envelope(nlohmann::json{{"result", true}});

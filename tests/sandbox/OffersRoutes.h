@@ -10,7 +10,7 @@
 // "api/payment/buyProductForCoins" (wheel spins), "api/fruitRoulette/bet", "api/fruitRoulette/getTop",
 // "api/fruitRoulette/getLastBets", "api/advertisement/check_reward", "api/advertisement/setAdPointView",
 // "api/restriction/start", "api/restriction/deleteMessages", "api/offers/free_products_novice",
-// "api/offers/set_free_coins_popup_closed".
+// "api/offers/set_free_coins_popup_closed", "api/svip/give_rewards".
 
 #include <cstdint>
 #include <functional>
@@ -81,6 +81,11 @@ struct OffersWorld {
   // The special offer pushed last ("offers.waste_coins"): its price; each request asked to buy it,
   // and those that spent the coins.
   long long specialOfferCoins = 0;
+  // Super VIP's reward ("api/svip/give_rewards"): credited once, to a super-VIP player; asked
+  // again, or by a player without super VIP, the server refuses.
+  long long vipRewardCoins = 100;
+  bool vipRewardGiven = false;
+  int vipRewardRequests = 0;
   int specialOfferRequests = 0;
   int specialOfferBuys = 0;
 

@@ -75,6 +75,8 @@
 // matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
+// `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
+// the spot.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
 // `--truth-or-dare` turns the speakers rooms off, so that the lobby shows its Truth or Dare
 // button; its tables play their rounds with bots (the player's own first: a text task, a picture
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
   bool carrom = false;
   bool truthOrDare = false;
   bool extendedVip = false;
+  bool vipRedesign = false;
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
+    if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -497,6 +501,11 @@ int main(int argc, char** argv) {
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
+    if (vipRedesign) {
+      snapshot["super_vip_config"]["show_trial"] = true;
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "vip_subscription") module["parameters"]["vipSubscriptionDesignType"] = 1;
+    }
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;

@@ -89,8 +89,6 @@ engine::Routine CoinsBonusSalePromoDialog::OnShow(UI::ProgressStatePtr state, st
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
 VORL_DIALOG_ANSWERS(UI::CantPurchaseDialogKey, CantPurchaseDialog)
-VORL_DIALOG_RESOURCE(VipSystemLevelIncreasedDialog, "VipSystemLevelIncreasedDlg", VipSystemLevelIncreasedDialogView)
-VORL_DIALOG_ANSWERS(UI::VipSystemLevelIncreasedDialogKey, VipSystemLevelIncreasedDialog)
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
@@ -105,18 +103,8 @@ VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
 VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)
-VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
-VORL_GALLERY_SAMPLE(VipCongratsDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
-VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
-                     VipSubscriptionFeatureWithSlideDialogView)
-VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
 
 
-VORL_DIALOG_RESOURCE(VipSalePointGuestDialog, "VipSalePointGuestDlg", VipSalePointGuestDialogView)
-VORL_GALLERY_SAMPLE(VipSalePointGuestDialog, "default", [] { return std::any(); })
 
-VORL_DIALOG_RESOURCE(VipSalePointGiftDialog, "VipSalePointGiftDlg", VipSalePointGiftDialogView)
-VORL_GALLERY_SAMPLE(VipSalePointGiftDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

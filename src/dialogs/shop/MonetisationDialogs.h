@@ -13,6 +13,7 @@
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
+#include "dialogs/shop/VipRewardDialogs.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "dialogs/shop/VipTrialDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
@@ -26,8 +27,6 @@ using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 VORL_PENDING_DIALOG(BankGiftsDialog)
 // Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).
 VORL_PENDING_DIALOG(CantPurchaseDialog)
-// Congratulates on a new VIP level; it reads the level from the VIP system.
-VORL_PENDING_DIALOG(VipSystemLevelIncreasedDialog)
 VORL_PENDING_DIALOG_BEGIN(CoinsBonusSalePromoDialog)
   // The promo may repeat: 12 hours since its last show (always in a debug build), or never shown.
   static bool canShowByDelay();
@@ -54,12 +53,5 @@ VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(RemarketingBoxDialog)
 VORL_PENDING_DIALOG(SalesX2Dialog)
-VORL_PENDING_DIALOG(VipCongratsDialog)
-VORL_PENDING_DIALOG(VipDailyRewardDialog)
-VORL_PENDING_DIALOG(VipSalePointGuestDialog)
-// Offers VIP to a player who picked a VIP gift without it.
-VORL_PENDING_DIALOG(VipSalePointGiftDialog)
-VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
-VORL_PENDING_DIALOG(VipSystemSaleDialog)
 
 }  // namespace Vorl::FeatureDialogs

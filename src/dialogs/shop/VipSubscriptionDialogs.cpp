@@ -1,6 +1,8 @@
 #include "dialogs/shop/VipSubscriptionDialogs.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -27,6 +29,8 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWallDialog, "VipSubscriptionFeatureWallDlg", VipSubscriptionFeatureWallDialogView)
+VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
+                     VipSubscriptionFeatureWithSlideDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSubscriptionPaidDialogView)
 
 namespace {
@@ -121,6 +125,210 @@ void VipSubscriptionFeatureWallDialogView::OnGetVipSubscriptionPressed() {
   if (VipSubscriptionFeatureWallDialog* shown = _model()) shown->GoToVipScreen();
 }
 
+// ---- Feature with slide
+
+void VipSubscriptionFeatureWithSlideDialog::OnParameter(const int32_t& benefitType) {
+  _customStatPlc = VipSubscriptionBenefitName(benefitType);
+}
+
+engine::Routine VipSubscriptionFeatureWithSlideDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+  if (auto* view = _view()) view->StartLoadingPack();
+}
+
+engine::Routine VipSubscriptionFeatureWithSlideDialog::LoadPack(std::function<void(const Payments::VipPackData&)> onLoaded) {
+  auto found = std::make_shared<std::optional<Payments::VipPackData>>();
+  std::weak_ptr<VipSubscriptionFeatureWithSlideDialog> self =
+      std::dynamic_pointer_cast<VipSubscriptionFeatureWithSlideDialog>(shared_from_this());
+  // Named, not temporaries of the awaited call (see the trial's LoadPack).
+  std::function<bool()> stillShown = [self] {
+    auto dialog = self.lock();
+    return dialog && dialog->_view();
+  };
+  std::function<const DialogsCollaborators*()> game = [self]() -> const DialogsCollaborators* {
+    auto dialog = self.lock();
+    return dialog ? dialog->app() : nullptr;
+  };
+  std::string who = "VipSubscriptionFeatureWithSlideDialog";
+  co_await VipTrialDialogContent::FindTrialPack(std::move(stillShown), std::move(game), found, std::move(who));
+  auto dialog = self.lock();
+  VipSubscriptionFeatureWithSlideDialogView* view = dialog ? dialog->_view() : nullptr;
+  if (!view) co_return;
+  if (!*found) {
+    view->Hide();
+    co_return;
+  }
+  if (onLoaded) onLoaded(**found);
+}
+
+void VipSubscriptionFeatureWithSlideDialog::PurchasePack(const std::string& packSKU, std::function<void()> onPurchased,
+                                                         std::function<void(const std::string&)> onFailed) {
+  VipSubscriptionFeatureWithSlideDialogView* view = _view();
+  if (!view) return;
+  std::weak_ptr<VipSubscriptionFeatureWithSlideDialog> self =
+      std::dynamic_pointer_cast<VipSubscriptionFeatureWithSlideDialog>(shared_from_this());
+  // The request holds what it needs: a purchase the refusal started as the dialog went still ends.
+  const DialogsCollaborators* game = app();
+  view->StartRequest(view->buyButton(), [game, self, packSKU, onPurchased, onFailed](UI::ProgressStatePtr state) {
+    return [](const DialogsCollaborators* game, std::weak_ptr<VipSubscriptionFeatureWithSlideDialog> self, UI::ProgressStatePtr state,
+              std::string sku, std::function<void()> onPurchased, std::function<void(const std::string&)> onFailed) -> engine::Routine {
+      std::string placeFrom = "VipSubscriptionFeatureWithSlideDialog";
+      std::string source = "fromFeatureWithSlidePopup";
+      std::string statPlace = "VipSubscriptionFeatureWithSlideDialog";
+      co_await VipTrialDialogContent::PurchaseTrial(game, state, sku, std::move(placeFrom), std::move(source), std::move(statPlace));
+      if (state->isSuccess()) {
+        if (auto dialog = self.lock()) dialog->OnPurchased();
+        if (onPurchased) onPurchased();
+      } else if (onFailed) {
+        onFailed(state->error());
+      }
+    }(game, self, std::move(state), packSKU, onPurchased, onFailed);
+  });
+}
+
+// The trial's own steps after the verified answer (statistic, the congratulation) ran in its
+// purchase; what is left is the dialog's.
+void VipSubscriptionFeatureWithSlideDialog::OnPurchased() {}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnCreated() {
+  AnimatedAppearDialogView::OnCreated();
+  Bind();
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_loopBenefitsPanel, root, "_loopBenefitsPanel");
+  Widgets::BindPart(_spinner, root, "_spinner");
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  Widgets::BindPart(_refuseButton, root, "_refuseButton");
+  Widgets::BindPart(_termsButton, root, "_termsButton");
+  Widgets::BindPart(_policyButton, root, "_policyButton");
+  Widgets::BindPart(_buttonDescription, root, "_buttonDescription");
+  Widgets::BindPart(_platformText, root, "_platformText");
+  _slides.clear();
+  if (engine::SceneObject* slides = root->FindChild("_slides")) {
+    const std::string prefix = "_slide_";
+    for (engine::SceneObject* slide : slides->children()) {
+      if (slide->name().rfind(prefix, 0) != 0) continue;
+      try {
+        _slides.push_back({std::stoi(slide->name().substr(prefix.size())), slide});
+      } catch (const std::exception&) {
+        Logg::LogWarning("[VipSubscriptionFeatureWithSlideDialog] A slide without a benefit number: " + slide->name());
+      }
+    }
+  }
+  auto bind = [this](engine::Button* button, void (VipSubscriptionFeatureWithSlideDialogView::*handler)()) {
+    if (!button) return;
+    button->onClick.AddListener([self = weak<VipSubscriptionFeatureWithSlideDialogView>(), handler] {
+      if (auto* view = self.get()) (view->*handler)();
+    });
+  };
+  bind(_buyButton, &VipSubscriptionFeatureWithSlideDialogView::OnBuyButtonPressed);
+  bind(_refuseButton, &VipSubscriptionFeatureWithSlideDialogView::OnRefuseOrHidePressed);
+  bind(_termsButton, &VipSubscriptionFeatureWithSlideDialogView::OnTermsButtonPressed);
+  bind(_policyButton, &VipSubscriptionFeatureWithSlideDialogView::OnPolicyButtonPressed);
+}
+
+const BenefitSlideInfo* VipSubscriptionFeatureWithSlideDialogView::shownSlide() const {
+  for (const BenefitSlideInfo& slide : _slides)
+    if (slide.gameObject->isActive()) return &slide;
+  return nullptr;
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::Initialize(int32_t type) {
+  Bind();
+  if (_slides.empty()) {
+    Logg::LogWarning("[VipSubscriptionFeatureWithSlideDialog] The template has no slides");
+  } else {
+    const auto own = std::find_if(_slides.begin(), _slides.end(), [type](const BenefitSlideInfo& slide) { return slide.benefitType == type; });
+    const BenefitSlideInfo& shown = own != _slides.end() ? *own : _slides.front();
+    for (const BenefitSlideInfo& slide : _slides) slide.gameObject->SetActive(&slide == &shown);
+  }
+  // The band's component may come after the view's own creation: looked up again here.
+  Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
+  if (_loopBenefitsPanel) _loopBenefitsPanel->Init(VipTrialDialogContent::SubscriptionSecondTexts());
+  if (_platformText) _platformText->SetText(VipTrialDialogContent::GetTrialPlatformText());
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::StartLoadingPack() {
+  Bind();
+  _packData.reset();
+  if (_buyButton) _buyButton->SetInteractable(false);
+  if (_spinner) _spinner->SetActive(true);
+  VipSubscriptionFeatureWithSlideDialog* model = _model();
+  if (!model) return;
+  auto self = weak<VipSubscriptionFeatureWithSlideDialogView>();
+  StartCoroutine([](VipSubscriptionFeatureWithSlideDialog* model, engine::Weak<VipSubscriptionFeatureWithSlideDialogView> self) -> engine::Routine {
+    std::function<void(const Payments::VipPackData&)> onLoaded = [self](const Payments::VipPackData& pack) {
+      if (auto* view = self.get()) view->InitializeTrialPack(pack);
+    };
+    co_await model->LoadPack(std::move(onLoaded));
+    if (auto* view = self.get(); view && view->_spinner) view->_spinner->SetActive(false);
+  }(model, self));
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::InitializeTrialPack(const Payments::VipPackData& pack) {
+  _packData = pack;
+  const std::string price = VipTrialDialogContent::PriceText(pack.storeMetadata.localizedPriceString, pack.storeMetadata.localizedPrice);
+  if (_buttonDescription) _buttonDescription->SetText(VipTrialDialogContent::GetPriceInPeriodButtonText(price));
+  if (_buyButton) _buyButton->SetInteractable(true);
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnBuyButtonPressed() {
+  // A press while the purchase runs does nothing: the request helper holds the button.
+  if (IsRequestRunning(_buyButton)) return;
+  VipSubscriptionFeatureWithSlideDialog* model = _model();
+  // Before the pack is known the press only switches the button off: nothing is bought. Else the
+  // request helper keeps it off while the purchase runs.
+  if (!model || !_packData || _packData->pack.sku.empty()) {
+    if (_buyButton) _buyButton->SetInteractable(false);
+    return;
+  }
+  auto self = weak<VipSubscriptionFeatureWithSlideDialogView>();
+  model->PurchasePack(
+      _packData->pack.sku,
+      [self] {
+        if (auto* view = self.get()) view->OnPurchased();
+      },
+      [self](const std::string& error) {
+        if (auto* view = self.get()) view->OnFailed(error);
+      });
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnPurchased() {
+  if (_buyButton) _buyButton->SetInteractable(true);
+  Hide();
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnFailed(const std::string& error) {
+  (void)error;
+  if (_buyButton) _buyButton->SetInteractable(true);
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnRefuseOrHidePressed() {
+  auto self = weak<VipSubscriptionFeatureWithSlideDialogView>();
+  VipTrialDialogContent::AskBeforeRefusal(
+      [self] {
+        if (auto* view = self.get()) {
+          view->OnBuyButtonPressed();
+          view->Hide();
+        }
+      },
+      [self] {
+        if (auto* view = self.get()) view->Hide();
+      });
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnTermsButtonPressed() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenTermsAndConditions();
+}
+
+void VipSubscriptionFeatureWithSlideDialogView::OnPolicyButtonPressed() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenConfidentialityPolicy();
+}
+
 // ---- Paid
 
 void VipSubscriptionPaidDialogView::OnCreated() {
@@ -135,6 +343,8 @@ void VipSubscriptionPaidDialogView::Fill(const std::string& fromPlace) {
   (void)fromPlace;
   Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
   Widgets::BindPart(_timer, sceneObject(), "_timer");
+  // The band's component may come after the view's own creation: looked up again here.
+  Widgets::BindPart(_loopBenefitsPanel, sceneObject(), "_loopBenefitsPanel");
   if (_loopBenefitsPanel) _loopBenefitsPanel->Init(VipTrialDialogContent::SubscriptionSecondTexts());
   if (_platformText) _platformText->SetText(VipTrialDialogContent::GetTrialPlatformText());
   SetupSubscriptionTimer();
@@ -161,6 +371,10 @@ void UseVipSubscriptionGalleryRecord() {
 }  // namespace
 
 VORL_GALLERY_SAMPLE(VipSubscriptionFeatureWallDialog, "guests", [] {
+  UseVipSubscriptionGalleryRecord();
+  return std::any(static_cast<int32_t>(BenefitType::accessGuestsShow));
+})
+VORL_GALLERY_SAMPLE(VipSubscriptionFeatureWithSlideDialog, "guests", [] {
   UseVipSubscriptionGalleryRecord();
   return std::any(static_cast<int32_t>(BenefitType::accessGuestsShow));
 })

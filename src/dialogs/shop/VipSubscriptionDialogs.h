@@ -4,13 +4,18 @@
 // what the subscription gives and how long it still runs.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogsCollaborators.h"
+#include "shop/payments/vip/VipPackData.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 
 namespace engine {
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -70,6 +75,77 @@ class VipSubscriptionFeatureWallDialogView : public UI::AnimatedAppearDialogView
   std::vector<int32_t> _listed;
   VORL_OPTIONAL_BUTTON(_getVipButton, OnGetVipSubscriptionPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class VipSubscriptionFeatureWithSlideDialogView;
+
+// The redesigned subscription's answer to a locked feature: the feature's slide, the benefits band
+// and the trial sold on the spot. Only its refusal closes it (not the back key).
+class VipSubscriptionFeatureWithSlideDialog : public UI::ADialogWith<int32_t, VipSubscriptionFeatureWithSlideDialogView> {
+ public:
+  VORL_UI_MODEL(VipSubscriptionFeatureWithSlideDialog)
+  using ShowParameters = int32_t;
+
+  bool canClose() const override { return false; }
+  // After the show the view waits for the trial pack.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The store wait of the trial: `onLoaded` gets the trial pack; none or no store: the dialog hides.
+  engine::Routine LoadPack(std::function<void(const Payments::VipPackData&)> onLoaded);
+  // One purchase through the view's request helper on its buy button; the verified answer runs
+  // `OnPurchased` then `onPurchased`, any other end `onFailed`.
+  void PurchasePack(const std::string& packSKU, std::function<void()> onPurchased, std::function<void(const std::string&)> onFailed);
+  void OnPurchased();
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+
+ protected:
+  void OnParameter(const int32_t& benefitType) override;
+};
+
+// A slide of the template and the benefit it tells of (the slide named "_slide_<number>").
+struct BenefitSlideInfo {
+  int32_t benefitType = 0;
+  engine::SceneObject* gameObject = nullptr;
+};
+
+class VipSubscriptionFeatureWithSlideDialogView : public UI::AnimatedAppearDialogView<VipSubscriptionFeatureWithSlideDialog> {
+ public:
+  static constexpr int DEFAULT_TRIAL = 3;
+
+  void Fill(const int32_t& benefitType) { Initialize(benefitType); }
+  void Initialize(int32_t type);
+  void InitializeTrialPack(const Payments::VipPackData& pack);
+  // The trial pack's load under the spinner (the button off until it is known).
+  void StartLoadingPack();
+  void OnBuyButtonPressed();
+  void OnRefuseOrHidePressed();
+  void OnTermsButtonPressed();
+  void OnPolicyButtonPressed();
+  void OnPurchased();
+  void OnFailed(const std::string& error);
+
+  engine::Button* buyButton() const { return _buyButton; }
+  engine::Text* buttonDescription() const { return _buttonDescription; }
+  bool packLoaded() const { return _packData.has_value(); }
+  // The slide shown, of the benefit asked for or the first.
+  const BenefitSlideInfo* shownSlide() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+
+  LoopBenefitsPanel* _loopBenefitsPanel = nullptr;
+  engine::SceneObject* _spinner = nullptr;
+  engine::Button* _buyButton = nullptr;
+  engine::Button* _refuseButton = nullptr;
+  engine::Button* _termsButton = nullptr;
+  engine::Button* _policyButton = nullptr;
+  engine::Text* _buttonDescription = nullptr;
+  engine::Text* _platformText = nullptr;
+  std::vector<BenefitSlideInfo> _slides;
+  std::optional<Payments::VipPackData> _packData;
+  bool _bound = false;
 };
 
 class VipSubscriptionPaidDialogView;

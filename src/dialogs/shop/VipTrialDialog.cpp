@@ -75,12 +75,24 @@ bool VipTrialDialog::canClose() const {
 bool VipTrialDialog::storeReady() const { return StoreOffers::StoreReady(app()); }
 
 engine::Routine VipTrialDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
-  const DialogsCollaborators* game = app();
+  std::string source = "fromTrialPopup";
+  std::string statPlace = "fromPromoPopup";
+  co_await VipTrialDialogContent::PurchaseTrial(app(), std::move(state), std::move(skuId), _contentKey, std::move(source), std::move(statPlace));
+}
+
+engine::Routine VipTrialDialogContent::PurchaseTrial(const DialogsCollaborators* game, UI::ProgressStatePtr state, std::string sku,
+                                                     std::string placeFrom, std::string source, std::string statPlace) {
   if (!game || !game->mobilePayments) {
     state->OnFailed(Payments::PaymentStore::kNotInitializedText);
     co_return;
   }
-  co_await game->mobilePayments->PurchasePack(state, skuId, _contentKey, "fromTrialPopup");
+  co_await game->mobilePayments->PurchasePack(state, sku, placeFrom, source);
+  if (!state->isSuccess()) co_return;
+  Statistic::Send("super_vip_trial_applied", "", statPlace);
+  if (UI::Openers::hasInstance()) {
+    UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<VipPromoDialog>());
+    UI::Openers::instance()->ShowSuperVipCongratsDialog();
+  }
 }
 
 void VipTrialDialog::SendButtonStat(const std::string& value, const std::string& reference) const {
@@ -159,34 +171,52 @@ void VipTrialDialogContent::Initialize(const UI::ADialogContentParams* parameter
   if (_todPointsAdvantageView) _todPointsAdvantageView->SetActive(false);
 }
 
-engine::Routine VipTrialDialogContent::LoadPack() {
+engine::Routine VipTrialDialogContent::FindTrialPack(std::function<bool()> stillShown, std::function<const DialogsCollaborators*()> game,
+                                                     std::shared_ptr<std::optional<Payments::VipPackData>> found, std::string who) {
+  found->reset();
   // Without a trial product in the options there is nothing to wait for.
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const auto iaps = config && config->products ? config->products->productsIaps : nullptr;
   if (!iaps || (!iaps->superVipTrialPack && !iaps->superVipTrialSalePack)) {
-    Logg::LogWarning("[VipTrialDialog] The options sell no trial: the trial is not offered");
-    if (_spinner) _spinner->SetActive(false);
-    Hide();
+    Logg::LogWarning("[" + who + "] The options sell no trial: the trial is not offered");
     co_return;
   }
-  const std::function<bool()> pending = [this] { return model() && !model()->storeReady(); };
+  const std::function<bool()> pending = [stillShown, game] { return stillShown() && !StoreOffers::StoreReady(game()); };
   co_await StoreOffers::WaitForStore(pending, VipTrialDialog::kStoreWaitSeconds);
-  VipTrialDialog* shown = model();
-  if (!shown) co_return;
-  if (_spinner) _spinner->SetActive(false);
-  const DialogsCollaborators* game = shown->app();
-  if (!shown->storeReady() || !game || !game->vipController) {
-    Logg::LogWarning("[VipTrialDialog] The store is not ready: the trial is not offered");
-    Hide();
+  if (!stillShown()) co_return;
+  const DialogsCollaborators* links = game();
+  if (!StoreOffers::StoreReady(links) || !links->vipController) {
+    Logg::LogWarning("[" + who + "] The store is not ready: the trial is not offered");
     co_return;
   }
-  const Payments::VipPackData pack = game->vipController->GetTrialPackData();
+  Payments::VipPackData pack = links->vipController->GetTrialPackData();
   if (pack.pack.sku.empty()) {
-    Logg::LogWarning("[VipTrialDialog] No trial pack to offer");
+    Logg::LogWarning("[" + who + "] No trial pack to offer");
+    co_return;
+  }
+  *found = std::move(pack);
+}
+
+engine::Routine VipTrialDialogContent::LoadPack() {
+  auto found = std::make_shared<std::optional<Payments::VipPackData>>();
+  auto self = weak<VipTrialDialogContent>();
+  // Named, not temporaries of the awaited call: the compiler mishandles temporaries that hold
+  // captures across a suspension.
+  std::function<bool()> stillShown = [self] { return self.get() && self.get()->model(); };
+  std::function<const DialogsCollaborators*()> game = [self]() -> const DialogsCollaborators* {
+    VipTrialDialogContent* content = self.get();
+    VipTrialDialog* shown = content ? content->model() : nullptr;
+    return shown ? shown->app() : nullptr;
+  };
+  std::string who = "VipTrialDialog";
+  co_await FindTrialPack(std::move(stillShown), std::move(game), found, std::move(who));
+  if (!model()) co_return;
+  if (_spinner) _spinner->SetActive(false);
+  if (!*found) {
     Hide();
     co_return;
   }
-  InitializeTrialPack(pack);
+  InitializeTrialPack(**found);
 }
 
 void VipTrialDialogContent::InitializeTrialPack(const Payments::VipPackData& packData) {
@@ -263,11 +293,6 @@ void VipTrialDialogContent::OnBuyButtonPressed() {
     return [](VipTrialDialog* dialog, UI::ProgressStatePtr state, std::string sku, engine::Weak<VipTrialDialogContent> self) -> engine::Routine {
       co_await dialog->PurchasePack(state, sku);
       if (!state->isSuccess()) co_return;
-      Statistic::Send("super_vip_trial_applied", "", "fromPromoPopup");
-      if (UI::Openers::hasInstance()) {
-        UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<VipPromoDialog>());
-        UI::Openers::instance()->ShowSuperVipCongratsDialog();
-      }
       if (auto* content = self.get()) content->OnPurchased();
     }(shown, std::move(state), sku, self);
   });
@@ -278,29 +303,39 @@ void VipTrialDialogContent::OnPurchased() {
   Hide();
 }
 
-void VipTrialDialogContent::OnRefuseOrHidePressed() {
+void VipTrialDialogContent::AskBeforeRefusal(std::function<void()> buy, std::function<void()> refuse) {
   Statistic::Send("s_vip_refuse_click");
   if (!UI::Openers::hasInstance()) {
-    Hide();
+    if (refuse) refuse();
     return;
   }
   auto record = VipTrialSubscription();
   const std::string title = record && record->trialDeclinePopup ? record->trialDeclinePopup->title : std::string();
   const std::string description = record && record->trialDeclinePopup ? record->trialDeclinePopup->description : std::string();
-  auto self = weak<VipTrialDialogContent>();
   UI::Openers::instance()->ShowVipTrialOffer(
-      [self] {
+      [buy] {
         Statistic::Send("s_vip_refuse_answer", "1", "");
+        if (buy) buy();
+      },
+      [refuse] {
+        Statistic::Send("s_vip_refuse_answer", "0", "");
+        if (refuse) refuse();
+      },
+      "s_vip_refuse_popup_show", title, description);
+}
+
+void VipTrialDialogContent::OnRefuseOrHidePressed() {
+  auto self = weak<VipTrialDialogContent>();
+  AskBeforeRefusal(
+      [self] {
         if (auto* content = self.get()) {
           content->OnBuyButtonPressed();
           content->Hide();
         }
       },
       [self] {
-        Statistic::Send("s_vip_refuse_answer", "0", "");
         if (auto* content = self.get()) content->Hide();
-      },
-      "s_vip_refuse_popup_show", title, description);
+      });
 }
 
 engine::Button* VipTrialDialogContent::refuseButton() const {

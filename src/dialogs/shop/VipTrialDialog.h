@@ -5,6 +5,8 @@
 // closed by the back key. Refusing asks once more whether the player gives the free VIP up.
 
 #include <any>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +92,18 @@ class VipTrialDialogContent : public UI::ADialogContent {
   // The benefits band of the redesigned subscription: each benefit of the module record with its
   // second text, in list order; none without a record.
   static std::vector<LoopBenefitData> SubscriptionSecondTexts();
+
+  // Shared by the trial's dialogs. Waits for the store while `stillShown` holds, at most the store
+  // wait; `found` then holds the trial pack, or none (logged under `who`) when the options sell
+  // no trial, the store is not ready or it has no trial pack.
+  static engine::Routine FindTrialPack(std::function<bool()> stillShown, std::function<const DialogsCollaborators*()> game,
+                                       std::shared_ptr<std::optional<Payments::VipPackData>> found, std::string who);
+  // Buys the trial product; on the server's verified answer the player is congratulated (the
+  // queued VIP promotions go) and "super_vip_trial_applied" is sent with `statPlace`.
+  static engine::Routine PurchaseTrial(const DialogsCollaborators* game, UI::ProgressStatePtr state, std::string sku,
+                                       std::string placeFrom, std::string source, std::string statPlace);
+  // The question a refusal asks first ("s_vip_refuse_popup_show"): give the free VIP days up?
+  static void AskBeforeRefusal(std::function<void()> buy, std::function<void()> refuse);
 
   engine::Button* buyButton() const { return _buyButton; }
   engine::Button* refuseButton() const;

@@ -230,6 +230,7 @@ void VorlUI::CheckPromoDialogs() {
     ShowDialogImmediately<VorlPassEndDialog>();
   engine::Preferences::SetInt("rateUsDontShow", Listed(list, "rate_us") ? 0 : 1);
   engine::Preferences::SetInt("vipVorlDontShow", Listed(list, "vorles") ? 0 : 1);
+  VipVorlDialog::CheckDlg();
 }
 
 void VorlUI::SubscribeAndCheckChestDialog(bool fromTutorial) {

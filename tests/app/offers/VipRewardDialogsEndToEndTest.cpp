@@ -1,0 +1,205 @@
+// Super VIP's reward and trial dialogs as the running app shows them against the sandbox: the
+// congratulation's reward comes from the server, once, and flies only after its answer; the
+// redesigned subscription's locked-feature dialog shows the feature's slide and sells the trial
+// once through the store stand-in and the sandbox's verification; only its refusal closes it.
+#include <ctime>
+#include <string>
+
+#include "app/Game.h"
+#include "app/lobby/StoreEndToEndSupport.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/shop/VipRewardDialogs.h"
+#include "dialogs/shop/VipSubscriptionDialogs.h"
+#include "engine/device/Preferences.h"
+#include "net/records/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/BackKey.h"
+#include "platform/PlatformStore.h"
+#include "sandbox/OffersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/UiTypes.h"
+
+namespace startup_test {
+namespace {
+
+namespace FD = Vorl::FeatureDialogs;
+
+class VipRewardDialogsEndToEndTest : public StoreEndToEndTest {
+ protected:
+  void SetUp() override {
+    StoreEndToEndTest::SetUp();
+    offers = std::make_shared<sandbox::OffersWorld>();
+    sandbox::InstallOffersRoutes(server, socket, offers);
+    snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::AddVipTrialToOptions(snapshot);
+    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    const auto& trial = snapshot["products"]["super_vip_trial"];
+    trialSku = trial.value("sku", "");
+    payments->subscriptionSkus.insert(trialSku);
+    payments->vipSecondsBySku[trialSku] = trial.value("count", 0LL);
+    sandbox::InstallPaymentRoutes(server, packs, payments);
+    for (const auto& pack : packs)
+      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
+    catalog.push_back({trialSku, trial.value("price", 0.0), "Super VIP trial", ""});
+  }
+  void StartInLobby() {
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    paytest::UseStore(catalog);
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+    // What start-up offers by itself goes first.
+    for (int i = 0; i < 20 && !uiManager->visibleDialogs().empty(); ++i) {
+      uiManager->visibleDialogs().front()->view()->Hide();
+      StepUntil([] { return false; }, 90);
+    }
+  }
+  FD::VipRewardDialogContent* CongratsContent() const {
+    auto* dialog = Dialog<FD::VipCongratsDialog>();
+    auto* view = dialog ? dynamic_cast<FD::VipRewardDialogView*>(dialog->view()) : nullptr;
+    return view ? view->GetContent() : nullptr;
+  }
+  FD::VipSubscriptionFeatureWithSlideDialogView* SlideView() const {
+    auto* dialog = Dialog<FD::VipSubscriptionFeatureWithSlideDialog>();
+    return dialog ? dynamic_cast<FD::VipSubscriptionFeatureWithSlideDialogView*>(dialog->view()) : nullptr;
+  }
+  FD::VipSubscriptionFeatureWithSlideDialogView* OpenSlide(int32_t benefit) {
+    initializer->game().vorlUI->ShowDialogImmediately<FD::VipSubscriptionFeatureWithSlideDialog>(benefit);
+    if (!StepUntil([&] { return SlideView() && SlideView()->packLoaded(); }, 600)) return nullptr;
+    return SlideView();
+  }
+  engine::Button* ConfirmationButton(const char* name) const {
+    auto* confirm = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>();
+    return confirm ? engine::TemplateParts(confirm->view()->sceneObject()).Find<engine::Button>(name) : nullptr;
+  }
+  long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
+
+  std::shared_ptr<sandbox::OffersWorld> offers;
+  nlohmann::ordered_json snapshot;
+  std::vector<platform::PlatformStore::CatalogProduct> catalog;
+  std::string trialSku;
+};
+
+// The reward shows its count; the take asks the server once however often it is pressed, the
+// server's balance brings the coins, and the dialog closes when the reward has flown. A server
+// that refuses gives the button back, credits nothing and flies nothing.
+TEST_F(VipRewardDialogsEndToEndTest, TheCongratulationsRewardComesOnceFromTheServerAndFliesOnlyAfterItsAnswer) {
+  struct Row {
+    const char* name;
+    bool superVip;
+  };
+  for (const Row row : {Row{"refused: not super VIP", false}, Row{"given", true}}) {
+    SCOPED_TRACE(row.name);
+    offers->vipRewardGiven = false;
+    offers->vipRewardRequests = 0;
+    sandbox::Answer::SetStatusSuperVipUntil(row.superVip ? static_cast<long long>(std::time(nullptr)) + 86400 : 0);
+    if (!initializer) StartInLobby();
+    const long long before = sandbox::Answer::StatusMoney();
+    initializer->game().vorlUI->ShowSuperVipCongratsDialog();
+    ASSERT_TRUE(StepUntil([&] { return CongratsContent() != nullptr; }, 300));
+    FD::VipRewardDialogContent* content = CongratsContent();
+    ASSERT_TRUE(content->dailyBonus());
+    EXPECT_EQ(content->countText()->text(), "100");
+    content->takeButton()->Click();
+    content->takeButton()->Click();
+    EXPECT_FALSE(content->takeButton()->interactable()) << "the press acts once";
+    if (row.superVip) {
+      ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipCongratsDialog>(); }, 900)) << "closes after the flight";
+      EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 100);
+      EXPECT_TRUE(StepUntil([&] { return Coins() == before + 100; }, 300)) << "the balance is the server's";
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return content->takeButton()->interactable(); }, 900)) << "the button comes back";
+      EXPECT_NE(Dialog<FD::VipCongratsDialog>(), nullptr) << "the dialog stays";
+      EXPECT_EQ(sandbox::Answer::StatusMoney(), before);
+      EXPECT_EQ(Coins(), before) << "nothing credited";
+      Dialog<FD::VipCongratsDialog>()->view()->Hide();
+      ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipCongratsDialog>(); }, 300));
+    }
+    EXPECT_EQ(offers->vipRewardRequests, 1) << "one request for two presses";
+  }
+}
+
+// The locked feature's own slide shows, or the first for a feature without one; the back key
+// leaves it; a refusal asks first ("no" closes and buys nothing); a failed purchase gives the
+// button back; "yes" buys the trial once, verified by the server, and the player is congratulated.
+TEST_F(VipRewardDialogsEndToEndTest, TheFeatureWithSlideShowsItsSlideAndSellsTheTrialOnce) {
+  StartInLobby();
+  for (const auto [benefit, slide] : {std::pair{27, 27}, std::pair{5, 27}, std::pair{26, 26}}) {
+    SCOPED_TRACE(benefit);
+    auto* view = OpenSlide(benefit);
+    ASSERT_TRUE(view) << "the slide dialog opened with the trial";
+    ASSERT_TRUE(view->shownSlide());
+    EXPECT_EQ(view->shownSlide()->benefitType, slide);
+    EXPECT_EQ(view->buttonDescription()->text(), "3 day free, further 4.99 € per week");
+    platform::BackKey::NotifyPressed();
+    StepUntil([] { return false; }, 30);
+    ASSERT_NE(SlideView(), nullptr) << "the back key does not close it";
+    view->OnRefuseOrHidePressed();
+    ASSERT_TRUE(StepUntil([&] { return ConfirmationButton("_noButton") != nullptr; }, 300)) << "the refusal asks first";
+    ConfirmationButton("_noButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return !SlideView(); }, 300)) << "no: it closes";
+  }
+  EXPECT_EQ(payments->credits, 0) << "nothing bought";
+
+  auto* view = OpenSlide(27);
+  ASSERT_TRUE(view);
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return view->buyButton()->interactable(); }, 900)) << "a refused purchase gives the button back";
+  EXPECT_NE(SlideView(), nullptr);
+  EXPECT_EQ(payments->credits, 0);
+
+  view->OnRefuseOrHidePressed();
+  ASSERT_TRUE(StepUntil([&] { return ConfirmationButton("_yesButton") != nullptr; }, 300));
+  ConfirmationButton("_yesButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return !SlideView(); }, 300)) << "yes: it closes at once";
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "and its purchase goes on";
+  EXPECT_TRUE(StepUntil([&] { return DialogShown("VipCongratsDialog"); }, 300)) << "the player is congratulated";
+  EXPECT_TRUE(StepUntil([&] { return initializer->game().playerStats->isSuperVip(); }, 300));
+  engine::Engine::Step(60);
+  EXPECT_EQ(payments->credits, 1) << "bought once";
+}
+
+// The vorl promotion: nothing for a player with two vorls or with the server's "do not show"; with
+// three it opens 5 s after the check, once (the preference then says it was shown), and its
+// button leads to the VIP screen once however often it is pressed.
+TEST_F(VipRewardDialogsEndToEndTest, TheVorlPromotionOpensFiveSecondsAfterTheCheckAndOnce) {
+  StartInLobby();
+  Vorl::PlayerStats* player = initializer->game().playerStats;
+  struct Row {
+    const char* name;
+    uint64_t vorles;
+    int dontShow;
+    bool shows;
+  };
+  for (const Row row : {Row{"two vorls", 2, 0, false}, Row{"the server says no", 5, 1, false}, Row{"three vorls", 3, 0, true}}) {
+    SCOPED_TRACE(row.name);
+    player->profile().vorlesCount = row.vorles;
+    engine::Preferences::SetInt("vipVorlDontShow", row.dontShow);
+    EXPECT_EQ(FD::VipVorlDialog::ShouldShow(player), row.shows);
+    FD::VipVorlDialog::CheckDlg();
+    engine::Engine::Step(270);
+    EXPECT_EQ(Dialog<FD::VipVorlDialog>(), nullptr) << "not before 5 s";
+    EXPECT_EQ(StepUntil([&] { return Dialog<FD::VipVorlDialog>() != nullptr; }, 120), row.shows);
+  }
+  EXPECT_EQ(engine::Preferences::GetInt("vipVorlDontShow", 0), 1) << "shown once";
+  auto* view = dynamic_cast<FD::VipVorlDialogView*>(Dialog<FD::VipVorlDialog>()->view());
+  ASSERT_TRUE(view && view->GetContent() && view->GetContent()->getVipButton());
+  view->GetContent()->getVipButton()->Click();
+  view->OnGetVipPressed();
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipVorlDialog>(); }, 300));
+  FD::VipVorlDialog::CheckDlg();
+  EXPECT_FALSE(StepUntil([&] { return Dialog<FD::VipVorlDialog>() != nullptr; }, 420)) << "not again";
+}
+
+}  // namespace
+}  // namespace startup_test
