@@ -16,6 +16,7 @@
 #include "games/voice_rooms/VoiceChannelRoom.h"
 #include "platform/VoiceChannel.h"
 #include "social/messages/MicrophonePermissionProvider.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::CarromEndToEnd {
 
@@ -156,6 +157,14 @@ TEST_F(CarromMatchSetupTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophon
   ASSERT_TRUE(Concede(screen));
   EXPECT_EQ(Channel().state(), platform::VoiceChannelState::Disconnected);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
+  // Both players' photos on the result, the loser's dimmed.
+  const auto photoAlpha = [&](const std::string& panel) {
+    auto* group = Part(panel) ? Part(panel)->FindChild("_canvasGroup")->FindComponent<engine::OpacityGroup>() : nullptr;
+    return group ? group->alpha() : -1.0f;
+  };
+  EXPECT_FLOAT_EQ(photoAlpha("_playerResultPanel"), 0.5f);
+  EXPECT_FLOAT_EQ(photoAlpha("_opponentResultPanel"), 1.0f);
+  EXPECT_TRUE(Part("_playerResultPanel")->FindChild("_playerAvatar")->FindComponent<Widgets::PlayerAvatar>());
   engine::Engine::Step(60 * 5);
   const auto voice = SentOf("carrom_player_voice");
   ASSERT_EQ(voice.size(), 1u);
