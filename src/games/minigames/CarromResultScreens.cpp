@@ -128,6 +128,10 @@ void CarromGameResultsScreen::GoToMatchmakingScreen() {
 
 void CarromGameResultsScreen::GoToLobbyScreen() { OpenHomeScreen(_links); }
 
+void CarromGameResultsScreen::StopSounds() const {
+  if (UI::ISoundPlayer* sounds = MiniGamesCollaborators::SoundsOf(_links)) sounds->StopAll();
+}
+
 void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName) {
   _resultInfo->ShowInfo(isWin, false);
   // Player text: shown as typed.
@@ -137,16 +141,23 @@ void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opp
   _opponentWinnerBadge->SetActive(!isWin);
 }
 
+// Leaving the result, its sounds stop.
 void CarromGameResultsScreenView::OnPlayPressed() {
   auto* model = _viewModel();
   if (!model) return;
-  RunOnce(_playButton, [model] { model->GoToMatchmakingScreen(); });
+  RunOnce(_playButton, [model] {
+    model->StopSounds();
+    model->GoToMatchmakingScreen();
+  });
 }
 
 void CarromGameResultsScreenView::OnExitPressed() {
   auto* model = _viewModel();
   if (!model) return;
-  RunOnce(_exitButton, [model] { model->GoToLobbyScreen(); });
+  RunOnce(_exitButton, [model] {
+    model->StopSounds();
+    model->GoToLobbyScreen();
+  });
 }
 
 // ---- Bets result

@@ -41,6 +41,8 @@ class CarromGameResultsScreen : public UI::AScreenWith<CarromGameResultsShowPara
   // A new plain search.
   void GoToMatchmakingScreen();
   void GoToLobbyScreen();
+  // Every sound of the app stops (the result's own as it is left).
+  void StopSounds() const;
 };
 
 class CarromGameResultsScreenView : public UI::AScreenView<CarromGameResultsScreen> {
