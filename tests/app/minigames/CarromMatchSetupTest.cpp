@@ -78,6 +78,8 @@ class CarromMatchSetupTest : public CarromMatchEndToEndTest {
     auto* knob = Part("_strikerRt")->FindComponent<engine::Image>();
     EXPECT_EQ(knob->color().ToHtmlRGB(), skin) << "the slider's striker too";
   }
+  // A match whose session names no usable voice channel: buttons off, presses and dialogs none.
+  void ExpectMatchWithoutVoice(bool voiceChannel, std::optional<std::string> channelName);
   // Leaves the match through its warning; true once the result is there.
   bool Concede(MiniGames::CarromScreen* screen) {
     Press("_leaveButton");
@@ -173,9 +175,15 @@ TEST_F(CarromMatchSetupTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophon
   EXPECT_FALSE(game().miniGamesController->carromVoice()->IsEnabled()) << "the match's channel is forgotten";
 }
 
-TEST_F(CarromMatchSetupTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksNothing) {
+// A session without a channel, or one whose channel has no name, is a match without voice.
+TEST_F(CarromMatchSetupTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksNothing) { ExpectMatchWithoutVoice(false, std::nullopt); }
+
+TEST_F(CarromMatchSetupTest, AChannelWithoutANameIsAMatchWithoutVoice) { ExpectMatchWithoutVoice(true, ""); }
+
+void CarromMatchSetupTest::ExpectMatchWithoutVoice(bool voiceChannel, std::optional<std::string> channelName) {
   games.finishedSteps = {200, 300, 301};
-  games.voiceChannel = false;
+  games.voiceChannel = voiceChannel;
+  games.voiceChannelName = channelName;
   auto* screen = ToMatch();
   ASSERT_TRUE(screen);
   auto* view = ViewOf(screen);
