@@ -685,6 +685,9 @@ TEST_F(CarromMatchEndToEndTest, DamagedCarromPushesAreSkippedOrShownPlainAndTheA
   sandbox::InstallStartupRoutes(server, socket, world);
   ToLobby();
   const std::string huge(100000, '<');
+  std::string manyResults = R"({"playerResults":[)";
+  for (int i = 0; i < 100000; ++i) manyResults += std::string(i ? "," : "") + R"({"userId":)" + std::to_string(i) + R"(,"name":"<b>p</b>","score":-1})";
+  manyResults += "]}";
   struct Case {
     const char* method;
     std::string body;
@@ -700,6 +703,10 @@ TEST_F(CarromMatchEndToEndTest, DamagedCarromPushesAreSkippedOrShownPlainAndTheA
       {"minigames.carrom.questProgress", R"({"taskId":"1","completedStages":99999999999999})"},
       {"minigames.carrom.questProgress", R"({"completedStages":"many"})"},
       {"minigames.carrom.questProgress", "null"},
+      // A match's results and status with no match or search running.
+      {"games.send_finish_data", manyResults},
+      {"games.send_finish_data", R"({"playerResults":"none"})"},
+      {"games.game_status", R"({"status":"matched","users":"<b>x</b>","sessionData":[]})"},
   };
   int markupTextsSeen = 0;
   for (const auto& c : cases) {
