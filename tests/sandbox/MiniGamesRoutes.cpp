@@ -125,7 +125,8 @@ json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
                                  lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, "{}"}});
   // The match's voice channel between the two players.
   if (voiceChannel)
-    session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid}, {"channelName", "carrom_" + lastSessionGuid}};
+    session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid},
+                                          {"channelName", voiceChannelName.value_or("carrom_" + lastSessionGuid)}};
   return {{"status", "matched"}, {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}}, {"sessionData", session}};
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ struct MiniGamesWorld {
   std::string rulesSettings = "{}";
   // A matched session names a voice channel for its two players ("voiceData").
   bool voiceChannel = true;
+  // The channel's name as the session gives it; none: "carrom_" and the session's GUID.
+  std::optional<std::string> voiceChannelName;
   // The player is the game's entertainer: "api/games_home/HelloEntertainer" matches at once.
   bool isEntertainer = false;
   std::vector<nlohmann::json> entertainerStarts;

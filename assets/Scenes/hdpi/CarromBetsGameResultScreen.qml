@@ -69,10 +69,29 @@ Rectangle {
         spacing: 40
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
         Column {
+            objectName: "_playerResultPanel"
+            property var components: ["CarromPlayerResultPanel"]
             spacing: 8
             Text { objectName: "_playerWinnerBadge"; text: "👑"; font.pixelSize: 40; anchors.horizontalCenter: parent.horizontalCenter }
-            Rectangle { width: 140; height: 140; radius: 70; color: Theme.surfaceDim
-                        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 76 } }
+            // The photo, dimmed for the loser.
+            Item {
+                objectName: "_canvasGroup"
+                property var components: ["OpacityGroup"]
+                width: 140; height: 140
+                Item {
+                    objectName: "_playerPanel"
+                    property var components: ["CarromPlayerPanel"]
+                    anchors.fill: parent
+                    Rectangle { anchors.fill: parent; radius: 28; color: Theme.surfaceDim
+                                Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 76 } }
+                    Image {
+                        objectName: "_playerAvatar"
+                        property var components: ["RawPicture", "PlayerAvatar"]
+                        anchors { fill: parent; margins: 6 }
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+            }
             Text { objectName: "_playerNameText"; width: 140; elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
                    color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             Row { spacing: 4; anchors.horizontalCenter: parent.horizontalCenter
@@ -80,10 +99,29 @@ Rectangle {
                   Text { objectName: "_playerTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } } }
         }
         Column {
+            objectName: "_opponentResultPanel"
+            property var components: ["CarromPlayerResultPanel"]
             spacing: 8
             Text { objectName: "_opponentWinnerBadge"; text: "👑"; font.pixelSize: 40; anchors.horizontalCenter: parent.horizontalCenter }
-            Rectangle { width: 140; height: 140; radius: 70; color: Theme.surfaceDim
-                        Text { anchors.centerIn: parent; text: "🤖"; font.pixelSize: 76 } }
+            // The photo, dimmed for the loser.
+            Item {
+                objectName: "_canvasGroup"
+                property var components: ["OpacityGroup"]
+                width: 140; height: 140
+                Item {
+                    objectName: "_playerPanel"
+                    property var components: ["CarromPlayerPanel"]
+                    anchors.fill: parent
+                    Rectangle { anchors.fill: parent; radius: 28; color: Theme.surfaceDim
+                                Text { anchors.centerIn: parent; text: "🤖"; font.pixelSize: 76 } }
+                    Image {
+                        objectName: "_playerAvatar"
+                        property var components: ["RawPicture", "PlayerAvatar"]
+                        anchors { fill: parent; margins: 6 }
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+            }
             Text { objectName: "_opponentNameText"; width: 140; elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
                    color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             Row { spacing: 4; anchors.horizontalCenter: parent.horizontalCenter

@@ -203,4 +203,8 @@ void GameAudioSounds::StopSound(UI::GameSound sound) {
   if (GameAudio::hasInstance()) GameAudio::instance()->StopSound(TypeOf(sound));
 }
 
+void GameAudioSounds::StopAll() {
+  if (GameAudio::hasInstance()) GameAudio::instance()->StopAll();
+}
+
 }  // namespace Vorl::Audio

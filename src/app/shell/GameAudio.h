@@ -96,6 +96,7 @@ class GameAudioSounds : public UI::ISoundPlayer {
   static GameAudio::SoundTypes TypeOf(UI::GameSound sound);
   void PlaySound(UI::GameSound sound) override;
   void StopSound(UI::GameSound sound) override;
+  void StopAll() override;
 };
 
 }  // namespace Vorl::Audio

@@ -485,11 +485,12 @@ void CarromMatchmakingScreen::StartMatch(const std::shared_ptr<MiniGameSessionDa
   }
   _sessionData = sessionData;
   _opponentPlayer = CarromPlayer{*profile, entry->rating, entry->tokens};
-  // The match's voice channel, when the session names one; a session without one leaves no
-  // earlier match's channel behind.
+  // The match's voice channel, when the session names one (a name and a token); a session without
+  // one leaves no earlier match's channel behind.
   _carromVoice = Controller() ? Controller()->carromVoice() : nullptr;
   if (_carromVoice) {
-    const auto& voiceData = sessionData->clientData ? sessionData->clientData->voiceData : nullptr;
+    auto voiceData = sessionData->clientData ? sessionData->clientData->voiceData : nullptr;
+    if (voiceData && (voiceData->channelName.empty() || voiceData->token.empty())) voiceData = nullptr;
     _carromVoice->SetChannelInfo(voiceData ? std::optional<VoiceRooms::VoiceConnectionInfo>(
                                                  VoiceRooms::VoiceConnectionInfo{voiceData->token, voiceData->channelName})
                                            : std::nullopt);

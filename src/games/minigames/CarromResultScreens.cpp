@@ -88,6 +88,24 @@ VORL_GALLERY_SAMPLE(CarromRatingsScreen, "default", [] { return std::any(Gallery
 
 // ---- Plain result
 
+namespace {
+// Both players' photos on their result panels (the winner's bright), the own from the signed-in
+// profile.
+void ShowCarromResultPhotos(const UI::AppLinks* links, CarromPlayerResultPanel* player, CarromPlayerResultPanel* opponent,
+                            const CarromPlayer& rival, bool isWin) {
+  const auto* app = MiniGamesCollaborators::Of(links);
+  if (player) {
+    const bool signedIn = app && !app->lifetime.expired() && app->playerStats;
+    const CarromPlayerData own = signedIn ? CarromPlayerData::FromProfile(app->playerStats->profile(), 0, 0) : CarromPlayerData{};
+    player->Initialize(own.photo, own.nameWithIcons, isWin);
+  }
+  if (opponent) {
+    const CarromPlayerData data = CarromPlayerData::FromProfile(rival.profile, 0, 0);
+    opponent->Initialize(data.photo, data.nameWithIcons, !isWin);
+  }
+}
+}  // namespace
+
 engine::Routine CarromGameResultsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   const auto* given = std::any_cast<CarromGameResultsShowParameters>(&parameter);
   if (!given) {
@@ -97,8 +115,10 @@ engine::Routine CarromGameResultsScreen::OnShowing(UI::ProgressStatePtr state, s
   UI::FrameworkStatistics::Send("mini_games_show", "CarromGameResultsScreen", "", given->isWin ? "True" : "False");
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
   const auto* app = MiniGamesCollaborators::Of(_links);
-  if (auto* view = _view())
+  if (auto* view = _view()) {
     view->Initialize(_parameter.isWin, _parameter.opponent, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+    ShowCarromResultPhotos(_links, view->playerResultPanel(), view->opponentResultPanel(), _parameter.opponent, _parameter.isWin);
+  }
   UI::PlaySoundOn(MiniGamesCollaborators::SoundsOf(_links), _parameter.isWin ? UI::GameSound::carromVictory : UI::GameSound::carromLose);
 }
 
@@ -107,6 +127,10 @@ void CarromGameResultsScreen::GoToMatchmakingScreen() {
 }
 
 void CarromGameResultsScreen::GoToLobbyScreen() { OpenHomeScreen(_links); }
+
+void CarromGameResultsScreen::StopSounds() const {
+  if (UI::ISoundPlayer* sounds = MiniGamesCollaborators::SoundsOf(_links)) sounds->StopAll();
+}
 
 void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName) {
   _resultInfo->ShowInfo(isWin, false);
@@ -117,16 +141,23 @@ void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opp
   _opponentWinnerBadge->SetActive(!isWin);
 }
 
+// Leaving the result, its sounds stop.
 void CarromGameResultsScreenView::OnPlayPressed() {
   auto* model = _viewModel();
   if (!model) return;
-  RunOnce(_playButton, [model] { model->GoToMatchmakingScreen(); });
+  RunOnce(_playButton, [model] {
+    model->StopSounds();
+    model->GoToMatchmakingScreen();
+  });
 }
 
 void CarromGameResultsScreenView::OnExitPressed() {
   auto* model = _viewModel();
   if (!model) return;
-  RunOnce(_exitButton, [model] { model->GoToLobbyScreen(); });
+  RunOnce(_exitButton, [model] {
+    model->StopSounds();
+    model->GoToLobbyScreen();
+  });
 }
 
 // ---- Bets result
@@ -142,10 +173,12 @@ engine::Routine CarromBetsGameResultScreen::OnShowing(UI::ProgressStatePtr state
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
   const auto* app = MiniGamesCollaborators::Of(_links);
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
-  if (auto* view = _view())
+  if (auto* view = _view()) {
     view->Initialize(_parameter, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"), [self] {
       if (auto screen = std::dynamic_pointer_cast<CarromBetsGameResultScreen>(self.lock())) screen->OnExitButtonPressed();
     });
+    ShowCarromResultPhotos(_links, view->playerResultPanel(), view->opponentResultPanel(), _parameter.opponent, _parameter.isWin);
+  }
 }
 
 void CarromBetsGameResultScreen::OnExitButtonPressed() {

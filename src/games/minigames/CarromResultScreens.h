@@ -41,11 +41,15 @@ class CarromGameResultsScreen : public UI::AScreenWith<CarromGameResultsShowPara
   // A new plain search.
   void GoToMatchmakingScreen();
   void GoToLobbyScreen();
+  // Every sound of the app stops (the result's own as it is left).
+  void StopSounds() const;
 };
 
 class CarromGameResultsScreenView : public UI::AScreenView<CarromGameResultsScreen> {
  public:
   void Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName);
+  CarromPlayerResultPanel* playerResultPanel() const { return _playerResultPanel; }
+  CarromPlayerResultPanel* opponentResultPanel() const { return _opponentResultPanel; }
 
  private:
   VORL_BUTTON(_playButton, OnPlayPressed());
@@ -55,6 +59,8 @@ class CarromGameResultsScreenView : public UI::AScreenView<CarromGameResultsScre
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
   VORL_PART(engine::SceneObject, _opponentWinnerBadge);
+  VORL_OPTIONAL_PART(CarromPlayerResultPanel, _playerResultPanel);
+  VORL_OPTIONAL_PART(CarromPlayerResultPanel, _opponentResultPanel);
   void OnPlayPressed();
   void OnExitPressed();
 };
@@ -89,6 +95,8 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
   // `onExitButton` runs once, on the exit button's press after the pot has gone to the winner.
   void Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName,
                   std::function<void()> onExitButton);
+  CarromPlayerResultPanel* playerResultPanel() const { return _playerResultPanel; }
+  CarromPlayerResultPanel* opponentResultPanel() const { return _opponentResultPanel; }
   // The pot has gone to the winner: the tutorial's step 401 and the exit button.
   void OnAnimationFinished();
 
@@ -103,6 +111,8 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
   VORL_PART(engine::SceneObject, _opponentWinnerBadge);
+  VORL_OPTIONAL_PART(CarromPlayerResultPanel, _playerResultPanel);
+  VORL_OPTIONAL_PART(CarromPlayerResultPanel, _opponentResultPanel);
   void OnExitButton();
   void OnRatings();
   std::function<void()> _onExitButton;

@@ -231,6 +231,7 @@ void CarromScreen::OnClientConnected() {
   if (auto* view = _view()) view->InitGame(_gameContainer, _localPlayerGuid, _parameter.opponent, player, stake, micState);
   if (voice && _gameContainer) {
     _subscribedVoice = voice;
+    _subscribedVoiceAlive = voice->alive();
     std::weak_ptr<IScreenViewModel> self = weak_from_this();
     _speakingToken = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& reports) {
       if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->OnUsersSpeaking(reports);
@@ -252,7 +253,7 @@ IVoiceManager* CarromScreen::MatchVoice() const { return _voiceInMatch ? carromV
 
 void CarromScreen::UnsubscribeVoice() {
   // The manager is the controller's; one gone with the app is not touched.
-  if (_subscribedVoice && Controller()) {
+  if (_subscribedVoice && !_subscribedVoiceAlive.expired()) {
     _subscribedVoice->onSpeakingVolume.RemoveListener(_speakingToken);
     _subscribedVoice->onConnected.RemoveListener(_voiceConnectedToken);
     _subscribedVoice->onPermissionUpdateAction.RemoveListener(_permissionToken);
@@ -303,7 +304,10 @@ void CarromScreen::OnYesMicAccessDialog() {
     _permissionToken = voice->onPermissionUpdateAction.AddListener([self](bool isGranted) {
       if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->OnPermissionUpdate(isGranted);
     });
-    if (!_subscribedVoice) _subscribedVoice = voice;
+    if (!_subscribedVoice) {
+      _subscribedVoice = voice;
+      _subscribedVoiceAlive = voice->alive();
+    }
   }
   voice->TryRequestPermissions();
 }

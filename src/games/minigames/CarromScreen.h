@@ -196,6 +196,7 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   std::unique_ptr<VoiceStatHandler> _voiceStatHandler;
   bool _voiceInMatch = false;
   IVoiceManager* _subscribedVoice = nullptr;
+  std::weak_ptr<char> _subscribedVoiceAlive;
   int _speakingToken = 0, _voiceConnectedToken = 0, _permissionToken = 0;
 };
 

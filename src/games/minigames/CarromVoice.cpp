@@ -89,6 +89,7 @@ void CarromVoiceManager::OnConnected() { onConnected.Invoke(); }
 // ---- Speaking time
 
 VoiceStatHandler::VoiceStatHandler(IVoiceManager* voiceManager, const std::vector<uint64_t>& userIds) : _voiceManager(voiceManager) {
+  if (_voiceManager) _voiceManagerAlive = _voiceManager->alive();
   if (_voiceManager)
     _token = _voiceManager->onSpeakingVolume.AddListener(
         [this](const std::vector<VoiceRooms::SpeakingPlayerInfo>& info) { OnSpeakingVolume(info); });
@@ -103,7 +104,7 @@ float VoiceStatHandler::GetTotalSecondsByUser(uint64_t userId) const {
 }
 
 void VoiceStatHandler::Dispose() {
-  if (_voiceManager) _voiceManager->onSpeakingVolume.RemoveListener(_token);
+  if (_voiceManager && !_voiceManagerAlive.expired()) _voiceManager->onSpeakingVolume.RemoveListener(_token);
   _voiceManager = nullptr;
   _token = 0;
   _playerToVoiceSeconds.clear();

@@ -36,6 +36,12 @@ class IVoiceManager {
   virtual void MutePlayer(uint64_t uid, bool isMuted) = 0;
   virtual void SetLocalMicEnabled(bool isEnabled) = 0;
   virtual bool IsLocalMicEnabled() = 0;
+
+  // Expires with the manager: a holder that may outlive it checks this before it unsubscribes.
+  std::weak_ptr<char> alive() const { return _alive; }
+
+ private:
+  std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };
 
 class CarromVoiceManager : public IVoiceManager {
@@ -91,6 +97,7 @@ class VoiceStatHandler {
 
  private:
   IVoiceManager* _voiceManager = nullptr;
+  std::weak_ptr<char> _voiceManagerAlive;
   int _token = 0;
   std::map<uint64_t, float> _playerToVoiceSeconds;
   std::map<uint64_t, double> _playerStartsSpeaking;

@@ -28,6 +28,8 @@ class ISoundPlayer {
   virtual void PlaySound(GameSound sound) = 0;
   // Stops the sound if it is playing; a player that only plays short sounds may ignore it.
   virtual void StopSound(GameSound sound) { (void)sound; }
+  // Stops every sound that plays.
+  virtual void StopAll() {}
 };
 
 // Plays `sound` on `player`, if there is one.

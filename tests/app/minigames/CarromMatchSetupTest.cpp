@@ -16,6 +16,7 @@
 #include "games/voice_rooms/VoiceChannelRoom.h"
 #include "platform/VoiceChannel.h"
 #include "social/messages/MicrophonePermissionProvider.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::CarromEndToEnd {
 
@@ -77,6 +78,8 @@ class CarromMatchSetupTest : public CarromMatchEndToEndTest {
     auto* knob = Part("_strikerRt")->FindComponent<engine::Image>();
     EXPECT_EQ(knob->color().ToHtmlRGB(), skin) << "the slider's striker too";
   }
+  // A match whose session names no usable voice channel: buttons off, presses and dialogs none.
+  void ExpectMatchWithoutVoice(bool voiceChannel, std::optional<std::string> channelName);
   // Leaves the match through its warning; true once the result is there.
   bool Concede(MiniGames::CarromScreen* screen) {
     Press("_leaveButton");
@@ -156,6 +159,14 @@ TEST_F(CarromMatchSetupTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophon
   ASSERT_TRUE(Concede(screen));
   EXPECT_EQ(Channel().state(), platform::VoiceChannelState::Disconnected);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
+  // Both players' photos on the result, the loser's dimmed.
+  const auto photoAlpha = [&](const std::string& panel) {
+    auto* group = Part(panel) ? Part(panel)->FindChild("_canvasGroup")->FindComponent<engine::OpacityGroup>() : nullptr;
+    return group ? group->alpha() : -1.0f;
+  };
+  EXPECT_FLOAT_EQ(photoAlpha("_playerResultPanel"), 0.5f);
+  EXPECT_FLOAT_EQ(photoAlpha("_opponentResultPanel"), 1.0f);
+  EXPECT_TRUE(Part("_playerResultPanel")->FindChild("_playerAvatar")->FindComponent<Widgets::PlayerAvatar>());
   engine::Engine::Step(60 * 5);
   const auto voice = SentOf("carrom_player_voice");
   ASSERT_EQ(voice.size(), 1u);
@@ -164,9 +175,15 @@ TEST_F(CarromMatchSetupTest, TheMatchJoinsItsChannelTheButtonsSwitchTheMicrophon
   EXPECT_FALSE(game().miniGamesController->carromVoice()->IsEnabled()) << "the match's channel is forgotten";
 }
 
-TEST_F(CarromMatchSetupTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksNothing) {
+// A session without a channel, or one whose channel has no name, is a match without voice.
+TEST_F(CarromMatchSetupTest, AMatchWithoutAChannelShowsTheMicrophonesOffAndAsksNothing) { ExpectMatchWithoutVoice(false, std::nullopt); }
+
+TEST_F(CarromMatchSetupTest, AChannelWithoutANameIsAMatchWithoutVoice) { ExpectMatchWithoutVoice(true, ""); }
+
+void CarromMatchSetupTest::ExpectMatchWithoutVoice(bool voiceChannel, std::optional<std::string> channelName) {
   games.finishedSteps = {200, 300, 301};
-  games.voiceChannel = false;
+  games.voiceChannel = voiceChannel;
+  games.voiceChannelName = channelName;
   auto* screen = ToMatch();
   ASSERT_TRUE(screen);
   auto* view = ViewOf(screen);

@@ -6,6 +6,7 @@
 
 #include "app/minigames/CarromMatchEndToEndFixture.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/device/Preferences.h"
@@ -673,6 +674,66 @@ TEST_F(CarromMatchEndToEndTest, TheDevelopersTablePlaysTheBotOnTheDeviceAndRepor
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
   EXPECT_EQ(server.RequestCount("api/games_meta/finish"), 0);
+}
+
+// The carrom pushes as a hostile server may send them: fields missing, of the wrong kind or huge,
+// bodies that do not parse, markup everywhere. Each is skipped or shown plain; the app goes on,
+// its lobby and the bets lobby still open.
+TEST_F(CarromMatchEndToEndTest, DamagedCarromPushesAreSkippedOrShownPlainAndTheAppGoesOn) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  const std::string huge(100000, '<');
+  std::string manyResults = R"({"playerResults":[)";
+  for (int i = 0; i < 100000; ++i) manyResults += std::string(i ? "," : "") + R"({"userId":)" + std::to_string(i) + R"(,"name":"<b>p</b>","score":-1})";
+  manyResults += "]}";
+  struct Case {
+    const char* method;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {"minigames.carrom.showToBottlePopup", R"({"title":"<b>no profile</b>","text":"x","buttonText":"y"})"},
+      {"minigames.carrom.showToBottlePopup", R"({"profile":"not a profile","title":7,"text":[1,2],"buttonText":{"a":1}})"},
+      {"minigames.carrom.showToBottlePopup", R"({"profile":{"userId":-1,"firstName":")" + huge + R"("},"title":")" + huge + R"(","text":"<img src=x>"})"},
+      {"minigames.carrom.showToBottlePopup", R"({"profile":{"userId":777,"firstName":)"},
+      {"minigames.carrom.showPopup", "[1,2,3]"},
+      {"minigames.carrom.showPopup", R"({"unknown":")" + huge + R"("})"},
+      {"minigames.carrom.questProgress", R"({"taskId":"<b>x</b>","completedStages":-5})"},
+      {"minigames.carrom.questProgress", R"({"taskId":"1","completedStages":99999999999999})"},
+      {"minigames.carrom.questProgress", R"({"completedStages":"many"})"},
+      {"minigames.carrom.questProgress", "null"},
+      // A match's results and status with no match or search running.
+      {"games.send_finish_data", manyResults},
+      {"games.send_finish_data", R"({"playerResults":"none"})"},
+      {"games.game_status", R"({"status":"matched","users":"<b>x</b>","sessionData":[]})"},
+  };
+  int markupTextsSeen = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.body.substr(0, 80));
+    socket.Push(c.method, c.body);
+    engine::Engine::Step(60);
+    // Whatever a dialog shows of the push, it shows as typed.
+    for (auto* shown : uiManager->visibleDialogs()) {
+      if (!shown->view()) continue;
+      std::function<void(engine::SceneObject*)> plain = [&](engine::SceneObject* object) {
+        if (auto* text = object->FindComponent<engine::Text>(); text && text->text().find('<') != std::string::npos) {
+          ++markupTextsSeen;
+          EXPECT_FALSE(text->showsMarkup()) << shown->typeName() << " " << object->name();
+        }
+        for (auto* child : object->children()) plain(child);
+      };
+      plain(shown->view()->sceneObject());
+    }
+    uiManager->HideAllDialogs();
+    engine::Engine::Step(30);
+    uiManager->ShowHomeScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << CurrentScreen();
+  }
+  // The to-bottle popups with a profile came, their markup as typed.
+  EXPECT_GT(markupTextsSeen, 0);
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  EXPECT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600)) << CurrentScreen();
 }
 
 }  // namespace Vorl::CarromEndToEnd

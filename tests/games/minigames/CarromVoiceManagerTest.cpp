@@ -135,6 +135,14 @@ TEST_F(CarromVoiceManagerTest, SpeakingTimeRunsFromLoudToSilentForRegisteredPlay
   EXPECT_EQ(stats.GetTotalSecondsByUser(7), 0.0f);
   Channel().ReportSpeaking({{7, 0}});
   EXPECT_EQ(stats.GetTotalSecondsByUser(7), 0.0f) << "disposed: no longer listening";
+
+  // A counter that outlives its manager (the app closing mid-match) leaves it alone.
+  auto gone = std::make_unique<Vorl::MiniGames::CarromVoiceManager>(&room, [] { return true; });
+  auto late = std::make_unique<Vorl::MiniGames::VoiceStatHandler>(gone.get(), std::vector<uint64_t>{7});
+  const std::weak_ptr<char> alive = gone->alive();
+  gone.reset();
+  EXPECT_TRUE(alive.expired());
+  late.reset();
 }
 
 }  // namespace
