@@ -149,7 +149,8 @@ void ToDTable::CompetitionRound() {
     PushCompetitionStatus("round");
     return;
   }
-  const bool due = _competitionAtNextRound || _rounds % kCompetitionEvery == 0;
+  const int first = _table.options().todFirstCompetitionRound;
+  const bool due = _competitionAtNextRound || _rounds % kCompetitionEvery == 0 || (first > 0 && _rounds == first);
   if (!due) return;
   _competitionAtNextRound = false;
   _competitionId = "tod-competition-" + std::to_string(_table.roomId()) + "-" + std::to_string(++_competitions);
