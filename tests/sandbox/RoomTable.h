@@ -87,6 +87,9 @@ class RoomTable {
     // Rounds of the player's in a row left unanswered before the table takes the player out to the
     // lobby with the exit banner ("room.exitToMeta"); 0: never.
     int idleRoundsBeforeExit = 0;
+    // A truth-or-dare table's first competition starts at this round (0: at the tenth, as every
+    // later one does), so a scripted run meets one early.
+    int todFirstCompetitionRound = 0;
     // Golden kicks the own player holds (spent by kicks); while there are any, kicks are golden.
     int goldenKicks = 0;
     // The player may not write in chats: every line is refused.

@@ -9,6 +9,11 @@
 namespace sandbox {
 
 namespace {
+nlohmann::json ToDSandboxQuest(uint32_t id, const char* title, int total, int done, int coins) {
+  return nlohmann::json{{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", total},
+                        {"completed_stages", done}, {"title", title}, {"description", ""}, {"target_ui", "tod_room"},
+                        {"prize", {{"products", {{{"id", 1}, {"count", coins}}}}}}};
+}
 
 constexpr double kTodPause = 2;
 constexpr double kTodVoteSeconds = 20;
@@ -149,7 +154,8 @@ void ToDTable::CompetitionRound() {
     PushCompetitionStatus("round");
     return;
   }
-  const bool due = _competitionAtNextRound || _rounds % kCompetitionEvery == 0;
+  const int first = _table.options().todFirstCompetitionRound;
+  const bool due = _competitionAtNextRound || _rounds % kCompetitionEvery == 0 || (first > 0 && _rounds == first);
   if (!due) return;
   _competitionAtNextRound = false;
   _competitionId = "tod-competition-" + std::to_string(_table.roomId()) + "-" + std::to_string(++_competitions);
@@ -298,6 +304,11 @@ void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
   _stage = Stage::Doing;
   _stageEnds = _now + kTodResultAfter;
   CompetitionAnswered(userId);
+  // The player's first answer at the table brings a new quest.
+  if (userId == _table.options().ownUserId && !_questAdded) {
+    _questAdded = true;
+    _table.Push("tod.addQuests", {{"tasks", nlohmann::json::array({ToDSandboxQuest(23, "Complete a dare", 1, 0, 20)})}});
+  }
   _openVotings.push_back({{"todContextType", type}, {"todContext", context}});
   if (_openVotings.size() > 5) _openVotings.erase(_openVotings.begin());
   PushRound("tod.roundDoing", {{"todContextType", type}, {"todContext", context}});
@@ -333,8 +344,12 @@ void ToDTable::Advance(double now) {
     case Stage::Waiting:
     case Stage::Result: StartRound(); break;
     case Stage::Started: Spin(); break;
-    // Nobody chose in time: the server chooses dare for the target.
-    case Stage::Spinned: Choose(_target, 2); break;
+    // Nobody chose in time: the server asks the player whether they are still there, and chooses
+    // dare for the target.
+    case Stage::Spinned:
+      if (_target == _table.options().ownUserId) _table.Push("tod.userOnlineCheck", {{"userId", _target}});
+      Choose(_target, 2);
+      break;
     case Stage::Choiced: {
       // Nobody answered: the task is given up.
       _answered = true;
@@ -350,12 +365,7 @@ void ToDTable::Advance(double now) {
 }
 
 nlohmann::json ToDQuestList() {
-  auto quest = [](uint32_t id, const char* title, int total, int done, int coins) {
-    return nlohmann::json{{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", total},
-                          {"completed_stages", done}, {"title", title}, {"description", ""}, {"target_ui", "tod_room"},
-                          {"prize", {{"products", {{{"id", 1}, {"count", coins}}}}}}};
-  };
-  return nlohmann::json::array({quest(21, "Answer three truths", 3, 0, 40), quest(22, "Rate five answers", 5, 5, 30)});
+  return nlohmann::json::array({ToDSandboxQuest(21, "Answer three truths", 3, 0, 40), ToDSandboxQuest(22, "Rate five answers", 5, 5, 30)});
 }
 
 void InstallToDPlayerRoutes(Sandbox& http) {

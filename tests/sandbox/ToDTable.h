@@ -110,6 +110,8 @@ class ToDTable {
   int _competitionRound = 0;
   int _competitions = 0;
   bool _competitionAtNextRound = false;
+  // The quest a first answer brings has been sent.
+  bool _questAdded = false;
   std::vector<std::pair<uint64_t, int>> _competitionPoints;
   std::vector<uint64_t> _competitionAnswered;
 };

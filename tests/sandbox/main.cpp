@@ -81,6 +81,7 @@
 // `--truth-or-dare` turns the speakers rooms off, so that the lobby shows its Truth or Dare
 // button; its tables play their rounds with bots (the player's own first: a text task, a picture
 // task, a player to choose), the bots vote on the answers and the rounds go on by themselves.
+// `--tod-competition-at N` starts a table's first competition at its Nth round (else the tenth).
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   bool truthOrDare = false;
+  // The round of a truth-or-dare table's first competition (0: the usual tenth).
+  int todCompetitionAt = 0;
   bool extendedVip = false;
   bool vipRedesign = false;
   bool mastersLobby = false;
@@ -147,6 +150,7 @@ int main(int argc, char** argv) {
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
+    if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
@@ -304,6 +308,7 @@ int main(int argc, char** argv) {
       room.botLeaveChance = 0;
       room.ownRoundsFirst = 5;
     }
+    room.todFirstCompetitionRound = todCompetitionAt;
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);

@@ -374,6 +374,28 @@ Rectangle {
                         text: ""; color: Theme.gold
                         font { family: Theme.fontFamily; pixelSize: 15; bold: true }
                     }
+                    // Before the spin: the next chance step on offer, as the bottle room's.
+                    Rectangle {
+                        objectName: "_toDIncreaseChanceButton"
+                        property var components: ["Button", "IncreaseChanceButton"]
+                        signal clicked()
+                        visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                        width: toDChanceRow.implicitWidth + 28; height: 48; radius: 24
+                        color: Theme.gold; border { color: "white"; width: 3 }
+                        Row {
+                            id: toDChanceRow
+                            anchors.centerIn: parent; spacing: 5
+                            Text { text: "🍀"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
+                            Text { objectName: "_amountCaption"; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
+                                   font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                            Text { objectName: "_coinIcon"; text: "🪙"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                            Text { objectName: "_chanceIcon"; visible: false; text: "🎟"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                            VImage { objectName: "_increaseIcon"; property var components: ["Image"]; visible: false
+                                     width: 30; height: 22; anchors.verticalCenter: parent.verticalCenter }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
                     Row {
                         objectName: "_choicePanel"
                         visible: false

@@ -191,7 +191,7 @@ Rectangle {
                     objectName: "_back"
                     x: row.isMe ? parent.width - width - 10 : 54
                     y: 4
-                    width: Math.min(row.width * 0.76, Math.max(content.implicitWidth, 80) + 24)
+                    width: Math.min(row.width * 0.76, Math.max(content.naturalWidth, 80) + 24)
                     height: content.height + 16
                     color: row.isMe ? "#ffe3ee" : "white"
                     BubbleGradient {}
@@ -201,7 +201,10 @@ Rectangle {
                         x: 12; y: 8
                         width: bubble.width - 24
                         spacing: 3
-                        property real implicitWidth: Math.max(name.implicitWidth, text.implicitWidth, translated.visible ? translated.implicitWidth : 0)
+                        // The widest line unwrapped, measured by copies that never take the bubble's
+                        // width: the wrapped texts' own sizes follow that width, which follows this.
+                        readonly property real naturalWidth: Math.max(name.implicitWidth, textMeasure.implicitWidth,
+                                                                      translated.visible ? translatedMeasure.implicitWidth : 0)
                         NameWithMedals { id: name; nameColor: row.isMe ? Theme.accentDark : "#7c4aa8" }
                         Quote {}
                         LineText { id: text; objectName: "_text"; width: parent.width }
@@ -215,6 +218,8 @@ Rectangle {
                             Text { objectName: "_badgeText"; font { family: Theme.fontFamily; pixelSize: 12 } }
                         }
                     }
+                    LineText { id: textMeasure; visible: false; wrapMode: Text.NoWrap; text: text.text; textFormat: text.textFormat }
+                    LineText { id: translatedMeasure; visible: false; wrapMode: Text.NoWrap; text: translated.text; textFormat: translated.textFormat }
                     PressArea { objectName: "_msgButton"; anchors.fill: parent }
                     Text {
                         objectName: "_errorIc"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
@@ -176,6 +177,7 @@ void ToDCentralInfoPanel::HideAll() {
   _avatarZone.Hide();
   _statusPanel.SetShown(false);
   _answerButtons.Hide();
+  HideChanceButton();
 }
 
 // Every stage starts from nothing shown but the panel and its timer; most show the chosen
@@ -232,7 +234,45 @@ void ToDCentralInfoPanel::OnActivityDoingEndStartVoteAuto(int duration, const st
 
 void ToDCentralInfoPanel::ResetRound() {
   BindParts();
+  _incrementChanceStep = 0;
+  HideChanceButton();
   _answerButtons.Hide();
+}
+
+// ---- The increase-chance button
+
+void ToDCentralInfoPanel::HideChanceButton() {
+  _chanceButtonShown = false;
+  if (hideChanceButton) hideChanceButton();
+}
+
+// A price in coins or in chance products shows; any other leaves the button as it is.
+void ToDCentralInfoPanel::ShowChancePrice(const ChancePrice& price) {
+  if (price.first.type != ProductType::Coins && price.first.type != ProductType::Chance) return;
+  _chanceButtonShown = true;
+  if (showChanceButton) showChanceButton(price.first.count, price.first.type == ProductType::Coins, price.second);
+}
+
+void ToDCentralInfoPanel::CheckShowChanceButton(const std::vector<std::optional<uint64_t>>& usersAtStart, Gender targetGender,
+                                                bool isCompetition, uint64_t ownUserId, std::optional<Gender> ownGender) {
+  if (isCompetition || ownUserId == 0 || !ownGender) return;
+  const bool atTable = std::any_of(usersAtStart.begin(), usersAtStart.end(), [ownUserId](const auto& id) { return id && *id == ownUserId; });
+  if (!atTable || (targetGender != Gender::Both && targetGender != *ownGender)) return;
+  if (getCurrentIncrementChancePrice) ShowChancePrice(getCurrentIncrementChancePrice(_incrementChanceStep));
+}
+
+void ToDCentralInfoPanel::OnIncrementChancePressed(const std::function<void(bool)>& ended) {
+  Statistic::Send("room_increase_chances_click");
+  if (!tryIncreaseChances) {
+    if (ended) ended(false);
+    return;
+  }
+  const ChancePrice next = tryIncreaseChances(_incrementChanceStep, ended);
+  // A refused payment leaves the step and the button as they were.
+  if (next.first.type == ProductType::Unknown) return;
+  ++_incrementChanceStep;
+  ShowChancePrice(next);
+  if (showOwnChance) showOwnChance(_incrementChanceStep * 10);
 }
 
 }  // namespace Vorl

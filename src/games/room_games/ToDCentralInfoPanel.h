@@ -4,10 +4,17 @@
 // or a dare icon beside their avatar), the task's short name while they do it, and Truth and Dare
 // for the chosen player. The loop panel redraws it at each step of the round from the round's state.
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "net/backend/RoomStatus.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 #include "ui/framework/DeclaredParts.h"
 
@@ -114,6 +121,17 @@ class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::Declare
   engine::Signal<ToDTypeEnum, const std::string&> onTruthPressed;
   engine::Signal<ToDTypeEnum, const std::string&> onDarePressed;
 
+  // A chance step's price (coins or chance products, with the count) and its factor; no price
+  // (type Unknown) when the step was not paid.
+  using ChancePrice = std::pair<Products, int>;
+  // The room's chance operations: price a step, and pay for one (`ended` hears whether the server
+  // took it); and the table's button and the own seat's mark, which the room shows.
+  std::function<ChancePrice(int step)> getCurrentIncrementChancePrice;
+  std::function<ChancePrice(int step, std::function<void(bool)> ended)> tryIncreaseChances;
+  std::function<void(uint64_t count, bool coins, int factor)> showChanceButton;
+  std::function<void()> hideChanceButton;
+  std::function<void(int percent)> showOwnChance;
+
   void Show();
   void Hide();
   void HideAll();
@@ -128,6 +146,13 @@ class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::Declare
   void OnActivityDoingEndStartVoteMe(int duration);
   void OnActivityDoingEndStartVoteAuto(int duration, const std::string& name, const std::string& resultText);
   void ResetRound();
+  // Before the spin, a player who may be chosen (at the table at the start, of the gender the
+  // round asks for) may raise the chance; never in a competition round.
+  void CheckShowChanceButton(const std::vector<std::optional<uint64_t>>& usersAtStart, Gender targetGender, bool isCompetition,
+                             uint64_t ownUserId, std::optional<Gender> ownGender);
+  void OnIncrementChancePressed(const std::function<void(bool)>& ended = {});
+  int incrementChanceStep() const { return _incrementChanceStep; }
+  bool isChanceButtonShown() const { return _chanceButtonShown && isShown(); }
 
   bool isShown() const;
   const ToDTimerInfoPanel& timerInfoPanel() const { return _timerInfoPanel; }
@@ -146,7 +171,11 @@ class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::Declare
   void OnTruthPressed();
   void OnDarePressed();
   void OnChoicePressed(ToDTypeEnum choice);
+  void ShowChancePrice(const ChancePrice& price);
+  void HideChanceButton();
   bool _bound = false;
+  int _incrementChanceStep = 0;
+  bool _chanceButtonShown = false;
   ToDTimerInfoPanel _timerInfoPanel;
   ToDAvatarZone _avatarZone;
   ToDStatusPanel _statusPanel;

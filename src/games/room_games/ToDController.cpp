@@ -83,7 +83,10 @@ void ToDController::Initialize() {
   ++initializeCount;
   initialized = true;
   if (!isEnabled()) return;
-  if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) socketDialogsService.Initialize(config->onlineCheckDlgShowDuration);
+  // The server's checks and warnings are heard even while the module's settings have not come yet;
+  // the check's dialog reads its time from them when it shows.
+  const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  socketDialogsService.Initialize(config ? config->onlineCheckDlgShowDuration : 0);
   matchingService.Initialize(_votingService.get());
   toDCompetitionService.Initialize();
   activityTrackingService.Initialize();

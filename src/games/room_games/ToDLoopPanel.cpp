@@ -145,6 +145,13 @@ void ToDLoopPanel::OnRoundStarted() {
   if (!_central) return;
   _central->OnRoundStarted(StageDuration());
   Show();
+  if (!_controller) return;
+  const ToDState& state = _controller->state();
+  IRoomPresence* room = _controller->room();
+  const uint64_t own = room ? room->OwnUserId() : 0;
+  const auto ownProfile = room && own ? room->SeatedProfile(own) : nullptr;
+  _central->CheckShowChanceButton(state.usersAtStart, state.targetGender, state.isCompetition, own,
+                                  ownProfile ? std::optional<Gender>(ownProfile->gender) : std::nullopt);
 }
 
 void ToDLoopPanel::OnRoundSpinBottle(int seconds) {

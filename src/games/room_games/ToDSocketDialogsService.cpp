@@ -1,6 +1,7 @@
 #include "games/room_games/ToDSocketDialogsService.h"
 
 #include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
@@ -41,7 +42,10 @@ void ToDSocketDialogsService::OnUserOnlineCheck(const ToDUserOnlineCheck& event)
   if (own == 0 || event.userId != own) return;
   UI::Dialogs::UserInactivityDialog::ShowParameters parameters;
   parameters.onPressed = _sendOnlineCheck;
-  parameters.showDuration = onlineCheckDlgShowDuration;
+  if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>(); config && config->onlineCheckDlgShowDuration > 0)
+    onlineCheckDlgShowDuration = config->onlineCheckDlgShowDuration;
+  // Without the server's time the dialog keeps its own.
+  if (onlineCheckDlgShowDuration > 0) parameters.showDuration = onlineCheckDlgShowDuration;
   parameters.isButtonsReversed = isOnlineCheckButtonsReversed;
   isOnlineCheckButtonsReversed = !isOnlineCheckButtonsReversed;
   if (UI::Openers* ui = ToDSocketDialogsOpeners()) ui->ShowDialogOverOthers<UI::Dialogs::UserInactivityDialog>(parameters);

@@ -25,13 +25,13 @@ std::string ShortCount(int count) {
   if (count < 1000000) return std::to_string(count / 1000) + "K";
   return std::to_string(count / 1000000) + "M";
 }
+}  // namespace
 
-std::string WithResolution(std::string url) {
+std::string UrlAtResolution(std::string url) {
   const std::string key = "{resolution}";
   for (size_t at = url.find(key); at != std::string::npos; at = url.find(key)) url.replace(at, key.size(), Utils::Resolution::currentName());
   return url;
 }
-}  // namespace
 
 void BaseChatMessagePart::SetParent(engine::SceneObject* parent) { sceneObject()->SetParent(parent); }
 
@@ -46,7 +46,7 @@ void AvatarWithImageMessagePart::OnCreated() {
 void AvatarWithImageMessagePart::Initialize(const std::string& imageUrl, std::shared_ptr<UserPhoto> photo,
                                             std::function<void()> onImagePressed) {
   Reset();
-  _imageUrl = WithResolution(imageUrl);
+  _imageUrl = UrlAtResolution(imageUrl);
   if (_image) _image->Load(_imageUrl, 0.3f);
   if (_avatar) _avatar->LoadAvatar(photo, false);
   _onImagePressed = std::move(onImagePressed);
@@ -80,7 +80,7 @@ void CountResourcePanelMessagePart::OnCreated() {
 
 void CountResourcePanelMessagePart::Initialize(const std::string& imageUrl, int count) {
   Reset();
-  if (_image) _image->Load(WithResolution(imageUrl), 0.3f);
+  if (_image) _image->Load(UrlAtResolution(imageUrl), 0.3f);
   if (_count) _count->SetText("x" + ShortCount(count));
 }
 

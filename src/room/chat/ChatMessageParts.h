@@ -31,6 +31,9 @@ class PlayerAvatar;
 
 namespace Vorl::Chat {
 
+// A picture's address with "{resolution}" replaced by the screen's resolution name.
+std::string UrlAtResolution(std::string url);
+
 class BaseChatMessagePart : public engine::Component {
  public:
   virtual void Reset() {}

@@ -1,6 +1,5 @@
 #include "room/chat/ToDMessageParts.h"
 
-#include "core/utils/common/Resolution.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -14,14 +13,6 @@ namespace Vorl::ToD {
 VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(Widgets::PlayerIcon);
 VORL_PART_BINDING(engine::LayoutGroup);
-
-namespace {
-std::string ToDPartUrlAtResolution(std::string url) {
-  const std::string key = "{resolution}";
-  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key)) url.replace(at, key.size(), Utils::Resolution::currentName());
-  return url;
-}
-}  // namespace
 
 // ---- ToDAnswerMessagePart
 
@@ -69,7 +60,7 @@ void ToDImageWithTextMessagePart::OnCreated() {
 
 void ToDImageWithTextMessagePart::Initialize(const std::string& imageUrl, const std::string& text, float textTopPadding) {
   Reset();
-  _imageUrl = ToDPartUrlAtResolution(imageUrl);
+  _imageUrl = Chat::UrlAtResolution(imageUrl);
   if (_image && !_imageUrl.empty()) _image->Load(_imageUrl, 0.3f);
   if (_text) _text->SetText(text);
   _padding.Set(textTopPadding, false);

@@ -21,6 +21,7 @@
 #include "progress/pets/PetsController.h"
 #include "social/profile/AboutService.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "dialogs/games/ToDZoomPictureDialog.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
@@ -91,6 +92,12 @@ void RoomScreen::MakeChatLineHooks() {
   keep(chat->onTodCompetitionMsgClicked,
        chat->onTodCompetitionMsgClicked.Add([this, life](const std::string& messageType, const std::string& competitionId) {
          if (!life.expired()) OnTodCompetitionMsgClicked(messageType, competitionId);
+       }));
+  keep(chat->onToDZoomPictureClicked,
+       chat->onToDZoomPictureClicked.Add([life](const std::string& text, const std::string& imageId, const std::shared_ptr<UserPhoto>& photo) {
+         if (life.expired() || !UI::Openers::hasInstance()) return;
+         UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::ToDZoomPictureDialog>(
+             UI::Dialogs::ToDZoomPictureDialogParameters{text, imageId, photo});
        }));
   keep(chat->onFruitRouletteMsgClicked, chat->onFruitRouletteMsgClicked.Add([this, life] {
     if (!life.expired()) OnFruitRouletteMsgClicked();

@@ -553,6 +553,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   VORL_DECLARED_OPTIONAL_PART(ToDLoopPanel, _toDLoopPanel);
   FruitRoulettePanel* _fruitRoulettePanel = nullptr;
   void WireToDLoopPanel();
+  void WireToDChanceButton();
   engine::RoutineHandle _entering;
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;

@@ -4,6 +4,7 @@
 #include "net/records/DatingRecords.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "data/player/ModerationController.h"
@@ -11,7 +12,10 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/chat/RoomChatView.h"
+#include "engine/ui/Prefab.h"
 #include "room/game/RoomState.h"
+#include "room/screen/IncreaseChanceButton.h"
+#include "room/screen/PlayerSlot.h"
 
 namespace Vorl::Room {
 
@@ -39,6 +43,7 @@ void RoomScreenView::WireToDLoopPanel() {
   _toDLoopPanel->showKeyboard = [this] {
     if (Chat::RoomChatView* chat = chatView()) chat->ShowKeyboard();
   };
+  WireToDChanceButton();
   _toDLoopPanel->onChoicePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) {
     if (RoomScreen* model = _viewModel()) model->OnToDUserChoose(choice, place);
   });
@@ -51,6 +56,34 @@ void RoomScreenView::WireToDLoopPanel() {
   _toDLoopPanel->onProfileSelected.AddListener([this](uint64_t profileId) {
     if (RoomScreen* model = _viewModel()) model->OnToDProfileSelected(profileId);
   });
+}
+
+// The truth-or-dare table's own increase-chance button, priced and paid by the model as the bottle
+// room's is; the own seat shows the chance bought.
+void RoomScreenView::WireToDChanceButton() {
+  ToDCentralInfoPanel* central = _toDLoopPanel ? _toDLoopPanel->toDCentralInfoPanel() : nullptr;
+  if (!central) return;
+  auto* button = engine::TemplateParts(central->sceneObject()).Find<IncreaseChanceButton>("_toDIncreaseChanceButton");
+  central->getCurrentIncrementChancePrice = [this](int step) {
+    RoomScreen* model = _viewModel();
+    return model ? model->GetCurrentIncrementChancePrice(step) : ToDCentralInfoPanel::ChancePrice{};
+  };
+  central->tryIncreaseChances = [this](int step, std::function<void(bool)> ended) {
+    if (RoomScreen* model = _viewModel()) return model->TryIncreaseChances(step, std::move(ended));
+    if (ended) ended(false);
+    return ToDCentralInfoPanel::ChancePrice{};
+  };
+  central->showChanceButton = [button](uint64_t count, bool coins, int factor) {
+    if (button) button->Show(count, coins, factor);
+  };
+  central->hideChanceButton = [button] {
+    if (button) button->Hide();
+  };
+  central->showOwnChance = [this](int percent) {
+    if (PlayerSlot* mine = mySlot()) mine->IncrementChance(percent);
+  };
+  if (button)
+    button->onIncreasePressed.AddListener([central](const std::function<void(bool)>& ended) { central->OnIncrementChancePressed(ended); });
 }
 
 void RoomScreenView::ShowToDSpinner(bool shown) {

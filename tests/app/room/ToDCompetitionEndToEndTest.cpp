@@ -7,6 +7,8 @@
 
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
+#include "net/records/SendChatParameters.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
 #include "data/player/IToDCompetitionBoard.h"
 #include "dialogs/games/ToDCompetitionDialogs.h"
 #include "games/room_games/ToDController.h"
@@ -140,6 +142,44 @@ TEST_F(ToDCompetitionEndToEndTest, TheBannerOpensTheRunningTableAndTheEndOpensTh
   Step(120);
   EXPECT_TRUE(Shown<ToDCompetitionLeaderboardDialogView>()->isLoading());
   EXPECT_EQ(Shown<ToDCompetitionLeaderboardDialogView>()->rowsShown(), 0);
+}
+
+// The player's own rounds come first: one left without a choice brings the server's check whether
+// the player is still there, answered once from its dialog; the first answer brings a new quest.
+class ToDOwnRoundsEndToEndTest : public ToDCompetitionEndToEndTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override {
+    options.autoPlay = true;
+    options.ownRoundsFirst = 5;
+  }
+  bool HasQuest(const std::string& title) {
+    auto* context = initializer->game().toDController->dailyTaskService.dailyTaskContext();
+    if (!context) return false;
+    for (const auto& task : context->dailyTasksData())
+      if (task && task->GetTitle() == title) return true;
+    return false;
+  }
+};
+
+TEST_F(ToDOwnRoundsEndToEndTest, AChoiceLeftUntakenAsksWhetherThePlayerIsThereAndAFirstAnswerBringsAQuest) {
+  ASSERT_NO_FATAL_FAILURE(EnterToDTable());
+  server.ClearRequests();
+  Vorl::UI::Dialogs::UserInactivityDialogView* check = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (check = Shown<Vorl::UI::Dialogs::UserInactivityDialogView>()) != nullptr; }, 60 * 120))
+      << "no check came; dialogs " << Names();
+  check->OnPressed(true);
+  check->OnPressed(true);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/TruthOrDare/OnlineCheck") >= 1; }, 600));
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/OnlineCheck"), 1) << "one answer a check";
+  // The dare the server chose for the player is answered in the chat: the quest follows.
+  EXPECT_FALSE(HasQuest("Complete a dare"));
+  auto& tod = initializer->game().toDController;
+  ASSERT_TRUE(StepUntil([&] { return tod->isChatOverrideActivitySend(); }, 60 * 30)) << "no task in words to answer";
+  Vorl::SendChatParameters answer;
+  answer.message = "Done it";
+  Model()->SendToDChatAnswer(&answer);
+  ASSERT_TRUE(StepUntil([&] { return HasQuest("Complete a dare"); }, 60 * 30)) << "no quest came";
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(ChatLoopsTest, ALineBuiltOfPiecesTakesThemFromThePoolAndGivesThemBack) {
   EXPECT_EQ(name->nameWithInfo()->nameText()->text(), "<i>Zed</i>") << "a name shows as typed";
 
   vorltest::LogCapture logs;
-  EXPECT_EQ(builder.Build<AvatarWithImageMessagePart>(), nullptr) << "a piece without a template is left out";
+  EXPECT_EQ(builder.Build<BaseChatMessagePart>(), nullptr) << "a piece without a template is left out";
   EXPECT_TRUE(logs.Contains("Trying to get pool for unknown type"));
 
   builder.Reset();

@@ -588,5 +588,68 @@ TEST_F(ToDRoundLoopTest, TheOwnTaskShowsTheAnswersOfItsKindAndSendsOneAnswer) {
   engine::SceneObject::Destroy(root);
 }
 
+// The increase-chance button before the spin: only for a player at the table at the start, of the
+// gender the round asks for, never in a competition round; each step bought raises the own seat's
+// chance by ten more percent, and the next round starts again at the first step.
+TEST_F(ToDRoundLoopTest, TheChanceButtonShowsForAPlayerWhoMayBeChosenAndEachStepRaisesTheChance) {
+  auto* root = engine::Prefabs::Instantiate("ToDLoopTestPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  auto* panel = root->FindChild("_toDLoopPanel")->FindComponent<ToDLoopPanel>();
+  ToDCentralInfoPanel* middle = panel->toDCentralInfoPanel();
+  ASSERT_TRUE(middle);
+  panel->Attach(&loop(), &tod);
+  std::vector<std::string> shown;
+  std::vector<int> percents;
+  int refusals = 0;
+  bool refuse = false;
+  const auto price = [](int step) { return ToDCentralInfoPanel::ChancePrice{Products(ProductType::Coins, 10u << step), 1}; };
+  middle->getCurrentIncrementChancePrice = price;
+  middle->tryIncreaseChances = [&](int step, std::function<void(bool)> ended) {
+    if (refuse) {
+      ++refusals;
+      if (ended) ended(false);
+      return ToDCentralInfoPanel::ChancePrice{};
+    }
+    return price(step + 1);
+  };
+  middle->showChanceButton = [&](uint64_t count, bool coins, int) { shown.push_back(std::to_string(count) + (coins ? " coins" : "")); };
+  middle->showOwnChance = [&](int percent) { percents.push_back(percent); };
+  tod.SetupReadyState();
+  Snap({{"roomId", 7}, {"stageId", 0}});
+  const auto start = [&](const std::string& id, int gender, const json& users, bool competition) {
+    tod.OnRoundStarted(ReadTodWire<E::ToDRoundStarted>({{"roundId", id}, {"roomId", 7}, {"stageId", 1}, {"targetGender", gender},
+                                                         {"usersAtStart", users}, {"usersCanVote", users}, {"isCompetition", competition}}));
+  };
+  // The player (a man) is not asked for, not at the table, or the round is a competition's.
+  room->SeatedProfile(kOwnId)->gender = Gender::Male;
+  start("a", 0, {1, 2, 3}, false);
+  EXPECT_TRUE(shown.empty()) << "another gender's round";
+  start("b", 2, {2, 3}, false);
+  EXPECT_TRUE(shown.empty()) << "not at the table";
+  start("c", 2, {1, 2, 3}, true);
+  EXPECT_TRUE(shown.empty()) << "a competition round";
+  EXPECT_FALSE(middle->isChanceButtonShown());
+  start("d", 1, {1, 2, 3}, false);
+  EXPECT_TRUE(middle->isChanceButtonShown());
+  EXPECT_EQ(shown, (std::vector<std::string>{"10 coins"}));
+  middle->OnIncrementChancePressed();
+  middle->OnIncrementChancePressed();
+  EXPECT_EQ(percents, (std::vector<int>{10, 20}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"10 coins", "20 coins", "40 coins"}));
+  refuse = true;
+  middle->OnIncrementChancePressed();
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(middle->incrementChanceStep(), 2) << "a refused payment buys no step";
+  // The spin takes the button away; the next round offers the first step again.
+  Spinned("d", 3);
+  EXPECT_FALSE(middle->isChanceButtonShown());
+  tod.OnRoundResult(ReadTodWire<E::ToDRoundResult>({{"roundId", "d"}, {"roomId", 7}, {"stageId", 7}}));
+  start("e", 2, {1, 2, 3}, false);
+  EXPECT_EQ(middle->incrementChanceStep(), 0);
+  EXPECT_EQ(shown.back(), "10 coins");
+  panel->Detach();
+  engine::SceneObject::Destroy(root);
+}
+
 }  // namespace
 }  // namespace room_test

@@ -1,0 +1,35 @@
+#include "dialogs/games/ToDZoomPictureDialog.h"
+
+#include "data/config/GameConfig.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl::UI::Dialogs {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+
+VORL_DIALOG_RESOURCE(ToDZoomPictureDialog, "ToDZoomPicDlg", ToDZoomPictureDialogView)
+VORL_GALLERY_SAMPLE(ToDZoomPictureDialog, "default", [] {
+  return std::any(ToDZoomPictureDialogParameters{"Ivy looks like this picture, says Max", "who_1", nullptr});
+})
+
+void ToDZoomPictureDialogView::Fill(const ToDZoomPictureDialogParameters& parameters) {
+  if (_text) _text->SetText(parameters.text);
+  _pictureUrl = GameConfig::hasInstance() && !parameters.imageId.empty() ? GameConfig::instance()->GetToDImageUrl(parameters.imageId) : "";
+  if (_picture) {
+    _picture->Reset();
+    if (!_pictureUrl.empty()) _picture->Load(_pictureUrl, 0.3f);
+  }
+  if (_avatar) {
+    _avatar->sceneObject()->SetActive(parameters.photo != nullptr);
+    if (parameters.photo) _avatar->LoadAvatar(parameters.photo, false);
+  }
+}
+
+std::string ToDZoomPictureDialogView::shownText() const { return _text ? _text->text() : std::string(); }
+
+}  // namespace Vorl::UI::Dialogs
