@@ -643,7 +643,6 @@ bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, i
       if (answer->answerIndex() == answerIndex) from = answer->beginAnimationRect();
   // Nothing to fly with or to: the player lands the points by itself.
   if (!animator || !to || !from) return false;
-  std::weak_ptr<char> life = _flightsLife;
   std::vector<engine::Text*> graphics;
   for (int32_t i = 0; i < flight.graphics; ++i) {
     engine::Text* graphic = TakeFlyingGraphic("💗");
@@ -655,21 +654,28 @@ bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, i
   }
   for (size_t i = 0; i < graphics.size(); ++i) {
     const int32_t share = flight.pointsPerGraphic[i];
-    auto weakGraphic = graphics[i]->weak<engine::Text>();
-    animator->Animate(
-        "product", graphics[i], from, to,
-        [weakGraphic](float alpha) {
-          if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
-        },
-        [this, life](engine::Graphic* graphic) {
-          auto* text = dynamic_cast<engine::Text*>(graphic);
-          if (!text) return;
-          text->sceneObject()->SetActive(false);
-          if (!life.expired()) _flyingPool.push_back(text);
-        },
-        nullptr, [land, share] { land(share); });
+    FlyGraphic(*animator, graphics[i], from, to, [land, share] { land(share); });
   }
   return true;
+}
+
+void DatingRoutesScreenView::FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from,
+                                        engine::RectTransform* to, std::function<void()> landed) {
+  std::weak_ptr<char> life = _flightsLife;
+  auto weakGraphic = graphic->weak<engine::Text>();
+  animator.Animate(
+      "product", graphic, from, to,
+      [weakGraphic](float alpha) {
+        if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
+      },
+      // Landed, the graphic waits hidden for the next flight.
+      [this, life](engine::Graphic* g) {
+        auto* text = dynamic_cast<engine::Text*>(g);
+        if (!text) return;
+        text->sceneObject()->SetActive(false);
+        if (!life.expired()) _flyingPool.push_back(text);
+      },
+      nullptr, std::move(landed));
 }
 
 void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards) {
@@ -699,21 +705,9 @@ void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards
         engine::Text* graphic = TakeFlyingGraphic(product.id == ProductType::Coins ? ":coins:" : "🎁");
         if (!graphic) break;
         ++*left;
-        auto weakGraphic = graphic->weak<engine::Text>();
-        animator->Animate(
-            "product", graphic, from, to,
-            [weakGraphic](float alpha) {
-              if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
-            },
-            [this, life](engine::Graphic* g) {
-              auto* text = dynamic_cast<engine::Text*>(g);
-              if (!text) return;
-              text->sceneObject()->SetActive(false);
-              if (!life.expired()) _flyingPool.push_back(text);
-            },
-            nullptr, [left, show] {
-              if (--*left == 0) show();
-            });
+        FlyGraphic(*animator, graphic, from, to, [left, show] {
+          if (--*left == 0) show();
+        });
       }
     }
   }

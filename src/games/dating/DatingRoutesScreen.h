@@ -24,8 +24,10 @@
 namespace engine {
 class Text;
 class Image;
+class RectTransform;
 }  // namespace engine
 namespace Vorl::Widgets {
+class FlyingItemsAnimator;
 class PopupWithText;
 }
 
@@ -160,6 +162,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land);
   void FlyRewards(const std::vector<ProductBasic>& rewards);
   engine::Text* TakeFlyingGraphic(const std::string& markup);
+  void FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from, engine::RectTransform* to,
+                  std::function<void()> landed);
   engine::Routine HideRewardLater();
   bool _dialogViewsBound = false;
   DatingRoutesLineWithAnswers _lines[kLineKinds];
