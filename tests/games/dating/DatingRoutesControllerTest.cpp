@@ -1213,3 +1213,43 @@ TEST_F(DatingRoutesControllerTest, TheIntroScenesMoveOnOnceFromTheirOwnEndAndThe
 }
 
 }  // namespace
+
+namespace {
+
+// An answer sold for money opens its offer and goes on only from the offer's verified purchase,
+// once, and only while its line still waits.
+TEST_F(DatingRoutesDialogsTest, AStoreAnswerOpensItsOfferAndGoesOnOnlyOnceFromTheVerifiedPurchase) {
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  auto& answer = controller.GetCurrentDialog()->lines[1].answers[0];
+  answer.paidInfo = std::make_shared<Config::DatingRoutesAdsContent>();
+  answer.paidInfo->sku = "dating.answer";
+  Settle(5);
+  const int reported = server.RequestCount("api/datingRoutes/dialogLineComplete");
+  released.clear();
+  parameters.clear();
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::waits_for_purchase);
+  Settle(5);
+  ASSERT_EQ(released, std::vector<std::string>{"DatingRoutesPaidPhotoDialog"});
+  const auto* offer = std::any_cast<FeatureDialogs::DatingRoutesPaidPhotoDialogParameters>(&parameters.back());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->sku, "dating.answer");
+  EXPECT_TRUE(offer->photoId.empty());
+  EXPECT_EQ(player.currentLine()->code, "mira_l2") << "nothing goes on before the purchase";
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), reported);
+
+  const auto bought = offer->onBuyComplete;
+  ASSERT_TRUE(bought);
+  bought();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l3"; }, 200));
+  bought();
+  Settle(10);
+  EXPECT_EQ(player.currentLine()->code, "mira_l3");
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), reported + 1) << "reported once";
+  answer.paidInfo.reset();
+}
+
+}  // namespace
