@@ -188,6 +188,7 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingPlayerRecord() {
 }
 
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "player", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::player}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "partner", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord(), DatingRoutesScreen::Sample::Tab::partner}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
@@ -219,6 +220,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
       if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
+      if (_sampleTab == Sample::Tab::partner) view->ShowSamplePartnerPanel();
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -1007,6 +1009,18 @@ void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& re
   _lines[girlLine].Initialize(
       DatingRoutesTextWithName(line.text, "Alex"), girl.name, line.answers,
       [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
+}
+
+void DatingRoutesScreenView::ShowSamplePartnerPanel() {
+  HideInfoPanels();
+  std::vector<ShortProfile> candidates(3);
+  const char* names[] = {"Anna", "Kate", "<b>Zoe</b>"};
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    candidates[i].userId = 8801 + i;
+    candidates[i].firstName = names[i];
+  }
+  _onboardingInfoPanel.ShowPartnersPreview();
+  _onboardingInfoPanel.ShowChoosePartnerPanel(candidates, nullptr);
 }
 
 void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {

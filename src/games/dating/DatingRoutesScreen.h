@@ -54,7 +54,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs, player } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player, partner } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -132,6 +132,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
   // The gallery's sample of the dialog player: the first line of the first dialog with its answers.
   void ShowSampleDialogPlayer(const Config::DatingRoutesConfig& record);
+  // The gallery's sample of the partner panel: three candidates, one name with markup.
+  void ShowSamplePartnerPanel();
   void ActivateGalleryTab();
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
