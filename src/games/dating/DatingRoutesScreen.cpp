@@ -5,6 +5,7 @@
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -283,6 +285,63 @@ void DatingRoutesScreen::Initialization(bool isHard) {
   if (isHard || !view->dialogsPanelShown()) view->Initialize(*record, routes);
   else view->CheckPaidContentPanel();
   if (isHard) routes->CheckLocalPushNotifications();
+  CheckAutoStartDialog();
+  CheckAutoStartPaidDialog();
+  CheckTutorial();
+}
+
+std::optional<DatingRoutesFoundDialog> DatingRoutesFindAutoStartedDialog(DatingRoutesLocation* location, const Config::DatingRoutesSceneInfo* scene,
+                                                                        bool hasCurrentDialog, DatingRoutesDialogStatus status,
+                                                                        DatingRoutesDialogStatus breakStatus) {
+  if (hasCurrentDialog || !location || !scene || scene->id != DatingRoutesSceneInfoType::main) return std::nullopt;
+  for (const Config::DatingRoutesAutoStartedDialog& pair : location->autoStartedDialogs) {
+    auto girl = std::find_if(location->girls.begin(), location->girls.end(), [&](const DatingRoutesGirl& g) { return g.id == pair.girl; });
+    if (girl == location->girls.end()) continue;
+    for (DatingRoutesDialog& dialog : girl->dialogs) {
+      if (dialog.status == breakStatus) break;
+      if (dialog.code == pair.dialog && dialog.status == status) return DatingRoutesFoundDialog{&*girl, &dialog};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<DatingRoutesFoundDialog> DatingRoutesScreen::TryGetFindDialogByStatus(DatingRoutesDialogStatus status,
+                                                                                    DatingRoutesDialogStatus breakStatus) const {
+  DatingRoutesController* routes = datingRoutesController();
+  if (!routes) return std::nullopt;
+  return DatingRoutesFindAutoStartedDialog(routes->GetCurrentLocation(), routes->GetCurrentIntroScene(), routes->GetCurrentDialog() != nullptr,
+                                           status, breakStatus);
+}
+
+void DatingRoutesScreen::CheckAutoStartDialog() {
+  auto* view = _view();
+  const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::available, DatingRoutesDialogStatus::notPaid);
+  if (view && found) view->OnDialogActiveSelect(found->girl->id, found->dialog->code);
+}
+
+void DatingRoutesScreen::CheckAutoStartPaidDialog() {
+  DatingRoutesController* routes = datingRoutesController();
+  auto* view = _view();
+  const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::notPaid, DatingRoutesDialogStatus::available);
+  if (!routes || !view || !found) return;
+  routes->SetTargetDialog(*found->girl, *found->dialog);
+  view->CheckPaidContentPanel();
+}
+
+void DatingRoutesScreen::CheckTutorial() {
+  DatingRoutesController* routes = datingRoutesController();
+  auto* view = _view();
+  const auto record = routes ? routes->config() : nullptr;
+  if (!view || !record || !record->ds61Data || !record->ds61Data->dsScreenTutorial) return;
+  if (routes->GetCurrentDialog() || !routes->IsMainScene() || view->tutorialInProgress()) return;
+  view->StartDrScreenTutorial();
+}
+
+void DatingRoutesScreen::SetTutorialCompleted() {
+  DatingRoutesController* routes = datingRoutesController();
+  if (!routes) return;
+  if (const auto record = routes->config(); record && record->ds61Data) record->ds61Data->SetTutorialComplete();
+  routes->SendScreenTutorialComplete();
 }
 
 void DatingRoutesScreen::GoPreviousScreen() {
@@ -373,9 +432,57 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     return;
   }
   ListenToCoins(controller->playerStats());
+  CheckAutoOpenPhoto();
   CheckPaidContentPanel();
   CheckInfoPanels();
   CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::CheckAutoOpenPhoto() {
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (!record || !record->photoGallery) return;
+  for (Config::DatingRoutesPhotoGalleryItem& item : record->photoGallery->items) {
+    for (Config::DatingRoutesPhoto& photo : item.photos) {
+      if (photo.status != Config::DatingRoutesPhotoStatus::unlocked) continue;
+      // Available before the dialog opens, so the next redraw does not open it again.
+      photo.SetStatus(Config::DatingRoutesPhotoStatus::available);
+      if (UI::Openers* ui = DatingScreenUi())
+        ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesGalleryPhotoDialog>(
+            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photo.photoId, false, true}));
+      return;
+    }
+  }
+}
+
+void DatingRoutesScreenView::StartDrScreenTutorial() {
+  _tutorialInProgress = true;
+  _tutorialText = Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_screen_tutorial_1",
+                                                                "Click on \u201cDialogues\u201d to flirt with girls");
+  // The hole's four strips leave the tab itself uncovered: it shows and takes its tap above the shadow.
+  SetTutorialPanel(_tutorialText, _dialogProgressToggle ? engine::RectTransform::Of(_dialogProgressToggle->sceneObject()) : nullptr);
+}
+
+void DatingRoutesScreenView::SetTutorialPanel(const std::string& hintText, engine::RectTransform* hintRect) {
+  if (!hintRect) return;
+  if (_tutorialHint) _tutorialHint->Show(Utils::Extensions::GetScreenRect(hintRect), engine::Markup::Plain(hintText), false, false, nullptr);
+  if (_hole) {
+    _hole->sceneObject()->SetActive(true);
+    _hole->SetRelativeRect(hintRect, engine::RectTransform::Of(sceneObject()));
+  }
+}
+
+engine::Routine DatingRoutesScreenView::TutorialSecondStepLater() {
+  co_await engine::WaitSeconds(0.3f);
+  if (_tutorialInProgress) SetTutorialPanel(_tutorialText, _holeRt ? engine::RectTransform::Of(_holeRt) : nullptr);
+}
+
+void DatingRoutesScreenView::EndTutorial() {
+  if (!_tutorialInProgress) return;
+  _tutorialInProgress = false;
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialStep);
+  if (_tutorialHint) _tutorialHint->Hide();
+  if (_hole) _hole->sceneObject()->SetActive(false);
+  if (auto* model = _viewModel()) model->SetTutorialCompleted();
 }
 
 void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
@@ -483,6 +590,7 @@ void DatingRoutesScreenView::OnDialogActiveSelect(const std::string& girlId, con
 }
 
 void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRoutesDialog& dialog) {
+  EndTutorial();
   // The date tab comes back under the player; the other tabs close.
   if (_galleryTabOn) OnTabPhotoChange(false);
   _dialogsTabOn = false;
@@ -1042,6 +1150,11 @@ void DatingRoutesScreenView::OnTabDialogChange(bool selected) {
   if (!selected || !_controller) return;
   const DatingRoutesLocation* location = _controller->GetCurrentLocation();
   if (!location) return;
+  // The tutorial's second step: the hole moves to the tab's characters once the tab has opened.
+  if (_tutorialInProgress) {
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialStep);
+    _tutorialStep = Merovint::Utils::CoroutinesHost::StartCoroutine(TutorialSecondStepLater());
+  }
   _dialogsProgressTab.Initialize(
       *location, _controller, [this](const std::string& girlId, const std::string& code) { OnDialogActiveSelect(girlId, code); },
       [this] { OnDialogProgressHide(); });

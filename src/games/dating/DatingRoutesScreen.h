@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
@@ -29,6 +30,7 @@ class RectTransform;
 namespace Vorl::Widgets {
 class FlyingItemsAnimator;
 class PopupWithText;
+class TutorialShadowHole;
 }
 
 namespace Vorl {
@@ -38,10 +40,27 @@ class DatingRoutesOnboardingService;
 class PlayerStats;
 namespace Config {
 struct DatingRoutesAnimation;
+struct DatingRoutesDialog;
+struct DatingRoutesGirl;
+struct DatingRoutesSceneInfo;
+enum class DatingRoutesDialogStatus;
 struct DatingRoutesConfig;
 struct DatingRoutesLocation;
 struct DatingRoutesPaidContentInfo;
 }  // namespace Config
+
+// A character and one of her dialogs, found by the auto-start walk.
+struct DatingRoutesFoundDialog {
+  Config::DatingRoutesGirl* girl = nullptr;
+  Config::DatingRoutesDialog* dialog = nullptr;
+};
+// The location's auto-started pairs in order, on the main scene only and while no dialog runs: a
+// character's dialog of the pair's code with `status`; a dialog with `breakStatus` ends the walk of
+// that character. Nothing when no pair's dialog is found.
+std::optional<DatingRoutesFoundDialog> DatingRoutesFindAutoStartedDialog(Config::DatingRoutesLocation* location,
+                                                                        const Config::DatingRoutesSceneInfo* scene, bool hasCurrentDialog,
+                                                                        Config::DatingRoutesDialogStatus status,
+                                                                        Config::DatingRoutesDialogStatus breakStatus);
 
 class DatingRoutesScreenView;
 class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
@@ -69,6 +88,16 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   void TryBuyLocationOrDialog(bool isDialog);
   // The skip of the current quest, bought only with the coins the server reports.
   void TryBuySkipQuest(const Config::DatingRoutesAdsContent& paidContent);
+  std::optional<DatingRoutesFoundDialog> TryGetFindDialogByStatus(Config::DatingRoutesDialogStatus status,
+                                                                  Config::DatingRoutesDialogStatus breakStatus) const;
+  // The location's first auto-started dialog that is available opens in the player.
+  void CheckAutoStartDialog();
+  // Its first one still to be bought becomes the target, and the buy panel offers it.
+  void CheckAutoStartPaidDialog();
+  // The two-step screen tutorial, while the record asks for it on the main scene with no dialog.
+  void CheckTutorial();
+  // Ends the tutorial here at once (it does not come back before the next module) and tells the server.
+  void SetTutorialCompleted();
 
  private:
   void Unsubscribe();
@@ -138,6 +167,14 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
   void ShowPhotoItemHint(engine::Rect rect);
+  // The first unlocked photo of the gallery becomes available here and opens, at most one a call.
+  void CheckAutoOpenPhoto();
+  // The screen tutorial: a hint over the dialogs tab with the shadow's hole cut at it; the tab
+  // switched on moves the hole to the tab's content, and the first dialog opened ends it.
+  void StartDrScreenTutorial();
+  void SetTutorialPanel(const std::string& hintText, engine::RectTransform* hintRect);
+  void EndTutorial();
+  bool tutorialInProgress() const { return _tutorialInProgress; }
   void Clear();
   ~DatingRoutesScreenView() override;
 
@@ -167,6 +204,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from, engine::RectTransform* to,
                   std::function<void()> landed);
   engine::Routine HideRewardLater();
+  engine::Routine TutorialSecondStepLater();
+  bool _tutorialInProgress = false;
+  engine::RoutineHandle _tutorialStep;
+  std::string _tutorialText;
   bool _dialogViewsBound = false;
   DatingRoutesLineWithAnswers _lines[kLineKinds];
   DatingRoutesDialogsGirlPanel _girlPanel;
@@ -272,6 +313,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _fakeHeroinePanel);
   VORL_OPTIONAL_BUTTON(_dialogsProgressClose, _dialogsProgressTab.OnClosePressed());
   VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
+  VORL_OPTIONAL_PART(Widgets::PopupWithText, _tutorialHint);
+  VORL_OPTIONAL_PART(Widgets::TutorialShadowHole, _hole);
+  VORL_OPTIONAL_PART(engine::SceneObject, _holeRt);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _onboardingPanel);
   VORL_OPTIONAL_PART(engine::Text, _onboardingTitle);

@@ -25,6 +25,9 @@
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesLocationScene.h"
+#include "games/dating/DatingRoutesScreen.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "net/records/ShortProfile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
@@ -1250,6 +1253,63 @@ TEST_F(DatingRoutesDialogsTest, AStoreAnswerOpensItsOfferAndGoesOnOnlyOnceFromTh
   EXPECT_EQ(player.currentLine()->code, "mira_l3");
   EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), reported + 1) << "reported once";
   answer.paidInfo.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The auto-started pairs walked in order: a dialog with the break status stops its character's
+// walk even when the wanted one follows it; a missing character is passed over; off the main scene
+// or while a dialog runs nothing is found.
+TEST(DatingRoutesAutoStartTest, TheWalkFindsThePairsDialogByStatusAndStopsAtTheBreakStatus) {
+  using Vorl::Config::DatingRoutesDialog;
+  using Vorl::Config::DatingRoutesGirl;
+  using Status = Vorl::Config::DatingRoutesDialogStatus;
+  auto dialog = [](const char* code, Status status) {
+    DatingRoutesDialog d;
+    d.code = code;
+    d.status = status;
+    return d;
+  };
+  Vorl::Config::DatingRoutesLocation park;
+  DatingRoutesGirl mira;
+  mira.id = "mira";
+  mira.dialogs = {dialog("m1", Status::completed), dialog("m2", Status::notPaid), dialog("m3", Status::available)};
+  DatingRoutesGirl lena;
+  lena.id = "lena";
+  lena.dialogs = {dialog("l1", Status::available), dialog("l2", Status::notPaid)};
+  park.girls = {mira, lena};
+  park.autoStartedDialogs = {{"ghost", "g1"}, {"mira", "m3"}, {"lena", "l1"}, {"lena", "l2"}};
+  Vorl::Config::DatingRoutesSceneInfo main;
+  main.id = "main";
+  Vorl::Config::DatingRoutesSceneInfo intro;
+  intro.id = "intro_walk";
+
+  struct Case {
+    const char* name;
+    const Vorl::Config::DatingRoutesSceneInfo* scene;
+    bool running;
+    Status status, breakStatus;
+    const char* found;
+  };
+  for (const Case& c : {Case{"available: mira's m3 follows her notPaid m2, so lena's l1", &main, false, Status::available, Status::notPaid, "l1"},
+                        Case{"notPaid: mira's m2 is not a pair; lena's l2 follows her available l1", &main, false, Status::notPaid,
+                             Status::available, ""},
+                        Case{"off the main scene", &intro, false, Status::available, Status::notPaid, ""},
+                        Case{"no scene", nullptr, false, Status::available, Status::notPaid, ""},
+                        Case{"a dialog runs", &main, true, Status::available, Status::notPaid, ""}}) {
+    SCOPED_TRACE(c.name);
+    const auto found = Vorl::DatingRoutesFindAutoStartedDialog(&park, c.scene, c.running, c.status, c.breakStatus);
+    EXPECT_EQ(found ? found->dialog->code : std::string(), c.found);
+  }
+  // Without the break the paid one is found: the pair's notPaid dialog becomes the target.
+  park.girls[1].dialogs[0].status = Status::completed;
+  const auto paid = Vorl::DatingRoutesFindAutoStartedDialog(&park, &main, false, Status::notPaid, Status::available);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->girl->id, "lena");
+  EXPECT_EQ(paid->dialog->code, "l2");
+  EXPECT_FALSE(Vorl::DatingRoutesFindAutoStartedDialog(nullptr, &main, false, Status::available, Status::notPaid));
 }
 
 }  // namespace
