@@ -234,7 +234,12 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
     _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
     _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
-    _redrawLine = routes->onRedrawCurrentLine.Add([this] { Initialization(false); });
+    // A refresh under the player redraws its line; otherwise the panels follow the new record.
+    _redrawLine = routes->onRedrawCurrentLine.Add([this] {
+      auto* view = _view();
+      if (view && view->dialogsPanelShown()) view->RedrawCurrentLine();
+      Initialization(false);
+    });
     Initialization(true);
     // The banner follows the offer's start while the screen shows, and an offer already running.
     if (const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links); app && app->tripleOfferStarted) {
@@ -828,6 +833,14 @@ engine::Routine DatingRoutesScreenView::HideRewardLater() {
   std::weak_ptr<char> life = _flightsLife;
   co_await engine::WaitSeconds(3);
   if (!life.expired() && _barRewardText) _barRewardText->SetText({});
+}
+
+void DatingRoutesScreenView::RedrawCurrentLine() {
+  _player.RedrawCurrentLine();
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (record)
+    _galleryPanel.Initialize(record->photoGallery ? *record->photoGallery : Config::DatingRoutesPhotoGallery{}, _controller,
+                             [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
 }
 
 void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }

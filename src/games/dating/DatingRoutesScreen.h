@@ -125,6 +125,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // The dialogs tab's button: the character's first available dialog (of that code, when given).
   void OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode);
   void OnDialogHide();
+  // After a module refresh while the player shows: its offer line again, and the gallery.
+  void RedrawCurrentLine();
   void CheckPaidContentPanel();
   void CheckCoinsPanel();
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);

@@ -1313,3 +1313,33 @@ TEST(DatingRoutesAutoStartTest, TheWalkFindsThePairsDialogByStatusAndStopsAtTheB
 }
 
 }  // namespace
+
+namespace {
+
+// A refresh under an offer line shows that line again from the server's new record; under any
+// other line the player stays as it is.
+TEST_F(DatingRoutesDialogsTest, ARefreshRedrawsAnOfferLineFromTheNewRecordAndLeavesOtherLines) {
+  world.record["locations"][0]["currentSceneId"] = "main";
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int shown = 0;
+  player.onLineShown = [&] { ++shown; };
+  player.Initialize(&controller, nullptr, nullptr);
+  controller.onRedrawCurrentLine.Add([&] { player.RedrawCurrentLine(); });
+  ASSERT_EQ(shown, 1);
+  json& greeting = (*world.Dialog("park", "mira", "mira_d1"))["lines"][0];
+  greeting["text"] = "Changed on the server.";
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  EXPECT_EQ(shown, 1) << "a plain line is not shown again";
+
+  greeting["isShowOffer"] = true;
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  EXPECT_EQ(shown, 3) << "the offer line shows again after each refresh";
+  EXPECT_EQ(player.lineCount(), 0) << "the same line";
+  EXPECT_EQ(player.lineText().str(), "Changed on the server.") << "from the server's record";
+  ASSERT_NE(controller.GetCurrentDialog(), nullptr);
+  EXPECT_EQ(controller.GetCurrentDialog()->code, "mira_d1");
+}
+
+}  // namespace
