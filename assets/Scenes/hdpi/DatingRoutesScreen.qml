@@ -113,7 +113,7 @@ Rectangle {
     property Component _girlLocalSpritePrefab: Component {
         Item {
             width: 260; height: 260
-            Text { anchors.centerIn: parent; text: "🐱"; font.pixelSize: 200 }
+            Text { objectName: "_image"; anchors.centerIn: parent; text: "🐱"; font.pixelSize: 200 }
             Text { objectName: "_handHelp"; anchors { right: parent.right; bottom: parent.bottom } text: "👆"; font.pixelSize: 72; visible: false }
         }
     }
