@@ -296,7 +296,6 @@ void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRou
   server.SetHandler("api/datingRoutes/clientQuestProgress", [](const ReceivedRequest&) { return Answer::Envelope(json::object()); });
   server.SetHandler("api/datingRoutes/setTutorialCompleted", [&world](const ReceivedRequest&) {
     world.record["ds61Data"]["dsScreenTutorial"] = false;
-    ++world.tutorialCompletedReports;
     return Answer::Envelope(json::object());
   });
   server.SetHandler("api/datingRoutes/setPhotoAvailable", [&world](const ReceivedRequest& r) {

@@ -12,7 +12,7 @@
 //   api/datingRoutes/dialogLineComplete the line's points on the bar; a line that ends its dialog
 //                                       starts the dialog's quest
 //   api/datingRoutes/sceneIntroComplete the location moves to the scene after the one named
-//   api/datingRoutes/setTutorialCompleted the record's dsScreenTutorial cleared, the report counted
+//   api/datingRoutes/setTutorialCompleted the record's dsScreenTutorial cleared
 //   api/datingRoutes/clientQuestProgress, setPhotoAvailable   kept
 //   api/smartOptions/getModuleByType    "dating_routes" and "game_onboarding" from this world;
 //                                       other types go to the handler installed before
@@ -42,8 +42,6 @@ struct DatingRoutesWorld {
   // The partners the server proposes for the "tasks_with_user" quest.
   nlohmann::json candidates = nlohmann::json::array();
   uint64_t ownUserId = 0;
-  // How many times the screen tutorial's end was reported.
-  int tutorialCompletedReports = 0;
 
   static DatingRoutesWorld Generate(const std::string& contentBase, uint64_t ownUserId);
   // The character, dialog or photo of that id in the record; null when there is none.
