@@ -128,7 +128,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
                         {"items", json::array({{{"name", "Mira"},
                                                 {"photos", json::array({DatingPhoto("photo_mira_1", 2), DatingPhoto("photo_mira_2", 2),
                                                                         DatingPhoto("photo_mira_hot", 4, kDatingPhotoPrice, true),
-                                                                        DatingPhoto("photo_mira_seen", 3), DatingPhoto("photo_mira_new", 1)})}},
+                                                                        DatingPhoto("photo_mira_seen", 1), DatingPhoto("photo_mira_new", 1)})}},
                                                {{"name", "Lena"},
                                                 {"photos", json::array({DatingPhoto("photo_lena_1", 2), DatingPhoto("photo_lena_blocked", 5),
                                                                         DatingPhoto("photo_lena_offer", 6)})}}})}}},
@@ -184,6 +184,12 @@ json* DatingRoutesWorld::ActiveQuest() {
 }
 
 json DatingRoutesWorld::Module() const { return {{"type", "dating_routes"}, {"enabled", true}, {"parameters", record}}; }
+
+void DatingRoutesWorld::StartWithScreenTutorial() {
+  record["ds61Data"]["dsScreenTutorial"] = true;
+  if (json* park = Location("park")) (*park)["currentSceneId"] = "main";
+  if (json* photo = Photo("photo_mira_seen")) (*photo)["status"] = 3;
+}
 
 void DatingRoutesWorld::StartAtPartnerQuest() {
   json* park = Location("park");
@@ -287,8 +293,11 @@ void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRou
       if (intro[i].value("id", "") == scene) (*l)["currentSceneId"] = intro[i + 1]["id"];
     return Answer::Envelope(json::object());
   });
-  for (const char* path : {"api/datingRoutes/clientQuestProgress", "api/datingRoutes/setTutorialCompleted"})
-    server.SetHandler(path, [](const ReceivedRequest&) { return Answer::Envelope(json::object()); });
+  server.SetHandler("api/datingRoutes/clientQuestProgress", [](const ReceivedRequest&) { return Answer::Envelope(json::object()); });
+  server.SetHandler("api/datingRoutes/setTutorialCompleted", [&world](const ReceivedRequest&) {
+    world.record["ds61Data"]["dsScreenTutorial"] = false;
+    return Answer::Envelope(json::object());
+  });
   server.SetHandler("api/datingRoutes/setPhotoAvailable", [&world](const ReceivedRequest& r) {
     if (json* p = world.Photo(DatingField(r, "photoId")))
       if (p->value("status", 0) == 1) (*p)["status"] = 3;

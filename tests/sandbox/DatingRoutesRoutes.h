@@ -12,7 +12,8 @@
 //   api/datingRoutes/dialogLineComplete the line's points on the bar; a line that ends its dialog
 //                                       starts the dialog's quest
 //   api/datingRoutes/sceneIntroComplete the location moves to the scene after the one named
-//   api/datingRoutes/clientQuestProgress, setTutorialCompleted, setPhotoAvailable   kept
+//   api/datingRoutes/setTutorialCompleted the record's dsScreenTutorial cleared
+//   api/datingRoutes/clientQuestProgress, setPhotoAvailable   kept
 //   api/smartOptions/getModuleByType    "dating_routes" and "game_onboarding" from this world;
 //                                       other types go to the handler installed before
 //   api/gameOnboarding/getUsersForQuest, selectUserForQuest, selectQuest
@@ -55,6 +56,9 @@ struct DatingRoutesWorld {
   nlohmann::json Module() const;
   // Mira's first dialog done and her second, the "tasks_with_user" one, played: its quest runs.
   void StartAtPartnerQuest();
+  // The screen tutorial still to be shown, the park on its main scene, and a photo just earned
+  // (unlocked) that the screen opens by itself once.
+  void StartWithScreenTutorial();
 };
 
 void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRoutesWorld& world);

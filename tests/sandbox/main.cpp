@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
   bool datingPartnerQuest = false;
+  // `--dating-routes-tutorial`: the routes' screen tutorial runs and an earned photo opens by itself.
+  bool datingScreenTutorial = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   long long damageSeed = -1;
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
+    if (std::strcmp(argv[i], "--dating-routes-tutorial") == 0) datingRoutes = datingScreenTutorial = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
   }
@@ -462,6 +465,7 @@ int main(int argc, char** argv) {
   // The dating routes: installed after the season, whose module route they extend.
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
   if (datingPartnerQuest) datingWorld.StartAtPartnerQuest();
+  if (datingScreenTutorial) datingWorld.StartWithScreenTutorial();
   if (datingRoutes) {
     // The app's run has a third character in the park whose only dialog is paid.
     datingWorld.record["locations"][0]["girls"].push_back(

@@ -113,7 +113,7 @@ Rectangle {
     property Component _girlLocalSpritePrefab: Component {
         Item {
             width: 260; height: 260
-            Text { anchors.centerIn: parent; text: "🐱"; font.pixelSize: 200 }
+            Text { objectName: "_image"; anchors.centerIn: parent; text: "🐱"; font.pixelSize: 200 }
             Text { objectName: "_handHelp"; anchors { right: parent.right; bottom: parent.bottom } text: "👆"; font.pixelSize: 72; visible: false }
         }
     }
@@ -415,6 +415,8 @@ Rectangle {
         visible: false
         anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; topMargin: Theme.spacing; bottomMargin: Theme.spacing }
         color: "#2a1440"
+        // The tutorial's second step points at the first character's row.
+        Item { objectName: "_holeRt"; anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 72 } height: 220 }
         TapButton {
             objectName: "_dialogsProgressClose"
             width: 56; height: 56; radius: 28; color: "#33ffffff"
@@ -524,6 +526,38 @@ Rectangle {
         LineView { objectName: "_lineWithAnswers" }
         LineView { objectName: "_opponentLineWithAnswers"; nameColor: "#ffc46b" }
         Item { objectName: "_flyingItemContent"; anchors.fill: parent; z: 5 }
+    }
+
+    // The screen tutorial's shadow, its hole cut at the step's target, and its hint.
+    Item {
+        objectName: "_hole"
+        property var components: ["TutorialShadowHole"]
+        anchors.fill: parent
+        visible: false
+        z: 20
+        Item { objectName: "shadowHole" }
+        Rectangle { objectName: "leftShadow"; color: "#b3140626" }
+        Rectangle { objectName: "rightShadow"; color: "#b3140626" }
+        Rectangle { objectName: "topShadow"; color: "#b3140626" }
+        Rectangle { objectName: "bottomShadow"; color: "#b3140626" }
+    }
+    Rectangle {
+        objectName: "_tutorialHint"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        visible: false
+        z: 21
+        width: 320; height: 100
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap; textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
     }
 
     Rectangle {

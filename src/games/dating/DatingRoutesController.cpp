@@ -490,6 +490,12 @@ void DatingRoutesController::CompleteClientQuest() {
       Network::DatingRoutesClientQuestCompleteRequest{}, {}, {});
 }
 
+void DatingRoutesController::SendScreenTutorialComplete() {
+  if (!_backendConnection) return;
+  _backendConnection->SendServerRequestAsync<Network::DatingRoutesScreenTutorialComplete, Network::ServerResponseBase>(
+      Network::DatingRoutesScreenTutorialComplete{}, {}, {});
+}
+
 void DatingRoutesController::CheckLocalPushNotifications() const {
   const auto record = config();
   const DatingRoutesQuest* quest = GetActiveQuest();

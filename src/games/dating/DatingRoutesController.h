@@ -150,6 +150,8 @@ class DatingRoutesController : public IHintInfoProvider {
   void SendLineShown(const Config::DatingRoutesLineParameters& line);
   void SendCompleteIntroScene(const std::string& targetSceneId);
   void CompleteClientQuest();
+  // The screen tutorial's end, sent without waiting for an answer.
+  void SendScreenTutorialComplete();
   void CheckLocalPushNotifications() const;
   void TryHideGiftShop() const;
   void SetExitRoomToDatingRoutesAction(std::function<void()> action) { exitRoomToDatingRoutesAction = std::move(action); }

@@ -207,6 +207,19 @@ std::string DatingRoutesDialogPlayer::AnswerColor(const DatingRoutesAnswer& answ
   return DatingRoutesController::GetColorByAnswerId(index, index + 1 == static_cast<int>(order.size()));
 }
 
+void DatingRoutesDialogPlayer::RedrawCurrentLine() {
+  const DatingRoutesLine* line = currentLine();
+  if (_ended || !_controller || !line || !line->isShowOffer) return;
+  DatingRoutesLocation* location = _controller->GetCurrentLocation();
+  if (!location) return;
+  auto girl = std::find_if(location->girls.begin(), location->girls.end(), [&](const DatingRoutesGirl& g) { return g.id == _girlId; });
+  if (girl == location->girls.end()) return;
+  auto dialog = std::find_if(girl->dialogs.begin(), girl->dialogs.end(), [&](const DatingRoutesDialog& d) { return d.code == _dialogCode; });
+  if (dialog == girl->dialogs.end()) return;
+  _controller->SetCurrentDialog(*girl, *dialog);
+  InitCurrentLine();
+}
+
 void DatingRoutesDialogPlayer::InitCurrentLine() {
   const DatingRoutesLine* line = currentLine();
   if (!line) {

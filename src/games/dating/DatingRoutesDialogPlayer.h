@@ -93,6 +93,10 @@ class DatingRoutesDialogPlayer {
   // A tap on an answer (by index among the current line's), or on the line without answers.
   Choice OnAnswerSelected(int answerIndex);
   void OnPressDialogPanel();
+  // After a module refresh, on a line that shows an offer: the refreshed record's character and
+  // dialog (found again by id and code) become the current dialog and the same line shows again,
+  // so what the offer unlocked shows. Any other line is left as it stands.
+  void RedrawCurrentLine();
   // The index the answer (or, without one, the current line) leads to; past the end when the
   // wanted line is missing (the dialog then ends rather than starting over).
   int32_t GetNextLineIndex(const Config::DatingRoutesAnswer* answer) const;

@@ -364,7 +364,7 @@ void DatingRoutesProgressBarView::OnClickActiveHint() {
 
 // ---- The picture
 
-DatingRoutesDialogsGirlPanel::~DatingRoutesDialogsGirlPanel() { CoroutinesHost::StopCoroutine(_hand); }
+DatingRoutesDialogsGirlPanel::~DatingRoutesDialogsGirlPanel() = default;
 
 void DatingRoutesDialogsGirlPanel::Bind(engine::SceneObject* container, std::vector<GirlInfo> girlsPrefabs,
                                         DatingRoutesDialogsGirlEmotions* emotions) {
@@ -397,8 +397,7 @@ void DatingRoutesDialogsGirlPanel::LoadPrefabById(const std::string& prefabId, c
   _currentSpriteId = spriteId;
   _isOpponent = isOpponent;
   _loadingUrl.clear();
-  CoroutinesHost::StopCoroutine(_hand);
-  _hand = {};
+  _localSprite.Clear();
   _life = std::make_shared<char>(0);
   if (_shown) engine::SceneObject::Destroy(_shown);
   _shown = nullptr;
@@ -423,9 +422,8 @@ void DatingRoutesDialogsGirlPanel::LoadPrefabById(const std::string& prefabId, c
   }
   std::weak_ptr<char> life = _life;
   if (info->id == GirlType::LocalSpriteCenter) {
-    engine::SceneObject* hand = _shown ? engine::TemplateParts(_shown).FindObject("_handHelp") : nullptr;
-    DatingRoutesPartActive(hand, false);
-    _hand = CoroutinesHost::StartCoroutine(ShowHandLater(life, hand));
+    _localSprite.Bind(_shown);
+    _localSprite.Initialize(spriteId);
     TryPlayAnimation(true);
     return;
   }
@@ -442,9 +440,47 @@ void DatingRoutesDialogsGirlPanel::LoadPrefabById(const std::string& prefabId, c
   image->Load(_loadingUrl, 0.3f, play, play);
 }
 
-engine::Routine DatingRoutesDialogsGirlPanel::ShowHandLater(std::weak_ptr<char> life, engine::SceneObject* hand) {
+static const char* DatingLocalSpriteTypeName(DatingRoutesLocalSpriteType type) {
+  switch (type) {
+    case DatingRoutesLocalSpriteType::sad_kitten_1: return "sad_kitten_1";
+  }
+  return "";
+}
+
+DatingRoutesLocalSpriteHelper::~DatingRoutesLocalSpriteHelper() { Clear(); }
+
+void DatingRoutesLocalSpriteHelper::Bind(engine::SceneObject* root) {
+  Clear();
+  _root = root;
+  engine::SceneObject* image = root ? engine::TemplateParts(root).FindObject("_image") : nullptr;
+  _image = image ? image->FindComponent<engine::Text>() : nullptr;
+  _handHelp = root ? engine::TemplateParts(root).FindObject("_handHelp") : nullptr;
+}
+
+void DatingRoutesLocalSpriteHelper::Initialize(const std::string& spriteId) {
+  for (const DatingRoutesLocalSpriteInfo& info : _spriteInfos)
+    if (_image && spriteId == DatingLocalSpriteTypeName(info.type)) _image->SetText(info.sprite);
+  DatingRoutesPartActive(_handHelp, false);
+  CoroutinesHost::StopCoroutine(_hand);
+  _hand = CoroutinesHost::StartCoroutine(ShowHandLater(_life));
+}
+
+engine::Routine DatingRoutesLocalSpriteHelper::ShowHandLater(std::weak_ptr<char> life) {
   co_await engine::WaitSeconds(3);
-  if (!life.expired()) DatingRoutesPartActive(hand, true);
+  if (!life.expired()) ShowHandHelp();
+}
+
+void DatingRoutesLocalSpriteHelper::ShowHandHelp() { DatingRoutesPartActive(_handHelp, true); }
+
+void DatingRoutesLocalSpriteHelper::SetActive(bool value) { DatingRoutesPartActive(_root, value); }
+
+void DatingRoutesLocalSpriteHelper::Clear() {
+  CoroutinesHost::StopCoroutine(_hand);
+  _hand = {};
+  _life = std::make_shared<char>(0);
+  _root = nullptr;
+  _image = nullptr;
+  _handHelp = nullptr;
 }
 
 void DatingRoutesDialogsGirlPanel::TryPlayAnimation(bool withFadeAnimation) {
@@ -457,8 +493,7 @@ void DatingRoutesDialogsGirlPanel::SetActive(bool value) {
 }
 
 void DatingRoutesDialogsGirlPanel::Clear() {
-  CoroutinesHost::StopCoroutine(_hand);
-  _hand = {};
+  _localSprite.Clear();
   _life = std::make_shared<char>(0);
   if (_shown) engine::SceneObject::Destroy(_shown);
   _shown = nullptr;

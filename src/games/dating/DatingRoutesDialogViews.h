@@ -195,6 +195,36 @@ class DatingRoutesProgressBarView {
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
+// The local pictures a dialog may name by its sprite id.
+enum class DatingRoutesLocalSpriteType { sad_kitten_1 = 0 };
+
+// A picture drawn from the app's own art: the entry named by the sprite id shows, and 3 s later a
+// hand points at it.
+class DatingRoutesLocalSpriteHelper {
+ public:
+  struct DatingRoutesLocalSpriteInfo {
+    std::string sprite;
+    DatingRoutesLocalSpriteType type = DatingRoutesLocalSpriteType::sad_kitten_1;
+  };
+  ~DatingRoutesLocalSpriteHelper();
+  // The picture's "_image" text and "_handHelp" under `root`.
+  void Bind(engine::SceneObject* root);
+  // An unknown sprite id leaves the picture as it is; the hand points 3 s later either way.
+  void Initialize(const std::string& spriteId);
+  void ShowHandHelp();
+  void SetActive(bool value);
+  void Clear();
+
+ private:
+  engine::Routine ShowHandLater(std::weak_ptr<char> life);
+  engine::SceneObject* _root = nullptr;
+  engine::Text* _image = nullptr;
+  engine::SceneObject* _handHelp = nullptr;
+  std::vector<DatingRoutesLocalSpriteInfo> _spriteInfos{{"🐱", DatingRoutesLocalSpriteType::sad_kitten_1}};
+  engine::RoutineHandle _hand;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
 // The character's picture: one kind of picture per `prefabId` ("RemoteSprite", "RemoteSpriteBig",
 // "LocalSpriteCenter"), made again only when the kind, the sprite or the mirroring changes.
 class DatingRoutesDialogsGirlPanel {
@@ -223,7 +253,7 @@ class DatingRoutesDialogsGirlPanel {
 
  private:
   void TryPlayAnimation(bool withFadeAnimation);
-  engine::Routine ShowHandLater(std::weak_ptr<char> life, engine::SceneObject* hand);
+  DatingRoutesLocalSpriteHelper _localSprite;
   engine::SceneObject* _container = nullptr;
   engine::SceneObject* _shown = nullptr;
   std::vector<GirlInfo> _girlsPrefabs;
@@ -231,7 +261,6 @@ class DatingRoutesDialogsGirlPanel {
   std::shared_ptr<Config::DatingRoutesEmotionAnimation> _currentEmotion;
   std::string _currentPrefabId, _currentSpriteId, _loadingUrl;
   bool _isOpponent = false, _active = false;
-  engine::RoutineHandle _hand;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 

@@ -5,6 +5,7 @@
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -188,6 +190,7 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingPlayerRecord() {
 }
 
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "player", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::player}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "partner", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord(), DatingRoutesScreen::Sample::Tab::partner}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
@@ -219,6 +222,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
       if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
+      if (_sampleTab == Sample::Tab::partner) view->ShowSamplePartnerPanel();
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -230,7 +234,12 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
     _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
     _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
-    _redrawLine = routes->onRedrawCurrentLine.Add([this] { Initialization(false); });
+    // A refresh under the player redraws its line; otherwise the panels follow the new record.
+    _redrawLine = routes->onRedrawCurrentLine.Add([this] {
+      auto* view = _view();
+      if (view && view->dialogsPanelShown()) view->RedrawCurrentLine();
+      Initialization(false);
+    });
     Initialization(true);
     // The banner follows the offer's start while the screen shows, and an offer already running.
     if (const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links); app && app->tripleOfferStarted) {
@@ -281,6 +290,63 @@ void DatingRoutesScreen::Initialization(bool isHard) {
   if (isHard || !view->dialogsPanelShown()) view->Initialize(*record, routes);
   else view->CheckPaidContentPanel();
   if (isHard) routes->CheckLocalPushNotifications();
+  CheckAutoStartDialog();
+  CheckAutoStartPaidDialog();
+  CheckTutorial();
+}
+
+std::optional<DatingRoutesFoundDialog> DatingRoutesFindAutoStartedDialog(DatingRoutesLocation* location, const Config::DatingRoutesSceneInfo* scene,
+                                                                        bool hasCurrentDialog, DatingRoutesDialogStatus status,
+                                                                        DatingRoutesDialogStatus breakStatus) {
+  if (hasCurrentDialog || !location || !scene || scene->id != DatingRoutesSceneInfoType::main) return std::nullopt;
+  for (const Config::DatingRoutesAutoStartedDialog& pair : location->autoStartedDialogs) {
+    auto girl = std::find_if(location->girls.begin(), location->girls.end(), [&](const DatingRoutesGirl& g) { return g.id == pair.girl; });
+    if (girl == location->girls.end()) continue;
+    for (DatingRoutesDialog& dialog : girl->dialogs) {
+      if (dialog.status == breakStatus) break;
+      if (dialog.code == pair.dialog && dialog.status == status) return DatingRoutesFoundDialog{&*girl, &dialog};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<DatingRoutesFoundDialog> DatingRoutesScreen::TryGetFindDialogByStatus(DatingRoutesDialogStatus status,
+                                                                                    DatingRoutesDialogStatus breakStatus) const {
+  DatingRoutesController* routes = datingRoutesController();
+  if (!routes) return std::nullopt;
+  return DatingRoutesFindAutoStartedDialog(routes->GetCurrentLocation(), routes->GetCurrentIntroScene(), routes->GetCurrentDialog() != nullptr,
+                                           status, breakStatus);
+}
+
+void DatingRoutesScreen::CheckAutoStartDialog() {
+  auto* view = _view();
+  const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::available, DatingRoutesDialogStatus::notPaid);
+  if (view && found) view->OnDialogActiveSelect(found->girl->id, found->dialog->code);
+}
+
+void DatingRoutesScreen::CheckAutoStartPaidDialog() {
+  DatingRoutesController* routes = datingRoutesController();
+  auto* view = _view();
+  const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::notPaid, DatingRoutesDialogStatus::available);
+  if (!routes || !view || !found) return;
+  routes->SetTargetDialog(*found->girl, *found->dialog);
+  view->CheckPaidContentPanel();
+}
+
+void DatingRoutesScreen::CheckTutorial() {
+  DatingRoutesController* routes = datingRoutesController();
+  auto* view = _view();
+  const auto record = routes ? routes->config() : nullptr;
+  if (!view || !record || !record->ds61Data || !record->ds61Data->dsScreenTutorial) return;
+  if (routes->GetCurrentDialog() || !routes->IsMainScene() || view->tutorialInProgress()) return;
+  view->StartDrScreenTutorial();
+}
+
+void DatingRoutesScreen::SetTutorialCompleted() {
+  DatingRoutesController* routes = datingRoutesController();
+  if (!routes) return;
+  if (const auto record = routes->config(); record && record->ds61Data) record->ds61Data->SetTutorialComplete();
+  routes->SendScreenTutorialComplete();
 }
 
 void DatingRoutesScreen::GoPreviousScreen() {
@@ -371,9 +437,57 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     return;
   }
   ListenToCoins(controller->playerStats());
+  CheckAutoOpenPhoto();
   CheckPaidContentPanel();
   CheckInfoPanels();
   CheckCoinsPanel();
+}
+
+void DatingRoutesScreenView::CheckAutoOpenPhoto() {
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (!record || !record->photoGallery) return;
+  for (Config::DatingRoutesPhotoGalleryItem& item : record->photoGallery->items) {
+    for (Config::DatingRoutesPhoto& photo : item.photos) {
+      if (photo.status != Config::DatingRoutesPhotoStatus::unlocked) continue;
+      // Available before the dialog opens, so the next redraw does not open it again.
+      photo.SetStatus(Config::DatingRoutesPhotoStatus::available);
+      if (UI::Openers* ui = DatingScreenUi())
+        ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesGalleryPhotoDialog>(
+            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photo.photoId, false, true}));
+      return;
+    }
+  }
+}
+
+void DatingRoutesScreenView::StartDrScreenTutorial() {
+  _tutorialInProgress = true;
+  _tutorialText = Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_screen_tutorial_1",
+                                                                "Click on \u201cDialogues\u201d to flirt with girls");
+  // The hole's four strips leave the tab itself uncovered: it shows and takes its tap above the shadow.
+  SetTutorialPanel(_tutorialText, _dialogProgressToggle ? engine::RectTransform::Of(_dialogProgressToggle->sceneObject()) : nullptr);
+}
+
+void DatingRoutesScreenView::SetTutorialPanel(const std::string& hintText, engine::RectTransform* hintRect) {
+  if (!hintRect) return;
+  if (_tutorialHint) _tutorialHint->Show(Utils::Extensions::GetScreenRect(hintRect), engine::Markup::Plain(hintText), false, false, nullptr);
+  if (_hole) {
+    _hole->sceneObject()->SetActive(true);
+    _hole->SetRelativeRect(hintRect, engine::RectTransform::Of(sceneObject()));
+  }
+}
+
+engine::Routine DatingRoutesScreenView::TutorialSecondStepLater() {
+  co_await engine::WaitSeconds(0.3f);
+  if (_tutorialInProgress) SetTutorialPanel(_tutorialText, _holeRt ? engine::RectTransform::Of(_holeRt) : nullptr);
+}
+
+void DatingRoutesScreenView::EndTutorial() {
+  if (!_tutorialInProgress) return;
+  _tutorialInProgress = false;
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialStep);
+  if (_tutorialHint) _tutorialHint->Hide();
+  if (_hole) _hole->sceneObject()->SetActive(false);
+  if (auto* model = _viewModel()) model->SetTutorialCompleted();
 }
 
 void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
@@ -481,6 +595,7 @@ void DatingRoutesScreenView::OnDialogActiveSelect(const std::string& girlId, con
 }
 
 void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRoutesDialog& dialog) {
+  EndTutorial();
   // The date tab comes back under the player; the other tabs close.
   if (_galleryTabOn) OnTabPhotoChange(false);
   _dialogsTabOn = false;
@@ -643,7 +758,6 @@ bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, i
       if (answer->answerIndex() == answerIndex) from = answer->beginAnimationRect();
   // Nothing to fly with or to: the player lands the points by itself.
   if (!animator || !to || !from) return false;
-  std::weak_ptr<char> life = _flightsLife;
   std::vector<engine::Text*> graphics;
   for (int32_t i = 0; i < flight.graphics; ++i) {
     engine::Text* graphic = TakeFlyingGraphic("💗");
@@ -655,21 +769,28 @@ bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, i
   }
   for (size_t i = 0; i < graphics.size(); ++i) {
     const int32_t share = flight.pointsPerGraphic[i];
-    auto weakGraphic = graphics[i]->weak<engine::Text>();
-    animator->Animate(
-        "product", graphics[i], from, to,
-        [weakGraphic](float alpha) {
-          if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
-        },
-        [this, life](engine::Graphic* graphic) {
-          auto* text = dynamic_cast<engine::Text*>(graphic);
-          if (!text) return;
-          text->sceneObject()->SetActive(false);
-          if (!life.expired()) _flyingPool.push_back(text);
-        },
-        nullptr, [land, share] { land(share); });
+    FlyGraphic(*animator, graphics[i], from, to, [land, share] { land(share); });
   }
   return true;
+}
+
+void DatingRoutesScreenView::FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from,
+                                        engine::RectTransform* to, std::function<void()> landed) {
+  std::weak_ptr<char> life = _flightsLife;
+  auto weakGraphic = graphic->weak<engine::Text>();
+  animator.Animate(
+      "product", graphic, from, to,
+      [weakGraphic](float alpha) {
+        if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
+      },
+      // Landed, the graphic waits hidden for the next flight.
+      [this, life](engine::Graphic* g) {
+        auto* text = dynamic_cast<engine::Text*>(g);
+        if (!text) return;
+        text->sceneObject()->SetActive(false);
+        if (!life.expired()) _flyingPool.push_back(text);
+      },
+      nullptr, std::move(landed));
 }
 
 void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards) {
@@ -699,21 +820,9 @@ void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards
         engine::Text* graphic = TakeFlyingGraphic(product.id == ProductType::Coins ? ":coins:" : "🎁");
         if (!graphic) break;
         ++*left;
-        auto weakGraphic = graphic->weak<engine::Text>();
-        animator->Animate(
-            "product", graphic, from, to,
-            [weakGraphic](float alpha) {
-              if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
-            },
-            [this, life](engine::Graphic* g) {
-              auto* text = dynamic_cast<engine::Text*>(g);
-              if (!text) return;
-              text->sceneObject()->SetActive(false);
-              if (!life.expired()) _flyingPool.push_back(text);
-            },
-            nullptr, [left, show] {
-              if (--*left == 0) show();
-            });
+        FlyGraphic(*animator, graphic, from, to, [left, show] {
+          if (--*left == 0) show();
+        });
       }
     }
   }
@@ -724,6 +833,14 @@ engine::Routine DatingRoutesScreenView::HideRewardLater() {
   std::weak_ptr<char> life = _flightsLife;
   co_await engine::WaitSeconds(3);
   if (!life.expired() && _barRewardText) _barRewardText->SetText({});
+}
+
+void DatingRoutesScreenView::RedrawCurrentLine() {
+  _player.RedrawCurrentLine();
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (record)
+    _galleryPanel.Initialize(record->photoGallery ? *record->photoGallery : Config::DatingRoutesPhotoGallery{}, _controller,
+                             [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
 }
 
 void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
@@ -1015,6 +1132,18 @@ void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& re
       [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
 }
 
+void DatingRoutesScreenView::ShowSamplePartnerPanel() {
+  HideInfoPanels();
+  std::vector<ShortProfile> candidates(3);
+  const char* names[] = {"Anna", "Kate", "<b>Zoe</b>"};
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    candidates[i].userId = 8801 + i;
+    candidates[i].firstName = names[i];
+  }
+  _onboardingInfoPanel.ShowPartnersPreview();
+  _onboardingInfoPanel.ShowChoosePartnerPanel(candidates, nullptr);
+}
+
 void DatingRoutesScreenView::ShowSampleDialogsTab(const DatingRoutesConfig& record) {
   _dialogsTabOn = true;
   if (_dialogsProgress) _dialogsProgress->SetActive(true);
@@ -1034,6 +1163,11 @@ void DatingRoutesScreenView::OnTabDialogChange(bool selected) {
   if (!selected || !_controller) return;
   const DatingRoutesLocation* location = _controller->GetCurrentLocation();
   if (!location) return;
+  // The tutorial's second step: the hole moves to the tab's characters once the tab has opened.
+  if (_tutorialInProgress) {
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialStep);
+    _tutorialStep = Merovint::Utils::CoroutinesHost::StartCoroutine(TutorialSecondStepLater());
+  }
   _dialogsProgressTab.Initialize(
       *location, _controller, [this](const std::string& girlId, const std::string& code) { OnDialogActiveSelect(girlId, code); },
       [this] { OnDialogProgressHide(); });

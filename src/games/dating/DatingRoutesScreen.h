@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "games/dating/DatingRoutesDialogPlayer.h"
@@ -24,9 +25,12 @@
 namespace engine {
 class Text;
 class Image;
+class RectTransform;
 }  // namespace engine
 namespace Vorl::Widgets {
+class FlyingItemsAnimator;
 class PopupWithText;
+class TutorialShadowHole;
 }
 
 namespace Vorl {
@@ -36,10 +40,27 @@ class DatingRoutesOnboardingService;
 class PlayerStats;
 namespace Config {
 struct DatingRoutesAnimation;
+struct DatingRoutesDialog;
+struct DatingRoutesGirl;
+struct DatingRoutesSceneInfo;
+enum class DatingRoutesDialogStatus;
 struct DatingRoutesConfig;
 struct DatingRoutesLocation;
 struct DatingRoutesPaidContentInfo;
 }  // namespace Config
+
+// A character and one of her dialogs, found by the auto-start walk.
+struct DatingRoutesFoundDialog {
+  Config::DatingRoutesGirl* girl = nullptr;
+  Config::DatingRoutesDialog* dialog = nullptr;
+};
+// The location's auto-started pairs in order, on the main scene only and while no dialog runs: a
+// character's dialog of the pair's code with `status`; a dialog with `breakStatus` ends the walk of
+// that character. Nothing when no pair's dialog is found.
+std::optional<DatingRoutesFoundDialog> DatingRoutesFindAutoStartedDialog(Config::DatingRoutesLocation* location,
+                                                                        const Config::DatingRoutesSceneInfo* scene, bool hasCurrentDialog,
+                                                                        Config::DatingRoutesDialogStatus status,
+                                                                        Config::DatingRoutesDialogStatus breakStatus);
 
 class DatingRoutesScreenView;
 class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
@@ -52,7 +73,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs, player } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player, partner } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -67,6 +88,16 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   void TryBuyLocationOrDialog(bool isDialog);
   // The skip of the current quest, bought only with the coins the server reports.
   void TryBuySkipQuest(const Config::DatingRoutesAdsContent& paidContent);
+  std::optional<DatingRoutesFoundDialog> TryGetFindDialogByStatus(Config::DatingRoutesDialogStatus status,
+                                                                  Config::DatingRoutesDialogStatus breakStatus) const;
+  // The location's first auto-started dialog that is available opens in the player.
+  void CheckAutoStartDialog();
+  // Its first one still to be bought becomes the target, and the buy panel offers it.
+  void CheckAutoStartPaidDialog();
+  // The two-step screen tutorial, while the record asks for it on the main scene with no dialog.
+  void CheckTutorial();
+  // Ends the tutorial here at once (it does not come back before the next module) and tells the server.
+  void SetTutorialCompleted();
 
  private:
   void Unsubscribe();
@@ -94,6 +125,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // The dialogs tab's button: the character's first available dialog (of that code, when given).
   void OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode);
   void OnDialogHide();
+  // After a module refresh while the player shows: its offer line again, and the gallery.
+  void RedrawCurrentLine();
   void CheckPaidContentPanel();
   void CheckCoinsPanel();
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
@@ -130,10 +163,20 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
   // The gallery's sample of the dialog player: the first line of the first dialog with its answers.
   void ShowSampleDialogPlayer(const Config::DatingRoutesConfig& record);
+  // The gallery's sample of the partner panel: three candidates, one name with markup.
+  void ShowSamplePartnerPanel();
   void ActivateGalleryTab();
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
   void ShowPhotoItemHint(engine::Rect rect);
+  // The first unlocked photo of the gallery becomes available here and opens, at most one a call.
+  void CheckAutoOpenPhoto();
+  // The screen tutorial: a hint over the dialogs tab with the shadow's hole cut at it; the tab
+  // switched on moves the hole to the tab's content, and the first dialog opened ends it.
+  void StartDrScreenTutorial();
+  void SetTutorialPanel(const std::string& hintText, engine::RectTransform* hintRect);
+  void EndTutorial();
+  bool tutorialInProgress() const { return _tutorialInProgress; }
   void Clear();
   ~DatingRoutesScreenView() override;
 
@@ -160,7 +203,13 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land);
   void FlyRewards(const std::vector<ProductBasic>& rewards);
   engine::Text* TakeFlyingGraphic(const std::string& markup);
+  void FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from, engine::RectTransform* to,
+                  std::function<void()> landed);
   engine::Routine HideRewardLater();
+  engine::Routine TutorialSecondStepLater();
+  bool _tutorialInProgress = false;
+  engine::RoutineHandle _tutorialStep;
+  std::string _tutorialText;
   bool _dialogViewsBound = false;
   DatingRoutesLineWithAnswers _lines[kLineKinds];
   DatingRoutesDialogsGirlPanel _girlPanel;
@@ -266,6 +315,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _fakeHeroinePanel);
   VORL_OPTIONAL_BUTTON(_dialogsProgressClose, _dialogsProgressTab.OnClosePressed());
   VORL_OPTIONAL_PART(Widgets::PopupWithText, _hintLocation);
+  VORL_OPTIONAL_PART(Widgets::PopupWithText, _tutorialHint);
+  VORL_OPTIONAL_PART(Widgets::TutorialShadowHole, _hole);
+  VORL_OPTIONAL_PART(engine::SceneObject, _holeRt);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _onboardingPanel);
   VORL_OPTIONAL_PART(engine::Text, _onboardingTitle);

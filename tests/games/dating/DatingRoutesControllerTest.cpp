@@ -25,6 +25,9 @@
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesLocationScene.h"
+#include "games/dating/DatingRoutesScreen.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "net/records/ShortProfile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
@@ -1210,6 +1213,133 @@ TEST_F(DatingRoutesControllerTest, TheIntroScenesMoveOnOnceFromTheirOwnEndAndThe
   panel.Initialize(controller.GetCurrentLocation(), &controller, nullptr);
   EXPECT_FALSE(panel.hintController().running());
   Settle(10);
+}
+
+}  // namespace
+
+namespace {
+
+// An answer sold for money opens its offer and goes on only from the offer's verified purchase,
+// once, and only while its line still waits.
+TEST_F(DatingRoutesDialogsTest, AStoreAnswerOpensItsOfferAndGoesOnOnlyOnceFromTheVerifiedPurchase) {
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  player.Initialize(&controller, nullptr, nullptr);
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  auto& answer = controller.GetCurrentDialog()->lines[1].answers[0];
+  answer.paidInfo = std::make_shared<Config::DatingRoutesAdsContent>();
+  answer.paidInfo->sku = "dating.answer";
+  Settle(5);
+  const int reported = server.RequestCount("api/datingRoutes/dialogLineComplete");
+  released.clear();
+  parameters.clear();
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::waits_for_purchase);
+  Settle(5);
+  ASSERT_EQ(released, std::vector<std::string>{"DatingRoutesPaidPhotoDialog"});
+  const auto* offer = std::any_cast<FeatureDialogs::DatingRoutesPaidPhotoDialogParameters>(&parameters.back());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->sku, "dating.answer");
+  EXPECT_TRUE(offer->photoId.empty());
+  EXPECT_EQ(player.currentLine()->code, "mira_l2") << "nothing goes on before the purchase";
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), reported);
+
+  const auto bought = offer->onBuyComplete;
+  ASSERT_TRUE(bought);
+  bought();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l3"; }, 200));
+  bought();
+  Settle(10);
+  EXPECT_EQ(player.currentLine()->code, "mira_l3");
+  EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), reported + 1) << "reported once";
+  answer.paidInfo.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The auto-started pairs walked in order: a dialog with the break status stops its character's
+// walk even when the wanted one follows it; a missing character is passed over; off the main scene
+// or while a dialog runs nothing is found.
+TEST(DatingRoutesAutoStartTest, TheWalkFindsThePairsDialogByStatusAndStopsAtTheBreakStatus) {
+  using Vorl::Config::DatingRoutesDialog;
+  using Vorl::Config::DatingRoutesGirl;
+  using Status = Vorl::Config::DatingRoutesDialogStatus;
+  auto dialog = [](const char* code, Status status) {
+    DatingRoutesDialog d;
+    d.code = code;
+    d.status = status;
+    return d;
+  };
+  Vorl::Config::DatingRoutesLocation park;
+  DatingRoutesGirl mira;
+  mira.id = "mira";
+  mira.dialogs = {dialog("m1", Status::completed), dialog("m2", Status::notPaid), dialog("m3", Status::available)};
+  DatingRoutesGirl lena;
+  lena.id = "lena";
+  lena.dialogs = {dialog("l1", Status::available), dialog("l2", Status::notPaid)};
+  park.girls = {mira, lena};
+  park.autoStartedDialogs = {{"ghost", "g1"}, {"mira", "m3"}, {"lena", "l1"}, {"lena", "l2"}};
+  Vorl::Config::DatingRoutesSceneInfo main;
+  main.id = "main";
+  Vorl::Config::DatingRoutesSceneInfo intro;
+  intro.id = "intro_walk";
+
+  struct Case {
+    const char* name;
+    const Vorl::Config::DatingRoutesSceneInfo* scene;
+    bool running;
+    Status status, breakStatus;
+    const char* found;
+  };
+  for (const Case& c : {Case{"available: mira's m3 follows her notPaid m2, so lena's l1", &main, false, Status::available, Status::notPaid, "l1"},
+                        Case{"notPaid: mira's m2 is not a pair; lena's l2 follows her available l1", &main, false, Status::notPaid,
+                             Status::available, ""},
+                        Case{"off the main scene", &intro, false, Status::available, Status::notPaid, ""},
+                        Case{"no scene", nullptr, false, Status::available, Status::notPaid, ""},
+                        Case{"a dialog runs", &main, true, Status::available, Status::notPaid, ""}}) {
+    SCOPED_TRACE(c.name);
+    const auto found = Vorl::DatingRoutesFindAutoStartedDialog(&park, c.scene, c.running, c.status, c.breakStatus);
+    EXPECT_EQ(found ? found->dialog->code : std::string(), c.found);
+  }
+  // Without the break the paid one is found: the pair's notPaid dialog becomes the target.
+  park.girls[1].dialogs[0].status = Status::completed;
+  const auto paid = Vorl::DatingRoutesFindAutoStartedDialog(&park, &main, false, Status::notPaid, Status::available);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->girl->id, "lena");
+  EXPECT_EQ(paid->dialog->code, "l2");
+  EXPECT_FALSE(Vorl::DatingRoutesFindAutoStartedDialog(nullptr, &main, false, Status::available, Status::notPaid));
+}
+
+}  // namespace
+
+namespace {
+
+// A refresh under an offer line shows that line again from the server's new record; under any
+// other line the player stays as it is.
+TEST_F(DatingRoutesDialogsTest, ARefreshRedrawsAnOfferLineFromTheNewRecordAndLeavesOtherLines) {
+  world.record["locations"][0]["currentSceneId"] = "main";
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int shown = 0;
+  player.onLineShown = [&] { ++shown; };
+  player.Initialize(&controller, nullptr, nullptr);
+  controller.onRedrawCurrentLine.Add([&] { player.RedrawCurrentLine(); });
+  ASSERT_EQ(shown, 1);
+  json& greeting = (*world.Dialog("park", "mira", "mira_d1"))["lines"][0];
+  greeting["text"] = "Changed on the server.";
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  EXPECT_EQ(shown, 1) << "a plain line is not shown again";
+
+  greeting["isShowOffer"] = true;
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
+  EXPECT_EQ(shown, 3) << "the offer line shows again after each refresh";
+  EXPECT_EQ(player.lineCount(), 0) << "the same line";
+  EXPECT_EQ(player.lineText().str(), "Changed on the server.") << "from the server's record";
+  ASSERT_NE(controller.GetCurrentDialog(), nullptr);
+  EXPECT_EQ(controller.GetCurrentDialog()->code, "mira_d1");
 }
 
 }  // namespace

@@ -269,4 +269,27 @@ TEST_F(DatingRoutesDialogViewsTest, TheOfferBannerShowsWhileTheOfferRunsAndATapO
   EXPECT_EQ(opened.size(), 1u);
 }
 
+// A local picture shows the art its sprite id names; an unknown id leaves the picture as it is,
+// and its hand still points 3 s later; a helper cleared never shows its hand.
+TEST_F(DatingRoutesDialogViewsTest, ALocalPictureShowsTheArtItsIdNamesAndItsHandLater) {
+  engine::SceneObject* root = DatingViewsChild(nullptr, "local");
+  auto* image = DatingViewsPart<engine::Text>(root, "_image");
+  engine::SceneObject* hand = DatingViewsChild(root, "_handHelp");
+  Vorl::DatingRoutesLocalSpriteHelper helper;
+  helper.Bind(root);
+  image->SetText("?");
+  helper.Initialize("unknown_picture");
+  EXPECT_EQ(image->text(), "?");
+  EXPECT_FALSE(hand->isActive());
+  DatingViewsSeconds(3.1);
+  EXPECT_TRUE(hand->isActive());
+
+  helper.Initialize("sad_kitten_1");
+  EXPECT_EQ(image->text(), "🐱");
+  EXPECT_FALSE(hand->isActive()) << "hidden again until its delay";
+  helper.Clear();
+  DatingViewsSeconds(3.1);
+  EXPECT_FALSE(hand->isActive()) << "cleared, the hand never points";
+}
+
 }  // namespace
