@@ -11,6 +11,7 @@
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "net/records/RelationshipRecords.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RelationsRoutes.h"
@@ -148,6 +149,35 @@ TEST_F(WeddingEndToEndTest, ARefusedProposalChangesNothingAndAProposalIsSentOnce
   EXPECT_EQ(wedding.proposals, 1);
   EXPECT_EQ(wedding.proposedTo, partner->userId);
   EXPECT_EQ(StoredState(), static_cast<int>(WeddingState::WaitingResponse));
+}
+
+// From a profile: a courted candidate is proposed to at once with the dearest owned ring chosen;
+// a player who is not courted gets the welcome that says so; without parameters nothing is asked.
+TEST_F(WeddingEndToEndTest, FromAProfileTheDearestOwnedRingIsChosenForACourtedCandidate) {
+  const int before = server.RequestCount("api/relationship/wedding");
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", std::string("no parameters"));
+  Settle(120);
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/relationship/wedding"), before);
+
+  auto candidate = std::make_shared<Vorl::ShortProfile>();
+  candidate->userId = *wedding.candidates.begin();
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", Vorl::WeddingScreenShowParameters{candidate, "fromProfile"});
+  ASSERT_TRUE(StepUntil([&] { return At("WeddingScreen") && View() && View()->state() != WeddingState::None; }, 900));
+  EXPECT_EQ(View()->state(), WeddingState::MakeQuickProposalClient);
+  ASSERT_TRUE(View()->controlPanel()->chosenPartner());
+  EXPECT_EQ(View()->controlPanel()->chosenPartner()->userId, candidate->userId);
+  EXPECT_EQ(View()->controlPanel()->chosenRingId(), 2) << "rings 1 and 2 are owned; 2 is the dearer";
+  Model()->GoPreviousScreen();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << CurrentScreen();
+
+  auto stranger = std::make_shared<Vorl::ShortProfile>();
+  stranger->userId = 999001;
+  stranger->firstName = "<b>Zed</b>";
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", Vorl::WeddingScreenShowParameters{stranger, "fromProfile"});
+  ASSERT_TRUE(StepUntil([&] { return At("WeddingScreen") && View() && View()->state() == WeddingState::LonelyUnlovedClient; }, 900));
+  ASSERT_TRUE(View()->welcomePanel()->welcomeText());
+  EXPECT_EQ(View()->welcomePanel()->welcomeText()->text(), "You don't care for <b>Zed</b>! Start courting to propose!");
 }
 
 }  // namespace
