@@ -18,6 +18,7 @@
 #include "sandbox/WeddingRoutes.h"
 #include "social/relations/WeddingRingShopDialog.h"
 #include "social/relations/WeddingRingViews.h"
+#include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "ui/facade/VorlUI.h"
 
@@ -178,6 +179,24 @@ TEST_F(WeddingEndToEndTest, FromAProfileTheDearestOwnedRingIsChosenForACourtedCa
   ASSERT_TRUE(StepUntil([&] { return At("WeddingScreen") && View() && View()->state() == WeddingState::LonelyUnlovedClient; }, 900));
   ASSERT_TRUE(View()->welcomePanel()->welcomeText());
   EXPECT_EQ(View()->welcomePanel()->welcomeText()->text(), "You don't care for <b>Zed</b>! Start courting to propose!");
+}
+
+// The weddings top opens on the week with the place it was opened from; the next tab's statistic
+// carries the top's own place, and its rows are the server's.
+TEST_F(WeddingEndToEndTest, TheWeddingsTopOpensOnTheWeekAndOnlyItsFirstStatisticCarriesTheOpeningPlace) {
+  statistics->sent.clear();
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingsTopScreen", std::string("fromLoveHouse"));
+  ASSERT_TRUE(StepUntil([&] { return At("WeddingsTopScreen"); }, 900)) << CurrentScreen();
+  auto* view = dynamic_cast<Vorl::WeddingsTopScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->selectedTab(), static_cast<int>(Vorl::WeddingsTopTabType::weekly));
+  view->SelectTab(static_cast<int>(Vorl::WeddingsTopTabType::total));
+  std::vector<std::pair<std::string, std::string>> opens;
+  for (const auto& e : statistics->sent)
+    if (e.key == "weddings_top_open") opens.emplace_back(e.value, e.plc);
+  const std::vector<std::pair<std::string, std::string>> expected{{"weekly", "fromLoveHouse"}, {"total", "fromWeddingsTop"}};
+  EXPECT_EQ(opens, expected);
+  EXPECT_EQ(server.RequestCount("api/relationship/getLoveHouseTop"), 1);
 }
 
 }  // namespace
