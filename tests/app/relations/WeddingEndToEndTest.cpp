@@ -16,6 +16,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RelationsRoutes.h"
 #include "sandbox/WeddingRoutes.h"
+#include "social/relations/RelationshipAvailableDialogs.h"
 #include "social/relations/WeddingRingShopDialog.h"
 #include "social/relations/WeddingRingViews.h"
 #include "social/relations/RelationshipTopScreen.h"
@@ -197,6 +198,50 @@ TEST_F(WeddingEndToEndTest, TheWeddingsTopOpensOnTheWeekAndOnlyItsFirstStatistic
   const std::vector<std::pair<std::string, std::string>> expected{{"weekly", "fromLoveHouse"}, {"total", "fromWeddingsTop"}};
   EXPECT_EQ(opens, expected);
   EXPECT_EQ(server.RequestCount("api/relationship/getLoveHouseTop"), 1);
+}
+
+// The server's popups: the wedding news shows the dearest ring and sends one answer however often
+// its buttons are pressed; the courtship news tells the server it was seen.
+TEST_F(WeddingEndToEndTest, TheWeddingAndCourtshipNewsAnswerTheServerOnce) {
+  const Vorl::UI::UiType* weddingType = &Vorl::UI::UiTypes::Of<Vorl::WeddingAvailableDialog>();
+  server.ClearRequests();
+  Vorl::UI::VorlUI::instance()->CheckWeddingAvailableDialog();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(weddingType); }, 600));
+  auto* news = dynamic_cast<Vorl::WeddingAvailableDialogView*>(uiManager->FindCachedDialog(weddingType)->view());
+  ASSERT_TRUE(news);
+  auto* ring = news->sceneObject()->FindChild("_ring")->FindComponent<Vorl::WeddingRingView>();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->ringId(), 6) << "the dearest ring";
+  auto* yes = engine::TemplateParts(news->sceneObject()).Find<engine::Button>("_yesButton");
+  auto* no = engine::TemplateParts(news->sceneObject()).Find<engine::Button>("_noButton");
+  ASSERT_TRUE(yes && no);
+  yes->Click();
+  no->Click();
+  yes->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/popup/save_shown") == 1; }, 600));
+  Settle();
+  EXPECT_FALSE(uiManager->IsDialogVisible(weddingType));
+  ASSERT_EQ(server.RequestCount("api/popup/save_shown"), 1) << "one answer";
+  std::string body;
+  for (const auto& r : server.Requests())
+    if (r.path == "api/popup/save_shown") body = r.body;
+  EXPECT_NE(body.find("WeddingAvailableDialog"), std::string::npos) << body;
+  EXPECT_NE(body.find("true"), std::string::npos) << "the yes: " << body;
+
+  const Vorl::UI::UiType* courtshipType = &Vorl::UI::UiTypes::Of<Vorl::FlirtationAvailableDialog>();
+  Vorl::UI::VorlUI::instance()->CheckFlirtationAvailableDialog();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(courtshipType); }, 600));
+  auto* courtship = uiManager->FindCachedDialog(courtshipType)->view();
+  auto* button = engine::TemplateParts(courtship->sceneObject()).Find<engine::Button>("_button");
+  ASSERT_TRUE(button);
+  button->Click();
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/popup/save_shown") == 2; }, 600));
+  Settle();
+  EXPECT_EQ(server.RequestCount("api/popup/save_shown"), 2);
+  for (const auto& r : server.Requests())
+    if (r.path == "api/popup/save_shown") body = r.body;
+  EXPECT_NE(body.find("FlirtationAvailableDialog"), std::string::npos) << body;
 }
 
 }  // namespace
