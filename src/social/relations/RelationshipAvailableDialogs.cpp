@@ -36,10 +36,8 @@ void WeddingAvailableDialogView::OnShow() {
   const auto relationship = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   const Config::WeddingRing* best =
       relationship && relationship->weddingRings ? relationship->weddingRings->GetBestRing() : nullptr;
-  if (_ring) {
-    _ring->sceneObject()->SetActive(best != nullptr);
-    if (best) _ring->Init(best->id, WeddingRingTier::RichAnimation);
-  }
+  // Without a catalogue the ring's placeholder stays.
+  if (_ring && best) _ring->Init(best->id, WeddingRingTier::RichAnimation);
   UI::AnimatedAppearDialogView<WeddingAvailableDialog>::OnShow();
 }
 

@@ -19,6 +19,8 @@ namespace Vorl::Widgets {
 class PlayerAvatar;
 }
 
+class RemoteRawImage;
+
 namespace Vorl {
 
 class WeddingRingView;
@@ -38,7 +40,6 @@ class DefendersCounterWidget : public engine::Component {
   engine::Button* _button = nullptr;
   int32_t _count = 0;
   std::function<void()> _buttonPressed;
-  bool _bound = false;
 };
 
 class WeddingProposalWidget : public engine::Component {
@@ -52,7 +53,6 @@ class WeddingProposalWidget : public engine::Component {
   void Bind();
   engine::Button* _makeProposalButton = nullptr;
   std::function<void()> _onProposalButtonPressed;
-  bool _bound = false;
 };
 
 // The house in a profile: the partner of the profile's owner, the public ring and the love points.
@@ -70,7 +70,26 @@ class LoveHouseProfileWidget : public engine::Component {
   engine::Text* _pointsText = nullptr;
   engine::Button* _button = nullptr;
   std::function<void()> _onPressed;
-  bool _bound = false;
+};
+
+// The house on a room's player card: its picture at the current level, the public ring, the
+// partner (the second of the couple) and the days together; the button goes to the house.
+class LoveHouseRoomWidget : public engine::Component {
+ public:
+  void Init(const Config::LoveHouseConfig& config, std::function<void()> onGoLoveHousePressed);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  ::RemoteRawImage* _background = nullptr;
+  WeddingRingView* _ringView = nullptr;
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::Text* _name = nullptr;
+  engine::Text* _description = nullptr;
+  engine::Button* _goToHouseButton = nullptr;
+  std::function<void()> _onGoLoveHousePressed;
 };
 
 }  // namespace Vorl
