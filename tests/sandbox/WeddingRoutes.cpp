@@ -12,6 +12,7 @@ WeddingWorld WeddingWorld::Generate(const std::string& contentBaseUrl) {
   world.ownedRings = {1, 2};
   world.ringTemplateUrl = contentBaseUrl + "content/image/ring_{resolution}_{id}.png";
   world.acceptAfterSeconds = 3;
+  world.inOwnProfile = true;
   return world;
 }
 
@@ -48,7 +49,40 @@ void PutWeddingIntoOptions(nlohmann::ordered_json& snapshot, const WeddingWorld&
   }
 }
 
+namespace {
+
+// The couple's house as the world holds it; null while single.
+nlohmann::json WeddingWorldLoveHouse(const WeddingWorld& world) {
+  if (world.coupleRing == 0) return nullptr;
+  nlohmann::json partners = nlohmann::json::array();
+  if (!world.ownCard.is_null()) partners.push_back(world.ownCard);
+  if (const auto* card = world.CandidateCard(world.partnerId)) partners.push_back(*card);
+  std::vector<int> rings(world.ownedRings.begin(), world.ownedRings.end());
+  return {{"partners", partners},
+          {"publicRing", world.publicRing ? world.publicRing : world.coupleRing},
+          {"lovePoints", 40},
+          {"equippedRings", rings},
+          {"coupleTime", world.coupleSince},
+          {"currentLevel", 1}};
+}
+
+}  // namespace
+
 void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
+  // The own user record with the player's relationship data: the house once married, the wedding
+  // state and the defenders' count. Answers that are not a user record pass as they are.
+  if (world.inOwnProfile)
+    if (Handler before = server.HandlerFor("api/me/get"))
+      server.SetHandler("api/me/get", [&world, before](const ReceivedRequest& r) {
+        Answer answer = before(r);
+        nlohmann::json envelope = nlohmann::json::parse(answer.Body(), nullptr, false);
+        if (!envelope.is_object() || !envelope.contains("response") || !envelope["response"].is_object()) return answer;
+        nlohmann::json relationship{{"relationshipUsersCount", static_cast<int>(world.candidateCards.size())},
+                                    {"weddingState", world.state}};
+        if (world.coupleRing != 0) relationship["loveHouse"] = WeddingWorldLoveHouse(world);
+        envelope["response"]["relationship"] = relationship;
+        return Answer::Envelope(envelope["response"], envelope.contains("status") ? envelope["status"] : Answer::DefaultStatus());
+      });
   server.SetHandler("api/relationship/wedding", [&world](const ReceivedRequest& r) {
     const auto expected = static_cast<uint64_t>(RelationsNumber(r, "expectedPartnerId"));
     nlohmann::json candidates = nlohmann::json::array();
@@ -89,17 +123,7 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
   });
   server.SetHandler("api/relationship/getLoveHouse", [&world](const ReceivedRequest&) {
     if (world.coupleRing == 0) return RelationsRefusal("no_love_house");
-    nlohmann::json partners = nlohmann::json::array();
-    if (!world.ownCard.is_null()) partners.push_back(world.ownCard);
-    if (const auto* card = world.CandidateCard(world.partnerId)) partners.push_back(*card);
-    std::vector<int> rings(world.ownedRings.begin(), world.ownedRings.end());
-    return RelationsSuccess({{"loveHouse",
-                              {{"partners", partners},
-                               {"publicRing", world.publicRing ? world.publicRing : world.coupleRing},
-                               {"lovePoints", 40},
-                               {"equippedRings", rings},
-                               {"coupleTime", world.coupleSince},
-                               {"currentLevel", 1}}}});
+    return RelationsSuccess({{"loveHouse", WeddingWorldLoveHouse(world)}});
   });
   server.SetHandler("api/relationship/buyRing", [&world](const ReceivedRequest& r) {
     const int ringId = static_cast<int>(RelationsNumber(r, "ringId"));

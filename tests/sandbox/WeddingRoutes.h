@@ -58,8 +58,10 @@ struct WeddingWorld {
   nlohmann::json ownCard;
   uint64_t partnerId = 0;
   int64_t coupleSince = 0;
+  // The own user record ("api/me/get") carries the player's relationship data from this world.
+  bool inOwnProfile = false;
 
-  // Six rings (two owned), the catalogue's picture address under `contentBaseUrl`, and a
+  // Six rings (two owned), the own user record carrying the relationship data, the catalogue's picture address under `contentBaseUrl`, and a
   // candidate who accepts a proposal three seconds after it.
   static WeddingWorld Generate(const std::string& contentBaseUrl);
   const nlohmann::json* CandidateCard(uint64_t userId) const;

@@ -436,13 +436,37 @@ Rectangle {
                     spacing: Theme.spacingSmall
                     PillButton {
                         objectName: "_defendersCounterWidget"
+                        components: ["Button", "DefendersCounterWidget"]
                         implicitWidth: 150; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
-                        Text { objectName: "_defendersCountText"; anchors.centerIn: parent; color: "white"
+                        Text { objectName: "_countText"; anchors.centerIn: parent; color: "white"
                                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
                         Text { text: "🛡️"; anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter } font.pixelSize: 22 }
                     }
-                    PillButton { objectName: "_loveHouseProfileWidget"; text: "🏡  Love house"; implicitWidth: 200; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
-                    PillButton { objectName: "_weddingProposalWidget"; text: "💍  Propose"; implicitWidth: 180 }
+                    PillButton {
+                        objectName: "_loveHouseProfileWidget"
+                        components: ["Button", "LoveHouseProfileWidget"]
+                        implicitWidth: 230; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
+                        Rectangle {
+                            width: 40; height: 40; radius: 20; color: "#ffd6e4"
+                            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                            Text { anchors.centerIn: parent; text: "🏡"; font.pixelSize: 20 }
+                            Image { objectName: "_partnerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]
+                                    anchors { fill: parent; margins: 2 } fillMode: Image.PreserveAspectCrop }
+                        }
+                        Item {
+                            objectName: "_ringView"
+                            property var components: ["WeddingRingView"]
+                            width: 40; height: 40
+                            anchors { left: parent.left; leftMargin: 54; verticalCenter: parent.verticalCenter }
+                            Text { anchors.centerIn: parent; text: "💍"; opacity: 0.35; font.pixelSize: 20 }
+                            Image { objectName: "_staticImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+                        }
+                        Text { objectName: "_pointsText"; color: "white"
+                               anchors { left: parent.left; leftMargin: 104; verticalCenter: parent.verticalCenter }
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        Text { text: "❤"; color: "#ef2058"; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } font.pixelSize: 20 }
+                    }
+                    PillButton { objectName: "_weddingProposalWidget"; components: ["Button", "WeddingProposalWidget"]; text: "💍  Propose"; implicitWidth: 180 }
                     Rectangle {
                         objectName: "_flirtationMiniWidget"
                         property var components: ["FlirtationProfileMiniWidget"]

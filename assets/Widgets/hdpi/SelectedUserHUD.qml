@@ -308,12 +308,25 @@ Item {
         }
         Rectangle {
             objectName: "_loveHouseWidget"
+            property var components: ["LoveHouseRoomWidget"]
             visible: false
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-            width: 40; height: 40; radius: 20; color: "white"
+            width: 40; height: 40; radius: 20; color: "white"; clip: true
             Text { anchors.centerIn: parent; text: "🏡"; font.pixelSize: 20 }
+            Image { objectName: "_background"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop }
             Item {
-                objectName: "_loveHouseButton"
+                objectName: "_ringView"
+                property var components: ["WeddingRingView"]
+                width: 18; height: 18
+                anchors { right: parent.right; bottom: parent.bottom }
+                Image { objectName: "_staticImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+            }
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; visible: false; width: 1; height: 1 }
+            Text { objectName: "_name"; visible: false; textFormat: Text.PlainText }
+            Text { objectName: "_description"; visible: false; textFormat: Text.PlainText }
+            Item {
+                objectName: "_goToHouseButton"
                 property var components: ["Button"]
                 signal clicked()
                 anchors.fill: parent

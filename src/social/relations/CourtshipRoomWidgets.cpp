@@ -15,6 +15,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "social/relations/LoveHouseScreen.h"
+#include "social/relations/RelationshipProfileWidgets.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
 
@@ -154,7 +155,9 @@ void RelationshipRoomDatingAppPanel::Bind() {
   BindDeclaredParts(parts);
   parts.BindOptional(_priceText, "_admirePriceText");
   if (_admireButton) _admireButton->onClick.AddListener([this] { OnAdmirePressed(); });
-  if (auto* house = parts.Find<engine::Button>("_loveHouseButton")) house->onClick.AddListener([this] { OnHousePressed(); });
+  // The house widget reports its own button's taps; a card without it has a plain button.
+  if (_loveHouseWidget && !_loveHouseWidget->FindComponent<LoveHouseRoomWidget>())
+    if (auto* house = parts.Find<engine::Button>("_loveHouseButton")) house->onClick.AddListener([this] { OnHousePressed(); });
 }
 
 void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, AdmirePressed admireButtonPressed,
@@ -193,6 +196,11 @@ void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, Admire
     }
   }
   UI::Dialogs::SetShown(_loveHouseWidget, relationship && relationship->loveHouse);
+  if (relationship && relationship->loveHouse && _loveHouseWidget)
+    if (auto* house = _loveHouseWidget->FindComponent<LoveHouseRoomWidget>())
+      house->Init(*relationship->loveHouse, [self = weak<RelationshipRoomDatingAppPanel>()] {
+        if (auto* panel = self.get()) panel->OnHousePressed();
+      });
 }
 
 void RelationshipRoomDatingAppPanel::OnAdmirePressed() {

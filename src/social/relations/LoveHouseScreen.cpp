@@ -75,6 +75,8 @@ VORL_GALLERY_SAMPLE(LoveHouseScreen, "default", [] {
 
 // ---- Sums
 
+std::string LoveHouseImageUrl(const std::string& urlTemplate, int32_t level) { return LoveHouseUrl(urlTemplate, level); }
+
 int LoveHouseDaysTogether(int64_t coupleTime) {
   if (coupleTime <= 0) return 0;
   return static_cast<int>(std::ceil(static_cast<float>(coupleTime) / 86400.0f));

@@ -46,6 +46,8 @@ struct LoveHouseRingData {
 
 // Whole days of `coupleTime` seconds, rounded up; none below zero.
 int LoveHouseDaysTogether(int64_t coupleTime);
+// A house picture's address: the template with the resolution and the level filled in; empty without a template.
+std::string LoveHouseImageUrl(const std::string& urlTemplate, int32_t level);
 // The level bar's fill for the level reached and the points, clamped to 0..1: full at the top
 // level, empty or full (never a NaN) where the levels leave no room between two goals.
 float LoveHouseProgressFill(int32_t currentLevel, int32_t lovePoints, const std::vector<Config::LoveHouseLevel>& levels);

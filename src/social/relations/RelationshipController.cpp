@@ -1,5 +1,7 @@
 #include "social/relations/RelationshipController.h"
 
+#include "social/relations/RelationshipAvailableDialogs.h"
+
 #include <cctype>
 #include "data/config/ModulesConfig.h"
 #include "net/records/RelationshipRecords.h"
@@ -216,6 +218,16 @@ engine::Routine RelationshipController::GetWeddingsTop(
   co_await _backendConnection
       ->SendServerRequestAsync<Network::RelationshipGetWeddingsTopRequest, Network::RelationshipGetWeddingsTopResponse>(
           state, Network::RelationshipGetWeddingsTopRequest{});
+}
+
+void RelationshipController::CheckShowWeddingAvailableDialog() {
+  if (!enabled()) return;
+  if (UI::Openers* ui = RelationshipUi()) ui->ShowDialogImmediately<WeddingAvailableDialog>();
+}
+
+void RelationshipController::CheckShowFlirtationAvailableDialog() {
+  if (!enabled()) return;
+  if (UI::Openers* ui = RelationshipUi()) ui->ShowDialogImmediately<FlirtationAvailableDialog>();
 }
 
 bool RelationshipController::enabled() const {

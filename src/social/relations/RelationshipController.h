@@ -113,8 +113,9 @@ class RelationshipController {
   engine::Routine UpdateProfileRoutine(Merovint::Utils::ProgressStatePtr state);
   // The same as a task of its own; a failure changes nothing.
   void UpdateProfile();
-  void CheckShowWeddingAvailableDialog() {}
-  void CheckShowFlirtationAvailableDialog() {}
+  // The server's popups announcing weddings and courtship, shown at once while the feature is on.
+  void CheckShowWeddingAvailableDialog();
+  void CheckShowFlirtationAvailableDialog();
   // The help page of `anchor`: the module's "faqUrl" with the anchor as its fragment. Only an
   // https address with a host and without user info is opened; the anchor cannot leave the
   // fragment (anything but letters, digits and "-_.~" is percent-encoded). Empty otherwise.

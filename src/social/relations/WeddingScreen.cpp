@@ -463,6 +463,7 @@ engine::Routine WeddingScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   if (answerState->isFailed() || !answer || !answer->success) {
     Logg::LogError("Get Wedding request is failed! " + answerState->error());
     GoPreviousScreen();
+    co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
     co_return;
   }
   RelationshipController::SetLocalWeddingState(answer->state);
@@ -471,6 +472,7 @@ engine::Routine WeddingScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     if (UI::Openers* ui = WeddingUi())
       ui->ShowErrorNotification(UI::Dialogs::Loc("ostrel_wedding_notification_error", "This user cannot be offered"));
     GoPreviousScreen();
+    co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
     co_return;
   }
   _shownState = shown.state;

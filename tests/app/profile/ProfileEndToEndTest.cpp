@@ -46,6 +46,8 @@
 #include "engine/ui/Animator.h"
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationsService.h"
+#include "social/relations/RelationshipProfileWidgets.h"
+#include "social/relations/WeddingRingViews.h"
 #include "social/profile/GuestsScreen.h"
 #include "social/profile/ContactsScreen.h"
 #include "progress/events/EventContestGeoGroupScreen.h"
@@ -978,6 +980,45 @@ TEST_F(ProfileEndToEndTest, TheWeddingProposalNeedsTheProfilesAndTheOptionsWeddi
   relationship->marriageInfo->SetWeddingState(2);
   WalkTo(610);
   EXPECT_FALSE(Shown("_weddingProposalWidget")) << "weddings not open";
+}
+
+// The defenders' count ignores taps while nobody defends the player and opens the player's top
+// otherwise; the love house shows the partner who is not the profile's owner, the points in short
+// form, and opens the house.
+TEST_F(ProfileEndToEndTest, TheDefendersCountAndTheLoveHouseOfAProfile) {
+  profiles.players[610]["relationship"] = {{"relationshipUsersCount", 0}, {"weddingState", 1}};
+  profiles.players[611]["relationship"] = {
+      {"relationshipUsersCount", 3},
+      {"weddingState", 0},
+      {"loveHouse",
+       {{"partners", nlohmann::json::array({{{"userId", 611}, {"firstName", "Owner"}}, {{"userId", 612}, {"firstName", "Partner"}}})},
+        {"publicRing", 2},
+        {"lovePoints", 1500},
+        {"equippedRings", nlohmann::json::array({2})},
+        {"coupleTime", 86400},
+        {"currentLevel", 1}}}};
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  ASSERT_TRUE(Shown("_defendersCounterWidget"));
+  EXPECT_EQ(TextOf("_countText"), "0");
+  EXPECT_FALSE(Shown("_loveHouseProfileWidget")) << "no house";
+  server.ClearRequests();
+  Press("_defendersCounterWidget");
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/relationship/top"), 0) << "nobody to show";
+  EXPECT_TRUE(At("ProfileScreen"));
+  WalkTo(611);
+  EXPECT_EQ(TextOf("_countText"), "3");
+  ASSERT_TRUE(Shown("_loveHouseProfileWidget"));
+  EXPECT_EQ(TextOf("_pointsText"), "1K");
+  auto* widget = Part("_loveHouseProfileWidget")->FindComponent<LoveHouseProfileWidget>();
+  ASSERT_TRUE(widget);
+  auto* ring = widget->sceneObject()->FindChild("_ringView")->FindComponent<WeddingRingView>();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->ringId(), 2) << "the public ring";
+  Press("_defendersCounterWidget");
+  EXPECT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/top") == 1; }, 900)) << "the player's top";
 }
 
 // A change of the own profile redraws the own profile while it shows, and leaves another

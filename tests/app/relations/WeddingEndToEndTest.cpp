@@ -11,12 +11,15 @@
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "net/records/RelationshipRecords.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RelationsRoutes.h"
 #include "sandbox/WeddingRoutes.h"
+#include "social/relations/RelationshipAvailableDialogs.h"
 #include "social/relations/WeddingRingShopDialog.h"
 #include "social/relations/WeddingRingViews.h"
+#include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "ui/facade/VorlUI.h"
 
@@ -148,6 +151,97 @@ TEST_F(WeddingEndToEndTest, ARefusedProposalChangesNothingAndAProposalIsSentOnce
   EXPECT_EQ(wedding.proposals, 1);
   EXPECT_EQ(wedding.proposedTo, partner->userId);
   EXPECT_EQ(StoredState(), static_cast<int>(WeddingState::WaitingResponse));
+}
+
+// From a profile: a courted candidate is proposed to at once with the dearest owned ring chosen;
+// a player who is not courted gets the welcome that says so; without parameters nothing is asked.
+TEST_F(WeddingEndToEndTest, FromAProfileTheDearestOwnedRingIsChosenForACourtedCandidate) {
+  const int before = server.RequestCount("api/relationship/wedding");
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", std::string("no parameters"));
+  Settle(120);
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/relationship/wedding"), before);
+
+  auto candidate = std::make_shared<Vorl::ShortProfile>();
+  candidate->userId = *wedding.candidates.begin();
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", Vorl::WeddingScreenShowParameters{candidate, "fromProfile"});
+  ASSERT_TRUE(StepUntil([&] { return At("WeddingScreen") && View() && View()->state() != WeddingState::None; }, 900));
+  EXPECT_EQ(View()->state(), WeddingState::MakeQuickProposalClient);
+  ASSERT_TRUE(View()->controlPanel()->chosenPartner());
+  EXPECT_EQ(View()->controlPanel()->chosenPartner()->userId, candidate->userId);
+  EXPECT_EQ(View()->controlPanel()->chosenRingId(), 2) << "rings 1 and 2 are owned; 2 is the dearer";
+  Model()->GoPreviousScreen();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << CurrentScreen();
+
+  auto stranger = std::make_shared<Vorl::ShortProfile>();
+  stranger->userId = 999001;
+  stranger->firstName = "<b>Zed</b>";
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingScreen", Vorl::WeddingScreenShowParameters{stranger, "fromProfile"});
+  ASSERT_TRUE(StepUntil([&] { return At("WeddingScreen") && View() && View()->state() == WeddingState::LonelyUnlovedClient; }, 900));
+  ASSERT_TRUE(View()->welcomePanel()->welcomeText());
+  EXPECT_EQ(View()->welcomePanel()->welcomeText()->text(), "You don't care for <b>Zed</b>! Start courting to propose!");
+}
+
+// The weddings top opens on the week with the place it was opened from; the next tab's statistic
+// carries the top's own place, and its rows are the server's.
+TEST_F(WeddingEndToEndTest, TheWeddingsTopOpensOnTheWeekAndOnlyItsFirstStatisticCarriesTheOpeningPlace) {
+  statistics->sent.clear();
+  Vorl::UI::VorlUI::instance()->ShowScreenNamed("WeddingsTopScreen", std::string("fromLoveHouse"));
+  ASSERT_TRUE(StepUntil([&] { return At("WeddingsTopScreen"); }, 900)) << CurrentScreen();
+  auto* view = dynamic_cast<Vorl::WeddingsTopScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->selectedTab(), static_cast<int>(Vorl::WeddingsTopTabType::weekly));
+  view->SelectTab(static_cast<int>(Vorl::WeddingsTopTabType::total));
+  std::vector<std::pair<std::string, std::string>> opens;
+  for (const auto& e : statistics->sent)
+    if (e.key == "weddings_top_open") opens.emplace_back(e.value, e.plc);
+  const std::vector<std::pair<std::string, std::string>> expected{{"weekly", "fromLoveHouse"}, {"total", "fromWeddingsTop"}};
+  EXPECT_EQ(opens, expected);
+  EXPECT_EQ(server.RequestCount("api/relationship/getLoveHouseTop"), 1);
+}
+
+// The server's popups: the wedding news shows the dearest ring and sends one answer however often
+// its buttons are pressed; the courtship news tells the server it was seen.
+TEST_F(WeddingEndToEndTest, TheWeddingAndCourtshipNewsAnswerTheServerOnce) {
+  const Vorl::UI::UiType* weddingType = &Vorl::UI::UiTypes::Of<Vorl::WeddingAvailableDialog>();
+  server.ClearRequests();
+  Vorl::UI::VorlUI::instance()->CheckWeddingAvailableDialog();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(weddingType); }, 600));
+  auto* news = dynamic_cast<Vorl::WeddingAvailableDialogView*>(uiManager->FindCachedDialog(weddingType)->view());
+  ASSERT_TRUE(news);
+  auto* ring = news->sceneObject()->FindChild("_ring")->FindComponent<Vorl::WeddingRingView>();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->ringId(), 6) << "the dearest ring";
+  auto* yes = engine::TemplateParts(news->sceneObject()).Find<engine::Button>("_yesButton");
+  auto* no = engine::TemplateParts(news->sceneObject()).Find<engine::Button>("_noButton");
+  ASSERT_TRUE(yes && no);
+  yes->Click();
+  no->Click();
+  yes->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/popup/save_shown") == 1; }, 600));
+  Settle();
+  EXPECT_FALSE(uiManager->IsDialogVisible(weddingType));
+  ASSERT_EQ(server.RequestCount("api/popup/save_shown"), 1) << "one answer";
+  std::string body;
+  for (const auto& r : server.Requests())
+    if (r.path == "api/popup/save_shown") body = r.body;
+  EXPECT_NE(body.find("WeddingAvailableDialog"), std::string::npos) << body;
+  EXPECT_NE(body.find("true"), std::string::npos) << "the yes: " << body;
+
+  const Vorl::UI::UiType* courtshipType = &Vorl::UI::UiTypes::Of<Vorl::FlirtationAvailableDialog>();
+  Vorl::UI::VorlUI::instance()->CheckFlirtationAvailableDialog();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(courtshipType); }, 600));
+  auto* courtship = uiManager->FindCachedDialog(courtshipType)->view();
+  auto* button = engine::TemplateParts(courtship->sceneObject()).Find<engine::Button>("_button");
+  ASSERT_TRUE(button);
+  button->Click();
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/popup/save_shown") == 2; }, 600));
+  Settle();
+  EXPECT_EQ(server.RequestCount("api/popup/save_shown"), 2);
+  for (const auto& r : server.Requests())
+    if (r.path == "api/popup/save_shown") body = r.body;
+  EXPECT_NE(body.find("FlirtationAvailableDialog"), std::string::npos) << body;
 }
 
 }  // namespace

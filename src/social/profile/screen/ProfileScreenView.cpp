@@ -855,15 +855,27 @@ void ProfileScreenView::UpdateRelationshipWidgets() {
     _flirtationMiniWidget->SetActive(mini);
     if (mini) _flirtationMiniWidget->Initialize(flirtation->admirer);
   }
+  auto self = weak<ProfileScreenView>();
   SetShown(_defendersCounterWidget->sceneObject(), relationship != nullptr);
-  if (relationship) SetText(_defendersCountText, std::to_string(relationship->relationshipUsersCount));
+  if (relationship)
+    _defendersCounterWidget->Initialize(relationship->relationshipUsersCount, [self] {
+      if (auto* v = self.get()) v->OnDefendersPressed();
+    });
   SetShown(_loveHouseProfileWidget->sceneObject(), relationship && relationship->loveHouse);
+  if (relationship && relationship->loveHouse)
+    _loveHouseProfileWidget->Initialize(_playerProfile->userId(), *relationship->loveHouse, [self] {
+      if (auto* v = self.get()) v->OnLoveHousePressed();
+    });
   // A proposal is offered on another player's profile while weddings are open.
   const auto relations = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   const auto marriage = relations ? relations->marriageInfo : nullptr;
   const bool proposal = !isMe() && relationship && relationship->weddingState == 1 && marriage && marriage->weddingAvailable &&
                         marriage->state == 1;
   SetShown(_weddingProposalWidget->sceneObject(), proposal);
+  if (proposal)
+    _weddingProposalWidget->Initialize([self] {
+      if (auto* v = self.get()) v->OnWeddingProposalPressed();
+    });
   auto group = _playerProfile ? _playerProfile->eventContestGeoGroup() : nullptr;
   const bool geo = model && model->isEventContestGeoEnabled() && group;
   if (_geoWidget) {

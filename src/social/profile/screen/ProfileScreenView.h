@@ -29,6 +29,7 @@
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
 #include "social/relations/FlirtationProfileWidgets.h"
+#include "social/relations/RelationshipProfileWidgets.h"
 #include "progress/events/EventContestGeoProfileWidget.h"
 #include "progress/mentors/AchievementsWidget.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
@@ -237,10 +238,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(engine::SceneObject, _generalInfoButtonsContainer);
   VORL_BUTTON(_authorizeButton, OnAuthorizeButtonPressed());
   VORL_BUTTON(_goToUserSubscriptionsButton, OnGoToUserSubscriptionsPressed());
-  VORL_BUTTON(_defendersCounterWidget, OnDefendersPressed());
-  VORL_PART(engine::Text, _defendersCountText);
-  VORL_BUTTON(_loveHouseProfileWidget, OnLoveHousePressed());
-  VORL_BUTTON(_weddingProposalWidget, OnWeddingProposalPressed());
+  VORL_PART(DefendersCounterWidget, _defendersCounterWidget);
+  VORL_PART(LoveHouseProfileWidget, _loveHouseProfileWidget);
+  VORL_PART(WeddingProposalWidget, _weddingProposalWidget);
   VORL_PART(FlirtationProfileWidget, _flirtationWidget);
   VORL_PART(FlirtationProfileMiniWidget, _flirtationMiniWidget);
   VORL_PART(EventContestGeoProfileWidget, _geoWidget);

@@ -1,0 +1,156 @@
+#include "social/relations/RelationshipProfileWidgets.h"
+
+#include <string>
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "data/config/ModulesConfig.h"
+#include "social/relations/LoveHouseScreen.h"
+#include "social/relations/RelationshipController.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "social/relations/WeddingRingViews.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl {
+
+using Widgets::BindPart;
+
+namespace {
+// The widget's own button, else one named below it.
+engine::Button* RelationshipProfileWidgetButton(engine::SceneObject* root, const char* name) {
+  if (!root) return nullptr;
+  if (auto* own = root->FindComponent<engine::Button>()) return own;
+  engine::Button* found = nullptr;
+  BindPart(found, root, name);
+  return found;
+}
+}  // namespace
+
+// ---- Defenders
+
+void DefendersCounterWidget::OnCreated() { Bind(); }
+
+void DefendersCounterWidget::Bind() {
+  BindPart(_countText, sceneObject(), "_countText");
+  // A child's button may come after this component: looked up until found, listened to once.
+  if (_button) return;
+  _button = RelationshipProfileWidgetButton(sceneObject(), "_button");
+  if (_button)
+    _button->onClick.AddListener([self = weak<DefendersCounterWidget>()] {
+      auto* w = self.get();
+      if (w && w->_count >= 1 && w->_buttonPressed) w->_buttonPressed();
+    });
+}
+
+void DefendersCounterWidget::Initialize(int32_t count, std::function<void()> buttonPressed) {
+  Bind();
+  _count = count;
+  _buttonPressed = std::move(buttonPressed);
+  if (_countText) _countText->SetText(std::to_string(count));
+}
+
+// ---- Proposal
+
+void WeddingProposalWidget::OnCreated() { Bind(); }
+
+void WeddingProposalWidget::Bind() {
+  // A child's button may come after this component: looked up until found, listened to once.
+  if (_makeProposalButton) return;
+  _makeProposalButton = RelationshipProfileWidgetButton(sceneObject(), "_makeProposalButton");
+  if (_makeProposalButton)
+    _makeProposalButton->onClick.AddListener([self = weak<WeddingProposalWidget>()] {
+      auto* w = self.get();
+      if (w && w->_onProposalButtonPressed) w->_onProposalButtonPressed();
+    });
+}
+
+void WeddingProposalWidget::Initialize(std::function<void()> onProposalButtonPressed) {
+  Bind();
+  _onProposalButtonPressed = std::move(onProposalButtonPressed);
+}
+
+// ---- Love house
+
+void LoveHouseProfileWidget::OnCreated() { Bind(); }
+
+void LoveHouseProfileWidget::Bind() {
+  // The avatar's and the ring's components may come after this one's creation: looked up until found.
+  BindPart(_partnerAvatar, sceneObject(), "_partnerAvatar");
+  BindPart(_ringView, sceneObject(), "_ringView");
+  BindPart(_pointsText, sceneObject(), "_pointsText");
+  // A child's button may come after this component: looked up until found, listened to once.
+  if (_button) return;
+  _button = RelationshipProfileWidgetButton(sceneObject(), "_button");
+  if (_button)
+    _button->onClick.AddListener([self = weak<LoveHouseProfileWidget>()] {
+      auto* w = self.get();
+      if (w && w->_onPressed) w->_onPressed();
+    });
+}
+
+void LoveHouseProfileWidget::Initialize(uint64_t userId, const Config::LoveHouseConfig& house, std::function<void()> onPressed) {
+  Bind();
+  _onPressed = std::move(onPressed);
+  // The partner is the first one who is not the profile's owner.
+  const ShortProfile* partner = nullptr;
+  for (const auto& p : house.partners)
+    if (p.userId != userId) {
+      partner = &p;
+      break;
+    }
+  if (_partnerAvatar && partner) _partnerAvatar->LoadAvatar(partner->photo, false);
+  if (_ringView) _ringView->Init(house.publicRing, WeddingRingTier::Static);
+  if (_pointsText) _pointsText->SetText(WeddingShortPoints(house.lovePoints));
+}
+
+// ---- Love house on a room's card
+
+void LoveHouseRoomWidget::OnCreated() { Bind(); }
+
+void LoveHouseRoomWidget::Bind() {
+  BindPart(_background, sceneObject(), "_background");
+  BindPart(_ringView, sceneObject(), "_ringView");
+  BindPart(_avatar, sceneObject(), "_avatar");
+  BindPart(_name, sceneObject(), "_name");
+  BindPart(_description, sceneObject(), "_description");
+  // A child's button may come after this component: looked up until found, listened to once.
+  if (_goToHouseButton) return;
+  _goToHouseButton = RelationshipProfileWidgetButton(sceneObject(), "_goToHouseButton");
+  if (_goToHouseButton)
+    _goToHouseButton->onClick.AddListener([self = weak<LoveHouseRoomWidget>()] {
+      auto* w = self.get();
+      if (w && w->_onGoLoveHousePressed) w->_onGoLoveHousePressed();
+    });
+}
+
+void LoveHouseRoomWidget::Init(const Config::LoveHouseConfig& config, std::function<void()> onGoLoveHousePressed) {
+  Bind();
+  _onGoLoveHousePressed = std::move(onGoLoveHousePressed);
+  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const std::string urlTemplate =
+      record && record->loveHouseInfo ? record->loveHouseInfo->houseMiniImageUrlTemplate : std::string();
+  if (_background) _background->Load(LoveHouseImageUrl(urlTemplate, config.currentLevel), 0.3f);
+  if (_ringView) _ringView->Init(config.publicRing, WeddingRingTier::Static);
+  // The card expects a couple; with fewer partners no one is shown.
+  const ShortProfile* partner = config.partners.size() >= 2 ? &config.partners[1] : nullptr;
+  if (_avatar && partner) _avatar->LoadAvatar(partner->photo, false);
+  if (_name) _name->SetText(partner ? partner->firstName : std::string());
+  if (_description)
+    _description->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_love_house_days_together", "{days} days together"),
+                                                  "{days}", std::to_string(LoveHouseDaysTogether(config.coupleTime))));
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRelationshipProfileWidgetsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::DefendersCounterWidget>("DefendersCounterWidget");
+  engine::ComponentRegistry::Register<Vorl::WeddingProposalWidget>("WeddingProposalWidget");
+  engine::ComponentRegistry::Register<Vorl::LoveHouseProfileWidget>("LoveHouseProfileWidget");
+  engine::ComponentRegistry::Register<Vorl::LoveHouseRoomWidget>("LoveHouseRoomWidget");
+  return true;
+}();
+}  // namespace

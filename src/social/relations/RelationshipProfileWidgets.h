@@ -1,0 +1,95 @@
+#pragma once
+// The relationship blocks a profile shows beside courtship: the count of the player's defenders,
+// the couple's love house and the button that proposes to the player. They only show and report
+// taps; the profile decides when each is visible and what a tap opens.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/loop/Scene.h"
+#include "net/records/RelationshipRecords.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}
+
+class RemoteRawImage;
+
+namespace Vorl {
+
+class WeddingRingView;
+
+// The count in decimal; a tap is reported only while there is at least one defender.
+class DefendersCounterWidget : public engine::Component {
+ public:
+  void Initialize(int32_t count, std::function<void()> buttonPressed);
+  int32_t count() const { return _count; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Text* _countText = nullptr;
+  engine::Button* _button = nullptr;
+  int32_t _count = 0;
+  std::function<void()> _buttonPressed;
+};
+
+class WeddingProposalWidget : public engine::Component {
+ public:
+  void Initialize(std::function<void()> onProposalButtonPressed);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Button* _makeProposalButton = nullptr;
+  std::function<void()> _onProposalButtonPressed;
+};
+
+// The house in a profile: the partner of the profile's owner, the public ring and the love points.
+class LoveHouseProfileWidget : public engine::Component {
+ public:
+  void Initialize(uint64_t userId, const Config::LoveHouseConfig& house, std::function<void()> onPressed);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  Widgets::PlayerAvatar* _partnerAvatar = nullptr;
+  WeddingRingView* _ringView = nullptr;
+  engine::Text* _pointsText = nullptr;
+  engine::Button* _button = nullptr;
+  std::function<void()> _onPressed;
+};
+
+// The house on a room's player card: its picture at the current level, the public ring, the
+// partner (the second of the couple) and the days together; the button goes to the house.
+class LoveHouseRoomWidget : public engine::Component {
+ public:
+  void Init(const Config::LoveHouseConfig& config, std::function<void()> onGoLoveHousePressed);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  ::RemoteRawImage* _background = nullptr;
+  WeddingRingView* _ringView = nullptr;
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::Text* _name = nullptr;
+  engine::Text* _description = nullptr;
+  engine::Button* _goToHouseButton = nullptr;
+  std::function<void()> _onGoLoveHousePressed;
+};
+
+}  // namespace Vorl
