@@ -270,6 +270,40 @@ class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlay
                   const ProceduralStylesDictionary* styles) override;
 };
 
+// A button of the bottom bar: its icon, caption, red bubble and counter.
+class PBottomNavigationPanelButton : public AProceduralPressable<PRichButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PBottomNavigationPanelButton)
+  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
+  engine::Text* captionText() const;
+  PImageExWrapper* icon() const;
+  bool redBubbleShown() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PRichButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
+// The bottom bar: one button per sample, in sample order, remade at every change of the shown
+// screen's name; the shown screen's button looks active.
+class PBottomNavigationPanel : public ATypedProceduralComponent<PBottomNavigationPanelData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PBottomNavigationPanel)
+  void ConfigureView(const std::string& screenName);
+  const std::vector<PBottomNavigationPanelButton*>& buttons() const { return _infoInstances; }
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PBottomNavigationPanelData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  PBottomNavigationPanelButton* CreateButton(const PBottomNavigationPanelButtonSample& sample, const std::string& screenName);
+  std::vector<PBottomNavigationPanelButton*> _infoInstances;
+};
+
 // Colours a banner's panel with its named gradient (drawn as its middle colour for now).
 class ProceduralBannerPanel : public IProceduralGradientTarget {
  public:

@@ -226,3 +226,38 @@ TEST_F(ProceduralNoticesListTest, TogglesOfAContainerSwitchEachOtherOffAndOnlyOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProceduralNoticesListTest, TheBottomBarHasAButtonPerScreenAndTheShownOnesPressDoesNothing) {
+  std::vector<std::string> opened;
+  auto sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { opened.push_back(p); }));
+  storage.SetDataValue<std::string>("DActiveProcScreen", "ChatLobby");
+  controller->BuildBlock("BBottomNavPanel", hostRect);
+  Step(2);
+  auto* bar = host->FindComponentInChildren<Vorl::Procedural::PBottomNavigationPanel>(true);
+  ASSERT_NE(bar, nullptr);
+  const auto& buttons = bar->buttons();
+  ASSERT_GE(buttons.size(), 3u);
+  std::vector<std::string> captions;
+  for (auto* button : buttons) captions.push_back(button->captionText()->text());
+  EXPECT_EQ(captions[0], "Home");
+  EXPECT_EQ(captions[2], "Chats");
+  buttons[2]->Press();
+  EXPECT_TRUE(opened.empty()) << "the shown screen's button goes nowhere";
+  buttons[0]->Press();
+  EXPECT_EQ(opened, std::vector<std::string>{"CarromLobby"});
+
+  // Another screen shown: the buttons are made again, as many, the new one active.
+  const size_t count = buttons.size();
+  storage.SetDataValue<std::string>("DActiveProcScreen", "CarromLobby");
+  ASSERT_EQ(bar->buttons().size(), count);
+  Step(30);
+  opened.clear();
+  bar->buttons()[0]->Press();
+  EXPECT_TRUE(opened.empty());
+  bar->buttons()[2]->Press();
+  EXPECT_EQ(opened, std::vector<std::string>{"ChatLobby"});
+}
+
+}  // namespace
