@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "support/TestSupport.h"
+#include "ui/procedural/ProceduralBuilderFixture.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
@@ -41,15 +42,10 @@ LazyNotification NoticeOf(const std::string& type, const std::string& header, co
   return notice;
 }
 
-class ProceduralNoticesListTest : public vorltest::EngineTest {
+class ProceduralNoticesListTest : public vorltest::ProceduralBuilderFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    controller = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(), true);
-    controller->SetupDependencies(nullptr, &router, &storage);
-    host = engine::SceneObject::Create("Host");
-    hostRect = host->MakeComponent<engine::RectTransform>();
-    hostRect->SetSize({720, 1280});
+    ProceduralBuilderFixture::SetUp();
     for (const char* event : {"lazyNotificationsSeen", "activateLazyNotification", "dismissLazyNotification"})
       subscriptions.push_back(router.Subscribe(event, ProceduralEventRouter::SimpleHandler([this, event](const std::string& p) {
         raised.push_back(std::string(event) + (p.empty() ? "" : " " + p));
@@ -57,8 +53,7 @@ class ProceduralNoticesListTest : public vorltest::EngineTest {
   }
   void TearDown() override {
     subscriptions.clear();
-    controller.reset();
-    EngineTest::TearDown();
+    ProceduralBuilderFixture::TearDown();
   }
   PLazyNotificationList* OpenPopup() {
     controller->BuildScreen("CarromLobby", hostRect);
@@ -73,11 +68,6 @@ class ProceduralNoticesListTest : public vorltest::EngineTest {
     return dynamic_cast<PLazyNotificationElement*>(list->container()->elementAt(i));
   }
 
-  ProceduralEventRouter router;
-  ProceduralDataSourceStorage storage;
-  std::unique_ptr<ProceduralUIController> controller;
-  engine::SceneObject* host = nullptr;
-  engine::RectTransform* hostRect = nullptr;
   std::vector<std::shared_ptr<Vorl::RX::IDisposable>> subscriptions;
   std::vector<std::string> raised;
 };
