@@ -415,6 +415,53 @@ void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProcedura
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
+engine::Text* PButtonWithText::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+void PButtonWithText::CreateWith(const PRichButtonData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  InitImage(data.image ? data.image->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_image")), false);
+  InitImage(data.iconImage ? data.iconImage->imageUrl : std::string(),
+            PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_iconImage")), false);
+  if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
+}
+
+void PButtonWithText::Reset() {
+  AProceduralPressable::Reset();
+  if (engine::Text* text = captionText()) text->SetText(std::string());
+}
+
+bool PButtonWithTextAndCounter::counterShown() const {
+  engine::SceneObject* counter = ProceduralPartOf(sceneObject(), "_counter");
+  return counter && counter->isActive();
+}
+
+engine::Text* PButtonWithTextAndCounter::counterText() const {
+  return ProceduralHandleOf<engine::Text>(sceneObject(), "_counterText");
+}
+
+void PButtonWithTextAndCounter::CreateWith(const PRichButtonData& data, AProceduralComponent* parent,
+                                           const ProceduralStylesDictionary* styles) {
+  PButtonWithText::CreateWith(data, parent, styles);
+  if (data.counter && data.counter->text) ApplyProceduralText(counterText(), *data.counter->text, styles);
+  ShowCounter(std::string());
+}
+
+void PButtonWithTextAndCounter::HandleStart() {
+  PButtonWithText::HandleStart();
+  // The providers publish the counter as its text (empty for none, "99+" past 99).
+  if (_staticData) SubscribeToData<std::string>(_staticData->redBubbleDataSource, [this](const std::string& text) { ShowCounter(text); });
+}
+
+void PButtonWithTextAndCounter::ShowCounter(const std::string& text) {
+  if (engine::SceneObject* counter = ProceduralPartOf(sceneObject(), "_counter")) counter->SetActive(!text.empty());
+  if (engine::Text* shown = counterText(); shown && !text.empty()) shown->SetText(text);
+}
+
+void PButtonWithTextAndCounter::Reset() {
+  PButtonWithText::Reset();
+  ShowCounter(std::string());
+  if (engine::Text* shown = counterText()) shown->SetText(std::string());
+}
+
 PButton* PCarromLobbyPlayButton::innerButton() const {
   engine::SceneObject* object = ProceduralPartOf(sceneObject(), "_button");
   if (!object) return nullptr;
@@ -546,6 +593,8 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
       ProceduralTemplateOf<PButton>("PButton"),
+      ProceduralTemplateOf<PButtonWithText>("PButtonWithText"),
+      ProceduralTemplateOf<PButtonWithTextAndCounter>("PButtonWithTextAndCounter"),
       ProceduralTemplateOf<PPlayerIcon>("PPlayerIcon"),
       ProceduralTemplateOf<PCoinsPanel>("PCoinsPanel"),
       ProceduralTemplateOf<PSmallGameBannerWithText>("PSmallGameBannerWithText"),

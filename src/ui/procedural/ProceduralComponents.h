@@ -256,6 +256,35 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
                   const ProceduralStylesDictionary* styles) override;
 };
 
+// A button with a caption over its picture and icon; a press raises the record's call line.
+class PButtonWithText : public AProceduralPressable<PRichButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PButtonWithText)
+  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
+  engine::Text* captionText() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PRichButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+};
+
+// The captioned button with a counter bubble: the red-bubble source's counter text ("7", "99+")
+// is shown while it is not empty.
+class PButtonWithTextAndCounter : public PButtonWithText {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PButtonWithTextAndCounter)
+  bool counterShown() const;
+  engine::Text* counterText() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PRichButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  void ShowCounter(const std::string& text);
+};
+
 // The carrom home's big play button: its caption, icon and framed panel; the inner button raises
 // the record's call line ("startMinigame Carrom").
 class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlayButtonData> {
