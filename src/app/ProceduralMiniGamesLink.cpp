@@ -124,9 +124,11 @@ class ProceduralDestinationsLink : public Procedural::IProceduralDestinations {
   void OpenShop(const std::string& plc) override {
     UI::Openers* ui = ProceduralLinkOpeners();
     if (!ui) return;
-    if (FeatureDialogs::BankDialog::CanShow())
-      ui->ShowDialogWhenPossible<FeatureDialogs::BankDialog>(FeatureDialogs::BankShowParameter(plc));
-    else
+    if (FeatureDialogs::BankDialog::CanShow()) {
+      // Shown at once over the procedural home, not queued behind the screen's other dialogs.
+      if (UI::UIManager::hasInstance())
+        UI::UIManager::instance()->ShowDialog<FeatureDialogs::BankDialog>(FeatureDialogs::BankShowParameter(plc));
+    } else
       ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>({}, false, false);
   }
   void ShowCarromFreeRewards(const std::string& plc) override {
