@@ -158,6 +158,7 @@ void Fill(SocialCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.aboutService = game.aboutService.get();
   record.adsIntervalShowingController = game.adsIntervalShowingController.get();
+  record.proceduralUIController = game.proceduralUIController.get();
   record.authUserController = game.authUserController.get();
   record.authorizationController = game.authorizationController.get();
   record.backendConnection = game.backendConnection;

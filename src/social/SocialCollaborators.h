@@ -9,6 +9,7 @@
 
 namespace Vorl {
 class AboutService;
+class ProceduralUIController;
 class AdsIntervalShowingController;
 class ChatImageController;
 class ClansService;
@@ -67,6 +68,8 @@ struct SocialCollaborators {
   std::weak_ptr<char> lifetime;
   AboutService* aboutService = nullptr;
   AdsIntervalShowingController* adsIntervalShowingController = nullptr;
+  // Builds the redesign's bottom bar into the conversation list's footer.
+  ProceduralUIController* proceduralUIController = nullptr;
   Auth::AuthUserController* authUserController = nullptr;
   Auth::AuthorizationController* authorizationController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;

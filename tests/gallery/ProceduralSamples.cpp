@@ -16,6 +16,7 @@
 #include "net/records/LeagueRecords.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Gallery.h"
+#include "net/backend/ServerRecords.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -46,10 +47,10 @@ LazyNotification ProceduralGalleryNotice(const char* type, const char* header, c
   return notice;
 }
 
-WidgetSample ProceduralHome(bool withNotices) {
-  return {withNotices ? "Procedural home: the notices popup" : "Procedural home: CarromLobby",
+WidgetSample ProceduralHome(const char* title, const char* screenName, bool withNotices) {
+  return {title,
           {"Procedural/Components/PEmpty"},
-          [withNotices](const std::vector<engine::SceneObject*>& made) {
+          [screenName, withNotices](const std::vector<engine::SceneObject*>& made) {
             static std::unique_ptr<ProceduralHomeStage> stage;
             stage = std::make_unique<ProceduralHomeStage>();
             auto* player = engine::SceneObject::Create("Boot")->MakeComponent<PlayerStats>();
@@ -57,6 +58,10 @@ WidgetSample ProceduralHome(bool withNotices) {
             player->profile().firstName = "Mira";
             player->profile().vorlesCount = 40;
             player->profile().tourPoints.Replace(4);
+            // Seven unread private messages: the chats home's counter shows them.
+            Network::ServerResponseUserStatus status;
+            status.totalUnreadedMessageCount = 7;
+            player->UpdateState(status);
             Vorl::GameConfig* config = vorlgallery::ConfigureLeagues(player, 3);
             // The tour's seconds count from the moment the configuration arrived: now.
             if (config) config->referenceTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
@@ -79,14 +84,15 @@ WidgetSample ProceduralHome(bool withNotices) {
             auto* rect = host->MakeComponent<engine::RectTransform>();
             rect->FillParent();
             host->MoveToFront();
-            stage->controller->BuildScreen("CarromLobby", rect);
+            stage->controller->BuildScreen(screenName, rect);
             if (withNotices) stage->controller->ShowPopup("LazyNotifications");
           }};
 }
 
 }  // namespace
 
-VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome(false))
-VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome(true))
+VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome("Procedural home: CarromLobby", "CarromLobby", false))
+VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome("Procedural home: the notices popup", "CarromLobby", true))
+VORL_WIDGET_SAMPLE("ProceduralChats", ProceduralHome("Procedural home: ChatLobby", "ChatLobby", false))
 
 }  // namespace Vorl::UI::GallerySamples

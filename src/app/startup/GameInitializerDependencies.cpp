@@ -135,7 +135,8 @@ void GameInitializer::InitializeDependencies() {
   game.channelFactory = std::make_unique<Network::ChannelFactory>(std::move(channelProvider));
   game.proceduralEventRouter = std::make_unique<Procedural::ProceduralEventRouter>();
   game.proceduralEventHandlers =
-      std::make_unique<Procedural::ProceduralEventHandlers>(*game.proceduralEventRouter, MakeProceduralMiniGamesLink(game));
+      std::make_unique<Procedural::ProceduralEventHandlers>(*game.proceduralEventRouter, MakeProceduralMiniGamesLink(game),
+                                                        MakeProceduralDestinationsLink(game));
   game.proceduralDataSourceStorage = std::make_unique<Procedural::ProceduralDataSourceStorage>();
   // 3. The fields, in the order they are filled.
   game.addressableCommonLoader = std::make_unique<AddressableCommonLoader>();

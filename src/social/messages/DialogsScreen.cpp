@@ -16,6 +16,11 @@
 #include "ui/framework/Gallery.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/RectTransform.h"
+#include "net/records/PollRecords.h"
+#include "ui/procedural/ProceduralDefinition.h"
+#include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl {
 
@@ -178,9 +183,18 @@ engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   state->Complete();
 }
 
+void DialogsScreen::BuildBottomBar(engine::SceneObject* footer) {
+  const SocialCollaborators* app = SocialCollaborators::Of(_links);
+  if (!footer || !app || !app->proceduralUIController) return;
+  app->proceduralUIController->BuildBlock(Procedural::ProceduralBlockName::BOTTOM_NAV_PANEL, engine::RectTransform::Of(footer));
+}
+
 engine::Routine DialogsScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
   _shown = false;
+  const SocialCollaborators* app = SocialCollaborators::Of(_links);
+  if (app && app->proceduralUIController && GameConfig::ModuleEnabled<Config::RedesignConfig>())
+    app->proceduralUIController->Reset();
   co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnHiding(std::move(state));
 }
 

@@ -48,6 +48,8 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
   bool showWardPage() const;
   int32_t totalUnread() const;
   int32_t totalUnreadWard() const;
+  // The redesign's bottom bar in the footer: built while the list shows, reset when it goes.
+  void BuildBottomBar(engine::SceneObject* footer);
 
  private:
   DialogsController* controller() const;

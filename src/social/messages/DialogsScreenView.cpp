@@ -462,6 +462,8 @@ void DialogsScreenView::Show() {
   UI::SpinnerLoadingScreen<DialogsScreen>::Show();
   // No edition built here has the voice-chat footer; the redesign's bottom bar takes the footer.
   Shown(_footerContainer, hasFooter());
+  if (hasFooter())
+    if (auto* model = _viewModel()) model->BuildBottomBar(_footerContainer.get());
   const bool freeMentor = FreeMentorsController::isFreeMentor();
   Shown(_mentorsStatButton.get() ? _mentorsStatButton->sceneObject() : nullptr, freeMentor);
   if (_sortingPanel) _sortingPanel->SetActive(freeMentor && _page == 1);

@@ -368,6 +368,7 @@ template class AProceduralPressable<PCoinsPanelData>;
 template class AProceduralPressable<PSmallGameBannerWithTextData>;
 template class AProceduralPressable<PSmallGameBannerData>;
 template class AProceduralPressable<PHallOfFameWidgetData>;
+template class AProceduralPressable<PRichButtonData>;
 
 engine::Text* PCoinsPanel::countText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_countText"); }
 
@@ -414,6 +415,53 @@ void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProcedura
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
 }
 
+engine::Text* PButtonWithText::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+void PButtonWithText::CreateWith(const PRichButtonData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  InitImage(data.image ? data.image->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_image")), false);
+  InitImage(data.iconImage ? data.iconImage->imageUrl : std::string(),
+            PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_iconImage")), false);
+  if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
+}
+
+void PButtonWithText::Reset() {
+  AProceduralPressable::Reset();
+  if (engine::Text* text = captionText()) text->SetText(std::string());
+}
+
+bool PButtonWithTextAndCounter::counterShown() const {
+  engine::SceneObject* counter = ProceduralPartOf(sceneObject(), "_counter");
+  return counter && counter->isActive();
+}
+
+engine::Text* PButtonWithTextAndCounter::counterText() const {
+  return ProceduralHandleOf<engine::Text>(sceneObject(), "_counterText");
+}
+
+void PButtonWithTextAndCounter::CreateWith(const PRichButtonData& data, AProceduralComponent* parent,
+                                           const ProceduralStylesDictionary* styles) {
+  PButtonWithText::CreateWith(data, parent, styles);
+  if (data.counter && data.counter->text) ApplyProceduralText(counterText(), *data.counter->text, styles);
+  ShowCounter(std::string());
+}
+
+void PButtonWithTextAndCounter::HandleStart() {
+  PButtonWithText::HandleStart();
+  // The providers publish the counter as its text (empty for none, "99+" past 99).
+  if (_staticData) SubscribeToData<std::string>(_staticData->redBubbleDataSource, [this](const std::string& text) { ShowCounter(text); });
+}
+
+void PButtonWithTextAndCounter::ShowCounter(const std::string& text) {
+  if (engine::SceneObject* counter = ProceduralPartOf(sceneObject(), "_counter")) counter->SetActive(!text.empty());
+  if (engine::Text* shown = counterText(); shown && !text.empty()) shown->SetText(text);
+}
+
+void PButtonWithTextAndCounter::Reset() {
+  PButtonWithText::Reset();
+  ShowCounter(std::string());
+  if (engine::Text* shown = counterText()) shown->SetText(std::string());
+}
+
 PButton* PCarromLobbyPlayButton::innerButton() const {
   engine::SceneObject* object = ProceduralPartOf(sceneObject(), "_button");
   if (!object) return nullptr;
@@ -439,6 +487,98 @@ void PCarromLobbyPlayButton::Reset() {
   if (PButton* button = innerButton()) button->Reset();
 }
 
+// ---- The bottom bar
+
+engine::Text* PBottomNavigationPanelButton::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
+
+PImageExWrapper* PBottomNavigationPanelButton::icon() const { return PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_image")); }
+
+bool PBottomNavigationPanelButton::redBubbleShown() const {
+  engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble");
+  return bubble && bubble->isActive();
+}
+
+void PBottomNavigationPanelButton::CreateWith(const PRichButtonData& data, AProceduralComponent*,
+                                              const ProceduralStylesDictionary* styles) {
+  PImageExWrapper* picture = icon();
+  InitImage(data.image ? data.image->imageUrl : std::string(), picture, false);
+  if (picture && data.image)
+    picture->SetColor(styles ? styles->GetColor(data.image->imageColor, engine::Color::white()) : engine::Color::white());
+  if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
+  if (engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble")) bubble->SetActive(false);
+}
+
+void PBottomNavigationPanelButton::HandleStart() {
+  AProceduralPressable::HandleStart();
+  if (_staticData)
+    SubscribeToData<bool>(_staticData->redBubbleDataSource, [this](const bool& on) {
+      if (engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble")) bubble->SetActive(on);
+    });
+}
+
+void PBottomNavigationPanelButton::Reset() {
+  AProceduralPressable::Reset();
+  if (engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble")) bubble->SetActive(false);
+  if (engine::Text* text = captionText()) text->SetText(std::string());
+}
+
+void PBottomNavigationPanel::CreateWith(const PBottomNavigationPanelData& data, AProceduralComponent*,
+                                        const ProceduralStylesDictionary*) {
+  InitImage(data.background ? data.background->imageUrl : std::string(),
+            PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_background")), false);
+}
+
+void PBottomNavigationPanel::HandleStart() {
+  if (_staticData)
+    SubscribeToData<std::string>(_staticData->screenNameDataSource, [this](const std::string& name) { ConfigureView(name); });
+  ATypedProceduralComponent::HandleStart();
+}
+
+void PBottomNavigationPanel::ConfigureView(const std::string& screenName) {
+  const std::vector<PBottomNavigationPanelButton*> made = std::move(_infoInstances);
+  _infoInstances.clear();
+  for (PBottomNavigationPanelButton* button : made) DestroyComponent(button);
+  if (!_staticData) return;
+  for (const PBottomNavigationPanelButtonSample& sample : _staticData->buttonSamples)
+    if (PBottomNavigationPanelButton* button = CreateButton(sample, screenName)) _infoInstances.push_back(button);
+}
+
+PBottomNavigationPanelButton* PBottomNavigationPanel::CreateButton(const PBottomNavigationPanelButtonSample& sample,
+                                                                   const std::string& screenName) {
+  const bool active = sample.screenName == screenName;
+  PRichButtonData copy = _staticData->buttonsConfiguration ? *_staticData->buttonsConfiguration : PRichButtonData();
+  if (copy.componentType.empty()) copy.componentType = "PBottomNavigationPanelButton";
+  const std::string& imageUrl = active ? sample.activeImageUrl : sample.inactiveImageUrl;
+  const std::string& textColor = active ? sample.activeTextColor : sample.inactiveTextColor;
+  const std::string& imageColor = active ? sample.activeImageColor : sample.inactiveImageColor;
+  if (!imageUrl.empty() || !imageColor.empty()) {
+    if (!copy.image) copy.image.reset(std::make_unique<PImageData>());
+    if (!imageUrl.empty()) copy.image->imageUrl = imageUrl;
+    if (!imageColor.empty()) copy.image->imageColor = imageColor;
+  }
+  if (!copy.text) copy.text.reset(std::make_unique<PTextData>());
+  if (!textColor.empty()) copy.text->colorName = textColor;
+  if (!sample.localizeKey.empty()) copy.text->localizeKey = sample.localizeKey;
+  if (!sample.defaultText.empty()) copy.text->defaultText = sample.defaultText;
+  // The shown screen's button keeps the configuration's call line, sources and counter: a press
+  // on it does nothing of the sample's own.
+  if (!active) {
+    if (!sample.buttonCallLine.empty()) copy.buttonCallLine = sample.buttonCallLine;
+    if (!sample.enabledDataSource.empty()) copy.enabledDataSource = sample.enabledDataSource;
+    if (!sample.redBubbleDataSource.empty()) copy.redBubbleDataSource = sample.redBubbleDataSource;
+    if (sample.counter) copy.counter.reset(std::make_unique<PTextWithBackData>(*sample.counter));
+  }
+  engine::SceneObject* container = ProceduralPartOf(sceneObject(), "_buttonsContainer");
+  return dynamic_cast<PBottomNavigationPanelButton*>(
+      CreateComponent(&copy, nullptr, container ? engine::RectTransform::Of(container) : nullptr));
+}
+
+void PBottomNavigationPanel::Reset() {
+  // The buttons are this panel's own creations: the base reset gives them back to the pool.
+  _infoInstances.clear();
+  ATypedProceduralComponent::Reset();
+}
+
 std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
   return {
       ProceduralTemplateOf<PScreenContainer>("PScreenContainer"),
@@ -453,6 +593,8 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
       ProceduralTemplateOf<PButton>("PButton"),
+      ProceduralTemplateOf<PButtonWithText>("PButtonWithText"),
+      ProceduralTemplateOf<PButtonWithTextAndCounter>("PButtonWithTextAndCounter"),
       ProceduralTemplateOf<PPlayerIcon>("PPlayerIcon"),
       ProceduralTemplateOf<PCoinsPanel>("PCoinsPanel"),
       ProceduralTemplateOf<PSmallGameBannerWithText>("PSmallGameBannerWithText"),
@@ -468,6 +610,8 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PHorizontalToggleContainer>("PHorizontalToggleContainer"),
       ProceduralTemplateOf<PToggleButton>("PToggleButton"),
       ProceduralTemplateOf<PCarromLobbyPlayButton>("PCarromLobbyPlayButton"),
+      ProceduralTemplateOf<PBottomNavigationPanel>("PBottomNavigationPanel"),
+      ProceduralTemplateOf<PBottomNavigationPanelButton>("PBottomNavigationPanelButton"),
   };
 }
 

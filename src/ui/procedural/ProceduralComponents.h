@@ -256,6 +256,35 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
                   const ProceduralStylesDictionary* styles) override;
 };
 
+// A button with a caption over its picture and icon; a press raises the record's call line.
+class PButtonWithText : public AProceduralPressable<PRichButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PButtonWithText)
+  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
+  engine::Text* captionText() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PRichButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+};
+
+// The captioned button with a counter bubble: the red-bubble source's counter text ("7", "99+")
+// is shown while it is not empty.
+class PButtonWithTextAndCounter : public PButtonWithText {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PButtonWithTextAndCounter)
+  bool counterShown() const;
+  engine::Text* counterText() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PRichButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  void ShowCounter(const std::string& text);
+};
+
 // The carrom home's big play button: its caption, icon and framed panel; the inner button raises
 // the record's call line ("startMinigame Carrom").
 class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlayButtonData> {
@@ -268,6 +297,40 @@ class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlay
  protected:
   void CreateWith(const PCarromLobbyPlayButtonData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
+};
+
+// A button of the bottom bar: its icon, caption, red bubble and counter.
+class PBottomNavigationPanelButton : public AProceduralPressable<PRichButtonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PBottomNavigationPanelButton)
+  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
+  engine::Text* captionText() const;
+  PImageExWrapper* icon() const;
+  bool redBubbleShown() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PRichButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+};
+
+// The bottom bar: one button per sample, in sample order, remade at every change of the shown
+// screen's name; the shown screen's button looks active.
+class PBottomNavigationPanel : public ATypedProceduralComponent<PBottomNavigationPanelData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PBottomNavigationPanel)
+  void ConfigureView(const std::string& screenName);
+  const std::vector<PBottomNavigationPanelButton*>& buttons() const { return _infoInstances; }
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PBottomNavigationPanelData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  PBottomNavigationPanelButton* CreateButton(const PBottomNavigationPanelButtonSample& sample, const std::string& screenName);
+  std::vector<PBottomNavigationPanelButton*> _infoInstances;
 };
 
 // Colours a banner's panel with its named gradient (drawn as its middle colour for now).

@@ -1,5 +1,7 @@
 #include "ui/procedural/ProceduralDataProviders.h"
 
+#include <string>
+
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "ui/procedural/ProceduralComponents.h"
@@ -30,13 +32,17 @@ ProceduralDataProvider::ProceduralDataProvider(ProceduralDataSourceStorage* stor
       _player(player ? engine::Weak<PlayerStats>(player, player->lifeToken()) : engine::Weak<PlayerStats>()) {}
 
 ProceduralDataProvider::~ProceduralDataProvider() {
-  if (PlayerStats* player = _player.get(); player && _moneyRegistration)
-    player->money().onChanged.RemoveRegistration(_moneyRegistration);
+  if (PlayerStats* player = _player.get()) {
+    if (_moneyRegistration) player->money().onChanged.RemoveRegistration(_moneyRegistration);
+    if (_unreadRegistration) player->onTotalUnreadMessagesChanged.RemoveRegistration(_unreadRegistration);
+  }
   Dispose();
 }
 
 void ProceduralDataProvider::FillData() {
   Provide(ProceduralDataSources::MONEY, &_moneyCountProperty);
+  Provide(ProceduralDataSources::GET_UNREAD_PRIVATE_MESSAGES_COUNT, &_unreadedMessagesCountProperty);
+  Provide(ProceduralDataSources::MESSAGES_COUNTER_ENABLED, &_messagesCounterEnabledProperty);
   PlayerStats* player = _player.get();
   if (!player) return;
   auto format = [this](const uint64_t& coins) {
@@ -49,6 +55,22 @@ void ProceduralDataProvider::FillData() {
   Provide(ProceduralDataSources::LEAGUES_STATS, &player->leaguesStats());
   format(player->money().value());
   if (!_moneyRegistration) _moneyRegistration = player->money().onChanged.Add(format);
+  UpdateUnreadCounter();
+  if (!_unreadRegistration) _unreadRegistration = player->onTotalUnreadMessagesChanged.Add([this] { UpdateUnreadCounter(); });
+}
+
+std::string ProceduralDataProvider::CounterText(int64_t count) {
+  constexpr int64_t kShownMost = 99;
+  if (count <= 0) return {};
+  if (count > kShownMost) return std::to_string(kShownMost) + "+";
+  return std::to_string(count);
+}
+
+void ProceduralDataProvider::UpdateUnreadCounter() {
+  PlayerStats* player = _player.get();
+  const std::string text = CounterText(player ? player->totalUnreadMessageCount() : 0);
+  _unreadedMessagesCountProperty.SetValue(text);
+  _messagesCounterEnabledProperty.SetValue(!text.empty());
 }
 
 }  // namespace Vorl::Procedural

@@ -43,17 +43,24 @@ class AProceduralDataProvider {
 };
 
 // The player's own values: the coins as "1 234 567" under "DMoney", the own short profile under
-// "DPlayerShortProfile", the cached league table under "DLeaguesStats".
+// "DPlayerShortProfile", the cached league table under "DLeaguesStats", the unread private
+// messages' counter text under "DGetUnreadPrivateMessagesCount" with "DMessagesCounterEnabled".
 class ProceduralDataProvider : public AProceduralDataProvider {
  public:
   ProceduralDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);
   ~ProceduralDataProvider() override;
   void FillData() override;
+  // A counter's text: empty for 0 or less, the number up to 99, "99+" past it.
+  static std::string CounterText(int64_t count);
 
  private:
+  void UpdateUnreadCounter();
   engine::Weak<PlayerStats> _player;
   RX::ReactiveProperty<std::string> _moneyCountProperty{std::string()};
+  RX::ReactiveProperty<std::string> _unreadedMessagesCountProperty{std::string()};
+  RX::ReactiveProperty<bool> _messagesCounterEnabledProperty{false};
   uint64_t _moneyRegistration = 0;
+  uint64_t _unreadRegistration = 0;
 };
 
 }  // namespace Vorl::Procedural

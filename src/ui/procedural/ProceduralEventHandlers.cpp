@@ -28,8 +28,10 @@ bool ProceduralHandlersIsBlank(const std::string& text) {
 
 }  // namespace
 
-ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router, std::unique_ptr<IProceduralMiniGames> miniGames)
-    : _miniGames(std::move(miniGames)) {
+ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router, std::unique_ptr<IProceduralMiniGames> miniGames,
+                                                 std::unique_ptr<IProceduralDestinations> destinations)
+    : _miniGames(std::move(miniGames)), _destinations(std::move(destinations)) {
+  if (_destinations) ProceduralUIMethods::SetDestinations(_destinations.get());
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_SCREEN, &GotoScreenHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_GOTO_PREV_SCREEN, &GotoPrevScreenHandler));
   _disposable.push_back(router.Subscribe(ProceduralEvents::E_OPEN_PROFILE, &OpenProfileHandler));
@@ -42,6 +44,7 @@ ProceduralEventHandlers::ProceduralEventHandlers(ProceduralEventRouter& router, 
 ProceduralEventHandlers::~ProceduralEventHandlers() { Dispose(); }
 
 void ProceduralEventHandlers::Dispose() {
+  if (_destinations) ProceduralUIMethods::ClearDestinations(_destinations.get());
   for (const RX::SubscriptionPtr& subscription : _disposable)
     if (subscription) subscription->Dispose();
   _disposable.clear();

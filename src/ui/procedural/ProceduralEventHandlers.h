@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/reactive/Subscription.h"
+#include "ui/procedural/IProceduralDestinations.h"
 #include "ui/procedural/IProceduralMiniGames.h"
 
 namespace Vorl::Procedural {
@@ -16,8 +17,11 @@ class ProceduralEventRouter;
 
 class ProceduralEventHandlers {
  public:
-  // `miniGames` answers "startMinigame Carrom"; without it carrom only logs.
-  explicit ProceduralEventHandlers(ProceduralEventRouter& router, std::unique_ptr<IProceduralMiniGames> miniGames = nullptr);
+  // `miniGames` answers "startMinigame Carrom"; without it carrom only logs. `destinations`
+  // answers the names of other features' screens and dialogs, registered for the procedural
+  // navigation while these handlers stand; without it those names open nothing.
+  explicit ProceduralEventHandlers(ProceduralEventRouter& router, std::unique_ptr<IProceduralMiniGames> miniGames = nullptr,
+                                   std::unique_ptr<IProceduralDestinations> destinations = nullptr);
   ~ProceduralEventHandlers();
   ProceduralEventHandlers(const ProceduralEventHandlers&) = delete;
   ProceduralEventHandlers& operator=(const ProceduralEventHandlers&) = delete;
@@ -41,6 +45,7 @@ class ProceduralEventHandlers {
  private:
   std::vector<RX::SubscriptionPtr> _disposable;
   std::unique_ptr<IProceduralMiniGames> _miniGames;
+  std::unique_ptr<IProceduralDestinations> _destinations;
 };
 
 }  // namespace Vorl::Procedural

@@ -10,6 +10,7 @@
 #include "net/records/VipRecords.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/procedural/IProceduralDestinations.h"
 #include "ui/procedural/ProceduralNames.h"
 
 namespace Vorl::Procedural {
@@ -58,7 +59,56 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kProcedu
     {"CarromRatingsScreen", "CarromRating"},
 }};
 
+IProceduralDestinations* gProceduralDestinations = nullptr;
+
+// The names opened by another feature (through the registered destinations) or by a facade
+// opener with fixed arguments; false for the names routed otherwise.
+bool ProceduralOpenOtherDestination(const std::string& screenName, const std::string& plc) {
+  // The task list's tab panel "none" and its first page.
+  constexpr int32_t kProceduralTasksNoTab = 10;
+  constexpr int32_t kProceduralTasksPage = 1;
+  if (screenName == "Tasks") {
+    if (UI::Openers::hasInstance())
+      UI::Openers::instance()->ShowTaskListDialog(std::any(), plc, kProceduralTasksNoTab, kProceduralTasksPage);
+    return true;
+  }
+  using Open = void (*)(IProceduralDestinations&, const std::string&);
+  static constexpr std::pair<std::string_view, Open> kOpens[] = {
+      {"Events", [](IProceduralDestinations& d, const std::string& p) { d.ShowEventContestDialog(p); }},
+      {"Mentors", [](IProceduralDestinations& d, const std::string& p) { d.OpenMentorsScreen(p); }},
+      {"LoveHouse", [](IProceduralDestinations& d, const std::string& p) { d.OpenLoveHouseScreen(p); }},
+      {"Guests", [](IProceduralDestinations& d, const std::string& p) { d.OpenGuestsScreen(p); }},
+      {"Shop", [](IProceduralDestinations& d, const std::string& p) { d.OpenShop(p); }},
+      {"CarromFreeRewards", [](IProceduralDestinations& d, const std::string& p) { d.ShowCarromFreeRewards(p); }},
+      {"VoiceLobby",
+       [](IProceduralDestinations& d, const std::string& p) {
+         Statistic::Send("voice_game_lobby_screen_open", "", p);
+         d.OpenVoiceLobby(p);
+       }},
+      {"CarromTokenShop", [](IProceduralDestinations& d, const std::string&) { d.ShowCarromTokenShop(); }},
+      {"CarromDailyTasks", [](IProceduralDestinations& d, const std::string& p) { d.ShowCarromDailyTasks(p); }},
+      {"HallOfFame",
+       [](IProceduralDestinations& d, const std::string& p) {
+         Statistic::Send("league_screen_click", "hall_of_fame", p);
+         d.OpenHallOfFame(p);
+       }},
+  };
+  for (const auto& [name, open] : kOpens) {
+    if (name != screenName) continue;
+    if (gProceduralDestinations) open(*gProceduralDestinations, plc);
+    else Logg::LogWarning("[ProceduralUIMethods] The destination " + screenName + " is not reachable here (" + plc + ")");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void ProceduralUIMethods::SetDestinations(IProceduralDestinations* destinations) { gProceduralDestinations = destinations; }
+
+void ProceduralUIMethods::ClearDestinations(IProceduralDestinations* destinations) {
+  if (gProceduralDestinations == destinations) gProceduralDestinations = nullptr;
+}
 
 const ProceduralScreenRoute* ProceduralUIMethods::FindScreenRoute(std::string_view screenName) {
   for (const ProceduralScreenRoute& route : kProceduralScreenRoutes)
@@ -80,6 +130,7 @@ void ProceduralUIMethods::GotoScreen(const std::string& screenName, const std::s
     if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProceduralScreen(screenName);
     return;
   }
+  if (ProceduralOpenOtherDestination(screenName, plc)) return;
   const ProceduralScreenRoute* route = FindScreenRoute(screenName);
   // "SuperVip" is the subscription's screen where that module is on, else the super-VIP screen.
   static constexpr ProceduralScreenRoute kSubscriptionRoute{"SuperVip", "VipSubscriptionScreen",

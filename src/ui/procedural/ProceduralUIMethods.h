@@ -2,12 +2,15 @@
 // Where the procedural screens' "gotoScreen" names lead. Most names open an app screen after a
 // statistic; the table below holds those rows, and GetScreenNameByType answers the reverse
 // question (which procedural name an app screen goes by). Names whose opening needs more of the
-// game (the bank, the carrom dialogs, the love house and the guests) come with their handlers.
+// game (the bank, the carrom dialogs, the love house, the guests, ...) go through the
+// destinations the app registers (IProceduralDestinations).
 
 #include <string>
 #include <string_view>
 
 namespace Vorl::Procedural {
+
+class IProceduralDestinations;
 
 // One "screen with a statistic" row: the app screen class opened, the statistic sent first, its
 // value (empty when none) and the place it is sent with (empty: the caller's place).
@@ -26,6 +29,10 @@ struct ProceduralUIMethods {
   static const ProceduralScreenRoute* FindScreenRoute(std::string_view screenName);
   // The procedural name an app screen class goes by; "UNKNOWN" (with a warning) for any other.
   static std::string GetScreenNameByType(std::string_view screenType);
+  // Who opens the other features' destinations; the handlers that own it set and clear it (a
+  // clear by anyone else leaves the registered one).
+  static void SetDestinations(IProceduralDestinations* destinations);
+  static void ClearDestinations(IProceduralDestinations* destinations);
 };
 
 }  // namespace Vorl::Procedural

@@ -2,6 +2,7 @@
 // the screen manager to show.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/ProceduralMiniGamesLink.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
+#include "net/backend/ServerRecords.h"
 #include "net/records/Profile.h"
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyNavigationWatch.h"
@@ -100,6 +102,54 @@ TEST_F(ProceduralEventHandlersTest, StartMinigameCarromGoesToCarromThroughTheMin
   watch->Clear();
   router.RaiseCallLine("startMinigame Chess", nullptr);
   EXPECT_TRUE(watch->requests.empty()) << "an unknown game does nothing";
+}
+
+TEST_F(ProceduralEventHandlersTest, GotoScreenReachesOtherFeaturesThroughTheAppsDestinations) {
+  ProceduralEventRouter router;
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
+  player->profile().userId = 77;
+  struct Case {
+    const char* line;
+    bool superVip;
+    std::vector<std::string> opened;
+  };
+  // No event runs, the mentors are off, the player has no love house and the store is not set up.
+  const Case cases[] = {
+      {"gotoScreen Events", false, {}},
+      {"gotoScreen Mentors", false, {}},
+      {"gotoScreen LoveHouse", false, {"screen WeddingScreen"}},
+      {"gotoScreen Guests", false, {"dialog VipSalePointGuestDialog"}},
+      {"gotoScreen Guests", true, {"screen GuestsScreen"}},
+      {"gotoScreen Shop", false, {"dialog IapsNotInitializedDialog"}},
+      {"gotoScreen Tasks", false, {"dialog TasksListDialog"}},
+      {"gotoScreen CarromFreeRewards", false, {"dialog CarromPeriodicalRewardsDialog"}},
+      {"gotoScreen VoiceLobby", false, {"screen VoiceGameLobbyScreen"}},
+      {"gotoScreen CarromTokenShop", false, {"dialog CarromTokenShopDialog"}},
+      {"gotoScreen CarromDailyTasks", false, {"dialog CarromTasksDialog"}},
+      {"gotoScreen HallOfFame", false, {"screen LeaguesScreen"}},
+  };
+  {
+    ProceduralEventHandlers handlers(router, Vorl::MakeProceduralMiniGamesLink(*game), Vorl::MakeProceduralDestinationsLink(*game));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.line);
+      Vorl::Network::ServerResponseUserStatus status;
+      status.superVip = c.superVip;
+      status.superVipFinishTime = c.superVip ? static_cast<uint64_t>(std::time(nullptr)) + 3600 : 0;
+      player->UpdateState(status);
+      watch->Clear();
+      router.RaiseCallLine(c.line, nullptr);
+      Step();  // the facade releases a dialog at its next frame
+      EXPECT_EQ(watch->requests, c.opened);
+    }
+  }
+  // The destinations end with the handlers that registered them: the names only log.
+  ProceduralEventHandlers unlinked(router);
+  vorltest::LogCapture log;
+  watch->Clear();
+  router.RaiseCallLine("gotoScreen Shop", nullptr);
+  Step();
+  EXPECT_TRUE(watch->requests.empty());
+  EXPECT_TRUE(log.Contains("The destination Shop is not reachable here"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "support/TestSupport.h"
+#include "ui/procedural/ProceduralBuilderFixture.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
@@ -41,15 +42,10 @@ LazyNotification NoticeOf(const std::string& type, const std::string& header, co
   return notice;
 }
 
-class ProceduralNoticesListTest : public vorltest::EngineTest {
+class ProceduralNoticesListTest : public vorltest::ProceduralBuilderFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    controller = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(), true);
-    controller->SetupDependencies(nullptr, &router, &storage);
-    host = engine::SceneObject::Create("Host");
-    hostRect = host->MakeComponent<engine::RectTransform>();
-    hostRect->SetSize({720, 1280});
+    ProceduralBuilderFixture::SetUp();
     for (const char* event : {"lazyNotificationsSeen", "activateLazyNotification", "dismissLazyNotification"})
       subscriptions.push_back(router.Subscribe(event, ProceduralEventRouter::SimpleHandler([this, event](const std::string& p) {
         raised.push_back(std::string(event) + (p.empty() ? "" : " " + p));
@@ -57,8 +53,7 @@ class ProceduralNoticesListTest : public vorltest::EngineTest {
   }
   void TearDown() override {
     subscriptions.clear();
-    controller.reset();
-    EngineTest::TearDown();
+    ProceduralBuilderFixture::TearDown();
   }
   PLazyNotificationList* OpenPopup() {
     controller->BuildScreen("CarromLobby", hostRect);
@@ -73,11 +68,6 @@ class ProceduralNoticesListTest : public vorltest::EngineTest {
     return dynamic_cast<PLazyNotificationElement*>(list->container()->elementAt(i));
   }
 
-  ProceduralEventRouter router;
-  ProceduralDataSourceStorage storage;
-  std::unique_ptr<ProceduralUIController> controller;
-  engine::SceneObject* host = nullptr;
-  engine::RectTransform* hostRect = nullptr;
   std::vector<std::shared_ptr<Vorl::RX::IDisposable>> subscriptions;
   std::vector<std::string> raised;
 };
@@ -223,6 +213,41 @@ TEST_F(ProceduralNoticesListTest, TogglesOfAContainerSwitchEachOtherOffAndOnlyOn
   EXPECT_EQ(toggles[0]->toggle()->group(), nullptr);
   EXPECT_TRUE(states[1]->Value) << "the state outlives the reset";
   pool.Return(row);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProceduralNoticesListTest, TheBottomBarHasAButtonPerScreenAndTheShownOnesPressDoesNothing) {
+  std::vector<std::string> opened;
+  auto sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { opened.push_back(p); }));
+  storage.SetDataValue<std::string>("DActiveProcScreen", "ChatLobby");
+  controller->BuildBlock("BBottomNavPanel", hostRect);
+  Step(2);
+  auto* bar = host->FindComponentInChildren<Vorl::Procedural::PBottomNavigationPanel>(true);
+  ASSERT_NE(bar, nullptr);
+  const auto& buttons = bar->buttons();
+  ASSERT_GE(buttons.size(), 3u);
+  std::vector<std::string> captions;
+  for (auto* button : buttons) captions.push_back(button->captionText()->text());
+  EXPECT_EQ(captions[0], "Home");
+  EXPECT_EQ(captions[2], "Chats");
+  buttons[2]->Press();
+  EXPECT_TRUE(opened.empty()) << "the shown screen's button goes nowhere";
+  buttons[0]->Press();
+  EXPECT_EQ(opened, std::vector<std::string>{"CarromLobby"});
+
+  // Another screen shown: the buttons are made again, as many, the new one active.
+  const size_t count = buttons.size();
+  storage.SetDataValue<std::string>("DActiveProcScreen", "CarromLobby");
+  ASSERT_EQ(bar->buttons().size(), count);
+  Step(30);
+  opened.clear();
+  bar->buttons()[0]->Press();
+  EXPECT_TRUE(opened.empty());
+  bar->buttons()[2]->Press();
+  EXPECT_EQ(opened, std::vector<std::string>{"ChatLobby"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "ui/procedural/ProceduralBuilderFixture.h"
 #include "ui/procedural/AProceduralComponent.h"
 #include "ui/procedural/Copier.h"
 #include "ui/procedural/ProceduralComponents.h"
@@ -29,34 +30,7 @@ using Vorl::Procedural::ProceduralDataSourceStorage;
 using Vorl::Procedural::ProceduralEventRouter;
 using Vorl::Procedural::ProceduralUIBuilder;
 
-class ProceduralUIBuilderTest : public vorltest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    controller = std::make_unique<ProceduralUIController>(ProceduralUIController::MakeBuilderObject(), true);
-    controller->SetupDependencies(nullptr, &router, &storage);
-    host = engine::SceneObject::Create("Host");
-    hostRect = host->MakeComponent<engine::RectTransform>();
-    hostRect->SetSize({720, 1280});
-  }
-  void TearDown() override {
-    controller.reset();
-    EngineTest::TearDown();
-  }
-  ProceduralUIBuilder* builder() const { return controller->builder(); }
-
-  template <class T>
-  T* Find(const std::string& name) const {
-    engine::SceneObject* object = host->FindChild(name, true);
-    return object ? object->FindComponent<T>() : nullptr;
-  }
-
-  ProceduralEventRouter router;
-  ProceduralDataSourceStorage storage;
-  std::unique_ptr<ProceduralUIController> controller;
-  engine::SceneObject* host = nullptr;
-  engine::RectTransform* hostRect = nullptr;
-};
+class ProceduralUIBuilderTest : public vorltest::ProceduralBuilderFixture {};
 
 TEST_F(ProceduralUIBuilderTest, HomeScreenIsAssembledBehindItsLoaderOnTheNextFrame) {
   ASSERT_NE(builder(), nullptr);
