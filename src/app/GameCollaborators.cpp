@@ -8,6 +8,7 @@
 #include "app/shell/PushNotifications.h"
 #include "auth/providers/SocialNetwork.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
 #include "ui/procedural/ProceduralScreen.h"
@@ -121,6 +122,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.aboutService = game.aboutService.get();
   record.advertising = game.advertising;
+  record.adsRemarketingController = game.adsRemarketingController.get();
   record.backendConnection = game.backendConnection;
   record.clans = game.clans.get();
   record.clansService = game.clansService.get();

@@ -52,7 +52,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PreviewRichEffectDialog", "monetisation dialogs"},
     {"RatingRewardsDialog", "leagues, the season pass and tasks"},
     {"RelationsOnboardingDialog", "profiles and social lists"},
-    {"RemarketingBoxDialog", "purchases, offers and sales"},
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},

@@ -98,8 +98,6 @@ VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any();
 VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
 VORL_DIALOG_ANSWERS(UI::MagicBoxesDialogKey, MagicBoxesDialog)
 VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
-VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
-VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
 VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)

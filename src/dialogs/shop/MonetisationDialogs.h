@@ -10,6 +10,7 @@
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
@@ -51,7 +52,6 @@ VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
   };
 VORL_PENDING_DIALOG_END
 
-VORL_PENDING_DIALOG(RemarketingBoxDialog)
 VORL_PENDING_DIALOG(SalesX2Dialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -8,7 +8,9 @@
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/records/Profile.h"
@@ -199,6 +201,54 @@ TEST_F(VipRewardDialogsEndToEndTest, TheVorlPromotionOpensFiveSecondsAfterTheChe
   ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipVorlDialog>(); }, 300));
   FD::VipVorlDialog::CheckDlg();
   EXPECT_FALSE(StepUntil([&] { return Dialog<FD::VipVorlDialog>() != nullptr; }, 420)) << "not again";
+}
+
+// The remarketing box, bought through the store stand-in and the sandbox's verification: a refused
+// purchase credits nothing and gives the button back; two presses buy once; the server's balance
+// brings the coins, the kicks are mirrored once after the verification, and the offer's end
+// closes the dialog when the products have flown.
+TEST_F(VipRewardDialogsEndToEndTest, TheRemarketingBoxIsBoughtOnceAndCreditedOnlyAfterVerification) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "ads")
+      module["parameters"]["remarketing_magic_box"] = {
+          {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60}, {"end_date", end},
+          {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+  catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
+  payments->coinsBySku["box_1"] = 1500;
+  StartInLobby();
+  auto* remarketing = initializer->game().adsRemarketingController.get();
+  ASSERT_TRUE(remarketing);
+  auto open = [&]() -> FD::RemarketingBoxDialogView* {
+    remarketing->ShowRemarketingBoxDialog("test");
+    if (!StepUntil([&] { return Dialog<FD::RemarketingBoxDialog>() != nullptr; }, 300)) return nullptr;
+    return dynamic_cast<FD::RemarketingBoxDialogView*>(Dialog<FD::RemarketingBoxDialog>()->view());
+  };
+  auto* view = open();
+  ASSERT_TRUE(view) << "the remarketing box opens";
+  EXPECT_EQ(view->titleText()->text(), "Welcome back box");
+  EXPECT_EQ(view->bonusText()->text(), "Bonus 60%");
+  ASSERT_TRUE(view->buyButton());
+  const long long before = sandbox::Answer::StatusMoney();
+  const uint64_t kicks = initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick);
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return view->buyButton()->interactable(); }, 900)) << "a refusal gives the button back";
+  EXPECT_NE(Dialog<FD::RemarketingBoxDialog>(), nullptr) << "and the dialog stays";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick), kicks) << "nothing mirrored";
+
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::RemarketingBoxDialog>(); }, 1200)) << "the offer's end closes it";
+  EXPECT_EQ(payments->credits, 1) << "bought once";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 1500);
+  EXPECT_TRUE(StepUntil([&] { return Coins() == before + 1500; }, 300)) << "the coins are the server's";
+  engine::Engine::Step(60);
+  EXPECT_EQ(initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick), kicks + 3) << "mirrored once";
+  EXPECT_FALSE(remarketing->isActive) << "the offer ended";
 }
 
 }  // namespace
