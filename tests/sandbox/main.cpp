@@ -75,6 +75,8 @@
 // matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
+// `--remarketing` gives the player the remarketing box (as if an advertising link brought them),
+// which the lobby opens by itself.
 // `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
 // the spot.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
   bool truthOrDare = false;
   bool extendedVip = false;
   bool vipRedesign = false;
+  bool remarketing = false;
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
+    if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
@@ -231,6 +235,11 @@ int main(int argc, char** argv) {
         payments->featureSkus.insert(pack.sku);
         storeProducts.push_back({{"id", pack.sku}, {"price", pack.price}, {"title", pack.title}});
       }
+    // The remarketing box's pack (one of the magic boxes' skus, which the client's store loads).
+    if (remarketing) {
+      payments->coinsBySku["box_1"] = 1500;
+      storeProducts.push_back({{"id", "box_1"}, {"price", 2.99}, {"title", "Welcome back box"}});
+    }
     paymentWorld = payments;
     if (storeFile) {
       QFile f(storeFile);
@@ -492,6 +501,13 @@ int main(int argc, char** argv) {
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
+    if (remarketing)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "ads")
+          module["parameters"]["remarketing_magic_box"] = {
+              {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
+              {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
+              {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
       for (auto& module : snapshot["modules"])
