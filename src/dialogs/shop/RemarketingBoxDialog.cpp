@@ -183,6 +183,9 @@ void RemarketingBoxDialogView::RefreshPrice() {
 }
 
 void RemarketingBoxDialogView::Initialize(const std::optional<MagicBoxData>& boxData) {
+  // Components of the parts may come after the view's own creation: looked up again here.
+  Widgets::BindPart(_timer, sceneObject(), "_timer");
+  Widgets::BindPart(_packView, sceneObject(), "_packView");
   if (!boxData || boxData->packs.empty()) return;
   if (boxData->packs.size() == 1 && !boxData->packs.front().pack.sku.empty()) InitializePage();
   if (boxData->packFilter != PackFilter::magicbox || boxData->packs.front().pack.sku.empty()) return;
