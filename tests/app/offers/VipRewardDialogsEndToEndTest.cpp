@@ -9,6 +9,7 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
+#include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
@@ -249,6 +250,17 @@ TEST_F(VipRewardDialogsEndToEndTest, TheRemarketingBoxIsBoughtOnceAndCreditedOnl
   engine::Engine::Step(60);
   EXPECT_EQ(initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick), kicks + 3) << "mirrored once";
   EXPECT_FALSE(remarketing->isActive) << "the offer ended";
+}
+
+// The super-VIP promotion's cross closes it (its view bound no close control before).
+TEST_F(VipRewardDialogsEndToEndTest, TheVipPromotionsCrossClosesIt) {
+  StartInLobby();
+  initializer->game().vorlUI->ShowDialogImmediately<FD::VipPromoDialog>(std::string("test"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::VipPromoDialog>() != nullptr; }, 300));
+  auto* cross = engine::TemplateParts(Dialog<FD::VipPromoDialog>()->view()->sceneObject()).Find<engine::Button>("_closeButton");
+  ASSERT_TRUE(cross);
+  cross->Click();
+  EXPECT_TRUE(StepUntil([&] { return !Dialog<FD::VipPromoDialog>(); }, 300));
 }
 
 }  // namespace
