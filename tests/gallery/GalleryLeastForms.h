@@ -33,7 +33,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},
-    {"MagicBoxesDialog", "purchases, offers and sales"},
     {"MessageStickersPromoDialog", "room games"},
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
     {"PetsStorageDialog", "room games"},
