@@ -313,6 +313,36 @@ TEST_F(VipRewardDialogsEndToEndTest, TheMagicBoxesAreListedCheapestFirstAndOneIs
   EXPECT_EQ(boxes->magicboxPacks.front().pack.sku, "box_1");
 }
 
+// A single magic box opens on its own page without the back button; a dialog hidden while the
+// bought products fly does not keep the controller waiting: the box still goes off sale.
+TEST_F(VipRewardDialogsEndToEndTest, ASingleMagicBoxOpensOnItsPageAndHidingDuringTheFlightStillEndsTheSale) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  snapshot["magicBoxPacks"] = nlohmann::json::array();
+  offers->magicBoxes.push_back({{"id", 0}, {"name", "Wooden chest"}, {"value", 40}, {"end_date", end}, {"type", "p_rnw"},
+                                {"timeout", 3600}, {"sku", "box_0"}, {"products", {{{"productId", 1}, {"count", 700}}}}});
+  catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
+  payments->coinsBySku["box_0"] = 700;
+  StartInLobby();
+  auto* boxes = initializer->game().magicBoxesController;
+  ASSERT_TRUE(boxes);
+  ASSERT_TRUE(StepUntil([&] { return boxes->isBoxesAvailable(); }, 1400, 0.5f)) << "the box goes on sale";
+  if (!Dialog<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("test", false, true);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::MagicBoxesDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<FD::MagicBoxesDialogView*>(Dialog<FD::MagicBoxesDialog>()->view());
+  ASSERT_TRUE(view && view->onSecondPage()) << "a single box opens on its page";
+  EXPECT_TRUE(view->chests().empty());
+  EXPECT_EQ(view->titleText()->text(), "Wooden chest");
+  ASSERT_TRUE(view->backButton());
+  EXPECT_FALSE(view->backButton()->sceneObject()->isActive()) << "with nothing to go back to";
+  ASSERT_TRUE(view->buyButton());
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return boxes->isAnimationWaiting() && payments->credits == 1; }, 1200)) << "verified, its flight plays";
+  view->Hide();
+  EXPECT_TRUE(StepUntil([&] { return !boxes->isBoxesAvailable() && !Dialog<FD::MagicBoxesDialog>(); }, 600))
+      << "the hidden dialog released the controller";
+  EXPECT_EQ(payments->credits, 1);
+}
+
 // The super-VIP promotion's cross closes it (its view bound no close control before).
 TEST_F(VipRewardDialogsEndToEndTest, TheVipPromotionsCrossClosesIt) {
   StartInLobby();
