@@ -59,7 +59,7 @@ AnimatedDialog {
         Text { objectName: "_plusIcon"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 318 } text: "+"; color: Theme.textOnLightDim; font.pixelSize: 30 }
         Item {
             objectName: "_packView"
-            property var components: ["RemarketingBoxPackView"]
+            property var components: ["MagicBoxPackView"]
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
             width: 400; height: 200
             Row { objectName: "_productContainer"; spacing: 8; anchors.horizontalCenter: parent.horizontalCenter }

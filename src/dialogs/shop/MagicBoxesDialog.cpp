@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analytics/Statistic.h"
+#include "dialogs/shop/MagicBoxPageSupport.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
@@ -36,29 +37,11 @@ namespace {
 
 [[maybe_unused]] const bool kMagicBoxesPartsRegistered = [] {
   engine::ComponentRegistry::Register<MagicBoxPack>("MagicBoxPack");
-  engine::ComponentRegistry::Register<MagicBoxesPackView>("MagicBoxesPackView");
+  engine::ComponentRegistry::Register<MagicBoxPackView>("MagicBoxPackView");
   return true;
 }();
 
 std::string MagicBoxesText(const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); }
-
-std::vector<ProductBasic> MagicBoxesProductsOf(const Config::MagicBox& box) {
-  std::vector<ProductBasic> products;
-  for (const Config::SaleBonusProduct& product : box.products)
-    if (product.count > 0) products.push_back({static_cast<uint64_t>(product.count), product.productId});
-  return products;
-}
-
-// Set k holds the k-th frame, hat and icon: as many sets as the most of one kind.
-size_t MagicBoxesSetsOf(const Config::MagicBox& box) {
-  size_t frames = 0, hats = 0, icons = 0;
-  for (const ExpiredGood& good : box.set) {
-    if (good.type == Artifact::Type::Frames) ++frames;
-    if (good.type == Artifact::Type::Hats) ++hats;
-    if (good.type == Artifact::Type::Icons) ++icons;
-  }
-  return std::max({frames, hats, icons});
-}
 
 // The chests' pictures: the kinds of box have their own, a pack of an unknown kind the plain one.
 std::string MagicBoxesChestIcon(const Config::MagicBox& box) {
@@ -191,7 +174,7 @@ engine::Routine MagicBoxesDialog::Purchase(UI::ProgressStatePtr state, std::stri
 void MagicBoxesDialog::OnPurchaseSuccess(const Payments::MagicBoxPackData& purchased) {
   if (_purchaseAnswer) *_purchaseAnswer = 1;
   if (UI::Openers::hasInstance()) UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<UI::MagicBoxesDialogKey>());
-  const std::vector<ProductBasic> products = MagicBoxesProductsOf(purchased.pack);
+  const std::vector<ProductBasic> products = MagicBoxProductsOf(purchased.pack);
   MagicBoxesDialogView* view = _view();
   if (products.empty() || !view) {
     OnPurchaseAnimationFinished();
@@ -385,13 +368,13 @@ void MagicBoxesDialogView::InitializePage2(const std::string& sku) {
     if (_titleText) _titleText->SetText(box.name);
   }
   if (_chestIcon) _chestIcon->SetText(MagicBoxesChestIcon(box));
-  _setsShown = MagicBoxesSetsOf(box);
+  _setsShown = MagicBoxSetsOf(box);
   if (_setsText) _setsText->SetText(_setsShown ? "+ " + std::to_string(_setsShown) : std::string());
   if (_bigRewardSlotParent) _bigRewardSlotParent->SetActive(_setsShown > 0);
   if (_plusIcon) _plusIcon->SetActive(_setsShown > 0);
   if (_packView) {
     auto self = weak<MagicBoxesDialogView>();
-    _packView->Show(box.sku, MagicBoxesProductsOf(box), [self](const std::string&, const std::vector<ProductBasic>&,
+    _packView->Show(box.sku, MagicBoxProductsOf(box), [self](const std::string&, const std::vector<ProductBasic>&,
                                                                const std::vector<engine::RectTransform*>&) {
       if (auto* view = self.get()) view->OnBuyButtonPressed();
     });
@@ -465,15 +448,7 @@ void MagicBoxesDialogView::UnsubscribeButtonStates() {
 }
 
 void MagicBoxesDialogView::AnimatePurchasedProducts(const std::vector<ProductBasic>& products, std::function<void()> onFinished) {
-  std::vector<engine::RectTransform*> from;
-  if (_packView)
-    for (const ProductBasic& product : products) {
-      engine::RectTransform* slotRect = nullptr;
-      for (Payments::ProductSlotWithHint* slot : _packView->slots())
-        if (slot && slot->productType() == product.id && !slotRect) slotRect = engine::RectTransform::Of(slot->sceneObject());
-      from.push_back(slotRect);
-    }
-  Payments::FlyProducts(products, from, std::move(onFinished));
+  FlyMagicBoxProducts(_packView, products, std::move(onFinished));
 }
 
 // ---- Gallery: three boxes on the first page, cheapest first

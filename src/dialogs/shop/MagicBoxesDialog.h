@@ -18,7 +18,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/ProductBasic.h"
-#include "shop/payments/bank/OfferPackItemView.h"
+#include "dialogs/shop/MagicBoxPageSupport.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/MagicBoxData.h"
@@ -96,11 +96,6 @@ class MagicBoxPack : public engine::Component {
   Payments::MagicBoxPackData _data;
 };
 
-// The pack's products and its price on the buy button.
-class MagicBoxesPackView : public Payments::OfferPackItemView {
- public:
-  void Show(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase) { Fill(sku, products, std::move(purchase)); }
-};
 
 class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxesDialog> {
  public:
@@ -145,7 +140,7 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   engine::SceneObject* _chestTemplate = nullptr;
   engine::SceneObject* _bigRewardSlotParent = nullptr;
   engine::SceneObject* _plusIcon = nullptr;
-  MagicBoxesPackView* _packView = nullptr;
+  MagicBoxPackView* _packView = nullptr;
   std::vector<MagicBoxPack*> _chests;
   std::vector<MagicBoxPack*> _chestPool;
   std::string _firstPageTitle;

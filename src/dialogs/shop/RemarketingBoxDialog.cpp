@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analytics/Statistic.h"
+#include "dialogs/shop/MagicBoxPageSupport.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/RectTransform.h"
@@ -27,30 +28,7 @@ VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
 
 namespace {
 
-[[maybe_unused]] const bool kRemarketingPackViewRegistered = [] {
-  engine::ComponentRegistry::Register<RemarketingBoxPackView>("RemarketingBoxPackView");
-  return true;
-}();
-
 std::string RemarketingText(const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); }
-
-std::vector<ProductBasic> RemarketingProducts(const Config::MagicBox& box) {
-  std::vector<ProductBasic> products;
-  for (const Config::SaleBonusProduct& product : box.products)
-    if (product.count > 0) products.push_back({static_cast<uint64_t>(product.count), product.productId});
-  return products;
-}
-
-// Set k holds the k-th frame, hat and icon: as many sets as the most of one kind.
-size_t RemarketingSetsOf(const Config::MagicBox& box) {
-  size_t frames = 0, hats = 0, icons = 0;
-  for (const ExpiredGood& good : box.set) {
-    if (good.type == Artifact::Type::Frames) ++frames;
-    if (good.type == Artifact::Type::Hats) ++hats;
-    if (good.type == Artifact::Type::Icons) ++icons;
-  }
-  return std::max({frames, hats, icons});
-}
 
 }  // namespace
 
@@ -134,7 +112,7 @@ void RemarketingBoxDialog::OnPurchaseSuccess() {
   if (!remarketing) return;
   remarketing->animationCallback->Reset();
   engine::Routines::Start(nullptr, remarketing->PurchaseSucceed());
-  const std::vector<ProductBasic> products = RemarketingProducts(_showingBoxData.pack);
+  const std::vector<ProductBasic> products = MagicBoxProductsOf(_showingBoxData.pack);
   RemarketingBoxDialogView* view = _view();
   if (products.empty() || !view) {
     OnPurchaseAnimationFinished();
@@ -214,13 +192,13 @@ void RemarketingBoxDialogView::InitializePage() {
     Statistic::Send("opened_description_magic_pack", std::to_string(box.id), "");
     if (_titleText) _titleText->SetText(box.name);
   }
-  _setsShown = RemarketingSetsOf(box);
+  _setsShown = MagicBoxSetsOf(box);
   if (_setsText) _setsText->SetText(_setsShown ? "+ " + std::to_string(_setsShown) : std::string());
   if (_bigRewardSlotParent) _bigRewardSlotParent->SetActive(_setsShown > 0);
   if (_plusIcon) _plusIcon->SetActive(_setsShown > 0);
   if (_packView) {
     auto self = weak<RemarketingBoxDialogView>();
-    _packView->Show(box.sku, RemarketingProducts(box), [self](const std::string&, const std::vector<ProductBasic>&,
+    _packView->Show(box.sku, MagicBoxProductsOf(box), [self](const std::string&, const std::vector<ProductBasic>&,
                                                               const std::vector<engine::RectTransform*>&) {
       if (auto* view = self.get()) view->OnBuyButtonPressed();
     });
@@ -242,15 +220,7 @@ void RemarketingBoxDialogView::SetInteractableBuyButton() {
 }
 
 void RemarketingBoxDialogView::AnimatePurchasedProducts(const std::vector<ProductBasic>& products, std::function<void()> onFinished) {
-  std::vector<engine::RectTransform*> from;
-  if (_packView)
-    for (const ProductBasic& product : products) {
-      engine::RectTransform* slotRect = nullptr;
-      for (Payments::ProductSlotWithHint* slot : _packView->slots())
-        if (slot && slot->productType() == product.id) slotRect = engine::RectTransform::Of(slot->sceneObject());
-      from.push_back(slotRect);
-    }
-  Payments::FlyProducts(products, from, std::move(onFinished));
+  FlyMagicBoxProducts(_packView, products, std::move(onFinished));
 }
 
 // ---- Gallery: a box the options do not carry shows its empty page

@@ -12,7 +12,7 @@
 
 #include "dialogs/DialogsCollaborators.h"
 #include "net/records/ProductBasic.h"
-#include "shop/payments/bank/OfferPackItemView.h"
+#include "dialogs/shop/MagicBoxPageSupport.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/MagicBoxData.h"
@@ -61,11 +61,6 @@ class RemarketingBoxDialog : public UI::ADialogWithStatistics<RemarketingBoxDial
   uint64_t _completedToken = 0;
 };
 
-// The box's products and its price on the buy button.
-class RemarketingBoxPackView : public Payments::OfferPackItemView {
- public:
-  void Show(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase) { Fill(sku, products, std::move(purchase)); }
-};
 
 class RemarketingBoxDialogView : public UI::CustomVisualizationDialogView<RemarketingBoxDialog> {
  public:
@@ -80,7 +75,7 @@ class RemarketingBoxDialogView : public UI::CustomVisualizationDialogView<Remark
   engine::Text* titleText() const { return _titleText; }
   engine::Text* bonusText() const { return _bonusText; }
   engine::Button* buyButton() const;
-  RemarketingBoxPackView* packView() const { return _packView; }
+  MagicBoxPackView* packView() const { return _packView; }
   // The goods shown, as sets of a frame, a hat and an icon.
   size_t setsShown() const { return _setsShown; }
 
@@ -94,7 +89,7 @@ class RemarketingBoxDialogView : public UI::CustomVisualizationDialogView<Remark
   Widgets::TimerEx* _timer = nullptr;
   engine::SceneObject* _bigRewardSlotParent = nullptr;
   engine::SceneObject* _plusIcon = nullptr;
-  RemarketingBoxPackView* _packView = nullptr;
+  MagicBoxPackView* _packView = nullptr;
   size_t _setsShown = 0;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
