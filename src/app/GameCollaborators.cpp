@@ -9,6 +9,7 @@
 #include "app/shell/PushNotifications.h"
 #include "auth/providers/SocialNetwork.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/dating/DatingRoutesScreenCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
@@ -125,6 +126,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.aboutService = game.aboutService.get();
   record.advertising = game.advertising;
+  record.adsRemarketingController = game.adsRemarketingController.get();
   record.backendConnection = game.backendConnection;
   record.clans = game.clans.get();
   record.clansService = game.clansService.get();

@@ -8,6 +8,7 @@
 
 namespace Vorl {
 class Advertising;
+class AdsRemarketingController;
 class ClansController;
 class ClansService;
 class DoubleRewardedChangeController;
@@ -56,6 +57,7 @@ struct DialogsCollaborators {
   std::weak_ptr<char> lifetime;
   UI::IAboutFlow* aboutService = nullptr;
   Advertising* advertising = nullptr;
+  AdsRemarketingController* adsRemarketingController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
   ClansService* clansService = nullptr;

@@ -11,6 +11,8 @@
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
@@ -118,6 +120,21 @@ std::shared_ptr<Game> VipRewardRecord() {
   return StoreRecord({}, Payments::PurchasingSkus{});
 }
 
+// The remarketing box the "ads" module carries, priced by the store.
+std::shared_ptr<Game> RemarketingBoxRecord() {
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{
+      "ads", true,
+      {R"({"remarketing_magic_box":{"id":7,"name":"Welcome back box","sku":"remarketing_box","value":60,"end_date":4102444800,)"
+       R"("products":[{"productId":1,"count":1500},{"productId":4,"count":3}],)"
+       R"("set":[{"type":"Frames","id":11},{"type":"Hats","id":12},{"type":"Icons","id":13}]}})"}}});
+  Payments::PurchasingSkus skus;
+  skus.skuMagicBoxIds.push_back("remarketing_box");
+  auto game = StoreRecord({{"remarketing_box", 2.99, "Welcome back box", ""}}, skus);
+  game->adsRemarketingController->SetupDependencies(game.get(), nullptr);
+  return game;
+}
+
 // The trial sold where a feature is locked, with the subscription's benefits.
 std::shared_ptr<Game> VipSlideRecord() {
   auto game = VipTrialRecord();
@@ -160,6 +177,7 @@ VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipPromoDialog, "default", Vorl::UI::G
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "default", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "subscription", Vorl::UI::GallerySamples::VipTrialRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipTrialDialog, "redesign", Vorl::UI::GallerySamples::VipTrialRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::RemarketingBoxDialog, "default", Vorl::UI::GallerySamples::RemarketingBoxRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipCongratsDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipDailyRewardDialog, "default", Vorl::UI::GallerySamples::VipRewardRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::VipSubscriptionFeatureWithSlideDialog, "guests", Vorl::UI::GallerySamples::VipSlideRecord)

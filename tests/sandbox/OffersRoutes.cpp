@@ -30,6 +30,10 @@ nlohmann::json PingSales(OffersWorld& world, const nlohmann::json& status) {
   offer("x2_league", world.x2LeagueSeconds, world.x2LeagueSent);
   offer("x2_clan", world.x2ClanSeconds, world.x2ClanSent);
   offer("x2_contest", world.x2ContestSeconds, world.x2ContestSent);
+  if (!world.magicBoxes.empty() && !world.magicBoxesSent) {
+    result["magicbox"] = world.magicBoxes;
+    world.magicBoxesSent = sent = true;
+  }
   if (sent) ++world.salesSent;
   return result;
 }

@@ -64,6 +64,9 @@ struct OffersWorld {
   bool x2LeagueSent = false;
   bool x2ClanSent = false;
   bool x2ContestSent = false;
+  // Magic boxes the ping echo puts on sale, once (its "magicbox" list).
+  nlohmann::json magicBoxes = nlohmann::json::array();
+  bool magicBoxesSent = false;
   // Pings seen with a status and echoes that carried a sale.
   int statusPings = 0;
   int salesSent = 0;

@@ -75,6 +75,10 @@
 // matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
+// `--remarketing` gives the player the remarketing box (as if an advertising link brought them),
+// which the lobby opens by itself.
+// `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
+// them on sale (the server tells of a purchase, and the client's reload of the packs finds them).
 // `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
 // the spot.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
@@ -120,6 +124,8 @@ int main(int argc, char** argv) {
   int todCompetitionAt = 0;
   bool extendedVip = false;
   bool vipRedesign = false;
+  bool remarketing = false;
+  bool magicBoxes = false;
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
@@ -155,6 +161,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
+    if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
+    if (std::strcmp(argv[i], "--magic-boxes") == 0) magicBoxes = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -243,6 +251,16 @@ int main(int argc, char** argv) {
       for (const auto& pack : sandbox::CarromTokenPacks()) {
         payments->featureSkus.insert(pack.sku);
         storeProducts.push_back({{"id", pack.sku}, {"price", pack.price}, {"title", pack.title}});
+      }
+    // The remarketing box's pack (one of the magic boxes' skus, which the client's store loads).
+    if (remarketing) {
+      payments->coinsBySku["box_1"] = 1500;
+      storeProducts.push_back({{"id", "box_1"}, {"price", 2.99}, {"title", "Welcome back box"}});
+    }
+    if (magicBoxes)
+      for (const auto& [sku, price, title, coins] : {std::tuple{"box_0", 0.99, "Wooden chest", 700}, std::tuple{"box_1", 1.99, "Silver chest", 1600}}) {
+        payments->coinsBySku[sku] = coins;
+        storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
       }
     paymentWorld = payments;
     if (storeFile) {
@@ -455,6 +473,19 @@ int main(int argc, char** argv) {
   sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
   inventory.ownUserId = player.userId;
   sandbox::InstallInventoryRoutes(sb, socket, inventory);
+  if (magicBoxes)
+    sb.SetHandler("sandbox/magicboxes/sale", [&inventory, &socket, serverNow = static_cast<long long>(world.options.serverTime)](
+                                                   const sandbox::ReceivedRequest&) {
+      // The boxes' end is on the server's clock.
+      const long long now = serverNow;
+      inventory.magicBoxPacks = nlohmann::json::array();
+      for (const auto& [id, name, coins] : {std::tuple{1, "Silver chest", 1600}, std::tuple{0, "Wooden chest", 700}})
+        inventory.magicBoxPacks.push_back({{"id", id}, {"name", name}, {"value", 40}, {"end_date", now + 3600}, {"type", "p_rnw"},
+                                           {"timeout", 3600}, {"sku", "box_" + std::to_string(id)},
+                                           {"products", {{{"productId", 1}, {"count", coins}}}}});
+      sandbox::InventoryPushes::MagicboxPurchased(socket, 99);
+      return sandbox::Answer::Envelope(nlohmann::json{{"result", true}});
+    });
   if (signInScreen)
     sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
       return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));
@@ -510,6 +541,13 @@ int main(int argc, char** argv) {
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
+    if (remarketing)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "ads")
+          module["parameters"]["remarketing_magic_box"] = {
+              {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
+              {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
+              {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
       for (auto& module : snapshot["modules"])

@@ -68,12 +68,6 @@ bool CoinsBonusSalePromoDialog::canShowByDelay() {
 
 void MagicalVorlDialog::StoreShownDate() { StoreShownNow(kMagicalVorlShownDate); }
 
-engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  engine::Preferences::SetInt(PlayerPrefsKeys::magicBoxShownFirstTime, 1);
-  engine::Preferences::Save();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
 engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   Statistic::Send("coins_sale_promo_shown");
   StoreShownNow(kCoinsSalePromoShownDate);
@@ -95,11 +89,7 @@ VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
 VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
-VORL_DIALOG_ANSWERS(UI::MagicBoxesDialogKey, MagicBoxesDialog)
 VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
-VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
-VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
 VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)

@@ -9,7 +9,9 @@
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/BoostPromoDialogs.h"
+#include "dialogs/shop/MagicBoxesDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
@@ -35,10 +37,6 @@ VORL_PENDING_DIALOG_BEGIN(CoinsBonusSalePromoDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 VORL_PENDING_DIALOG(IapsNotInitializedDialog)
-VORL_PENDING_DIALOG_BEGIN(MagicBoxesDialog)
-  // Remembers that the boxes were shown once, so the room does not offer them again after a round.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
   struct ShowParameters {
@@ -51,7 +49,6 @@ VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
   };
 VORL_PENDING_DIALOG_END
 
-VORL_PENDING_DIALOG(RemarketingBoxDialog)
 VORL_PENDING_DIALOG(SalesX2Dialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -65,6 +65,7 @@ class VipPromoDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<V
 
  private:
   engine::Button* _helpButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 class VipPromoDialogContent : public UI::ADialogContent {

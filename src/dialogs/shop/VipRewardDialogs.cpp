@@ -300,6 +300,8 @@ void VipSystemSaleDialogView::OnCreated() {
 }
 
 void VipSystemSaleDialogView::Initialize(int64_t secondsLeft) {
+  // The timer's component may come after the view's own creation: looked up again here.
+  Widgets::BindPart(_timer, sceneObject(), "_timer");
   if (!_timer) return;
   _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<double>(secondsLeft > 0 ? secondsLeft : 0)));
   if (_timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
@@ -428,6 +430,7 @@ void VipSalePointContent::InitializedSuperVip() {
 }
 
 void VipSalePointContent::InitializeDiscount(const DialogsCollaborators* links) {
+  Widgets::BindPart(_discountTimer, sceneObject(), "_discountTimer");
   const VipController* vip = links ? links->vipController : nullptr;
   const bool sale = vip && vip->IsActiveSale();
   if (_discountSticker) _discountSticker->SetActive(sale);

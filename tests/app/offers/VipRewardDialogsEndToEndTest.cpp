@@ -8,7 +8,12 @@
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/shop/MagicBoxesDialog.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/records/Profile.h"
@@ -199,6 +204,154 @@ TEST_F(VipRewardDialogsEndToEndTest, TheVorlPromotionOpensFiveSecondsAfterTheChe
   ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::VipVorlDialog>(); }, 300));
   FD::VipVorlDialog::CheckDlg();
   EXPECT_FALSE(StepUntil([&] { return Dialog<FD::VipVorlDialog>() != nullptr; }, 420)) << "not again";
+}
+
+// The remarketing box, bought through the store stand-in and the sandbox's verification: a refused
+// purchase credits nothing and gives the button back; two presses buy once; the server's balance
+// brings the coins, the kicks are mirrored once after the verification, and the offer's end
+// closes the dialog when the products have flown.
+TEST_F(VipRewardDialogsEndToEndTest, TheRemarketingBoxIsBoughtOnceAndCreditedOnlyAfterVerification) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "ads")
+      module["parameters"]["remarketing_magic_box"] = {
+          {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60}, {"end_date", end},
+          {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+  catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
+  payments->coinsBySku["box_1"] = 1500;
+  StartInLobby();
+  auto* remarketing = initializer->game().adsRemarketingController.get();
+  ASSERT_TRUE(remarketing);
+  auto open = [&]() -> FD::RemarketingBoxDialogView* {
+    remarketing->ShowRemarketingBoxDialog("test");
+    if (!StepUntil([&] { return Dialog<FD::RemarketingBoxDialog>() != nullptr; }, 300)) return nullptr;
+    return dynamic_cast<FD::RemarketingBoxDialogView*>(Dialog<FD::RemarketingBoxDialog>()->view());
+  };
+  auto* view = open();
+  ASSERT_TRUE(view) << "the remarketing box opens";
+  EXPECT_EQ(view->titleText()->text(), "Welcome back box");
+  EXPECT_EQ(view->bonusText()->text(), "Bonus 60%");
+  ASSERT_TRUE(view->buyButton());
+  const long long before = sandbox::Answer::StatusMoney();
+  const uint64_t kicks = initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick);
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return view->buyButton()->interactable(); }, 900)) << "a refusal gives the button back";
+  EXPECT_NE(Dialog<FD::RemarketingBoxDialog>(), nullptr) << "and the dialog stays";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick), kicks) << "nothing mirrored";
+
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<FD::RemarketingBoxDialog>(); }, 1200)) << "the offer's end closes it";
+  EXPECT_EQ(payments->credits, 1) << "bought once";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 1500);
+  EXPECT_TRUE(StepUntil([&] { return Coins() == before + 1500; }, 300)) << "the coins are the server's";
+  engine::Engine::Step(60);
+  EXPECT_EQ(initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick), kicks + 3) << "mirrored once";
+  EXPECT_FALSE(remarketing->isActive) << "the offer ended";
+}
+
+// The magic boxes: two chests listed cheapest first; a chest opens its page with the store's price;
+// a refused purchase credits nothing and gives the button back; two presses buy once; the coins
+// are the server's, and the boxes' end after the flight closes the dialog.
+TEST_F(VipRewardDialogsEndToEndTest, TheMagicBoxesAreListedCheapestFirstAndOneIsBoughtOnceAfterVerification) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  snapshot["magicBoxPacks"] = nlohmann::json::array();
+  // The ping puts them on sale.
+  for (int id : {1, 0})
+    offers->magicBoxes.push_back({{"id", id}, {"name", id ? "Silver chest" : "Wooden chest"}, {"value", 40}, {"end_date", end},
+                                         {"type", "p_rnw"}, {"timeout", 3600}, {"sku", "box_" + std::to_string(id)},
+                                         {"products", {{{"productId", 1}, {"count", 700 + id}}}}});
+  catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
+  catalog.push_back({"box_1", 1.99, "Silver chest", ""});
+  payments->coinsBySku["box_0"] = 700;
+  payments->coinsBySku["box_1"] = 701;
+  StartInLobby();
+  auto* boxes = initializer->game().magicBoxesController;
+  ASSERT_TRUE(boxes);
+  // The ping that tells the sales goes every fifth ping.
+  ASSERT_TRUE(StepUntil([&] { return boxes->isBoxesAvailable() && boxes->magicboxPacks.size() == 2; }, 1400, 0.5f)) << "the boxes go on sale";
+  if (!Dialog<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("test", false, true);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::MagicBoxesDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<FD::MagicBoxesDialogView*>(Dialog<FD::MagicBoxesDialog>()->view());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->chests().size(), 2u);
+  EXPECT_EQ(view->chests()[0]->data().pack.sku, "box_0") << "the cheapest first";
+  EXPECT_EQ(view->titleText()->text(), "Novice chest");
+  EXPECT_EQ(view->bonusText()->text(), "Bonus 40%");
+  EXPECT_FALSE(view->onSecondPage());
+
+  view->chests()[0]->OnChestPressed();
+  ASSERT_TRUE(view->onSecondPage());
+  EXPECT_EQ(view->titleText()->text(), "Wooden chest");
+  ASSERT_TRUE(view->backButton() && view->backButton()->sceneObject()->isActive());
+  view->backButton()->Click();
+  EXPECT_FALSE(view->onSecondPage());
+  EXPECT_EQ(view->titleText()->text(), "Novice chest") << "back to the list";
+  view->chests()[0]->OnChestPressed();
+  ASSERT_TRUE(view->buyButton());
+  const long long before = sandbox::Answer::StatusMoney();
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return view->buyButton()->interactable() && !view->IsRequestRunning(view->buyButton()); }, 900))
+      << "a refusal gives the button back";
+  EXPECT_NE(Dialog<FD::MagicBoxesDialog>(), nullptr) << "and the dialog stays";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(boxes->magicboxPacks.size(), 2u) << "nothing taken off sale";
+
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return boxes->magicboxPacks.size() == 1; }, 1200)) << "the bought box goes after its flight";
+  EXPECT_EQ(payments->credits, 1) << "bought once";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 700);
+  EXPECT_TRUE(StepUntil([&] { return Coins() == before + 700; }, 300)) << "the coins are the server's";
+  EXPECT_EQ(boxes->magicboxPacks.front().pack.sku, "box_1");
+}
+
+// A single magic box opens on its own page without the back button; a dialog hidden while the
+// bought products fly does not keep the controller waiting: the box still goes off sale.
+TEST_F(VipRewardDialogsEndToEndTest, ASingleMagicBoxOpensOnItsPageAndHidingDuringTheFlightStillEndsTheSale) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  snapshot["magicBoxPacks"] = nlohmann::json::array();
+  offers->magicBoxes.push_back({{"id", 0}, {"name", "Wooden chest"}, {"value", 40}, {"end_date", end}, {"type", "p_rnw"},
+                                {"timeout", 3600}, {"sku", "box_0"}, {"products", {{{"productId", 1}, {"count", 700}}}}});
+  catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
+  payments->coinsBySku["box_0"] = 700;
+  StartInLobby();
+  auto* boxes = initializer->game().magicBoxesController;
+  ASSERT_TRUE(boxes);
+  ASSERT_TRUE(StepUntil([&] { return boxes->isBoxesAvailable(); }, 1400, 0.5f)) << "the box goes on sale";
+  if (!Dialog<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("test", false, true);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::MagicBoxesDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<FD::MagicBoxesDialogView*>(Dialog<FD::MagicBoxesDialog>()->view());
+  ASSERT_TRUE(view && view->onSecondPage()) << "a single box opens on its page";
+  EXPECT_TRUE(view->chests().empty());
+  EXPECT_EQ(view->titleText()->text(), "Wooden chest");
+  ASSERT_TRUE(view->backButton());
+  EXPECT_FALSE(view->backButton()->sceneObject()->isActive()) << "with nothing to go back to";
+  ASSERT_TRUE(view->buyButton());
+  view->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return boxes->isAnimationWaiting() && payments->credits == 1; }, 1200)) << "verified, its flight plays";
+  view->Hide();
+  EXPECT_TRUE(StepUntil([&] { return !boxes->isBoxesAvailable() && !Dialog<FD::MagicBoxesDialog>(); }, 600))
+      << "the hidden dialog released the controller";
+  EXPECT_EQ(payments->credits, 1);
+}
+
+// The super-VIP promotion's cross closes it (its view bound no close control before).
+TEST_F(VipRewardDialogsEndToEndTest, TheVipPromotionsCrossClosesIt) {
+  StartInLobby();
+  initializer->game().vorlUI->ShowDialogImmediately<FD::VipPromoDialog>(std::string("test"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::VipPromoDialog>() != nullptr; }, 300));
+  auto* cross = engine::TemplateParts(Dialog<FD::VipPromoDialog>()->view()->sceneObject()).Find<engine::Button>("_closeButton");
+  ASSERT_TRUE(cross);
+  cross->Click();
+  EXPECT_TRUE(StepUntil([&] { return !Dialog<FD::VipPromoDialog>(); }, 300));
 }
 
 }  // namespace

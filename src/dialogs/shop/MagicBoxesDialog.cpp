@@ -1,0 +1,488 @@
+#include "dialogs/shop/MagicBoxesDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "analytics/Statistic.h"
+#include "dialogs/shop/MagicBoxPageSupport.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/StoreProductRecords.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/OffersController.h"
+#include "shop/payments/MobilePayments.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
+VORL_DIALOG_ANSWERS(UI::MagicBoxesDialogKey, MagicBoxesDialog)
+
+namespace {
+
+[[maybe_unused]] const bool kMagicBoxesPartsRegistered = [] {
+  engine::ComponentRegistry::Register<MagicBoxPack>("MagicBoxPack");
+  engine::ComponentRegistry::Register<MagicBoxPackView>("MagicBoxPackView");
+  return true;
+}();
+
+std::string MagicBoxesText(const char* key, const char* fallback) { return Vorl::LocalizationData::instance().GetString(key, fallback); }
+
+// The chests' pictures: the kinds of box have their own, a pack of an unknown kind the plain one.
+std::string MagicBoxesChestIcon(const Config::MagicBox& box) {
+  if (box.leaguePass) return "🏆";
+  if (box.type == "p_rnw") return "💎";
+  if (box.type == "p_rs") return "👑";
+  return "🎁";
+}
+
+}  // namespace
+
+// ---- Model
+
+MagicBoxesController* MagicBoxesDialog::controller() const {
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  return game && !game->lifetime.expired() ? game->magicBoxesController : nullptr;
+}
+
+std::string MagicBoxesDialog::GetExperimentTag() {
+  if (!GameConfig::hasInstance()) return {};
+  const auto& experiments = GameConfig::instance()->experiments;
+  const auto it = experiments.find("box_popup_without_buying");
+  if (it == experiments.end()) return {};
+  const auto tag = it->second.experimentData.find("tag");
+  return tag == it->second.experimentData.end() ? std::string() : tag->second;
+}
+
+engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  const std::string tag = GetExperimentTag();
+  engine::Preferences::SetInt(PlayerPrefsKeys::magicBoxShownFirstTime, 1);
+  engine::Preferences::Save();
+  MagicBoxesController* boxes = controller();
+  _statisticPlace.clear();
+  if (const auto* data = std::any_cast<MagicBoxData>(&parameter)) {
+    _boxData = *data;
+    _statisticPlace = data->place;
+  } else {
+    _boxData = MagicBoxData(PackFilter::magicbox, boxes ? boxes->magicboxPacks : std::vector<Payments::MagicBoxPackData>{}, "", false);
+  }
+  MagicBoxesDialogView* view = _view();
+  if (view) {
+    view->Initialize(_boxData);
+    const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+    view->InitializeCustomAnimation(game && game->offersController ? game->offersController->customAnimationTransform : nullptr);
+  }
+  // The dialog's own show statistic, in place of the common one.
+  if (_boxData->packFilter == PackFilter::magicbox) {
+    if (!_boxData->packs.empty() && !_boxData->packs.front().pack.sku.empty())
+      Statistic::Send("opened_magic_pack_dialog", _boxData->packs.front().pack.type, _statisticPlace, tag);
+  } else if (_boxData->packFilter == PackFilter::leaguepass) {
+    Statistic::Send("opened_leaguepass_dialog", "", _boxData->place);
+  }
+  if (boxes && _boxData->packFilter == PackFilter::magicbox && _boxData->needUpdateTime) boxes->UpdateLastShowingTime();
+  Unsubscribe();
+  if (boxes) {
+    std::weak_ptr<MagicBoxesDialog> self = std::dynamic_pointer_cast<MagicBoxesDialog>(shared_from_this());
+    const auto hide = [self] {
+      if (auto dialog = self.lock())
+        if (auto* shown = dialog->_view()) shown->Hide();
+    };
+    Utils::Event<>* disabled = _boxData->packFilter == PackFilter::leaguepass ? &boxes->leaguepassDisabled : &boxes->magicboxesDisabled;
+    _plainTokens.emplace_back(disabled, disabled->Add(hide));
+    _plainTokens.emplace_back(&boxes->onReset, boxes->onReset.Add(hide));
+    _plainTokens.emplace_back(&boxes->purchaseFailed, boxes->purchaseFailed.Add([self] {
+      if (auto dialog = self.lock()) dialog->OnPurchaseFailed();
+    }));
+    _successToken = boxes->purchaseSuccess.Add([self](const Payments::MagicBoxPackData& bought) {
+      if (auto dialog = self.lock()) dialog->OnPurchaseSuccess(bought);
+    });
+    if (view) view->SubscribeButtonStates(boxes);
+  }
+  co_await UI::ADialog<MagicBoxesDialogView>::OnShow(std::move(state), std::move(parameter));
+}
+
+void MagicBoxesDialog::Unsubscribe() {
+  if (MagicBoxesController* boxes = controller()) {
+    for (auto& [event, token] : _plainTokens) event->RemoveRegistration(token);
+    if (_successToken) boxes->purchaseSuccess.RemoveRegistration(_successToken);
+  }
+  _plainTokens.clear();
+  _successToken = 0;
+  if (MagicBoxesDialogView* view = _view()) view->UnsubscribeButtonStates();
+}
+
+void MagicBoxesDialog::OnHide() {
+  ADialogWithStatistics::OnHide();
+  Payments::HoldCoinsForPurchase(false);
+  Unsubscribe();
+  // The controller's routine never waits for a dialog that is gone.
+  if (MagicBoxesController* boxes = controller(); boxes && boxes->animationCallback) boxes->animationCallback->Continue();
+}
+
+void MagicBoxesDialog::FindShowingBoxPackData(const std::string& sku) {
+  MagicBoxesController* boxes = controller();
+  _showingBoxData = boxes ? boxes->GetPackDataBySku(sku) : std::nullopt;
+  // Without the controller (the gallery) the pack comes from what the dialog shows.
+  if (!boxes && _boxData)
+    for (const auto& pack : _boxData->packs)
+      if (pack.pack.sku == sku) _showingBoxData = pack;
+}
+
+void MagicBoxesDialog::OnBuyButtonPressed(const std::string& sku) {
+  MagicBoxesDialogView* view = _view();
+  if (!view || sku.empty() || !controller()) return;
+  SendPopupButtonClick("buy", "");
+  std::weak_ptr<MagicBoxesDialog> self = std::dynamic_pointer_cast<MagicBoxesDialog>(shared_from_this());
+  view->StartRequest(view->buyButton(), [self, sku](UI::ProgressStatePtr state) {
+    auto dialog = self.lock();
+    return dialog ? dialog->Purchase(std::move(state), sku) : engine::Routine{};
+  });
+}
+
+engine::Routine MagicBoxesDialog::Purchase(UI::ProgressStatePtr state, std::string sku) {
+  MagicBoxesController* boxes = controller();
+  if (!boxes) {
+    state->OnFailed("no magic boxes");
+    co_return;
+  }
+  auto answer = std::make_shared<int>(0);
+  _purchaseAnswer = answer;
+  // The coin counter waits for the prizes to land before it shows the server's balance.
+  Payments::HoldCoinsForPurchase(true);
+  boxes->PurchasePack(sku, _statisticPlace);
+  const std::function<bool()> answered = [answer] { return *answer != 0; };
+  co_await engine::WaitUntil{answered};
+  if (*answer == 1) state->Complete();
+  else state->OnFailed("the purchase failed");
+}
+
+void MagicBoxesDialog::OnPurchaseSuccess(const Payments::MagicBoxPackData& purchased) {
+  if (_purchaseAnswer) *_purchaseAnswer = 1;
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<UI::MagicBoxesDialogKey>());
+  const std::vector<ProductBasic> products = MagicBoxProductsOf(purchased.pack);
+  MagicBoxesDialogView* view = _view();
+  if (products.empty() || !view) {
+    OnPurchaseAnimationFinished();
+    return;
+  }
+  std::weak_ptr<MagicBoxesDialog> self = std::dynamic_pointer_cast<MagicBoxesDialog>(shared_from_this());
+  view->AnimatePurchasedProducts(products, [self] {
+    if (auto dialog = self.lock()) dialog->OnPurchaseAnimationFinished();
+  });
+}
+
+void MagicBoxesDialog::OnPurchaseFailed() {
+  if (_purchaseAnswer) *_purchaseAnswer = 2;
+  Payments::HoldCoinsForPurchase(false);
+  if (MagicBoxesController* boxes = controller(); boxes && boxes->animationCallback) boxes->animationCallback->Continue();
+}
+
+void MagicBoxesDialog::OnPurchaseAnimationFinished() {
+  if (MagicBoxesController* boxes = controller(); boxes && boxes->animationCallback) boxes->animationCallback->Continue();
+  Payments::HoldCoinsForPurchase(false);
+}
+
+// ---- Chest
+
+void MagicBoxPack::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_icon, root, "_icon");
+  Widgets::BindPart(_costText, root, "_costText");
+  Widgets::BindPart(_name, root, "_name");
+  BindButton();
+}
+
+void MagicBoxPack::BindButton() {
+  if (_button || !sceneObject()) return;
+  _button = sceneObject()->FindComponent<engine::Button>();
+  if (!_button) return;
+  auto self = weak<MagicBoxPack>();
+  _button->onClick.AddListener([self] {
+    if (auto* chest = self.get()) chest->OnChestPressed();
+  });
+}
+
+void MagicBoxPack::SetData(const Payments::MagicBoxPackData& data, const std::string& icon) {
+  BindButton();
+  _data = data;
+  if (_icon) _icon->SetText(icon);
+  if (_costText) _costText->SetText(data.storeMetadata.localizedPriceString);
+  if (_name) _name->sceneObject()->SetActive(false);
+}
+
+void MagicBoxPack::SetData(const Payments::MagicBoxPackData& data, const std::string& icon, engine::Color nameColor,
+                           const std::string& name) {
+  SetData(data, icon);
+  if (!_name) return;
+  _name->sceneObject()->SetActive(true);
+  _name->SetColor(nameColor);
+  _name->SetText(name);
+}
+
+void MagicBoxPack::OnChestPressed() {
+  if (onPackPressed) onPackPressed(_data.pack.sku);
+}
+
+// ---- View
+
+void MagicBoxesDialogView::OnCreated() {
+  UI::CustomVisualizationDialogView<MagicBoxesDialog>::OnCreated();
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_titleText, root, "_titleText");
+  Widgets::BindPart(_desciptionText, root, "_desciptionText");
+  Widgets::BindPart(_footerText, root, "_footerText");
+  Widgets::BindPart(_bonusText, root, "_bonusText");
+  Widgets::BindPart(_setsText, root, "_setsText");
+  Widgets::BindPart(_chestIcon, root, "_chestIcon");
+  Widgets::BindPart(_firstPage, root, "_firstPage");
+  Widgets::BindPart(_secondPageObject, root, "_secondPage");
+  Widgets::BindPart(_chestsParent, root, "_chestsParent");
+  Widgets::BindPart(_bigRewardSlotParent, root, "_bigRewardSlotParent");
+  Widgets::BindPart(_plusIcon, root, "_plusIcon");
+  Widgets::BindPart(_dialogBack, root, "_dialogContainer");
+}
+
+engine::Button* MagicBoxesDialogView::buyButton() const { return _packView ? _packView->buyButton() : nullptr; }
+engine::Button* MagicBoxesDialogView::backButton() const { return _backButton.get(); }
+
+MagicBoxPack* MagicBoxesDialogView::TakeChest() {
+  if (!_chestPool.empty()) {
+    MagicBoxPack* chest = _chestPool.front();
+    _chestPool.erase(_chestPool.begin());
+    chest->sceneObject()->SetActive(true);
+    return chest;
+  }
+  if (!_chestTemplate) _chestTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_chestTemplate");
+  if (!_chestTemplate || !_chestsParent) return nullptr;
+  engine::SceneObject* made = engine::Instantiate(_chestTemplate, _chestsParent);
+  if (!made) return nullptr;
+  made->SetActive(true);
+  MagicBoxPack* chest = made->FindComponent<MagicBoxPack>();
+  return chest ? chest : made->FindComponentInChildren<MagicBoxPack>(true);
+}
+
+void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData) {
+  // Components of the parts may come after the view's own creation: looked up again here.
+  Widgets::BindPart(_timer, sceneObject(), "_timer");
+  Widgets::BindPart(_packView, sceneObject(), "_packView");
+  for (MagicBoxPack* chest : _chests) {
+    chest->sceneObject()->SetActive(false);
+    _chestPool.push_back(chest);
+  }
+  _chests.clear();
+  MagicBoxesDialog* model = _model();
+  if (!model || !boxData || boxData->packs.empty()) return;
+  const PackFilter filter = boxData->packFilter;
+  const bool pass = filter == PackFilter::leaguepass;
+  _firstPageTitle = pass ? MagicBoxesText("leaguepass_title", "League pass") : MagicBoxesText("novice_box_title", "Novice chest");
+  if (_titleText) _titleText->SetText(_firstPageTitle);
+  // The model's own list is sorted, cheapest first: what the first page and the statistics read.
+  auto& packs = const_cast<std::vector<Payments::MagicBoxPackData>&>(model->boxData()->packs);
+  if (packs.size() == 1) {
+    // The page is shown first: its parts are found once it is active.
+    _canShowBackBtn = false;
+    ShowSecondPage();
+    if (!packs.front().pack.sku.empty()) InitializePage2(packs.front().pack.sku);
+  } else {
+    if (_desciptionText)
+      _desciptionText->SetText(pass ? MagicBoxesText("leaguepass_description", "One of this chests can help you progress in the game quickler!")
+                                    : MagicBoxesText("novice_box_description", "One of this chests can help you adapt in the game quickler!"));
+    std::stable_sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) {
+      return a.storeMetadata.localizedPrice < b.storeMetadata.localizedPrice;
+    });
+    _canShowBackBtn = true;
+    auto self = weak<MagicBoxesDialogView>();
+    for (const Payments::MagicBoxPackData& pack : packs) {
+      if (pack.pack.sku.empty()) continue;
+      MagicBoxPack* chest = TakeChest();
+      if (!chest) break;
+      _chests.push_back(chest);
+      chest->onPackPressed = [self](const std::string& sku) {
+        if (auto* view = self.get()) view->OnPackPressed(sku);
+      };
+      if (pass) {
+        std::string name;
+        const uint32_t level = pack.pack.leaguePass ? pack.pack.leaguePass->level : 0;
+        if (GameConfig::hasInstance())
+          for (const auto& league : GameConfig::instance()->leaguesConfig)
+            if (league.leagueId == level) {
+              name = league.name;
+              break;
+            }
+        std::replace(name.begin(), name.end(), ' ', '\n');
+        chest->SetData(pack, MagicBoxesChestIcon(pack.pack), engine::Color::FromBytes(0xff, 0xd5, 0x4a), name);
+      } else {
+        chest->SetData(pack, MagicBoxesChestIcon(pack.pack));
+      }
+    }
+    ShowFirstPage();
+  }
+  if (_bonusText) _bonusText->sceneObject()->SetActive(!pass);
+  if (_timer) _timer->sceneObject()->SetActive(!pass);
+  if (!pass && !packs.front().pack.sku.empty()) {
+    const Config::MagicBox& first = packs.front().pack;
+    _priceLevel = first.priceLevel;
+    if (_bonusText) _bonusText->SetText(MagicBoxesText("bonus", "Bonus") + " " + std::to_string(first.discountPercent) + "%");
+    if (_timer) {
+      const uint64_t now = Network::ServerTime::time();
+      const double left = first.endDate > now ? static_cast<double>(first.endDate - now) : 0.0;
+      _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(left));
+    }
+  }
+  if (_footerText)
+    _footerText->SetText(pass ? MagicBoxesText("leaguepass_hint", "Press on a button for get more info")
+                              : MagicBoxesText("novice_chest_press_description", "Press on a chest, for preview content"));
+}
+
+void MagicBoxesDialogView::InitializePage2(const std::string& sku) {
+  Widgets::BindPart(_packView, sceneObject(), "_packView");
+  _setsShown = 0;
+  if (_plusIcon) _plusIcon->SetActive(false);
+  MagicBoxesDialog* model = _model();
+  if (!model) return;
+  model->FindShowingBoxPackData(sku);
+  const auto& shown = model->showingBoxData();
+  if (!shown || shown->pack.sku.empty()) {
+    Logg::LogError("[MagicBoxesDialogView] Can't initialize magic boxes page 2 becouse showBoxData == null");
+    return;
+  }
+  const Config::MagicBox& box = shown->pack;
+  const bool pass = model->boxData() && model->boxData()->packFilter == PackFilter::leaguepass;
+  if (!pass) {
+    Statistic::Send("opened_description_magic_pack", std::to_string(box.id), "");
+    if (_titleText) _titleText->SetText(box.name);
+  }
+  if (_chestIcon) _chestIcon->SetText(MagicBoxesChestIcon(box));
+  _setsShown = MagicBoxSetsOf(box);
+  if (_setsText) _setsText->SetText(_setsShown ? "+ " + std::to_string(_setsShown) : std::string());
+  if (_bigRewardSlotParent) _bigRewardSlotParent->SetActive(_setsShown > 0);
+  if (_plusIcon) _plusIcon->SetActive(_setsShown > 0);
+  if (_packView) {
+    auto self = weak<MagicBoxesDialogView>();
+    _packView->Show(box.sku, MagicBoxProductsOf(box), [self](const std::string&, const std::vector<ProductBasic>&,
+                                                               const std::vector<engine::RectTransform*>&) {
+      if (auto* view = self.get()) view->OnBuyButtonPressed();
+    });
+    const std::string store = shown->storeMetadata.localizedPriceString;
+    if (engine::Text* price = _packView->priceText())
+      price->SetText(store.empty() ? std::string() : MagicBoxesText("buy_for", "Buy for") + " " + store);
+    MagicBoxesController* boxes = model->controller();
+    if (boxes) ChangeBuyButtonState(pass ? PackFilter::leaguepass : PackFilter::magicbox,
+                                    (pass ? boxes->leaguepassButtonState : boxes->magicboxButtonState).isActive());
+  }
+}
+
+void MagicBoxesDialogView::OnPackPressed(const std::string& sku) {
+  // The page is shown first: its parts are found once it is active.
+  ShowSecondPage();
+  InitializePage2(sku);
+}
+
+void MagicBoxesDialogView::ShowFirstPage() {
+  _secondPage = false;
+  if (_firstPage) _firstPage->SetActive(true);
+  if (_secondPageObject) _secondPageObject->SetActive(false);
+  if (_titleText) _titleText->SetText(_firstPageTitle);
+  if (_backButton) _backButton->sceneObject()->SetActive(false);
+}
+
+void MagicBoxesDialogView::ShowSecondPage() {
+  _secondPage = true;
+  if (_firstPage) _firstPage->SetActive(false);
+  if (_secondPageObject) _secondPageObject->SetActive(true);
+  if (_backButton) _backButton->sceneObject()->SetActive(_canShowBackBtn);
+}
+
+void MagicBoxesDialogView::OnBuyButtonPressed() {
+  MagicBoxesDialog* model = _model();
+  if (!model || !model->showingBoxData() || IsRequestRunning(buyButton())) return;
+  // The pack's press switched its button off; the request helper holds it from here, and gives it
+  // back when the purchase fails.
+  if (_packView) _packView->SetButtonInteractable(true);
+  model->OnBuyButtonPressed(model->showingBoxData()->pack.sku);
+}
+
+void MagicBoxesDialogView::ChangeBuyButtonState(PackFilter filter, bool state) {
+  const MagicBoxesDialog* model = _model();
+  if (!model || !model->boxData() || model->boxData()->packFilter != filter || !_packView) return;
+  // A running purchase keeps its button off whatever the controller says meanwhile.
+  if (IsRequestRunning(buyButton())) return;
+  _packView->SetButtonInteractable(state);
+}
+
+void MagicBoxesDialogView::SubscribeButtonStates(MagicBoxesController* controller) {
+  UnsubscribeButtonStates();
+  _states = controller;
+  if (!controller) return;
+  auto self = weak<MagicBoxesDialogView>();
+  _magicboxStateToken = controller->magicboxButtonState.onStateChanged.Add([self](bool state) {
+    if (auto* view = self.get()) view->ChangeBuyButtonState(PackFilter::magicbox, state);
+  });
+  _leaguepassStateToken = controller->leaguepassButtonState.onStateChanged.Add([self](bool state) {
+    if (auto* view = self.get()) view->ChangeBuyButtonState(PackFilter::leaguepass, state);
+  });
+}
+
+void MagicBoxesDialogView::UnsubscribeButtonStates() {
+  if (_states) {
+    _states->magicboxButtonState.onStateChanged.RemoveRegistration(_magicboxStateToken);
+    _states->leaguepassButtonState.onStateChanged.RemoveRegistration(_leaguepassStateToken);
+  }
+  _states = nullptr;
+  _magicboxStateToken = _leaguepassStateToken = 0;
+}
+
+void MagicBoxesDialogView::AnimatePurchasedProducts(const std::vector<ProductBasic>& products, std::function<void()> onFinished) {
+  FlyMagicBoxProducts(_packView, products, std::move(onFinished));
+}
+
+// ---- Gallery: three boxes on the first page, cheapest first
+
+VORL_GALLERY_SAMPLE(MagicBoxesDialog, "default", [] {
+  std::vector<Payments::MagicBoxPackData> packs;
+  const std::tuple<int, const char*, const char*, double> boxes[] = {
+      {1, "Golden chest", "4,99 €", 4.99}, {2, "Wooden chest", "0,99 €", 0.99}, {3, "Silver chest", "1,99 €", 1.99}};
+  for (const auto& [id, name, price, value] : boxes) {
+    Payments::MagicBoxPackData pack;
+    pack.pack.id = id;
+    pack.pack.name = name;
+    pack.pack.sku = "box_" + std::to_string(id);
+    pack.pack.type = "p_nvc_m";
+    pack.pack.discountPercent = 50;
+    pack.pack.products = {{static_cast<int>(500 * id), ProductType::Coins}};
+    pack.storeMetadata.localizedPriceString = price;
+    pack.storeMetadata.localizedPrice = value;
+    packs.push_back(pack);
+  }
+  return std::any(MagicBoxData(PackFilter::magicbox, std::move(packs), "gallery", false));
+})
+
+VORL_GALLERY_SAMPLE(MagicBoxesDialog, "one box", [] {
+  Payments::MagicBoxPackData pack;
+  pack.pack.id = 4;
+  pack.pack.name = "Novice chest";
+  pack.pack.sku = "box_4";
+  pack.pack.type = "p_nvc_m";
+  pack.pack.discountPercent = 70;
+  pack.pack.products = {{2000, ProductType::Coins}, {3, ProductType::Kick}};
+  pack.storeMetadata.localizedPriceString = "2,99 €";
+  pack.storeMetadata.localizedPrice = 2.99;
+  return std::any(MagicBoxData(PackFilter::magicbox, {pack}, "gallery", false));
+})
+
+}  // namespace Vorl::FeatureDialogs
