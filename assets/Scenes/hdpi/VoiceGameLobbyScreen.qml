@@ -102,7 +102,7 @@ ListScreenFrame {
                 }
             }
             Flow {
-                objectName: "_content"
+                objectName: "_tagsContent"
                 anchors.fill: parent
                 spacing: Theme.spacingSmall
             }

@@ -201,20 +201,25 @@ void VoiceGameHashTagPanel::Initialize(const std::vector<Config::HashTag>& hashT
   _onChanged = std::move(onChanged);
   if (_isInitialized || hashTags.empty()) return;
   engine::SceneObject* content = nullptr;
-  Widgets::BindPart(content, sceneObject(), "_content");
+  Widgets::BindPart(content, sceneObject(), "_tagsContent");
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_toggleTemplate");
-  if (!tmpl) return;
+  if (!tmpl) {
+    Logg::LogError("VoiceGameHashTagPanel: no toggle template");
+    return;
+  }
   _items.clear();
   for (const auto& tag : hashTags) {
     engine::SceneObject* made = engine::Instantiate(tmpl, content ? content : sceneObject());
     auto* toggle = made ? made->FindComponent<VoiceGameHashTagToggleView>() : nullptr;
     if (!toggle) continue;
+    made->SetActive(true);
     toggle->Initialize(tag, [self = weak<VoiceGameHashTagPanel>()] {
       if (auto* panel = self.get()) panel->OnHashTagPressed();
     });
     _items.push_back(toggle);
   }
-  _isInitialized = true;
+  if (_items.empty()) Logg::LogError("VoiceGameHashTagPanel: no toggle made of " + std::to_string(hashTags.size()) + " tags");
+  _isInitialized = !_items.empty();
 }
 
 std::vector<int32_t> VoiceGameHashTagPanel::selectedTags() const {

@@ -79,7 +79,7 @@ class VoiceGameHashTagToggleView : public engine::Component {
   std::function<void()> _onPressed;
 };
 
-// The Explore tab's hashtag filter, made once from "_toggleTemplate" under "_content"; its
+// The Explore tab's hashtag filter, made once from "_toggleTemplate" under "_tagsContent"; its
 // toggles keep their states across showings.
 class VoiceGameHashTagPanel : public engine::Component {
  public:
