@@ -15,6 +15,7 @@ ListScreenFrame {
         PillButton { objectName: "_exploreTabButton"; text: "Explore"; implicitWidth: 118; implicitHeight: 52 }
         PillButton { objectName: "_allTabButton"; text: "All"; implicitWidth: 118; implicitHeight: 52 }
         PillButton { objectName: "_relatedTabButton"; text: "Related"; implicitWidth: 118; implicitHeight: 52 }
+        PillButton { objectName: "_tasksButton"; text: "Tasks"; implicitWidth: 118; implicitHeight: 52 }
     }
     component RoomList: ListView {
         clip: true

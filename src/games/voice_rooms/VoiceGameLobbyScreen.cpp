@@ -10,6 +10,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/records/TruthOrDareEventsRecords.h"
@@ -167,6 +168,11 @@ void VoiceGameLobbyScreen::GoToSpeakersRoomSelectionScreenScreen(const std::stri
 void VoiceGameLobbyScreen::GoToBottleGame() {
   Statistic::Send("game_center_screen_button_click", "bottle_game", PLACE_STAT);
   VoiceLobbyOpen("LobbyScreen", {});
+}
+
+void VoiceGameLobbyScreen::OpenTasksScreen() {
+  // The task screen sends its own statistic.
+  VoiceLobbyOpen("VoiceGameTasksScreen", std::any(VoiceGameTasksShowParameters{0, PLACE_STAT}));
 }
 
 // ---- Hashtag filter
@@ -403,6 +409,10 @@ void VoiceGameLobbyScreenView::LoadList(VoiceGameController::RoomList list, bool
 
 void VoiceGameLobbyScreenView::OnMyRoom() {
   if (auto* m = _viewModel()) m->OnMyRoomPressed();
+}
+
+void VoiceGameLobbyScreenView::OnTasks() {
+  if (auto* m = _viewModel()) m->OpenTasksScreen();
 }
 
 void VoiceGameLobbyScreenView::OnBottle() {

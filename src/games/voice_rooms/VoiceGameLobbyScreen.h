@@ -118,6 +118,8 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   // Every gift notice of the event becomes a toast.
   void OnGlobalNotification(const Network::Events::VoiceGameGlobalGiftNotificationEvent& event);
   void GoToBottleGame();
+  // The task screen, its first page, with the lobby as its place.
+  void OpenTasksScreen();
 
  private:
   // The voice game's gift notices become toasts while the lobby shows.
@@ -173,6 +175,8 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_BUTTON(_relatedTabButton, SelectTab(VoiceGameLobbyTab::Related));
   VORL_BUTTON(_myRoomButton, OnMyRoom());
   VORL_BUTTON(_backButton, OnBottle());
+  VORL_OPTIONAL_BUTTON(_tasksButton, OnTasks());
+  void OnTasks();
   void OnMyRoom();
   void OnBottle();
   void LazyInit(VoiceGameLobbyTab tab);
