@@ -3,6 +3,7 @@
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/player/DailyTaskContext.h"
+#include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -115,8 +116,9 @@ void VoiceGameTaskItem::PlayRewardRemoveAnimation() { sceneObject()->SetActive(f
 
 // ---- Voice-game panel
 
-void VoiceGameTasksPanelVoiceRoom::Initialize(DailyTaskContext* dailyTaskContext) {
+void VoiceGameTasksPanelVoiceRoom::Initialize(DailyTaskContext* dailyTaskContext, const Profile* profile) {
   UnSubscribeEvents();
+  _profile = profile;
   _dailyTaskContext = dailyTaskContext;
   if (!dailyTaskContext || dailyTaskContext->status() == DailyTaskStatus::rewardCollected) {
     sceneObject()->SetActive(false);
@@ -170,7 +172,7 @@ void VoiceGameTasksPanelVoiceRoom::UnSubscribeEvents() {
 }
 
 void VoiceGameTasksPanelVoiceRoom::OnTargetUiPressed(const std::shared_ptr<DailyTask>& task) {
-  if (task && UI::Openers::hasInstance()) UI::Openers::instance()->OpenDailyTaskTarget(*task, nullptr);
+  if (task && UI::Openers::hasInstance()) UI::Openers::instance()->OpenDailyTaskTarget(*task, _profile);
 }
 
 // ---- Screen
@@ -206,8 +208,9 @@ void VoiceGameTasksScreenView::Initialize(int, DailyTaskContext* voiceTasks) {
   VoiceGameTasksScreen* model = _viewModel();
   VoiceGameController* voice = model ? model->voiceGameController() : nullptr;
   if (!_voiceGameTasksPanel) return;
-  if (voiceTasks) _voiceGameTasksPanel->Initialize(voiceTasks);
-  else if (voice && voice->isEnabled() && voice->dailyTaskContext()) _voiceGameTasksPanel->Initialize(voice->dailyTaskContext());
+  const Profile* profile = voice && voice->playerStats() ? &voice->playerStats()->profile() : nullptr;
+  if (voiceTasks) _voiceGameTasksPanel->Initialize(voiceTasks, profile);
+  else if (voice && voice->isEnabled() && voice->dailyTaskContext()) _voiceGameTasksPanel->Initialize(voice->dailyTaskContext(), profile);
   else _voiceGameTasksPanel->sceneObject()->SetActive(false);
 }
 

@@ -22,6 +22,7 @@ namespace Vorl {
 
 class DailyTask;
 class DailyTaskContext;
+class Profile;
 class VoiceGameController;
 
 // One task card: texts from the task, the take-reward button only for a completed task (and
@@ -51,7 +52,8 @@ class VoiceGameTaskItem : public engine::Component {
 // a list whose reward is collected hides the panel. A task the list removes hides its card.
 class VoiceGameTasksPanelVoiceRoom : public engine::Component {
  public:
-  void Initialize(DailyTaskContext* dailyTaskContext);
+  // `profile` (may be null) goes with a go press to the task's target.
+  void Initialize(DailyTaskContext* dailyTaskContext, const Profile* profile);
   void RemoveTask(uint32_t taskId);
   void UnSubscribeEvents();
   const std::vector<VoiceGameTaskItem*>& items() const { return _items; }
@@ -61,6 +63,7 @@ class VoiceGameTasksPanelVoiceRoom : public engine::Component {
   std::vector<VoiceGameTaskItem*> _items;
   std::vector<VoiceGameTaskItem*> _pool;
   DailyTaskContext* _dailyTaskContext = nullptr;
+  const Profile* _profile = nullptr;
   std::weak_ptr<const bool> _contextAlive;
   uint64_t _removedListener = 0;
 };
