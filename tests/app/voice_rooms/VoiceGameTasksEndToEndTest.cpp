@@ -1,7 +1,8 @@
 // The voice game's task screen in the running app: the lobby's Tasks button opens it with the
 // lobby as its place, one card a server task in order with its progress and reward, the take
 // button only on a done task and the go button only on a running one; a double press on take
-// asks the server once, and the collected task's card goes. A second showing reuses the cards.
+// asks the server once, and the collected task's card goes. A second showing reuses the cards;
+// a later page is counted as "tasks".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +110,14 @@ TEST_F(VoiceGameTasksEndToEndTest, TheCardsFollowTheServersTasksAndADoublePressO
   EXPECT_EQ(again[0]->taskId(), 2u);
   EXPECT_EQ(again[1]->taskId(), 3u);
   for (auto* card : again) EXPECT_NE(std::find(items.begin(), items.end(), card), items.end());
+
+  // Any page but the first is counted as "tasks", with the place it was opened from.
+  VoiceTasksApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900));
+  VoiceTasksApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameTasksScreen",
+                                                           std::any(VoiceTasksApp::VoiceGameTasksShowParameters{1, "test_place", nullptr}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameTasksScreen" && !LoadingVisible(); }, 900));
+  EXPECT_EQ(Opens("tasks", "test_place"), 1);
 }
 
 }  // namespace
