@@ -7,94 +7,89 @@ import "../../Widgets/hdpi/VoiceRooms"
 ListScreenFrame {
     property var components: ["SpeakersRoomSelectionScreenView"]
     title: "Voice rooms"
-    VText {
-        objectName: "_emptyText"
-        anchors.centerIn: parent
-        text: "No voice rooms right now"
-        color: Theme.textOnDark
-        visible: false
+    // Two pages, all rooms and the favourites, and the hashtags that narrow both.
+    Row {
+        id: pageTabs
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        spacing: Theme.spacingSmall
+        PillButton {
+            objectName: "_allRoomsTab"
+            text: "All rooms"
+            implicitWidth: 220; implicitHeight: 52
+        }
+        PillButton {
+            objectName: "_favoriteRoomsTab"
+            text: "Favourites"
+            implicitWidth: 220; implicitHeight: 52
+        }
     }
-    ListView {
-        objectName: "_roomsList"
-        property var components: ["SpeakersRoomsOsaListAdapter"]
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: ownRoomRow.top; bottomMargin: Theme.spacing }
+    Item {
+        id: tagFilter
+        objectName: "_hashTags"
+        property var components: ["HashTagsGroupView"]
+        anchors { left: parent.left; right: parent.right; top: pageTabs.bottom; topMargin: Theme.spacingSmall }
+        height: 56
+        property Component _hashTagTemplate: Component {
+            Rectangle {
+                id: tag
+                property bool checked: false
+                property var components: ["Toggle", "HashTagView"]
+                width: tagText.implicitWidth + 32; height: 48; radius: 24
+                color: "transparent"
+                Rectangle {
+                    objectName: "_inactiveStateImage"
+                    property var components: ["Image"]
+                    anchors.fill: parent; radius: parent.radius
+                    color: Theme.surfaceDim
+                    visible: !tag.checked
+                }
+                Rectangle {
+                    objectName: "_activeStateImage"
+                    property var components: ["Image"]
+                    anchors.fill: parent; radius: parent.radius
+                    color: Theme.accent
+                    visible: tag.checked
+                }
+                Text {
+                    id: tagText
+                    objectName: "_hashTagText"
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+                MouseArea { anchors.fill: parent; onClicked: tag.checked = !tag.checked }
+            }
+        }
+        Flow {
+            objectName: "_hashTagsGroupContainer"
+            anchors.fill: parent
+            spacing: Theme.spacingSmall
+        }
+    }
+    Flickable {
+        id: pager
+        objectName: "_pager"
+        property var components: ["HorizontalPager"]
+        anchors { left: parent.left; right: parent.right; top: tagFilter.bottom; topMargin: Theme.spacingSmall; bottom: ownRoomRow.top; bottomMargin: Theme.spacing }
         clip: true
-        reuseItems: true
-        cacheBuffer: 0
-        spacing: 10
-        delegate: VListItem {
-            property var components: ["SpeakersRoomListItem"]
-            width: ListView.view ? ListView.view.width : 0
-            height: 128
-            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
-            Text {
-                id: micIcon
-                text: "🎙️"
-                font.pixelSize: 40
-                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: width * 2
+        contentHeight: height
+        Item {
+            x: 0; width: pager.width; height: pager.height
+            SpeakersRoomsList { objectName: "_roomsList"; anchors.fill: parent }
+            VText {
+                objectName: "_emptyText"
+                anchors.centerIn: parent
+                text: "No voice rooms right now"
+                color: Theme.textOnDark
+                visible: false
             }
-            Column {
-                anchors { left: micIcon.right; leftMargin: 16; right: enter.left; rightMargin: 10
-                          verticalCenter: parent.verticalCenter }
-                spacing: 4
-                Text {
-                    objectName: "_title"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    color: Theme.textOnDark
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                }
-                Text {
-                    objectName: "_description"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    color: Theme.textOnDark
-                    opacity: 0.8
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
-                }
-                Row {
-                    objectName: "_hashTagLine"
-                    property var components: ["HashTagLineElement"]
-                    spacing: 6
-                    height: 26
-                    property Component _itemTemplate: Component {
-                        Rectangle {
-                            property var components: ["HashTagLineItemView"]
-                            width: itemText.implicitWidth + 16; height: 24; radius: 12
-                            color: "transparent"
-                            Rectangle {
-                                objectName: "_stateImage"
-                                property var components: ["Image"]
-                                anchors.fill: parent; radius: parent.radius
-                                color: Theme.accent
-                            }
-                            Text {
-                                id: itemText
-                                objectName: "_hashTagText"
-                                anchors.centerIn: parent
-                                color: Theme.textOnDark
-                                font { family: Theme.fontFamily; pixelSize: 14; bold: true }
-                            }
-                        }
-                    }
-                }
-                Row {
-                    spacing: 6
-                    Text { text: "👥"; font.pixelSize: 18 }
-                    Text {
-                        objectName: "_userCount"
-                        color: Theme.textOnDark
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
-                    }
-                }
-            }
-            PillButton {
-                id: enter
-                objectName: "_enterButton"
-                text: "Enter"
-                implicitWidth: 130; implicitHeight: 52
-                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            }
+        }
+        Item {
+            x: pager.width; width: pager.width; height: pager.height
+            SpeakersRoomsList { objectName: "_favoriteRoomsList"; anchors.fill: parent }
         }
     }
     Row {

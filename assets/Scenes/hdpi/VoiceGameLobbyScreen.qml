@@ -2,8 +2,9 @@ import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
 
-// The voice game's lobby: Explore (the hot rooms), All (the popular rooms) and Related (the own
-// room and the recent rooms), a list each that pages as it nears its end.
+// The voice game's lobby: Explore (the hashtag filter and the hot rooms), All (the popular and the
+// recommended rooms) and Related (the own room, the recent rooms and those the player follows),
+// each list paging as it nears its end.
 ListScreenFrame {
     property var components: ["VoiceGameLobbyScreenView"]
     title: "Voice game"
@@ -14,6 +15,7 @@ ListScreenFrame {
         PillButton { objectName: "_exploreTabButton"; text: "Explore"; implicitWidth: 118; implicitHeight: 52 }
         PillButton { objectName: "_allTabButton"; text: "All"; implicitWidth: 118; implicitHeight: 52 }
         PillButton { objectName: "_relatedTabButton"; text: "Related"; implicitWidth: 118; implicitHeight: 52 }
+        PillButton { objectName: "_tasksButton"; text: "Tasks"; implicitWidth: 118; implicitHeight: 52 }
     }
     component RoomList: ListView {
         clip: true
@@ -63,23 +65,83 @@ ListScreenFrame {
             }
         }
     }
+    // Two pages of a tab, named by their buttons above them.
+    component PageButtons: Row {
+        property alias firstName: first.objectName
+        property alias secondName: second.objectName
+        property alias firstText: first.text
+        property alias secondText: second.text
+        spacing: Theme.spacingSmall
+        anchors.horizontalCenter: parent.horizontalCenter
+        PillButton { id: first; implicitWidth: 200; implicitHeight: 46 }
+        PillButton { id: second; implicitWidth: 200; implicitHeight: 46; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+    }
     Item {
         objectName: "_exploreTab"
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
+        Item {
+            id: hotTags
+            objectName: "_hashTagPanel"
+            property var components: ["VoiceGameHashTagPanel"]
+            width: parent.width; height: 56
+            property Component _toggleTemplate: Component {
+                Rectangle {
+                    id: toggle
+                    property bool checked: false
+                    property var components: ["Toggle", "VoiceGameHashTagToggleView"]
+                    width: toggleText.implicitWidth + 32; height: 48; radius: 24
+                    color: checked ? Theme.accent : Theme.surfaceDim
+                    Text {
+                        id: toggleText
+                        objectName: "_hashTagText"
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: toggle.checked = !toggle.checked }
+                }
+            }
+            Flow {
+                objectName: "_tagsContent"
+                anchors.fill: parent
+                spacing: Theme.spacingSmall
+            }
+        }
         RoomList {
             objectName: "_hotGridAdapter"
             property var components: ["VoiceGameRoomGridAdapter"]
-            anchors.fill: parent
+            anchors { left: parent.left; right: parent.right; top: hotTags.bottom; topMargin: Theme.spacingSmall; bottom: parent.bottom }
         }
     }
     Item {
         objectName: "_allTab"
         visible: false
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
-        RoomList {
-            objectName: "_popularGridAdapter"
-            property var components: ["VoiceGameRoomGridAdapter"]
-            anchors.fill: parent
+        PageButtons {
+            id: allPages
+            firstName: "_popularPageButton"; firstText: "Popular"
+            secondName: "_recommendedPageButton"; secondText: "Recommended"
+        }
+        Flickable {
+            id: allPager
+            objectName: "_allPager"
+            property var components: ["HorizontalPager"]
+            anchors { left: parent.left; right: parent.right; top: allPages.bottom; topMargin: Theme.spacingSmall; bottom: parent.bottom }
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: width * 2
+            contentHeight: height
+            RoomList {
+                objectName: "_popularGridAdapter"
+                property var components: ["VoiceGameRoomGridAdapter"]
+                x: 0; width: allPager.width; height: allPager.height
+            }
+            RoomList {
+                objectName: "_recommendedGridAdapter"
+                property var components: ["VoiceGameRoomGridAdapter"]
+                x: allPager.width; width: allPager.width; height: allPager.height
+            }
         }
     }
     Item {
@@ -106,10 +168,32 @@ ListScreenFrame {
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             }
         }
-        RoomList {
-            objectName: "_recentGridAdapter"
-            property var components: ["VoiceGameRoomGridAdapter"]
-            anchors { left: parent.left; right: parent.right; top: myRoom.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
+        PageButtons {
+            id: relatedPages
+            anchors.top: myRoom.bottom
+            anchors.topMargin: Theme.spacing
+            firstName: "_recentPageButton"; firstText: "Recent"
+            secondName: "_followingPageButton"; secondText: "Following"
+        }
+        Flickable {
+            id: relatedPager
+            objectName: "_relatedPager"
+            property var components: ["HorizontalPager"]
+            anchors { left: parent.left; right: parent.right; top: relatedPages.bottom; topMargin: Theme.spacingSmall; bottom: parent.bottom }
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: width * 2
+            contentHeight: height
+            RoomList {
+                objectName: "_recentGridAdapter"
+                property var components: ["VoiceGameRoomGridAdapter"]
+                x: 0; width: relatedPager.width; height: relatedPager.height
+            }
+            RoomList {
+                objectName: "_followingGridAdapter"
+                property var components: ["VoiceGameRoomGridAdapter"]
+                x: relatedPager.width; width: relatedPager.width; height: relatedPager.height
+            }
         }
     }
 }

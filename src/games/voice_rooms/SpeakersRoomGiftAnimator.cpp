@@ -142,6 +142,7 @@ void FieldGiftSpeakersAnimator::Fly(const Flight& flight) {
   auto* rect = made ? engine::RectTransform::Of(made) : nullptr;
   if (!rect) return;
   _inAir.push_back(made);
+  made->SetActive(true);
   rect->SetPosition(from->position());
   auto self = weak<FieldGiftSpeakersAnimator>();
   engine::Tweens::MoveWorld(rect, to->position(), flightSeconds).SetLink(this).OnKill([self, made] {

@@ -852,10 +852,7 @@ void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64
   if (_menuPlayerListPanel)
     _menuPlayerListPanel->Initialize(
         owner, ownUserId,
-        [self](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
-          if (auto* v = self.get())
-            if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
-        },
+        MenuButtonHandler(),
         [self](const Config::SpeakerPlayer& p) {
           if (auto* v = self.get()) v->OnCommonButtonPressed(p);
         });
@@ -1007,38 +1004,34 @@ void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& 
   if (auto* model = _viewModel(); model && player.voiceSlot != 0)
     if (SpeakersRoomController* c = model->controller())
       if (const Config::VoiceSlot* s = c->roomState()->GetSlotById(player.voiceSlot)) slot = *s;
-  auto self_ = weak<SpeakersRoomScreenView>();
   _menuButtonsPanel->Show(
       SpeakersPermissionsFor(viewerIsOwner, self, player.voiceSlot != 0),
-      [self_](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
-        if (auto* v = self_.get())
-          if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
-      },
+      MenuButtonHandler(),
       slot, std::make_shared<Config::SpeakerPlayer>(player));
+}
+
+SpeakersMenuButtonsPanel::OnPressed SpeakersRoomScreenView::MenuButtonHandler() {
+  return [self = weak<SpeakersRoomScreenView>()](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p,
+                                                 const std::optional<Config::VoiceSlot>& s) {
+    if (auto* v = self.get())
+      if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
+  };
 }
 
 void SpeakersRoomScreenView::OpenSlotContextMenu(const Config::VoiceSlot& slot) {
   if (!_menuButtonsPanel) return;
-  auto self_ = weak<SpeakersRoomScreenView>();
   _menuButtonsPanel->Show(
       SpeakersUserPermissions::AdminClicksSlotEmpty,
-      [self_](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
-        if (auto* v = self_.get())
-          if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
-      },
+      MenuButtonHandler(),
       slot, nullptr);
 }
 
 void SpeakersRoomScreenView::OpenSubMenuButtonPanel() {
   auto* model = _viewModel();
   if (!_menuButtonsPanel || !model) return;
-  auto self_ = weak<SpeakersRoomScreenView>();
   _menuButtonsPanel->Show(
       SpeakersUserPermissions::UserClicksOnSubmenuButtonPanel,
-      [self_](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p, const std::optional<Config::VoiceSlot>& s) {
-        if (auto* v = self_.get())
-          if (auto* m = v->_viewModel()) m->OnAllMenuButtonPressed(type, p, s);
-      },
+      MenuButtonHandler(),
       std::nullopt, nullptr, model->SubMenuButtonParams());
 }
 

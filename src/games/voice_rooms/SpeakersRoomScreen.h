@@ -252,6 +252,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void OnAdminMessagePressed();
   void OnCommonButtonPressed(const Config::SpeakerPlayer& player);
   void ShowChatAdminLine(const std::string& label, bool isOwner);
+  // Every menu's buttons, the player list's included, reach the screen's dispatch.
+  SpeakersMenuButtonsPanel::OnPressed MenuButtonHandler();
   void SetChatLocked(bool locked);
   void ShowHint(const std::string& text);
   // The message's panel shows while there is a message.

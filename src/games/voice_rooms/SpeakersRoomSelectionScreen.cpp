@@ -1,5 +1,7 @@
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 
+#include <algorithm>
+
 #include "analytics/Statistic.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "core/utils/log/Logg.h"
@@ -15,11 +17,15 @@
 #include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/framework/AppLinks.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 VORL_SCREEN_RESOURCE(SpeakersRoomSelectionScreen, "SpeakersRoomSelectionScreen", SpeakersRoomSelectionScreenView)
 
@@ -62,6 +68,18 @@ void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort& data,
   _enterButton->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
     if (itemPressed) itemPressed(data);
   });
+}
+
+std::vector<Config::SpeakersRoomShort> SpeakersRoomSelectionScreen::SortRoomsByFavorite(const std::vector<Config::SpeakersRoomShort>& rooms) {
+  std::vector<Config::SpeakersRoomShort> favorites;
+  for (const auto& room : rooms)
+    if (room.isFavorite) favorites.push_back(room);
+  return favorites;
+}
+
+engine::Routine SpeakersRoomSelectionScreen::OnHiding(UI::ProgressStatePtr state) {
+  if (auto* view = _view()) view->Clear();
+  co_await AScreenWith::OnHiding(std::move(state));
 }
 
 engine::Routine SpeakersRoomSelectionScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -151,20 +169,98 @@ void SpeakersRoomSelectionScreen::GoBack() {
 
 void SpeakersRoomSelectionScreenView::SetRooms(const std::vector<Config::SpeakersRoomShort>& rooms) {
   _rooms = rooms;
-  if (_emptyText) _emptyText->sceneObject()->SetActive(_rooms.empty());
-  if (!_roomsList) return;
-  _roomsList->Initialization([self = weak<SpeakersRoomSelectionScreenView>()](const Config::SpeakersRoomShort& room) {
+  ShowPages();
+}
+
+std::string SpeakersRoomSelectionScreenView::currentTabName() const {
+  return _pager && _pager->currentPage() != 0 ? "favorite_rooms" : "all_rooms";
+}
+
+std::vector<int32_t> SpeakersRoomSelectionScreenView::SelectedTagIds() const {
+  std::vector<int32_t> ids;
+  if (_hashTags)
+    for (auto* tag : _hashTags->hashTagsInGroupList())
+      if (tag->isOn()) ids.push_back(tag->id());
+  return ids;
+}
+
+std::vector<Config::SpeakersRoomShort> SpeakersRoomSelectionScreenView::FindHashTagIdsMatch(const std::vector<Config::SpeakersRoomShort>& rooms,
+                                                                                           const std::vector<int32_t>& selectedIds) {
+  if (selectedIds.empty()) return rooms;
+  std::vector<Config::SpeakersRoomShort> matching;
+  for (const auto& room : rooms)
+    if (std::any_of(room.hashTags.begin(), room.hashTags.end(),
+                    [&](int32_t id) { return std::find(selectedIds.begin(), selectedIds.end(), id) != selectedIds.end(); }))
+      matching.push_back(room);
+  return matching;
+}
+
+void SpeakersRoomSelectionScreenView::ShowPages() {
+  const std::vector<int32_t> selected = SelectedTagIds();
+  _shownAll = FindHashTagIdsMatch(_rooms, selected);
+  _shownFavorites = FindHashTagIdsMatch(SpeakersRoomSelectionScreen::SortRoomsByFavorite(_rooms), selected);
+  if (_emptyText) _emptyText->sceneObject()->SetActive(_shownAll.empty());
+  auto enter = [self = weak<SpeakersRoomSelectionScreenView>()](const Config::SpeakersRoomShort& room) {
     if (auto* v = self.get())
-      if (auto* m = v->_viewModel()) m->OpenRoom(room.roomId);
-  });
-  _roomsList->SetData(_rooms);
+      if (auto* m = v->_viewModel()) m->OpenRoom(room.roomId, v->currentTabName());
+  };
+  if (_roomsList) {
+    _roomsList->Initialization(enter);
+    _roomsList->SetData(_shownAll);
+  }
+  if (_favoriteRoomsList) {
+    _favoriteRoomsList->Initialization(enter);
+    _favoriteRoomsList->SetData(_shownFavorites);
+  }
+}
+
+void SpeakersRoomSelectionScreenView::OnTagPressed(int32_t tagId) {
+  if (!_isTabPressed) Statistic::Send("speakers_room_button_click", "tag_clicked", currentTabName(), std::to_string(tagId));
+  ShowPages();
+}
+
+void SpeakersRoomSelectionScreenView::SelectPage(int page) {
+  if (!_pager || _pager->currentPage() == page) return;
+  _isTabPressed = true;
+  _pager->ScrollTo(page);
+  _isTabPressed = false;
+}
+
+void SpeakersRoomSelectionScreenView::ClearHashTagsSort(int pageIndex) {
+  if (pageIndex != 0)
+    Statistic::Send("speakers_room_screen_open", "favorite_rooms", "all_rooms");
+  else
+    Statistic::Send("speakers_room_screen_open", "all_rooms", "favorite_rooms");
+  // Switched off one by one: each reaches OnTagPressed, which sends nothing meanwhile.
+  if (_isTabPressed && _hashTags)
+    for (auto* tag : _hashTags->hashTagsInGroupList())
+      if (tag->isOn()) tag->SetIsOn(false);
+  // The page turned to binds its rows anew once it is in sight.
+  ShowPagesNextFrame();
+}
+
+void SpeakersRoomSelectionScreenView::Clear() {
+  if (_pager && _pageListener) _pager->onPageChanged.RemoveRegistration(_pageListener);
+  _pageListener = 0;
 }
 
 void SpeakersRoomSelectionScreenView::OnBack() {
   if (auto* m = _viewModel()) m->GoBack();
 }
 
-void SpeakersRoomSelectionScreenView::OnShow() { _requests.Restore(); }
+void SpeakersRoomSelectionScreenView::OnShow() {
+  _requests.Restore();
+  // A list binds only the rows it shows: rooms set while the screen was away are set again once
+  // it shows.
+  ShowPagesNextFrame();
+}
+
+void SpeakersRoomSelectionScreenView::ShowPagesNextFrame() {
+  StartCoroutine([](engine::Weak<SpeakersRoomSelectionScreenView> self) -> engine::Routine {
+    co_await engine::NextFrame();
+    if (auto* v = self.get()) v->ShowPages();
+  }(weak<SpeakersRoomSelectionScreenView>()));
+}
 
 void SpeakersRoomSelectionScreenView::Initialize(bool isCreateRoomNeed) {
   if (isCreateRoomNeed) {
@@ -172,6 +268,21 @@ void SpeakersRoomSelectionScreenView::Initialize(bool isCreateRoomNeed) {
     return;
   }
   if (_createRoomView) _createRoomView->SetActive(false);
+  if (_hashTags && !_tagsBound) {
+    auto config = Config::Current::speakersRoomConfig();
+    if (config && !config->hashTags.empty()) {
+      _tagsBound = true;
+      _hashTags->Initialize(config->hashTags);
+      _hashTags->SubscribeOnValueChanged(std::function<void(int32_t)>([self = weak<SpeakersRoomSelectionScreenView>()](int32_t id) {
+        if (auto* v = self.get()) v->OnTagPressed(id);
+      }));
+    }
+  }
+  Clear();
+  if (_pager)
+    _pageListener = _pager->onPageChanged.Add([self = weak<SpeakersRoomSelectionScreenView>()](const int& page) {
+      if (auto* v = self.get()) v->ClearHashTagsSort(page);
+    });
   CheckCreateButton();
 }
 

@@ -13,6 +13,7 @@
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
@@ -23,6 +24,10 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+
+namespace Widgets {
+class HorizontalPager;
+}
 
 namespace Network {
 struct SpeakersRoomAddIconResponse;
@@ -74,6 +79,9 @@ class SpeakersRoomSelectionScreen : public UI::AScreenWith<SpeakersRoomSelection
   void CreateRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
   // The player's coins as the server last told them.
   int64_t coins() const;
+  // The shown rooms the player marked as favourites, in the list's order.
+  static std::vector<Config::SpeakersRoomShort> SortRoomsByFavorite(const std::vector<Config::SpeakersRoomShort>& rooms);
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
   SpeakersRoomController* controller() const;
   VoiceGameController* voiceGameController() const;
 };
@@ -90,14 +98,41 @@ class SpeakersRoomSelectionScreenView : public UI::AScreenView<SpeakersRoomSelec
   void OnAddIconFailed();
   void OnCreateRoomComplete(const Network::SpeakersRoomEditResponse& answer);
   CreateSpeakersRoomView* createRoomView() const { return _createRoomView; }
+  // The pager's page names: "all_rooms" on page 0, "favorite_rooms" on the other.
+  std::string currentTabName() const;
+  // The rooms each page shows now, narrowed to the hashtags switched on.
+  const std::vector<Config::SpeakersRoomShort>& shownAllRooms() const { return _shownAll; }
+  const std::vector<Config::SpeakersRoomShort>& shownFavoriteRooms() const { return _shownFavorites; }
+  HashTagsGroupView* hashTags() const { return _hashTags; }
+  // A tag switched on or off narrows both pages; a page's tab switches the selection off.
+  void OnTagPressed(int32_t tagId);
+  void ClearHashTagsSort(int pageIndex);
+  void SelectPage(int page);
+  // The rooms sharing at least one of the ids, in their order; all of them without ids.
+  static std::vector<Config::SpeakersRoomShort> FindHashTagIdsMatch(const std::vector<Config::SpeakersRoomShort>& rooms,
+                                                                    const std::vector<int32_t>& selectedIds);
+  void Clear();
 
  private:
+  void ShowPages();
+  void ShowPagesNextFrame();
+  std::vector<int32_t> SelectedTagIds() const;
   void CreateRoom(bool leaveWithPanel);
   void OnCreateRoomPressed();
   void OnMyRoomPressed();
   void OnConfirmCreatePressed(const CreateEditSpeakersRoomData& data);
   void OnChooseIconPressed();
   VORL_PART(SpeakersRoomsOsaListAdapter, _roomsList);
+  VORL_OPTIONAL_PART(SpeakersRoomsOsaListAdapter, _favoriteRoomsList);
+  VORL_OPTIONAL_PART(HashTagsGroupView, _hashTags);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
+  VORL_OPTIONAL_BUTTON(_allRoomsTab, SelectPage(0));
+  VORL_OPTIONAL_BUTTON(_favoriteRoomsTab, SelectPage(1));
+  std::vector<Config::SpeakersRoomShort> _shownAll;
+  std::vector<Config::SpeakersRoomShort> _shownFavorites;
+  uint64_t _pageListener = 0;
+  bool _isTabPressed = false;
+  bool _tagsBound = false;
   VORL_OPTIONAL_PART(engine::Text, _emptyText);
   VORL_OPTIONAL_PART(CreateSpeakersRoomView, _createRoomView);
   VORL_BUTTON(_backButton, OnBack());

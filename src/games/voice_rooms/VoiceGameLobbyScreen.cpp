@@ -2,21 +2,28 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/GameConfigAccess.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "ui/framework/AppLinks.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 VORL_SCREEN_RESOURCE(VoiceGameLobbyScreen, "VoiceGameLobbyScreen", VoiceGameLobbyScreenView)
 
@@ -106,6 +113,7 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
 
 engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
   ListenToGiftNotices(false);
+  if (auto* view = _view()) view->Clear();
   co_await AScreenWith::OnHiding(std::move(state));
 }
 
@@ -162,46 +170,156 @@ void VoiceGameLobbyScreen::GoToBottleGame() {
   VoiceLobbyOpen("LobbyScreen", {});
 }
 
+void VoiceGameLobbyScreen::OpenTasksScreen() {
+  // The task screen sends its own statistic.
+  VoiceLobbyOpen("VoiceGameTasksScreen", std::any(VoiceGameTasksShowParameters{0, PLACE_STAT}));
+}
+
+// ---- Hashtag filter
+
+void VoiceGameHashTagToggleView::Initialize(const Config::HashTag& data, std::function<void()> onPressed) {
+  _hashTagData = data;
+  _onPressed = std::move(onPressed);
+  Widgets::BindPart(_hashTagText, sceneObject(), "_hashTagText");
+  if (!_toggle) {
+    _toggle = sceneObject()->FindComponent<engine::Toggle>();
+    if (_toggle)
+      _toggle->onValueChanged.AddListener([self = weak<VoiceGameHashTagToggleView>()](bool) {
+        if (auto* v = self.get()) v->OnChanged();
+      });
+  }
+  if (_hashTagText) _hashTagText->SetText(data.title);
+}
+
+void VoiceGameHashTagToggleView::OnChanged() {
+  if (_onPressed) _onPressed();
+  // The text's colour follows the state; the template draws both.
+  if (_hashTagText) _hashTagText->SetColor(isOn() ? engine::Color::white() : engine::Color{0.8f, 0.78f, 0.9f, 1.0f});
+}
+
+bool VoiceGameHashTagToggleView::isOn() const { return _toggle && _toggle->isOn(); }
+
+void VoiceGameHashTagToggleView::SetIsOn(bool on) {
+  if (_toggle) _toggle->SetIsOn(on);
+}
+
+void VoiceGameHashTagPanel::Initialize(const std::vector<Config::HashTag>& hashTags, std::function<void()> onChanged) {
+  _onChanged = std::move(onChanged);
+  if (_isInitialized || hashTags.empty()) return;
+  engine::SceneObject* content = nullptr;
+  Widgets::BindPart(content, sceneObject(), "_tagsContent");
+  engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_toggleTemplate");
+  if (!tmpl) {
+    Logg::LogError("VoiceGameHashTagPanel: no toggle template");
+    return;
+  }
+  _items.clear();
+  for (const auto& tag : hashTags) {
+    engine::SceneObject* made = engine::Instantiate(tmpl, content ? content : sceneObject());
+    auto* toggle = made ? made->FindComponent<VoiceGameHashTagToggleView>() : nullptr;
+    if (!toggle) continue;
+    made->SetActive(true);
+    toggle->Initialize(tag, [self = weak<VoiceGameHashTagPanel>()] {
+      if (auto* panel = self.get()) panel->OnHashTagPressed();
+    });
+    _items.push_back(toggle);
+  }
+  if (_items.empty()) Logg::LogError("VoiceGameHashTagPanel: no toggle made of " + std::to_string(hashTags.size()) + " tags");
+  _isInitialized = !_items.empty();
+}
+
+std::vector<int32_t> VoiceGameHashTagPanel::selectedTags() const {
+  std::vector<int32_t> ids;
+  for (auto* item : _items)
+    if (item->isOn()) ids.push_back(item->id());
+  return ids;
+}
+
+void VoiceGameHashTagPanel::OnHashTagPressed() {
+  if (_onChanged) _onChanged();
+}
+
 // ---- View
+
+namespace {
+using VoiceLobbyList = VoiceGameController::RoomList;
+constexpr VoiceLobbyList kVoiceLobbyLists[] = {VoiceLobbyList::Hot, VoiceLobbyList::Popular, VoiceLobbyList::Recommended,
+                                               VoiceLobbyList::Recent, VoiceLobbyList::Followers};
+}  // namespace
 
 void VoiceGameLobbyScreenView::Initialize() {
   for (bool& loaded : _loaded) loaded = false;
   auto self = weak<VoiceGameLobbyScreenView>();
-  for (auto tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related}) {
-    VoiceGameRoomGridAdapter* grid = GridOf(tab);
+  for (VoiceLobbyList list : kVoiceLobbyLists) {
+    VoiceGameRoomGridAdapter* grid = GridOf(list);
     if (!grid) continue;
     grid->Initialize(
         [self](const Config::SpeakersRoomShort& room) {
           if (auto* v = self.get())
             if (auto* m = v->_viewModel()) m->OnRoomEnterPressed(room.roomId);
         },
-        [self, tab] {
-          if (auto* v = self.get()) v->LoadList(tab, false);
+        [self, list] {
+          if (auto* v = self.get()) v->LoadList(list, false);
         });
   }
+  if (_hashTagPanel) {
+    auto config = Config::Current::speakersRoomConfig();
+    _hashTagPanel->Initialize(config ? config->hashTags : std::vector<Config::HashTag>{}, [self] {
+      if (auto* v = self.get()) v->OnTagsChanged();
+    });
+  }
+  Clear();
+  if (_allPager)
+    _allPageListener = _allPager->onPageChanged.Add([self](const int& page) {
+      if (auto* v = self.get()) v->OnPageChanged(VoiceGameLobbyTab::All, page);
+    });
+  if (_relatedPager)
+    _relatedPageListener = _relatedPager->onPageChanged.Add([self](const int& page) {
+      if (auto* v = self.get()) v->OnPageChanged(VoiceGameLobbyTab::Related, page);
+    });
   auto* model = _viewModel();
   auto room = model ? model->myRoom() : nullptr;
   if (_myRoomTitle) _myRoomTitle->SetText(room ? room->title : std::string("Create your room"));
   SelectTab(_currentTab);
 }
 
+void VoiceGameLobbyScreenView::Clear() {
+  if (_allPager && _allPageListener) _allPager->onPageChanged.RemoveRegistration(_allPageListener);
+  if (_relatedPager && _relatedPageListener) _relatedPager->onPageChanged.RemoveRegistration(_relatedPageListener);
+  _allPageListener = _relatedPageListener = 0;
+}
+
 void VoiceGameLobbyScreenView::ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms) {
-  for (auto tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related}) {
-    _loaded[static_cast<int>(tab)] = true;
-    if (auto* grid = GridOf(tab)) grid->SetRooms(rooms);
+  for (VoiceLobbyList list : kVoiceLobbyLists) {
+    _loaded[static_cast<int>(list)] = true;
+    if (auto* grid = GridOf(list)) grid->SetRooms(rooms);
   }
 }
 
 void VoiceGameLobbyScreenView::ClearTabs() {
   for (bool& loaded : _loaded) loaded = false;
-  for (auto tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related})
-    if (auto* grid = GridOf(tab)) grid->SetRooms({});
+  for (VoiceLobbyList list : kVoiceLobbyLists)
+    if (auto* grid = GridOf(list)) grid->SetRooms({});
+}
+
+VoiceGameController::RoomList VoiceGameLobbyScreenView::CurrentListOf(VoiceGameLobbyTab tab) const {
+  switch (tab) {
+    case VoiceGameLobbyTab::Explore: return VoiceLobbyList::Hot;
+    case VoiceGameLobbyTab::All: return _allPage == 1 ? VoiceLobbyList::Recommended : VoiceLobbyList::Popular;
+    case VoiceGameLobbyTab::Related: return _relatedPage == 1 ? VoiceLobbyList::Followers : VoiceLobbyList::Recent;
+  }
+  return VoiceLobbyList::Hot;
+}
+
+void VoiceGameLobbyScreenView::SendPageStatistic(VoiceGameLobbyTab tab, int page) {
+  if (tab == VoiceGameLobbyTab::All) Statistic::Send("voice_game_lobby_screen_open", "all", page != 0 ? "recommended" : "popular");
+  if (tab == VoiceGameLobbyTab::Related) Statistic::Send("voice_game_lobby_screen_open", "related", page != 0 ? "followers" : "recent");
 }
 
 void VoiceGameLobbyScreenView::SelectTab(VoiceGameLobbyTab tab) {
   if (tab != _currentTab) {
-    static const char* kTabNames[] = {"explore", "all", "related"};
-    Statistic::Send("voice_game_lobby_screen_open", kTabNames[static_cast<int>(tab)], VoiceGameLobbyScreen::PLACE_STAT);
+    if (tab == VoiceGameLobbyTab::Explore) Statistic::Send("voice_game_lobby_screen_open", "explore", "hot_rooms");
+    else SendPageStatistic(tab, pageOf(tab));
   }
   _currentTab = tab;
   if (_exploreTab) _exploreTab->SetActive(tab == VoiceGameLobbyTab::Explore);
@@ -210,52 +328,91 @@ void VoiceGameLobbyScreenView::SelectTab(VoiceGameLobbyTab tab) {
   LazyInit(tab);
 }
 
-void VoiceGameLobbyScreenView::LazyInit(VoiceGameLobbyTab tab) {
-  if (_loaded[static_cast<int>(tab)]) return;
-  LoadList(tab, true);
+void VoiceGameLobbyScreenView::TurnPage(VoiceGameLobbyTab tab, int page) {
+  Widgets::HorizontalPager* pager = tab == VoiceGameLobbyTab::All ? _allPager : _relatedPager;
+  if (pager) pager->ScrollTo(page);
+  else OnPageChanged(tab, page);
 }
 
-VoiceGameRoomGridAdapter* VoiceGameLobbyScreenView::GridOf(VoiceGameLobbyTab tab) const {
-  switch (tab) {
-    case VoiceGameLobbyTab::Explore: return _hotGridAdapter;
-    case VoiceGameLobbyTab::All: return _popularGridAdapter;
-    case VoiceGameLobbyTab::Related: return _recentGridAdapter;
+void VoiceGameLobbyScreenView::OnPageChanged(VoiceGameLobbyTab tab, int page) {
+  if (tab == VoiceGameLobbyTab::All) _allPage = page;
+  else if (tab == VoiceGameLobbyTab::Related) _relatedPage = page;
+  else return;
+  LazyInit(tab);
+  SendPageStatistic(tab, page);
+}
+
+void VoiceGameLobbyScreenView::LazyInit(VoiceGameLobbyTab tab) {
+  const VoiceLobbyList list = CurrentListOf(tab);
+  if (_loaded[static_cast<int>(list)]) return;
+  LoadList(list, true);
+}
+
+VoiceGameRoomGridAdapter* VoiceGameLobbyScreenView::GridOf(VoiceGameController::RoomList list) const {
+  switch (list) {
+    case VoiceLobbyList::Hot: return _hotGridAdapter;
+    case VoiceLobbyList::Popular: return _popularGridAdapter;
+    case VoiceLobbyList::Recommended: return _recommendedGridAdapter;
+    case VoiceLobbyList::Recent: return _recentGridAdapter;
+    case VoiceLobbyList::Followers: return _followingGridAdapter;
   }
   return nullptr;
 }
 
-void VoiceGameLobbyScreenView::LoadList(VoiceGameLobbyTab tab, bool isClearData) {
+void VoiceGameLobbyScreenView::OnTagsChanged() {
+  const std::vector<int32_t> ids = _hashTagPanel ? _hashTagPanel->selectedTags() : std::vector<int32_t>{};
+  std::string joined;
+  for (int32_t id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
+  Statistic::Send("home_screen_button_click", "room_tags", joined);
+  LoadList(VoiceLobbyList::Hot, true);
+}
+
+void VoiceGameLobbyScreenView::LoadList(VoiceGameController::RoomList list, bool isClearData) {
   auto* model = _viewModel();
   VoiceGameController* controller = model ? model->voiceGameController() : nullptr;
   if (!controller) return;
   auto self = weak<VoiceGameLobbyScreenView>();
   // A first page shows the controller's whole list; a later one is appended.
-  auto loaded = [self, tab, controller](const std::vector<Config::SpeakersRoomShort>& rooms, bool isFirst) {
+  auto loaded = [self, list, controller](const std::vector<Config::SpeakersRoomShort>& rooms, bool isFirst) {
     auto* v = self.get();
     if (!v) return;
-    VoiceGameRoomGridAdapter* grid = v->GridOf(tab);
+    VoiceGameRoomGridAdapter* grid = v->GridOf(list);
     if (!grid) return;
     if (!isFirst) {
       grid->AppendRooms(rooms);
       return;
     }
-    const VoiceGameRoomListOffsetData* held = tab == VoiceGameLobbyTab::Explore ? controller->hotRoomList()
-                                              : tab == VoiceGameLobbyTab::All   ? controller->popularRoomList()
-                                                                                : controller->recentRoomList();
+    const VoiceGameRoomListOffsetData* held = nullptr;
+    switch (list) {
+      case VoiceLobbyList::Hot: held = controller->hotRoomList(); break;
+      case VoiceLobbyList::Popular: held = controller->popularRoomList(); break;
+      case VoiceLobbyList::Recommended: held = controller->recommendedRoomList(); break;
+      case VoiceLobbyList::Recent: held = controller->recentRoomList(); break;
+      case VoiceLobbyList::Followers: held = controller->followersRoomList(); break;
+    }
     grid->SetRooms(held ? held->rooms : std::vector<Config::SpeakersRoomShort>{});
-    v->_loaded[static_cast<int>(tab)] = true;
+    v->_loaded[static_cast<int>(list)] = true;
   };
   if (isClearData)
-    if (auto* grid = GridOf(tab)) grid->SetRooms({});
-  switch (tab) {
-    case VoiceGameLobbyTab::Explore: controller->GetHotRooms(loaded, {}, isClearData); break;
-    case VoiceGameLobbyTab::All: controller->GetPopularRooms(loaded, isClearData); break;
-    case VoiceGameLobbyTab::Related: controller->GetRecentRooms(loaded, isClearData); break;
+    if (auto* grid = GridOf(list)) grid->SetRooms({});
+  switch (list) {
+    case VoiceLobbyList::Hot:
+      // The tags on now, read at each page.
+      controller->GetHotRooms(loaded, _hashTagPanel ? _hashTagPanel->selectedTags() : std::vector<int32_t>{}, isClearData);
+      break;
+    case VoiceLobbyList::Popular: controller->GetPopularRooms(loaded, isClearData); break;
+    case VoiceLobbyList::Recommended: controller->GetRecommendedRooms(loaded, isClearData); break;
+    case VoiceLobbyList::Recent: controller->GetRecentRooms(loaded, isClearData); break;
+    case VoiceLobbyList::Followers: controller->GetFollowersRooms(loaded, isClearData); break;
   }
 }
 
 void VoiceGameLobbyScreenView::OnMyRoom() {
   if (auto* m = _viewModel()) m->OnMyRoomPressed();
+}
+
+void VoiceGameLobbyScreenView::OnTasks() {
+  if (auto* m = _viewModel()) m->OpenTasksScreen();
 }
 
 void VoiceGameLobbyScreenView::OnBottle() {
@@ -268,6 +425,8 @@ namespace {
 [[maybe_unused]] const bool kVoiceGameLobbyViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::VoiceGameRoomItemView>("VoiceGameRoomItemView");
   engine::ComponentRegistry::Register<Vorl::VoiceGameRoomGridAdapter>("VoiceGameRoomGridAdapter");
+  engine::ComponentRegistry::Register<Vorl::VoiceGameHashTagToggleView>("VoiceGameHashTagToggleView");
+  engine::ComponentRegistry::Register<Vorl::VoiceGameHashTagPanel>("VoiceGameHashTagPanel");
   return true;
 }();
 }  // namespace

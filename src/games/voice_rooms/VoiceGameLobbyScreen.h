@@ -11,19 +11,24 @@
 #include <variant>
 #include <vector>
 
+#include "games/voice_rooms/VoiceGameController.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class Button;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace Vorl {
 
-class VoiceGameController;
 class ISpeakersRoomToasts;
+namespace Widgets {
+class HorizontalPager;
+}
 struct SpeakersRoomIdData;
 namespace Network::Events {
 struct VoiceGameGlobalGiftNotificationEvent;
@@ -57,6 +62,39 @@ class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config
   bool _bottomReachedFired = false;
 };
 
+// One hashtag of the Explore tab's filter: "_hashTagText" on the root's Toggle, coloured as the
+// toggle stands.
+class VoiceGameHashTagToggleView : public engine::Component {
+ public:
+  void Initialize(const Config::HashTag& data, std::function<void()> onPressed);
+  void OnChanged();
+  bool isOn() const;
+  void SetIsOn(bool on);
+  int32_t id() const { return _hashTagData.id; }
+
+ private:
+  engine::Text* _hashTagText = nullptr;
+  engine::Toggle* _toggle = nullptr;
+  Config::HashTag _hashTagData;
+  std::function<void()> _onPressed;
+};
+
+// The Explore tab's hashtag filter, made once from "_toggleTemplate" under "_tagsContent"; its
+// toggles keep their states across showings.
+class VoiceGameHashTagPanel : public engine::Component {
+ public:
+  void Initialize(const std::vector<Config::HashTag>& hashTags, std::function<void()> onChanged);
+  // The ids of the toggles that are on, in the tags' order.
+  std::vector<int32_t> selectedTags() const;
+  void OnHashTagPressed();
+  const std::vector<VoiceGameHashTagToggleView*>& items() const { return _items; }
+
+ private:
+  std::vector<VoiceGameHashTagToggleView*> _items;
+  std::function<void()> _onChanged;
+  bool _isInitialized = false;
+};
+
 enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 
 // The place the lobby was opened from (its lists are loaded), or rooms to show as they stand.
@@ -80,6 +118,8 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   // Every gift notice of the event becomes a toast.
   void OnGlobalNotification(const Network::Events::VoiceGameGlobalGiftNotificationEvent& event);
   void GoToBottleGame();
+  // The task screen, its first page, with the lobby as its place.
+  void OpenTasksScreen();
 
  private:
   // The voice game's gift notices become toasts while the lobby shows.
@@ -97,11 +137,35 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   void ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms);
   // Clears every list, so the next showing loads them anew.
   void ClearTabs();
+  // The list a tab shows now: Explore the hot rooms; All the popular rooms on its first page and
+  // the recommended on its second; Related the recent rooms, then the rooms the player follows.
+  VoiceGameController::RoomList CurrentListOf(VoiceGameLobbyTab tab) const;
+  // A paged tab turned to `page`: that page's list loads once per showing.
+  void OnPageChanged(VoiceGameLobbyTab tab, int page);
+  // The hashtags switched on or off reload the hot rooms from their first page.
+  void OnTagsChanged();
+  VoiceGameHashTagPanel* hashTagPanel() const { return _hashTagPanel; }
+  VoiceGameRoomGridAdapter* GridOf(VoiceGameController::RoomList list) const;
+  bool isLoaded(VoiceGameController::RoomList list) const { return _loaded[static_cast<int>(list)]; }
+  int pageOf(VoiceGameLobbyTab tab) const { return tab == VoiceGameLobbyTab::All ? _allPage : tab == VoiceGameLobbyTab::Related ? _relatedPage : 0; }
+  // Unsubscribes the pagers (the lobby hides).
+  void Clear();
 
  private:
   VORL_PART(VoiceGameRoomGridAdapter, _hotGridAdapter);
   VORL_PART(VoiceGameRoomGridAdapter, _popularGridAdapter);
+  VORL_OPTIONAL_PART(VoiceGameRoomGridAdapter, _recommendedGridAdapter);
   VORL_PART(VoiceGameRoomGridAdapter, _recentGridAdapter);
+  VORL_OPTIONAL_PART(VoiceGameRoomGridAdapter, _followingGridAdapter);
+  VORL_OPTIONAL_PART(VoiceGameHashTagPanel, _hashTagPanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _allPager);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _relatedPager);
+  VORL_OPTIONAL_BUTTON(_popularPageButton, TurnPage(VoiceGameLobbyTab::All, 0));
+  VORL_OPTIONAL_BUTTON(_recommendedPageButton, TurnPage(VoiceGameLobbyTab::All, 1));
+  VORL_OPTIONAL_BUTTON(_recentPageButton, TurnPage(VoiceGameLobbyTab::Related, 0));
+  VORL_OPTIONAL_BUTTON(_followingPageButton, TurnPage(VoiceGameLobbyTab::Related, 1));
+  void TurnPage(VoiceGameLobbyTab tab, int page);
+  void SendPageStatistic(VoiceGameLobbyTab tab, int page);
   VORL_PART(engine::SceneObject, _exploreTab);
   VORL_PART(engine::SceneObject, _allTab);
   VORL_PART(engine::SceneObject, _relatedTab);
@@ -111,14 +175,19 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_BUTTON(_relatedTabButton, SelectTab(VoiceGameLobbyTab::Related));
   VORL_BUTTON(_myRoomButton, OnMyRoom());
   VORL_BUTTON(_backButton, OnBottle());
+  VORL_OPTIONAL_BUTTON(_tasksButton, OnTasks());
+  void OnTasks();
   void OnMyRoom();
   void OnBottle();
   void LazyInit(VoiceGameLobbyTab tab);
-  void LoadList(VoiceGameLobbyTab tab, bool isClearData);
-  VoiceGameRoomGridAdapter* GridOf(VoiceGameLobbyTab tab) const;
+  void LoadList(VoiceGameController::RoomList list, bool isClearData);
 
   VoiceGameLobbyTab _currentTab = VoiceGameLobbyTab::Explore;
-  bool _loaded[3] = {};
+  bool _loaded[5] = {};
+  int _allPage = 0;
+  int _relatedPage = 0;
+  uint64_t _allPageListener = 0;
+  uint64_t _relatedPageListener = 0;
 };
 
 }  // namespace Vorl

@@ -6,7 +6,9 @@
 // sub-menu offers the clan search to a player outside a clan, and the chat's join-slot line seats
 // the player on the first free slot. The owner's
 // bar has the settings mark and the message button, his lines never rest, his empty-message
-// prompt comes into the chat, and an empty slot's invitation seats the chosen listener there.
+// prompt comes into the chat, and an empty slot's invitation seats the chosen listener there. The
+// room list's second page holds the favourites; the hashtags switched on narrow both pages to
+// the rooms with any of them, and a page's tab switches them off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
@@ -247,6 +250,88 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersBarPromptAndAnEmptySlotsInvitati
   EXPECT_EQ(server.RequestCount("api/speakersRoom/setSpeaker"), 1);
   Step(3);
   EXPECT_EQ(engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_slot5Text")->text(), "Bot 3b");
+}
+
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilterNarrowBothPagesUntilATabClearsThem) {
+  speakers.Find(3)->isFavorite = true;
+  speakers.Find(5)->isFavorite = true;
+  sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  VoicePanelsApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomSelectionScreen", std::any(std::string("test")));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900));
+  auto* list = dynamic_cast<VoicePanelsApp::SpeakersRoomSelectionScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(list && list->hashTags());
+  auto ids = [](const std::vector<VoicePanelsApp::Config::SpeakersRoomShort>& rooms) {
+    std::vector<int32_t> out;
+    for (const auto& r : rooms) out.push_back(r.roomId);
+    return out;
+  };
+  ASSERT_TRUE(StepUntil([&] { return list->shownAllRooms().size() == 12; }, 300));
+  EXPECT_EQ(ids(list->shownFavoriteRooms()), (std::vector<int32_t>{3, 5}));
+  EXPECT_EQ(list->currentTabName(), "all_rooms");
+  // The favourites' rows show their rooms once the page is turned to.
+  auto shownTitles = [&](const char* listName) {
+    std::vector<std::string> titles;
+    auto* root = engine::TemplateParts(list->sceneObject()).FindObject(listName);
+    std::vector<VoicePanelsApp::SpeakersRoomListItem*> rows;
+    if (root) root->FindComponentsInChildren<VoicePanelsApp::SpeakersRoomListItem>(rows, false);
+    for (auto* row : rows)
+      if (auto* t = engine::TemplateParts(row->sceneObject()).Find<engine::Text>("_title")) titles.push_back(t->text());
+    std::sort(titles.begin(), titles.end());
+    return titles;
+  };
+  engine::TemplateParts(list->sceneObject()).Find<engine::Button>("_favoriteRoomsTab")->Click();
+  Step(60);
+  EXPECT_EQ(shownTitles("_favoriteRoomsList"), (std::vector<std::string>{"Room 3", "Room 5"}));
+  engine::TemplateParts(list->sceneObject()).Find<engine::Button>("_allRoomsTab")->Click();
+  Step(60);
+
+  // A room marked in the room itself is among the favourites when the player comes back.
+  VoicePanelsApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(VoicePanelsApp::SpeakersRoomIdData{6, "favorite_rooms"}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* room = dynamic_cast<VoicePanelsApp::SpeakersRoomScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(StepUntil([&] { return room->controller()->roomState()->activeRoom() != nullptr; }, 600));
+  room->FavoriteButtonHandle();
+  ASSERT_TRUE(StepUntil([&] { return speakers.Find(6)->isFavorite; }, 600));
+  room->Leave();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  list = dynamic_cast<VoicePanelsApp::SpeakersRoomSelectionScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(StepUntil([&] { return list->shownFavoriteRooms().size() == 3; }, 300));
+  Step(10);
+  {
+    const auto all = shownTitles("_roomsList");
+    ASSERT_FALSE(all.empty());
+    EXPECT_FALSE(all.front().empty()) << "the first page's rows show their rooms";
+  }
+  engine::TemplateParts(list->sceneObject()).Find<engine::Button>("_favoriteRoomsTab")->Click();
+  Step(60);
+  EXPECT_EQ(shownTitles("_favoriteRoomsList"), (std::vector<std::string>{"Room 3", "Room 5", "Room 6"}));
+  engine::TemplateParts(list->sceneObject()).Find<engine::Button>("_allRoomsTab")->Click();
+  Step(60);
+
+  auto tag = [&](int32_t id) -> VoicePanelsApp::HashTagView* {
+    for (auto* view : list->hashTags()->hashTagsInGroupList())
+      if (view->id() == id) return view;
+    return nullptr;
+  };
+  ASSERT_TRUE(tag(2) && tag(3));
+  // Room r carries tag 1 + r % 3; room 3 carries 3 and 1.
+  tag(3)->SetIsOn(true);
+  Step(2);
+  EXPECT_EQ(ids(list->shownAllRooms()), (std::vector<int32_t>{2, 3, 5, 8, 11}));
+  EXPECT_EQ(ids(list->shownFavoriteRooms()), (std::vector<int32_t>{3, 5}));
+  tag(2)->SetIsOn(true);
+  Step(2);
+  EXPECT_EQ(ids(list->shownAllRooms()), (std::vector<int32_t>{1, 2, 3, 4, 5, 7, 8, 10, 11})) << "either tag";
+
+  // The favourites' tab: the selection goes, both pages whole again.
+  engine::TemplateParts(list->sceneObject()).Find<engine::Button>("_favoriteRoomsTab")->Click();
+  Step(60);
+  EXPECT_FALSE(tag(2)->isOn());
+  EXPECT_FALSE(tag(3)->isOn());
+  EXPECT_EQ(list->shownAllRooms().size(), 12u);
+  EXPECT_EQ(list->currentTabName(), "favorite_rooms");
 }
 
 }  // namespace

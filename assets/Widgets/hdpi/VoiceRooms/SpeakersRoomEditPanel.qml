@@ -11,6 +11,7 @@ Rectangle {
     property bool showEdit: false
     property bool showConfirm: true
     property string cancelText: "Cancel"
+    implicitWidth: 560; implicitHeight: 900
     color: Theme.backgroundBottom
     MouseArea { anchors.fill: parent }
     Column {
