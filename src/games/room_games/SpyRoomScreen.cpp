@@ -120,6 +120,7 @@ void SpyPlayerSlot::Initialize(const SpyGameUser* user, uint64_t ownUserId) {
 void SpyPlayerSlot::Reset() {
   _userId = 0;
   _slotNumber = -1;
+  _icon = SpyNumberStatusIconType::defaultIcon;
   SpyRoomShow(_number, "");
   SpyRoomShow(_name, "");
   SpyRoomShow(_status, "");
@@ -162,7 +163,40 @@ void SpyPlayerSlot::VoteButtonSetActive(bool active) {
   if (_voteButton) _voteButton->sceneObject()->SetActive(active);
 }
 
-void SpyPlayerSlot::SetupVotes(int count, bool canSee) { SpyRoomShow(_votes, canSee && count > 0 ? "🗳 " + std::to_string(count) : ""); }
+void SpyPlayerSlot::SetupVotes(const std::vector<Config::SpySlotInfo>& voters, uint64_t ownUserId, bool canSee) {
+  std::string badges;
+  size_t shown = 0, skipped = 0;
+  for (const Config::SpySlotInfo& voter : voters) {
+    // A badge of a negative seat hides itself.
+    if (voter.slotId < 0) continue;
+    if (shown == SpyRoomScreenView::kSeatCount) {
+      ++skipped;
+      continue;
+    }
+    const std::string number = std::to_string(static_cast<int64_t>(voter.slotId) + 1);
+    badges += (shown++ ? " " : "") + (ownUserId && voter.userId == ownUserId ? "(" + number + ")" : number);
+  }
+  if (skipped) badges += " +" + std::to_string(skipped);
+  SpyRoomShow(_votes, canSee && shown ? "🗳 " + badges : "");
+}
+
+void SpyPlayerSlot::SetupNumber(SpyNumberStatusIconType iconType, bool isMe) {
+  _icon = iconType;
+  if (!_number) return;
+  const char* mark = iconType == SpyNumberStatusIconType::battleIcon ? "⚔" : iconType == SpyNumberStatusIconType::winIcon ? "🏆" : "";
+  SpyRoomShow(_number, _slotNumber >= 0 ? mark + std::to_string(_slotNumber + 1) : std::string());
+  // The own badge is drawn apart from everybody else's.
+  _number->SetColor(isMe ? engine::Color::FromBytes(0xff, 0xff, 0xff) : engine::Color::FromBytes(0xf6, 0xe5, 0x8d));
+}
+
+std::string SpyPlayerSlot::numberShown() const { return _number ? _number->text() : std::string(); }
+std::string SpyPlayerSlot::votesShown() const { return _votes && _votes->sceneObject()->isActive() ? _votes->text() : std::string(); }
+
+SpyNumberStatusIconType SpyRoomScreenView::GetEndGameIconType(Config::SpyPlayerRole role, Config::SpyGameEndState gameEndState) {
+  const bool spiesWon = gameEndState == Config::SpyGameEndState::FreemanLose || gameEndState == Config::SpyGameEndState::SpyWin;
+  const Config::SpyPlayerRole winners = spiesWon ? Config::SpyPlayerRole::Spy : Config::SpyPlayerRole::Freeman;
+  return role == winners ? SpyNumberStatusIconType::winIcon : SpyNumberStatusIconType::defaultIcon;
+}
 
 std::string SpyPlayerSlot::roleShown() const { return _role && _role->sceneObject()->isActive() ? _role->text() : std::string(); }
 std::string SpyPlayerSlot::nameShown() const { return _name ? _name->text() : std::string(); }
@@ -758,10 +792,17 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
     const bool shortOutsider = stage == SpyRoundStateEnum::ShortAnswerRound && !state->IsToDeparture(user.userId);
     if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound)
       slot->SetupAnswer(user.answer, answering && user.isAlive());
-    int votes = 0;
+    static const std::vector<Config::SpySlotInfo> kNoVoters;
+    const std::vector<Config::SpySlotInfo>* voters = &kNoVoters;
     for (const auto& entry : state->votedList)
-      if (entry.userChosen && entry.userChosen->userId == user.userId) votes = static_cast<int>(entry.userKillers.size());
-    if (voting || stage == SpyRoundStateEnum::VoteResultRound) slot->SetupVotes(votes, canSeeVotes || stage == SpyRoundStateEnum::VoteResultRound);
+      if (entry.userChosen && entry.userChosen->userId == user.userId) voters = &entry.userKillers;
+    if (voting || stage == SpyRoundStateEnum::VoteResultRound)
+      slot->SetupVotes(*voters, own, canSeeVotes || stage == SpyRoundStateEnum::VoteResultRound);
+    // The badge: the tied players' in a short round, the winners' at the end.
+    SpyNumberStatusIconType icon = SpyNumberStatusIconType::defaultIcon;
+    if (stage == SpyRoundStateEnum::EndGame) icon = GetEndGameIconType(user.role, state->gameEndState);
+    else if (state->isShortRound && user.isAlive() && state->IsToDeparture(user.userId)) icon = SpyNumberStatusIconType::battleIcon;
+    slot->SetupNumber(icon, user.IsMe(own));
     const bool target = user.isAlive() && !user.IsMe(own) &&
                         (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     slot->VoteButtonSetActive(canVote && target);

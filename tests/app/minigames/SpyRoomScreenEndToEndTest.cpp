@@ -137,6 +137,9 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   slots[2].voteButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted && !slots[3].voteButtonShown(); }, 300));
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1);
+  // Having voted, the player sees the voters' badges: the own one marked.
+  ASSERT_TRUE(StepUntil([&] { return slots[2].votesShown().find("(1)") != std::string::npos; }, 300)) << slots[2].votesShown();
+  EXPECT_EQ(slots[2].votesShown().rfind("🗳 ", 0), 0u);
 
   // The tie's short round: only the tied players answer again, and only the tied seats offer a vote.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortAnswerRound); }, 3600));
@@ -145,6 +148,12 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
     EXPECT_EQ(slots[i].answerShown().empty(), !state().IsToDeparture(slots[i].userId())) << i << ": " << slots[i].answerShown();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortVotingRound); }, 3600));
   Step(2);
+  // The tied players' badges are the battle's; everybody else's stay plain.
+  for (size_t i = 0; i < 6; ++i) {
+    const bool tied = state().IsToDeparture(slots[i].userId());
+    EXPECT_EQ(slots[i].iconShown(), tied ? Vorl::RoomGames::SpyNumberStatusIconType::battleIcon : Vorl::RoomGames::SpyNumberStatusIconType::defaultIcon) << i;
+    EXPECT_EQ(slots[i].numberShown(), (tied ? "⚔" : "") + std::to_string(i + 1)) << i;
+  }
   // An untied player is told to vote for a tied one, with the spies still to find by their count.
   EXPECT_EQ(view->infoPanel().textsShown(), "Vote for the tie participant\nFind 1 spy");
   EXPECT_TRUE(slots[2].voteButtonShown());
@@ -159,6 +168,11 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_NE(view->SlotOf(table->spyTable().spyId()), nullptr);
   EXPECT_EQ(view->SlotOf(table->spyTable().spyId())->roleShown(), "Spy");
   EXPECT_EQ(slots[1].userId() == table->spyTable().spyId() ? "Spy" : "Peaceful", slots[1].roleShown());
+  // The short round found the spy: the freemen's badges are the winners'.
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(slots[i].iconShown(), slots[i].userId() == table->spyTable().spyId() ? Vorl::RoomGames::SpyNumberStatusIconType::defaultIcon
+                                                                                 : Vorl::RoomGames::SpyNumberStatusIconType::winIcon)
+        << i;
 
   // Under the seats: a like and following for every other player; the own seat shows only the
   // likes it got.
@@ -277,6 +291,29 @@ TEST_F(SpyRoomScreenEndToEndTest, TheTablesChatSendsOnceAndTheCardNamesThePlayer
   EXPECT_FALSE(View()->seatCard()->visible());
   ASSERT_NE(chat->inputPanel(), nullptr);
   EXPECT_NE(chat->inputPanel()->text().find(table->seats()[1]->firstName), std::string::npos) << chat->inputPanel()->text();
+}
+
+// The end badge rule: the winning side's seats get the winner's badge.
+TEST(SpyEndBadgeRuleTest, TheWinningSidesSeatsGetTheWinnersBadge) {
+  using Vorl::Config::SpyGameEndState;
+  using Vorl::Config::SpyPlayerRole;
+  using Icon = Vorl::RoomGames::SpyNumberStatusIconType;
+  struct Case {
+    SpyGameEndState state;
+    Icon spy, freeman, none;
+  };
+  const Case cases[] = {{SpyGameEndState::None, Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon},
+                        {SpyGameEndState::FreemanWin, Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon},
+                        {SpyGameEndState::FreemanLose, Icon::winIcon, Icon::defaultIcon, Icon::defaultIcon},
+                        {SpyGameEndState::SpyWin, Icon::winIcon, Icon::defaultIcon, Icon::defaultIcon},
+                        {SpyGameEndState::SpyLose, Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon},
+                        {static_cast<SpyGameEndState>(99), Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    EXPECT_EQ(SpyRoomScreenView::GetEndGameIconType(SpyPlayerRole::Spy, c.state), c.spy);
+    EXPECT_EQ(SpyRoomScreenView::GetEndGameIconType(SpyPlayerRole::Freeman, c.state), c.freeman);
+    EXPECT_EQ(SpyRoomScreenView::GetEndGameIconType(SpyPlayerRole::None, c.state), c.none);
+  }
 }
 
 // The seats' paid actions pay as the bottle table's: the price taken at once, one request a call,
