@@ -2,7 +2,7 @@
 // opens; a full game offers another game
 // (its play button opens one room, pressed twice), any other refusal leaves the player in the
 // lobby.
-#include "app/room/TableTestSupport.h"
+#include "app/minigames/SpyTableTestSupport.h"
 
 #include "engine/ui/UiControls.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
@@ -12,12 +12,8 @@
 namespace startup_test {
 namespace {
 
-class SpyFriendInviteEndToEndTest : public TableStartupTest {
+class SpyFriendInviteEndToEndTest : public SpyTableStartupTest {
  protected:
-  void Configure(sandbox::RoomTable::Options& options) override {
-    options.autoPlay = true;
-    options.seatsFilled = 6;
-  }
   // The mini-games lobby, and its join of a friend's game as the invitation's show runs it in the
   // spy game's edition (the test world's options are the bottle edition's).
   Vorl::MiniGames::MiniGamesLobbyScreen* OpenLobby() {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/room/TableTestSupport.h"
+#include "app/minigames/SpyTableTestSupport.h"
 #include "platform/ShareSheet.h"
 #include "sandbox/SpyTable.h"
 #include "engine/ui/Prefab.h"
@@ -30,31 +30,9 @@ using Vorl::RoomGames::SpyRoomScreen;
 using Vorl::RoomGames::SpyRoomScreenView;
 using Stage = Vorl::SpyRoundStateEnum;
 
-class SpyRoomScreenEndToEndTest : public TableStartupTest {
+class SpyRoomScreenEndToEndTest : public SpyTableStartupTest {
  protected:
-  void Configure(sandbox::RoomTable::Options& options) override {
-    options.autoPlay = true;
-    options.seatsFilled = 6;
-  }
-  Vorl::SpyGameState& state() { return initializer->game().spyController->state(); }
   bool AtStage(Stage stage) { return state().state == stage; }
-  SpyRoomScreenView* View() {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<SpyRoomScreenView*>(screen->view()) : nullptr;
-  }
-  SpyRoomScreen* Model() {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<SpyRoomScreen*>(screen) : nullptr;
-  }
-  void OpenSpyRoom() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1500))
-        << CurrentScreen();
-    ASSERT_TRUE(StepUntil([&] { return state().roomId == table->roomId() && state().spyGameUserCollection.spyGameUsers.size() == 6; }, 900));
-    Step(5);
-  }
   Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView* Confirmation() {
     return engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView>(false);
   }
