@@ -206,6 +206,25 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     return engine::TemplateParts(View()->sceneObject()->FindChild("_userHud"));
   };
   ASSERT_NE(card(), nullptr);
+  // Every other seat's card names its player as typed (the table's bots carry markup, links and
+  // right-to-left text in their names), shown plain.
+  for (size_t i = 1; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    View()->playerSlots()[i].seatButton()->Click();
+    ASSERT_TRUE(card()->visible());
+    auto* name = engine::TemplateParts(View()->sceneObject()->FindChild("_userHud")).Find<engine::Text>("_nameCaption");
+    ASSERT_NE(name, nullptr);
+    // A long name is cut as at the bottle table ("…" or ".."), never reformatted.
+    const std::string typed = table->FindSeat(View()->playerSlots()[i].userId())->firstName;
+    std::string shown = name->text();
+    for (const std::string cut : {"..", "…"})
+      if (shown.size() > cut.size() && shown.compare(shown.size() - cut.size(), cut.size(), cut) == 0 && shown != typed)
+        shown.resize(shown.size() - cut.size());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(typed.rfind(shown, 0), 0u) << name->text();
+    View()->CloseSeatCard();
+    Step(40);
+  }
   // The own seat opens nothing.
   View()->playerSlots()[0].seatButton()->Click();
   EXPECT_FALSE(card()->visible());
