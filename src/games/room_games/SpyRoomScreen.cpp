@@ -192,6 +192,10 @@ void SpyPlayerSlot::SetupNumber(SpyNumberStatusIconType iconType, bool isMe) {
 std::string SpyPlayerSlot::numberShown() const { return _number ? _number->text() : std::string(); }
 std::string SpyPlayerSlot::votesShown() const { return _votes && _votes->sceneObject()->isActive() ? _votes->text() : std::string(); }
 
+std::string SpyRoomScreenView::GetPlaceHolderText() {
+  return SpyRoomText("ostrel_spy_game_user_answer_placeholder_title", "HERE IS THE RESPONSE OF A USER WHO DID NOT WRITE A RESPONSE");
+}
+
 SpyNumberStatusIconType SpyRoomScreenView::GetEndGameIconType(Config::SpyPlayerRole role, Config::SpyGameEndState gameEndState) {
   const bool spiesWon = gameEndState == Config::SpyGameEndState::FreemanLose || gameEndState == Config::SpyGameEndState::SpyWin;
   const Config::SpyPlayerRole winners = spiesWon ? Config::SpyPlayerRole::Spy : Config::SpyPlayerRole::Freeman;
@@ -790,8 +794,11 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
     slot->Initialize(&user, own);
     // In the short round only the tied players answer again; the others' seats stay clear.
     const bool shortOutsider = stage == SpyRoundStateEnum::ShortAnswerRound && !state->IsToDeparture(user.userId);
+    // In the voting a player in the game who wrote nothing shows the placeholder (in the short
+    // voting only the tied players are to have answered).
+    const bool toHaveAnswered = voting && user.isAlive() && (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound)
-      slot->SetupAnswer(user.answer, answering && user.isAlive());
+      slot->SetupAnswer(toHaveAnswered && user.answer.empty() ? GetPlaceHolderText() : user.answer, answering && user.isAlive());
     static const std::vector<Config::SpySlotInfo> kNoVoters;
     const std::vector<Config::SpySlotInfo>* voters = &kNoVoters;
     for (const auto& entry : state->votedList)

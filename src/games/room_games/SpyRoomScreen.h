@@ -293,6 +293,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The end badge rule: the winning side's seats get the winner's badge (the spies' with
   // `FreemanLose` or `SpyWin`, the freemen's with any other state), every other seat the default.
   static SpyNumberStatusIconType GetEndGameIconType(Config::SpyPlayerRole role, Config::SpyGameEndState gameEndState);
+  // What the seat of a player who wrote no answer shows in the voting.
+  static std::string GetPlaceHolderText();
   // The seat of that index; none out of range.
   SpyPlayerSlot* SlotAt(int index);
   SpyPlayerSlot* SlotOf(uint64_t userId);

@@ -290,6 +290,25 @@ TEST_F(SpyRoomScreenEndToEndTest, TheTablesChatSendsOnceAndTheCardNamesThePlayer
   EXPECT_NE(chat->inputPanel()->text().find(table->seats()[1]->firstName), std::string::npos) << chat->inputPanel()->text();
 }
 
+// A player in the game who wrote no answer shows the placeholder in the voting; the answer stage
+// shows the answering look.
+TEST_F(SpyRoomScreenEndToEndTest, APlayerWithoutAnAnswerShowsThePlaceholderInTheVoting) {
+  OpenSpyRoom();
+  SpyRoomScreenView* view = View();
+  ASSERT_NE(view, nullptr);
+  const auto& slots = view->playerSlots();
+  view->centralZone().readyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 1500));
+  Step(2);
+  EXPECT_EQ(slots[0].answerShown(), "…") << "answering";
+  // The player lets the answer stage run out.
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::VotingRound); }, 2400));
+  Step(2);
+  EXPECT_EQ(slots[0].answerShown(), "HERE IS THE RESPONSE OF A USER WHO DID NOT WRITE A RESPONSE");
+  EXPECT_EQ(slots[1].answerShown(), state().spyGameUserCollection.spyGameUsers[1].answer);
+  EXPECT_NE(slots[1].answerShown(), SpyRoomScreenView::GetPlaceHolderText());
+}
+
 // The end badge rule: the winning side's seats get the winner's badge.
 TEST(SpyEndBadgeRuleTest, TheWinningSidesSeatsGetTheWinnersBadge) {
   using Vorl::Config::SpyGameEndState;
