@@ -7,6 +7,8 @@
 #include "core/utils/log/Logg.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
 #include "dialogs/games/SpyGameDialogs.h"
+#include "dialogs/progress/VorlPassRequestVpDialog.h"
+#include "net/records/SeasonPassRecords.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MiniGameRecords.h"
@@ -697,6 +699,19 @@ void SpyRoomScreenView::WireSeatCard() {
   card->onVipSystemBadgePressed.AddListener([](BadgeType badge) { UI::PlayerCardActions::OpenVipSystem(badge, SpyRoomScreen::fromRoom); });
   card->onZoomPhotoPressed.AddListener([](const ProfileReadOnly* profile) {
     if (const auto photo = profile ? profile->photo() : nullptr) UI::PlayerCardActions::ZoomPhoto(profile->userId(), *photo);
+  });
+  // The season pass: bought for the player, or asked of them.
+  card->onRequestVpPressed.AddListener([](const ProfileReadOnly* profile, bool toGive) {
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+    const Profile* full = profile ? profile->full() : nullptr;
+    if (!ui || !full) return;
+    UI::FrameworkStatistics::Send(toGive ? "donate_vp_click" : "ask_for_vp_click", std::to_string(full->userId), "premium");
+    if (!toGive) return ui->ShowDialogImmediately<FeatureDialogs::VorlPassRequestVpDialog>(full->userId);
+    Config::VorlPassDialogsOpenParameters parameters;
+    parameters.type = Config::VorlPassDialogsType::requestVp;
+    auto receiver = std::make_shared<Profile>(*full);
+    parameters.vpReceiver = std::shared_ptr<ProfileReadOnly>(receiver, receiver->readOnly());
+    ui->ShowVorlPassDialog(parameters);
   });
   // Courting: the model charges, asks the server and tells the card how it went.
   card->onFlirtationPressed.AddListener([this](const Room::AdmireTryStart& admire) {

@@ -248,6 +248,14 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     EXPECT_EQ(Model()->resumeCount, ++resumed) << "the table resumes";
     EXPECT_TRUE(table->ownPlayerSeated());
   }
+  // Giving the player the season pass opens the pass's dialog for them.
+  auto* give = openCard().Find<engine::Button>("_giveVpBtnTop");
+  ASSERT_NE(give, nullptr);
+  give->Click();
+  EXPECT_FALSE(card()->visible());
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->visibleDialogs().empty(); }, 300));
+  uiManager->HideAllDialogs();
+  Step(30);
   openCard().Find<engine::Button>("_zoomPhotoButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return DialogShown("ZoomImageDialog"); }, 4000, 0.002f)) << card()->visible();
   uiManager->HideAllDialogs();
