@@ -223,7 +223,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(typed.rfind(shown, 0), 0u) << name->text();
     View()->CloseSeatCard();
-    Step(40);
+    // The card and its shop close, and the shop's pictures settle, before the next opens.
+    Step(200, 0.002f);
   }
   // The own seat opens nothing.
   View()->playerSlots()[0].seatButton()->Click();
