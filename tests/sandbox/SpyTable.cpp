@@ -384,6 +384,13 @@ void SpyTable::InstallRoutes() {
     if (r.Field("gameId") != _gameId) return refuse("another game");
     return std::nullopt;
   };
+  _http.SetHandler("api/spyGame/joinToFriend", [this, ok](const ReceivedRequest& r) {
+    const uint64_t friendId = SpyFieldId(r, "userId");
+    if (friendId == 0 || friendId == _table.options().ownUserId || !_table.FindSeat(friendId))
+      return ok({{"success", false}, {"error", "friend_not_in_game"}});
+    if (friendGameFull) return ok({{"success", false}, {"error", "room_is_full"}});
+    return ok({{"success", true}});
+  });
   _http.SetHandler("api/spyGame/userReady", [this, ok, refuse, atTable](const ReceivedRequest& r) {
     if (auto refused = atTable(r)) return *refused;
     if (_stage != Stage::Waiting && _stage != Stage::Ready) return refuse("the game has begun");

@@ -48,6 +48,9 @@ class SpyTable {
   // tables refuse it): a follow of a player sitting at the table is taken, once, unless the test
   // refuses that player's follows here; anyone else is refused.
   std::set<uint64_t> refusedFollows;
+  // "api/spyGame/joinToFriend": a friend seated at the table has the player join their game, unless
+  // the test made that game full ("room_is_full"); anyone else is "friend_not_in_game".
+  bool friendGameFull = false;
   const std::set<uint64_t>& followed() const { return _followed; }
   int likesOf(uint64_t userId) const {
     auto it = _likes.find(userId);

@@ -255,7 +255,7 @@ Rectangle {
     RoomChatView {
         objectName: "_vorlChat"
         components: ["RoomChatView", "RoomChatHookup"]
-        x: 0; y: 680; width: parent.width; height: parent.height - y
+        x: 0; y: 700; width: parent.width; height: parent.height - y
     }
     // The player card, the bottle room's, over the table; a tap beside it closes it.
     SelectedUserHUD { objectName: "_userHud"; z: 50 }

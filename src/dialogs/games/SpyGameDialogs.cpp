@@ -15,6 +15,7 @@
 #include "net/records/ShortProfile.h"
 #include "platform/Vibration.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -24,6 +25,7 @@ VORL_DIALOG_RESOURCE(SpyRoundEndDialog, "SpyRoundEndDlg", SpyRoundEndDialogView)
 VORL_DIALOG_RESOURCE(SpyGameEndDialog, "SpyGameEndDlg", SpyGameEndDialogView)
 VORL_DIALOG_RESOURCE(SpyGameLimitDialog, "SpyGameLimitDlg", SpyGameLimitDialogView)
 VORL_DIALOG_RESOURCE(SpyGameFaqDialog, "SpyGameFaqDlg", SpyGameFaqDialogView)
+VORL_DIALOG_RESOURCE(SpyGameNotFoundDialog, "SpyGameNotFoundDlg", SpyGameNotFoundDialogView)
 
 namespace {
 std::string SpyDialogText(const std::string& key, const std::string& fallback) {
@@ -215,6 +217,31 @@ void SpyGameLimitDialogView::OnOkButtonPressed() {
 
 std::string SpyGameLimitDialogView::timerShown() const { return _timer->text(); }
 
+// ---- The friend's full room
+
+engine::Routine SpyGameNotFoundDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view()) {
+    std::weak_ptr<IDialogViewModel> self = weak_from_this();
+    view->SetPlayHandler([self] {
+      if (auto model = std::dynamic_pointer_cast<SpyGameNotFoundDialog>(self.lock())) model->OnPlayPressed();
+    });
+  }
+  co_await ADialog::OnShow(std::move(state), std::move(parameter));
+}
+
+void SpyGameNotFoundDialog::OnPlayPressed() {
+  UI::FrameworkStatistics::Send("click_button", "PlayAnotherButton", "");
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenSpyRoomScreen({}, "SpyGameNotFoundDialog", "");
+  if (auto* view = _view()) view->Close();
+}
+
+void SpyGameNotFoundDialogView::OnPlayButtonPressed() {
+  // The handler goes with the first press: a double tap opens one room.
+  auto play = std::move(_onPlayPressed);
+  _onPlayPressed = nullptr;
+  if (play) play();
+}
+
 // ---- The rules
 
 void SpyGameFaqDialog::ActivateCategory(int index) {
@@ -306,6 +333,7 @@ VORL_GALLERY_SAMPLE(SpyAnswerDialog, "default", [] {
 VORL_GALLERY_SAMPLE(SpyRoundEndDialog, "draw", [] {
   return std::any(SpyRoundEndDialogParameters{Config::SpyRoundEndState::Draw, 2, SpyDialogSamplePlayers(), 2});
 })
+VORL_GALLERY_SAMPLE(SpyGameNotFoundDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(SpyGameLimitDialog, "default", [] { return std::any(SpyGameLimitDialogParameters{1000 + 3723, [] { return uint64_t{1000}; }}); })
 VORL_GALLERY_SAMPLE(SpyGameFaqDialog, "rules", [] {
   return std::any(SpyGameFaqDialogParameters{true,

@@ -160,6 +160,30 @@ class SpyGameLimitDialogView : public UI::AnimatedAppearDialogView<SpyGameLimitD
   uint64_t (*_now)() = nullptr;
 };
 
+// The friend's spy room is full: the player may play another spy game.
+class SpyGameNotFoundDialogView;
+
+class SpyGameNotFoundDialog : public UI::ADialog<SpyGameNotFoundDialogView> {
+ public:
+  VORL_UI_MODEL(SpyGameNotFoundDialog)
+  bool queued() const override { return false; }
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // Opens another spy room, then closes.
+  void OnPlayPressed();
+};
+
+class SpyGameNotFoundDialogView : public UI::AnimatedAppearDialogView<SpyGameNotFoundDialog> {
+ public:
+  void SetPlayHandler(std::function<void()> onPlayPressed) { _onPlayPressed = std::move(onPlayPressed); }
+  void Close() { Hide(); }
+
+ private:
+  void OnPlayButtonPressed();
+  VORL_BUTTON(_playButton, OnPlayButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, Close());
+  std::function<void()> _onPlayPressed;
+};
+
 // The spy game's rules by category: a list to browse (the room's rules button) or, before the
 // first game, a flow of next presses whose end marks the rules seen and runs `onCompleted`.
 struct SpyGameFaqDialogParameters {

@@ -22,6 +22,8 @@
 #include "games/minigames/WebGameScreen.h"
 #include "dialogs/games/SpyGameDialogs.h"
 #include "games/room_games/SpyStatusChecker.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/SpyOffersStatsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
@@ -43,6 +45,8 @@ MiniGamesController* MiniGamesLobbyScreen::Controller() const {
 }
 
 engine::Routine MiniGamesLobbyScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (const auto* invite = std::any_cast<ShowParameters>(&parameter); invite && invite->spyFriendId && IsAppWithSpyGame())
+    SendJoinSpyFriendRequest(invite->spyFriendId);
   InitializeView();
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
@@ -174,6 +178,34 @@ bool MiniGamesLobbyScreen::IsAppWithSpyGame() {
   const auto games = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
   return GameConfig::ModuleEnabled<Config::SpyGameConfig>() && GameConfig::ModuleConfig<Config::SpyGameConfig>() != nullptr &&
          games && games->WasOffered(Config::MiniGameTypes::spyfall);
+}
+
+void MiniGamesLobbyScreen::SendJoinSpyFriendRequest(uint64_t friendId) {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  if (!app || !app->backendConnection) {
+    Logg::LogError("[MiniGamesLobbyScreen] SendJoinSpyFriendRequest failed: no connection");
+    return;
+  }
+  Network::JoinSpyFriendRequest request;
+  request.userId = friendId;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  // An answer that comes once the lobby has gone opens nothing.
+  auto failed = [self](const std::string& error) {
+    if (self.expired()) return;
+    if (error == FULL_ROOM_ERROR) {
+      if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+        ui->ShowDialogImmediately<FeatureDialogs::SpyGameNotFoundDialog>();
+      return;
+    }
+    Logg::LogError("[MiniGamesLobbyScreen] SendJoinSpyFriendRequest failed: " + error);
+  };
+  app->backendConnection->SendServerRequestAsync<Network::JoinSpyFriendRequest, Network::JoinSpyFriendResponse>(
+      std::move(request),
+      [self, failed](const std::shared_ptr<Network::JoinSpyFriendResponse>& answer) {
+        if (answer && !answer->error.empty()) return failed(answer->error);
+        if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock())) screen->OpenSpyRoom();
+      },
+      failed);
 }
 
 void MiniGamesLobbyScreen::OpenSpyRoom() {

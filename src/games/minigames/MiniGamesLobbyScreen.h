@@ -56,6 +56,10 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   // The first-time rules are due: never read to their end, and the spy game has some.
   static bool IsShowSpyFaq();
   void OpenSpyRoom();
+  // Joins a friend's spy room (the invitation's friend): the room opens once the server agreed;
+  // a full room offers another game, any other refusal is logged.
+  void SendJoinSpyFriendRequest(uint64_t friendId);
+  static constexpr const char* FULL_ROOM_ERROR = "room_is_full";
   // The games the lobby offers, in the configuration's order (those the controller knows).
   std::vector<Config::MiniGameData> LobbyGames() const;
 

@@ -7,6 +7,8 @@
 #include "core/utils/log/Logg.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
 #include "dialogs/games/SpyGameDialogs.h"
+#include "dialogs/progress/VorlPassRequestVpDialog.h"
+#include "net/records/SeasonPassRecords.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MiniGameRecords.h"
@@ -120,6 +122,7 @@ void SpyPlayerSlot::Initialize(const SpyGameUser* user, uint64_t ownUserId) {
 void SpyPlayerSlot::Reset() {
   _userId = 0;
   _slotNumber = -1;
+  _icon = SpyNumberStatusIconType::defaultIcon;
   SpyRoomShow(_number, "");
   SpyRoomShow(_name, "");
   SpyRoomShow(_status, "");
@@ -162,7 +165,44 @@ void SpyPlayerSlot::VoteButtonSetActive(bool active) {
   if (_voteButton) _voteButton->sceneObject()->SetActive(active);
 }
 
-void SpyPlayerSlot::SetupVotes(int count, bool canSee) { SpyRoomShow(_votes, canSee && count > 0 ? "🗳 " + std::to_string(count) : ""); }
+void SpyPlayerSlot::SetupVotes(const std::vector<Config::SpySlotInfo>& voters, uint64_t ownUserId, bool canSee) {
+  std::string badges;
+  size_t shown = 0, skipped = 0;
+  for (const Config::SpySlotInfo& voter : voters) {
+    // A badge of a negative seat hides itself.
+    if (voter.slotId < 0) continue;
+    if (shown == SpyRoomScreenView::kSeatCount) {
+      ++skipped;
+      continue;
+    }
+    const std::string number = std::to_string(static_cast<int64_t>(voter.slotId) + 1);
+    badges += (shown++ ? " " : "") + (ownUserId && voter.userId == ownUserId ? "(" + number + ")" : number);
+  }
+  if (skipped) badges += " +" + std::to_string(skipped);
+  SpyRoomShow(_votes, canSee && shown ? "🗳 " + badges : "");
+}
+
+void SpyPlayerSlot::SetupNumber(SpyNumberStatusIconType iconType, bool isMe) {
+  _icon = iconType;
+  if (!_number) return;
+  const char* mark = iconType == SpyNumberStatusIconType::battleIcon ? "⚔" : iconType == SpyNumberStatusIconType::winIcon ? "🏆" : "";
+  SpyRoomShow(_number, _slotNumber >= 0 ? mark + std::to_string(_slotNumber + 1) : std::string());
+  // The own badge is drawn apart from everybody else's.
+  _number->SetColor(isMe ? engine::Color::FromBytes(0xff, 0xff, 0xff) : engine::Color::FromBytes(0xf6, 0xe5, 0x8d));
+}
+
+std::string SpyPlayerSlot::numberShown() const { return _number ? _number->text() : std::string(); }
+std::string SpyPlayerSlot::votesShown() const { return _votes && _votes->sceneObject()->isActive() ? _votes->text() : std::string(); }
+
+std::string SpyRoomScreenView::GetPlaceHolderText() {
+  return SpyRoomText("ostrel_spy_game_user_answer_placeholder_title", "HERE IS THE RESPONSE OF A USER WHO DID NOT WRITE A RESPONSE");
+}
+
+SpyNumberStatusIconType SpyRoomScreenView::GetEndGameIconType(Config::SpyPlayerRole role, Config::SpyGameEndState gameEndState) {
+  const bool spiesWon = gameEndState == Config::SpyGameEndState::FreemanLose || gameEndState == Config::SpyGameEndState::SpyWin;
+  const Config::SpyPlayerRole winners = spiesWon ? Config::SpyPlayerRole::Spy : Config::SpyPlayerRole::Freeman;
+  return role == winners ? SpyNumberStatusIconType::winIcon : SpyNumberStatusIconType::defaultIcon;
+}
 
 std::string SpyPlayerSlot::roleShown() const { return _role && _role->sceneObject()->isActive() ? _role->text() : std::string(); }
 std::string SpyPlayerSlot::nameShown() const { return _name ? _name->text() : std::string(); }
@@ -660,6 +700,19 @@ void SpyRoomScreenView::WireSeatCard() {
   card->onZoomPhotoPressed.AddListener([](const ProfileReadOnly* profile) {
     if (const auto photo = profile ? profile->photo() : nullptr) UI::PlayerCardActions::ZoomPhoto(profile->userId(), *photo);
   });
+  // The season pass: bought for the player, or asked of them.
+  card->onRequestVpPressed.AddListener([](const ProfileReadOnly* profile, bool toGive) {
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+    const Profile* full = profile ? profile->full() : nullptr;
+    if (!ui || !full) return;
+    UI::FrameworkStatistics::Send(toGive ? "donate_vp_click" : "ask_for_vp_click", std::to_string(full->userId), "premium");
+    if (!toGive) return ui->ShowDialogImmediately<FeatureDialogs::VorlPassRequestVpDialog>(full->userId);
+    Config::VorlPassDialogsOpenParameters parameters;
+    parameters.type = Config::VorlPassDialogsType::requestVp;
+    auto receiver = std::make_shared<Profile>(*full);
+    parameters.vpReceiver = std::shared_ptr<ProfileReadOnly>(receiver, receiver->readOnly());
+    ui->ShowVorlPassDialog(parameters);
+  });
   // Courting: the model charges, asks the server and tells the card how it went.
   card->onFlirtationPressed.AddListener([this](const Room::AdmireTryStart& admire) {
     SpyRoomScreen* model = _viewModel();
@@ -756,12 +809,22 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
     slot->Initialize(&user, own);
     // In the short round only the tied players answer again; the others' seats stay clear.
     const bool shortOutsider = stage == SpyRoundStateEnum::ShortAnswerRound && !state->IsToDeparture(user.userId);
+    // In the voting a player in the game who wrote nothing shows the placeholder (in the short
+    // voting only the tied players are to have answered).
+    const bool toHaveAnswered = voting && user.isAlive() && (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound)
-      slot->SetupAnswer(user.answer, answering && user.isAlive());
-    int votes = 0;
+      slot->SetupAnswer(toHaveAnswered && user.answer.empty() ? GetPlaceHolderText() : user.answer, answering && user.isAlive());
+    static const std::vector<Config::SpySlotInfo> kNoVoters;
+    const std::vector<Config::SpySlotInfo>* voters = &kNoVoters;
     for (const auto& entry : state->votedList)
-      if (entry.userChosen && entry.userChosen->userId == user.userId) votes = static_cast<int>(entry.userKillers.size());
-    if (voting || stage == SpyRoundStateEnum::VoteResultRound) slot->SetupVotes(votes, canSeeVotes || stage == SpyRoundStateEnum::VoteResultRound);
+      if (entry.userChosen && entry.userChosen->userId == user.userId) voters = &entry.userKillers;
+    if (voting || stage == SpyRoundStateEnum::VoteResultRound)
+      slot->SetupVotes(*voters, own, canSeeVotes || stage == SpyRoundStateEnum::VoteResultRound);
+    // The badge: the tied players' in a short round, the winners' at the end.
+    SpyNumberStatusIconType icon = SpyNumberStatusIconType::defaultIcon;
+    if (stage == SpyRoundStateEnum::EndGame) icon = GetEndGameIconType(user.role, state->gameEndState);
+    else if (state->isShortRound && user.isAlive() && state->IsToDeparture(user.userId)) icon = SpyNumberStatusIconType::battleIcon;
+    slot->SetupNumber(icon, user.IsMe(own));
     const bool target = user.isAlive() && !user.IsMe(own) &&
                         (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     slot->VoteButtonSetActive(canVote && target);

@@ -39,6 +39,9 @@ class SpyController;
 
 namespace Vorl::RoomGames {
 
+// The seat number badge's background: a tie participant's, a winner's at the end of a game.
+enum class SpyNumberStatusIconType { defaultIcon = 0, battleIcon = 1, winIcon = 2 };
+
 // One seat: the player's number, name, role or status, answer and the vote button.
 class SpyPlayerSlot {
  public:
@@ -49,7 +52,11 @@ class SpyPlayerSlot {
   void SetupAnswer(const std::string& answer, bool answering);
   void DisableAnswer();
   void VoteButtonSetActive(bool active);
-  void SetupVotes(int count, bool canSee);
+  // The badges of the players who voted for this seat's player (their seat numbers, the own one
+  // marked), shown when `canSee`; at most a table's seats of them, the rest counted.
+  void SetupVotes(const std::vector<Config::SpySlotInfo>& voters, uint64_t ownUserId, bool canSee);
+  // The number badge: the seat's number on the background of `iconType` (the own badge drawn apart).
+  void SetupNumber(SpyNumberStatusIconType iconType, bool isMe);
   // The end of a game: another player's seat offers a like (a heart once given) and following
   // (a mark once followed); the own seat shows only the likes it got, "+0" until a count comes.
   void SetupEndGame(bool isMe, bool liked, bool followed, int likedCount);
@@ -66,6 +73,9 @@ class SpyPlayerSlot {
   bool inFriendShown() const;
   std::string likeCountShown() const;
   std::string nameShown() const;
+  std::string numberShown() const;
+  std::string votesShown() const;
+  SpyNumberStatusIconType iconShown() const { return _icon; }
   std::string answerShown() const;
   // The role plate: none until the role is dealt to the player shown.
   std::string roleShown() const;
@@ -87,6 +97,7 @@ class SpyPlayerSlot {
   engine::Text* _inFriend = nullptr;
   int _slotNumber = -1;
   uint64_t _userId = 0;
+  SpyNumberStatusIconType _icon = SpyNumberStatusIconType::defaultIcon;
 };
 
 // Ready and cancel, or the player's word.
@@ -279,6 +290,11 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   void OnUserEnter(int position, const std::shared_ptr<Player>& player) override;
   void OnUserExit(int position, const std::shared_ptr<Player>& player) override;
 
+  // The end badge rule: the winning side's seats get the winner's badge (the spies' with
+  // `FreemanLose` or `SpyWin`, the freemen's with any other state), every other seat the default.
+  static SpyNumberStatusIconType GetEndGameIconType(Config::SpyPlayerRole role, Config::SpyGameEndState gameEndState);
+  // What the seat of a player who wrote no answer shows in the voting.
+  static std::string GetPlaceHolderText();
   // The seat of that index; none out of range.
   SpyPlayerSlot* SlotAt(int index);
   SpyPlayerSlot* SlotOf(uint64_t userId);

@@ -237,20 +237,7 @@ void RoomScreen::HandChatCollaborators() {
   RoomScreenView* view = _view();
   Chat::RoomChatView* chat = view ? view->chatView() : nullptr;
   RoomChatHookup* hookup = chat ? chat->sceneObject()->FindComponent<RoomChatHookup>() : nullptr;
-  if (!hookup) return;
-  RoomChatHookup::Collaborators collaborators;
-  collaborators.screen = this;
-  collaborators.screenLife = _life;
-  if (const RoomCollaborators* g = app()) {
-    collaborators.translationService = g->translationService;
-    collaborators.entertainersController = g->entertainersController;
-    collaborators.messageStickersController = g->messageStickersController;
-    collaborators.chatImageController = g->chatImageController;
-    collaborators.moderationController = g->moderationController;
-    collaborators.toDController = g->toDController;
-    collaborators.gameLife = g->lifetime;
-  }
-  hookup->SetupDependencies(std::move(collaborators));
+  if (hookup) hookup->SetupTable(this, this, _life);
 }
 
 void RoomScreen::DisposeRoomNotices() {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/room/TableTestSupport.h"
+#include "app/minigames/SpyTableTestSupport.h"
 #include "platform/ShareSheet.h"
 #include "sandbox/SpyTable.h"
 #include "engine/ui/Prefab.h"
@@ -30,31 +30,9 @@ using Vorl::RoomGames::SpyRoomScreen;
 using Vorl::RoomGames::SpyRoomScreenView;
 using Stage = Vorl::SpyRoundStateEnum;
 
-class SpyRoomScreenEndToEndTest : public TableStartupTest {
+class SpyRoomScreenEndToEndTest : public SpyTableStartupTest {
  protected:
-  void Configure(sandbox::RoomTable::Options& options) override {
-    options.autoPlay = true;
-    options.seatsFilled = 6;
-  }
-  Vorl::SpyGameState& state() { return initializer->game().spyController->state(); }
   bool AtStage(Stage stage) { return state().state == stage; }
-  SpyRoomScreenView* View() {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<SpyRoomScreenView*>(screen->view()) : nullptr;
-  }
-  SpyRoomScreen* Model() {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<SpyRoomScreen*>(screen) : nullptr;
-  }
-  void OpenSpyRoom() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1500))
-        << CurrentScreen();
-    ASSERT_TRUE(StepUntil([&] { return state().roomId == table->roomId() && state().spyGameUserCollection.spyGameUsers.size() == 6; }, 900));
-    Step(5);
-  }
   Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView* Confirmation() {
     return engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView>(false);
   }
@@ -137,6 +115,9 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   slots[2].voteButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted && !slots[3].voteButtonShown(); }, 300));
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1);
+  // Having voted, the player sees the voters' badges: the own one marked.
+  ASSERT_TRUE(StepUntil([&] { return slots[2].votesShown().find("(1)") != std::string::npos; }, 300)) << slots[2].votesShown();
+  EXPECT_EQ(slots[2].votesShown().rfind("🗳 ", 0), 0u);
 
   // The tie's short round: only the tied players answer again, and only the tied seats offer a vote.
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortAnswerRound); }, 3600));
@@ -145,6 +126,12 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
     EXPECT_EQ(slots[i].answerShown().empty(), !state().IsToDeparture(slots[i].userId())) << i << ": " << slots[i].answerShown();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortVotingRound); }, 3600));
   Step(2);
+  // The tied players' badges are the battle's; everybody else's stay plain.
+  for (size_t i = 0; i < 6; ++i) {
+    const bool tied = state().IsToDeparture(slots[i].userId());
+    EXPECT_EQ(slots[i].iconShown(), tied ? Vorl::RoomGames::SpyNumberStatusIconType::battleIcon : Vorl::RoomGames::SpyNumberStatusIconType::defaultIcon) << i;
+    EXPECT_EQ(slots[i].numberShown(), (tied ? "⚔" : "") + std::to_string(i + 1)) << i;
+  }
   // An untied player is told to vote for a tied one, with the spies still to find by their count.
   EXPECT_EQ(view->infoPanel().textsShown(), "Vote for the tie participant\nFind 1 spy");
   EXPECT_TRUE(slots[2].voteButtonShown());
@@ -159,6 +146,11 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_NE(view->SlotOf(table->spyTable().spyId()), nullptr);
   EXPECT_EQ(view->SlotOf(table->spyTable().spyId())->roleShown(), "Spy");
   EXPECT_EQ(slots[1].userId() == table->spyTable().spyId() ? "Spy" : "Peaceful", slots[1].roleShown());
+  // The short round found the spy: the freemen's badges are the winners'.
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(slots[i].iconShown(), slots[i].userId() == table->spyTable().spyId() ? Vorl::RoomGames::SpyNumberStatusIconType::defaultIcon
+                                                                                 : Vorl::RoomGames::SpyNumberStatusIconType::winIcon)
+        << i;
 
   // Under the seats: a like and following for every other player; the own seat shows only the
   // likes it got.
@@ -214,6 +206,26 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     return engine::TemplateParts(View()->sceneObject()->FindChild("_userHud"));
   };
   ASSERT_NE(card(), nullptr);
+  // Every other seat's card names its player as typed (the table's bots carry markup, links and
+  // right-to-left text in their names), shown plain.
+  for (size_t i = 1; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    View()->playerSlots()[i].seatButton()->Click();
+    ASSERT_TRUE(card()->visible());
+    auto* name = engine::TemplateParts(View()->sceneObject()->FindChild("_userHud")).Find<engine::Text>("_nameCaption");
+    ASSERT_NE(name, nullptr);
+    // A long name is cut as at the bottle table ("…" or ".."), never reformatted.
+    const std::string typed = table->FindSeat(View()->playerSlots()[i].userId())->firstName;
+    std::string shown = name->text();
+    for (const std::string cut : {"..", "…"})
+      if (shown.size() > cut.size() && shown.compare(shown.size() - cut.size(), cut.size(), cut) == 0 && shown != typed)
+        shown.resize(shown.size() - cut.size());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(typed.rfind(shown, 0), 0u) << name->text();
+    View()->CloseSeatCard();
+    // The card and its shop close, and the shop's pictures settle, before the next opens.
+    Step(200, 0.002f);
+  }
   // The own seat opens nothing.
   View()->playerSlots()[0].seatButton()->Click();
   EXPECT_FALSE(card()->visible());
@@ -237,6 +249,14 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     EXPECT_EQ(Model()->resumeCount, ++resumed) << "the table resumes";
     EXPECT_TRUE(table->ownPlayerSeated());
   }
+  // Giving the player the season pass opens the pass's dialog for them.
+  auto* give = openCard().Find<engine::Button>("_giveVpBtnTop");
+  ASSERT_NE(give, nullptr);
+  give->Click();
+  EXPECT_FALSE(card()->visible());
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->visibleDialogs().empty(); }, 300));
+  uiManager->HideAllDialogs();
+  Step(30);
   openCard().Find<engine::Button>("_zoomPhotoButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return DialogShown("ZoomImageDialog"); }, 4000, 0.002f)) << card()->visible();
   uiManager->HideAllDialogs();
@@ -277,6 +297,48 @@ TEST_F(SpyRoomScreenEndToEndTest, TheTablesChatSendsOnceAndTheCardNamesThePlayer
   EXPECT_FALSE(View()->seatCard()->visible());
   ASSERT_NE(chat->inputPanel(), nullptr);
   EXPECT_NE(chat->inputPanel()->text().find(table->seats()[1]->firstName), std::string::npos) << chat->inputPanel()->text();
+}
+
+// A player in the game who wrote no answer shows the placeholder in the voting; the answer stage
+// shows the answering look.
+TEST_F(SpyRoomScreenEndToEndTest, APlayerWithoutAnAnswerShowsThePlaceholderInTheVoting) {
+  OpenSpyRoom();
+  SpyRoomScreenView* view = View();
+  ASSERT_NE(view, nullptr);
+  const auto& slots = view->playerSlots();
+  view->centralZone().readyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 1500));
+  Step(2);
+  EXPECT_EQ(slots[0].answerShown(), "…") << "answering";
+  // The player lets the answer stage run out.
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::VotingRound); }, 2400));
+  Step(2);
+  EXPECT_EQ(slots[0].answerShown(), "HERE IS THE RESPONSE OF A USER WHO DID NOT WRITE A RESPONSE");
+  EXPECT_EQ(slots[1].answerShown(), state().spyGameUserCollection.spyGameUsers[1].answer);
+  EXPECT_NE(slots[1].answerShown(), SpyRoomScreenView::GetPlaceHolderText());
+}
+
+// The end badge rule: the winning side's seats get the winner's badge.
+TEST(SpyEndBadgeRuleTest, TheWinningSidesSeatsGetTheWinnersBadge) {
+  using Vorl::Config::SpyGameEndState;
+  using Vorl::Config::SpyPlayerRole;
+  using Icon = Vorl::RoomGames::SpyNumberStatusIconType;
+  struct Case {
+    SpyGameEndState state;
+    Icon spy, freeman, none;
+  };
+  const Case cases[] = {{SpyGameEndState::None, Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon},
+                        {SpyGameEndState::FreemanWin, Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon},
+                        {SpyGameEndState::FreemanLose, Icon::winIcon, Icon::defaultIcon, Icon::defaultIcon},
+                        {SpyGameEndState::SpyWin, Icon::winIcon, Icon::defaultIcon, Icon::defaultIcon},
+                        {SpyGameEndState::SpyLose, Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon},
+                        {static_cast<SpyGameEndState>(99), Icon::defaultIcon, Icon::winIcon, Icon::defaultIcon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    EXPECT_EQ(SpyRoomScreenView::GetEndGameIconType(SpyPlayerRole::Spy, c.state), c.spy);
+    EXPECT_EQ(SpyRoomScreenView::GetEndGameIconType(SpyPlayerRole::Freeman, c.state), c.freeman);
+    EXPECT_EQ(SpyRoomScreenView::GetEndGameIconType(SpyPlayerRole::None, c.state), c.none);
+  }
 }
 
 // The seats' paid actions pay as the bottle table's: the price taken at once, one request a call,

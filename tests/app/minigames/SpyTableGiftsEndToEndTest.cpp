@@ -1,6 +1,6 @@
 // Gifts at the spy table: the seat's card opens the gift shop for that player; a gift sends once
 // and the balance ends at the server's, a refused one gives its price back.
-#include "app/room/TableTestSupport.h"
+#include "app/minigames/SpyTableTestSupport.h"
 
 
 #include "data/player/PlayerStats.h"
@@ -19,20 +19,12 @@
 namespace startup_test {
 namespace {
 
-class SpyTableGiftsEndToEndTest : public TableStartupTest {
+class SpyTableGiftsEndToEndTest : public SpyTableStartupTest {
  protected:
-  void Configure(sandbox::RoomTable::Options& options) override {
-    options.autoPlay = true;
-    options.seatsFilled = 6;
-  }
   void SetUp() override {
-    TableStartupTest::SetUp();
+    SpyTableStartupTest::SetUp();
     gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
     sandbox::InstallGiftRoutes(server, gifts, *table);
-  }
-  Vorl::RoomGames::SpyRoomScreenView* View() {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<Vorl::RoomGames::SpyRoomScreenView*>(screen->view()) : nullptr;
   }
   Vorl::GiftsAndCollectionsShop* Shop() const { return Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get(); }
   uint64_t Coins() const { return initializer->game().playerStats->money().value(); }
@@ -45,14 +37,6 @@ class SpyTableGiftsEndToEndTest : public TableStartupTest {
   void Buy(Vorl::GiftItemView* item) {
     item->Press();
     if (auto* menu = Shop()->view()->buyNGiftsMenu(); menu && menu->isShown()) menu->OnNGiftsPressed(1);
-  }
-  void OpenSpyRoom() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1500))
-        << CurrentScreen();
-    Step(5);
   }
   // The card of seat 1 with the shop beside it, for that seat's player.
   uint64_t OpenCardsShop() {

@@ -1,0 +1,39 @@
+#pragma once
+// The app on the sandbox with a spy table of six, its bots playing on the table's clock, and the
+// way to its room from the lobby.
+#include "app/room/TableTestSupport.h"
+
+#include "games/room_games/SpyController.h"
+#include "games/room_games/SpyRoomScreen.h"
+#include "ui/framework/Openers.h"
+
+namespace startup_test {
+
+class SpyTableStartupTest : public TableStartupTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override {
+    options.autoPlay = true;
+    options.seatsFilled = 6;
+  }
+  Vorl::SpyGameState& state() { return initializer->game().spyController->state(); }
+  Vorl::RoomGames::SpyRoomScreenView* View() {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::RoomGames::SpyRoomScreenView*>(screen->view()) : nullptr;
+  }
+  Vorl::RoomGames::SpyRoomScreen* Model() {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::RoomGames::SpyRoomScreen*>(screen) : nullptr;
+  }
+  // From the lobby to a seat at the spy table, its six players known.
+  void OpenSpyRoom() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1500))
+        << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return state().roomId == table->roomId() && state().spyGameUserCollection.spyGameUsers.size() == 6; }, 900));
+    Step(5);
+  }
+};
+
+}  // namespace startup_test
