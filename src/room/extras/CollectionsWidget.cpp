@@ -115,7 +115,8 @@ CollectionBuyAmounts CollectionBuyAmounts::Of(const Config::Collection& c, const
 // ---- One card's row
 
 const Collection* CollectionItemData::profileCollection() const {
-  return ProgressOf(profile ? profile->full() : nullptr, collection.collectionId);
+  const ProfileReadOnly* receiver = liveProfile();
+  return ProgressOf(receiver ? receiver->full() : nullptr, collection.collectionId);
 }
 
 // ---- One card
@@ -166,7 +167,9 @@ std::shared_ptr<const Config::CollectionGroup> CollectionItemView::collectionGro
   return _data ? _data->collectionGroup : nullptr;
 }
 
-const Profile* CollectionItemView::receiver() const { return _profile ? _profile->full() : nullptr; }
+const Profile* CollectionItemView::receiver() const {
+  return _profile && !_profileLife.expired() ? _profile->full() : nullptr;
+}
 
 const Collection* CollectionItemView::profileCollection() const { return ProgressOf(receiver(), collection().collectionId); }
 
@@ -174,15 +177,16 @@ void CollectionItemView::SetupData(const std::shared_ptr<CollectionItemData>& da
   Bind();
   _data = data;
   if (!_data) return;
-  SetProfile(_data->profile);
+  SetProfile(_data->profile, _data->profileLife);
   UpdateMainData();
   if (const Config::CollectionGift* next = nextGift()) UpdateGiftImage(*next);
   if (_data->collection.reward) InitializeRarity(_data->collection.reward->rarity);
 }
 
-void CollectionItemView::SetProfile(const ProfileReadOnly* profile) {
+void CollectionItemView::SetProfile(const ProfileReadOnly* profile, std::weak_ptr<const void> life) {
   Unsubscribe();
-  _profile = profile;
+  _profile = life.expired() ? nullptr : profile;
+  _profileLife = std::move(life);
   if (sceneObject()->isActiveInTree()) Subscribe();
   UpdatePlayerIcon();
 }
@@ -377,10 +381,13 @@ void CollectionListScroll::UpdateData(const Config::CollectionGroup& collectionG
 
 void CollectionListScroll::InitializeProfile(const ProfileReadOnly* profile, float costMultiplier, float pointsMultiplier) {
   auto self = weak<CollectionListScroll>();
+  const Profile* record = profile ? profile->full() : nullptr;
+  const std::weak_ptr<const void> life = record ? record->onCollectionChanged.lifetime() : std::weak_ptr<const void>();
   for (auto& element : data) {
     auto* row = dynamic_cast<CollectionItemData*>(element.get());
     if (!row) continue;
     row->profile = profile;
+    row->profileLife = life;
     row->costMultiplier = costMultiplier;
     row->pointsMultiplier = pointsMultiplier;
     row->onBuyPressed = [self](CollectionItemView* item) {

@@ -62,8 +62,12 @@ class CollectionItemData : public Widgets::AScrollElementData {
   std::string type() const override { return kType; }
   Config::Collection collection;
   std::shared_ptr<const Config::CollectionGroup> collectionGroup;
-  // The receiver; the shop keeps it while the tab shows it.
+  // The receiver; the shop keeps it while the tab shows it. The rows' views are made frames
+  // later, when the list shows them, and the receiver's record may be gone by then (the shop
+  // moved to another player): the record's lifetime tells, and a row outliving it has none.
   const ProfileReadOnly* profile = nullptr;
+  std::weak_ptr<const void> profileLife;
+  const ProfileReadOnly* liveProfile() const { return profileLife.expired() ? nullptr : profile; }
   float costMultiplier = 1;
   float pointsMultiplier = 1;
   CollectionPressed onBuyPressed;
@@ -86,7 +90,8 @@ class CollectionItemView : public engine::Component {
   void SetupData(const std::shared_ptr<CollectionItemData>& data);
   // Switches the receiver; while the card is enabled it follows that receiver's progress in its
   // collection and in the collections it requires.
-  void SetProfile(const ProfileReadOnly* profile);
+  // The receiver and its record's lifetime (empty: none).
+  void SetProfile(const ProfileReadOnly* profile, std::weak_ptr<const void> life);
   void UpdateMainData();
   void UpdateGiftImage(const Config::CollectionGift& gift);
   void InitializeRarity(uint32_t rarity);
@@ -110,7 +115,7 @@ class CollectionItemView : public engine::Component {
   const std::shared_ptr<CollectionItemData>& data() const { return _data; }
   const Config::Collection& collection() const;
   std::shared_ptr<const Config::CollectionGroup> collectionGroup() const;
-  const ProfileReadOnly* playerProfile() const { return _profile; }
+  const ProfileReadOnly* playerProfile() const { return _profileLife.expired() ? nullptr : _profile; }
   const Collection* profileCollection() const;
 
   // What the captions show, for the menu and tests.
@@ -140,6 +145,7 @@ class CollectionItemView : public engine::Component {
 
   std::shared_ptr<CollectionItemData> _data;
   const ProfileReadOnly* _profile = nullptr;
+  std::weak_ptr<const void> _profileLife;
   // The receiver whose events the card holds, while that receiver lives.
   const Profile* _subscribed = nullptr;
   std::weak_ptr<const void> _subscribedLife;

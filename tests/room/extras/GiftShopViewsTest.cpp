@@ -535,6 +535,29 @@ TEST_F(GiftShopViewsTest, ACollectionCardFollowsItsReceiversProgressWhileItIsSho
   Step(2);
 }
 
+// The list makes its cards frames after the tab is filled; a receiver gone by then (the shop moved
+// on to another player) leaves cards without a receiver, never one read from freed memory.
+TEST_F(GiftShopViewsTest, CardsMadeAfterTheirReceiverWentShowNoReceiver) {
+  OneCollection(5, {Config::CollectionGift{1, 3, 25, 10}});
+  auto mia = std::make_shared<Profile>();
+  mia->userId = 77;
+  mia->gender = Gender::Female;
+  CollectionsWidget* tab = view->collectionsWidget();
+  ASSERT_NE(tab, nullptr);
+  tab->sceneObject()->SetActive(true);
+  CollectionsWidgetParams parameters;
+  tab->Initialize(mia->readOnly(), parameters);
+  mia.reset();
+  Step(2);
+  ASSERT_EQ(tab->items().size(), 1u);
+  CollectionItemView* card = tab->items()[0];
+  EXPECT_EQ(card->playerProfile(), nullptr);
+  EXPECT_EQ(card->profileCollection(), nullptr);
+  card->sceneObject()->SetActive(false);
+  card->sceneObject()->SetActive(true);
+  Step(2);
+}
+
 }  // namespace
 
 namespace {
