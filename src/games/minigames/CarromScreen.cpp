@@ -485,7 +485,6 @@ void CarromScreen::ProceedToResult() {
   params.isConceded = _gameResult && _gameResult->isReasonConceded;
   params.opponent = _parameter.opponent;
   params.betsModel = bets;
-  MiniGamesController* controller = Controller();
   params.isTutorial = isTutorial;
   RemoveClientContainer();
   if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);

@@ -137,7 +137,7 @@ TEST_F(VipRewardDialogsEndToEndTest, TheCongratulationsRewardComesOnceFromTheSer
 // button back; "yes" buys the trial once, verified by the server, and the player is congratulated.
 TEST_F(VipRewardDialogsEndToEndTest, TheFeatureWithSlideShowsItsSlideAndSellsTheTrialOnce) {
   StartInLobby();
-  for (const auto [benefit, slide] : {std::pair{27, 27}, std::pair{5, 27}, std::pair{26, 26}}) {
+  for (const auto& [benefit, slide] : {std::pair{27, 27}, std::pair{5, 27}, std::pair{26, 26}}) {
     SCOPED_TRACE(benefit);
     auto* view = OpenSlide(benefit);
     ASSERT_TRUE(view) << "the slide dialog opened with the trial";

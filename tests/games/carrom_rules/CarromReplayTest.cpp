@@ -91,7 +91,7 @@ TEST(CarromReplay, RecordedHistoriesReplayToTheServersEnd) {
       PlayBots(server, R"({"moveDelaySecondsMin":0.5,"moveDelaySecondsMax":1.5})");
     for (const Step& step : row.steps) Play(server, step);
     ASSERT_FALSE(server.rules->MovesHistory().empty());
-    if (row.bots) EXPECT_TRUE(server.rules->IsGameOver());
+    if (row.bots) { EXPECT_TRUE(server.rules->IsGameOver()); }
 
     Match replay(row.settings, 2, row.bots);
     if (row.setup) row.setup(replay);

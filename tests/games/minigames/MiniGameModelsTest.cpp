@@ -230,7 +230,7 @@ TEST_F(MiniGameModelsTest, APeriodicalRewardUnlocksAfterItsCountdownAndLocksForI
                         {4000 + 86399, false, true}, {4000 + 86400, false, false}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.at);
-    if (step.claim) EXPECT_TRUE(rewards.UpdatePeriodicalRewardTimeLocal(9, loaded + step.at));
+    if (step.claim) { EXPECT_TRUE(rewards.UpdatePeriodicalRewardTimeLocal(9, loaded + step.at)); }
     EXPECT_EQ(reward->IsLocked(loaded, loaded + step.at), step.locked);
     EXPECT_EQ(rewards.GetActiveRewardsCount(loaded + step.at), step.locked ? 0 : 1);
   }

@@ -283,7 +283,7 @@ TEST_F(SpyGameTest, TheRoundResultOpensTwoSecondsLaterOnlyInTheSameRoom) {
     EXPECT_EQ(spy.opened.roundEnd, before);
     Seconds(1);
     EXPECT_EQ(spy.opened.roundEnd, before + 1);
-    if (c.killed) EXPECT_EQ(state().spyGameUserCollection.Find(4)->gameStatus, Config::SpyUserGameStatus::Killed);
+    if (c.killed) { EXPECT_EQ(state().spyGameUserCollection.Find(4)->gameStatus, Config::SpyUserGameStatus::Killed); }
   }
   // Left before the delay: nothing opens, and the game is over for the player.
   spy.OnVoteResultRound(ReadSpyWire<E::SpyVoteResultRound>(SpyWith(SpyBase(7), {{"endState", 4}})));

@@ -996,13 +996,13 @@ TEST_F(RoomChatViewTest, ATaskLinesBodyIsBuiltOfThePiecesOfItsKind) {
     if (view->GetElement<AvatarWithVorlIconMessagePart>()) built.push_back("vorl");
     EXPECT_EQ(built, r.parts);
     EXPECT_EQ(view->isFailedShown(), !context->isCompleted);
-    if (auto* count = view->GetElement<CountResourcePanelMessagePart>()) EXPECT_EQ(count->shownCount(), "x12K");
-    if (auto* answer = view->GetElement<ToD::ToDAnswerMessagePart>()) EXPECT_EQ(answer->shownText(), "<i>nice</i>") << "as typed";
+    if (auto* count = view->GetElement<CountResourcePanelMessagePart>()) { EXPECT_EQ(count->shownCount(), "x12K"); }
+    if (auto* answer = view->GetElement<ToD::ToDAnswerMessagePart>()) { EXPECT_EQ(answer->shownText(), "<i>nice</i>") << "as typed"; }
     if (auto* image = view->GetElement<ToD::ToDImageWithTextMessagePart>()) {
       EXPECT_EQ(image->shownText(), "ugly");
       EXPECT_EQ(image->imageUrl().find("{resolution}"), std::string::npos) << "the resolution is put in";
     }
-    if (auto* icon = view->GetElement<ToD::ToDPlayerIconWithTextMessagePart>()) EXPECT_EQ(icon->shownUserId(), 9u);
+    if (auto* icon = view->GetElement<ToD::ToDPlayerIconWithTextMessagePart>()) { EXPECT_EQ(icon->shownUserId(), 9u); }
     if (auto* picture = view->GetElement<AvatarWithImageMessagePart>()) picture->OnImagePressed();
   }
   EXPECT_EQ(zooms, (std::vector<std::string>{"So alike face"})) << "a picture without its zoom info opens nothing";

@@ -111,7 +111,7 @@ TEST_F(AdvertControllersTest, TheSdkTakesTheSettingsKeyAndThePlayersIdAndAdverts
     Step(3 * 60);
     EXPECT_EQ(platform::AdvertSdk::isInitialized(), c.on);
     EXPECT_EQ(facade->IsRewardedLoaded(), c.on) << "loaded after its delay";
-    if (c.on) EXPECT_EQ(platform::AdvertSdk::userId(), "42");
+    if (c.on) { EXPECT_EQ(platform::AdvertSdk::userId(), "42"); }
     EXPECT_FALSE(log.Contains(key.substr(8, 40))) << "the key is never logged";
     engine::SceneObject::Destroy(facade->sceneObject());
     Step();

@@ -148,7 +148,7 @@ TEST_F(ProceduralLeagueWidgetTest, EachLeagueStateShowsItsStatusAndPressLeadsWhe
     EXPECT_EQ(widget->leagueName(), c.leagueName);
     EXPECT_EQ(widget->statusShown(), c.statusShown);
     EXPECT_EQ(widget->progressShown(), !c.statusShown);
-    if (c.statusShown) EXPECT_EQ(widget->statusText(), c.status_);
+    if (c.statusShown) { EXPECT_EQ(widget->statusText(), c.status_); }
     if (c.tablePlace) {
       // Going up: the status bar's icon says so.
       engine::SceneObject* icon = widget->sceneObject()->FindChild("_statusIconContainer", true);
@@ -310,7 +310,7 @@ TEST_F(ProceduralLeagueStatusTest, TheBadgeShowsTheRewardFirstThenALeagueEndingS
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->giftShown(), c.gift);
     EXPECT_EQ(badge->cupShown(), c.cup);
-    if (c.cup) EXPECT_FALSE(badge->timerText().empty());
+    if (c.cup) { EXPECT_FALSE(badge->timerText().empty()); }
     badge->OnIconPressed();  // the reward's dialog or the league's screen, or only a log line
   }
 }
