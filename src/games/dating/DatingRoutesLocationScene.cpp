@@ -107,7 +107,11 @@ engine::Routine DatingRoutesLocationHintController::HintLoop(std::weak_ptr<char>
 
 // ---- The panel
 
-DatingRoutesLocationPanel::~DatingRoutesLocationPanel() { Clear(); }
+// The characters are the screen view's, which may have destroyed them already: only the routines
+// stop here (the hint controller stops its own), and no line or part is touched.
+DatingRoutesLocationPanel::~DatingRoutesLocationPanel() {
+  for (const auto& handle : _animations) CoroutinesHost::StopCoroutine(handle);
+}
 
 void DatingRoutesLocationPanel::Bind(const Parts& parts) {
   _parts = parts;
