@@ -452,7 +452,7 @@ void CarromScreen::ExitMatch(const std::string& background, const std::string& d
     UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningNo", place);
     if (onNoPressed) onNoPressed();
   };
-  UI::Dialogs::MessageConfirmationDialogData warning = CarromLeaveMatchWarning(background, std::move(yes), std::move(no));
+  UI::Dialogs::MessageConfirmationDialogData warning = UI::Dialogs::CarromLeaveMatchWarning(background, std::move(yes), std::move(no));
   if (!IsGameWithExtendedDialog()) {
     manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
     return;
@@ -1252,7 +1252,7 @@ void CarromBoardInput::OnEndDrag(engine::PointerInput& eventData) {
 
 // The match's leave warning on a background picture: its texts turn white to stand on it.
 VORL_GALLERY_SAMPLE(UI::Dialogs::MessageConfirmationDialog, "carrom_leave_on_picture", [] {
-  return std::any(CarromLeaveMatchWarning("Sprites/carrom_leave_warning_back.png", [] {}, [] {}));
+  return std::any(UI::Dialogs::CarromLeaveMatchWarning("Sprites/carrom_leave_warning_back.png", [] {}, [] {}));
 })
 
 }  // namespace Vorl::MiniGames

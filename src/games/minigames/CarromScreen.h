@@ -22,7 +22,7 @@
 #include "games/minigames/CarromStrikerPositionerView.h"
 #include "games/minigames/CarromView.h"
 #include "games/minigames/MicState.h"
-#include "games/minigames/MiniGameLeaveMatchWarning.h"
+#include "ui/dialogs/common/MiniGameLeaveMatchWarning.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/StrikerDirectionAimView.h"
 #include "games/session/GameGuid.h"

@@ -185,7 +185,7 @@ void CarromBaseTutorialScreen::ExitMatch(const std::string& warningBack, std::fu
     if (onDecline) onDecline();
     UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningNo", "");
   };
-  UI::Dialogs::MessageConfirmationDialogData warning = CarromLeaveMatchWarning(warningBack, std::move(yes), std::move(no));
+  UI::Dialogs::MessageConfirmationDialogData warning = UI::Dialogs::CarromLeaveMatchWarning(warningBack, std::move(yes), std::move(no));
   manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
 }
 

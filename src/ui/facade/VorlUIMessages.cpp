@@ -2,8 +2,8 @@
 
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
-#include "games/minigames/MiniGameLeaveMatchWarning.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/MiniGameLeaveMatchWarning.h"
 #include "ui/framework/UIManager.h"
 #include "app/Game.h"
 #include "app/shell/PushNotifications.h"
@@ -45,7 +45,7 @@ const engine::Color kGreen = engine::Color::FromBytes(140, 225, 30, 255);
 // The mini games' own leave warning, with the facade's statistic.
 MessageConfirmationDialogData LeaveMatch(const std::string& backSprite, std::function<void()> yes, std::function<void()> no,
                                          const std::string& statKey) {
-  MessageConfirmationDialogData d = MiniGames::CarromLeaveMatchWarning(backSprite, std::move(yes), std::move(no));
+  MessageConfirmationDialogData d = Dialogs::CarromLeaveMatchWarning(backSprite, std::move(yes), std::move(no));
   d.onShownStatisticKey = statKey;
   return d;
 }

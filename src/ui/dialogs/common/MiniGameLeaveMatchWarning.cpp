@@ -1,14 +1,14 @@
-#include "games/minigames/MiniGameLeaveMatchWarning.h"
+#include "ui/dialogs/common/MiniGameLeaveMatchWarning.h"
 
 #include "core/utils/text/LocalizationData.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 
-namespace Vorl::MiniGames {
+namespace Vorl::UI::Dialogs {
 
-UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::string& backSprite, std::function<void()> onYes,
-                                                                   std::function<void()> onNo) {
+MessageConfirmationDialogData CarromLeaveMatchWarning(const std::string& backSprite, std::function<void()> onYes,
+                                                      std::function<void()> onNo) {
   const auto& texts = LocalizationData::instance();
-  UI::Dialogs::MessageConfirmationDialogData warning;
+  MessageConfirmationDialogData warning;
   warning.title = texts.GetString("ostrel_leave_match", "Leave the match?");
   warning.description = texts.GetString("ostrel_mini_game_leave_match_description", "If you leave the match, you will lose!");
   warning.buttonTextYes = texts.GetString("leave", "Leave");
@@ -28,4 +28,4 @@ UI::Dialogs::MessageConfirmationDialogData CarromLeaveMatchWarning(const std::st
   return warning;
 }
 
-}  // namespace Vorl::MiniGames
+}  // namespace Vorl::UI::Dialogs
