@@ -40,7 +40,8 @@ endfunction()
 option(VORL_BATCH_BUILD "Compile the libraries' sources in batches" ON)
 
 # vorl_batch_build(target BATCH_SIZE n [HEAVY regex... [HEAVY_BATCH_SIZE m]] [ALONE regex...]
-#                  [PACK regex... [PACK_LIMIT mib] [PACK_SECONDS s] [PACK_SHARE percent] [PACK_BASE mib]])
+#                  [PACK regex... [PACK_LIMIT mib] [PACK_SECONDS s] [PACK_SHARE percent] [PACK_BASE mib]]
+#                  [BUDGET mib [BUDGET_SHARE percent] [BUDGET_BASE mib]])
 # Compiles target's sources in batches of up to n, in the order they are listed (so mostly by
 # folder). Sources whose path matches a HEAVY pattern, those whose own compile needs about 1 GB,
 # are batched among themselves, m (2) to a batch: most of their memory is the headers they share,
@@ -53,13 +54,23 @@ option(VORL_BATCH_BUILD "Compile the libraries' sources in batches" ON)
 # taken as its heaviest member's plus PACK_SHARE (60) percent of what each other member needs
 # beyond PACK_BASE (350 MiB, an empty source with the precompiled header); batches stay under
 # PACK_LIMIT (1300 MiB) and, less the precompiled part each member no longer pays (2 s), under
-# PACK_SECONDS (30) so that no batch becomes the long tail of a build. Packed sources may have
-# compile options of their own: those with the same options share batches, which take them.
+# PACK_SECONDS (15 s of the compiler's own time) so that no batch becomes the long tail of a
+# build. Packed sources may have compile options of their own: those with the same options share
+# batches, which take them.
+# With BUDGET (MiB), a batch of n or m whose peak, reckoned from cmake/SourceCosts.txt as a PACK
+# batch's is but with BUDGET_SHARE (100) percent and BUDGET_BASE (PACK_BASE), would pass the
+# budget is halved until it does not; the batches keep their members' order, which shares headers
+# best. Sources of one folder
+# batched together share their headers but hardly their code, whose optimisation takes most of a
+# heavy source's memory: measured over the feature library's batches, a batch needed its heaviest
+# member's peak plus all of what the others need beyond 350 MiB, give or take 50 MiB (the test
+# programs' sources share far more: their fixtures and the sandbox). A source not listed counts
+# as 1000 MiB, so a new source compiles with few others until it is measured.
 # A batch is a generated source in the build folder that includes its members by their path
 # below the target's source folder (an include folder of every library), not by an absolute
 # path: the compiler cache then shares batches between clones in different folders.
 function(vorl_batch_build target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH_SIZE;HEAVY_BATCH_SIZE;PACK_LIMIT;PACK_SECONDS;PACK_SHARE;PACK_BASE"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH_SIZE;HEAVY_BATCH_SIZE;PACK_LIMIT;PACK_SECONDS;PACK_SHARE;PACK_BASE;BUDGET;BUDGET_SHARE;BUDGET_BASE"
     "HEAVY;ALONE;PACK")
   if(NOT VORL_BATCH_BUILD)
     return()
@@ -68,13 +79,19 @@ function(vorl_batch_build target)
     set(arg_HEAVY_BATCH_SIZE 2)
   endif()
   get_target_property(sources ${target} SOURCES)
-  set(pack_defaults LIMIT 1300 SECONDS 30 SHARE 60 BASE 350)
+  set(pack_defaults LIMIT 1300 SECONDS 15 SHARE 60 BASE 350)
+  if(NOT arg_BUDGET_SHARE)
+    set(arg_BUDGET_SHARE 100)
+  endif()
   while(pack_defaults)
     list(POP_FRONT pack_defaults setting value)
     if(NOT arg_PACK_${setting})
       set(arg_PACK_${setting} ${value})
     endif()
   endwhile()
+  if(NOT arg_BUDGET_BASE)
+    set(arg_BUDGET_BASE ${arg_PACK_BASE})
+  endif()
   foreach(pattern IN LISTS arg_ALONE arg_HEAVY arg_PACK)
     set(matched ${sources})
     list(FILTER matched INCLUDE REGEX "${pattern}")
@@ -120,6 +137,9 @@ function(vorl_batch_build target)
     endif()
   endforeach()
 
+  if(arg_BUDGET)
+    _vorl_read_costs()
+  endif()
   set(batches)
   foreach(kind light heavy)
     if(kind STREQUAL "light")
@@ -134,16 +154,26 @@ function(vorl_batch_build target)
     math(EXPR count "(${total} + ${size} - 1) / ${size}")
     _vorl_spread_directives("${${kind}}" ${count} ${size} members)
     math(EXPR last "${count} - 1")
+    set(written 0)
     foreach(index RANGE ${last})
-      set(text "")
-      foreach(source IN LISTS members_${index})
-        file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
-        string(APPEND text "#include \"${path}\"\n")
+      if(arg_BUDGET)
+        _vorl_budget_groups("${members_${index}}" groups)
+      else()
+        list(JOIN members_${index} "|" groups)
+      endif()
+      foreach(group IN LISTS groups)
+        string(REPLACE "|" ";" group "${group}")
+        set(text "")
+        foreach(source IN LISTS group)
+          file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+          string(APPEND text "#include \"${path}\"\n")
+        endforeach()
+        set(batch ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/${kind}${written}.cpp)
+        math(EXPR written "${written} + 1")
+        # Written only when it changes, so a new configure does not rebuild every batch.
+        file(CONFIGURE OUTPUT ${batch} CONTENT "// Generated by vorl_batch_build: one compile for these sources.\n${text}" @ONLY)
+        list(APPEND batches ${batch})
       endforeach()
-      set(batch ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/${kind}${index}.cpp)
-      # Written only when it changes, so a new configure does not rebuild every batch.
-      file(CONFIGURE OUTPUT ${batch} CONTENT "// Generated by vorl_batch_build: one compile for these sources.\n${text}" @ONLY)
-      list(APPEND batches ${batch})
     endforeach()
   endforeach()
   set(pack_batches)
@@ -244,17 +274,74 @@ function(_vorl_check_local_names target sources)
   add_dependencies(${target} ${target}_local_names)
 endfunction()
 
+# Sets cost_mib_KEY and cost_s_KEY, KEY a source's path below the project as a C identifier, from
+# cmake/SourceCosts.txt.
+macro(_vorl_read_costs)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/SourceCosts.txt cost_rows REGEX "^[0-9]+ [0-9]+ ")
+  foreach(cost_row IN LISTS cost_rows)
+    string(REGEX MATCH "^([0-9]+) ([0-9]+) (.*)$" cost_row "${cost_row}")
+    string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_3}" cost_key)
+    set(cost_mib_${cost_key} ${CMAKE_MATCH_1})
+    set(cost_s_${cost_key} ${CMAKE_MATCH_2})
+  endforeach()
+endmacro()
+
+# A batch's peak reckoned from its members' measured peaks alone (MiB): the heaviest member's
+# plus share percent of what each other one needs beyond base.
+function(_vorl_reckoned_peak members share base out)
+  set(heaviest 0)
+  set(sum 0)
+  foreach(source IN LISTS members)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    string(MAKE_C_IDENTIFIER "${path}" key)
+    set(mib 1000)
+    if(DEFINED cost_mib_${key})
+      set(mib ${cost_mib_${key}})
+    endif()
+    if(mib GREATER heaviest)
+      set(heaviest ${mib})
+    endif()
+    if(mib GREATER base)
+      math(EXPR sum "${sum} + ${mib} - ${base}")
+    endif()
+  endforeach()
+  if(heaviest GREATER base)
+    math(EXPR sum "${sum} - ${heaviest} + ${base}")
+  endif()
+  math(EXPR peak "${heaviest} + ${sum} * ${share} / 100")
+  set(${out} ${peak} PARENT_SCOPE)
+endfunction()
+
+# Halves a batch (its members in order) until each part's reckoned peak is within arg_BUDGET or
+# it is one source; out is a list of parts, each its members joined by "|".
+function(_vorl_budget_groups members out)
+  list(JOIN members "|" first)
+  set(todo "${first}")
+  set(done)
+  while(todo)
+    list(POP_FRONT todo group)
+    string(REPLACE "|" ";" group_members "${group}")
+    list(LENGTH group_members size)
+    _vorl_reckoned_peak("${group_members}" ${arg_BUDGET_SHARE} ${arg_BUDGET_BASE} peak)
+    if(size LESS 2 OR peak LESS_EQUAL arg_BUDGET)
+      list(APPEND done "${group}")
+      continue()
+    endif()
+    math(EXPR half "(${size} + 1) / 2")
+    list(SUBLIST group_members 0 ${half} front)
+    list(SUBLIST group_members ${half} -1 back)
+    list(JOIN front "|" front)
+    list(JOIN back "|" back)
+    list(PREPEND todo "${front}" "${back}")
+  endwhile()
+  set(${out} "${done}" PARENT_SCOPE)
+endfunction()
+
 # Packs the PACK sources of vorl_batch_build into batches (see there), writes them and appends
 # them to the caller's batches; out_batches and out_options name each packed batch and its
 # sources' own compile options (after "=", separated by commas, so that none is empty).
 function(_vorl_pack_batches target packed out_batches out_options)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/SourceCosts.txt rows REGEX "^[0-9]+ [0-9]+ ")
-  foreach(row IN LISTS rows)
-    string(REGEX MATCH "^([0-9]+) ([0-9]+) (.*)$" row "${row}")
-    string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_3}" key)
-    set(cost_mib_${key} ${CMAKE_MATCH_1})
-    set(cost_s_${key} ${CMAKE_MATCH_2})
-  endforeach()
+  _vorl_read_costs()
   # Heaviest first, with the memory as a fixed-width prefix so that the text order is the order
   # of the numbers.
   set(order)
