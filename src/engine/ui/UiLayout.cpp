@@ -498,6 +498,10 @@ struct VirtualList::Impl {
   QSet<QQuickItem*> settled;
   std::shared_ptr<PrefabInstance::Source> source = std::make_shared<PrefabInstance::Source>();
   bool watching = false;
+  // Rows are bound only while the list shows (a hidden row may be one the view let go): a
+  // binding asked for while the list was hidden, its screen behind another or not yet shown,
+  // is made when it shows again.
+  bool boundWhileHidden = false;
   Tween smooth;
   FlickDrag drag;
 };
@@ -519,6 +523,18 @@ void VirtualList::OnCreated() {
   QQuickItem* content = qvariant_cast<QQuickItem*>(_impl->view->property("contentItem"));
   if (!content) return;
   auto self = weak<VirtualList>();
+  ui::OnSignal(_impl->view, "visibleChanged()", [self] {
+    VirtualList* list = self.get();
+    if (!list || !list->_impl->view || !list->_impl->view->isVisible() || !list->_impl->boundWhileHidden) return;
+    list->_impl->boundWhileHidden = false;
+    // The view hears of its showing before its rows do: they are bound once they show too.
+    QMetaObject::invokeMethod(
+        list->_impl->view,
+        [self] {
+          if (VirtualList* l = self.get()) l->RefreshItems();
+        },
+        Qt::QueuedConnection);
+  });
   // Rows come and go with the view's own pooling: wrap each new one, bind it, and follow reuse.
   ui::OnSignal(content, "childrenChanged()", [self, content] {
     VirtualList* list = self.get();
@@ -546,7 +562,9 @@ void VirtualList::OnCreated() {
       });
       auto rebind = [self, child] {
         VirtualList* l = self.get();
-        if (!l || !l->_impl->binder || !l->Ready(child) || !InUse(child)) return;
+        if (!l || !l->_impl->binder || !l->Ready(child)) return;
+        if (l->_impl->view && !l->_impl->view->isVisible()) l->_impl->boundWhileHidden = true;
+        if (!InUse(child)) return;
         if (SceneObject* g = l->_impl->rows.value(child).get()) {
           if (!l->_impl->settled.contains(child)) AddMissingDeclaredDeep(g, child);
           l->_impl->binder(g, child->property("itemIndex").toInt());
@@ -718,12 +736,14 @@ int VirtualList::itemCount() const { return _impl && _impl->model ? _impl->model
 
 void VirtualList::RefreshItems() {
   if (!_impl || !_impl->binder) return;
+  if (_impl->view && !_impl->view->isVisible()) _impl->boundWhileHidden = true;
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
     if (SceneObject* g = it.value().get(); g && InUse(it.key())) _impl->binder(g, it.key()->property("itemIndex").toInt());
 }
 
 void VirtualList::RefreshItem(int index) {
   if (!_impl || !_impl->binder) return;
+  if (_impl->view && !_impl->view->isVisible()) _impl->boundWhileHidden = true;
   if (SceneObject* g = ViewForIndex(index)) _impl->binder(g, index);
 }
 

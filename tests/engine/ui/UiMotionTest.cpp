@@ -439,6 +439,47 @@ TEST_F(UiMotionTest, ARowReusedForTheIndexItShowedLastShowsTheRecordThatIndexHol
   EXPECT_LT(inSight.back(), 50) << "a waiting row counts as in sight";
 }
 
+// A list hidden with its screen (another screen over it, or not yet shown) binds none of its rows:
+// what changed meanwhile shows on every row once the list shows again.
+TEST_F(UiMotionTest, RowsChangedWhileTheListWasHiddenShowWhatTheyHoldOnceItShows) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  std::vector<std::string> records = {"a", "b", "c"};
+  list->SetKindProvider([](int) { return std::string("line"); });
+  list->SetBinder([&](SceneObject* row, int index) {
+    const bool known = index >= 0 && index < static_cast<int>(records.size());
+    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
+  });
+  auto shown = [&] {
+    std::vector<std::string> texts;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+      SceneObject* row = list->ViewForIndex(i);
+      texts.push_back(row ? engine::TemplateParts(row).Get<engine::Text>("_label")->text() : std::string("(no row)"));
+    }
+    return texts;
+  };
+  list->SetItemCount(3);
+  Step(2, kDt);
+  ASSERT_EQ(shown(), (std::vector<std::string>{"a", "b", "c"}));
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"all rows refreshed", [&] { records = {"x", "y", "z"}; list->RefreshItems(); }},
+      {"one row refreshed", [&] { records[1] = "y again"; list->RefreshItem(1); }},
+      {"a new count", [&] { records = {"p", "q", "r", "s"}; list->SetItemCount(4); }},
+  };
+  for (const auto& c : cases) {
+    root->SetActive(false);
+    Step(1, kDt);
+    c.change();
+    Step(1, kDt);
+    root->SetActive(true);
+    Step(2, kDt);
+    EXPECT_EQ(shown(), records) << c.name;
+  }
+}
+
 // A new count on a list with rows keeps the rows that stay, showing what their indices hold now,
 // and makes only the rows it gains; rows whose indices now hold another kind are laid out anew.
 TEST_F(UiMotionTest, ANewCountKeepsTheRowsThatStayAndMakesOnlyTheNewOnes) {
