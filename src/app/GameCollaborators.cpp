@@ -2,6 +2,9 @@
 // filled from them at every ask, so a member set late (a boot component, a test's stand-in) is
 // seen at the next ask.
 
+#include <algorithm>
+#include <climits>
+
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -49,6 +52,10 @@
 #include "games/story/StoryCollaborators.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestResourcesProvider.h"
+#include "progress/inventory/AlbumsController.h"
+#include "progress/pass/VorlPassController.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
@@ -388,6 +395,27 @@ void Fill(NotificationsCollaborators& record, const Game& game) {
 void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.speakersRoomController = game.speakersRoomController.get();
   record.voiceGameController = game.voiceGameController.get();
+  record.modulesController = game.modulesController.get();
+  VorlPassController* pass = game.vorlPassController.get();
+  AlbumsController* albums = game.albumsController.get();
+  record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };
+  record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
+  SalesController* sales = game.salesController.get();
+  EventContestController* contest = game.eventContestController.get();
+  record.isX2LeagueActive = [sales] { return sales && sales->x2League.isActive; };
+  record.isX2ClanLeagueActive = [sales] { return sales && sales->x2ClanLeague.isActive; };
+  record.isEventContestActive = [contest] { return contest && contest->isEnabled() && contest->IsActive(); };
+  record.eventContestLeftSeconds = [contest] {
+    return contest ? static_cast<int64_t>(std::min<uint64_t>(contest->GetLeftTimer(), INT32_MAX)) : int64_t{0};
+  };
+  record.eventContestCurrency = [contest] {
+    return contest ? static_cast<int64_t>(std::min<uint64_t>(contest->currentCurrency(), INT64_MAX)) : int64_t{0};
+  };
+  record.isEventContestX2 = [contest] { return contest && contest->IsX2Active(); };
+  record.showEventContestDialog = [contest](const std::string& place) {
+    if (contest) contest->ShowEventContestDialog(place);
+  };
+  record.eventContestImageUrl = [](const std::string& name) { return EventContestResourcesProvider::GetEventContestRemoteImageUrl(name); };
 }
 
 template <class Record>

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
 
@@ -8,10 +9,67 @@ import "../../Widgets/hdpi/Profile"
 ListScreenFrame {
     property var components: ["VoiceGameLobbyScreenView"]
     title: "Voice game"
+    Item {
+    objectName: "_homePanel"
+    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; bottomMargin: Theme.spacingSmall }
+    // The competitions: league points, the clan league's score, the event currency.
+    component StatPanel: Rectangle {
+        id: statPanel
+        property alias glyph: statGlyph.text
+        signal clicked()
+        width: (parent.width - 2 * Theme.spacingSmall) / 3; height: 64
+        radius: Theme.radiusMedium
+        color: Theme.surface
+        MouseArea { anchors.fill: parent; onClicked: statPanel.clicked() }
+        Rectangle { objectName: "_disabledPanelBack"; property var components: ["Image"]; anchors.fill: parent; radius: parent.radius; color: "#4a2370"; opacity: 0.6 }
+        Text { id: statGlyph; objectName: "_enabledIcon"; font.pixelSize: 30; anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } }
+        Text { objectName: "_disabledIcon"; visible: false; text: "🔒"; font.pixelSize: 26; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } }
+        Column {
+            anchors { left: statGlyph.right; leftMargin: 6; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            Text { objectName: "_valueText"; text: "0"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text {
+                objectName: "_timer"
+                property var components: ["TimerEx"]
+                visible: false
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+            }
+            Text {
+                objectName: "_statusText"
+                visible: false
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                width: parent.width
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+        }
+        Rectangle {
+            objectName: "_x2Icon"
+            visible: false
+            width: 36; height: 24; radius: 12; color: Theme.accent
+            anchors { right: parent.right; top: parent.top; margins: -4 }
+            Text { anchors.centerIn: parent; text: "x2"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+        }
+    }
+    Row {
+        id: topBar
+        objectName: "_topPanel"
+        property var components: ["VoiceGameTopPanel"]
+        width: parent.width
+        spacing: Theme.spacingSmall
+        StatPanel { objectName: "_leaguePanel"; property var components: ["Button", "VoiceGameLeagueStatPanel"]; glyph: "🏆" }
+        StatPanel { objectName: "_clubLeaguePanel"; property var components: ["Button", "VoiceGameClubLeagueStatPanel"]; glyph: "🛡️" }
+        StatPanel {
+            objectName: "_eventContestPanel"
+            property var components: ["Button", "VoiceGameEventContestStatPanel"]
+            glyph: ""
+            Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]; width: 30; height: 30; x: 8; anchors.verticalCenter: parent.verticalCenter; fillMode: Image.PreserveAspectFit }
+        }
+    }
     Row {
         id: tabs
         spacing: Theme.spacing
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: Theme.spacingSmall }
         PillButton { objectName: "_exploreTabButton"; text: "Explore"; implicitWidth: 118; implicitHeight: 52 }
         PillButton { objectName: "_allTabButton"; text: "All"; implicitWidth: 118; implicitHeight: 52 }
         PillButton { objectName: "_relatedTabButton"; text: "Related"; implicitWidth: 118; implicitHeight: 52 }
@@ -118,8 +176,86 @@ ListScreenFrame {
         objectName: "_allTab"
         visible: false
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
+        // The promotions, turning by themselves.
+        Item {
+            id: slider
+            objectName: "_slider"
+            property var components: ["VoiceGameLobbySlider"]
+            width: parent.width; height: 120
+            property Component _itemTemplate: Component {
+                Rectangle {
+                    id: slide
+                    property var components: ["Button", "VoiceGameLobbySlideItem"]
+                    signal clicked()
+                    width: slider.width; height: slider.height
+                    radius: Theme.radiusMedium
+                    color: Theme.surfaceRaised
+                    clip: true
+                    MouseArea { anchors.fill: parent; onClicked: slide.clicked() }
+                    Image {
+                        objectName: "_backgroundImage"
+                        property var components: ["RawPicture", "RemoteRawImage"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                    Text {
+                        id: slideTitle
+                        objectName: "_title"
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        width: parent.width - 140
+                        color: "white"
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+                    }
+                    // The slide's colours over the title, top to bottom, when it has them.
+                    Item {
+                        id: titleGradient
+                        objectName: "_titleGradient"
+                        property var components: ["UiGradient"]
+                        property var gradientStops: []
+                        property bool gradientVertical: true
+                        anchors.fill: slideTitle
+                        visible: gradientStops.length > 1 && slideTitle.visible
+                        LinearGradient {
+                            anchors.fill: parent
+                            source: slideTitle
+                            start: Qt.point(0, 0)
+                            end: Qt.point(0, height)
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: titleGradient.gradientStops.length > 1 ? titleGradient.gradientStops[0].color : "white" }
+                                GradientStop { position: 1; color: titleGradient.gradientStops.length > 1 ? titleGradient.gradientStops[titleGradient.gradientStops.length - 1].color : "white" }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        width: 96; height: 56; radius: 28; color: Theme.accent
+                        visible: salePercent.text.length > 0
+                        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                        Text {
+                            id: salePercent
+                            objectName: "_salePercentText"
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                    }
+                }
+            }
+            Flickable {
+                objectName: "_pager"
+                property var components: ["HorizontalPager"]
+                anchors.fill: parent
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                contentHeight: height
+            }
+        }
         PageButtons {
             id: allPages
+            anchors.top: slider.bottom
+            anchors.topMargin: Theme.spacingSmall
             firstName: "_popularPageButton"; firstText: "Popular"
             secondName: "_recommendedPageButton"; secondText: "Recommended"
         }
@@ -193,6 +329,100 @@ ListScreenFrame {
                 objectName: "_followingGridAdapter"
                 property var components: ["VoiceGameRoomGridAdapter"]
                 x: relatedPager.width; width: relatedPager.width; height: relatedPager.height
+            }
+        }
+    }
+    }
+    // The room games: the bottle game plays, the others are coming.
+    component GameCenterEntry: Rectangle {
+        property alias title: gameTitle.text
+        property alias glyph: gameGlyph.text
+        property var components: ["Button", "VoiceGameGameCenterButton"]
+        signal clicked()
+        width: parent.width; height: 120
+        radius: Theme.radiusMedium
+        color: Theme.surface
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        Text { id: gameGlyph; font.pixelSize: 56; anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter } }
+        Text {
+            id: gameTitle
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            anchors { left: gameGlyph.right; leftMargin: 20; verticalCenter: parent.verticalCenter }
+        }
+        Rectangle {
+            objectName: "_playButton"
+            width: 130; height: 52; radius: 26; color: Theme.accent
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "Play"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
+        Text {
+            objectName: "_comingSoon"
+            text: "Coming soon"
+            color: Theme.textOnDark
+            opacity: 0.7
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; italic: true }
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        }
+    }
+    Column {
+        objectName: "_gameCenter"
+        property var components: ["VoiceGameGameCenterPanel"]
+        visible: false
+        spacing: Theme.spacing
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top }
+        GameCenterEntry { objectName: "_bottleButton"; title: "Spin the bottle"; glyph: "🍾" }
+        GameCenterEntry { objectName: "_carromButton"; title: "Carrom"; glyph: "🎯" }
+        GameCenterEntry { objectName: "_ludoButton"; title: "Ludo"; glyph: "🎲" }
+    }
+    // The bottom bar: one tab on at a time, the unread messages on Messages, a dot on Profile.
+    component FooterTab: Rectangle {
+        id: footerTab
+        property bool checked: false
+        property var components: ["Toggle"]
+        property alias caption: tabCaption.text
+        property alias glyph: tabGlyph.text
+        width: (footer.width - 3 * Theme.spacingSmall) / 4; height: footer.height
+        radius: Theme.radiusMedium
+        color: checked ? Theme.accent : Theme.surface
+        MouseArea { anchors.fill: parent; onClicked: footerTab.checked = true }
+        Column {
+            anchors.centerIn: parent
+            Text { id: tabGlyph; font.pixelSize: 28; anchors.horizontalCenter: parent.horizontalCenter }
+            Text {
+                id: tabCaption
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: footerTab.checked }
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+    Row {
+        id: footer
+        objectName: "_footerPanel"
+        property var components: ["VoiceGameFooterPanel"]
+        spacing: Theme.spacingSmall
+        height: 84
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        FooterTab { objectName: "_homeToggle"; caption: "Home"; glyph: "🏠" }
+        FooterTab { objectName: "_gameCenterToggle"; caption: "Game centre"; glyph: "🎮" }
+        FooterTab {
+            objectName: "_dialogsToggle"; caption: "Messages"; glyph: "💬"
+            Badge {
+                objectName: "_unreadMessageCounter"
+                property var components: ["Counter"]
+                visible: false
+                anchors { right: parent.right; top: parent.top; margins: 4 }
+                text: "0"
+            }
+        }
+        FooterTab {
+            objectName: "_profileToggle"; caption: "Profile"; glyph: "👤"
+            Rectangle {
+                objectName: "_profileNotifyIcon"
+                visible: false
+                width: 18; height: 18; radius: 9; color: "#ff3b30"
+                anchors { right: parent.right; top: parent.top; margins: 8 }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "analytics/Statistic.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "core/utils/log/Logg.h"
@@ -337,7 +338,7 @@ void BaseSpeakersRoomEditPanel::Initialize(ConfirmCallback onConfirmPressed, std
 void BaseSpeakersRoomEditPanel::LoadIcon(const std::string& url) {
   Bind();
   _loadedIconUrl = url;
-  if (_icon) _icon->Load(url, 0.3f);
+  if (_icon && VoiceRoomsPictureAllowed("BaseSpeakersRoomEditPanel", url)) _icon->Load(url, 0.3f);
   if (_iconStub) _iconStub->SetActive(false);
   if (_spinner) _spinner->SetActive(false);
   _isIconLoaded = true;

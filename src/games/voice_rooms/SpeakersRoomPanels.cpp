@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfigAccess.h"
 #include "engine/ui/UiControls.h"
@@ -90,7 +91,7 @@ void SpeakersRoomTopPanel::UpdateIcon(const std::string& iconUrl) {
   // The same picture is not fetched again at every redraw.
   if (iconUrl == _iconUrl) return;
   _iconUrl = iconUrl;
-  if (_roomIcon) _roomIcon->Load(iconUrl, 0.3f);
+  if (_roomIcon && VoiceRoomsPictureAllowed("SpeakersRoomTopPanel", iconUrl)) _roomIcon->Load(iconUrl, 0.3f);
 }
 
 void SpeakersRoomTopPanel::UpdatePlayers(size_t players) {
@@ -153,7 +154,7 @@ void SpectatorBlockView::Initialize(const Config::SpeakersRoom& roomData, const 
     _descriptionInput->SetText(roomData.description);
     _descriptionInput->SetInteractable(false);
   }
-  if (_icon) _icon->Load(roomData.iconUrl, 0.3f);
+  if (_icon && VoiceRoomsPictureAllowed("SpectatorBlockView", roomData.iconUrl)) _icon->Load(roomData.iconUrl, 0.3f);
   if (_cameraIcon) _cameraIcon->SetActive(false);
   if (_hashTags) {
     _hashTags->Clear();

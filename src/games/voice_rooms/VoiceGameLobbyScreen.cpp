@@ -1,6 +1,12 @@
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
 
 #include "analytics/Statistic.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/ModulesController.h"
+#include "dialogs/shop/BankDialog.h"
+#include "ui/framework/LobbyContracts.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
 #include "engine/ui/Prefab.h"
@@ -44,6 +50,7 @@ std::vector<Config::SpeakersRoomShort> VoiceLobbyGalleryRooms() {
 }  // namespace
 
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "default", [] { return std::any(VoiceGameLobbyParameter{VoiceLobbyGalleryRooms()}); })
+VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "game_centre", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::GameCenter}); })
 
 namespace {
 void VoiceLobbyOpen(const std::string& name, std::any parameter) {
@@ -105,15 +112,28 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   _parameter = std::string();
   co_await AScreenWith::OnShowing(state, std::move(parameter));
   ListenToGiftNotices(true);
+  if (_modulesFrom) _modulesFrom->onModulesUpdated.RemoveRegistration(_modulesUpdates);
+  _modulesFrom = links() ? links()->modulesController : nullptr;
+  _modulesUpdates = 0;
+  if (_modulesFrom)
+    _modulesUpdates = _modulesFrom->onModulesUpdated.Add(
+        [self = std::weak_ptr<UI::IScreenViewModel>(weak_from_this()), this](const std::vector<std::string>& types) {
+          if (!self.expired()) OnModulesUpdated(types);
+        });
   auto* view = _view();
   if (!view) co_return;
-  view->Initialize();
+  // A named tab opens on it; a place or rooms keep the tab the lobby was left on.
+  const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
+  view->Initialize(tab ? *tab : view->footerTab());
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
 }
 
 engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
   ListenToGiftNotices(false);
-  if (auto* view = _view()) view->Clear();
+  if (_modulesFrom) _modulesFrom->onModulesUpdated.RemoveRegistration(_modulesUpdates);
+  _modulesFrom = nullptr;
+  _modulesUpdates = 0;
+  if (auto* view = _view()) view->OnHide();
   co_await AScreenWith::OnHiding(std::move(state));
 }
 
@@ -136,9 +156,13 @@ void VoiceGameLobbyScreen::OnGlobalNotification(const Network::Events::VoiceGame
   if (toasts) toasts->ShowVoiceGameGlobalGift(&event.notifies);
 }
 
+const VoiceRoomsCollaborators* VoiceGameLobbyScreen::links() const {
+  return _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+}
+
 VoiceGameController* VoiceGameLobbyScreen::voiceGameController() const {
-  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  return links ? links->voiceGameController : nullptr;
+  const auto* l = links();
+  return l ? l->voiceGameController : nullptr;
 }
 
 std::shared_ptr<Config::SpeakersRoomShort> VoiceGameLobbyScreen::myRoom() const {
@@ -170,6 +194,30 @@ void VoiceGameLobbyScreen::GoToBottleGame() {
   VoiceLobbyOpen("LobbyScreen", {});
 }
 
+void VoiceGameLobbyScreen::OnModulesUpdated(const std::vector<std::string>& moduleTypes) {
+  if (std::find(moduleTypes.begin(), moduleTypes.end(), "voice_game_sliders") == moduleTypes.end()) return;
+  if (auto* view = _view()) view->UpdateSlider();
+}
+
+void VoiceGameLobbyScreen::OnSlidePressed(VoiceGameSlideType type) {
+  constexpr const char* kSliderPlace = "voice_game_lobby_slider";
+  switch (type) {
+    case VoiceGameSlideType::EventContest:
+      if (const auto* l = links(); l && l->showEventContestDialog) l->showEventContestDialog(kSliderPlace);
+      break;
+    case VoiceGameSlideType::HallOfFame: VoiceLobbyOpen("LeaguesScreen", std::any(UI::LeaguesScreenParameters{1})); break;
+    case VoiceGameSlideType::Sale:
+      if (FeatureDialogs::BankDialog::CanShow() && UI::Openers::hasInstance())
+        UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::BankDialog>(std::string(PLACE_STAT));
+      break;
+    case VoiceGameSlideType::ValueOffer:
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::ValueOffersDialogKey>(std::string(kSliderPlace));
+      break;
+  }
+}
+
+void VoiceGameLobbyScreen::OpenDialogsScreen() { VoiceLobbyOpen("DialogsScreen", std::any(std::string(PLACE_STAT))); }
+
 void VoiceGameLobbyScreen::OpenTasksScreen() {
   // The task screen sends its own statistic.
   VoiceLobbyOpen("VoiceGameTasksScreen", std::any(VoiceGameTasksShowParameters{0, PLACE_STAT}));
@@ -193,8 +241,8 @@ void VoiceGameHashTagToggleView::Initialize(const Config::HashTag& data, std::fu
 
 void VoiceGameHashTagToggleView::OnChanged() {
   if (_onPressed) _onPressed();
-  // The text's colour follows the state; the template draws both.
-  if (_hashTagText) _hashTagText->SetColor(isOn() ? engine::Color::white() : engine::Color{0.8f, 0.78f, 0.9f, 1.0f});
+  // The text's colour follows the state.
+  if (_hashTagText) _hashTagText->SetColor(isOn() ? _selectedColorText : _unSelectedColorText);
 }
 
 bool VoiceGameHashTagToggleView::isOn() const { return _toggle && _toggle->isOn(); }
@@ -247,9 +295,14 @@ constexpr VoiceLobbyList kVoiceLobbyLists[] = {VoiceLobbyList::Hot, VoiceLobbyLi
                                                VoiceLobbyList::Recent, VoiceLobbyList::Followers};
 }  // namespace
 
-void VoiceGameLobbyScreenView::Initialize() {
+void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
   for (bool& loaded : _loaded) loaded = false;
   auto self = weak<VoiceGameLobbyScreenView>();
+  if (_gameCenter)
+    _gameCenter->Initialize({[self] {
+      if (auto* v = self.get())
+        if (auto* m = v->_viewModel()) m->GoToBottleGame();
+    }});
   for (VoiceLobbyList list : kVoiceLobbyLists) {
     VoiceGameRoomGridAdapter* grid = GridOf(list);
     if (!grid) continue;
@@ -281,6 +334,55 @@ void VoiceGameLobbyScreenView::Initialize() {
   auto room = model ? model->myRoom() : nullptr;
   if (_myRoomTitle) _myRoomTitle->SetText(room ? room->title : std::string("Create your room"));
   SelectTab(_currentTab);
+  UpdateSlider();
+  if (_topPanel) {
+    _topPanel->SetupStatisticPlace(VoiceGameLobbyScreen::PLACE_STAT);
+    _topPanel->Setup(model ? model->links() : nullptr);
+  }
+  if (_footerPanel) {
+    _footerPanel->Setup(model ? model->links() : nullptr);
+    if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);
+    _footerListener = _footerPanel->onTabSelected.Add([self](const VoiceGameFooterPanelTab& selected) {
+      if (auto* v = self.get()) v->FooterPanelOnTabSelected(selected);
+    });
+    _footerPanel->SetActiveTab(tab);
+  } else {
+    FooterPanelOnTabSelected(tab);
+  }
+}
+
+void VoiceGameLobbyScreenView::UpdateSlider() {
+  if (!_slider) return;
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  auto config = Config::ModulesConfig::instance().GetModuleConfig<Config::VoiceGameSliderConfig>();
+  const bool eventOn = links && links->isEventContestActive && links->isEventContestActive();
+  const std::string eventImage = eventOn && links->eventContestImageUrl ? links->eventContestImageUrl("EventContestVoiceGameLobbySlider") : std::string();
+  _slider->Initialize(config ? &config->sliders : nullptr,
+                      [self = weak<VoiceGameLobbyScreenView>()](VoiceGameSlideType type) {
+                        if (auto* v = self.get())
+                          if (auto* m = v->_viewModel()) m->OnSlidePressed(type);
+                      },
+                      eventOn, eventImage);
+}
+
+void VoiceGameLobbyScreenView::FooterPanelOnTabSelected(VoiceGameFooterPanelTab tab) {
+  if (tab != _footerTab) Statistic::Send("voice_game_footer_click", VoiceGameFooterTabName(tab), "");
+  _footerTab = tab;
+  if (_homePanel) _homePanel->SetActive(tab == VoiceGameFooterPanelTab::Home);
+  if (_gameCenter) _gameCenter->SetActive(tab == VoiceGameFooterPanelTab::GameCenter);
+  if (tab != VoiceGameFooterPanelTab::Dialogs) return;
+  // The messages open over the lobby; coming back shows Home.
+  _footerTab = VoiceGameFooterPanelTab::Home;
+  if (auto* m = _viewModel()) m->OpenDialogsScreen();
+}
+
+void VoiceGameLobbyScreenView::OnHide() {
+  Clear();
+  if (!_footerPanel) return;
+  if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);
+  _footerListener = 0;
+  _footerPanel->Clear();
 }
 
 void VoiceGameLobbyScreenView::Clear() {

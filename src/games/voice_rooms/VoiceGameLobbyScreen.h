@@ -11,7 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/ui/Geometry.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameFooter.h"
+#include "games/voice_rooms/VoiceGameLobbySlider.h"
+#include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
@@ -26,6 +30,9 @@ class Toggle;
 namespace Vorl {
 
 class ISpeakersRoomToasts;
+namespace Config {
+class ModulesController;
+}
 namespace Widgets {
 class HorizontalPager;
 }
@@ -75,6 +82,8 @@ class VoiceGameHashTagToggleView : public engine::Component {
  private:
   engine::Text* _hashTagText = nullptr;
   engine::Toggle* _toggle = nullptr;
+  engine::Color _selectedColorText = engine::Color::white();
+  engine::Color _unSelectedColorText{0.8f, 0.78f, 0.9f, 1.0f};
   Config::HashTag _hashTagData;
   std::function<void()> _onPressed;
 };
@@ -97,8 +106,9 @@ class VoiceGameHashTagPanel : public engine::Component {
 
 enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 
-// The place the lobby was opened from (its lists are loaded), or rooms to show as they stand.
-using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>>;
+// The place the lobby was opened from (its lists are loaded), rooms to show as they stand, or the
+// footer tab to show.
+using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab>;
 
 class VoiceGameLobbyScreenView;
 class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, VoiceGameLobbyScreenView> {
@@ -120,17 +130,36 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   void GoToBottleGame();
   // The task screen, its first page, with the lobby as its place.
   void OpenTasksScreen();
+  void OpenDialogsScreen();
+  const VoiceRoomsCollaborators* links() const;
+  // A slide of the All tab: the event's dialog, the hall of fame, the coin shop or the value offer.
+  void OnSlidePressed(VoiceGameSlideType type);
+  // A module update naming the sliders rebuilds the slider.
+  void OnModulesUpdated(const std::vector<std::string>& moduleTypes);
 
  private:
   // The voice game's gift notices become toasts while the lobby shows.
   void ListenToGiftNotices(bool listen);
   VoiceGameController* _giftNoticesFrom = nullptr;
   uint64_t _giftNotices = 0;
+  Config::ModulesController* _modulesFrom = nullptr;
+  uint64_t _modulesUpdates = 0;
 };
 
 class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
  public:
-  void Initialize();
+  // The footer starts on `tab`.
+  void Initialize(VoiceGameFooterPanelTab tab);
+  // The home panel for Home, the game centre for GameCenter; Dialogs opens the messages and
+  // leaves Home as the tab to come back to. A tab other than the current one is counted.
+  void FooterPanelOnTabSelected(VoiceGameFooterPanelTab tab);
+  VoiceGameFooterPanelTab footerTab() const { return _footerTab; }
+  VoiceGameFooterPanel* footerPanel() const { return _footerPanel; }
+  VoiceGameGameCenterPanel* gameCenter() const { return _gameCenter; }
+  VoiceGameTopPanel* topPanel() const { return _topPanel; }
+  VoiceGameLobbySlider* slider() const { return _slider; }
+  // The All tab's slides from the current configuration.
+  void UpdateSlider();
   void SelectTab(VoiceGameLobbyTab tab);
   VoiceGameLobbyTab currentTab() const { return _currentTab; }
   // Rooms as they stand in every list, loading nothing.
@@ -150,8 +179,17 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   int pageOf(VoiceGameLobbyTab tab) const { return tab == VoiceGameLobbyTab::All ? _allPage : tab == VoiceGameLobbyTab::Related ? _relatedPage : 0; }
   // Unsubscribes the pagers (the lobby hides).
   void Clear();
+  // The lobby hides: the pagers, the footer's handler and its dot controller go.
+  void OnHide();
 
  private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _homePanel);
+  VORL_OPTIONAL_PART(VoiceGameGameCenterPanel, _gameCenter);
+  VORL_OPTIONAL_PART(VoiceGameFooterPanel, _footerPanel);
+  VORL_OPTIONAL_PART(VoiceGameTopPanel, _topPanel);
+  VORL_OPTIONAL_PART(VoiceGameLobbySlider, _slider);
+  VoiceGameFooterPanelTab _footerTab = VoiceGameFooterPanelTab::Home;
+  uint64_t _footerListener = 0;
   VORL_PART(VoiceGameRoomGridAdapter, _hotGridAdapter);
   VORL_PART(VoiceGameRoomGridAdapter, _popularGridAdapter);
   VORL_OPTIONAL_PART(VoiceGameRoomGridAdapter, _recommendedGridAdapter);

@@ -1,14 +1,36 @@
 #pragma once
 // What the voice rooms' screens use of what the composition root holds.
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace Vorl {
 
+namespace Config {
+class ModulesController;
+}
 class SpeakersRoomController;
 class VoiceGameController;
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
   VoiceGameController* voiceGameController = nullptr;
+  Config::ModulesController* modulesController = nullptr;
+  // The switches of features the voice game's profile dot asks about (unset reads as off).
+  std::function<bool()> isPassSaleActive;
+  std::function<bool()> areAlbumsEnabled;
+  // The double-points sales of the league and the clan league, and the event contest (on and
+  // running, its seconds left, the player's currency, its own x2, its dialog from a place).
+  std::function<bool()> isX2LeagueActive;
+  std::function<bool()> isX2ClanLeagueActive;
+  std::function<bool()> isEventContestActive;
+  std::function<int64_t()> eventContestLeftSeconds;
+  std::function<int64_t()> eventContestCurrency;
+  std::function<bool()> isEventContestX2;
+  std::function<void(const std::string&)> showEventContestDialog;
+  // The event's picture of that name.
+  std::function<std::string(const std::string&)> eventContestImageUrl;
 };
 
 }  // namespace Vorl

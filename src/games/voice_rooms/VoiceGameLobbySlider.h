@@ -1,0 +1,85 @@
+#pragma once
+// The promotion slider at the head of the voice-game lobby's All tab: the configured slides on a
+// pager that turns every 5 s (not while the player drags it), a pressed slide reported by type.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "net/records/VoiceRoomRecords.h"
+
+class RemoteRawImage;
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class UiGradient;
+}  // namespace engine
+
+namespace Vorl {
+
+namespace Widgets {
+class HorizontalPager;
+}
+
+using Config::VoiceGameSlideType;
+
+// One slide: its picture ("_backgroundImage"), title ("_title", coloured by the slide's gradient
+// through "_titleGradient") and sale text ("_salePercentText"); the root's button reports it.
+class VoiceGameLobbySlideItem : public engine::Component {
+ public:
+  // `eventContestImageUrl` is the event's slide picture (used for an event slide only).
+  void Initialize(const Config::VoiceGameSlideInfo& slideInfo, std::function<void(VoiceGameSlideType)> onPressed,
+                  const std::string& eventContestImageUrl = {});
+  void SetActive(bool value);
+  VoiceGameSlideType type() const { return _type; }
+  const std::string& imageUrl() const { return _imageUrl; }
+  bool hasTitleGradient() const { return _hasGradient; }
+  void OnPressed();
+
+ private:
+  void BindParts();
+  RemoteRawImage* _backgroundImage = nullptr;
+  engine::Text* _title = nullptr;
+  engine::UiGradient* _titleGradient = nullptr;
+  engine::Text* _salePercentText = nullptr;
+  engine::Button* _button = nullptr;
+  VoiceGameSlideType _type = VoiceGameSlideType::EventContest;
+  std::function<void(VoiceGameSlideType)> _onPressed;
+  std::string _imageUrl;
+  bool _hasGradient = false;
+};
+
+// Slides made from "_itemTemplate" under "_content" (the pager "_pager"'s content), pooled.
+class VoiceGameLobbySlider : public engine::Component {
+ public:
+  static constexpr double kAdvanceSeconds = 5.0;
+  // `isEventContestOn` leaves an event slide out while the event is off.
+  void Initialize(const std::vector<Config::VoiceGameSlideInfo>* slideInfos, std::function<void(VoiceGameSlideType)> onPressed,
+                  bool isEventContestOn, const std::string& eventContestImageUrl = {});
+  void Clear();
+  void PlayAnimation();
+  const std::vector<VoiceGameLobbySlideItem*>& items() const { return _items; }
+  size_t pooled() const { return _pool.size(); }
+  Widgets::HorizontalPager* pager() const { return _pager; }
+  int currentPage() const;
+
+ protected:
+  // Slides laid out while the slider was away are laid out again once it shows.
+  void OnShown() override;
+  void OnHidden() override { Clear(); }
+
+ private:
+  void BindParts();
+  engine::Routine AnimationLoop();
+  engine::SceneObject* _content = nullptr;
+  Widgets::HorizontalPager* _pager = nullptr;
+  std::vector<VoiceGameLobbySlideItem*> _items;
+  std::vector<VoiceGameLobbySlideItem*> _pool;
+  engine::RoutineHandle _animationLoop;
+};
+
+}  // namespace Vorl
