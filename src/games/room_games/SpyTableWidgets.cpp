@@ -434,7 +434,8 @@ void SpyVotesView::Initialize(const std::vector<Config::SpySlotInfo>& voters, ui
 }
 
 void SpyVotesView::SetActiveItems(bool active) {
-  if (_content) _content->SetActive(isInitialized && active);
+  // The row's ballot mark stands only beside badges.
+  if (_content) _content->SetActive(isInitialized && active && !_items.empty());
 }
 
 void SpyVotesView::Clear() {
