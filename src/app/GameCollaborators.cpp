@@ -37,6 +37,7 @@
 #include "social/SocialCollaborators.h"
 #include "social/messages/DialogLockedService.h"
 #include "social/messages/MessagesController.h"
+#include "social/messages/MicrophonePermissionProvider.h"
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
 #include "social/relations/UserSubscriptionsController.h"
@@ -337,6 +338,9 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   DeepLinks::NativeSharing* sharing = game.nativeSharing.get();
   record.shareInvite = [sharing](const std::string& text, uint64_t ownUserId) {
     if (sharing) sharing->ShareGameInvite(text, ownUserId);
+  };
+  record.permissionPromptPending = [microphone = game.microphonePermissionProvider.get()] {
+    return microphone && microphone->isPermissionRequested();
   };
   // The spy table's seats pay as the bottle table's do, through the game's room controller.
   auto payments = std::make_shared<Room::TablePayments>(Room::TablePayments::Links{

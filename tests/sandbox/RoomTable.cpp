@@ -108,10 +108,11 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
   nlohmann::json card{{"userId", s.userId}, {"firstName", s.firstName}, {"sex", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
                       {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
   if (s.isDatingTutorial) card["fake"] = true;
-  // The spy table's bots stand high enough in the leagues for a robber from their card and have
-  // a photo large enough to zoom.
+  // The spy table's bots stand high enough in the leagues for a robber from their card, wear a
+  // VIP level's badge and have a photo large enough to zoom.
   if (s.isBot && _kind.roomPlayType == 2) {
     card["league_level"] = 3 + static_cast<int>(s.userId % 4);
+    card["vipSystemLevelId"] = 2 + static_cast<int>(s.userId % 4);
     card["photo"]["orig"] = photo + ".png?w=400&h=400";
   }
   // Every third bot wears a message frame and shows a medal in the chat.

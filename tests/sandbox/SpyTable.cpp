@@ -41,7 +41,9 @@ SpyTable::SpyTable(Sandbox& http, SessionSocket& socket, RoomTable& table) : _ht
     const std::string channel = data.is_object() ? data.value("channelName", std::string()) : std::string();
     if (_table.kind().roomPlayType != 2 || channel != "party-" + std::to_string(_table.roomId())) return std::nullopt;
     Sync();
-    return nlohmann::json{{"response", {{"type", "spyGame"}, {"contextData", StateData().dump()}}}}.dump();
+    nlohmann::json game = StateData();
+    if (reshapeSnapshot) reshapeSnapshot(game);
+    return nlohmann::json{{"response", {{"type", "spyGame"}, {"contextData", game.dump()}}}}.dump();
   });
 }
 

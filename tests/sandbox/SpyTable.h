@@ -51,6 +51,8 @@ class SpyTable {
   // "api/spyGame/joinToFriend": a friend seated at the table has the player join their game, unless
   // the test made that game full ("room_is_full"); anyone else is "friend_not_in_game".
   bool friendGameFull = false;
+  // Reshapes the game the subscription answers, as a damaged or hostile server would send it.
+  std::function<void(nlohmann::json&)> reshapeSnapshot;
   const std::set<uint64_t>& followed() const { return _followed; }
   int likesOf(uint64_t userId) const {
     auto it = _likes.find(userId);

@@ -33,6 +33,12 @@ Rectangle {
             anchors { right: parent.right; top: parent.top; margins: 6 }
             color: "white"; text: ""
         }
+        // At the end of a game, the mark of a player who left.
+        VText {
+            objectName: "_seat" + seatRoot.seat + "StatusBig"
+            anchors { right: parent.right; top: parent.top; margins: 2 }
+            color: "white"; font.pixelSize: 26; text: ""
+        }
         VText {
             objectName: "_seat" + seatRoot.seat + "Name"
             width: parent.width - 12
@@ -47,7 +53,13 @@ Rectangle {
             objectName: "_seat" + seatRoot.seat + "Role"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
             color: "white"; font { pixelSize: 12; bold: true } text: ""
-            Rectangle { z: -1; anchors { fill: parent; leftMargin: -5; rightMargin: -5; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
+            Rectangle { objectName: "_background"; z: -1; anchors { fill: parent; leftMargin: -5; rightMargin: -5; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
+        }
+        // The role's mark of the player's game status (out of the game, gave up).
+        VText {
+            objectName: "_seat" + seatRoot.seat + "RoleIcon"
+            anchors { right: parent.right; top: parent.top; margins: 6 }
+            color: "white"; text: ""
         }
         VText {
             objectName: "_seat" + seatRoot.seat + "Answer"
@@ -59,10 +71,26 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 46 }
             color: "#dfe6e9"; font.pixelSize: Theme.fontSmall; text: ""
         }
+        // While the player writes: dots that come and go.
         VText {
+            objectName: "_seat" + seatRoot.seat + "Answering"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 46 }
+            color: "#dfe6e9"; font { pixelSize: Theme.fontSmall; bold: true } text: ""
+        }
+        // The badges of the players who voted for this seat's player, made from the hidden badge.
+        Row {
             objectName: "_seat" + seatRoot.seat + "Votes"
+            spacing: 2
             anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
-            color: "#ff7675"; text: ""
+            VText { text: "🗳"; color: "#ff7675" }
+            Rectangle {
+                objectName: "_seat" + seatRoot.seat + "VoteBadge"
+                visible: false
+                width: 18; height: 18; radius: 9
+                color: "#ff7675"
+                VText { objectName: "_number"; anchors.centerIn: parent; color: "white"; font { pixelSize: 11; bold: true } text: "" }
+            }
+            VText { objectName: "_seat" + seatRoot.seat + "VotesMore"; color: "#ff7675"; text: "" }
         }
         Rectangle {
             objectName: "_seat" + seatRoot.seat + "VoteButton"
@@ -93,6 +121,11 @@ Rectangle {
         VText {
             objectName: "_seat" + seatRoot.seat + "LikeCount"
             anchors { left: parent.left; leftMargin: 30; bottom: parent.bottom; bottomMargin: 10 }
+            color: "#fd79a8"; font.bold: true; text: ""
+        }
+        VText {
+            objectName: "_seat" + seatRoot.seat + "OwnLikeCount"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
             color: "#fd79a8"; font.bold: true; text: ""
         }
         Rectangle {

@@ -19,6 +19,9 @@ class IRoomEntrance {
   virtual engine::Routine LeaveGameRoom(Merovint::Utils::ProgressStatePtr state, bool now) = 0;
   // The room shown again: its kept start state is replayed and the game's channel reconnected.
   virtual void ResumeGameRoom() = 0;
+  // The room asked of the server again (the app back from the background after a passive exit);
+  // the state carries the failure.
+  virtual engine::Routine ReloadGameRoom(Merovint::Utils::ProgressStatePtr state) = 0;
   virtual void AddRoomTransportListener(IRoomTransportEvents* listener) = 0;
   virtual void RemoveRoomTransportListener(IRoomTransportEvents* listener) = 0;
 };

@@ -43,7 +43,17 @@ void SpyGameUser::SetupVotingStatus() {
 
 void SpyGameUserCollection::SetUsers(const std::vector<SpySlotInfo>& slotInfoList) {
   spyGameUsers.clear();
-  for (const auto& slot : slotInfoList) SetupOrCreateUser(slot);
+  // A list longer than a room seats is cut with one line, however long it is.
+  size_t skipped = 0;
+  for (const auto& slot : slotInfoList) {
+    const bool known = std::any_of(spyGameUsers.begin(), spyGameUsers.end(), [&](const SpyGameUser& u) { return u.userId == slot.userId; });
+    if (!known && spyGameUsers.size() >= kMaxUsers) {
+      ++skipped;
+      continue;
+    }
+    SetupOrCreateUser(slot);
+  }
+  if (skipped) Logg::LogWarning("[SpyGameState] more players than a room seats: " + std::to_string(skipped) + " skipped");
 }
 
 SpyGameUser* SpyGameUserCollection::SetupOrCreateUser(const SpySlotInfo& slotInfo) {

@@ -59,6 +59,9 @@ struct SpyRoomCollaborators {
   PlayerStats* playerStats = nullptr;
   // The card's locked-messages button: the dialog that unlocks writing to the seated player.
   std::function<void(uint64_t userId)> tryShowLockedDialog;
+  // The system's microphone prompt is up (it pauses the app itself): coming back from it is no
+  // return from the background.
+  std::function<bool()> permissionPromptPending;
   // Opens the system's share sheet with the invitation text and the player's own id.
   std::function<void(const std::string& text, uint64_t ownUserId)> shareInvite;
 };

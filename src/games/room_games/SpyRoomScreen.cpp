@@ -18,6 +18,7 @@
 #include "net/records/SendChatParameters.h"
 #include "data/player/ModerationController.h"
 #include "engine/loop/Time.h"
+#include "engine/loop/ApplicationState.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -37,6 +38,7 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/timers/Countdowns.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 
 namespace Vorl::RoomGames {
@@ -48,21 +50,11 @@ std::string SpyRoomText(const std::string& key, const std::string& fallback) {
   return LocalizationData::instance().GetString(key, fallback);
 }
 
-std::string SpyYourWordText() { return SpyRoomText("ostrel_spy_game_your_word_title", "Your word"); }
-
-std::string SpyAliveText(int count) { return FeatureDialogs::SpiesToFindText(count); }
-
 // The countdown's gradient while the stage runs, and the alert it blends to near the end.
 engine::Gradient SpyTimerGradient(engine::Color from, engine::Color to) {
   engine::Gradient gradient;
   gradient.colorKeys = {{from, 0}, {to, 1}};
   return gradient;
-}
-
-void SpyRoomShow(engine::Text* text, const std::string& value) {
-  if (!text) return;
-  text->SetText(value);
-  text->sceneObject()->SetActive(!value.empty());
 }
 
 UI::UIManager* SpyRoomScreens(const UI::AppLinks* links) {
@@ -75,124 +67,7 @@ void SpyRoomOpenLobby() {
 }
 }  // namespace
 
-// ---- A seat
-
-void SpyPlayerSlot::Bind(const engine::TemplateParts& parts, int index) {
-  const std::string prefix = "_seat" + std::to_string(index);
-  _number = parts.Find<engine::Text>(prefix + "Number");
-  _name = parts.Find<engine::Text>(prefix + "Name");
-  _status = parts.Find<engine::Text>(prefix + "Status");
-  _role = parts.Find<engine::Text>(prefix + "Role");
-  _answer = parts.Find<engine::Text>(prefix + "Answer");
-  _votes = parts.Find<engine::Text>(prefix + "Votes");
-  _voteButton = parts.Find<engine::Button>(prefix + "VoteButton");
-  _seatButton = parts.Find<engine::Button>(prefix + "Button");
-  _likeButton = parts.Find<engine::Button>(prefix + "LikeButton");
-  _liked = parts.Find<engine::Text>(prefix + "Liked");
-  _likeCount = parts.Find<engine::Text>(prefix + "LikeCount");
-  _addFriendButton = parts.Find<engine::Button>(prefix + "AddFriendButton");
-  _inFriend = parts.Find<engine::Text>(prefix + "InFriend");
-  Reset();
-}
-
-void SpyPlayerSlot::Initialize(const SpyGameUser* user, uint64_t ownUserId) {
-  if (!user) {
-    Reset();
-    return;
-  }
-  _userId = user->userId;
-  _slotNumber = user->slotId;
-  // The badge reads the seat's number from one.
-  SpyRoomShow(_number, _slotNumber >= 0 ? std::to_string(_slotNumber + 1) : std::string());
-  std::string name = user->user && !user->user->firstName.empty() ? user->user->firstName : "#" + std::to_string(_slotNumber + 1);
-  if (user->IsMe(ownUserId)) name += " " + SpyRoomText("ostrel_you", "(you)");
-  SpyRoomShow(_name, name);
-  std::string status;
-  if (user->gameStatus != Config::SpyUserGameStatus::Standard) status = "✖";
-  else if (user->role == Config::SpyPlayerRole::None && user->onlineStatus == Config::SpyUserOnlineStatus::Ready) status = "✔";
-  else if (user->onlineStatus == Config::SpyUserOnlineStatus::Afk) status = "💤";
-  else if (user->onlineStatus == Config::SpyUserOnlineStatus::Left) status = "🚪";
-  SpyRoomShow(_status, status);
-  std::string role;
-  if (user->role == Config::SpyPlayerRole::Spy) role = SpyRoomText("ostrel_spy_game_role_spy", "Spy");
-  else if (user->role == Config::SpyPlayerRole::Freeman) role = SpyRoomText("ostrel_spy_game_role_freeman", "Peaceful");
-  SpyRoomShow(_role, role);
-}
-
-void SpyPlayerSlot::Reset() {
-  _userId = 0;
-  _slotNumber = -1;
-  _icon = SpyNumberStatusIconType::defaultIcon;
-  SpyRoomShow(_number, "");
-  SpyRoomShow(_name, "");
-  SpyRoomShow(_status, "");
-  SpyRoomShow(_role, "");
-  DisableAnswer();
-}
-
-void SpyPlayerSlot::SetupAnswer(const std::string& answer, bool answering) { SpyRoomShow(_answer, answering && answer.empty() ? "…" : answer); }
-
-void SpyPlayerSlot::DisableAnswer() {
-  SpyRoomShow(_answer, "");
-  SpyRoomShow(_votes, "");
-  VoteButtonSetActive(false);
-  if (_likeButton) _likeButton->sceneObject()->SetActive(false);
-  if (_addFriendButton) _addFriendButton->sceneObject()->SetActive(false);
-  SpyRoomShow(_liked, "");
-  SpyRoomShow(_likeCount, "");
-  SpyRoomShow(_inFriend, "");
-}
-
-void SpyPlayerSlot::SetupEndGame(bool isMe, bool liked, bool followed, int likedCount) {
-  DisableAnswer();
-  const std::string count = "+" + std::to_string(std::max(0, likedCount));
-  if (isMe) {
-    // The own seat: no like for oneself, no following oneself; the likes the others gave.
-    SpyRoomShow(_likeCount, count);
-    return;
-  }
-  if (_likeButton) {
-    _likeButton->sceneObject()->SetActive(!liked);
-    _likeButton->SetInteractable(!liked);
-  }
-  SpyRoomShow(_liked, liked ? "💗" : "");
-  SpyRoomShow(_likeCount, likedCount > 0 ? count : "");
-  if (_addFriendButton) _addFriendButton->sceneObject()->SetActive(!followed);
-  SpyRoomShow(_inFriend, followed ? SpyRoomText("ostrel_spy_game_in_friends", "✔ Friend") : "");
-}
-
-void SpyPlayerSlot::VoteButtonSetActive(bool active) {
-  if (_voteButton) _voteButton->sceneObject()->SetActive(active);
-}
-
-void SpyPlayerSlot::SetupVotes(const std::vector<Config::SpySlotInfo>& voters, uint64_t ownUserId, bool canSee) {
-  std::string badges;
-  size_t shown = 0, skipped = 0;
-  for (const Config::SpySlotInfo& voter : voters) {
-    // A badge of a negative seat hides itself.
-    if (voter.slotId < 0) continue;
-    if (shown == SpyRoomScreenView::kSeatCount) {
-      ++skipped;
-      continue;
-    }
-    const std::string number = std::to_string(static_cast<int64_t>(voter.slotId) + 1);
-    badges += (shown++ ? " " : "") + (ownUserId && voter.userId == ownUserId ? "(" + number + ")" : number);
-  }
-  if (skipped) badges += " +" + std::to_string(skipped);
-  SpyRoomShow(_votes, canSee && shown ? "🗳 " + badges : "");
-}
-
-void SpyPlayerSlot::SetupNumber(SpyNumberStatusIconType iconType, bool isMe) {
-  _icon = iconType;
-  if (!_number) return;
-  const char* mark = iconType == SpyNumberStatusIconType::battleIcon ? "⚔" : iconType == SpyNumberStatusIconType::winIcon ? "🏆" : "";
-  SpyRoomShow(_number, _slotNumber >= 0 ? mark + std::to_string(_slotNumber + 1) : std::string());
-  // The own badge is drawn apart from everybody else's.
-  _number->SetColor(isMe ? engine::Color::FromBytes(0xff, 0xff, 0xff) : engine::Color::FromBytes(0xf6, 0xe5, 0x8d));
-}
-
-std::string SpyPlayerSlot::numberShown() const { return _number ? _number->text() : std::string(); }
-std::string SpyPlayerSlot::votesShown() const { return _votes && _votes->sceneObject()->isActive() ? _votes->text() : std::string(); }
+// ---- The table's rules
 
 std::string SpyRoomScreenView::GetPlaceHolderText() {
   return SpyRoomText("ostrel_spy_game_user_answer_placeholder_title", "HERE IS THE RESPONSE OF A USER WHO DID NOT WRITE A RESPONSE");
@@ -202,126 +77,6 @@ SpyNumberStatusIconType SpyRoomScreenView::GetEndGameIconType(Config::SpyPlayerR
   const bool spiesWon = gameEndState == Config::SpyGameEndState::FreemanLose || gameEndState == Config::SpyGameEndState::SpyWin;
   const Config::SpyPlayerRole winners = spiesWon ? Config::SpyPlayerRole::Spy : Config::SpyPlayerRole::Freeman;
   return role == winners ? SpyNumberStatusIconType::winIcon : SpyNumberStatusIconType::defaultIcon;
-}
-
-std::string SpyPlayerSlot::roleShown() const { return _role && _role->sceneObject()->isActive() ? _role->text() : std::string(); }
-std::string SpyPlayerSlot::nameShown() const { return _name ? _name->text() : std::string(); }
-std::string SpyPlayerSlot::answerShown() const { return _answer && _answer->sceneObject()->isActive() ? _answer->text() : std::string(); }
-bool SpyPlayerSlot::voteButtonShown() const { return _voteButton && _voteButton->sceneObject()->isActive(); }
-bool SpyPlayerSlot::likeButtonShown() const { return _likeButton && _likeButton->sceneObject()->isActive(); }
-bool SpyPlayerSlot::likedShown() const { return _liked && _liked->sceneObject()->isActive(); }
-bool SpyPlayerSlot::addFriendShown() const { return _addFriendButton && _addFriendButton->sceneObject()->isActive(); }
-bool SpyPlayerSlot::inFriendShown() const { return _inFriend && _inFriend->sceneObject()->isActive(); }
-std::string SpyPlayerSlot::likeCountShown() const { return _likeCount && _likeCount->sceneObject()->isActive() ? _likeCount->text() : std::string(); }
-
-// ---- The central zone
-
-void SpyCentralZone::SetButtons(bool shown, bool isReady) {
-  _buttonsPanel->SetActive(shown);
-  _inviteButton->sceneObject()->SetActive(shown);
-  _readyButton->sceneObject()->SetActive(shown && !isReady);
-  _cancelButton->sceneObject()->SetActive(shown && isReady);
-}
-
-void SpyCentralZone::SetupButtons(bool isReady) {
-  _centralZone->SetActive(true);
-  _singleInfoPanel->SetActive(false);
-  SetButtons(true, isReady);
-}
-
-void SpyCentralZone::SetupWordInfo(const std::string& word) {
-  _centralZone->SetActive(true);
-  SetButtons(false, false);
-  _singleInfoPanel->SetActive(true);
-  SpyRoomShow(_singleStatusText, SpyRoomText("ostrel_spy_game_your_word_title", "Your word"));
-  _singleInfoText->SetText(word);
-}
-
-void SpyCentralZone::SetupShortStartRound() {
-  _centralZone->SetActive(true);
-  SetButtons(false, false);
-  _singleInfoPanel->SetActive(true);
-  SpyRoomShow(_singleStatusText, SpyRoomText("ostrel_spy_game_battle_center_title", "Selected players re-describe the words"));
-  _singleInfoText->SetText("");
-}
-
-void SpyCentralZone::Hide() { _centralZone->SetActive(false); }
-bool SpyCentralZone::readyShown() const { return _centralZone->isActive() && _readyButton->sceneObject()->isActive(); }
-bool SpyCentralZone::cancelShown() const { return _centralZone->isActive() && _cancelButton->sceneObject()->isActive(); }
-
-// ---- The information panel above the table
-
-void SpyCentralInfoPanel::SetSingle(const std::string& status, const std::string& info) {
-  _infoSinglePanel->SetActive(true);
-  _doubleInfoPanel->SetActive(false);
-  SpyRoomShow(_stageStatusText, status);
-  _stageInfoText->SetText(info);
-  _stageInfoText->sceneObject()->SetActive(true);
-}
-
-void SpyCentralInfoPanel::SetDouble(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus,
-                                    const std::string& rightInfo, bool icon) {
-  _infoSinglePanel->SetActive(false);
-  _doubleInfoPanel->SetActive(true);
-  SpyRoomShow(_leftStatusText, leftStatus);
-  SpyRoomShow(_leftInfoText, leftInfo);
-  SpyRoomShow(_rightStatusText, rightStatus);
-  SpyRoomShow(_rightInfoText, rightInfo);
-  _infoIcon->SetActive(icon);
-}
-
-void SpyCentralInfoPanel::SetupWaiting(bool isReady) {
-  if (isReady) SetSingle("", SpyRoomText("ostrel_spy_game_waiting_users_title", "Wait, we're recruiting players"));
-  else SetSingle(SpyRoomText("ostrel_push_the_button_title", "Push the button"), SpyRoomText("ostrel_ready_title", "Ready"));
-}
-
-void SpyCentralInfoPanel::SetupStartGame(int roundNumber, int spyAliveCount) {
-  std::string round = SpyRoomText("ostrel_amount_round_title", "{amount} round");
-  if (auto at = round.find("{amount}"); at != std::string::npos) round.replace(at, 8, std::to_string(roundNumber));
-  SetDouble("", round, SpyAliveText(spyAliveCount), "", true);
-}
-
-void SpyCentralInfoPanel::SetupShortStartRound(int spyAliveCount) {
-  SetDouble(SpyRoomText("ostrel_spy_game_battle_title", "Draw"), SpyRoomText("ostrel_spy_game_battle_round_title", "Extra\nround"),
-            SpyAliveText(spyAliveCount), "", true);
-}
-
-void SpyCentralInfoPanel::SetupAnswerRound(const std::string& word) {
-  SetDouble("", SpyRoomText("ostrel_spy_game_description_of_the_word_title", "Description of the word"), SpyYourWordText(), word, false);
-}
-
-void SpyCentralInfoPanel::SetupVotingRound(const std::string& word) {
-  SetDouble("", SpyRoomText("ostrel_spy_game_voting_in_progress_titile", "Voting in progress"), SpyYourWordText(), word, false);
-}
-
-void SpyCentralInfoPanel::SetupVoteResultRound(const std::string& word) {
-  SetDouble("", SpyRoomText("ostrel_spy_game_voting_end_titile", "Voting results"), SpyYourWordText(), word, false);
-}
-
-void SpyCentralInfoPanel::SetupShortAnswerRound(const std::string& word) {
-  SetDouble("", SpyRoomText("ostrel_spy_game_battle_description", "Participants in a draw describe the words"), SpyYourWordText(), word,
-            false);
-}
-
-void SpyCentralInfoPanel::OnMeShortVotingRound(const std::string& word) {
-  SetDouble("", SpyRoomText("ostrel_spy_game_battle_vote_title", "Players vote"), SpyYourWordText(), word, false);
-}
-
-void SpyCentralInfoPanel::OnShortVotingRound(int spyAliveCount) {
-  SetDouble("", SpyRoomText("ostrel_spy_game_battle_voting_titile", "Vote for the tie participant"), SpyAliveText(spyAliveCount), "", true);
-}
-
-void SpyCentralInfoPanel::SetupGameEnd(const std::string& freemanWord, const std::string& spyWord) {
-  SetDouble(SpyRoomText("ostrel_spy_game_freeman_word_title", "The word of the peaceful"), freemanWord,
-            SpyRoomText("ostrel_spy_game_spy_word_title", "Spy word"), spyWord, false);
-}
-
-std::string SpyCentralInfoPanel::textsShown() const {
-  std::string shown;
-  for (engine::Text* text : {_stageStatusText.get(), _stageInfoText.get(), _leftStatusText.get(), _leftInfoText.get(), _rightStatusText.get(),
-                             _rightInfoText.get()})
-    if (text->sceneObject()->isActiveInTree() && !text->text().empty()) shown += (shown.empty() ? "" : "\n") + text->text();
-  return shown;
 }
 
 // ---- The screen
@@ -614,6 +369,53 @@ engine::Routine SpyRoomScreen::ExitRoutine(UI::ProgressStatePtr state) {
   state->Complete();
 }
 
+void SpyRoomScreen::OnApplicationLostFocus() {
+  Logg::Log("[SpyRoomScreen]-App lost focus");
+  auto keep = shared_from_this();
+  std::make_shared<Merovint::Utils::FunctionalTask>([this, keep](UI::ProgressStatePtr state) { return LostFocusRoutine(std::move(state)); })
+      ->Start();
+}
+
+engine::Routine SpyRoomScreen::LostFocusRoutine(UI::ProgressStatePtr state) {
+  if (IRoomEntrance* entrance = currentRoomController) {
+    // The room and the seat stay; the server hears where the player is.
+    co_await entrance->LeaveGameRoom(state, false);
+  } else {
+    RemoveListeners();
+    co_await UI::Openers::OpenLobbyScreen(state, false);
+  }
+  state->Complete();
+}
+
+void SpyRoomScreen::OnApplicationResume() {
+  Logg::Log("[SpyRoomScreen]+App resume");
+  // The microphone prompt paused the app itself: the room is still there.
+  if (const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links); app && app->permissionPromptPending && app->permissionPromptPending())
+    return;
+  auto keep = shared_from_this();
+  std::make_shared<Merovint::Utils::FunctionalTask>([this, keep](UI::ProgressStatePtr state) { return ReloadRoutine(std::move(state)); })->Start();
+}
+
+engine::Routine SpyRoomScreen::ReloadRoutine(UI::ProgressStatePtr state) {
+  std::weak_ptr<char> life = _life;
+  IRoomEntrance* entrance = currentRoomController;
+  if (!entrance) {
+    co_await UI::Openers::OpenLobbyScreen(state, false);
+    co_return;
+  }
+  RegisterListeners();
+  co_await entrance->ReloadGameRoom(state);
+  if (life.expired()) co_return;
+  if (state->isFailed()) {
+    Logg::Log("Reload room failed - " + state->error());
+    RemoveListeners();
+    OnRoomExit();
+    SpyRoomOpenLobby();
+    UI::UIManager* manager = SpyRoomScreens(_links);
+    if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog"); manager && type) manager->ShowDialogOnce(type);
+  }
+}
+
 void SpyRoomScreen::ReadySend(std::function<void()> onCompleted, std::function<void(const std::string&)> onError) {
   UI::FrameworkStatistics::Send("click_button", "ReadyButton", "");
   if (SpyController* spy = spyController()) spy->SendReady(true, std::move(onCompleted), std::move(onError));
@@ -630,15 +432,73 @@ void SpyRoomScreen::CancelSend(std::function<void()> onCompleted, std::function<
 
 SpyRoomScreenView::SpyRoomScreenView() = default;
 
+SpyRoomScreenView::~SpyRoomScreenView() {
+  StopAnimations();
+  if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
+}
+
+void SpyRoomScreenView::OnShow() {
+  UI::AScreenView<SpyRoomScreen>::OnShow();
+  StartAnimations();
+  if (!_pauseToken)
+    _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<SpyRoomScreenView>()](bool paused) {
+      if (SpyRoomScreenView* view = self.get()) view->OnApplicationPause(paused);
+    });
+}
+
+void SpyRoomScreenView::OnHide() {
+  // The countdown's and the dots' routines end with the screen; the next showing starts them
+  // from the state.
+  StopAnimations();
+  _timerStage.clear();
+  SetupTimer(0);
+  UI::AScreenView<SpyRoomScreen>::OnHide();
+}
+
+void SpyRoomScreenView::OnApplicationPause(bool paused) {
+  SpyRoomScreen* model = _viewModel();
+  if (!model || !isVisible()) return;
+  if (paused) {
+    StopAnimations();
+    _timerStage.clear();
+    SetupTimer(0);
+    model->OnApplicationLostFocus();
+  } else {
+    StartAnimations();
+    model->OnApplicationResume();
+  }
+}
+
+void SpyRoomScreenView::StartAnimations() {
+  if (_animations.IsRunning()) return;
+  _animations = Merovint::Utils::CoroutinesHost::StartCoroutine(AnimationsRoutine());
+}
+
+void SpyRoomScreenView::StopAnimations() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_animations);
+  _animations = {};
+}
+
+engine::Routine SpyRoomScreenView::AnimationsRoutine() {
+  for (;;) {
+    co_await engine::WaitSeconds(0.4f);
+    ++_animationStep;
+    for (SpyPlayerSlot& slot : _playerSlots) slot.Animate(_animationStep);
+  }
+}
+
 void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AScreenView<SpyRoomScreen>::BindTemplateParts(parts);
-  _centralZone.BindDeclaredParts(parts);
-  _infoPanel.BindDeclaredParts(parts);
+  _centralZone.Bind(parts);
+  _infoPanel.Bind(parts);
   for (size_t i = 0; i < kSeatCount; ++i) {
-    _playerSlots[i].Bind(parts, static_cast<int>(i));
-    if (engine::Button* vote = _playerSlots[i].voteButton()) vote->onClick.AddListener([this, i] { OnVotePressed(i); });
-    if (engine::Button* like = _playerSlots[i].likeButton()) like->onClick.AddListener([this, i] { OnLikePressed(i); });
-    if (engine::Button* follow = _playerSlots[i].addFriendButton()) follow->onClick.AddListener([this, i] { OnAddFriendPressed(i); });
+    SpyPlayerSlot& slot = _playerSlots[i];
+    slot.Bind(parts, static_cast<int>(i));
+    // A player's seat opens the card, an empty one invites a friend.
+    slot.onPressed = [this, i](SpyPlayerSlot&) { OnSeatPressed(i); };
+    slot.onLikePressed = [this, i](SpyPlayerSlot&) { OnLikePressed(i); };
+    slot.onAddFriendPressed = [this, i](SpyPlayerSlot&) { OnAddFriendPressed(i); };
+    slot.onVotedPressed = [this, i](SpyPlayerSlot&) { OnVotePressed(i); };
   }
   _timer = _countdown->FindComponent<Widgets::SecCountdownTimerBack>();
   if (_timer) {
@@ -647,13 +507,12 @@ void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
     _timer->_postFix = "";
     _timer->_alertGradient = SpyTimerGradient(engine::Color::FromBytes(0xd6, 0x30, 0x31), engine::Color::FromBytes(0xff, 0x76, 0x75));
   }
-  _centralZone.readyButton()->onClick.AddListener([this] { OnReadinessPressed(true); });
-  _centralZone.cancelButton()->onClick.AddListener([this] { OnReadinessPressed(false); });
-  _centralZone.inviteButton()->onClick.AddListener([this] {
+  _centralZone.onReadyPressed = [this] { OnReadinessPressed(true); };
+  _centralZone.onCancelPressed = [this] { OnReadinessPressed(false); };
+  _centralZone.onInviteFriendPressed = [this] {
     if (auto* model = _viewModel()) model->InviteFriend("RoomButton");
-  });
-  for (size_t i = 0; i < kSeatCount; ++i)
-    if (engine::Button* seat = _playerSlots[i].seatButton()) seat->onClick.AddListener([this, i] { OnSeatPressed(i); });
+  };
+  _centralZone.Initialize();
   WireSeatCard();
 }
 
@@ -796,44 +655,57 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   KeepMarksOf(state->gameId);
   const bool voting = stage == SpyRoundStateEnum::VotingRound || stage == SpyRoundStateEnum::ShortVotingRound;
   const bool answering = stage == SpyRoundStateEnum::AnswerRound || stage == SpyRoundStateEnum::ShortAnswerRound;
+  const bool endGame = stage == SpyRoundStateEnum::EndGame;
   const SpyGameUser* me = state->GetMe();
   const bool canSeeVotes = me && me->isCanSeeVote();
   const bool canVote = voting && me && me->isAlive() && !me->isVoted && (stage != SpyRoundStateEnum::ShortVotingRound || !state->isMeToDeparture());
+  // Players on seats the table does not have, or on a seat already drawn, are left off: one line
+  // for them all (a damaged list may name thousands).
+  size_t seatless = 0;
+  const SpyGameUser* firstSeatless = nullptr;
   for (const auto& user : state->spyGameUserCollection.spyGameUsers) {
     SpyPlayerSlot* slot = SlotAt(user.slotId);
-    if (!slot) {
-      // A seat the table does not have: the player is left off, not drawn over another.
-      Logg::LogError("[SpyRoomScreen] No seat " + std::to_string(user.slotId) + " for player " + std::to_string(user.userId));
+    // A seat given twice shows its first player.
+    if (!slot || slot->userId() != 0) {
+      if (!seatless++) firstSeatless = &user;
       continue;
     }
     slot->Initialize(&user, own);
+    // The badge: the tied players' in a short round, the winners' at the end.
+    SpyNumberStatusIconType icon = SpyNumberStatusIconType::defaultIcon;
+    if (endGame) icon = GetEndGameIconType(user.role, state->gameEndState);
+    else if (state->isShortRound && user.isAlive() && state->IsToDeparture(user.userId)) icon = SpyNumberStatusIconType::battleIcon;
+    if (endGame) {
+      slot->SetupEndGame(user.role, user.gameStatus, user.onlineStatus, icon, _followedByMe.count(user.userId) > 0);
+      if (_likedByMe.count(user.userId)) slot->MarkLiked();
+      if (const auto count = _likeCounts.find(user.userId); count != _likeCounts.end()) slot->SetupLiked(count->second);
+      continue;
+    }
+    slot->SetupSlotInfo(user.role, user.gameStatus, user.onlineStatus, icon, false);
     // In the short round only the tied players answer again; the others' seats stay clear.
     const bool shortOutsider = stage == SpyRoundStateEnum::ShortAnswerRound && !state->IsToDeparture(user.userId);
     // In the voting a player in the game who wrote nothing shows the placeholder (in the short
     // voting only the tied players are to have answered).
     const bool toHaveAnswered = voting && user.isAlive() && (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
-    if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound)
-      slot->SetupAnswer(toHaveAnswered && user.answer.empty() ? GetPlaceHolderText() : user.answer, answering && user.isAlive());
+    if ((answering && !shortOutsider) || voting || stage == SpyRoundStateEnum::VoteResultRound) {
+      const std::string answer = toHaveAnswered && user.answer.empty() ? GetPlaceHolderText() : user.answer;
+      // An empty answer is the writing dots, and only while the player may still write.
+      if (answering && user.isAlive() && answer.empty()) slot->SetupAnswerRound();
+      else if (!answer.empty()) slot->SetupAnswer(answer);
+    }
     static const std::vector<Config::SpySlotInfo> kNoVoters;
     const std::vector<Config::SpySlotInfo>* voters = &kNoVoters;
     for (const auto& entry : state->votedList)
       if (entry.userChosen && entry.userChosen->userId == user.userId) voters = &entry.userKillers;
     if (voting || stage == SpyRoundStateEnum::VoteResultRound)
-      slot->SetupVotes(*voters, own, canSeeVotes || stage == SpyRoundStateEnum::VoteResultRound);
-    // The badge: the tied players' in a short round, the winners' at the end.
-    SpyNumberStatusIconType icon = SpyNumberStatusIconType::defaultIcon;
-    if (stage == SpyRoundStateEnum::EndGame) icon = GetEndGameIconType(user.role, state->gameEndState);
-    else if (state->isShortRound && user.isAlive() && state->IsToDeparture(user.userId)) icon = SpyNumberStatusIconType::battleIcon;
-    slot->SetupNumber(icon, user.IsMe(own));
+      slot->SetupVotes(*voters, canSeeVotes || stage == SpyRoundStateEnum::VoteResultRound);
     const bool target = user.isAlive() && !user.IsMe(own) &&
                         (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     slot->VoteButtonSetActive(canVote && target);
-    if (stage == SpyRoundStateEnum::EndGame) {
-      const auto count = _likeCounts.find(user.userId);
-      slot->SetupEndGame(user.IsMe(own), _likedByMe.count(user.userId) > 0, _followedByMe.count(user.userId) > 0,
-                         count == _likeCounts.end() ? 0 : count->second);
-    }
   }
+  if (seatless)
+    Logg::LogError("[SpyRoomScreen] " + std::to_string(seatless) + " player(s) without a seat of this table, the first on seat " +
+                   std::to_string(firstSeatless ? firstSeatless->slotId : 0));
   const bool meTied = state->isMeToDeparture();
   switch (stage) {
     case SpyRoundStateEnum::WaitingGame:
@@ -904,8 +776,13 @@ void SpyRoomScreenView::OnVotePressed(size_t index) {
   if (!spy || slot.userId() == 0) return;
   UI::FrameworkStatistics::Send("click_button", "VoteButton", spy->state().gameId, std::to_string(slot.userId()));
   const uint64_t target = slot.userId();
-  StartCallbackRequest(slot.voteButton(), [spy, target](std::function<void()> done, std::function<void(const std::string&)> failed) {
-    spy->SendVote(target, std::move(done), std::move(failed));
+  // The seat hid its button at the tap; a refused vote shows the voting again, to vote anew.
+  StartCallbackRequest(slot.voteButton(), [spy, target, self = weak<SpyRoomScreenView>()](std::function<void()> done,
+                                                                                          std::function<void(const std::string&)> failed) {
+    spy->SendVote(target, std::move(done), [self, failed = std::move(failed)](const std::string& error) {
+      failed(error);
+      if (SpyRoomScreenView* view = self.get()) view->Refresh();
+    });
   });
 }
 
@@ -958,7 +835,7 @@ void SpyRoomScreenView::OnLikePressed(size_t index) {
   SpyController* spy = model ? model->spyController() : nullptr;
   SpyPlayerSlot& slot = _playerSlots[index];
   const uint64_t target = slot.userId();
-  if (!spy || target == 0 || _likedByMe.count(target)) return;
+  if (!spy || target == 0 || _likedByMe.count(target)) return Refresh();
   UI::FrameworkStatistics::Send("click_button", "LikeButton", spy->state().gameId, std::to_string(target));
   // The heart shows at once; a refused like gives the button back.
   _likedByMe.insert(target);
@@ -987,7 +864,8 @@ void SpyRoomScreenView::OnAddFriendPressed(size_t index) {
   SpyRoomScreen* model = _viewModel();
   SpyPlayerSlot& slot = _playerSlots[index];
   const uint64_t target = slot.userId();
-  if (!model || !model->CanFollow() || target == 0 || _followedByMe.count(target)) return;
+  // The seat showed the friend look at the tap: where nothing is sent, the state shows again.
+  if (!model || !model->CanFollow() || target == 0 || _followedByMe.count(target)) return Refresh();
   // The friend mark shows at once and goes again if the server refuses the follow.
   _followedByMe.insert(target);
   auto self = weak<SpyRoomScreenView>();

@@ -17,6 +17,7 @@
 
 #include "data/player/RoomListeners.h"
 #include "games/room_games/PartyLoopContainers.h"
+#include "games/room_games/SpyTableWidgets.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/TableChat.h"
@@ -39,125 +40,6 @@ class SpyController;
 
 namespace Vorl::RoomGames {
 
-// The seat number badge's background: a tie participant's, a winner's at the end of a game.
-enum class SpyNumberStatusIconType { defaultIcon = 0, battleIcon = 1, winIcon = 2 };
-
-// One seat: the player's number, name, role or status, answer and the vote button.
-class SpyPlayerSlot {
- public:
-  // The seat's parts are the layout's "_seat{index}…" objects.
-  void Bind(const engine::TemplateParts& parts, int index);
-  void Initialize(const SpyGameUser* user, uint64_t ownUserId);
-  void Reset();
-  void SetupAnswer(const std::string& answer, bool answering);
-  void DisableAnswer();
-  void VoteButtonSetActive(bool active);
-  // The badges of the players who voted for this seat's player (their seat numbers, the own one
-  // marked), shown when `canSee`; at most a table's seats of them, the rest counted.
-  void SetupVotes(const std::vector<Config::SpySlotInfo>& voters, uint64_t ownUserId, bool canSee);
-  // The number badge: the seat's number on the background of `iconType` (the own badge drawn apart).
-  void SetupNumber(SpyNumberStatusIconType iconType, bool isMe);
-  // The end of a game: another player's seat offers a like (a heart once given) and following
-  // (a mark once followed); the own seat shows only the likes it got, "+0" until a count comes.
-  void SetupEndGame(bool isMe, bool liked, bool followed, int likedCount);
-  // −1 without a player.
-  int slotPosition() const { return _userId ? _slotNumber : -1; }
-  uint64_t userId() const { return _userId; }
-  engine::Button* voteButton() const { return _voteButton; }
-  engine::Button* seatButton() const { return _seatButton; }
-  engine::Button* likeButton() const { return _likeButton; }
-  engine::Button* addFriendButton() const { return _addFriendButton; }
-  bool likeButtonShown() const;
-  bool likedShown() const;
-  bool addFriendShown() const;
-  bool inFriendShown() const;
-  std::string likeCountShown() const;
-  std::string nameShown() const;
-  std::string numberShown() const;
-  std::string votesShown() const;
-  SpyNumberStatusIconType iconShown() const { return _icon; }
-  std::string answerShown() const;
-  // The role plate: none until the role is dealt to the player shown.
-  std::string roleShown() const;
-  bool voteButtonShown() const;
-
- private:
-  engine::Text* _number = nullptr;
-  engine::Text* _name = nullptr;
-  engine::Text* _status = nullptr;
-  engine::Text* _role = nullptr;
-  engine::Text* _answer = nullptr;
-  engine::Text* _votes = nullptr;
-  engine::Button* _voteButton = nullptr;
-  engine::Button* _seatButton = nullptr;
-  engine::Button* _likeButton = nullptr;
-  engine::Text* _liked = nullptr;
-  engine::Text* _likeCount = nullptr;
-  engine::Button* _addFriendButton = nullptr;
-  engine::Text* _inFriend = nullptr;
-  int _slotNumber = -1;
-  uint64_t _userId = 0;
-  SpyNumberStatusIconType _icon = SpyNumberStatusIconType::defaultIcon;
-};
-
-// Ready and cancel, or the player's word.
-class SpyCentralZone : public UI::DeclaredParts {
- public:
-  void SetupButtons(bool isReady);
-  void SetupWordInfo(const std::string& word);
-  void SetupShortStartRound();
-  void Hide();
-  bool readyShown() const;
-  bool cancelShown() const;
-  engine::Button* readyButton() const { return _readyButton; }
-  engine::Button* cancelButton() const { return _cancelButton; }
-  engine::Button* inviteButton() const { return _inviteButton; }
-
- private:
-  void SetButtons(bool shown, bool isReady);
-  VORL_PART(engine::SceneObject, _centralZone);
-  VORL_PART(engine::SceneObject, _buttonsPanel);
-  VORL_PART(engine::Button, _readyButton);
-  VORL_PART(engine::Button, _cancelButton);
-  VORL_PART(engine::Button, _inviteButton);
-  VORL_PART(engine::SceneObject, _singleInfoPanel);
-  VORL_PART(engine::Text, _singleStatusText);
-  VORL_PART(engine::Text, _singleInfoText);
-};
-
-// The texts above the table: one column while players ready, two columns (the stage's words on
-// the left, the player's word or the spies to find on the right) once a game runs.
-class SpyCentralInfoPanel : public UI::DeclaredParts {
- public:
-  void SetupWaiting(bool isReady);
-  void SetupStartGame(int roundNumber, int spyAliveCount);
-  void SetupShortStartRound(int spyAliveCount);
-  void SetupAnswerRound(const std::string& word);
-  void SetupVotingRound(const std::string& word);
-  void SetupVoteResultRound(const std::string& word);
-  void SetupShortAnswerRound(const std::string& word);
-  void OnMeShortVotingRound(const std::string& word);
-  void OnShortVotingRound(int spyAliveCount);
-  void SetupGameEnd(const std::string& freemanWord, const std::string& spyWord);
-  // The texts shown, in reading order, one a line.
-  std::string textsShown() const;
-  bool doubleShown() const { return _doubleInfoPanel->isActive(); }
-
- private:
-  void SetSingle(const std::string& status, const std::string& info);
-  void SetDouble(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus,
-                 const std::string& rightInfo, bool icon);
-  VORL_PART(engine::SceneObject, _infoSinglePanel);
-  VORL_PART(engine::Text, _stageStatusText);
-  VORL_PART(engine::Text, _stageInfoText);
-  VORL_PART(engine::SceneObject, _doubleInfoPanel);
-  VORL_PART(engine::Text, _leftStatusText);
-  VORL_PART(engine::Text, _leftInfoText);
-  VORL_PART(engine::Text, _rightStatusText);
-  VORL_PART(engine::Text, _rightInfoText);
-  VORL_PART(engine::SceneObject, _infoIcon);
-};
-
 class SpyRoomScreenView;
 
 class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScreenView>,
@@ -179,6 +61,11 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   void OnExitRoomPressed();
   void ExitRoom();
   // Readiness declared or withdrawn: the statistic, then the request.
+  // The app going to the background leaves the table the passive way (the screen stays, the
+  // server keeps the seat); coming back asks for the room again, and where it is gone the lobby
+  // opens with the can't-find-room dialog.
+  void OnApplicationLostFocus();
+  void OnApplicationResume();
   void ReadySend(std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
   void CancelSend(std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
 
@@ -237,6 +124,8 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   void RegisterListeners();
   void RemoveListeners();
   engine::Routine ExitRoutine(UI::ProgressStatePtr state);
+  engine::Routine LostFocusRoutine(UI::ProgressStatePtr state);
+  engine::Routine ReloadRoutine(UI::ProgressStatePtr state);
   bool _listening = false;
   // Ends with the model: the chat's hand-over checks it.
   std::shared_ptr<char> _life = std::make_shared<char>();
@@ -273,7 +162,17 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
  public:
   static constexpr size_t kSeatCount = 12;
   SpyRoomScreenView();
+  ~SpyRoomScreenView() override;
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  // While the table shows, the app's pauses and returns go to the model; the countdown stops
+  // with the screen hidden and starts again from the state when it shows.
+  void OnShow() override;
+  void OnHide() override;
+  void OnApplicationPause(bool paused);
+  // The writing dots' steps, while the table shows and the app runs.
+  void StartAnimations();
+  void StopAnimations();
+  bool animationsRunning() const { return _animations.IsRunning(); }
 
   // Shows the game as the state holds it; none shows the empty table.
   void ShowState(const SpyGameState* state);
@@ -347,6 +246,10 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_BUTTON(_faqButton, OnFaqButtonPressed());
   void OnFaqButtonPressed();
   void OnExitPressed();
+  int _pauseToken = 0;
+  engine::Routine AnimationsRoutine();
+  engine::RoutineHandle _animations;
+  int _animationStep = 0;
   std::string _marksGameId;
   std::map<uint64_t, int> _likeCounts;
   std::set<uint64_t> _likedByMe;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
@@ -95,6 +96,7 @@ class IRoomController : public IProfileUpdateListener, public IRoomEntrance {
   engine::Routine EnterGameRoom(State state, RoomPlayTypeEnum playType) override;
   engine::Routine LeaveGameRoom(State state, bool now) override;
   void ResumeGameRoom() override { ResumeRoom(); }
+  engine::Routine ReloadGameRoom(State state) override { return ReloadCurrentRoom(std::move(state)); }
   void AddRoomTransportListener(IRoomTransportEvents* listener) override;
   void RemoveRoomTransportListener(IRoomTransportEvents* listener) override;
 

@@ -1,11 +1,15 @@
-// Joining a friend's spy game from the mini-games lobby: the server is asked once and the spy room
-// opens; a full game offers another game
-// (its play button opens one room, pressed twice), any other refusal leaves the player in the
-// lobby.
+// Joining a friend's spy game from the invitation's link: the mini-games lobby it opens asks the
+// server once and the spy room opens; a full game offers another game (its play button opens one
+// room, pressed twice), any other refusal leaves the player in the lobby, and where the options
+// do not offer the spy game nothing is asked.
 #include "app/minigames/SpyTableTestSupport.h"
 
+#include <algorithm>
+
 #include "engine/ui/UiControls.h"
+#include "platform/DeepLinks.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/SpyTable.h"
 #include "ui/framework/Openers.h"
 
@@ -14,29 +18,34 @@ namespace {
 
 class SpyFriendInviteEndToEndTest : public SpyTableStartupTest {
  protected:
-  // The mini-games lobby, and its join of a friend's game as the invitation's show runs it in the
-  // spy game's edition (the test world's options are the bottle edition's).
-  Vorl::MiniGames::MiniGamesLobbyScreen* OpenLobby() {
-    Vorl::UI::Openers::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
-    if (!StepUntil([&] { return CurrentScreen() == "MiniGamesLobbyScreen" && !LoadingVisible(); }, 900)) return nullptr;
-    return dynamic_cast<Vorl::MiniGames::MiniGamesLobbyScreen*>(uiManager->currentScreen());
+  // The options of the spy game's edition: the mini games' list offers the spy game. (The
+  // options' route took the world's options when it was installed: the snapshot is replaced.)
+  void OfferTheSpyGame() {
+    world.options.miniGames = {{"imgUrl", "minigames/{resolution}/{game_type}_{image_type}.png"},
+                               {"miniGames", nlohmann::json::array({{{"gameType", "spyfall"}, {"gameTitle", "Spy"}, {"isEnabled", true}},
+                                                                   {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}}})}};
+    sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
   }
-  void StartWithTheSpyGame() {
+  // The app started by the friend's invitation link, as the system starts it.
+  void StartFromTheInvitation(uint64_t friendId) {
+    platform::DeepLinks::ResetForTests();
+    platform::DeepLinks::SetLaunchLink("vorlroom://invite?spyUserId=" + std::to_string(friendId));
     StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  }
+  void TearDown() override {
+    SpyTableStartupTest::TearDown();
+    platform::DeepLinks::ResetForTests();
   }
   int Joins() const { return server.RequestCount("api/spyGame/joinToFriend"); }
   uint64_t Friend() const { return table->seats()[1]->userId; }
 };
 
 TEST_F(SpyFriendInviteEndToEndTest, AnInvitationJoinsTheFriendsGameAndAFullOneOffersAnother) {
-  StartWithTheSpyGame();
-  // A full game: the lobby stays and offers another game.
+  // A full game: the lobby the invitation opened stays and offers another game.
   table->spyTable().friendGameFull = true;
-  auto* lobby = OpenLobby();
-  ASSERT_NE(lobby, nullptr);
-  lobby->SendJoinSpyFriendRequest(Friend());
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("SpyGameNotFoundDialog"); }, 900)) << CurrentScreen();
+  OfferTheSpyGame();
+  StartFromTheInvitation(Friend());
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("SpyGameNotFoundDialog"); }, 1800)) << CurrentScreen();
   EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen");
   EXPECT_EQ(Joins(), 1);
   EXPECT_EQ(server.LastRequest("api/spyGame/joinToFriend")->Field("userId"), std::to_string(Friend()));
@@ -57,20 +66,51 @@ TEST_F(SpyFriendInviteEndToEndTest, AnInvitationJoinsTheFriendsGameAndAFullOneOf
 }
 
 TEST_F(SpyFriendInviteEndToEndTest, TheFriendsGameOpensTheSpyRoomAndAnUnknownFriendLeavesThePlayerInTheLobby) {
-  StartWithTheSpyGame();
-  // Someone the server does not know in a game: logged, the lobby stays, nothing else opens.
-  auto* lobby = OpenLobby();
-  ASSERT_NE(lobby, nullptr);
-  lobby->SendJoinSpyFriendRequest(987654321);
-  ASSERT_TRUE(StepUntil([&] { return Joins() == 1 && server.PendingCount() == 0; }, 900)) << CurrentScreen();
+  // An invitation from someone the server does not know in a game: logged, the lobby stays,
+  // nothing else opens.
+  OfferTheSpyGame();
+  StartFromTheInvitation(987654321);
+  ASSERT_TRUE(StepUntil([&] { return Joins() == 1 && server.PendingCount() == 0 && CurrentScreen() == "MiniGamesLobbyScreen"; }, 1800))
+      << CurrentScreen();
   Step(120);
   EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen");
   EXPECT_FALSE(DialogShown("SpyGameNotFoundDialog"));
-  // The friend's game: joined once, then the spy room.
+  // The friend's game from the lobby shown: joined once, then the spy room.
+  auto* lobby = dynamic_cast<Vorl::MiniGames::MiniGamesLobbyScreen*>(uiManager->currentScreen());
+  ASSERT_NE(lobby, nullptr);
   lobby->SendJoinSpyFriendRequest(Friend());
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1500))
       << CurrentScreen();
   EXPECT_EQ(Joins(), 2);
+}
+
+// The invitation's link starts the app in the mini-games lobby, which joins the friend's game
+// once and opens the spy room; the statistic names the friend.
+TEST_F(SpyFriendInviteEndToEndTest, TheInvitationsLinkJoinsTheFriendsGameFromTheLobby) {
+  OfferTheSpyGame();
+  // The table seats new players once joined.
+  const uint64_t invitedBy = Friend();
+  StartFromTheInvitation(invitedBy);
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1800))
+      << CurrentScreen();
+  EXPECT_EQ(Joins(), 1);
+  EXPECT_EQ(server.LastRequest("api/spyGame/joinToFriend")->Field("userId"), std::to_string(invitedBy));
+  EXPECT_TRUE(std::any_of(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+    return e.key == "invited_to_spy_game" && e.value == std::to_string(invitedBy);
+  }));
+  Step(60);
+  EXPECT_EQ(Joins(), 1) << "joined once";
+  EXPECT_EQ(CurrentScreen(), "SpyRoomScreen");
+}
+
+// Where the options do not offer the spy game, the invitation opens the mini-games lobby and
+// asks the server nothing.
+TEST_F(SpyFriendInviteEndToEndTest, TheInvitationsLinkJoinsNothingWhereTheSpyGameIsNotOffered) {
+  StartFromTheInvitation(Friend());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "MiniGamesLobbyScreen" && !LoadingVisible(); }, 1800)) << CurrentScreen();
+  Step(120);
+  EXPECT_EQ(Joins(), 0);
+  EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen");
 }
 
 }  // namespace

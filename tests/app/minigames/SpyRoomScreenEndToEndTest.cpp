@@ -1,11 +1,13 @@
 // The spy room screen on the real socket: opened through the facade it enters a spy table,
 // shows the seats, readies and withdraws through the central zone, votes through a seat's button,
 // asks before leaving mid-round, and leaves at once once the game is over.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "app/minigames/SpyTableTestSupport.h"
 #include "platform/ShareSheet.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/SpyTable.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -196,6 +198,11 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
 // press acts once and closes it; profile, conversation and complaint open their screens (the
 // table resumes when shown again, with no new entry) and the photo opens its zoom.
 TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenTheirScreens) {
+  // The VIP levels' badges show on the card (the table's bots stand at levels 2 to 5).
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : options["modules"])
+    if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
+  sandbox::SetOptionsSnapshot(server, options);
   OpenSpyRoom();
   const uint64_t bot = table->seats()[1]->userId;
   auto card = [&] { return View()->seatCard(); };
@@ -223,8 +230,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(typed.rfind(shown, 0), 0u) << name->text();
     View()->CloseSeatCard();
-    // The card and its shop close, and the shop's pictures settle, before the next opens.
-    Step(200, 0.002f);
+    // The next card opens while this one's shop still fills its collection cards.
+    Step(40);
   }
   // The own seat opens nothing.
   View()->playerSlots()[0].seatButton()->Click();
@@ -236,7 +243,7 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
   };
   int resumed = Model()->resumeCount;
   for (const Case& c : {Case{"_profileButton", "ProfileScreen"}, Case{"_privateButton", "PersonalDialogScreen"},
-                        Case{"_complainButton", "ComplainScreen"}}) {
+                        Case{"_complainButton", "ComplainScreen"}, Case{"_vipSystemBadgeButton", "VipSystemScreen"}}) {
     SCOPED_TRACE(c.button);
     auto* button = openCard().Find<engine::Button>(c.button);
     ASSERT_NE(button, nullptr);
@@ -249,6 +256,12 @@ TEST_F(SpyRoomScreenEndToEndTest, TheSeatsCardIsTheRoomsCardAndItsButtonsOpenThe
     EXPECT_EQ(Model()->resumeCount, ++resumed) << "the table resumes";
     EXPECT_TRUE(table->ownPlayerSeated());
   }
+  // The badge's press told where it was pressed, with the seated player's level.
+  const int level = table->SeatCard(bot)->value("vipSystemLevelId", 0);
+  ASSERT_GE(level, 2);
+  EXPECT_TRUE(std::any_of(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+    return e.key == "vip_system_screen_click" && e.value == std::to_string(level) && e.plc == SpyRoomScreen::fromRoom;
+  }));
   // Giving the player the season pass opens the pass's dialog for them.
   auto* give = openCard().Find<engine::Button>("_giveVpBtnTop");
   ASSERT_NE(give, nullptr);
