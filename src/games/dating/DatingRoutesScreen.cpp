@@ -52,12 +52,12 @@ constexpr int32_t kDatingBuySkipQuestReason = 12;
 
 UI::Openers* DatingScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
-// The gallery's record: the park with two characters (one name with markup) and a paid dialog.
+// The gallery's record: the restaurant with two characters (one name with markup) and a paid dialog.
 std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
   auto record = std::make_shared<DatingRoutesConfig>();
-  record->currentLocationId = "park";
+  record->currentLocationId = "restaurant";
   DatingRoutesLocation park;
-  park.id = "park";
+  park.id = "restaurant";
   park.status = DatingRoutesLocationStatus::available;
   DatingRoutesGirl mira;
   mira.id = "mira";
@@ -190,6 +190,17 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingPlayerRecord() {
 }
 
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "player", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::player}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "paid tutorial", [] {
+  return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::paidTutorial});
+})
+// Another location's layout: the beach with the same characters.
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "beach", [] {
+  auto record = GalleryDatingRecord();
+  record->currentLocationId = "beach";
+  record->locations.front().id = "beach";
+  for (auto& dialog : record->locations.front().girls.front().dialogs) dialog.paidInfo.reset();
+  return std::any(DatingRoutesScreen::Sample{record});
+})
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "partner", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord(), DatingRoutesScreen::Sample::Tab::partner}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
@@ -207,6 +218,20 @@ DatingRoutesOnboardingService* DatingRoutesScreen::onboardingService() const {
   return app ? app->datingRoutesOnboardingService : nullptr;
 }
 
+void DatingRoutesScreen::OpenRoomScreen() {
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenRoomScreen(std::any(), FROM_DATING_ROUTES, "");
+}
+
+void DatingRoutesScreen::GoToSpeakersRoomScreen() {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  if (app && app->searchSpeakersRoom) app->searchSpeakersRoom(FROM_DATING_ROUTES);
+}
+
+IAdverts* DatingRoutesScreen::advertising() const {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  return app ? app->advertising : nullptr;
+}
+
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
   _sampleTab = Sample::Tab::date;
@@ -222,6 +247,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
       if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
+      if (_sampleTab == Sample::Tab::paidTutorial) view->ShowSamplePaidTutorial(*_sample);
       if (_sampleTab == Sample::Tab::partner) view->ShowSamplePartnerPanel();
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
@@ -388,17 +414,17 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   for (const auto& l : record.locations)
     if (l.id == record.currentLocationId) location = &l;
   if (_locationTitle) _locationTitle->SetText(location ? location->id : std::string());
-  engine::Text* names[kGirlSlots] = {_girlName0, _girlName1, _girlName2};
-  engine::SceneObject* slots[kGirlSlots] = {_girl0, _girl1, _girl2};
-  for (int i = 0; i < kGirlSlots; ++i) {
-    const bool shown = location && static_cast<size_t>(i) < location->girls.size();
-    if (slots[i]) slots[i]->SetActive(shown);
-    if (names[i]) names[i]->SetText(shown ? location->girls[static_cast<size_t>(i)].name : std::string());
-  }
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
   InitializeLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
+  // The tabs and the room button wait while an intro scene plays.
+  SetInteractableButtons(!controller || controller->IsMainScene());
+  // The characters' names, in the layout of the location loaded.
+  for (int i = 0; i < kGirlSlots; ++i) {
+    const bool shown = location && static_cast<size_t>(i) < location->girls.size();
+    if (_girlNames[i]) _girlNames[i]->SetText(shown ? location->girls[static_cast<size_t>(i)].name : std::string());
+  }
   if (!_galleryBound) {
     _galleryBound = true;
     _galleryPanel.Bind(_galleryContent, engine::Prefabs::FindTemplate(sceneObject(), "_galleryItemPrefab"),
@@ -427,7 +453,9 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
       InitializePaidPanel(*paid->paidInfo, true);
     } else {
       if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
-      HideInfoPanels();
+      HideQuestAndPartnerPanels();
+      // The characters show unless the quest panel stands over them.
+      _locationPanel.CharactersSetActive(!(paid && paid->quest));
       if (paid && paid->quest) {
         _questPanel.Initialize(location->girls.front(), *paid->quest, nullptr);
         DrawQuestPanel();
@@ -493,23 +521,32 @@ void DatingRoutesScreenView::EndTutorial() {
 void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
   if (!_locationBound) {
     _locationBound = true;
-    _locationPanel.Bind({_infoTextLine, _userTextLine, _userWomanTextLine, _handHelp, _locationLoader});
+    _loader.onLayoutLoaded = [this](engine::SceneObject* layout) { OnLocationLayoutLoaded(layout); };
+    _loader.Bind(_locationContainer ? _locationContainer.get() : _locationLoader.get(), DatingRoutesLocationLoader::AppLocations(),
+                 {_infoTextLine, _userTextLine, _userWomanTextLine, _handHelp, nullptr}, &_locationPanel);
   }
-  engine::SceneObject* figures[kGirlSlots] = {_girl0, _girl1, _girl2};
-  engine::SceneObject* lines[kGirlSlots] = {_girlLine0, _girlLine1, _girlLine2};
-  std::vector<DatingRoutesCharacter*> shown;
-  for (int i = 0; i < kGirlSlots; ++i) {
-    const bool has = location && static_cast<size_t>(i) < location->girls.size();
-    _characters[i].Bind(figures[i], lines[i], has ? location->girls[static_cast<size_t>(i)].id : std::string());
-    if (has) shown.push_back(&_characters[i]);
-  }
-  _locationPanel.SetCharacters(std::move(shown));
-  _locationPanel.Initialize(location, controller, [this](const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
+  auto onAnimationComplete = [this](const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
     OnIntroAnimationComplete(animation, sceneEnded);
-  });
+  };
+  // The loaded layout stays for the same location; the panel shows it anew.
+  if (!_loader.Initialize(location, controller, onAnimationComplete)) _locationPanel.Initialize(location, controller, onAnimationComplete);
   // The intro takes a tap anywhere on the scene while one of its scenes shows.
   const Config::DatingRoutesSceneInfo* scene = controller ? controller->GetCurrentIntroScene() : nullptr;
   if (_nextIntroButton) _nextIntroButton->sceneObject()->SetActive(scene && scene->id != DatingRoutesSceneInfoType::main);
+}
+
+void DatingRoutesScreenView::OnLocationLayoutLoaded(engine::SceneObject* layout) {
+  // The last layout's buttons go with it; the new one's lead to its characters.
+  _layoutLife = std::make_shared<char>(0);
+  std::weak_ptr<char> life = _layoutLife;
+  const engine::TemplateParts parts(layout);
+  for (int i = 0; i < kGirlSlots; ++i) {
+    _girlNames[i] = parts.Find<engine::Text>("_girlName" + std::to_string(i));
+    if (auto* button = parts.Find<engine::Button>("_girlButton" + std::to_string(i)))
+      button->onClick.AddListener([this, life, i] {
+        if (!life.expired()) OnDialogActiveSelect(i);
+      });
+  }
 }
 
 void DatingRoutesScreenView::TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer) {
@@ -541,9 +578,26 @@ void DatingRoutesScreenView::SetNextIntroScene(bool isForce) {
 }
 
 void DatingRoutesScreenView::OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
-  if (animation.type == "MiraBowVorl") Logg::Log("[DatingRoutesScreen] the bow's advert point has no interstitial in this build");
+  TryShowStaticAds(animation);
   // Once a scene, from its own end: a scene with two animations moves on once.
   if (sceneEnded) SetNextIntroScene(true);
+}
+
+void DatingRoutesScreenView::SetInteractableButtons(bool value) {
+  for (engine::Button* button : {_dateToggle.get(), _galleryToggle.get(), _dialogProgressToggle.get(), _roomButton.get()})
+    if (button) button->SetInteractable(value);
+}
+
+void DatingRoutesScreenView::TryShowStaticAds(const Config::DatingRoutesAnimation& animation) {
+  DatingRoutesTryShowStaticAds(Adverts(), animation);
+}
+
+void DatingRoutesScreenView::OnGoRoomButtonPressed() {
+  if (auto* model = _viewModel()) model->OpenRoomScreen();
+}
+
+void DatingRoutesScreenView::OnGoSpeakersRoomButtonPressed() {
+  if (auto* model = _viewModel()) model->GoToSpeakersRoomScreen();
 }
 
 void DatingRoutesScreenView::ListenToCoins(PlayerStats* stats) {
@@ -604,7 +658,10 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
   HideInfoPanels();
   if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
+  SetInteractableButtons(false);
   if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  // An advert answer goes on only after the facade's verified reward.
+  _player.SetAdverts(Adverts());
   _player.onLineShown = [this] { RedrawLine(); };
   _player.onNotEnoughMoney = [](uint64_t missing) {
     if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(9, static_cast<int64_t>(missing));
@@ -675,7 +732,11 @@ void DatingRoutesScreenView::RedrawLine() {
     view.RemoveAllAnswers();
     view.SetActive(false);
   }
-  if (!line) return;
+  // A line explaining the paid content first shows only the tutorial, without the picture.
+  const bool tutorial = line && _player.tutorialShown();
+  if (_tutorialPanel) _tutorialPanel->SetActive(tutorial);
+  if (tutorial) _girlPanel.SetActive(false);
+  if (!line || tutorial) return;
   // The coins show while some answer of the line costs coins.
   const bool coinPrice = std::any_of(line->answers.begin(), line->answers.end(), [](const DatingRoutesAnswer& a) {
     return a.paidInfo && a.paidInfo->price && a.paidInfo->price->id == ProductType::Coins;
@@ -708,6 +769,8 @@ void DatingRoutesScreenView::RedrawLine() {
       },
       [this](int index, DatingRoutesAnswerView& view) { OnAnswerPressed(index, view); });
 }
+
+void DatingRoutesScreenView::OnTutorialContinuePressed() { _player.OnTutorialContinuePressed(); }
 
 void DatingRoutesScreenView::OnAnswerPressed(int index, DatingRoutesAnswerView& view) {
   const DatingRoutesLine* line = _player.currentLine();
@@ -850,6 +913,7 @@ void DatingRoutesScreenView::OnDialogHide() {
   if (_girlEmotion) _girlEmotion->SetText({});
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
+  SetInteractableButtons(true);
   if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
   CheckPaidContentPanel();
   CheckInfoPanels();
@@ -862,6 +926,11 @@ void DatingRoutesScreenView::OnDialogHide() {
 }
 
 void DatingRoutesScreenView::HideInfoPanels() {
+  _locationPanel.CharactersSetActive(false);
+  HideQuestAndPartnerPanels();
+}
+
+void DatingRoutesScreenView::HideQuestAndPartnerPanels() {
   _questPanel.Hide();
   if (_questInfoPanel) _questInfoPanel->SetActive(false);
   if (!_onboardingBound) {
@@ -875,20 +944,31 @@ void DatingRoutesScreenView::HideInfoPanels() {
   _onboardingInfoPanel.Dispose();
 }
 
+IAdverts* DatingRoutesScreenView::Adverts() const {
+  auto* model = _viewModel();
+  return model ? model->advertising() : nullptr;
+}
+
 DatingRoutesOnboardingService* DatingRoutesScreenView::OnboardingService() const {
   auto* model = _viewModel();
   return model ? model->onboardingService() : nullptr;
 }
 
 void DatingRoutesScreenView::CheckInfoPanels() {
-  HideInfoPanels();
-  if (!_controller || _hasPaidPanel || dialogsPanelShown() || _galleryTabOn) return;
+  HideQuestAndPartnerPanels();
+  // The buy panel and the dialog player hide the characters themselves.
+  if (!_controller || _hasPaidPanel || dialogsPanelShown()) return;
   const auto record = _controller->config();
   DatingRoutesQuest* quest = _controller->GetActiveQuest();
   DatingRoutesGirl* girl = _controller->GetCurrentGirl();
-  if (!record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) return;
+  if (_galleryTabOn || !record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) {
+    if (_controller->IsMainScene()) _locationPanel.CharactersSetActive(true);
+    return;
+  }
   const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
   Statistic::Send("dating_sim_quest_popup_show", girl->id + "_" + (dialog ? dialog->code : std::string()), "");
+  // The panels stand where the characters do: none of them shows, or takes a tap, under a panel.
+  _locationPanel.CharactersSetActive(false);
   // A quest with a partner chosen already: the way back to her room.
   DatingRoutesOnboardingService* onboarding = OnboardingService();
   DatingRoutesOnboardingModel* partners = onboarding && onboarding->isEnabled() ? onboarding->GetModel() : nullptr;
@@ -1130,6 +1210,13 @@ void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& re
   _lines[girlLine].Initialize(
       DatingRoutesTextWithName(line.text, "Alex"), girl.name, line.answers,
       [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
+}
+
+void DatingRoutesScreenView::ShowSamplePaidTutorial(const DatingRoutesConfig& record) {
+  ShowSampleDialogPlayer(record);
+  for (auto& view : _lines) view.SetActive(false);
+  _girlPanel.SetActive(false);
+  if (_tutorialPanel) _tutorialPanel->SetActive(true);
 }
 
 void DatingRoutesScreenView::ShowSamplePartnerPanel() {
