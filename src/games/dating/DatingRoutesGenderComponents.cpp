@@ -1,17 +1,28 @@
 #include "games/dating/DatingRoutesGenderComponents.h"
 
 #include "core/utils/ui/FollowTransform.h"
+#include "core/utils/common/AppUtils.h"
 #include "data/config/DatingRoutesConfigRecords.h"
+#include "data/config/Editions.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MiniGameRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/SaveTheGirlRecords.h"
 
 namespace Vorl {
 
 namespace {
+
+// A setting of the layout into `field` unless code set it.
+void DatingGenderSetting(engine::SceneObject* object, const char* name, std::string& field) {
+  if (field.empty())
+    if (auto authored = engine::TemplateValue(object, name)) field = *authored;
+}
 
 // "#aabbcc,#ddeeff": a gradient from the first colour to the second; none when a colour is unreadable.
 std::optional<engine::Gradient> DatingGenderGradientOf(const std::string& text) {
@@ -75,10 +86,8 @@ void DatingRoutesGenderGradientColorPainter::Apply() {
 }
 
 void DatingRoutesGenderSpriteSelector::Apply() {
-  if (spriteForMen.empty())
-    if (auto authored = engine::TemplateValue(sceneObject(), "spriteForMen")) spriteForMen = *authored;
-  if (spriteForWomen.empty())
-    if (auto authored = engine::TemplateValue(sceneObject(), "spriteForWomen")) spriteForWomen = *authored;
+  DatingGenderSetting(sceneObject(), "spriteForMen", spriteForMen);
+  DatingGenderSetting(sceneObject(), "spriteForWomen", spriteForWomen);
   engine::Image* image = sceneObject()->FindComponent<engine::Image>();
   const std::string& sprite = DatingRoutesIsForWoman() ? spriteForWomen : spriteForMen;
   // An element without the variant's picture keeps its own.
@@ -87,6 +96,36 @@ void DatingRoutesGenderSpriteSelector::Apply() {
 
 void DatingRoutesGenderDisabler::Apply() {
   if (!DatingRoutesIsForWoman()) sceneObject()->SetActive(false);
+}
+
+void HintSpriteSelector::Apply() {
+  engine::SceneObject* object = sceneObject();
+  DatingGenderSetting(object, "spriteForMen", spriteForMen);
+  DatingGenderSetting(object, "spriteForWomen", spriteForWomen);
+  DatingGenderSetting(object, "spriteForStg", spriteForStg);
+  DatingGenderSetting(object, "spriteForCarrom", spriteForCarrom);
+  auto& modules = Config::ModulesConfig::instance();
+  const auto miniGames = modules.GetModuleConfig<Config::MiniGamesConfig>();
+  const Config::MiniGameData* carrom = miniGames ? miniGames->Find(Config::MiniGameTypes::carrom) : nullptr;
+  const std::string* sprite = &spriteForMen;
+  if (modules.GetModuleEnabled<Config::SaveTheGirlConfig>()) sprite = &spriteForStg;
+  else if (carrom && carrom->gameData && carrom->gameData->dailyTasksInfo) sprite = &spriteForCarrom;
+  else if (DatingRoutesIsForWoman()) sprite = &spriteForWomen;
+  engine::Image* image = object->FindComponent<engine::Image>();
+  if (image && !sprite->empty()) image->SetSprite(*sprite);
+}
+
+void DatingSimImageOverrider::OnCreated() {
+  _targetImage = sceneObject()->FindComponent<engine::Image>();
+  DatingGenderSetting(sceneObject(), "overrideSprite", overrideSprite);
+}
+
+void DatingSimImageOverrider::Initialize() {
+  if (!_targetImage || overrideSprite.empty()) return;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (Config::IsEditionBundle(Config::Edition::Story, Utils::AppUtils::bundleName())) return;
+  if (!config || !config->datingRoutesEnabled() || GameConfig::IsGameWithoutRuSocials()) return;
+  _targetImage->SetSprite(overrideSprite);
 }
 
 void DatingSimTutorialHand::SetActive(bool value) { sceneObject()->SetActive(value); }
@@ -113,6 +152,8 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::DatingRoutesGenderSpriteSelector>("DatingRoutesGenderSpriteSelector");
   engine::ComponentRegistry::Register<Vorl::DatingRoutesGenderDisabler>("DatingRoutesGenderDisabler");
   engine::ComponentRegistry::Register<Vorl::DatingSimTutorialHand>("DatingSimTutorialHand");
+  engine::ComponentRegistry::Register<Vorl::HintSpriteSelector>("HintSpriteSelector");
+  engine::ComponentRegistry::Register<Vorl::DatingSimImageOverrider>("DatingSimImageOverrider");
   return true;
 }();
 }  // namespace

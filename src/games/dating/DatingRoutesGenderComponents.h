@@ -97,6 +97,31 @@ class DatingRoutesGenderDisabler : public engine::Component {
   void OnCreated() override { Apply(); }
 };
 
+// A hint's picture by what the player has: the story game's ("spriteForStg") while that game is on,
+// else the carrom one's ("spriteForCarrom") while carrom has daily tasks, else the variant's.
+class HintSpriteSelector : public engine::Component {
+ public:
+  void Apply();
+  std::string spriteForMen, spriteForWomen, spriteForStg, spriteForCarrom;
+
+ protected:
+  void OnCreated() override { Apply(); }
+};
+
+// Swaps its image for the routes' own ("overrideSprite") in the editions that offer the routes
+// with the social-network logins, while the routes are on; the story edition keeps its picture.
+class DatingSimImageOverrider : public engine::Component {
+ public:
+  void Initialize();
+  std::string overrideSprite;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _targetImage = nullptr;
+};
+
 // The pointing hand of the routes' room tutorial: shown or hidden, kept on the element it points
 // at, its animator told whether it shows.
 class DatingSimTutorialHand : public engine::Component {

@@ -132,6 +132,41 @@ TEST_F(DatingRoutesGenderComponentsTest, TheTutorialHandFollowsItsTargetAndTells
   EXPECT_FALSE(handObject->isActive());
 }
 
+// The hint's picture takes the first rule that holds: the story game, carrom with daily tasks,
+// then the routes' variant.
+TEST_F(DatingRoutesGenderComponentsTest, TheHintPicturePrefersTheStoryGameThenCarromThenTheVariant) {
+  const nlohmann::json carromWithTasks = {{"miniGames", nlohmann::json::array({{{"gameType", "carrom"}, {"gameData", {{"dailyTasksInfo", nlohmann::json::object()}}}}})}};
+  const nlohmann::json carromWithoutTasks = {{"miniGames", nlohmann::json::array({{{"gameType", "carrom"}}})}};
+  struct Row {
+    const char* variant;
+    bool story;
+    const nlohmann::json* miniGames;
+    const char* sprite;
+  };
+  const Row rows[] = {{"women", true, &carromWithTasks, "emoji:📖"},
+                      {"none", false, &carromWithTasks, "emoji:🎯"},
+                      {"women", false, &carromWithoutTasks, "emoji:💃"},
+                      {"men", false, nullptr, "emoji:🕺"},
+                      {"none", false, nullptr, "emoji:🕺"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.variant) + (row.story ? " story" : "") + (row.miniGames ? " carrom" : ""));
+    Config::ModulesConfig::instance().Reset();
+    Variant(row.variant);
+    if (row.story) Config::ModulesConfig::instance().UpdateModules({Config::Module{"save_the_girl", true, {"{}"}}});
+    if (row.miniGames) Config::ModulesConfig::instance().UpdateModules({Config::Module{"mini_games", true, {row.miniGames->dump()}}});
+    engine::Image* picture = nullptr;
+    engine::SceneObject* object = Part("hint", engine::Color::white(), &picture);
+    auto* selector = object->MakeComponent<Vorl::HintSpriteSelector>();
+    selector->spriteForMen = "emoji:🕺";
+    selector->spriteForWomen = "emoji:💃";
+    selector->spriteForStg = "emoji:📖";
+    selector->spriteForCarrom = "emoji:🎯";
+    object->SetActive(true);
+    EXPECT_EQ(picture->sprite(), row.sprite);
+    engine::Scene::Clear();
+  }
+}
+
 // The voice room's places are found by their names below the holder; a missing one stays empty.
 TEST_F(DatingRoutesGenderComponentsTest, TheVoiceRoomsPlacesAreFoundByName) {
   engine::SceneObject* room = engine::SceneObject::Create("VoiceRoom");
