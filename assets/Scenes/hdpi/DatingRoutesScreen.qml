@@ -161,6 +161,18 @@ Rectangle {
         }
     }
 
+    // The locations: not open yet; a tap on the toggle tells when they open.
+    Item {
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: tabs.top; bottomMargin: 6 }
+        width: 150; height: 56
+        TapButton {
+            objectName: "_location"
+            anchors.fill: parent; radius: 28; color: "#33000000"; opacity: 0.6
+            VText { anchors.centerIn: parent; text: "📍 Locations"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+        TapButton { objectName: "_locationDisabledButton"; anchors.fill: parent; radius: 28; color: "transparent" }
+    }
+
     // The buy panel of a paid location or dialog.
     Rectangle {
         objectName: "_datingRoutesPaidPanel"
@@ -436,6 +448,7 @@ Rectangle {
         }
         TapButton {
             objectName: "_dialogProgressToggle"
+            Text { objectName: "_dialogsHandHint"; visible: false; anchors { right: parent.right; bottom: parent.top; bottomMargin: -10 } text: "👇"; font.pixelSize: 44; z: 2 }
             width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#55000000"
             VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
         }

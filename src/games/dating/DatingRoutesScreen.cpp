@@ -465,7 +465,9 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     return;
   }
   ListenToCoins(controller->playerStats());
+  if (_location) _location->SetInteractable(false);
   CheckAutoOpenPhoto();
+  CheckShowHandHint();
   CheckPaidContentPanel();
   CheckInfoPanels();
   CheckCoinsPanel();
@@ -660,6 +662,7 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
   if (_locationLoader) _locationLoader->SetActive(false);
   SetInteractableButtons(false);
   if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  CheckShowHandHint();
   // An advert answer goes on only after the facade's verified reward.
   _player.SetAdverts(Adverts());
   _player.onLineShown = [this] { RedrawLine(); };
@@ -914,6 +917,7 @@ void DatingRoutesScreenView::OnDialogHide() {
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
   SetInteractableButtons(true);
+  CheckShowHandHint();
   if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
   CheckPaidContentPanel();
   CheckInfoPanels();
@@ -1270,6 +1274,23 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
   const char* key = record && record->isForWoman ? "ostrel_dating_routes_photo_hint" : "ostrel_dating_routes_paid_content_photo_hint";
   const std::string text = Vorl::LocalizationData::instance().GetString(key, "Available in the event");
   if (_hintLocation) _hintLocation->Show(rect, engine::Markup::Plain(text), true, false, nullptr);
+}
+
+void DatingRoutesScreenView::PressOnDisableLocationButton() {
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (!record || record->isForWoman || !_location || _location->interactable() || !_controller->IsMainScene() || dialogsPanelShown()) return;
+  const std::string text = record->isProgressAvailable
+                               ? Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_location_hint",
+                                                                              "Complete all the tasks of Lena and Nora to open new locations")
+                               : Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_location_hint_coming_soon",
+                                                                              "The location section will open soon!");
+  if (_hintLocation)
+    _hintLocation->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_location->sceneObject())), engine::Markup::Plain(text), true,
+                        false, nullptr);
+}
+
+void DatingRoutesScreenView::CheckShowHandHint() {
+  if (_dialogsHandHint) _dialogsHandHint->SetActive(_controller && _controller->IsNeedShowHintOnDialogButton() && !dialogsPanelShown());
 }
 
 void DatingRoutesScreenView::Clear() {

@@ -187,6 +187,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
   void ShowPhotoItemHint(engine::Rect rect);
+  // The locations toggle stands disabled: a tap tells when new locations open.
+  void PressOnDisableLocationButton();
+  // The pointing hand over the dialogs tab, while the routes ask for it.
+  void CheckShowHandHint();
   // The first unlocked photo of the gallery becomes available here and opens, at most one a call.
   void CheckAutoOpenPhoto();
   // The screen tutorial: a hint over the dialogs tab with the shadow's hole cut at it; the tab
@@ -349,6 +353,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _coinsText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_OPTIONAL_BUTTON(_roomButton, OnGoRoomButtonPressed());
+  // The locations toggle stays disabled; the tap catcher over it answers with the hint.
+  VORL_OPTIONAL_PART(engine::Button, _location);
+  VORL_OPTIONAL_BUTTON(_locationDisabledButton, PressOnDisableLocationButton());
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsHandHint);
   VORL_OPTIONAL_BUTTON(_speakersRoomButton, OnGoSpeakersRoomButtonPressed());
 };
 
