@@ -257,21 +257,16 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     Unsubscribe();
     if (auto* view = _view()) view->ResetTabs();
     _subscribed = routes;
-    _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
-    _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
-    _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
-    // A refresh under the player redraws its line; otherwise the panels follow the new record.
-    _redrawLine = routes->onRedrawCurrentLine.Add([this] {
-      auto* view = _view();
-      if (view && view->dialogsPanelShown()) view->RedrawCurrentLine();
-      Initialization(false);
-    });
+    _redrawScene = routes->onRedrawScene.Add([this] { OnRedrawScene(); });
+    _dialogClear = routes->onDialogClear.Add([this] { OnDialogClear(); });
+    _introChange = routes->onIntroSceneChange.Add([this] { OnIntroSceneChange(); });
+    _redrawLine = routes->onRedrawCurrentLine.Add([this] { OnRedrawCurrentLine(); });
     Initialization(true);
     // The banner follows the offer's start while the screen shows, and an offer already running.
     if (const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links); app && app->tripleOfferStarted) {
       _offerStarted = app->tripleOfferStarted;
       _offerLifetime = app->lifetime;
-      _offerStartedToken = _offerStarted->Add([this] { ShowTripleOfferBanner(); });
+      _offerStartedToken = _offerStarted->Add([this] { TripleOfferControllerOnStarted(); });
     }
     ShowTripleOfferBanner();
     if (const auto* from = std::any_cast<std::string>(&parameter)) {
@@ -288,6 +283,19 @@ engine::Routine DatingRoutesScreen::OnHiding(UI::ProgressStatePtr state) {
   if (auto* view = _view()) view->Clear();
   co_await AScreenViewModel::OnHiding(std::move(state));
 }
+
+void DatingRoutesScreen::OnRedrawScene() { Initialization(true); }
+void DatingRoutesScreen::OnDialogClear() { Initialization(false); }
+void DatingRoutesScreen::OnIntroSceneChange() { Initialization(false); }
+
+void DatingRoutesScreen::OnRedrawCurrentLine() {
+  // A refresh under the player redraws its line; otherwise the panels follow the new record.
+  auto* view = _view();
+  if (view && view->dialogsPanelShown()) view->RedrawCurrentLine();
+  Initialization(false);
+}
+
+void DatingRoutesScreen::TripleOfferControllerOnStarted() { ShowTripleOfferBanner(); }
 
 void DatingRoutesScreen::ShowTripleOfferBanner() {
   const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
@@ -566,8 +574,10 @@ void DatingRoutesScreenView::OnNextIntroScenePressed() {
     if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(scene->quest->internalLink, "fromIntroScene", scene->quest->type);
     return;
   }
-  SetNextIntroScene(false);
+  OnSceneIntroSelect();
 }
+
+void DatingRoutesScreenView::OnSceneIntroSelect() { SetNextIntroScene(false); }
 
 void DatingRoutesScreenView::SetNextIntroScene(bool isForce) {
   const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;

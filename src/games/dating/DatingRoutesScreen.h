@@ -86,6 +86,13 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // The adverts; none where the app has none.
   IAdverts* advertising() const;
   void Initialization(bool isHard);
+  // The controller's news: a refreshed module rebuilds the view, a cleared dialog and another intro
+  // scene redraw it softly, a refresh under the player redraws its line.
+  void OnRedrawScene();
+  void OnDialogClear();
+  void OnIntroSceneChange();
+  void OnRedrawCurrentLine();
+  void TripleOfferControllerOnStarted();
   void GoPreviousScreen();
   // The room button: a room from the matchmaking, with the routes as the place.
   void OpenRoomScreen();
@@ -144,6 +151,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnTutorialContinuePressed();
   // The intro: a tap on the scene moves on (or follows its quest's link); a scene's end moves on once.
   void OnNextIntroScenePressed();
+  // A tap on a scene without a quest: the scene moves on unless a locked animation holds it.
+  void OnSceneIntroSelect();
   void SetNextIntroScene(bool isForce);
   void OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded);
   // The bow's animation ends with its interstitial advert.
