@@ -79,6 +79,7 @@ void Fill(Room::RoomCollaborators& record, const Game& game) {
   record.dailyTaskController = game.dailyTaskController.get();
   record.datingRoutesController = game.datingRoutesController.get();
   record.datingRoutesOnboardingService = game.datingRoutesOnboardingService.get();
+  record.advertising = game.advertising;
   record.dialogLockedService = game.dialogLockedService.get();
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.emoticonAnimationsService = game.emoticonAnimationsService.get();
@@ -317,6 +318,11 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
 void Fill(DatingRoutesScreenCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.datingRoutesOnboardingService = game.datingRoutesOnboardingService.get();
+  record.advertising = game.advertising;
+  SpeakersRoomController* speakers = game.speakersRoomController.get();
+  record.searchSpeakersRoom = [speakers](const std::string& placeFrom) {
+    if (speakers) speakers->SearchSpeakersRoom(placeFrom);
+  };
   TripleOfferController* offer = game.tripleOfferController.get();
   record.tripleOffer.lifetime = game.lifetime;
   record.tripleOffer.isOfferEnabled = [offer] { return offer && offer->isOfferEnabled(); };

@@ -87,17 +87,17 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
   const std::string cdn = contentBase.empty() ? "https://content.vorlroom.example/" : contentBase;
   json miraFirst = DatingFirstDialog("mira", "Mira", DatingQuest("vorl", "photo_mira_1", 2, "Get 2 vorls in a room", json::array({"giveGift", "agreeVorl", "waitBottle", "seeLeague"})));
   json park = {
-      {"id", "park"}, {"currentGirl", "mira"}, {"currentSceneId", "intro_walk"}, {"status", 1},
+      {"id", "restaurant"}, {"currentGirl", "mira"}, {"currentSceneId", "intro_walk"}, {"status", 1},
       {"autoStartedDialogs", json::array()},
       {"intro", json::array({
-          {{"id", "intro_walk"}, {"actor", "narrator"}, {"actorName", ""}, {"text", "A warm evening in the park."},
-           {"isHideCharacters", true}, {"animations", json::array({{{"type", "fade"}, {"duration", 2.0}, {"delay", 0.0}, {"isLocked", false}}})}},
+          {{"id", "intro_walk"}, {"actor", "narrator"}, {"actorName", ""}, {"text", "A warm evening at the restaurant."},
+           {"isHideCharacters", true}, {"animations", json::array({{{"type", "BottleSpin"}, {"duration", 2.0}, {"delay", 0.0}, {"isLocked", false}}})}},
           {{"id", "intro_meet"}, {"actor", "me"}, {"actorName", "You"}, {"text", "Someone waves at you from the fountain."},
            {"isHideCharacters", false},
-           {"animations", json::array({{{"type", "zoom"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", false}},
-                                       {{"type", "shake"}, {"duration", 0.5}, {"delay", 0.2}, {"isLocked", false}}})}},
+           {"animations", json::array({{{"type", "BottleSpin"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", false}},
+                                       {{"type", "MiraBowVorl"}, {"duration", 0.5}, {"delay", 0.2}, {"isLocked", false}}})}},
           {{"id", "intro_gate"}, {"actor", "narrator"}, {"actorName", ""}, {"text", "The gate closes behind you."},
-           {"isHideCharacters", true}, {"animations", json::array({{{"type", "fade"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", true}}})}},
+           {"isHideCharacters", true}, {"animations", json::array({{{"type", "BottleSpin"}, {"duration", 0.5}, {"delay", 0.0}, {"isLocked", true}}})}},
           {{"id", "main"}, {"actor", "none"}, {"text", ""}, {"animations", json::array()}}})},
       {"girls", json::array({
           {{"id", "mira"}, {"name", "Mira"}, {"status", 1}, {"currentDialogCode", ""},
@@ -114,7 +114,7 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
                 {"paidInfo", {{"sku", ""}, {"price", DatingPrice(kDatingLocationPrice)}, {"title", "The beach"},
                               {"description", "Sara waits for you by the sea"}, {"buttonText", "Open"}}}};
   w.record = {
-      {"currentLocationId", "park"},
+      {"currentLocationId", "restaurant"},
       {"girlAvatarTemplate", cdn + "dating/{resolution}/avatar_{name}.png"},
       {"girlRemoteSpritePrefabTemplate", cdn + "dating/{resolution}/sprite_{name}"},
       {"bubblePaidPhotoDialogText", "Only for you <3"},
@@ -187,15 +187,15 @@ json DatingRoutesWorld::Module() const { return {{"type", "dating_routes"}, {"en
 
 void DatingRoutesWorld::StartWithScreenTutorial() {
   record["ds61Data"]["dsScreenTutorial"] = true;
-  if (json* park = Location("park")) (*park)["currentSceneId"] = "main";
+  if (json* park = Location("restaurant")) (*park)["currentSceneId"] = "main";
   if (json* photo = Photo("photo_mira_seen")) (*photo)["status"] = 3;
 }
 
 void DatingRoutesWorld::StartAtPartnerQuest() {
-  json* park = Location("park");
-  json* mira = Girl("park", "mira");
-  json* first = Dialog("park", "mira", "mira_d1");
-  json* second = Dialog("park", "mira", "mira_d2");
+  json* park = Location("restaurant");
+  json* mira = Girl("restaurant", "mira");
+  json* first = Dialog("restaurant", "mira", "mira_d1");
+  json* second = Dialog("restaurant", "mira", "mira_d2");
   if (!park || !mira || !first || !second) return;
   (*first)["status"] = 3;
   (*second)["status"] = 1;

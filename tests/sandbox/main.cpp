@@ -498,12 +498,13 @@ int main(int argc, char** argv) {
   if (datingPartnerQuest) datingWorld.StartAtPartnerQuest();
   if (datingScreenTutorial) datingWorld.StartWithScreenTutorial();
   if (datingRoutes) {
-    // The app's run has a third character in the park whose only dialog is paid.
+    // The app's run has a third character at the restaurant whose only dialog is paid; its line first
+    // explains the paid content.
     datingWorld.record["locations"][0]["girls"].push_back(
         {{"id", "ava"}, {"name", "Ava"}, {"status", 1}, {"currentDialogCode", ""},
          {"dialogs", nlohmann::json::array({{{"code", "ava_d1"}, {"status", 4}, {"prefabId", "RemoteSprite"},
                                               {"lines", nlohmann::json::array({{{"code", "ava_d1_l1"}, {"text", "You came back for me!"},
-                                                                                {"nextStep", ""}, {"actor", "none"},
+                                                                                {"nextStep", ""}, {"actor", "none"}, {"isPaidContentTutorial", true},
                                                                                 {"answers", nlohmann::json::array()}}})},
                                               {"paidInfo", {{"sku", ""}, {"price", {{"id", 1}, {"count", sandbox::kDatingDialogPrice}}},
                                                             {"title", "A date with Ava"}, {"description", "Unlock the dialog"},

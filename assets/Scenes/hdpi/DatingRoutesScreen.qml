@@ -20,41 +20,6 @@ Rectangle {
         radius: 18
         MouseArea { anchors.fill: parent; onClicked: tb.clicked() }
     }
-    component GirlSlot: Item {
-        id: slot
-        property int index
-        objectName: "_girl" + index
-        width: (screen.width - 4 * Theme.spacing) / 3; height: 320
-        Rectangle { anchors.fill: parent; radius: 24; color: "#33ffffff" }
-        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 } text: "💃"; font.pixelSize: 120 }
-        VText {
-            objectName: "_girlName" + slot.index
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
-            width: parent.width - 20; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; wrapMode: Text.NoWrap
-            color: "white"; font { pixelSize: Theme.fontTitle; bold: true }
-        }
-        // Her line of the intro and her idle hints, over her head.
-        Rectangle {
-            objectName: "_girlLine" + slot.index
-            visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 8 }
-            width: parent.width + 20; height: girlLineColumn.height + 20; radius: 18; color: "white"; z: 3
-            Column {
-                id: girlLineColumn
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
-                spacing: 4
-                VText { objectName: "_nameText"; color: "#c2457a"; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
-                VText { objectName: "_text"; width: parent.width; color: Theme.textOnLight; font.pixelSize: Theme.fontSmall }
-                Column { objectName: "_answersContent"; width: parent.width; spacing: 6 }
-            }
-        }
-        TapButton {
-            objectName: "_girlButton" + slot.index
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-            width: parent.width - 40; height: 52; color: "#ff5a8a"
-            VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
-        }
-    }
     // A line of the dialog player: the speaker's name, the text and the answers under it.
     component LineView: Column {
         property color nameColor: "#ff9ec0"
@@ -75,7 +40,12 @@ Rectangle {
             signal clicked()
             width: parent ? parent.width : 600; height: 76; radius: 18; color: "transparent"
             MouseArea { anchors.fill: parent; onClicked: answerCell.clicked() }
-            Rectangle { objectName: "_background"; anchors.fill: parent; radius: 18; color: "#55000000" }
+            // The answer's colour in the routes for women players is warmer.
+            Rectangle {
+                objectName: "_background"; anchors.fill: parent; radius: 18; color: "#55000000"
+                property var components: ["DatingRoutesGenderImageColorPainter"]
+                property string colorForWomen: "#557a1f4a"
+            }
             Rectangle {
                 objectName: "_paidPanel"; anchors.fill: parent; visible: false; color: "transparent"
                 Rectangle { objectName: "_paidBackground"; anchors.fill: parent; radius: 18; color: "#aa7a2cb8" }
@@ -149,6 +119,8 @@ Rectangle {
         height: 340
         // A tap on an intro scene moves it on.
         TapButton { objectName: "_nextIntroButton"; visible: false; x: 0; y: -60; width: parent.width; height: screen.height - 200; radius: 0; color: "transparent" }
+        // The location's own layout, made here by the loader: its backdrop, characters and animations.
+        Item { objectName: "_locationContainer"; anchors.fill: parent }
         component IntroLine: Rectangle {
             property color nameColor: "#c2457a"
             visible: false
@@ -166,21 +138,39 @@ Rectangle {
         IntroLine { objectName: "_userTextLine"; nameColor: "#9ed8ff" }
         IntroLine { objectName: "_userWomanTextLine"; nameColor: "#ffc46b" }
         Text { objectName: "_handHelp"; visible: false; anchors { right: parent.right; rightMargin: 60; top: parent.top; topMargin: 520 } text: "👆"; font.pixelSize: 80 }
-        Text { objectName: "_anim_fade"; visible: false; anchors.centerIn: parent; text: "✨"; font.pixelSize: 120 }
-        Text { objectName: "_anim_zoom"; visible: false; anchors { left: parent.left; leftMargin: 40; top: parent.top } text: "💫"; font.pixelSize: 90 }
-        Text { objectName: "_anim_shake"; visible: false; anchors { right: parent.right; rightMargin: 40; top: parent.top } text: "👋"; font.pixelSize: 90 }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.spacing
-            GirlSlot { index: 0 }
-            GirlSlot { index: 1 }
-            GirlSlot { index: 2 }
-        }
     }
     Rectangle {
         width: 64; height: 40; radius: 20; color: "#ff3b6b"
         anchors { right: parent.right; top: back.bottom; margins: Theme.spacing }
         VText { objectName: "_dialogCounter"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+    }
+
+    // The ways to a room and to a voice room, over the tabs.
+    Row {
+        anchors { left: parent.left; leftMargin: Theme.spacing; bottom: tabs.top; bottomMargin: 6 }
+        spacing: Theme.spacing
+        TapButton {
+            objectName: "_roomButton"
+            width: 56; height: 56; radius: 28; color: "#33000000"
+            Text { anchors.centerIn: parent; text: "🍾"; font.pixelSize: 30 }
+        }
+        TapButton {
+            objectName: "_speakersRoomButton"
+            width: 56; height: 56; radius: 28; color: "#33000000"
+            Text { anchors.centerIn: parent; text: "🎙️"; font.pixelSize: 30 }
+        }
+    }
+
+    // The locations: not open yet; a tap on the toggle tells when they open.
+    Item {
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: tabs.top; bottomMargin: 6 }
+        width: 150; height: 56
+        TapButton {
+            objectName: "_location"
+            anchors.fill: parent; radius: 28; color: "#33000000"; opacity: 0.6
+            VText { anchors.centerIn: parent; text: "📍 Locations"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
+        }
+        TapButton { objectName: "_locationDisabledButton"; anchors.fill: parent; radius: 28; color: "transparent" }
     }
 
     // The buy panel of a paid location or dialog.
@@ -189,6 +179,8 @@ Rectangle {
         visible: false
         width: parent.width - 2 * Theme.spacingLarge; height: 250; radius: 28; color: "#ee2a1440"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        // A tap on the panel stays on it: nothing under it takes it.
+        MouseArea { anchors.fill: parent }
         Column {
             anchors { fill: parent; margins: Theme.spacingLarge }
             spacing: 14
@@ -213,6 +205,8 @@ Rectangle {
         visible: false
         width: parent.width - 2 * Theme.spacingLarge; height: 380; radius: 28; color: "#ee2a1440"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        // A tap on the panel stays on it: nothing under it takes it.
+        MouseArea { anchors.fill: parent }
         Column {
             anchors { fill: parent; margins: Theme.spacingLarge }
             spacing: 12
@@ -256,6 +250,8 @@ Rectangle {
         visible: false
         width: parent.width - 2 * Theme.spacingLarge; height: 420; radius: 28; color: "#ee2a1440"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
+        // A tap on the panel stays on it: nothing under it takes it.
+        MouseArea { anchors.fill: parent }
         VText {
             objectName: "_onboardingTitle"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing; topMargin: 24 }
@@ -452,6 +448,7 @@ Rectangle {
         }
         TapButton {
             objectName: "_dialogProgressToggle"
+            Text { objectName: "_dialogsHandHint"; visible: false; anchors { right: parent.right; bottom: parent.top; bottomMargin: -10 } text: "👇"; font.pixelSize: 44; z: 2 }
             width: (screen.width - 4 * Theme.spacing) / 3; height: 64; color: "#55000000"
             VText { anchors.centerIn: parent; text: "Dialogues"; color: "white"; wrapMode: Text.NoWrap; font.bold: true }
         }
@@ -525,6 +522,32 @@ Rectangle {
         LineView { objectName: "_userLineWithAnswers"; nameColor: "#9ed8ff" }
         LineView { objectName: "_lineWithAnswers" }
         LineView { objectName: "_opponentLineWithAnswers"; nameColor: "#ffc46b" }
+        // The paid-content tutorial: what the marks on paid answers mean, before the line they are on.
+        Rectangle {
+            objectName: "_tutorialPanel"
+            visible: false
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge; topMargin: 120 }
+            height: tutorialColumn.height + 2 * Theme.spacingLarge; radius: 28; color: "#ee3a1c5c"
+            border { color: "#ffd27a"; width: 3 }
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: tutorialColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
+                spacing: 18
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: "💎 ▶"; font.pixelSize: 56 }
+                VText {
+                    objectName: "_tutorialText"
+                    width: parent.width; horizontalAlignment: Text.AlignHCenter; color: "white"; font.pixelSize: Theme.fontTitle
+                    text: "Some answers open special moments: they cost coins, or a short video where you see ▶"
+                }
+                TapButton {
+                    objectName: "_tutorialContinueButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width * 0.6; height: 76; color: "#4AC34F"
+                    VText { anchors.centerIn: parent; text: "Continue"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+                }
+            }
+        }
         Item { objectName: "_flyingItemContent"; anchors.fill: parent; z: 5 }
     }
 

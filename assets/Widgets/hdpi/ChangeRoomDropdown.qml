@@ -9,6 +9,29 @@ Item {
     property bool withPhotos: false
     visible: false
     anchors.fill: parent
+    // A route partner in the strip: her photo and name; a tap goes to her table.
+    property Component _onboardingPartnerButtonPrefab: Component {
+        Rectangle {
+            id: partnerButton
+            property var components: ["Button"]
+            signal clicked()
+            width: 96; height: 124; radius: 16; color: "#efe6fb"
+            MouseArea { anchors.fill: parent; onClicked: partnerButton.clicked() }
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                width: 72; height: 72; radius: 36; color: "#e3d5f7"; clip: true
+                Text { anchors.centerIn: parent; text: "💃"; font.pixelSize: 40 }
+                Image { objectName: "_avatar"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+            }
+            Text {
+                objectName: "_name"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+                width: parent.width - 10; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                textFormat: Text.PlainText; color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+            }
+        }
+    }
     Rectangle { anchors.fill: parent; color: "#801a0b2b" }
     Item {
         objectName: "_closeButton"

@@ -83,7 +83,7 @@ void DatingRoutesDialogPlayer::Initialize(DatingRoutesController* controller,
   _ended = false;
   const auto record = _controller ? _controller->config() : nullptr;
   _barPoints = record && record->progressBar ? std::clamp(record->progressBar->currentPoints, 0, std::max(record->progressBar->pointsCount, 0)) : 0;
-  InitCurrentLine();
+  InitCurrentLine(true);
   if (!CheckProgressBar() && record && record->progressBar && record->progressBar->active) ShowBar(_barPoints);
 }
 
@@ -217,15 +217,17 @@ void DatingRoutesDialogPlayer::RedrawCurrentLine() {
   auto dialog = std::find_if(girl->dialogs.begin(), girl->dialogs.end(), [&](const DatingRoutesDialog& d) { return d.code == _dialogCode; });
   if (dialog == girl->dialogs.end()) return;
   _controller->SetCurrentDialog(*girl, *dialog);
-  InitCurrentLine();
+  InitCurrentLine(false);
 }
 
-void DatingRoutesDialogPlayer::InitCurrentLine() {
+void DatingRoutesDialogPlayer::InitCurrentLine(bool canShowTutorial) {
   const DatingRoutesLine* line = currentLine();
+  _tutorialShown = false;
   if (!line) {
     EndDialog();
     return;
   }
+  _tutorialShown = canShowTutorial && line->isPaidContentTutorial;
   if (!line->nextStepLocation.empty()) _nextStepLocation = line->nextStepLocation;
   if (onLineShown) onLineShown();
 }
@@ -245,7 +247,7 @@ int32_t DatingRoutesDialogPlayer::GetNextLineIndex(const DatingRoutesAnswer* ans
 }
 
 DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::OnAnswerSelected(int answerIndex) {
-  if (_isAnimatedAnswers || _waiting || _ended) return Choice::ignored;
+  if (_isAnimatedAnswers || _waiting || _ended || _tutorialShown) return Choice::ignored;
   const DatingRoutesLine* line = currentLine();
   if (!line) return Choice::ignored;
   const DatingRoutesAnswer* answer = Answer(answerIndex);
@@ -302,9 +304,19 @@ DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::OnAnswerSelected(int 
   return Choice::waits_for_advert;
 }
 
+void DatingRoutesDialogPlayer::OnTutorialContinuePressed() {
+  if (!_tutorialShown || _ended) return;
+  DatingRoutesDialog* dialog = Dialog();
+  if (dialog && _lineCount >= 0 && static_cast<size_t>(_lineCount) < dialog->lines.size())
+    dialog->lines[static_cast<size_t>(_lineCount)].SetLineTutorialComplete();
+  InitCurrentLine(true);
+}
+
 void DatingRoutesDialogPlayer::OnPressDialogPanel() {
   const DatingRoutesLine* line = currentLine();
-  if (line && line->answers.empty() && !line->isPaidContentTutorial) OnAnswerSelected(-1);
+  // The tutorial's panel waits for its own button; a tutorial line shown without it (redrawn after
+  // a refresh) takes the tap like any other, so the dialog never stands still.
+  if (line && line->answers.empty() && !_tutorialShown) OnAnswerSelected(-1);
 }
 
 void DatingRoutesDialogPlayer::GoOn(int answerIndex) { CoroutinesHost::StartCoroutine(AnswerSelectedRoutine(answerIndex)); }
@@ -348,7 +360,7 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
   }
   _isAnimatedAnswers = false;
   _lineCount = next;
-  InitCurrentLine();
+  InitCurrentLine(true);
   CheckProgressBar();
 }
 

@@ -93,6 +93,10 @@ class DatingRoutesDialogPlayer {
   // A tap on an answer (by index among the current line's), or on the line without answers.
   Choice OnAnswerSelected(int answerIndex);
   void OnPressDialogPanel();
+  // The paid-content tutorial's button: the line's tutorial is done and the line itself shows.
+  void OnTutorialContinuePressed();
+  // A line that first explains the paid content shows only the tutorial panel until its button.
+  bool tutorialShown() const { return _tutorialShown; }
   // After a module refresh, on a line that shows an offer: the refreshed record's character and
   // dialog (found again by id and code) become the current dialog and the same line shows again,
   // so what the offer unlocked shows. Any other line is left as it stands.
@@ -107,7 +111,7 @@ class DatingRoutesDialogPlayer {
   int32_t barPoints() const { return _barPoints; }
 
  private:
-  void InitCurrentLine();
+  void InitCurrentLine(bool canShowTutorial);
   void EndDialog();
   void GoOn(int answerIndex);
   engine::Routine AnswerSelectedRoutine(int answerIndex);
@@ -125,6 +129,7 @@ class DatingRoutesDialogPlayer {
   int32_t _lineCount = 0;
   bool _ended = true;
   bool _isAnimatedAnswers = false;
+  bool _tutorialShown = false;
   // A purchase or an advert is out for this answer: a second tap does nothing until it ends.
   bool _waiting = false;
   int32_t _barRewardsShown = 0;

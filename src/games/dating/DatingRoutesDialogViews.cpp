@@ -15,6 +15,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
+#include "games/dating/DatingRoutesGenderComponents.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -180,9 +181,10 @@ DatingRoutesAnswerColoredView::DatingRoutesAnswerColoredView(engine::SceneObject
   _paidBackground = parts.Find<engine::Graphic>("_paidBackground");
   _productPrice = parts.Find<engine::Text>("_productPrice");
   _beginAnimationRect = parts.FindObject("_beginAnimationRect");
-  if (_background) _defaultColor = _background->color();
-  if (_paidBackground) _defaultPaidColor = _paidBackground->color();
-  if (_text) _defaultTextColor = _text->color();
+  // The colours remembered are the player's variant's.
+  if (_background) _defaultColor = DatingRoutesGenderColor(_background);
+  if (_paidBackground) _defaultPaidColor = DatingRoutesGenderColor(_paidBackground);
+  if (_text) _defaultTextColor = DatingRoutesGenderColor(_text);
 }
 
 void DatingRoutesAnswerColoredView::Initialize(int answerIndex, const DatingRoutesAnswer& answer, const engine::Markup& text,

@@ -7,6 +7,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/player/PlayerStats.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
@@ -17,6 +18,11 @@ namespace Vorl {
 using Config::DatingRoutesAnimation;
 using Config::DatingRoutesSceneInfo;
 using Merovint::Utils::CoroutinesHost;
+
+namespace {
+// The animator parameter of an animated part while its animation plays.
+constexpr const char* kDatingIsAnimParameter = "IsAnim";
+}  // namespace
 
 // ---- A character
 
@@ -133,11 +139,36 @@ void DatingRoutesLocationPanel::Clear() {
   _locationHintController.StopHintLoop();
 }
 
+void DatingRoutesLocationPanel::BindLayout(engine::SceneObject* layout) {
+  // The last layout's scene is over: its routines stop and the new layout starts its scene afresh.
+  Clear();
+  _sceneId.clear();
+  _shownParts.clear();
+  _parts.root = layout;
+  _hasLayout = layout != nullptr;
+  const engine::TemplateParts parts(layout);
+  for (int i = 0; i < kPlaces; ++i) {
+    _placeFigures[i] = layout ? parts.FindObject("_girl" + std::to_string(i)) : nullptr;
+    _placeLines[i] = layout ? parts.FindObject("_girlLine" + std::to_string(i)) : nullptr;
+  }
+}
+
 void DatingRoutesLocationPanel::Initialize(const Config::DatingRoutesLocation* location, DatingRoutesController* controller,
                                            AnimationComplete onAnimationComplete) {
   _datingRoutesController = controller;
   _onAnimationComplete = std::move(onAnimationComplete);
   _locationId = location ? location->id : std::string();
+  if (_hasLayout) {
+    // The places stand for the location's characters in order; a place without one stays empty.
+    _characters.clear();
+    for (int i = 0; i < kPlaces; ++i) {
+      const size_t index = static_cast<size_t>(i);
+      const bool has = location && index < location->girls.size();
+      _places[i].Bind(_placeFigures[i], _placeLines[i], has ? location->girls[index].id : std::string());
+      if (has) _characters.push_back(&_places[i]);
+      else _places[i].SetActive(false);
+    }
+  }
   if (!location) return;
   if (!location->intro.empty()) InitIntroScene();
   if (controller && controller->IsMainScene()) _locationHintController.Initialize(location, controller, _characters);
@@ -221,9 +252,15 @@ engine::Routine DatingRoutesLocationPanel::AnimationCoroutine(std::weak_ptr<char
   // A type the layout has no part for still takes its time: a locked scene is never stuck on it.
   if (!part) Logg::Log("[DatingRoutesLocationPanel] no animated part for " + animation.type);
   DatingRoutesPartActive(part, true);
+  engine::Animator* animator = part ? part->FindComponent<engine::Animator>() : nullptr;
+  if (animator) animator->SetBool(kDatingIsAnimParameter, true);
   if (part) _shownParts.push_back(part->weak());
   co_await engine::WaitSeconds(std::max(animation.duration, 0.f));
   if (life.expired()) co_return;
+  // The part may have gone with its layout meanwhile.
+  part = part && _parts.root ? engine::TemplateParts(_parts.root).FindObject("_anim_" + animation.type) : nullptr;
+  animator = part ? part->FindComponent<engine::Animator>() : nullptr;
+  if (animator) animator->SetBool(kDatingIsAnimParameter, false);
   DatingRoutesPartActive(part, false);
   --_running;
   const bool sceneEnded = endsScene && !_sceneReported;

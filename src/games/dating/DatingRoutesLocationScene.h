@@ -107,6 +107,12 @@ class DatingRoutesLocationPanel {
   ~DatingRoutesLocationPanel();
   void Bind(const Parts& parts);
   void SetCharacters(std::vector<DatingRoutesCharacter*> characters) { _characters = std::move(characters); }
+  // A location's layout: its character places ("_girl" and "_girlLine" with the place's number)
+  // stand, in order, for the characters of the location shown, and its animated parts play.
+  static constexpr int kPlaces = 3;
+  void BindLayout(engine::SceneObject* layout);
+  DatingRoutesCharacter& place(int index) { return _places[index]; }
+  const std::vector<DatingRoutesCharacter*>& characters() const { return _characters; }
   void Initialize(const Config::DatingRoutesLocation* location, DatingRoutesController* controller, AnimationComplete onAnimationComplete);
   void CharactersSetActive(bool value);
   void StopHintLoop();
@@ -132,6 +138,10 @@ class DatingRoutesLocationPanel {
   DatingRoutesHandAnimView _handAnim;
   DatingRoutesLocationHintController _locationHintController;
   std::vector<DatingRoutesCharacter*> _characters;
+  DatingRoutesCharacter _places[kPlaces];
+  engine::SceneObject* _placeFigures[kPlaces] = {};
+  engine::SceneObject* _placeLines[kPlaces] = {};
+  bool _hasLayout = false;
   DatingRoutesController* _datingRoutesController = nullptr;
   AnimationComplete _onAnimationComplete;
   std::string _locationId, _sceneId;

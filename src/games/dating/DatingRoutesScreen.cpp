@@ -52,12 +52,12 @@ constexpr int32_t kDatingBuySkipQuestReason = 12;
 
 UI::Openers* DatingScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
-// The gallery's record: the park with two characters (one name with markup) and a paid dialog.
+// The gallery's record: the restaurant with two characters (one name with markup) and a paid dialog.
 std::shared_ptr<DatingRoutesConfig> GalleryDatingRecord() {
   auto record = std::make_shared<DatingRoutesConfig>();
-  record->currentLocationId = "park";
+  record->currentLocationId = "restaurant";
   DatingRoutesLocation park;
-  park.id = "park";
+  park.id = "restaurant";
   park.status = DatingRoutesLocationStatus::available;
   DatingRoutesGirl mira;
   mira.id = "mira";
@@ -190,6 +190,17 @@ static std::shared_ptr<DatingRoutesConfig> GalleryDatingPlayerRecord() {
 }
 
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "player", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::player}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "paid tutorial", [] {
+  return std::any(DatingRoutesScreen::Sample{GalleryDatingPlayerRecord(), DatingRoutesScreen::Sample::Tab::paidTutorial});
+})
+// Another location's layout: the beach with the same characters.
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "beach", [] {
+  auto record = GalleryDatingRecord();
+  record->currentLocationId = "beach";
+  record->locations.front().id = "beach";
+  for (auto& dialog : record->locations.front().girls.front().dialogs) dialog.paidInfo.reset();
+  return std::any(DatingRoutesScreen::Sample{record});
+})
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "partner", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord(), DatingRoutesScreen::Sample::Tab::partner}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
@@ -207,6 +218,20 @@ DatingRoutesOnboardingService* DatingRoutesScreen::onboardingService() const {
   return app ? app->datingRoutesOnboardingService : nullptr;
 }
 
+void DatingRoutesScreen::OpenRoomScreen() {
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenRoomScreen(std::any(), FROM_DATING_ROUTES, "");
+}
+
+void DatingRoutesScreen::GoToSpeakersRoomScreen() {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  if (app && app->searchSpeakersRoom) app->searchSpeakersRoom(FROM_DATING_ROUTES);
+}
+
+IAdverts* DatingRoutesScreen::advertising() const {
+  const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
+  return app ? app->advertising : nullptr;
+}
+
 engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _sample.reset();
   _sampleTab = Sample::Tab::date;
@@ -222,6 +247,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       if (_sampleTab == Sample::Tab::gallery) view->ActivateGalleryTab();
       if (_sampleTab == Sample::Tab::dialogs) view->ShowSampleDialogsTab(*_sample);
       if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
+      if (_sampleTab == Sample::Tab::paidTutorial) view->ShowSamplePaidTutorial(*_sample);
       if (_sampleTab == Sample::Tab::partner) view->ShowSamplePartnerPanel();
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
@@ -231,21 +257,16 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
     Unsubscribe();
     if (auto* view = _view()) view->ResetTabs();
     _subscribed = routes;
-    _redrawScene = routes->onRedrawScene.Add([this] { Initialization(true); });
-    _dialogClear = routes->onDialogClear.Add([this] { Initialization(false); });
-    _introChange = routes->onIntroSceneChange.Add([this] { Initialization(false); });
-    // A refresh under the player redraws its line; otherwise the panels follow the new record.
-    _redrawLine = routes->onRedrawCurrentLine.Add([this] {
-      auto* view = _view();
-      if (view && view->dialogsPanelShown()) view->RedrawCurrentLine();
-      Initialization(false);
-    });
+    _redrawScene = routes->onRedrawScene.Add([this] { OnRedrawScene(); });
+    _dialogClear = routes->onDialogClear.Add([this] { OnDialogClear(); });
+    _introChange = routes->onIntroSceneChange.Add([this] { OnIntroSceneChange(); });
+    _redrawLine = routes->onRedrawCurrentLine.Add([this] { OnRedrawCurrentLine(); });
     Initialization(true);
     // The banner follows the offer's start while the screen shows, and an offer already running.
     if (const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links); app && app->tripleOfferStarted) {
       _offerStarted = app->tripleOfferStarted;
       _offerLifetime = app->lifetime;
-      _offerStartedToken = _offerStarted->Add([this] { ShowTripleOfferBanner(); });
+      _offerStartedToken = _offerStarted->Add([this] { TripleOfferControllerOnStarted(); });
     }
     ShowTripleOfferBanner();
     if (const auto* from = std::any_cast<std::string>(&parameter)) {
@@ -262,6 +283,19 @@ engine::Routine DatingRoutesScreen::OnHiding(UI::ProgressStatePtr state) {
   if (auto* view = _view()) view->Clear();
   co_await AScreenViewModel::OnHiding(std::move(state));
 }
+
+void DatingRoutesScreen::OnRedrawScene() { Initialization(true); }
+void DatingRoutesScreen::OnDialogClear() { Initialization(false); }
+void DatingRoutesScreen::OnIntroSceneChange() { Initialization(false); }
+
+void DatingRoutesScreen::OnRedrawCurrentLine() {
+  // A refresh under the player redraws its line; otherwise the panels follow the new record.
+  auto* view = _view();
+  if (view && view->dialogsPanelShown()) view->RedrawCurrentLine();
+  Initialization(false);
+}
+
+void DatingRoutesScreen::TripleOfferControllerOnStarted() { ShowTripleOfferBanner(); }
 
 void DatingRoutesScreen::ShowTripleOfferBanner() {
   const DatingRoutesScreenCollaborators* app = DatingRoutesScreenCollaborators::Of(_links);
@@ -388,17 +422,17 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   for (const auto& l : record.locations)
     if (l.id == record.currentLocationId) location = &l;
   if (_locationTitle) _locationTitle->SetText(location ? location->id : std::string());
-  engine::Text* names[kGirlSlots] = {_girlName0, _girlName1, _girlName2};
-  engine::SceneObject* slots[kGirlSlots] = {_girl0, _girl1, _girl2};
-  for (int i = 0; i < kGirlSlots; ++i) {
-    const bool shown = location && static_cast<size_t>(i) < location->girls.size();
-    if (slots[i]) slots[i]->SetActive(shown);
-    if (names[i]) names[i]->SetText(shown ? location->girls[static_cast<size_t>(i)].name : std::string());
-  }
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
   InitializeLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
+  // The tabs and the room button wait while an intro scene plays.
+  SetInteractableButtons(!controller || controller->IsMainScene());
+  // The characters' names, in the layout of the location loaded.
+  for (int i = 0; i < kGirlSlots; ++i) {
+    const bool shown = location && static_cast<size_t>(i) < location->girls.size();
+    if (_girlNames[i]) _girlNames[i]->SetText(shown ? location->girls[static_cast<size_t>(i)].name : std::string());
+  }
   if (!_galleryBound) {
     _galleryBound = true;
     _galleryPanel.Bind(_galleryContent, engine::Prefabs::FindTemplate(sceneObject(), "_galleryItemPrefab"),
@@ -427,7 +461,9 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
       InitializePaidPanel(*paid->paidInfo, true);
     } else {
       if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
-      HideInfoPanels();
+      HideQuestAndPartnerPanels();
+      // The characters show unless the quest panel stands over them.
+      _locationPanel.CharactersSetActive(!(paid && paid->quest));
       if (paid && paid->quest) {
         _questPanel.Initialize(location->girls.front(), *paid->quest, nullptr);
         DrawQuestPanel();
@@ -437,7 +473,9 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     return;
   }
   ListenToCoins(controller->playerStats());
+  if (_location) _location->SetInteractable(false);
   CheckAutoOpenPhoto();
+  CheckShowHandHint();
   CheckPaidContentPanel();
   CheckInfoPanels();
   CheckCoinsPanel();
@@ -493,23 +531,32 @@ void DatingRoutesScreenView::EndTutorial() {
 void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
   if (!_locationBound) {
     _locationBound = true;
-    _locationPanel.Bind({_infoTextLine, _userTextLine, _userWomanTextLine, _handHelp, _locationLoader});
+    _loader.onLayoutLoaded = [this](engine::SceneObject* layout) { OnLocationLayoutLoaded(layout); };
+    _loader.Bind(_locationContainer ? _locationContainer.get() : _locationLoader.get(), DatingRoutesLocationLoader::AppLocations(),
+                 {_infoTextLine, _userTextLine, _userWomanTextLine, _handHelp, nullptr}, &_locationPanel);
   }
-  engine::SceneObject* figures[kGirlSlots] = {_girl0, _girl1, _girl2};
-  engine::SceneObject* lines[kGirlSlots] = {_girlLine0, _girlLine1, _girlLine2};
-  std::vector<DatingRoutesCharacter*> shown;
-  for (int i = 0; i < kGirlSlots; ++i) {
-    const bool has = location && static_cast<size_t>(i) < location->girls.size();
-    _characters[i].Bind(figures[i], lines[i], has ? location->girls[static_cast<size_t>(i)].id : std::string());
-    if (has) shown.push_back(&_characters[i]);
-  }
-  _locationPanel.SetCharacters(std::move(shown));
-  _locationPanel.Initialize(location, controller, [this](const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
+  auto onAnimationComplete = [this](const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
     OnIntroAnimationComplete(animation, sceneEnded);
-  });
+  };
+  // The loaded layout stays for the same location; the panel shows it anew.
+  if (!_loader.Initialize(location, controller, onAnimationComplete)) _locationPanel.Initialize(location, controller, onAnimationComplete);
   // The intro takes a tap anywhere on the scene while one of its scenes shows.
   const Config::DatingRoutesSceneInfo* scene = controller ? controller->GetCurrentIntroScene() : nullptr;
   if (_nextIntroButton) _nextIntroButton->sceneObject()->SetActive(scene && scene->id != DatingRoutesSceneInfoType::main);
+}
+
+void DatingRoutesScreenView::OnLocationLayoutLoaded(engine::SceneObject* layout) {
+  // The last layout's buttons go with it; the new one's lead to its characters.
+  _layoutLife = std::make_shared<char>(0);
+  std::weak_ptr<char> life = _layoutLife;
+  const engine::TemplateParts parts(layout);
+  for (int i = 0; i < kGirlSlots; ++i) {
+    _girlNames[i] = parts.Find<engine::Text>("_girlName" + std::to_string(i));
+    if (auto* button = parts.Find<engine::Button>("_girlButton" + std::to_string(i)))
+      button->onClick.AddListener([this, life, i] {
+        if (!life.expired()) OnDialogActiveSelect(i);
+      });
+  }
 }
 
 void DatingRoutesScreenView::TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer) {
@@ -527,8 +574,10 @@ void DatingRoutesScreenView::OnNextIntroScenePressed() {
     if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(scene->quest->internalLink, "fromIntroScene", scene->quest->type);
     return;
   }
-  SetNextIntroScene(false);
+  OnSceneIntroSelect();
 }
+
+void DatingRoutesScreenView::OnSceneIntroSelect() { SetNextIntroScene(false); }
 
 void DatingRoutesScreenView::SetNextIntroScene(bool isForce) {
   const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
@@ -541,9 +590,26 @@ void DatingRoutesScreenView::SetNextIntroScene(bool isForce) {
 }
 
 void DatingRoutesScreenView::OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded) {
-  if (animation.type == "MiraBowVorl") Logg::Log("[DatingRoutesScreen] the bow's advert point has no interstitial in this build");
+  TryShowStaticAds(animation);
   // Once a scene, from its own end: a scene with two animations moves on once.
   if (sceneEnded) SetNextIntroScene(true);
+}
+
+void DatingRoutesScreenView::SetInteractableButtons(bool value) {
+  for (engine::Button* button : {_dateToggle.get(), _galleryToggle.get(), _dialogProgressToggle.get(), _roomButton.get()})
+    if (button) button->SetInteractable(value);
+}
+
+void DatingRoutesScreenView::TryShowStaticAds(const Config::DatingRoutesAnimation& animation) {
+  DatingRoutesTryShowStaticAds(Adverts(), animation);
+}
+
+void DatingRoutesScreenView::OnGoRoomButtonPressed() {
+  if (auto* model = _viewModel()) model->OpenRoomScreen();
+}
+
+void DatingRoutesScreenView::OnGoSpeakersRoomButtonPressed() {
+  if (auto* model = _viewModel()) model->GoToSpeakersRoomScreen();
 }
 
 void DatingRoutesScreenView::ListenToCoins(PlayerStats* stats) {
@@ -604,7 +670,11 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
   HideInfoPanels();
   if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
+  SetInteractableButtons(false);
   if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  CheckShowHandHint();
+  // An advert answer goes on only after the facade's verified reward.
+  _player.SetAdverts(Adverts());
   _player.onLineShown = [this] { RedrawLine(); };
   _player.onNotEnoughMoney = [](uint64_t missing) {
     if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(9, static_cast<int64_t>(missing));
@@ -675,7 +745,11 @@ void DatingRoutesScreenView::RedrawLine() {
     view.RemoveAllAnswers();
     view.SetActive(false);
   }
-  if (!line) return;
+  // A line explaining the paid content first shows only the tutorial, without the picture.
+  const bool tutorial = line && _player.tutorialShown();
+  if (_tutorialPanel) _tutorialPanel->SetActive(tutorial);
+  if (tutorial) _girlPanel.SetActive(false);
+  if (!line || tutorial) return;
   // The coins show while some answer of the line costs coins.
   const bool coinPrice = std::any_of(line->answers.begin(), line->answers.end(), [](const DatingRoutesAnswer& a) {
     return a.paidInfo && a.paidInfo->price && a.paidInfo->price->id == ProductType::Coins;
@@ -708,6 +782,8 @@ void DatingRoutesScreenView::RedrawLine() {
       },
       [this](int index, DatingRoutesAnswerView& view) { OnAnswerPressed(index, view); });
 }
+
+void DatingRoutesScreenView::OnTutorialContinuePressed() { _player.OnTutorialContinuePressed(); }
 
 void DatingRoutesScreenView::OnAnswerPressed(int index, DatingRoutesAnswerView& view) {
   const DatingRoutesLine* line = _player.currentLine();
@@ -850,6 +926,8 @@ void DatingRoutesScreenView::OnDialogHide() {
   if (_girlEmotion) _girlEmotion->SetText({});
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
+  SetInteractableButtons(true);
+  CheckShowHandHint();
   if (_controller && _dialogCounter) _dialogCounter->SetText(std::to_string(_controller->GetAvailableDialogsCount()));
   CheckPaidContentPanel();
   CheckInfoPanels();
@@ -862,6 +940,11 @@ void DatingRoutesScreenView::OnDialogHide() {
 }
 
 void DatingRoutesScreenView::HideInfoPanels() {
+  _locationPanel.CharactersSetActive(false);
+  HideQuestAndPartnerPanels();
+}
+
+void DatingRoutesScreenView::HideQuestAndPartnerPanels() {
   _questPanel.Hide();
   if (_questInfoPanel) _questInfoPanel->SetActive(false);
   if (!_onboardingBound) {
@@ -875,20 +958,31 @@ void DatingRoutesScreenView::HideInfoPanels() {
   _onboardingInfoPanel.Dispose();
 }
 
+IAdverts* DatingRoutesScreenView::Adverts() const {
+  auto* model = _viewModel();
+  return model ? model->advertising() : nullptr;
+}
+
 DatingRoutesOnboardingService* DatingRoutesScreenView::OnboardingService() const {
   auto* model = _viewModel();
   return model ? model->onboardingService() : nullptr;
 }
 
 void DatingRoutesScreenView::CheckInfoPanels() {
-  HideInfoPanels();
-  if (!_controller || _hasPaidPanel || dialogsPanelShown() || _galleryTabOn) return;
+  HideQuestAndPartnerPanels();
+  // The buy panel and the dialog player hide the characters themselves.
+  if (!_controller || _hasPaidPanel || dialogsPanelShown()) return;
   const auto record = _controller->config();
   DatingRoutesQuest* quest = _controller->GetActiveQuest();
   DatingRoutesGirl* girl = _controller->GetCurrentGirl();
-  if (!record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) return;
+  if (_galleryTabOn || !record || !record->ds61Data || !record->ds61Data->featuresEnabled || !quest || !girl) {
+    if (_controller->IsMainScene()) _locationPanel.CharactersSetActive(true);
+    return;
+  }
   const DatingRoutesDialog* dialog = _controller->GetCurrentDialog();
   Statistic::Send("dating_sim_quest_popup_show", girl->id + "_" + (dialog ? dialog->code : std::string()), "");
+  // The panels stand where the characters do: none of them shows, or takes a tap, under a panel.
+  _locationPanel.CharactersSetActive(false);
   // A quest with a partner chosen already: the way back to her room.
   DatingRoutesOnboardingService* onboarding = OnboardingService();
   DatingRoutesOnboardingModel* partners = onboarding && onboarding->isEnabled() ? onboarding->GetModel() : nullptr;
@@ -1132,6 +1226,13 @@ void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& re
       [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
 }
 
+void DatingRoutesScreenView::ShowSamplePaidTutorial(const DatingRoutesConfig& record) {
+  ShowSampleDialogPlayer(record);
+  for (auto& view : _lines) view.SetActive(false);
+  _girlPanel.SetActive(false);
+  if (_tutorialPanel) _tutorialPanel->SetActive(true);
+}
+
 void DatingRoutesScreenView::ShowSamplePartnerPanel() {
   HideInfoPanels();
   std::vector<ShortProfile> candidates(3);
@@ -1183,6 +1284,23 @@ void DatingRoutesScreenView::ShowPhotoItemHint(engine::Rect rect) {
   const char* key = record && record->isForWoman ? "ostrel_dating_routes_photo_hint" : "ostrel_dating_routes_paid_content_photo_hint";
   const std::string text = Vorl::LocalizationData::instance().GetString(key, "Available in the event");
   if (_hintLocation) _hintLocation->Show(rect, engine::Markup::Plain(text), true, false, nullptr);
+}
+
+void DatingRoutesScreenView::PressOnDisableLocationButton() {
+  const auto record = _controller ? _controller->config() : nullptr;
+  if (!record || record->isForWoman || !_location || _location->interactable() || !_controller->IsMainScene() || dialogsPanelShown()) return;
+  const std::string text = record->isProgressAvailable
+                               ? Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_location_hint",
+                                                                              "Complete all the tasks of Lena and Nora to open new locations")
+                               : Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_location_hint_coming_soon",
+                                                                              "The location section will open soon!");
+  if (_hintLocation)
+    _hintLocation->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_location->sceneObject())), engine::Markup::Plain(text), true,
+                        false, nullptr);
+}
+
+void DatingRoutesScreenView::CheckShowHandHint() {
+  if (_dialogsHandHint) _dialogsHandHint->SetActive(_controller && _controller->IsNeedShowHintOnDialogButton() && !dialogsPanelShown());
 }
 
 void DatingRoutesScreenView::Clear() {

@@ -16,6 +16,7 @@
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
+#include "games/dating/DatingRoutesLocationLoader.h"
 #include "games/dating/DatingRoutesLocationScene.h"
 #include "games/dating/DatingRoutesTripleOfferBanner.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
@@ -73,7 +74,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs, player, partner } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player, partner, paidTutorial } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -82,8 +83,21 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   DatingRoutesController* datingRoutesController() const;
   // The partner onboarding; none where the app has none.
   DatingRoutesOnboardingService* onboardingService() const;
+  // The adverts; none where the app has none.
+  IAdverts* advertising() const;
   void Initialization(bool isHard);
+  // The controller's news: a refreshed module rebuilds the view, a cleared dialog and another intro
+  // scene redraw it softly, a refresh under the player redraws its line.
+  void OnRedrawScene();
+  void OnDialogClear();
+  void OnIntroSceneChange();
+  void OnRedrawCurrentLine();
+  void TripleOfferControllerOnStarted();
   void GoPreviousScreen();
+  // The room button: a room from the matchmaking, with the routes as the place.
+  void OpenRoomScreen();
+  // The voice-room button: a voice room searched from the routes.
+  void GoToSpeakersRoomScreen();
   bool TryBuyContent(const Config::DatingRoutesPaidContentInfo& paidContent) const;
   void TryBuyLocationOrDialog(bool isDialog);
   // The skip of the current quest, bought only with the coins the server reports.
@@ -133,11 +147,22 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnBuyPressed();
   void OnBackButtonPressed();
   void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
+  // The paid-content tutorial's button: the line it stood before shows.
+  void OnTutorialContinuePressed();
   // The intro: a tap on the scene moves on (or follows its quest's link); a scene's end moves on once.
   void OnNextIntroScenePressed();
+  // A tap on a scene without a quest: the scene moves on unless a locked animation holds it.
+  void OnSceneIntroSelect();
   void SetNextIntroScene(bool isForce);
   void OnIntroAnimationComplete(const Config::DatingRoutesAnimation& animation, bool sceneEnded);
+  // The bow's animation ends with its interstitial advert.
+  void TryShowStaticAds(const Config::DatingRoutesAnimation& animation);
+  void OnGoRoomButtonPressed();
+  // The date, gallery and dialogs tabs and the room button.
+  void SetInteractableButtons(bool value);
+  void OnGoSpeakersRoomButtonPressed();
   DatingRoutesLocationPanel& locationPanel() { return _locationPanel; }
+  DatingRoutesLocationLoader& locationLoader() { return _loader; }
   // The triple offer's banner, from the screen's collaborators.
   void TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer);
   DatingRoutesTripleOfferBanner& tripleOfferBanner() { return _tripleOfferBanner; }
@@ -163,12 +188,18 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void ShowSampleDialogsTab(const Config::DatingRoutesConfig& record);
   // The gallery's sample of the dialog player: the first line of the first dialog with its answers.
   void ShowSampleDialogPlayer(const Config::DatingRoutesConfig& record);
+  // The gallery's sample of the paid-content tutorial over the dialog player.
+  void ShowSamplePaidTutorial(const Config::DatingRoutesConfig& record);
   // The gallery's sample of the partner panel: three candidates, one name with markup.
   void ShowSamplePartnerPanel();
   void ActivateGalleryTab();
   // A new showing starts on the date tab; a refresh keeps the tab.
   void ResetTabs();
   void ShowPhotoItemHint(engine::Rect rect);
+  // The locations toggle stands disabled: a tap tells when new locations open.
+  void PressOnDisableLocationButton();
+  // The pointing hand over the dialogs tab, while the routes ask for it.
+  void CheckShowHandHint();
   // The first unlocked photo of the gallery becomes available here and opens, at most one a call.
   void CheckAutoOpenPhoto();
   // The screen tutorial: a hint over the dialogs tab with the shadow's hole cut at it; the tab
@@ -226,13 +257,19 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   uint64_t _coinsListener = 0;
   std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
   void DrawQuestPanel();
+  void HideQuestAndPartnerPanels();
+  IAdverts* Adverts() const;
   DatingRoutesOnboardingService* OnboardingService() const;
   DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
   void InitializeLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
   DatingRoutesLocationPanel _locationPanel;
   DatingRoutesTripleOfferBanner _tripleOfferBanner;
   bool _bannerBound = false;
-  DatingRoutesCharacter _characters[kGirlSlots];
+  // The loaded layout's character names; its places' buttons open their character's dialog.
+  void OnLocationLayoutLoaded(engine::SceneObject* layout);
+  engine::Text* _girlNames[kGirlSlots] = {};
+  std::shared_ptr<char> _layoutLife = std::make_shared<char>(0);
+  DatingRoutesLocationLoader _loader;
   bool _locationBound = false;
   bool _onboardingBound = false;
   std::shared_ptr<char> _partnerLife = std::make_shared<char>(0);
@@ -253,23 +290,12 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
 
   VORL_OPTIONAL_PART(engine::Text, _locationTitle);
   VORL_OPTIONAL_PART(engine::SceneObject, _locationLoader);
-  VORL_OPTIONAL_PART(engine::Text, _girlName0);
-  VORL_OPTIONAL_PART(engine::Text, _girlName1);
-  VORL_OPTIONAL_PART(engine::Text, _girlName2);
-  VORL_OPTIONAL_PART(engine::SceneObject, _girl0);
-  VORL_OPTIONAL_PART(engine::SceneObject, _girl1);
-  VORL_OPTIONAL_PART(engine::SceneObject, _girl2);
-  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine0);
-  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine1);
-  VORL_OPTIONAL_PART(engine::SceneObject, _girlLine2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _locationContainer);
   VORL_OPTIONAL_PART(engine::SceneObject, _infoTextLine);
   VORL_OPTIONAL_PART(engine::SceneObject, _userTextLine);
   VORL_OPTIONAL_PART(engine::SceneObject, _userWomanTextLine);
   VORL_OPTIONAL_PART(engine::SceneObject, _handHelp);
   VORL_OPTIONAL_BUTTON(_nextIntroButton, OnNextIntroScenePressed());
-  VORL_OPTIONAL_BUTTON(_girlButton0, OnDialogActiveSelect(0));
-  VORL_OPTIONAL_BUTTON(_girlButton1, OnDialogActiveSelect(1));
-  VORL_OPTIONAL_BUTTON(_girlButton2, OnDialogActiveSelect(2));
   VORL_OPTIONAL_PART(engine::Text, _dialogCounter);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPanel);
@@ -285,6 +311,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _flirtPointsText);
   VORL_OPTIONAL_PART(engine::Text, _barRewardText);
   VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
+  VORL_OPTIONAL_PART(engine::SceneObject, _tutorialPanel);
+  VORL_OPTIONAL_BUTTON(_tutorialContinueButton, OnTutorialContinuePressed());
 
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);
   VORL_OPTIONAL_PART(engine::Text, _title);
@@ -333,6 +361,12 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _coinsPanel);
   VORL_OPTIONAL_PART(engine::Text, _coinsText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_BUTTON(_roomButton, OnGoRoomButtonPressed());
+  // The locations toggle stays disabled; the tap catcher over it answers with the hint.
+  VORL_OPTIONAL_PART(engine::Button, _location);
+  VORL_OPTIONAL_BUTTON(_locationDisabledButton, PressOnDisableLocationButton());
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogsHandHint);
+  VORL_OPTIONAL_BUTTON(_speakersRoomButton, OnGoSpeakersRoomButtonPressed());
 };
 
 }  // namespace Vorl

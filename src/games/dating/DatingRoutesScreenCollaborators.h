@@ -2,7 +2,9 @@
 // What the dating routes' screen uses of the app besides the routes' controller, handed by the
 // composition root through the links (UI::AppLinks::collaborators) and asked for anew at each use.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "games/dating/DatingRoutesTripleOfferBanner.h"
 
@@ -11,6 +13,7 @@
 namespace Vorl {
 
 class DatingRoutesOnboardingService;
+class IAdverts;
 
 struct DatingRoutesScreenCollaborators {
   static const DatingRoutesScreenCollaborators* Of(const UI::AppLinks* links) {
@@ -24,6 +27,10 @@ struct DatingRoutesScreenCollaborators {
   DatingRoutesOnboardingService* datingRoutesOnboardingService = nullptr;
   // The triple offer, for the banner: its state, its end and its dialog.
   DatingRoutesTripleOfferBanner::Offer tripleOffer;
+  // Searches a voice room from the given place and opens it; none where the app has no voice rooms.
+  std::function<void(const std::string& placeFrom)> searchSpeakersRoom;
+  // The adverts: the bow's interstitial and the dialogs' rewarded answers.
+  IAdverts* advertising = nullptr;
   // The offer's start; none where the app has no triple offer.
   Utils::Event<>* tripleOfferStarted = nullptr;
 };

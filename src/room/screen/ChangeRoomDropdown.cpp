@@ -13,6 +13,7 @@
 #include "data/player/PlayerStats.h"
 #include "net/records/ShortProfile.h"
 #include "dialogs/social/FriendListDialogData.h"
+#include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -273,21 +274,17 @@ std::vector<std::string> ChangeRoomDropdown::shownMatchedPlayers() const {
 void ChangeRoomDropdown::ShowOnboardingPartners(const std::vector<ShortProfile>* partners) {
   if (!_onboardingPartnersPanel) return;
   _onboardingPartners = partners ? *partners : std::vector<ShortProfile>{};
-  engine::SceneObject* list = engine::TemplateParts(_onboardingPartnersPanel).FindObject("_onboardingPartnersList");
-  if (!list) list = _onboardingPartnersPanel;
-  const std::vector<engine::SceneObject*> old = list->children();
-  for (engine::SceneObject* child : old)
-    if (child->FindComponent<JoinFriendElementWidget>()) engine::SceneObject::Destroy(child);
-  for (const ShortProfile& partner : _onboardingPartners) {
-    engine::SceneObject* made = engine::Prefabs::Instantiate(JoinFriendElementWidget::kPrefab, list);
-    auto* element = made ? made->FindComponent<JoinFriendElementWidget>() : nullptr;
-    if (!element) continue;
-    element->Initialize(partner);
-    auto self = weak<ChangeRoomDropdown>();
-    element->onButtonClick = [self](const ShortProfile& user) {
-      if (auto* menu = self.get()) menu->OnDatingRoutesOnboardingPartnerPressed(user);
-    };
+  if (!_partnersBlock) {
+    engine::SceneObject* list = engine::TemplateParts(_onboardingPartnersPanel).FindObject("_onboardingPartnersList");
+    _partnersBlock = std::make_shared<DatingRoutesOnboardingPartnersBlock>();
+    _partnersBlock->Bind(list ? list : _onboardingPartnersPanel, engine::Prefabs::FindTemplate(sceneObject(), "_onboardingPartnerButtonPrefab"));
   }
+  _partnersBlock->Dispose();
+  auto self = weak<ChangeRoomDropdown>();
+  if (!_onboardingPartners.empty())
+    _partnersBlock->Initialize(&_onboardingPartners, [self](const ShortProfile& partner) {
+      if (auto* menu = self.get()) menu->OnDatingRoutesOnboardingPartnerPressed(partner);
+    });
   _onboardingPartnersPanel->SetActive(!_onboardingPartners.empty());
 }
 

@@ -28,6 +28,7 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+class DatingRoutesOnboardingPartnersBlock;
 struct FriendListDialogData;
 enum class RoomPlayTypeEnum;
 }  // namespace Vorl
@@ -152,6 +153,7 @@ class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::Declared
   // The names of the matched players on display, and of the route partners.
   std::vector<std::string> shownMatchedPlayers() const;
   std::vector<std::string> shownOnboardingPartners() const;
+  ::Vorl::DatingRoutesOnboardingPartnersBlock* partnersBlock() const { return _partnersBlock.get(); }
   // The waiting friend's name and whether their photo came.
   std::string shownFriendName() const;
   bool hasFriendAvatar() const;
@@ -213,6 +215,8 @@ class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::Declared
   UI::RequestControls _presses;
   MatchedPlayersData _matchedUsers;
   std::vector<ShortProfile> _onboardingPartners;
+  // The route partners' strip, made from the menu's template on first use.
+  std::shared_ptr<::Vorl::DatingRoutesOnboardingPartnersBlock> _partnersBlock;
   uint64_t _nextAttemptTime = 0;
   float _changeTimer = 0;
   bool _lockExit = false;

@@ -137,7 +137,7 @@ TEST_F(DatingRoutesControllerTest, TheQueriesAnswerFromTheLiveRecordAndAModuleUp
   EXPECT_TRUE(controller.initialized);
   EXPECT_TRUE(controller.CheckOpenDatingRoutesScene());
   ASSERT_NE(controller.GetCurrentLocation(), nullptr);
-  EXPECT_EQ(controller.GetCurrentLocation()->id, "park");
+  EXPECT_EQ(controller.GetCurrentLocation()->id, "restaurant");
   EXPECT_EQ(controller.GetCurrentGirl()->id, "mira");
   EXPECT_FALSE(controller.IsMainScene());
   EXPECT_EQ(controller.GetCurrentIntroScene()->id, "intro_walk");
@@ -612,6 +612,48 @@ TEST_F(DatingRoutesControllerTest, TheDialogPlayerWalksLinesAndAnswersReportsEac
   EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::ignored);
   Settle(5);
   EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 3);
+}
+
+// A line that first explains the paid content shows only the tutorial: neither its answers nor a
+// tap on the panel go on until the tutorial's button, after which the line itself shows once and
+// its tutorial stays done; the same line drawn again after a refresh shows without the tutorial.
+TEST_F(DatingRoutesControllerTest, APaidContentTutorialLineWaitsForItsButtonThenShowsItself) {
+  (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"][1]["isPaidContentTutorial"] = true;
+  (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"][1]["isShowOffer"] = true;
+  LoadOptions();
+  StartMirasDialog();
+  DatingRoutesDialogPlayer player;
+  int linesShown = 0;
+  player.onLineShown = [&] { ++linesShown; };
+  player.Initialize(&controller, nullptr, nullptr);
+  EXPECT_FALSE(player.tutorialShown());
+  player.OnTutorialContinuePressed();
+  EXPECT_EQ(player.currentLine()->code, "mira_l1") << "the button does nothing without a tutorial";
+  player.OnPressDialogPanel();
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+  EXPECT_TRUE(player.tutorialShown());
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::ignored);
+  player.OnPressDialogPanel();
+  Settle(5);
+  EXPECT_EQ(player.currentLine()->code, "mira_l2");
+  EXPECT_TRUE(player.tutorialShown());
+
+  const int before = linesShown;
+  player.OnTutorialContinuePressed();
+  player.OnTutorialContinuePressed();
+  EXPECT_FALSE(player.tutorialShown());
+  EXPECT_EQ(linesShown, before + 1) << "the line shows once";
+  EXPECT_FALSE(player.currentLine()->isPaidContentTutorial) << "its tutorial is done";
+
+  // A refresh while the line shows draws it again from the new record, whose flag is set again:
+  // the tutorial does not come back, and the line takes its answer.
+  LoadOptions();
+  player.RedrawCurrentLine();
+  ASSERT_NE(player.currentLine(), nullptr);
+  EXPECT_TRUE(player.currentLine()->isPaidContentTutorial);
+  EXPECT_FALSE(player.tutorialShown());
+  EXPECT_EQ(player.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+  ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l3"; }, 400));
 }
 
 TEST_F(DatingRoutesControllerTest, TheDialogPlayerSoundFormsFollowTheTable) {
@@ -1176,7 +1218,7 @@ TEST_F(DatingRoutesControllerTest, TheIntroScenesMoveOnOnceFromTheirOwnEndAndThe
   EXPECT_TRUE(mira.active());
   EXPECT_TRUE(panel.userLine().active());
   seconds(0.8);
-  EXPECT_EQ(ends, (std::vector<std::string>{"fade!", "zoom", "shake!"})) << "two animations, one move";
+  EXPECT_EQ(ends, (std::vector<std::string>{"BottleSpin!", "BottleSpin", "MiraBowVorl!"})) << "two animations, one move";
   EXPECT_EQ(panel.shownSceneId(), "intro_gate");
   seconds(0.6);
   EXPECT_TRUE(controller.IsMainScene());
@@ -1327,7 +1369,7 @@ TEST_F(DatingRoutesDialogsTest, ARefreshRedrawsAnOfferLineFromTheNewRecordAndLea
   player.Initialize(&controller, nullptr, nullptr);
   controller.onRedrawCurrentLine.Add([&] { player.RedrawCurrentLine(); });
   ASSERT_EQ(shown, 1);
-  json& greeting = (*world.Dialog("park", "mira", "mira_d1"))["lines"][0];
+  json& greeting = (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"][0];
   greeting["text"] = "Changed on the server.";
   Push("datingRoutes.refreshModule", {{"enable", true}}, 600);
   EXPECT_EQ(shown, 1) << "a plain line is not shown again";

@@ -27,6 +27,7 @@
 #include "room/screen/Bottle.h"
 #include "room/screen/PlayerAnswerPlaceRich.h"
 #include "room/screen/ChangeRoomDropdown.h"
+#include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "room/screen/RectTransformHelper.h"
 #include "room/screen/RoomTableAnimations.h"
@@ -405,14 +406,19 @@ TEST_F(TableExtrasTest, TheMenuOffersMatchedPlayersAndRoutePartnersAndThePremium
   for (auto* e : elements)
     if (e->user().userId == 32) e->Press();
   EXPECT_EQ(chosenRooms, std::vector<int>{32}) << "a press hands on the matched player it shows";
-  for (auto* e : elements)
-    if (e->user().userId == 77) e->Press();
+  // The route partners are the routes' own partner buttons: a press hands on the partner shown.
+  ASSERT_NE(menu->partnersBlock(), nullptr);
+  const auto partnerButtons = menu->partnersBlock()->buttons();
+  ASSERT_EQ(partnerButtons.size(), 1u);
+  ASSERT_NE(partnerButtons[0]->sceneObject()->FindComponent<engine::Button>(), nullptr);
+  partnerButtons[0]->sceneObject()->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(partnerPresses, std::vector<uint64_t>{77});
 
   menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, RoomPlayTypeEnum::bottleRoom, promo, &partners);
   menu->OnMatchedPlayersRefreshed({matched(40, "Cid")});
   Step(1);
   EXPECT_EQ(menu->shownMatchedPlayers(), std::vector<std::string>{"Cid"}) << "a refresh replaces the list";
+  EXPECT_EQ(menu->partnersBlock()->buttons().size(), 1u) << "the partners shown again, not added twice";
   menu->ClearMatchedUsers();
   Step(1);
   EXPECT_TRUE(menu->shownMatchedPlayers().empty());

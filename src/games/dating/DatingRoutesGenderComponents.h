@@ -1,0 +1,139 @@
+#pragma once
+// Small components of the routes' layouts that, when they wake, give one element the look of the
+// player's variant of the routes: the variant for men players or the one for women players, as
+// the routes' record says. The women's look is a setting of the layout ("colorForWomen",
+// "gradientForWomen" as two colours, "spriteForWomen"); the men's is the element's own.
+
+#include <optional>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Gradient.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class RectTransform;
+class Text;
+class UiGradient;
+}  // namespace engine
+
+namespace Vorl {
+
+namespace Utils {
+class FollowTransform;
+}
+
+// The routes' record is there and is the variant for women players.
+bool DatingRoutesIsForWoman();
+
+// Colours its element (an image or a text) for the player's variant, once. Whoever reads the
+// element's colour before the painter may have woken reads it through `target()`, so the
+// variant's colour is applied first.
+template <class Element>
+class DatingRoutesGenderColorPainter : public engine::Component {
+ public:
+  void UpdateColor();
+  Element* target();
+  void SetColorForWomen(engine::Color color) { _colorForWomen = color; }
+  const engine::Color& colorForMen() const { return _colorForMen; }
+  bool dirty() const { return _isDirty; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  std::optional<engine::Color> _colorForWomen;
+  engine::Color _colorForMen = engine::Color::white();
+  Element* _target = nullptr;
+  bool _isDirty = true;
+};
+
+class DatingRoutesGenderImageColorPainter : public DatingRoutesGenderColorPainter<engine::Image> {
+ public:
+  engine::Image* targetImage() { return target(); }
+};
+
+class DatingRoutesGenderTextColorPainter : public DatingRoutesGenderColorPainter<engine::Text> {
+ public:
+  engine::Text* targetText() { return target(); }
+};
+
+// The colour of a part as its variant shows it: a painter on the part colours it first.
+engine::Color DatingRoutesGenderColor(engine::Graphic* graphic);
+
+// Gives its element's gradient the women's one for women players, the authored one otherwise.
+class DatingRoutesGenderGradientColorPainter : public engine::Component {
+ public:
+  void SetGradientForWomen(engine::Gradient gradient) { _gradientForWomen = std::move(gradient); }
+  void Apply();
+
+ protected:
+  void OnCreated() override { Apply(); }
+
+ private:
+  std::optional<engine::Gradient> _gradientForWomen;
+  engine::Gradient _gradientForMen;
+  engine::UiGradient* _target = nullptr;
+};
+
+// Gives its image the men's or the women's picture ("spriteForMen", "spriteForWomen").
+class DatingRoutesGenderSpriteSelector : public engine::Component {
+ public:
+  void Apply();
+  std::string spriteForMen, spriteForWomen;
+
+ protected:
+  void OnCreated() override { Apply(); }
+};
+
+// Keeps its object only for women players.
+class DatingRoutesGenderDisabler : public engine::Component {
+ public:
+  void Apply();
+
+ protected:
+  void OnCreated() override { Apply(); }
+};
+
+// A hint's picture by what the player has: the story game's ("spriteForStg") while that game is on,
+// else the carrom one's ("spriteForCarrom") while carrom has daily tasks, else the variant's.
+class HintSpriteSelector : public engine::Component {
+ public:
+  void Apply();
+  std::string spriteForMen, spriteForWomen, spriteForStg, spriteForCarrom;
+
+ protected:
+  void OnCreated() override { Apply(); }
+};
+
+// Swaps its image for the routes' own ("overrideSprite") in the editions that offer the routes
+// with the social-network logins, while the routes are on; the story edition keeps its picture.
+class DatingSimImageOverrider : public engine::Component {
+ public:
+  void Initialize();
+  std::string overrideSprite;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _targetImage = nullptr;
+};
+
+// The pointing hand of the routes' room tutorial: shown or hidden, kept on the element it points
+// at, its animator told whether it shows.
+class DatingSimTutorialHand : public engine::Component {
+ public:
+  static constexpr const char* kVisibleParameter = "Visible";
+  void SetActive(bool value);
+  void SetFollowTransform(engine::RectTransform* followTransform);
+  void SetAnimatorVisible(bool value);
+  engine::RectTransform* followTransform() const;
+
+ private:
+  Utils::FollowTransform* _followTransform = nullptr;
+};
+
+}  // namespace Vorl
