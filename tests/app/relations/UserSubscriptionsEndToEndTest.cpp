@@ -99,12 +99,12 @@ TEST_F(UserSubscriptionsEndToEndTest, TheOwnListsComePageByPageOneRequestEachToT
   EXPECT_TRUE(rows[0]->isCanBeDeleted);
 
   // The followers tab: the first page of the own followers, rows that cannot be unfollowed.
-  View()->OnPageChanged(1);
+  View()->SetStartIdx(1);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Followers) == 10; }, 900));
   EXPECT_EQ(server.LastRequest(kFollowersPath)->Json().value("userId", uint64_t{0}), world.player.userId);
   EXPECT_FALSE(Model()->followersData().front()->isCanBeDeleted);
-  View()->OnPageChanged(0);
-  View()->OnPageChanged(1);
+  View()->SetStartIdx(0);
+  View()->SetStartIdx(1);
   Settle();
   EXPECT_EQ(server.RequestCount(kFollowersPath), 1) << "a page visited again is not loaded again";
 }
@@ -179,7 +179,7 @@ TEST_F(UserSubscriptionsEndToEndTest, AnotherPlayersFollowersShowWithoutTheFollo
   EXPECT_FALSE(Model()->isSubscribesActive());
   EXPECT_EQ(View()->currentPage(), 1);
   EXPECT_TRUE(Model()->isEndReached(SubscriptionPageType::Followers)) << "four rows are a short page";
-  View()->OnPageChanged(0);
+  View()->SetStartIdx(0);
   Settle();
   EXPECT_EQ(server.RequestCount(kFollowingPath), 0) << "another player's following list cannot be asked for";
 }
@@ -191,8 +191,8 @@ TEST_F(UserSubscriptionsEndToEndTest, AFailedFirstPageEndsWithTheStubAndAPageOfA
   EXPECT_FALSE(Model()->isLoading(SubscriptionPageType::Subscribes));
   // The next page change asks again.
   followers.refuseAll = false;
-  View()->OnPageChanged(1);
-  View()->OnPageChanged(0);
+  View()->SetStartIdx(1);
+  View()->SetStartIdx(0);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
   EXPECT_EQ(server.RequestCount(kFollowingPath), 2);
 
