@@ -285,16 +285,7 @@ void WeddingsTopScreenView::Init(const Config::WeddingsTopData& total, const Con
   _selectedTab = -1;
   if (_tabs) {
     // Lit: filled; the others dim.
-    if (!_tabs->_activeParams) {
-      auto active = std::make_shared<Widgets::TabParamsPairColors>();
-      active->bgColor = engine::Color::FromBytes(255, 61, 119);
-      active->textColor = engine::Color::white();
-      auto inactive = std::make_shared<Widgets::TabParamsPairColors>();
-      inactive->bgColor = engine::Color(1, 1, 1, 0.33f);
-      inactive->textColor = engine::Color::white();
-      _tabs->_activeParams = active;
-      _tabs->_inactiveParams = inactive;
-    }
+    Widgets::StylePinkPillTabs(_tabs, engine::Color(1, 1, 1, 0.33f), engine::Color::white());
     // Heard once however often the screen is filled.
     if (_tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
     auto self = weak<WeddingsTopScreenView>();

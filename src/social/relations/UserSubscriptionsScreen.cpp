@@ -526,16 +526,7 @@ void UserSubscriptionsScreenView::OnInitialized() {
     if (auto* v = self.get()) v->OnBackButtonPressed();
   });
   // With the pager the tabs are its index: a tab scrolls it and the pager reports the page.
-  if (auto* tabs = _tabs ? _tabs->FindComponent<Widgets::TabChanger>() : nullptr; tabs && !tabs->_activeParams) {
-    auto active = std::make_shared<Widgets::TabParamsPairColors>();
-    active->bgColor = engine::Color::FromBytes(255, 61, 119);
-    active->textColor = engine::Color::white();
-    auto inactive = std::make_shared<Widgets::TabParamsPairColors>();
-    inactive->bgColor = engine::Color(1, 1, 1, 0);
-    inactive->textColor = engine::Color(1, 1, 1, 0.6f);
-    tabs->_activeParams = active;
-    tabs->_inactiveParams = inactive;
-  }
+  Widgets::StylePinkPillTabs(_tabs ? _tabs->FindComponent<Widgets::TabChanger>() : nullptr);
   // A tab always brings its page: the pager alone skips a tab it takes for the page it is on
   // while its pages still move.
   if (auto* tabs = _tabs ? _tabs->FindComponent<Widgets::TabChanger>() : nullptr)

@@ -12,6 +12,7 @@
 #include "engine/ui/UiControls.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "app/relations/UserSubscriptionsTestViews.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -50,18 +51,9 @@ class UserSubscriptionsEndToEndTest : public StartupTest {
                                                   Vorl::UI::UserSubscriptionsScreenParameters{own, userId, own ? "fromMeta" : "fromProfile"});
     ASSERT_TRUE(StepUntil([&] { return At("UserSubscriptionsScreen") && View(); }, 900)) << CurrentScreen();
   }
-  UserSubscriptionsScreenView* View() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<UserSubscriptionsScreenView*>(screen->view()) : nullptr;
-  }
-  UserSubscriptionsScreen* Model() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<UserSubscriptionsScreen*>(screen) : nullptr;
-  }
-  int Rows(SubscriptionPageType type) const {
-    auto* view = View();
-    return view && view->list(type) ? view->list(type)->count() : -1;
-  }
+  UserSubscriptionsScreenView* View() const { return ShownSubscriptionsView(uiManager); }
+  UserSubscriptionsScreen* Model() const { return ShownSubscriptionsModel(uiManager); }
+  int Rows(SubscriptionPageType type) const { return ShownSubscriptionRows(uiManager, type); }
   void Settle() {
     for (int i = 0; i < 30; ++i) engine::Engine::Step();
   }

@@ -11,6 +11,7 @@
 #include "games/room_games/ToDController.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "app/relations/UserSubscriptionsTestViews.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -52,18 +53,9 @@ class UserSubscriptionsMatchesTest : public StartupTest {
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "UserSubscriptionsScreen" && !LoadingVisible() && View(); }, 900));
     for (int i = 0; i < 30; ++i) engine::Engine::Step();
   }
-  UserSubscriptionsScreenView* View() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<UserSubscriptionsScreenView*>(screen->view()) : nullptr;
-  }
-  UserSubscriptionsScreen* Model() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<UserSubscriptionsScreen*>(screen) : nullptr;
-  }
-  int Rows(SubscriptionPageType type) const {
-    auto* view = View();
-    return view && view->list(type) ? view->list(type)->count() : -1;
-  }
+  UserSubscriptionsScreenView* View() const { return ShownSubscriptionsView(uiManager); }
+  UserSubscriptionsScreen* Model() const { return ShownSubscriptionsModel(uiManager); }
+  int Rows(SubscriptionPageType type) const { return ShownSubscriptionRows(uiManager, type); }
   sandbox::FollowersWorld followers;
 };
 
