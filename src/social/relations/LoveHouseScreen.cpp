@@ -251,12 +251,15 @@ void LoveHouseScreenView::Init(bool isMyLoveHouse, const Config::LoveHouseConfig
     auto self = weak<LoveHouseScreenView>();
     _partnersPanel->Initialize(house, std::to_string(house.lovePoints), LoveHouseDaysTogether(house.coupleTime),
                                [self](const ShortProfile& partner) {
-                                 auto* view = self.get();
-                                 if (auto* m = view ? view->_viewModel() : nullptr) m->OpenProfileScreen(partner);
+                                 if (auto* view = self.get()) view->OnPartnerPressed(partner);
                                });
   }
   if (_ringShopButton) UI::Dialogs::SetShown(_ringShopButton->sceneObject(), isMyLoveHouse);
   if (_progressPanel) _progressPanel->UpdateProgress(house.currentLevel, house.lovePoints, levels);
+}
+
+void LoveHouseScreenView::OnPartnerPressed(const ShortProfile& partner) {
+  if (auto* m = _viewModel()) m->OpenProfileScreen(partner);
 }
 
 void LoveHouseScreenView::FillRings() {

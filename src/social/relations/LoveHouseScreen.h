@@ -111,6 +111,8 @@ class LoveHouseScreenView : public UI::AScreenView<LoveHouseScreen> {
   // The ring becomes the public one at once; the server's refusal puts the earlier one back.
   void ChangePublicRing(int32_t ringId);
   void OnRingPressed(const LoveHouseRingData& ring);
+  // A partner of the couple tapped: that player's profile.
+  void OnPartnerPressed(const ShortProfile& partner);
   const std::vector<LoveHouseRingData>& rings() const { return _rings; }
   int32_t publicRing() const { return _publicRing; }
   LoveHousePartnersInfoPanel* partnersPanel() const { return _partnersPanel; }

@@ -109,6 +109,12 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   // Asks for the next page of a list: nothing once its end was reached or while a page of it is
   // on its way. `onCompleted` gets the new rows, or none when the page failed.
   void RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
+  void RequestAdditionalSubscribes(std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
+    RequestAdditionalItems(SubscriptionPageType::Subscribes, std::move(onCompleted));
+  }
+  void RequestAdditionalFollowers(std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
+    RequestAdditionalItems(SubscriptionPageType::Followers, std::move(onCompleted));
+  }
   // Filters both lists by first name; an empty text shows every row loaded.
   void Search(const std::string& text);
   // Asks to confirm, then unfollows once and takes the row out.
@@ -136,6 +142,8 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   const UserSubscriptionRows& subscribesData() const { return _subscribesData; }
   const UserSubscriptionRows& followersData() const { return _followersData; }
   bool isEndReached(SubscriptionPageType type) const;
+  bool isSubscribesItemsEndReached() const { return _subscribesEnd; }
+  bool isFollowersItemsEndReached() const { return _followersEnd; }
   bool isLoading(SubscriptionPageType type) const;
   int pageSize() const;
 
