@@ -194,6 +194,7 @@ void Fill(SocialCollaborators& record, const Game& game) {
   record.relationsService = game.relationsService.get();
   record.relationshipController = game.relationshipController.get();
   record.roomState = game.roomState;
+  record.toDController = game.toDController.get();
   record.shakeService = game.shakeService.get();
   record.translationService = game.translationService.get();
   record.tutorialRoomController = game.tutorialRoomController.get();

@@ -31,6 +31,7 @@ class ProfileSettingsService;
 class RelationsController;
 class RelationsService;
 class RelationshipController;
+class ToDController;
 class UpdateProfileService;
 class UserSubscriptionsController;
 class VipSystemController;
@@ -94,6 +95,8 @@ struct SocialCollaborators {
   RelationsService* relationsService = nullptr;
   RelationshipController* relationshipController = nullptr;
   IRoomPresence* roomState = nullptr;
+  // The truth-or-dare matches' counts and hints (the followers screen's matches page).
+  ToDController* toDController = nullptr;
   UI::IShakes* shakeService = nullptr;
   UI::IMessageTranslation* translationService = nullptr;
   ITutorialProfileSteps* tutorialRoomController = nullptr;

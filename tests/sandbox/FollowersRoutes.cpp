@@ -26,6 +26,10 @@ json FollowersPage(const std::vector<json>& rows, long long offset, int pageSize
   return page;
 }
 
+json FollowersMatchCounters(const FollowersWorld& world) {
+  return {{"countOfMatching", world.matches.size()}, {"countOfUnwatchedMatching", world.unwatchedMatches}};
+}
+
 }  // namespace
 
 FollowersWorld FollowersWorld::Generate(uint64_t ownId, const std::string& contentBase) {
@@ -111,6 +115,17 @@ void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world) {
     if (world.push) world.push("followers.subscriptionInfo", {{"userSubscriptionInfo", world.OwnCounts()}});
     return RelationsSuccess();
   });
+  if (world.matches.empty()) return;
+  server.SetHandler("api/TruthOrDare/GetMatchingList", [&world](const ReceivedRequest&) {
+    if (world.refuseAll) return RelationsRefusal("refused");
+    json list = json::array();
+    uint64_t date = 1767000000;
+    for (uint64_t id : world.matches) {
+      auto card = world.cards.find(id);
+      if (card != world.cards.end()) list.push_back({{"shortProfile", card->second}, {"date", date += 3600}});
+    }
+    return RelationsSuccess({{"list", list}, {"counters", FollowersMatchCounters(world)}});
+  });
 }
 
 void PutFollowersIntoOptions(nlohmann::ordered_json& snapshot, int pageSize) {
@@ -118,6 +133,23 @@ void PutFollowersIntoOptions(nlohmann::ordered_json& snapshot, int pageSize) {
     if (module.value("type", std::string()) != "followers") continue;
     module["enabled"] = true;
     module["parameters"]["subscriptionDataPackSize"] = pageSize;
+  }
+}
+
+void AddFollowersMatches(FollowersWorld& world) {
+  world.matches = {8201, 8202, 8203};
+  world.unwatchedMatches = 1;
+}
+
+void PutMatchesIntoOptions(nlohmann::ordered_json& snapshot, const FollowersWorld& world, bool matchHint) {
+  for (auto& module : snapshot["modules"]) {
+    if (module.value("type", std::string()) != "truth_or_dare") continue;
+    auto& matching = module["parameters"]["matching"];
+    matching["isListEnabled"] = true;
+    matching["isOpenMatchTabEnabled"] = true;
+    matching["counters"] = FollowersMatchCounters(world);
+    // 2 is the hint of a match item.
+    matching["hints"] = matchHint ? nlohmann::ordered_json::array({2}) : nlohmann::ordered_json::array();
   }
 }
 

@@ -6,6 +6,8 @@
 //   api/followers/add_follow      follows "userId" (its "place" kept); oneself, a player already
 //                                 followed or an unknown one is refused
 //   api/followers/remove_follow   stops following "userId"; a player not followed is refused
+//   api/TruthOrDare/GetMatchingList   the truth-or-dare matches with their counters (only while
+//                                 the world has matches, so that a table's own answer stands)
 // Each follow and unfollow pushes the own counts ("followers.subscriptionInfo") through `push`.
 // While `refuseAll` is set every route answers a refusal.
 #include <cstdint>
@@ -33,6 +35,10 @@ struct FollowersWorld {
   // Where each follow was pressed, in order.
   std::vector<std::string> followPlaces;
   bool refuseAll = false;
+  // The truth-or-dare matches: cards of the world's players, by id; none installs no route.
+  std::vector<uint64_t> matches;
+  // How many of the matches the player has not seen.
+  int unwatchedMatches = 0;
   // Where the world sends "followers.subscriptionInfo" with the own counts after each follow and
   // unfollow; without one it stays silent.
   std::function<void(const std::string& method, const nlohmann::json& data)> push;
@@ -51,5 +57,10 @@ struct FollowersWorld {
 void InstallFollowersRoutes(Sandbox& server, FollowersWorld& world);
 // The options' "followers" module with the world's page size.
 void PutFollowersIntoOptions(nlohmann::ordered_json& snapshot, int pageSize);
+// The truth-or-dare matches list on, opening its tab when there are matches, with the counters
+// of `world`'s matches and, while `matchHint`, the hint of the matches page.
+void PutMatchesIntoOptions(nlohmann::ordered_json& snapshot, const FollowersWorld& world, bool matchHint);
+// The three followers of the signed-in player the switch "--matches" makes its matches.
+void AddFollowersMatches(FollowersWorld& world);
 
 }  // namespace sandbox

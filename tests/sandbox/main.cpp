@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
   bool datingScreenTutorial = false;
   bool voiceGameHome = false;
   bool spyGame = false;
+  // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
+  bool todMatches = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -174,6 +176,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--dating-routes-tutorial") == 0) datingRoutes = datingScreenTutorial = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
+    if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -575,6 +578,11 @@ int main(int argc, char** argv) {
     if (weddings) sandbox::PutWeddingIntoOptions(snapshot, wedding);
     // The following lists come in pages of ten.
     sandbox::PutFollowersIntoOptions(snapshot, 10);
+    if (todMatches) {
+      sandbox::FollowersWorld matches;
+      sandbox::AddFollowersMatches(matches);
+      sandbox::PutMatchesIntoOptions(snapshot, matches, true);
+    }
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     sandbox::PutEventContestIntoOptions(snapshot, eventContest);
     if (!storyMode.empty())
@@ -665,6 +673,7 @@ int main(int argc, char** argv) {
   }
   sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
+  if (todMatches) sandbox::AddFollowersMatches(followers);
   sandbox::InstallFollowersRoutes(sb, followers);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);

@@ -21,6 +21,7 @@ Rectangle {
         Item { objectName: "_animationPlaceholder"; anchors.fill: parent }
     }
     component Partner: Column {
+        property var components: ["LoveHousePartnerPanel"]
         spacing: 6
         Rectangle {
             width: 130; height: 130; radius: 65; color: "#ffd6e4"; clip: true
@@ -37,10 +38,10 @@ Rectangle {
                color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
     }
 
-    property Component ringCellPrefab: Component {
-        Rectangle {
+    component RingCell: VListItem {
             property var components: ["LoveHouseRingView"]
-            width: 150; height: 190; radius: Theme.radiusMedium; color: "#fff4f7"
+            width: 150; height: 190
+            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#fff4f7" }
             RingView { objectName: "_ringView"; width: 110; height: 110
                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } }
             Row {
@@ -58,7 +59,26 @@ Rectangle {
                 anchors.fill: parent; color: "transparent"
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
+    }
+    // A level on the bar: the house at that level, its number, and the marks of reached and current.
+    component LevelView: Column {
+        property var components: ["LoveHouseLevelView"]
+        width: 76
+        spacing: 2
+        Item {
+            property var components: ["OpacityGroup"]
+            width: 76; height: 76
+            Rectangle { anchors.fill: parent; radius: 38; color: "#fff4f7"; border { color: "#ffd6e4"; width: 3 } }
+            Text { anchors.centerIn: parent; text: "🏠"; font.pixelSize: 36 }
+            Image { objectName: "_levelImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors { fill: parent; margins: 6 } }
+            Rectangle { objectName: "_currentMark"; visible: false; anchors.fill: parent; radius: 38; color: "transparent"
+                        border { color: Theme.accent; width: 4 } }
+            Text { objectName: "_reachedMark"; visible: false; text: "✓"; color: Theme.accent
+                   anchors { right: parent.right; top: parent.top } font { pixelSize: 22; bold: true } }
+            Text { objectName: "_unreachedMark"; visible: false; text: "🔒"; anchors { right: parent.right; top: parent.top } font.pixelSize: 18 }
         }
+        Text { objectName: "_levelNumberText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+               font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
     }
 
     Rectangle {
@@ -107,53 +127,73 @@ Rectangle {
     }
 
     Item {
-        id: house
-        width: 420; height: 300
-        anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: 20 }
-        Text { anchors.centerIn: parent; text: "🏡"; font.pixelSize: 200; opacity: 0.6 }
-        Image { objectName: "_houseImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
-        RingView { objectName: "_publicRingView"; width: 120; height: 120; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-    }
-    Row {
-        id: partners
-        objectName: "_partnersContainer"
-        spacing: 160
-        anchors { horizontalCenter: parent.horizontalCenter; top: house.bottom; topMargin: -60 }
-        Partner { objectName: "_firstPartner" }
-        Partner { objectName: "_secondPartner" }
-    }
-    Row {
-        id: facts
-        spacing: 40
-        anchors { horizontalCenter: parent.horizontalCenter; top: partners.bottom; topMargin: 16 }
-        Row {
-            spacing: 6
-            Text { text: "❤"; color: Theme.accent; font.pixelSize: 28 }
-            Text { objectName: "_lovePointsText"; textFormat: Text.PlainText; color: Theme.textOnLight
-                   font { family: Theme.fontFamily; pixelSize: 28; bold: true } }
+        id: partnersPanel
+        objectName: "_partnersPanel"
+        property var components: ["LoveHousePartnersInfoPanel"]
+        anchors { left: parent.left; right: parent.right; top: back.bottom; topMargin: 20 }
+        height: facts.y + facts.height
+        Item {
+            id: house
+            width: 420; height: 300
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            Text { anchors.centerIn: parent; text: "🏡"; font.pixelSize: 200; opacity: 0.6 }
+            Image { objectName: "_houseImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+            RingView { objectName: "_publicRingView"; width: 120; height: 120; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
         }
-        Text { objectName: "_daysText"; textFormat: Text.PlainText; color: Theme.textOnLight
-               font { family: Theme.fontFamily; pixelSize: 28 } }
+        Row {
+            id: partners
+            spacing: 160
+            anchors { horizontalCenter: parent.horizontalCenter; top: house.bottom; topMargin: -60 }
+            Partner { objectName: "_firstPartner" }
+            Partner { objectName: "_secondPartner" }
+        }
+        Row {
+            id: facts
+            spacing: 40
+            anchors { horizontalCenter: parent.horizontalCenter; top: partners.bottom; topMargin: 16 }
+            Row {
+                spacing: 6
+                Text { text: "❤"; color: Theme.accent; font.pixelSize: 28 }
+                Text { objectName: "_lovePointsText"; textFormat: Text.PlainText; color: Theme.textOnLight
+                       font { family: Theme.fontFamily; pixelSize: 28; bold: true } }
+            }
+            Text { objectName: "_daysText"; textFormat: Text.PlainText; color: Theme.textOnLight
+                   font { family: Theme.fontFamily; pixelSize: 28 } }
+        }
     }
     Column {
         id: progress
+        objectName: "_progressPanel"
+        property var components: ["LoveHouseProgressPanel"]
+        property Component levelViewPrefab: Component { LevelView {} }
         spacing: 8
-        anchors { horizontalCenter: parent.horizontalCenter; top: facts.bottom; topMargin: 24 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: partnersPanel.bottom; topMargin: 24 }
         Text { objectName: "_levelText"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText
                color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
         Rectangle {
-            width: 560; height: 24; radius: 12; color: "#ffffff"
+            width: 480; height: 24; radius: 12; color: "#ffffff"
             Item {
                 anchors.fill: parent
                 Rectangle { objectName: "_progressFill"; anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                             width: 0; radius: 12; color: Theme.accent }
             }
         }
+        // The levels stand along the bar, the first at its start and the last at its end.
+        Item { objectName: "_progressBar"; width: 480; height: 100 }
     }
-    Flickable {
-        anchors { left: parent.left; right: parent.right; top: progress.bottom; topMargin: 30; leftMargin: 30; rightMargin: 30 }
-        height: 200; contentWidth: ringRow.width; clip: true
-        flickableDirection: Flickable.HorizontalFlick
-        Row { id: ringRow; objectName: "_ringsContainer"; spacing: 16 }
+    Item {
+        objectName: "_ringsPanel"
+        property var components: ["LoveHouseRingsPanel"]
+        anchors { left: parent.left; right: parent.right; top: progress.bottom; topMargin: 20; leftMargin: 30; rightMargin: 30 }
+        height: 200
+        ListView {
+            objectName: "_ringsGrid"
+            property var components: ["LoveHouseRingsOsaGridAdapter"]
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            spacing: 16
+            clip: true; reuseItems: true; cacheBuffer: 0
+            delegate: RingCell {}
+        }
     }
 }

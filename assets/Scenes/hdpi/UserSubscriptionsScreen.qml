@@ -3,8 +3,8 @@ import Qt.labs.qmlmodels
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
 
-// Whom the player follows and who follows them: two pages behind two tabs, a search by name,
-// and rows that swipe open to unfollow.
+// Whom the player follows, who follows them and their truth-or-dare matches: three pages of a
+// pager behind its tabs, a search by name, and rows that swipe open to unfollow.
 ListScreenFrame {
     id: screen
     property var components: ["UserSubscriptionsScreenView"]
@@ -14,32 +14,99 @@ ListScreenFrame {
         glyph: "🔍"
         anchors { right: parent.right; top: parent.top; topMargin: -68 }
     }
-    Row {
-        id: tabs
-        objectName: "_tabs"
-        spacing: 12
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-        PillButton { objectName: "_followingTab"; text: "Following"; implicitWidth: 230; implicitHeight: 52 }
-        PillButton { objectName: "_followersTab"; text: "Followers"; implicitWidth: 230; implicitHeight: 52; baseColor: Theme.surface }
-    }
+    // The tabs are the pager's index: they sit beside it, under one parent.
     Item {
-        id: searchBar
-        objectName: "_searchBar"
-        height: 60
-        anchors { left: parent.left; right: parent.right; top: tabs.visible ? tabs.bottom : parent.top; topMargin: 10 }
-        VInputField {
-            objectName: "_searchField"
-            placeholderText: "Search by name"
-            anchors { left: parent.left; right: clear.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        id: body
+        anchors.fill: parent
+        Rectangle {
+            id: tabs
+            objectName: "_tabs"
+            property var components: ["TabChanger"]
+            width: tabRow.width + 8; height: 60; radius: 30
+            color: "#33000000"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            Row {
+                id: tabRow
+                anchors.centerIn: parent
+                spacing: 4
+                Tab { objectName: "_followingTab"; label: "Following" }
+                Tab { objectName: "_followersTab"; label: "Followers" }
+                Tab { objectName: "_matchesTab"; label: "Matches" }
+            }
         }
-        RoundButton { id: clear; objectName: "_clearSearchButton"; glyph: "✕"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
-    }
-    Item {
-        id: pages
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  top: searchBar.visible ? searchBar.bottom : (tabs.visible ? tabs.bottom : parent.top); topMargin: 10 }
-        SubscriptionsPage { objectName: "_followingPage"; listName: "_followingList"; prefix: "_following"; emptyText: "You follow no one yet" }
-        SubscriptionsPage { objectName: "_followersPage"; listName: "_followersList"; prefix: "_followers"; emptyText: "No followers yet" }
+        Item {
+            id: searchBar
+            objectName: "_searchBar"
+            height: 60
+            anchors { left: parent.left; right: parent.right; top: tabs.visible ? tabs.bottom : parent.top; topMargin: 10 }
+            VInputField {
+                objectName: "_searchField"
+                placeholderText: "Search by name"
+                anchors { left: parent.left; right: clear.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            }
+            RoundButton { id: clear; objectName: "_clearSearchButton"; glyph: "✕"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+        }
+        Flickable {
+            id: pager
+            objectName: "_pager"
+            property var components: ["HorizontalPager"]
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                      top: searchBar.visible ? searchBar.bottom : (tabs.visible ? tabs.bottom : parent.top); topMargin: 10 }
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: width * 3
+            contentHeight: height
+            SubscriptionsPage { objectName: "_followingPage"; x: 0; width: pager.width; height: pager.height
+                                listName: "_followingList"; prefix: "_following"; emptyText: "You follow no one yet" }
+            SubscriptionsPage { objectName: "_followersPage"; x: pager.width; width: pager.width; height: pager.height
+                                listName: "_followersList"; prefix: "_followers"; emptyText: "No followers yet" }
+            Item {
+                objectName: "_matchesPage"
+                x: pager.width * 2; width: pager.width; height: pager.height
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 24
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "💞"; font.pixelSize: 64 }
+                    VText {
+                        objectName: "_matchesCount"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: Theme.textOnDark
+                        font { pixelSize: 56; bold: true }
+                        text: "0"
+                    }
+                    VText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(pager.width - 60, 520)
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.textOnDarkDim
+                        text: "Players who chose you in truth or dare"
+                    }
+                    PillButton { objectName: "_goToRoomButton"; anchors.horizontalCenter: parent.horizontalCenter; text: "Play truth or dare" }
+                }
+                Rectangle {
+                    objectName: "_matchesHint"
+                    width: Math.min(pager.width - 40, 560); height: hintText.implicitHeight + 40
+                    radius: Theme.radiusMedium
+                    color: "#fff4c2"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+                    VText {
+                        id: hintText
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 20 }
+                        color: "#4a2a00"
+                        wrapMode: Text.WordWrap
+                        text: "When you and another player choose each other in truth or dare, you become a match"
+                    }
+                    Rectangle {
+                        objectName: "_matchesHintButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors.fill: parent
+                        color: "transparent"
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+            }
+        }
     }
     Text {
         objectName: "_pageSpinner"
@@ -47,12 +114,23 @@ ListScreenFrame {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
     }
 
+    component Tab: Item {
+        id: tab
+        property string label
+        property var components: ["Button", "TabPairColors"]
+        signal clicked()
+        width: 160; height: 52
+        Rectangle { objectName: "_bg"; property var components: ["Image"]; anchors.fill: parent; radius: 26; color: "transparent" }
+        Text { objectName: "_text"; anchors.centerIn: parent; text: tab.label; color: Theme.textOnDarkDim
+               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: tab.clicked() }
+    }
+
     component SubscriptionsPage: Item {
         id: page
         property string listName
         property string prefix
         property string emptyText
-        anchors.fill: parent
         ListView {
             objectName: page.listName
             property var components: ["VerticalScrollerOsaAdapter"]

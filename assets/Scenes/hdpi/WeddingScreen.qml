@@ -12,20 +12,20 @@ Rectangle {
         GradientStop { position: 1; color: "#ffe3ec" }
     }
     MouseArea { anchors.fill: parent }
-    property Component partnerCellPrefab: Component {
-        Item {
+    // The grids' cells are list rows (bound by their index).
+    component PartnerCell: VListItem {
+            property var components: ["WeddingPartnerGridElement"]
             width: 150; height: 190
             Avatar { avatarName: "_cellAvatar"; width: 120; height: 120; radius: 60; anchors.horizontalCenter: parent.horizontalCenter }
             Text { objectName: "_cellName"; width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                    textFormat: Text.PlainText; color: Theme.textOnLight; anchors { top: parent.top; topMargin: 128 }
                    font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
             TapArea { objectName: "_cellButton"; anchors.fill: parent }
-        }
     }
-    property Component ringCellPrefab: Component {
-        Rectangle {
+    component RingCell: VListItem {
             property var components: ["WeddingRingGridElement"]
-            width: 200; height: 250; radius: Theme.radiusMedium; color: "#fff4f7"
+            width: 200; height: 250
+            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#fff4f7" }
             Item {
                 objectName: "_ringWithData"
                 property var components: ["WeddingRingWithDataView"]
@@ -51,7 +51,6 @@ Rectangle {
                        font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
-        }
     }
 
     component RingView: Item {
@@ -176,16 +175,35 @@ Rectangle {
                            color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
                 }
             }
-            Flow {
-                objectName: "_partnersContainer"
-                width: parent.width - 60; spacing: 20
+            Item {
+                objectName: "_partnerSelectionPanel"
+                property var components: ["WeddingPartnerSelectionPanel"]
+                width: parent.width - 60; height: 420
                 anchors { horizontalCenter: parent.horizontalCenter; top: couple.bottom; topMargin: 40 }
+                GridView {
+                    objectName: "_partnersGrid"
+                    property var components: ["WeddingPartnersOsaGridAdapter"]
+                    anchors.fill: parent
+                    cellWidth: 170; cellHeight: 210
+                    clip: true; reuseItems: true; cacheBuffer: 0
+                    delegate: PartnerCell {}
+                }
             }
-            Flickable {
+            Item {
+                objectName: "_ringSelectionPanel"
+                property var components: ["WeddingRingSelectionPanel"]
+                height: 250
                 anchors { left: parent.left; right: parent.right; top: couple.bottom; topMargin: 30; leftMargin: 30; rightMargin: 30 }
-                height: 240; contentWidth: ringRow.width; clip: true
-                flickableDirection: Flickable.HorizontalFlick
-                Row { id: ringRow; objectName: "_ringsContainer"; spacing: 16 }
+                // One row of rings, scrolled sideways.
+                ListView {
+                    objectName: "_ringsGrid"
+                    property var components: ["WeddingRingsOsaGridAdapter"]
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    spacing: 16
+                    clip: true; reuseItems: true; cacheBuffer: 0
+                    delegate: RingCell {}
+                }
             }
             Rectangle {
                 objectName: "_stubPanel"

@@ -12,8 +12,8 @@ Rectangle {
         GradientStop { position: 1; color: "#ffe3ec" }
     }
     MouseArea { anchors.fill: parent }
+    // A couple's row; the list's rows and the footer's own carry the view.
     component Row2: Rectangle {
-        property var components: ["WeddingsTopView"]
         width: screen.width - 2 * Theme.spacingLarge; height: 120; radius: Theme.radiusMedium; color: "#fff4f7"
         Text { objectName: "_placeIcon"; x: 12; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 36 }
         Text { objectName: "_placeText"; x: 60; width: 50; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText
@@ -43,15 +43,16 @@ Rectangle {
         Rectangle { objectName: "_rowButton"; property var components: ["Button"]; signal clicked(); anchors.fill: parent; color: "transparent"
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
     }
-    component Tab: Rectangle {
+    // A tab: lit while its top is shown.
+    component Tab: Item {
         property alias text: caption.text
-        property var components: ["Button"]
+        property var components: ["Button", "TabPairColors"]
         signal clicked()
-        width: 150; height: 56; radius: 28; color: "#55ffffff"
-        Text { id: caption; anchors.centerIn: parent; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
+        width: 150; height: 56
+        Rectangle { objectName: "_bg"; property var components: ["Image"]; anchors.fill: parent; radius: 28; color: "#55ffffff" }
+        Text { id: caption; objectName: "_text"; anchors.centerIn: parent; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    property Component rowPrefab: Component { Row2 {} }
     Rectangle {
         id: back
         objectName: "_backButton"
@@ -66,24 +67,39 @@ Rectangle {
     VText { text: "Weddings top"; wrapMode: Text.NoWrap; color: "white"
             anchors { verticalCenter: back.verticalCenter; horizontalCenter: parent.horizontalCenter }
             font { pixelSize: Theme.fontTitle; bold: true } }
-    Row {
+    Item {
         id: tabs
-        spacing: 12
+        objectName: "_tabs"
+        property var components: ["TabChanger"]
+        width: tabRow.width; height: tabRow.height
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: 16 }
+        Row { id: tabRow; spacing: 12
         Tab { objectName: "_totalTab"; text: "All time" }
         Tab { objectName: "_weeklyTab"; text: "Week" }
         Tab { objectName: "_monthlyTab"; text: "Month" }
+        }
     }
-    Flickable {
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footer.top; topMargin: 16; bottomMargin: 12 }
-        contentHeight: list.height; clip: true
-        Column { id: list; objectName: "_listContainer"; spacing: 12; anchors.horizontalCenter: parent.horizontalCenter }
+    ListView {
+        objectName: "_list"
+        property var components: ["WeddingsTopOsaListAdapter"]
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footer.top; topMargin: 16; bottomMargin: 12
+                  leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        clip: true; reuseItems: true; cacheBuffer: 0
+        spacing: 12
+        delegate: VListItem {
+            property var components: ["WeddingsTopView"]
+            width: ListView.view ? ListView.view.width : 0
+            height: 120
+            Row2 { anchors.fill: parent }
+        }
     }
     Item {
         id: footer
+        objectName: "_footer"
+        property var components: ["WeddingsTopFooter"]
         width: screen.width - 2 * Theme.spacingLarge; height: 200
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacingLarge }
-        Row2 { objectName: "_footerRow"; color: "#ffe6ee"; anchors.top: parent.top }
+        Row2 { objectName: "_footerRow"; property var components: ["WeddingsTopView"]; color: "#ffe6ee"; anchors.top: parent.top }
         Text { objectName: "_noLoveHouse"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
                text: "You have no love house yet"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 24 } }
         Rectangle {

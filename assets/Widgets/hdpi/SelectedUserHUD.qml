@@ -306,25 +306,43 @@ Item {
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
         }
+        // The love house: its picture with the public ring, the other of the couple and the days.
         Rectangle {
             objectName: "_loveHouseWidget"
             property var components: ["LoveHouseRoomWidget"]
             visible: false
-            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-            width: 40; height: 40; radius: 20; color: "white"; clip: true
-            Text { anchors.centerIn: parent; text: "🏡"; font.pixelSize: 20 }
-            Image { objectName: "_background"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
-                    fillMode: Image.PreserveAspectCrop }
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            width: 210; height: 46; radius: 23; color: "white"
+            Rectangle {
+                id: houseCircle
+                x: 3; anchors.verticalCenter: parent.verticalCenter
+                width: 40; height: 40; radius: 20; color: "#ffe3ec"; clip: true
+                Text { anchors.centerIn: parent; text: "🏡"; font.pixelSize: 20 }
+                Image { objectName: "_background"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop }
+            }
             Item {
                 objectName: "_ringView"
                 property var components: ["WeddingRingView"]
                 width: 18; height: 18
-                anchors { right: parent.right; bottom: parent.bottom }
+                anchors { right: houseCircle.right; bottom: houseCircle.bottom; rightMargin: -4 }
+                Text { anchors.centerIn: parent; text: "💍"; font.pixelSize: 12 }
                 Image { objectName: "_staticImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
             }
-            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; visible: false; width: 1; height: 1 }
-            Text { objectName: "_name"; visible: false; textFormat: Text.PlainText }
-            Text { objectName: "_description"; visible: false; textFormat: Text.PlainText }
+            Rectangle {
+                id: partnerCircle
+                anchors { left: houseCircle.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 32; height: 32; radius: 16; color: "#ffd6e4"; clip: true
+                Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop }
+            }
+            Column {
+                anchors { left: partnerCircle.right; leftMargin: 6; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                Text { objectName: "_name"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
+                       font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                Text { objectName: "_description"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; color: "#6d5a84"
+                       font { family: Theme.fontFamily; pixelSize: 11 } }
+            }
             Item {
                 objectName: "_goToHouseButton"
                 property var components: ["Button"]

@@ -110,6 +110,14 @@ std::any MakeUniversalPlayerCardSample() {
     relationship->flirtation->admirer->userId = 9005;
     relationship->flirtation->admirer->firstName = "Ivy";
     relationship->loveHouse = std::make_shared<Config::LoveHouseConfig>();
+    // The couple: the card's player and her partner, together for three days.
+    for (const auto& [id, name] : {std::pair<uint64_t, const char*>{9003, "Mia"}, {9006, "Theo"}}) {
+      ShortProfile partner;
+      partner.userId = id;
+      partner.firstName = name;
+      relationship->loveHouse->partners.push_back(partner);
+    }
+    relationship->loveHouse->coupleTime = 2 * 86400 + 3600;
     player->profile->relationship = relationship;
     player->profile->about = "Painter, climber, <i>night owl</i>.";
     player->profile->age = 27;

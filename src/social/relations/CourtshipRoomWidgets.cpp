@@ -198,7 +198,7 @@ void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, Admire
   UI::Dialogs::SetShown(_loveHouseWidget, relationship && relationship->loveHouse);
   if (relationship && relationship->loveHouse && _loveHouseWidget)
     if (auto* house = _loveHouseWidget->FindComponent<LoveHouseRoomWidget>())
-      house->Init(*relationship->loveHouse, [self = weak<RelationshipRoomDatingAppPanel>()] {
+      house->Init(*relationship->loveHouse, _userId, [self = weak<RelationshipRoomDatingAppPanel>()] {
         if (auto* panel = self.get()) panel->OnHousePressed();
       });
 }

@@ -16,6 +16,7 @@
 #include "net/records/Profile.h"
 #include "net/records/RelationsRequestsRecords.h"
 #include "social/SocialCollaborators.h"
+#include "social/relations/LoveHousePanels.h"
 #include "social/relations/RelationshipController.h"
 #include "social/relations/WeddingRingPreviewDialog.h"
 #include "social/relations/WeddingRingShopDialog.h"
@@ -30,6 +31,9 @@
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(LoveHouseScreen, "LoveHouseScreen", LoveHouseScreenView)
+VORL_PART_BINDING(LoveHousePartnersInfoPanel);
+VORL_PART_BINDING(LoveHouseProgressPanel);
+VORL_PART_BINDING(LoveHouseRingsPanel);
 
 namespace {
 
@@ -243,78 +247,32 @@ void LoveHouseScreenView::Init(bool isMyLoveHouse, const Config::LoveHouseConfig
   _confirmedPublicRing = _publicRing;
   ++_changeGeneration;
   FillRings();
-  const auto record = LoveHouseRecord();
-  if (_houseImage)
-    _houseImage->Load(LoveHouseUrl(record && record->loveHouseInfo ? record->loveHouseInfo->houseImageUrlTemplate : "", house.currentLevel),
-                      0.3f);
-  ShowPublicRing(house.publicRing);
-  UI::Dialogs::SetText(_lovePointsText, std::to_string(house.lovePoints));
-  UI::Dialogs::SetText(_daysText, UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_love_house_days_together", "{days} days together"),
-                                                          "{days}", std::to_string(LoveHouseDaysTogether(house.coupleTime))));
-  ShowPartners(house.partners);
+  if (_partnersPanel) {
+    auto self = weak<LoveHouseScreenView>();
+    _partnersPanel->Initialize(house, std::to_string(house.lovePoints), LoveHouseDaysTogether(house.coupleTime),
+                               [self](const ShortProfile& partner) {
+                                 if (auto* view = self.get()) view->OnPartnerPressed(partner);
+                               });
+  }
   if (_ringShopButton) UI::Dialogs::SetShown(_ringShopButton->sceneObject(), isMyLoveHouse);
-  ShowProgress(house.currentLevel, house.lovePoints, levels);
+  if (_progressPanel) _progressPanel->UpdateProgress(house.currentLevel, house.lovePoints, levels);
 }
 
-void LoveHouseScreenView::ShowPublicRing(int32_t ringId) {
-  if (!_publicRingView) return;
-  _publicRingView->ReleaseAnimation();
-  _publicRingView->Init(ringId, WeddingRingTier::RichAnimation);
-}
-
-void LoveHouseScreenView::ShowPartners(const std::vector<ShortProfile>& partners) {
-  if (!_partnersContainer) return;
-  std::vector<engine::SceneObject*> views(_partnersContainer->children());
-  if (partners.size() < views.size()) {
-    Logg::LogError("Partners data is less than partners views!");
-    return;
-  }
-  auto self = weak<LoveHouseScreenView>();
-  if (!_partnerListeners) _partnerListeners = std::make_unique<UI::Dialogs::CodeListeners>();
-  _partnerListeners->Clear();
-  for (size_t i = 0; i < views.size(); ++i) {
-    engine::TemplateParts parts(views[i]);
-    if (auto* avatar = parts.Find<Widgets::PlayerAvatar>("_partnerAvatar")) avatar->LoadAvatar(partners[i].photo, false);
-    // A player's name: as typed.
-    if (auto* name = parts.Find<engine::Text>("_partnerName")) name->SetText(partners[i].firstName);
-    if (auto* button = parts.Find<engine::Button>("_partnerButton")) {
-      ShortProfile partner = partners[i];
-      _partnerListeners->Add(button, [self, partner] {
-        auto* view = self.get();
-        if (auto* m = view ? view->_viewModel() : nullptr) m->OpenProfileScreen(partner);
-      });
-    }
-  }
-}
-
-void LoveHouseScreenView::ShowProgress(int32_t currentLevel, int32_t lovePoints, const std::vector<Config::LoveHouseLevel>& levels) {
-  const float fill = LoveHouseProgressFill(currentLevel, lovePoints, levels);
-  if (engine::RectTransform* rect = _progressFill ? engine::RectTransform::Of(_progressFill) : nullptr)
-    if (engine::RectTransform* bar = rect->parentRect())
-      rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, fill * bar->width());
-  UI::Dialogs::SetText(_levelText, std::to_string(currentLevel) + " " + UI::Dialogs::Loc("ostrel_vorlpass_level", "level"));
+void LoveHouseScreenView::OnPartnerPressed(const ShortProfile& partner) {
+  if (auto* m = _viewModel()) m->OpenProfileScreen(partner);
 }
 
 void LoveHouseScreenView::FillRings() {
-  if (!_ringsContainer) return;
-  ClearWeddingCells(_ringsContainer);
-  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("ringCellPrefab");
-  if (!prefab) return;
-  auto self = weak<LoveHouseScreenView>();
-  for (const LoveHouseRingData& ring : _rings) {
-    engine::SceneObject* made = engine::Instantiate(prefab, _ringsContainer);
-    if (!made) continue;
-    made->SetActive(true);
-    if (auto* cell = made->FindComponent<LoveHouseRingView>()) {
-      std::function<void(const LoveHouseRingData&)> pressed;
-      // Another couple's rings are shown, not chosen.
-      if (_isMine)
-        pressed = [self](const LoveHouseRingData& tapped) {
-          if (auto* view = self.get()) view->OnRingPressed(tapped);
-        };
-      cell->Initialize(ring, std::move(pressed));
-    }
+  if (!_ringsPanel) return;
+  std::function<void(const LoveHouseRingData&)> pressed;
+  // Another couple's rings are shown, not chosen.
+  if (_isMine) {
+    auto self = weak<LoveHouseScreenView>();
+    pressed = [self](const LoveHouseRingData& tapped) {
+      if (auto* view = self.get()) view->OnRingPressed(tapped);
+    };
   }
+  _ringsPanel->Initialize(_rings, std::move(pressed));
 }
 
 void LoveHouseScreenView::OnRingPressed(const LoveHouseRingData& ring) {
@@ -355,7 +313,7 @@ void LoveHouseScreenView::ChangePublicRing(int32_t ringId) {
       co_return;
     }
     view->_confirmedPublicRing = id;
-    view->ShowPublicRing(id);
+    if (view->_partnersPanel) view->_partnersPanel->ShowRing(id);
   };
   // The screen's routine: it ends with the view.
   StartCoroutine(routine(model, self, ringId, generation));

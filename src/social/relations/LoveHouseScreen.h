@@ -13,6 +13,7 @@
 
 #include "net/records/RelationshipRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/lists/OsaViewsHolders.h"
 
 namespace engine {
 class Button;
@@ -20,12 +21,11 @@ class Text;
 }  // namespace engine
 class RemoteRawImage;
 
-namespace Vorl::UI::Dialogs {
-class CodeListeners;
-}
-
 namespace Vorl {
 
+class LoveHousePartnersInfoPanel;
+class LoveHouseProgressPanel;
+class LoveHouseRingsPanel;
 class RelationshipController;
 class ShortProfile;
 class WeddingRingView;
@@ -55,9 +55,9 @@ float LoveHouseProgressFill(int32_t currentLevel, int32_t lovePoints, const std:
 std::vector<LoveHouseRingData> LoveHouseRingItems(const Config::LoveHouseConfig& house, const Config::WeddingRingsConfig& rings);
 
 // One equipped ring: the ring, its love points and the mark of the public ring.
-class LoveHouseRingView : public engine::Component, public UI::DeclaredParts {
+class LoveHouseRingView : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<LoveHouseRingData> {
  public:
-  void Initialize(const LoveHouseRingData& ring, std::function<void(const LoveHouseRingData&)> itemPressed);
+  void Initialize(const LoveHouseRingData& ring, std::function<void(const LoveHouseRingData&)> itemPressed) override;
   const LoveHouseRingData& ring() const { return _ring; }
 
  protected:
@@ -111,28 +111,23 @@ class LoveHouseScreenView : public UI::AScreenView<LoveHouseScreen> {
   // The ring becomes the public one at once; the server's refusal puts the earlier one back.
   void ChangePublicRing(int32_t ringId);
   void OnRingPressed(const LoveHouseRingData& ring);
+  // A partner of the couple tapped: that player's profile.
+  void OnPartnerPressed(const ShortProfile& partner);
   const std::vector<LoveHouseRingData>& rings() const { return _rings; }
   int32_t publicRing() const { return _publicRing; }
-  engine::Text* daysText() const { return _daysText; }
+  LoveHousePartnersInfoPanel* partnersPanel() const { return _partnersPanel; }
+  LoveHouseProgressPanel* progressPanel() const { return _progressPanel; }
+  LoveHouseRingsPanel* ringsPanel() const { return _ringsPanel; }
 
  private:
   void FillRings();
-  void ShowPartners(const std::vector<ShortProfile>& partners);
-  void ShowPublicRing(int32_t ringId);
-  void ShowProgress(int32_t currentLevel, int32_t lovePoints, const std::vector<Config::LoveHouseLevel>& levels);
-  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _houseImage);
-  VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _publicRingView);
-  VORL_OPTIONAL_PART(engine::Text, _lovePointsText);
-  VORL_OPTIONAL_PART(engine::Text, _daysText);
-  VORL_OPTIONAL_PART(engine::Text, _levelText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _progressFill);
-  VORL_OPTIONAL_PART(engine::SceneObject, _partnersContainer);
-  VORL_OPTIONAL_PART(engine::SceneObject, _ringsContainer);
+  VORL_DECLARED_OPTIONAL_PART(LoveHousePartnersInfoPanel, _partnersPanel);
+  VORL_DECLARED_OPTIONAL_PART(LoveHouseProgressPanel, _progressPanel);
+  VORL_DECLARED_OPTIONAL_PART(LoveHouseRingsPanel, _ringsPanel);
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoToPreviousScreen());
   VORL_OPTIONAL_BUTTON(_weddingsTopButton, if (auto* m = _viewModel()) m->GoToWeddingsTopScreen());
   VORL_OPTIONAL_BUTTON(_infoButton, if (auto* m = _viewModel()) m->ShowFaq());
   VORL_OPTIONAL_BUTTON(_ringShopButton, if (auto* m = _viewModel()) m->OpenRingsShop());
-  std::unique_ptr<UI::Dialogs::CodeListeners> _partnerListeners;
   std::vector<LoveHouseRingData> _rings;
   bool _isMine = false;
   int32_t _publicRing = 0;

@@ -126,7 +126,13 @@ void LoveHouseRoomWidget::Bind() {
     });
 }
 
-void LoveHouseRoomWidget::Init(const Config::LoveHouseConfig& config, std::function<void()> onGoLoveHousePressed) {
+const ShortProfile* LoveHouseRoomWidget::CardPartner(const Config::LoveHouseConfig& config, uint64_t cardUserId) {
+  for (const ShortProfile& partner : config.partners)
+    if (partner.userId != cardUserId) return &partner;
+  return nullptr;
+}
+
+void LoveHouseRoomWidget::Init(const Config::LoveHouseConfig& config, uint64_t cardUserId, std::function<void()> onGoLoveHousePressed) {
   Bind();
   _onGoLoveHousePressed = std::move(onGoLoveHousePressed);
   const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
@@ -134,9 +140,12 @@ void LoveHouseRoomWidget::Init(const Config::LoveHouseConfig& config, std::funct
       record && record->loveHouseInfo ? record->loveHouseInfo->houseMiniImageUrlTemplate : std::string();
   if (_background) _background->Load(LoveHouseImageUrl(urlTemplate, config.currentLevel), 0.3f);
   if (_ringView) _ringView->Init(config.publicRing, WeddingRingTier::Static);
-  // The card expects a couple; with fewer partners no one is shown.
-  const ShortProfile* partner = config.partners.size() >= 2 ? &config.partners[1] : nullptr;
-  if (_avatar && partner) _avatar->LoadAvatar(partner->photo, false);
+  // The card's player is one of the couple: the other is shown, and nobody without one.
+  const ShortProfile* partner = CardPartner(config, cardUserId);
+  if (_avatar) {
+    UI::Dialogs::SetShown(_avatar->sceneObject(), partner != nullptr);
+    if (partner) _avatar->LoadAvatar(partner->photo, false);
+  }
   if (_name) _name->SetText(partner ? partner->firstName : std::string());
   if (_description)
     _description->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_love_house_days_together", "{days} days together"),

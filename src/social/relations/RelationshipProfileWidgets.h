@@ -73,10 +73,13 @@ class LoveHouseProfileWidget : public engine::Component {
 };
 
 // The house on a room's player card: its picture at the current level, the public ring, the
-// partner (the second of the couple) and the days together; the button goes to the house.
+// partner (the first of the couple who is not the card's player) and the days together; the
+// button goes to the house.
 class LoveHouseRoomWidget : public engine::Component {
  public:
-  void Init(const Config::LoveHouseConfig& config, std::function<void()> onGoLoveHousePressed);
+  void Init(const Config::LoveHouseConfig& config, uint64_t cardUserId, std::function<void()> onGoLoveHousePressed);
+  // The partner the card shows: the first who is not `cardUserId`; none without one.
+  static const ShortProfile* CardPartner(const Config::LoveHouseConfig& config, uint64_t cardUserId);
 
  protected:
   void OnCreated() override;

@@ -22,6 +22,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
@@ -30,6 +31,9 @@ VORL_SCREEN_RESOURCE(RelationshipTopScreen, "RelationshipTopScreen", Relationshi
 VORL_SCREEN_RESOURCE(WeddingsTopScreen, "WeddingsTopScreen", WeddingsTopScreenView)
 VORL_PART_BINDING(OsaTopPlayerSlot);
 VORL_PART_BINDING(WeddingsTopView);
+VORL_PART_BINDING(WeddingsTopOsaListAdapter);
+VORL_PART_BINDING(WeddingsTopFooter);
+VORL_PART_BINDING(Widgets::TabChanger);
 
 namespace {
 
@@ -268,6 +272,10 @@ void WeddingsTopScreen::SendStat(WeddingsTopTabType tabType) {
   _openingPlace.clear();
 }
 
+WeddingsTopScreenView::~WeddingsTopScreenView() {
+  if (_tabs && _tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
+}
+
 void WeddingsTopScreenView::Init(const Config::WeddingsTopData& total, const Config::WeddingsTopData& weekly,
                                  const Config::WeddingsTopData& monthly) {
   _tops.clear();
@@ -275,10 +283,31 @@ void WeddingsTopScreenView::Init(const Config::WeddingsTopData& total, const Con
   _tops[WeddingsTopTabType::weekly] = weekly;
   _tops[WeddingsTopTabType::monthly] = monthly;
   _selectedTab = -1;
+  if (_tabs) {
+    // Lit: filled; the others dim.
+    Widgets::StylePinkPillTabs(_tabs, engine::Color(1, 1, 1, 0.33f), engine::Color::white());
+    // Heard once however often the screen is filled.
+    if (_tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
+    auto self = weak<WeddingsTopScreenView>();
+    _tabToken = _tabs->onTabChanged.Add([self](int index) {
+      if (auto* view = self.get()) view->SelectTab(index);
+    });
+  }
+  if (_list) {
+    auto self = weak<WeddingsTopScreenView>();
+    _list->Initialization([self](const Config::WeddingsTopElementData& data) {
+      if (auto* view = self.get()) view->OpenHouseOf(data);
+    });
+  }
   SelectTab(static_cast<int>(WeddingsTopTabType::weekly));
   const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   if (_createWeddingButton)
     UI::Dialogs::SetShown(_createWeddingButton->sceneObject(), record && record->marriageInfo && record->marriageInfo->weddingAvailable);
+}
+
+void WeddingsTopScreenView::OpenHouseOf(const Config::WeddingsTopElementData& data) {
+  if (auto* m = _viewModel())
+    if (data.house) m->OpenLoveHouse(data.house->partners);
 }
 
 void WeddingsTopScreenView::SelectTab(int index) {
@@ -288,25 +317,25 @@ void WeddingsTopScreenView::SelectTab(int index) {
     return;
   }
   _selectedTab = index;
-  ClearWeddingCells(_listContainer);
-  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("rowPrefab");
-  auto self = weak<WeddingsTopScreenView>();
-  const auto pressed = [self](const Config::WeddingsTopElementData& data) {
-    auto* view = self.get();
-    if (auto* m = view ? view->_viewModel() : nullptr)
-      if (data.house) m->OpenLoveHouse(data.house->partners);
-  };
-  for (const Config::WeddingsTopElementData& row : found->second.top) {
-    engine::SceneObject* made = prefab && _listContainer ? engine::Instantiate(prefab, _listContainer) : nullptr;
-    if (!made) continue;
-    made->SetActive(true);
-    if (auto* view = made->FindComponent<WeddingsTopView>()) view->Initialize(row, pressed);
+  if (_tabs) _tabs->SetCurrentPage(index);
+  if (_list) {
+    _list->ClearData();
+    _list->SetData(found->second.top);
   }
-  ShowFooter(found->second);
+  if (_footer) {
+    auto self = weak<WeddingsTopScreenView>();
+    _footer->Initialize(found->second.myPlace, found->second.myPoints, [self](const Config::WeddingsTopElementData& data) {
+      if (auto* view = self.get()) view->OpenHouseOf(data);
+    });
+  }
   if (auto* m = _viewModel()) m->SendStat(static_cast<WeddingsTopTabType>(index));
 }
 
-void WeddingsTopScreenView::ShowFooter(const Config::WeddingsTopData& top) {
+bool WeddingsTopFooter::rowShown() const { return _footerRow && _footerRow->sceneObject()->isActive(); }
+
+void WeddingsTopFooter::Initialize(int32_t userPlace, int32_t userPoints,
+                                   std::function<void(const Config::WeddingsTopElementData&)> onTopElementPressed) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   const PlayerStats* own = TopsOwnPlayer();
   const auto& relationship = own ? own->profile().relationship : nullptr;
   const auto& house = relationship ? relationship->loveHouse : nullptr;
@@ -315,15 +344,10 @@ void WeddingsTopScreenView::ShowFooter(const Config::WeddingsTopData& top) {
   UI::Dialogs::SetShown(_footerRow->sceneObject(), house != nullptr);
   if (!house) return;
   Config::WeddingsTopElementData mine;
-  mine.place = top.myPlace;
+  mine.place = userPlace;
   mine.house = std::make_shared<Config::LoveHouseShortConfig>(*house);
-  mine.house->lovePoints = top.myPoints;
-  auto self = weak<WeddingsTopScreenView>();
-  _footerRow->Initialize(mine, [self](const Config::WeddingsTopElementData& data) {
-    auto* view = self.get();
-    if (auto* m = view ? view->_viewModel() : nullptr)
-      if (data.house) m->OpenLoveHouse(data.house->partners);
-  });
+  mine.house->lovePoints = userPoints;
+  _footerRow->Initialize(mine, std::move(onTopElementPressed));
 }
 
 }  // namespace Vorl
@@ -332,6 +356,8 @@ namespace {
 [[maybe_unused]] const bool kRelationshipTopsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::OsaTopPlayerSlot>("OsaTopPlayerSlot");
   engine::ComponentRegistry::Register<Vorl::WeddingsTopView>("WeddingsTopView");
+  engine::ComponentRegistry::Register<Vorl::WeddingsTopOsaListAdapter>("WeddingsTopOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::WeddingsTopFooter>("WeddingsTopFooter");
   return true;
 }();
 }  // namespace

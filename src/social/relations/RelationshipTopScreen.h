@@ -14,6 +14,7 @@
 #include "net/records/RelationshipRecords.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/Framework.h"
+#include "social/relations/RelationsPooledCells.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,7 @@ class RelationshipController;
 class WeddingRingView;
 namespace Widgets {
 class PlayerAvatar;
+class TabChanger;
 }
 
 // One player of a top: place, avatar, name and points.
@@ -77,9 +79,12 @@ enum class WeddingsTopTabType { total = 0, weekly = 1, monthly = 2 };
 const char* WeddingsTopTabName(WeddingsTopTabType type);
 
 // One love house of the weddings top: place, partners, public ring and love points.
-class WeddingsTopView : public engine::Component, public UI::DeclaredParts {
+class WeddingsTopView : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<Config::WeddingsTopElementData> {
  public:
-  void Initialize(const Config::WeddingsTopElementData& data, std::function<void(const Config::WeddingsTopElementData&)> itemPressed);
+  void Initialize(const Config::WeddingsTopElementData& data,
+                  std::function<void(const Config::WeddingsTopElementData&)> itemPressed) override;
+  const Config::WeddingsTopElementData& data() const { return _data; }
+  bool takesPresses() const { return static_cast<bool>(_itemPressed); }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -97,6 +102,23 @@ class WeddingsTopView : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_BUTTON(_rowButton, Press());
   Config::WeddingsTopElementData _data;
   std::function<void(const Config::WeddingsTopElementData&)> _itemPressed;
+};
+
+// The rows of a weddings top, pooled by the engine's list.
+class WeddingsTopOsaListAdapter : public RelationsPooledList<Config::WeddingsTopElementData> {};
+
+// The signed-in player's own house at its place, or the placeholder without a house.
+class WeddingsTopFooter : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(int32_t userPlace, int32_t userPoints, std::function<void(const Config::WeddingsTopElementData&)> onTopElementPressed);
+  bool rowShown() const;
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(WeddingsTopView, _footerRow);
+  VORL_OPTIONAL_PART(engine::SceneObject, _noLoveHouse);
 };
 
 class WeddingsTopScreenView;
@@ -119,22 +141,24 @@ class WeddingsTopScreen : public UI::AScreenViewModelWithStat<WeddingsTopScreenV
 
 class WeddingsTopScreenView : public UI::AScreenView<WeddingsTopScreen> {
  public:
+  ~WeddingsTopScreenView() override;
   void Init(const Config::WeddingsTopData& total, const Config::WeddingsTopData& weekly, const Config::WeddingsTopData& monthly);
+  // Shows the tab's top (the tab lit) and reports it; a tab without data logs and shows nothing new.
   void SelectTab(int index);
   int selectedTab() const { return _selectedTab; }
+  WeddingsTopOsaListAdapter* list() const { return _list; }
+  WeddingsTopFooter* footer() const { return _footer; }
 
  private:
-  void ShowFooter(const Config::WeddingsTopData& top);
-  VORL_OPTIONAL_PART(engine::SceneObject, _listContainer);
-  VORL_OPTIONAL_PART(WeddingsTopView, _footerRow);
-  VORL_OPTIONAL_PART(engine::SceneObject, _noLoveHouse);
+  void OpenHouseOf(const Config::WeddingsTopElementData& data);
+  VORL_DECLARED_OPTIONAL_PART(WeddingsTopOsaListAdapter, _list);
+  VORL_DECLARED_OPTIONAL_PART(WeddingsTopFooter, _footer);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TabChanger, _tabs);
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoToPreviousScreen());
   VORL_OPTIONAL_BUTTON(_createWeddingButton, if (auto* m = _viewModel()) m->GoToWedding());
-  VORL_OPTIONAL_BUTTON(_totalTab, SelectTab(0));
-  VORL_OPTIONAL_BUTTON(_weeklyTab, SelectTab(1));
-  VORL_OPTIONAL_BUTTON(_monthlyTab, SelectTab(2));
   std::map<WeddingsTopTabType, Config::WeddingsTopData> _tops;
   int _selectedTab = -1;
+  uint64_t _tabToken = 0;
 };
 
 }  // namespace Vorl

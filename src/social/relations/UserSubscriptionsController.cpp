@@ -9,6 +9,7 @@
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "net/records/TruthOrDareRequestsRecords.h"
 
 namespace Vorl {
 
@@ -127,6 +128,21 @@ void UserSubscriptionsController::RequestAdditionalFollowersById(uint64_t userId
         // This answer carries a success flag of its own that the connection does not read.
         if (!answer || !answer->success) return failed(answer ? "success false" : "no answer");
         if (onAnswer) onAnswer(SubscriptionProfilesOf(answer->followers));
+      },
+      failed);
+}
+
+void UserSubscriptionsController::RequestMatchingList(MatchesAnswer onAnswer) {
+  auto failed = [onAnswer](const std::string& error) {
+    Logg::LogError("Failed to get matching list data! Error: " + error);
+    if (onAnswer) onAnswer(nullptr, error);
+  };
+  if (!_backendConnection) return failed("no backend connection");
+  _backendConnection->SendServerRequestAsync<Network::GetMatchingListRequest, Network::GetMatchingListResponse>(
+      Network::GetMatchingListRequest{},
+      [onAnswer, failed](const std::shared_ptr<Network::GetMatchingListResponse>& answer) {
+        if (!answer) return failed("no answer");
+        if (onAnswer) onAnswer(answer, "");
       },
       failed);
 }

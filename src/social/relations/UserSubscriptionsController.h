@@ -13,6 +13,7 @@ namespace Vorl {
 
 namespace Network {
 class BackendConnection;
+struct GetMatchingListResponse;
 namespace Events {
 struct UserSubscriptionInfoUpdated;
 }
@@ -50,6 +51,10 @@ class UserSubscriptionsController {
   void RequestAdditionalSubscribes(int offset, PageAnswer onAnswer);
   // One page of `userId`'s followers from `offset`; an answer whose own `success` is false is a failure.
   void RequestAdditionalFollowersById(uint64_t userId, int offset, PageAnswer onAnswer);
+  // The truth-or-dare matches list with its counters: the answer, or none when the request failed
+  // (logged with its error text).
+  using MatchesAnswer = std::function<void(std::shared_ptr<Network::GetMatchingListResponse>, const std::string& error)>;
+  void RequestMatchingList(MatchesAnswer onAnswer);
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

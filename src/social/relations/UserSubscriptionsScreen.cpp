@@ -7,10 +7,15 @@
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "data/config/GameConfig.h"
+#include "games/room_games/ToDController.h"
 #include "net/records/Profile.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRequestsRecords.h"
 #include "social/SocialCollaborators.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -18,8 +23,11 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -32,6 +40,8 @@ namespace {
 struct UserSubscriptionsGalleryLists {
   std::vector<std::shared_ptr<Profile>> following;
   std::vector<std::shared_ptr<Profile>> followers;
+  // Opens on the matches page with this count.
+  int matches = -1;
 };
 
 std::shared_ptr<Profile> SubscriptionsGalleryPlayer(uint64_t id, const char* name, bool online) {
@@ -56,15 +66,6 @@ std::string SubscriptionsLower(std::string text) {
   return text;
 }
 
-UserSubscriptionRows SubscriptionsFiltered(const UserSubscriptionRows& rows, const std::string& text) {
-  if (text.empty()) return rows;
-  const std::string needle = SubscriptionsLower(text);
-  UserSubscriptionRows kept;
-  for (const auto& row : rows)
-    if (row->user && SubscriptionsLower(row->user->firstName).find(needle) != std::string::npos) kept.push_back(row);
-  return kept;
-}
-
 std::vector<std::shared_ptr<Widgets::AScrollElementData>> SubscriptionsElements(const UserSubscriptionRows& rows) {
   return {rows.begin(), rows.end()};
 }
@@ -80,6 +81,12 @@ VORL_GALLERY_SAMPLE(UserSubscriptionsScreen, "default", [] {
   lists.following = {SubscriptionsGalleryPlayer(9501, "Mila", true), SubscriptionsGalleryPlayer(9502, "<b>Bold</b> Max", false),
                      SubscriptionsGalleryPlayer(9503, "Oscar & Co", true), SubscriptionsGalleryPlayer(9504, "Аня", false)};
   lists.followers = {SubscriptionsGalleryPlayer(9601, "Vera", true)};
+  return std::any(lists);
+})
+VORL_GALLERY_SAMPLE(UserSubscriptionsScreen, "matches", [] {
+  UserSubscriptionsGalleryLists lists;
+  lists.following = {SubscriptionsGalleryPlayer(9501, "Mila", true)};
+  lists.matches = 3;
   return std::any(lists);
 })
 
@@ -204,6 +211,72 @@ UserSubscriptionsController* UserSubscriptionsScreen::controller() const {
   return c ? c->userSubscriptionsController : nullptr;
 }
 
+ToDController* UserSubscriptionsScreen::toDController() const {
+  const auto* c = SocialCollaborators::Of(_links);
+  return c ? c->toDController : nullptr;
+}
+
+bool UserSubscriptionsScreen::isMatchesListEnabled() {
+  auto tod = GameConfig::hasInstance() ? GameConfig::ModuleConfig<Config::ToDConfig>() : nullptr;
+  return tod && tod->matching && tod->matching->isListEnabled;
+}
+
+int UserSubscriptionsScreen::countOfMatchingCount() const {
+  auto* tod = toDController();
+  return tod ? tod->countOfMatchingCount() : 0;
+}
+
+bool UserSubscriptionsScreen::DecideStartOnMatches() const {
+  if (!isMatchesListEnabled()) return false;
+  if (_isForceMatchTabOpen) return true;
+  auto tod = GameConfig::ModuleConfig<Config::ToDConfig>();
+  return tod->matching->isOpenMatchTabEnabled && countOfMatchingCount() > 0;
+}
+
+void UserSubscriptionsScreen::RequestMatchesItems(std::function<void(std::optional<MatchesList>)> onCompleted) {
+  auto* subscriptions = controller();
+  if (!subscriptions) {
+    if (onCompleted) onCompleted(std::nullopt);
+    return;
+  }
+  std::weak_ptr<char> life = _life;
+  const uint64_t generation = _generation;
+  subscriptions->RequestMatchingList([this, life, generation, onCompleted](std::shared_ptr<Network::GetMatchingListResponse> answer,
+                                                                          const std::string& error) {
+    // An answer for a screen gone or an earlier showing is dropped.
+    if (life.expired() || generation != _generation) return;
+    if (!answer) {
+      Logg::LogError("Failed to get matching list error: " + error);
+      if (onCompleted) onCompleted(std::nullopt);
+      return;
+    }
+    if (auto* tod = toDController()) tod->matchingService.UpdateMatchingCount(answer->counters.get());
+    if (auto* view = _view()) view->SetMatchesCount(countOfMatchingCount());
+    if (onCompleted) onCompleted(answer->list);
+  });
+}
+
+void UserSubscriptionsScreen::SendToDTutorialCompleted(Config::ToDMatchHintType hintType) {
+  if (auto* tod = toDController()) tod->SendTutorialCompleted(static_cast<int>(hintType));
+}
+
+void UserSubscriptionsScreen::GoToToDRoom() {
+  Statistic::Send(kButtonClickStat, "go_to_room", kSubscriptionsScreenPlace);
+  Room::RoomShowParameter parameter;
+  parameter.isVoiceRoom = false;
+  parameter.roomPlayType = RoomPlayTypeEnum::todRoom;
+  if (auto* ui = SubscriptionsUi()) ui->OpenRoomScreen(std::any(parameter), kSubscriptionsScreenPlace, "");
+}
+
+UserSubscriptionRows UserSubscriptionsScreen::FilterByFirstName(const UserSubscriptionRows& rows, const std::string& text) {
+  if (text.empty()) return rows;
+  const std::string needle = SubscriptionsLower(text);
+  UserSubscriptionRows kept;
+  for (const auto& row : rows)
+    if (row->user && SubscriptionsLower(row->user->firstName).find(needle) != std::string::npos) kept.push_back(row);
+  return kept;
+}
+
 UserSubscriptionTutorialStep UserSubscriptionsScreen::GetTutorialStep(bool isPlayerWithDefaultPhoto) {
   switch (engine::Preferences::GetInt(kTutorialPreference, 0)) {
     case 0: return isPlayerWithDefaultPhoto ? UserSubscriptionTutorialStep::None : UserSubscriptionTutorialStep::ZoomPhoto;
@@ -228,9 +301,10 @@ engine::Routine UserSubscriptionsScreen::OnShowing(UI::ProgressStatePtr state, s
     _followersData = ConvertFollowers(lists->followers);
     _subscribesEnd = _followersEnd = true;
     if (auto* view = _view()) {
-      view->Initialize(true);
+      view->Initialize(true, lists->matches >= 0, true);
       view->SetList(SubscriptionPageType::Subscribes, _subscribesData);
       view->SetList(SubscriptionPageType::Followers, _followersData);
+      view->SetMatchesCount(std::max(lists->matches, 0));
     }
     co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
     co_return;
@@ -245,21 +319,32 @@ engine::Routine UserSubscriptionsScreen::OnShowing(UI::ProgressStatePtr state, s
   ++_generation;
   _userId = SubscriptionsOwnId();
   _isSubscribesActive = true;
+  _isForceMatchTabOpen = false;
   _placeFrom.clear();
   if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
     if (given->userId != 0) _userId = given->userId;
     _isSubscribesActive = given->isSubscribesActive;
+    _isForceMatchTabOpen = given->isForceMatchTabOpen;
     _placeFrom = given->placeFrom;
   }
   // Another player's lists have no following page: only the own following list can be asked for.
   if (_userId != SubscriptionsOwnId()) _isSubscribesActive = false;
-  if (auto* view = _view()) view->Initialize(_isSubscribesActive);
-  Statistic::Send("user_subscriptions_screen_open", _isSubscribesActive ? "following" : "followers", _placeFrom, std::to_string(_userId));
+  // Another player's followers never open on the matches, which are the player's own.
+  _startOnMatches = _isSubscribesActive && DecideStartOnMatches();
+  const char* tab = !_isSubscribesActive ? "followers" : _startOnMatches ? "matches" : "following";
+  if (_startOnMatches) RequestMatchesItems({});
+  if (auto* view = _view()) {
+    view->Initialize(_isSubscribesActive, _startOnMatches, isMatchesListEnabled());
+    view->SetMatchesCount(countOfMatchingCount());
+  }
+  Statistic::Send("user_subscriptions_screen_open", tab, _placeFrom, std::to_string(_userId));
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
 
 engine::Routine UserSubscriptionsScreen::OnPostShowing(UI::ProgressStatePtr state) {
-  if (auto* view = _view(); view && controller()) view->TryUpdateData(_isSubscribesActive ? SubscriptionPageType::Subscribes : SubscriptionPageType::Followers);
+  // The matches page loads no list of this screen: the following page waits for its first visit.
+  if (auto* view = _view(); view && controller() && !_startOnMatches)
+    view->TryUpdateData(_isSubscribesActive ? SubscriptionPageType::Subscribes : SubscriptionPageType::Followers);
   state->Complete();
   co_return;
 }
@@ -341,8 +426,8 @@ void UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
 void UserSubscriptionsScreen::Search(const std::string& text) {
   auto* view = _view();
   if (!view) return;
-  view->SetList(SubscriptionPageType::Followers, SubscriptionsFiltered(_followersData, text), !text.empty());
-  if (_isSubscribesActive) view->SetList(SubscriptionPageType::Subscribes, SubscriptionsFiltered(_subscribesData, text), !text.empty());
+  view->SetList(SubscriptionPageType::Followers, FilterByFirstName(_followersData, text), !text.empty());
+  if (_isSubscribesActive) view->SetList(SubscriptionPageType::Subscribes, FilterByFirstName(_subscribesData, text), !text.empty());
 }
 
 void UserSubscriptionsScreen::DeleteSubscription(uint64_t id, const std::string& userName) {
@@ -426,6 +511,13 @@ void UserSubscriptionsScreenView::BindTemplateParts(const engine::TemplateParts&
   parts.BindOptional(_followersTab, "_followersTab");
   parts.BindOptional(_searchButton, "_searchButton");
   parts.BindOptional(_clearSearchButton, "_clearSearchButton");
+  parts.BindOptional(_pager, "_pager");
+  parts.BindOptional(_matchesPage, "_matchesPage");
+  parts.BindOptional(_matchesTab, "_matchesTab");
+  parts.BindOptional(_matchesCount, "_matchesCount");
+  parts.BindOptional(_goToRoomButton, "_goToRoomButton");
+  parts.BindOptional(_matchesHint, "_matchesHint");
+  parts.BindOptional(_matchesHintButton, "_matchesHintButton");
 }
 
 void UserSubscriptionsScreenView::OnInitialized() {
@@ -433,13 +525,39 @@ void UserSubscriptionsScreenView::OnInitialized() {
   _backButton->onClick.AddListener([self] {
     if (auto* v = self.get()) v->OnBackButtonPressed();
   });
-  if (_followingTab)
-    _followingTab->onClick.AddListener([self] {
-      if (auto* v = self.get()) v->OnPageChanged(0);
+  // With the pager the tabs are its index: a tab scrolls it and the pager reports the page.
+  Widgets::StylePinkPillTabs(_tabs ? _tabs->FindComponent<Widgets::TabChanger>() : nullptr);
+  // A tab always brings its page: the pager alone skips a tab it takes for the page it is on
+  // while its pages still move.
+  if (auto* tabs = _tabs ? _tabs->FindComponent<Widgets::TabChanger>() : nullptr)
+    _tabToken = tabs->onTabChanged.Add([self](int page) {
+      auto* v = self.get();
+      if (v && v->_pager) v->_pager->ScrollTo(page);
     });
-  if (_followersTab)
-    _followersTab->onClick.AddListener([self] {
-      if (auto* v = self.get()) v->OnPageChanged(1);
+  if (_pager) {
+    // The pages stay active while out of sight: a list filled while its page is off keeps its
+    // rows where they are when the page comes back, instead of being laid out again from its end.
+    _pager->enableClipping = false;
+    _pagerToken = _pager->onPageChanged.Add([self](int page) {
+      if (auto* v = self.get()) v->OnPageChanged(page);
+    });
+  } else {
+    const auto tabPressed = [self](int page) {
+      return [self, page] {
+        if (auto* v = self.get()) v->OnPageChanged(page);
+      };
+    };
+    if (_followingTab) _followingTab->onClick.AddListener(tabPressed(0));
+    if (_followersTab) _followersTab->onClick.AddListener(tabPressed(1));
+  }
+  if (_goToRoomButton)
+    _goToRoomButton->onClick.AddListener([self] {
+      auto* v = self.get();
+      if (auto* m = v ? v->model() : nullptr) m->GoToToDRoom();
+    });
+  if (_matchesHintButton)
+    _matchesHintButton->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnMatchesHintPressed();
     });
   if (_searchButton)
     _searchButton->onClick.AddListener([self] {
@@ -453,13 +571,14 @@ void UserSubscriptionsScreenView::OnInitialized() {
     _searchField->onValueChanged.AddListener([self](const std::string& text) {
       if (auto* v = self.get()) v->OnSearch(text);
     });
-  const auto bottom = [self](SubscriptionPageType type) {
+  // The end of a drag asks for more when the rows below the last in sight are fewer than a page.
+  const auto dragEnded = [self](SubscriptionPageType type) {
     return [self, type] {
-      if (auto* v = self.get()) v->CheckNextPage(type);
+      if (auto* v = self.get()) v->OnEndDragEventTrigger(type);
     };
   };
-  _tokens.push_back(_followingList->onBottomReached.Add(bottom(SubscriptionPageType::Subscribes)));
-  _tokens.push_back(_followersList->onBottomReached.Add(bottom(SubscriptionPageType::Followers)));
+  _tokens.push_back(_followingList->onEndDrag.Add(dragEnded(SubscriptionPageType::Subscribes)));
+  _tokens.push_back(_followersList->onEndDrag.Add(dragEnded(SubscriptionPageType::Followers)));
   // A drag of the list closes an open row.
   const auto closeRows = [self](SubscriptionPageType type) {
     return [self, type] {
@@ -478,6 +597,8 @@ void UserSubscriptionsScreenView::OnInitialized() {
 }
 
 void UserSubscriptionsScreenView::OnHide() {
+  if (_pager && _pagerToken) _pager->onPageChanged.RemoveRegistration(_pagerToken);
+  _pagerToken = 0;
   HideSearch();
   if (_followingList) _followingList->Clear();
   if (_followersList) _followersList->Clear();
@@ -505,18 +626,61 @@ void UserSubscriptionsScreenView::HideSearch() {
   UI::Dialogs::SetShown(_searchBar, false);
 }
 
-void UserSubscriptionsScreenView::Initialize(bool isSubscribesActive) {
+void UserSubscriptionsScreenView::Initialize(bool isSubscribesActive, bool isStartMatchesTab, bool isMatchesOffered) {
   HideSearch();
   _loadedFollowing = _loadedFollowers = false;
   for (auto* stub : {_followingStub, _followersStub, _followingSpinner, _followersSpinner, _pageSpinner}) UI::Dialogs::SetShown(stub, false);
   _followingList->Clear();
   _followersList->Clear();
   UI::Dialogs::SetShown(_tabs, isSubscribesActive);
+  if (_followingTab) UI::Dialogs::SetShown(_followingTab->sceneObject(), isSubscribesActive);
   if (_followersTab) _followersTab->SetInteractable(isSubscribesActive);
-  _page = isSubscribesActive ? 0 : 1;
+  _subscribesOffered = isSubscribesActive;
+  _matchesOffered = isSubscribesActive && isMatchesOffered;
+  const bool matches = _matchesOffered;
+  UI::Dialogs::SetShown(_matchesTab, matches);
+  UI::Dialogs::SetShown(_matchesHint, false);
+  // Another player's followers are the one page: the pager does not move.
+  if (_pager && _pager->scrollRect()) _pager->scrollRect()->SetAxes(isSubscribesActive, false);
+  _page = -1;
+  SetStartIdx(!isSubscribesActive ? 1 : isStartMatchesTab && matches ? 2 : 0);
+}
+
+void UserSubscriptionsScreenView::SetStartIdx(int index) {
+  if (!_pager) return OnPageChanged(index);
+  // The pager learns its pages at its first showing; the screen may set its page before that.
+  _pager->UpdatePagesLayout();
+  _pager->SetCurrentPage(index);
+  // The start page stands at once: the pager's next layout reads its page (and lights its tab)
+  // from where the pages stand.
+  if (engine::ScrollPane* pane = _pager->scrollRect())
+    pane->SetContentPosition({-pane->viewportSize().x * static_cast<float>(index),
+                              pane->contentPosition().y});
+}
+
+void UserSubscriptionsScreenView::ShowPage(int index) {
+  _page = index;
+  // Without a pager the pages take turns.
+  if (_pager) return;
   UI::Dialogs::SetShown(_followingPage, _page == 0);
   UI::Dialogs::SetShown(_followersPage, _page == 1);
+  UI::Dialogs::SetShown(_matchesPage, _page == 2);
 }
+
+void UserSubscriptionsScreenView::SetMatchesCount(int count) {
+  UI::Dialogs::SetText(_matchesCount, std::to_string(std::max(count, 0)));
+}
+
+bool UserSubscriptionsScreenView::matchesHintShown() const { return _matchesHint && _matchesHint->isActive(); }
+
+void UserSubscriptionsScreenView::OnMatchesHintPressed() {
+  if (!matchesHintShown()) return;
+  UI::Dialogs::SetShown(_matchesHint, false);
+  if (auto* screen = model()) screen->SendToDTutorialCompleted(Config::ToDMatchHintType::MatchItem);
+}
+
+void UserSubscriptionsScreenView::SetFollowersSearchStubActive(bool active) { UI::Dialogs::SetShown(_followersSearchStub, active); }
+void UserSubscriptionsScreenView::SetSubscribesSearchStubActive(bool active) { UI::Dialogs::SetShown(_followingSearchStub, active); }
 
 void UserSubscriptionsScreenView::SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult) {
   auto* target = list(type);
@@ -533,7 +697,8 @@ void UserSubscriptionsScreenView::AppendToList(SubscriptionPageType type, const 
   if (!target || rows.empty()) return;
   // Rows that came while a search is entered wait in the model until the search is cleared.
   if (_searchField && !_searchField->text().empty()) return;
-  target->InsertItemsAtEnd(SubscriptionsElements(rows));
+  // The rows in sight stay where they are: a list at its end does not jump to the new end.
+  target->InsertItemsAtEnd(SubscriptionsElements(rows), false);
 }
 
 void UserSubscriptionsScreenView::EndLoading(SubscriptionPageType type, bool failed) {
@@ -561,6 +726,21 @@ void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
   });
 }
 
+bool UserSubscriptionsScreenView::isNeedAdditionalItems(SubscriptionPageType type) const {
+  auto* screen = model();
+  auto* target = list(type);
+  if (!screen || !target || !target->list()) return false;
+  const int rows = target->count();
+  const int pageSize = screen->pageSize();
+  if (rows == 0 || rows < pageSize) return false;
+  const std::vector<int> visible = target->list()->VisibleIndices();
+  return !visible.empty() && rows - visible.back() + 1 < pageSize;
+}
+
+void UserSubscriptionsScreenView::OnEndDragEventTrigger(SubscriptionPageType type) {
+  if (isNeedAdditionalItems(type)) CheckNextPage(type);
+}
+
 void UserSubscriptionsScreenView::CheckNextPage(SubscriptionPageType type) {
   auto* screen = model();
   auto* target = list(type);
@@ -579,12 +759,28 @@ void UserSubscriptionsScreenView::CheckNextPage(SubscriptionPageType type) {
 
 void UserSubscriptionsScreenView::OnPageChanged(int index) {
   auto* screen = model();
-  if (!screen || index < 0 || index > 1) return;
-  if (index == 0 && !screen->isSubscribesActive()) return;
-  _page = index;
-  UI::Dialogs::SetShown(_followingPage, _page == 0);
-  UI::Dialogs::SetShown(_followersPage, _page == 1);
-  TryUpdateData(index == 0 ? SubscriptionPageType::Subscribes : SubscriptionPageType::Followers);
+  if (!screen || index < 0 || index > 2) return;
+  // The tab and the pager may both report one page in a frame: it is taken once.
+  const int64_t frame = engine::Time::frameCount();
+  if (index == _page && frame == _pageFrame) return;
+  _pageFrame = frame;
+  // A page the screen does not offer sends the pager back to the one it came from.
+  const bool offered = index == 1 || (index == 0 && _subscribesOffered) || (index == 2 && _matchesOffered);
+  if (!offered) {
+    const int back = !_subscribesOffered || _page < 0 || _page == index ? 1 : _page;
+    if (_pager && back != index) _pager->SetCurrentPage(back);
+    return;
+  }
+  ShowPage(index);
+  if (index < 2) {
+    UI::Dialogs::SetShown(_matchesHint, false);
+    TryUpdateData(index == 0 ? SubscriptionPageType::Subscribes : SubscriptionPageType::Followers);
+  } else {
+    // The matches hint shows until the server hears that it was seen.
+    auto tod = GameConfig::hasInstance() ? GameConfig::ModuleConfig<Config::ToDConfig>() : nullptr;
+    const auto& hints = tod && tod->matching ? tod->matching->hints : std::vector<Config::ToDMatchHintType>{};
+    UI::Dialogs::SetShown(_matchesHint, std::find(hints.begin(), hints.end(), Config::ToDMatchHintType::MatchItem) != hints.end());
+  }
   Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, std::to_string(index), "slide");
 }
 
@@ -594,9 +790,13 @@ void UserSubscriptionsScreenView::OnSearchButtonPressed() {
     if (auto* screen = model()) screen->Search("");
     return;
   }
+  ShowSearch();
+  if (auto* screen = model()) Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "search", "", std::to_string(screen->userId()));
+}
+
+void UserSubscriptionsScreenView::ShowSearch() {
   _searchShown = true;
   UI::Dialogs::SetShown(_searchBar, true);
-  if (auto* screen = model()) Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "search", "", std::to_string(screen->userId()));
 }
 
 void UserSubscriptionsScreenView::OnClearSearchField() {

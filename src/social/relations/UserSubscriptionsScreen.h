@@ -24,13 +24,20 @@ class Text;
 }  // namespace engine
 
 namespace Vorl::Widgets {
+class HorizontalPager;
 class PlayerAvatar;
 class VerticalScrollerOsaAdapter;
 }  // namespace Vorl::Widgets
 
+namespace Vorl::Config {
+enum class ToDMatchHintType;
+struct ToDMatchingProfile;
+}  // namespace Vorl::Config
+
 namespace Vorl {
 
 class Profile;
+class ToDController;
 class UserSubscriptionsController;
 
 enum class SubscriptionPageType { Subscribes = 0, Followers = 1, Matches = 2 };
@@ -102,6 +109,12 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   // Asks for the next page of a list: nothing once its end was reached or while a page of it is
   // on its way. `onCompleted` gets the new rows, or none when the page failed.
   void RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
+  void RequestAdditionalSubscribes(std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
+    RequestAdditionalItems(SubscriptionPageType::Subscribes, std::move(onCompleted));
+  }
+  void RequestAdditionalFollowers(std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
+    RequestAdditionalItems(SubscriptionPageType::Followers, std::move(onCompleted));
+  }
   // Filters both lists by first name; an empty text shows every row loaded.
   void Search(const std::string& text);
   // Asks to confirm, then unfollows once and takes the row out.
@@ -110,22 +123,43 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   // The gift shop for the player, over this screen.
   static void OpenShop(const std::shared_ptr<Profile>& user);
   static UserSubscriptionTutorialStep GetTutorialStep(bool isPlayerWithDefaultPhoto);
+  // The rows whose player's first name holds the text, both in lower case; every row for none.
+  static UserSubscriptionRows FilterByFirstName(const UserSubscriptionRows& rows, const std::string& text);
+
+  // The truth-or-dare matches page: the list is on ("truth_or_dare"'s matching `isListEnabled`),
+  // the count of matches the truth-or-dare controller holds, the list with its counters (the
+  // counters reach the controller whatever the list), a hint seen, and the way to a table.
+  static bool isMatchesListEnabled();
+  int countOfMatchingCount() const;
+  using MatchesList = std::vector<Config::ToDMatchingProfile>;
+  void RequestMatchesItems(std::function<void(std::optional<MatchesList>)> onCompleted);
+  void SendToDTutorialCompleted(Config::ToDMatchHintType hintType);
+  void GoToToDRoom();
+  bool isStartOnMatches() const { return _startOnMatches; }
 
   uint64_t userId() const { return _userId; }
   bool isSubscribesActive() const { return _isSubscribesActive; }
   const UserSubscriptionRows& subscribesData() const { return _subscribesData; }
   const UserSubscriptionRows& followersData() const { return _followersData; }
   bool isEndReached(SubscriptionPageType type) const;
+  bool isSubscribesItemsEndReached() const { return _subscribesEnd; }
+  bool isFollowersItemsEndReached() const { return _followersEnd; }
   bool isLoading(SubscriptionPageType type) const;
   int pageSize() const;
 
  private:
   UserSubscriptionsController* controller() const;
+  ToDController* toDController() const;
+  // Whether this showing starts on the matches page (the list on, and forced or there are matches
+  // with the tab's opening switched on).
+  bool DecideStartOnMatches() const;
   UserSubscriptionRows ConvertSubscribes(const std::vector<std::shared_ptr<Profile>>& profiles);
   UserSubscriptionRows ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles) const;
   void RemoveSubscriptionRow(uint64_t id);
   uint64_t _userId = 0;
   bool _isSubscribesActive = true;
+  bool _isForceMatchTabOpen = false;
+  bool _startOnMatches = false;
   std::string _placeFrom;
   UserSubscriptionRows _subscribesData;
   UserSubscriptionRows _followersData;
@@ -146,9 +180,21 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnInitialized() override;
   void OnHide() override;
-  void Initialize(bool isSubscribesActive);
+  // Empties both lists and the search; the following page and the tabs only for the own lists,
+  // the matches page only with them and `isMatchesOffered`; the pager on the matches page when
+  // `isStartMatchesTab`, else on the first page shown.
+  void Initialize(bool isSubscribesActive, bool isStartMatchesTab = false, bool isMatchesOffered = false);
   // Hands rows to one list; none shows that list's empty stub.
   void SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult = false);
+  void SetFollowersList(const UserSubscriptionRows& rows) { SetList(SubscriptionPageType::Followers, rows); }
+  void SetSubscribesList(const UserSubscriptionRows& rows) { SetList(SubscriptionPageType::Subscribes, rows); }
+  void SetFollowersSearchStubActive(bool active);
+  void SetSubscribesSearchStubActive(bool active);
+  // Scrolls the pager to a page (following 0, followers 1, matches 2); the pager reports it.
+  void SetStartIdx(int index);
+  void ShowSearch();
+  // The matches page's count of matches.
+  void SetMatchesCount(int count);
   void AppendToList(SubscriptionPageType type, const UserSubscriptionRows& rows);
   void EndLoading(SubscriptionPageType type, bool failed);
   void OnPageChanged(int index);
@@ -157,10 +203,18 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void OnSearch(const std::string& text);
   // Asks for the list's first page when it holds nothing yet.
   void TryUpdateData(SubscriptionPageType type);
+  // Asks for the list's next page (nothing past its end or while one is on its way).
   void CheckNextPage(SubscriptionPageType type);
+  // The list holds a page or more, a row is in sight and fewer than a page are left below the
+  // last in sight.
+  bool isNeedAdditionalItems(SubscriptionPageType type) const;
+  void OnEndDragEventTrigger(SubscriptionPageType type);
   void ShowFullScreenLoading(bool shown);
 
   int currentPage() const { return _page; }
+  Widgets::HorizontalPager* pager() const { return _pager; }
+  bool matchesHintShown() const;
+  void OnMatchesHintPressed();
   bool isSearchShown() const { return _searchShown; }
   Widgets::VerticalScrollerOsaAdapter* list(SubscriptionPageType type) const;
   bool stubShown(SubscriptionPageType type) const;
@@ -171,6 +225,7 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   UserSubscriptionsScreen* model() const { return dynamic_cast<UserSubscriptionsScreen*>(viewModel()); }
   void HideSearch();
   void OnBackButtonPressed();
+  void ShowPage(int index);
   Widgets::VerticalScrollerOsaAdapter* _followingList = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _followersList = nullptr;
   engine::SceneObject* _followingPage = nullptr;
@@ -190,6 +245,18 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   engine::Button* _searchButton = nullptr;
   engine::Button* _clearSearchButton = nullptr;
   engine::Button* _backButton = nullptr;
+  Widgets::HorizontalPager* _pager = nullptr;
+  engine::SceneObject* _matchesPage = nullptr;
+  engine::SceneObject* _matchesTab = nullptr;
+  engine::Text* _matchesCount = nullptr;
+  engine::Button* _goToRoomButton = nullptr;
+  engine::SceneObject* _matchesHint = nullptr;
+  engine::Button* _matchesHintButton = nullptr;
+  uint64_t _pagerToken = 0;
+  uint64_t _tabToken = 0;
+  int64_t _pageFrame = -1;
+  bool _subscribesOffered = true;
+  bool _matchesOffered = false;
   bool _searchShown = false;
   bool _loadedFollowing = false;
   bool _loadedFollowers = false;

@@ -14,6 +14,7 @@
 #include "net/records/RelationshipRecords.h"
 #include "social/relations/RelationshipController.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/lists/OsaViewsHolders.h"
 
 namespace engine {
 class Button;
@@ -100,9 +101,9 @@ struct WeddingRingData {
 
 // One cell of a ring picker: the ring, its button (buy for its price, or select), and the owned
 // mark of a ring the player has.
-class WeddingRingGridElement : public engine::Component, public UI::DeclaredParts {
+class WeddingRingGridElement : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<WeddingRingData> {
  public:
-  void Initialize(const WeddingRingData& data, std::function<void(const WeddingRingData&)> itemPressed);
+  void Initialize(const WeddingRingData& data, std::function<void(const WeddingRingData&)> itemPressed) override;
   void SetState(bool isSelectable, bool isOwned);
   void OnRingPressed();
   void OnButtonPressed();

@@ -18,7 +18,9 @@
 #include "social/relations/RelationsService.h"
 #include "social/relations/RelationshipController.h"
 #include "social/relations/WeddingRingShopDialog.h"
+#include "social/relations/WeddingRingPreviewDialog.h"
 #include "social/relations/WeddingRingViews.h"
+#include "social/relations/WeddingSelectionPanels.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -38,6 +40,8 @@ VORL_PART_BINDING(WeddingControlPanel);
 VORL_PART_BINDING(WeddingSendProposePanel);
 VORL_PART_BINDING(WeddingReceiveProposePanel);
 VORL_PART_BINDING(WeddingStubPanel);
+VORL_PART_BINDING(WeddingPartnerSelectionPanel);
+VORL_PART_BINDING(WeddingRingSelectionPanel);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 namespace {
@@ -96,6 +100,11 @@ std::shared_ptr<Network::RelationshipWeddingResponse> WeddingGalleryAnswer() {
 VORL_GALLERY_SAMPLE(WeddingScreen, "default", [] {
   InstallWeddingGalleryCatalogue();
   return std::any(WeddingScreenGallerySample{WeddingGalleryAnswer(), nullptr});
+})
+// Past the welcome: the candidates' grid.
+VORL_GALLERY_SAMPLE(WeddingScreen, "candidates", [] {
+  InstallWeddingGalleryCatalogue();
+  return std::any(WeddingScreenGallerySample{WeddingGalleryAnswer(), nullptr, true});
 })
 // Opened from a courted candidate's profile: that partner and the dearest owned ring chosen.
 VORL_GALLERY_SAMPLE(WeddingScreen, "quick-proposal", [] {
@@ -282,8 +291,8 @@ void WeddingControlPanel::ApplyData(WeddingState state) {
     UI::Dialogs::SetShown(_chosenRingView->sceneObject(), false);
   }
   if (_stubPanel) _stubPanel->HidePanel();
-  ClearWeddingCells(_partnersContainer);
-  ClearWeddingCells(_ringsContainer);
+  if (_partnerSelectionPanel) _partnerSelectionPanel->Clear();
+  if (_ringSelectionPanel) _ringSelectionPanel->Clear();
   if (state == WeddingState::MakeQuickProposalClient) {
     ShowPartner(quickProposalProfile);
     if (const Config::WeddingRing* best = BestOwnedWeddingRing(WeddingCatalogue())) {
@@ -301,28 +310,18 @@ void WeddingControlPanel::ApplyData(WeddingState state) {
 }
 
 void WeddingControlPanel::BuildPartnerChoice() {
-  engine::SceneObject* prefab = partnerCellPrefab;
-  if (!_partnersContainer || !prefab) return;
+  if (!_partnerSelectionPanel) return;
   auto self = weak<WeddingControlPanel>();
-  for (const ShortProfile& candidate : proposalCandidates) {
-    engine::SceneObject* cell = engine::Instantiate(prefab, _partnersContainer);
-    if (!cell) continue;
-    cell->SetActive(true);
-    auto profile = std::make_shared<ShortProfile>(candidate);
-    engine::TemplateParts parts(cell);
-    if (auto* name = parts.Find<engine::Text>("_cellName")) name->SetText(candidate.firstName);
-    if (auto* avatar = parts.Find<Widgets::PlayerAvatar>("_cellAvatar")) avatar->LoadAvatar(candidate.photo, false);
-    UI::Dialogs::BindButton(parts, "_cellButton", [self, profile] {
-      if (auto* panel = self.get()) panel->SelectPartner(profile);
-    });
-  }
+  _partnerSelectionPanel->Initialize(proposalCandidates, [self](const ShortProfile& candidate) {
+    if (auto* panel = self.get()) panel->SelectPartner(std::make_shared<ShortProfile>(candidate));
+  });
 }
 
 void WeddingControlPanel::SelectPartner(const std::shared_ptr<ShortProfile>& partner) {
   if (!partner) return;
   Statistic::Send("wedding_screen_partner_select", std::to_string(partner->userId), "");
   ShowPartner(partner);
-  ClearWeddingCells(_partnersContainer);
+  if (_partnerSelectionPanel) _partnerSelectionPanel->Clear();
   if (OwnedWeddingRings(WeddingCatalogue()).empty()) {
     ShowStub(WeddingStubType::NoRings);
     return;
@@ -331,27 +330,14 @@ void WeddingControlPanel::SelectPartner(const std::shared_ptr<ShortProfile>& par
 }
 
 void WeddingControlPanel::ShowRingChoice() {
-  ClearWeddingCells(_ringsContainer);
-  engine::SceneObject* prefab = ringCellPrefab;
-  if (!_ringsContainer || !prefab) return;
+  if (!_ringSelectionPanel) return;
   auto self = weak<WeddingControlPanel>();
-  for (const Config::WeddingRing& ring : OwnedWeddingRings(WeddingCatalogue())) {
-    engine::SceneObject* cell = engine::Instantiate(prefab, _ringsContainer);
-    if (!cell) continue;
-    cell->SetActive(true);
-    auto* element = cell->FindComponent<WeddingRingGridElement>();
-    if (!element) continue;
-    WeddingRingData data;
-    data.ring = ring;
-    data.isSelectable = true;
-    const int32_t id = ring.id;
-    data.buttonPressed = [self, id] {
-      if (auto* panel = self.get()) panel->SelectRing(id);
-    };
-    element->Initialize(data, [self](const WeddingRingData& pressed) {
-      if (auto* panel = self.get()) panel->SelectRing(pressed.ring.id);
-    });
-  }
+  _ringSelectionPanel->Initialize(
+      OwnedWeddingRings(WeddingCatalogue()),
+      [self](int32_t ringId) {
+        if (auto* panel = self.get()) panel->SelectRing(ringId);
+      },
+      ringPreviewOpener);
 }
 
 void WeddingControlPanel::SelectRing(int32_t ringId) {
@@ -446,7 +432,10 @@ engine::Routine WeddingScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   if (const auto* sample = std::any_cast<WeddingScreenGallerySample>(&parameter); sample && sample->answer) {
     const WeddingStateResolution resolved = ResolveWeddingState(*sample->answer, sample->expectedPartner);
     _shownState = resolved.state;
-    if (auto* view = _view()) view->Init(*sample->answer, _shownState, resolved.expectedPartner, 10);
+    if (auto* view = _view()) {
+      view->Init(*sample->answer, _shownState, resolved.expectedPartner, 10);
+      if (sample->choosing && view->welcomePanel()) view->welcomePanel()->Press();
+    }
     co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
     co_return;
   }
@@ -617,9 +606,13 @@ void WeddingScreenView::Init(const Network::RelationshipWeddingResponse& answer,
     };
   }
   if (_controlPanel) {
-    const engine::TemplateParts parts(sceneObject());
-    if (!_controlPanel->partnerCellPrefab) _controlPanel->partnerCellPrefab = parts.GetTemplate("partnerCellPrefab");
-    if (!_controlPanel->ringCellPrefab) _controlPanel->ringCellPrefab = parts.GetTemplate("ringCellPrefab");
+    _controlPanel->ringPreviewOpener = [](const Config::WeddingRing& ring, std::function<void()> choose) {
+      WeddingRingPreviewDialogParameters params;
+      params.ring = ring;
+      params.type = WeddingRingPreviewType::WeddingSelect;
+      params.buttonPressed = std::move(choose);
+      if (UI::Openers* ui = WeddingUi()) ui->ShowDialogOverOthers<WeddingRingPreviewDialog>(std::any(params));
+    };
     _controlPanel->proposalCandidates = answer.proposalCandidates;
     _controlPanel->quickProposalProfile = expectedPartner;
     _controlPanel->stubButtonCallback = [self](WeddingStubType type) {

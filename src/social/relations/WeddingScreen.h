@@ -27,6 +27,8 @@ struct RelationshipWeddingResponse;
 namespace Vorl {
 
 class RelationshipController;
+class WeddingPartnerSelectionPanel;
+class WeddingRingSelectionPanel;
 class WeddingRingView;
 namespace Widgets {
 class PlayerAvatar;
@@ -42,6 +44,8 @@ struct WeddingScreenShowParameters {
 struct WeddingScreenGallerySample {
   std::shared_ptr<Network::RelationshipWeddingResponse> answer;
   std::shared_ptr<ShortProfile> expectedPartner;
+  // Past the welcome: the candidates to choose from.
+  bool choosing = false;
 };
 
 enum class WeddingStubType { NoFriends = 0, NoRings = 1, CompletePropose = 2, NoRingsQuickPropose = 3 };
@@ -103,9 +107,10 @@ class WeddingWelcomePanel : public AWeddingStateComponent {
   std::function<void(const std::shared_ptr<ShortProfile>&)> buttonCallback;
   int weddingRewardLevel = 0;
   engine::Text* welcomeText() const { return _welcomeText; }
+  // The welcome's button: a single player goes on to the choice below, the others to the partner.
+  void Press();
 
  private:
-  void Press();
   VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _welcomeRing);
   VORL_OPTIONAL_PART(engine::SceneObject, _candidateFrame);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _candidateAvatar);
@@ -125,13 +130,14 @@ class WeddingControlPanel : public AWeddingStateComponent {
   void UpdateRingListIfNeeded();
   std::vector<ShortProfile> proposalCandidates;
   std::shared_ptr<ShortProfile> quickProposalProfile;
-  // The cell templates of the screen's prefab.
-  engine::SceneObject* partnerCellPrefab = nullptr;
-  engine::SceneObject* ringCellPrefab = nullptr;
   std::function<void(WeddingStubType)> stubButtonCallback;
+  // Shows a ring tapped in the ring choice large; its button chooses it.
+  std::function<void(const Config::WeddingRing& ring, std::function<void()> choose)> ringPreviewOpener;
   const std::shared_ptr<ShortProfile>& chosenPartner() const { return _chosenPartner; }
   int32_t chosenRingId() const { return _chosenRingId; }
   WeddingStubPanel* stubPanel() const { return _stubPanel; }
+  WeddingPartnerSelectionPanel* partnerSelectionPanel() const { return _partnerSelectionPanel; }
+  WeddingRingSelectionPanel* ringSelectionPanel() const { return _ringSelectionPanel; }
 
  private:
   void ShowPartner(const std::shared_ptr<ShortProfile>& partner);
@@ -145,8 +151,8 @@ class WeddingControlPanel : public AWeddingStateComponent {
   VORL_OPTIONAL_PART(engine::SceneObject, _partnerStub);
   VORL_DECLARED_OPTIONAL_PART(WeddingRingView, _chosenRingView);
   VORL_OPTIONAL_PART(engine::SceneObject, _ringStub);
-  VORL_OPTIONAL_PART(engine::SceneObject, _partnersContainer);
-  VORL_OPTIONAL_PART(engine::SceneObject, _ringsContainer);
+  VORL_DECLARED_OPTIONAL_PART(WeddingPartnerSelectionPanel, _partnerSelectionPanel);
+  VORL_DECLARED_OPTIONAL_PART(WeddingRingSelectionPanel, _ringSelectionPanel);
   VORL_OPTIONAL_PART(WeddingStubPanel, _stubPanel);
   std::shared_ptr<ShortProfile> _chosenPartner;
   int32_t _chosenRingId = 0;

@@ -49,6 +49,8 @@ struct UserSubscriptionsScreenParameters {
   bool isSubscribesActive = true;
   uint64_t userId = 0;
   std::string placeFrom;
+  // Open on the truth-or-dare matches page whenever its list is on (from a room).
+  bool isForceMatchTabOpen = false;
 };
 struct WeddingScreenParameters {
   std::string fromPlace;

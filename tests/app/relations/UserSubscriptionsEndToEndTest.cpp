@@ -12,6 +12,7 @@
 #include "engine/ui/UiControls.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "app/relations/UserSubscriptionsTestViews.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -50,18 +51,9 @@ class UserSubscriptionsEndToEndTest : public StartupTest {
                                                   Vorl::UI::UserSubscriptionsScreenParameters{own, userId, own ? "fromMeta" : "fromProfile"});
     ASSERT_TRUE(StepUntil([&] { return At("UserSubscriptionsScreen") && View(); }, 900)) << CurrentScreen();
   }
-  UserSubscriptionsScreenView* View() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<UserSubscriptionsScreenView*>(screen->view()) : nullptr;
-  }
-  UserSubscriptionsScreen* Model() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<UserSubscriptionsScreen*>(screen) : nullptr;
-  }
-  int Rows(SubscriptionPageType type) const {
-    auto* view = View();
-    return view && view->list(type) ? view->list(type)->count() : -1;
-  }
+  UserSubscriptionsScreenView* View() const { return ShownSubscriptionsView(uiManager); }
+  UserSubscriptionsScreen* Model() const { return ShownSubscriptionsModel(uiManager); }
+  int Rows(SubscriptionPageType type) const { return ShownSubscriptionRows(uiManager, type); }
   void Settle() {
     for (int i = 0; i < 30; ++i) engine::Engine::Step();
   }
@@ -99,12 +91,12 @@ TEST_F(UserSubscriptionsEndToEndTest, TheOwnListsComePageByPageOneRequestEachToT
   EXPECT_TRUE(rows[0]->isCanBeDeleted);
 
   // The followers tab: the first page of the own followers, rows that cannot be unfollowed.
-  View()->OnPageChanged(1);
+  View()->SetStartIdx(1);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Followers) == 10; }, 900));
   EXPECT_EQ(server.LastRequest(kFollowersPath)->Json().value("userId", uint64_t{0}), world.player.userId);
   EXPECT_FALSE(Model()->followersData().front()->isCanBeDeleted);
-  View()->OnPageChanged(0);
-  View()->OnPageChanged(1);
+  View()->SetStartIdx(0);
+  View()->SetStartIdx(1);
   Settle();
   EXPECT_EQ(server.RequestCount(kFollowersPath), 1) << "a page visited again is not loaded again";
 }
@@ -179,7 +171,7 @@ TEST_F(UserSubscriptionsEndToEndTest, AnotherPlayersFollowersShowWithoutTheFollo
   EXPECT_FALSE(Model()->isSubscribesActive());
   EXPECT_EQ(View()->currentPage(), 1);
   EXPECT_TRUE(Model()->isEndReached(SubscriptionPageType::Followers)) << "four rows are a short page";
-  View()->OnPageChanged(0);
+  View()->SetStartIdx(0);
   Settle();
   EXPECT_EQ(server.RequestCount(kFollowingPath), 0) << "another player's following list cannot be asked for";
 }
@@ -191,8 +183,8 @@ TEST_F(UserSubscriptionsEndToEndTest, AFailedFirstPageEndsWithTheStubAndAPageOfA
   EXPECT_FALSE(Model()->isLoading(SubscriptionPageType::Subscribes));
   // The next page change asks again.
   followers.refuseAll = false;
-  View()->OnPageChanged(1);
-  View()->OnPageChanged(0);
+  View()->SetStartIdx(1);
+  View()->SetStartIdx(0);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
   EXPECT_EQ(server.RequestCount(kFollowingPath), 2);
 

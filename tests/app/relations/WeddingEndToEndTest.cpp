@@ -198,6 +198,18 @@ TEST_F(WeddingEndToEndTest, TheWeddingsTopOpensOnTheWeekAndOnlyItsFirstStatistic
   const std::vector<std::pair<std::string, std::string>> expected{{"weekly", "fromLoveHouse"}, {"total", "fromWeddingsTop"}};
   EXPECT_EQ(opens, expected);
   EXPECT_EQ(server.RequestCount("api/relationship/getLoveHouseTop"), 1);
+  // The shown tab is the lit one; the rows are the list's, and without a house of the player's own
+  // the footer holds its placeholder.
+  const auto tabColour = [view](const char* tab) {
+    auto* button = engine::TemplateParts(view->sceneObject()).Find<engine::Button>(tab);
+    auto* bg = button ? engine::TemplateParts(button->sceneObject()).Find<engine::Image>("_bg") : nullptr;
+    return bg ? bg->color() : engine::Color{};
+  };
+  EXPECT_NE(tabColour("_totalTab"), tabColour("_weeklyTab"));
+  EXPECT_EQ(tabColour("_weeklyTab"), tabColour("_monthlyTab"));
+  ASSERT_TRUE(view->list() && view->footer());
+  EXPECT_GT(view->list()->count(), 0);
+  EXPECT_FALSE(view->footer()->rowShown());
 }
 
 // The server's popups: the wedding news shows the dearest ring and sends one answer however often

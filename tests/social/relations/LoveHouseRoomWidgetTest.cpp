@@ -53,8 +53,9 @@ TEST_F(LoveHouseRoomWidgetTest, ShowsTheSecondPartnerThePublicRingAndTheDaysAndG
   int pressed = 0;
   // The card's panel shows it only for a player with a house.
   for (engine::SceneObject* o = widget->sceneObject(); o; o = o->parent()) o->SetActive(true);
-  widget->Init(House(2), [&] { ++pressed; });
-  EXPECT_EQ(TextOf("_name"), "<b>Ben</b>") << "the second of the couple, plain";
+  // The card of Ann (700): the other of the couple, plain.
+  widget->Init(House(2), 700, [&] { ++pressed; });
+  EXPECT_EQ(TextOf("_name"), "<b>Ben</b>") << "the other of the couple, plain";
   EXPECT_EQ(TextOf("_description"), "2 days together") << "a day and a second rounds up";
   auto* ring = engine::TemplateParts(widget->sceneObject()).Find<Vorl::WeddingRingView>("_ringView");
   ASSERT_TRUE(ring);
@@ -63,9 +64,18 @@ TEST_F(LoveHouseRoomWidgetTest, ShowsTheSecondPartnerThePublicRingAndTheDaysAndG
   ASSERT_TRUE(button);
   button->Click();
   EXPECT_EQ(pressed, 1);
-  // A house of one: nobody named, nothing broken.
-  widget->Init(House(1), [&] { ++pressed; });
-  EXPECT_EQ(TextOf("_name"), "");
+  // The first of the couple who is not the card's player, whatever their order; a house of the
+  // card's player alone names nobody.
+  struct Case {
+    int partners;
+    uint64_t cardUser;
+    const char* shown;
+  };
+  const Case cases[] = {{2, 701, "Ann"}, {2, 700, "<b>Ben</b>"}, {1, 700, ""}, {1, 999, "Ann"}, {0, 700, ""}};
+  for (const Case& c : cases) {
+    widget->Init(House(c.partners), c.cardUser, [&] { ++pressed; });
+    EXPECT_EQ(TextOf("_name"), c.shown) << c.partners << " partners, the card of " << c.cardUser;
+  }
 }
 
 }  // namespace

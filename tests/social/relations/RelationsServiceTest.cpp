@@ -238,6 +238,45 @@ TEST_F(RelationsServiceTest, PushesMoveTheirRelationOnceAfterTheOptionsLoadedTwi
   EXPECT_EQ(service.vorlesToUnlockAmount.value(), 0);
 }
 
+// Pushes as nobody should send them: wrong types, missing or negative fields, a level of a million,
+// no maximum, every one of the relations pushes with nothing in it. Each is skipped or clamped,
+// nothing breaks, and a sound push after them lands.
+TEST_F(RelationsServiceTest, HostilePushesAreSkippedOrClampedAndTheNextOneLands) {
+  ASSERT_NO_FATAL_FAILURE(FirstPage(SortType::Date));
+  const uint64_t partner = Rows().front()->GetProfile()->userId;
+  const std::string id = std::to_string(partner);
+  const std::pair<const char*, std::string> pushes[] = {
+      {"datingGoals.progress", "{\"userId\":" + id + ",\"toState\":5}"},
+      {"datingGoals.progress", "{\"userId\":\"" + id + "\"}"},
+      {"datingGoals.progress", "[]"},
+      {"datingGoals.progress", "null"},
+      {"datingGoals.progress", "{\"userId\":" + id +
+                                   ",\"fromState\":{\"level\":-3},\"toState\":{\"level\":1000000,\"currentPoints\":-5,\"maxPoints\":0}}"},
+      {"datingGoals.counterChanged", R"({"amount":-40})"},
+      {"datingGoals.counterChanged", R"({"amount":"many"})"},
+      {"datingGoals.updateAttentionPoints", R"({"currentPoints":-7,"maxPoints":0,"endTs":-1})"},
+      {"datingGoals.summaryProgress", R"({"relations":[{"type":99,"userId":1}],"progress":"x"})"},
+      {"datingGoals.new", "{}"},
+      {"datingGoals.newReward", R"({"userId":-1,"rewards":[{"id":-9,"count":-1}]})"},
+      {"datingGoals.newLevel", R"({"userId":1,"level":-2147483648})"},
+      {"datingGoals.newLevelPopup", R"({"buttons":[77,-1],"userId":0})"},
+      {"datingGoals.unlock", "{}"},
+      {"datingGoals.goToRelationsPopup", R"({"type":12345})"},
+      {"datingGoals.breakupRelationWarning", R"({"userId":"nobody"})"},
+      {"user.newMutualVorl", R"({"amount":-2})"},
+  };
+  for (const auto& [method, data] : pushes) socket.Push(method, data);
+  socket.Push("datingGoals.counterChanged", R"({"amount":3})");
+  ASSERT_TRUE(Until([&] { return service.newRelationsCount.value() == 3; })) << "a push after the hostile ones was lost";
+  Settle();
+  EXPECT_GE(service.vorlesToUnlockAmount.value(), 0);
+  ASSERT_NE(Row(partner), nullptr) << "the row went";
+  const auto& progress = Row(partner)->profile->datingGoalsProgress;
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->level, 1000000) << "the server's level stands";
+  EXPECT_FALSE(service.IsPageLoading());
+}
+
 // Viewed marks go once per partner and only when there are any; the pair settings read the
 // server's record and a value the level does not open is refused without the callback.
 TEST_F(RelationsServiceTest, ViewedMarksGoOnceAndASettingTheLevelDoesNotOpenIsRefused) {

@@ -90,6 +90,18 @@ void TabChanger::ManualTabSet(int tabIdx) {
 
 void TabChanger::SetCurrentPage(int pageIdx) { Restyle(pageIdx); }
 
+void StylePinkPillTabs(TabChanger* tabs, engine::Color inactiveBg, engine::Color inactiveText) {
+  if (!tabs || tabs->_activeParams) return;
+  auto active = std::make_shared<TabParamsPairColors>();
+  active->bgColor = engine::Color::FromBytes(255, 61, 119);
+  active->textColor = engine::Color::white();
+  auto inactive = std::make_shared<TabParamsPairColors>();
+  inactive->bgColor = inactiveBg;
+  inactive->textColor = inactiveText;
+  tabs->_activeParams = active;
+  tabs->_inactiveParams = inactive;
+}
+
 void TabView::Start() {
   auto self = weak<TabView>();
   for (size_t i = 0; i < _toggles.size(); ++i) {

@@ -107,6 +107,11 @@ class TabChanger : public IPagerIndexView {
   void Pressed(int index);
 };
 
+// Pill tabs: the lit one filled pink with white text, the others `inactiveBg` with
+// `inactiveText`. A changer that has its colours already keeps them.
+void StylePinkPillTabs(TabChanger* tabs, engine::Color inactiveBg = engine::Color(1, 1, 1, 0),
+                       engine::Color inactiveText = engine::Color(1, 1, 1, 0.6f));
+
 // Shows the container of the toggle that is on.
 class TabView : public engine::Component {
  public:
