@@ -17,6 +17,7 @@
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralScreen.h"
 
 namespace Vorl::Procedural {
 
@@ -292,6 +293,9 @@ void ProceduralUIBuilder::Initialize() {
   if (_initialized) return;
   _initialized = true;
   _dataProviders.push_back(std::make_unique<ProceduralDataProvider>(_storage, _links ? _links->playerStats : nullptr));
+  const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
+  _dataProviders.push_back(std::make_unique<CarromDataProvider>(_storage, app ? app->miniGames : nullptr,
+                                                                _links ? _links->linksLife() : std::weak_ptr<const void>()));
   for (auto& provider : _dataProviders) provider->FillData();
   if (_uiPool) _uiPool->Clear();
   _uiPool = std::make_unique<ProceduralUIPool>(1, 20, ProceduralComponentTemplates(), sceneObject());
