@@ -80,12 +80,13 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
             stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderNewVorlPass", "New <b>VorlPass</b> has started",
                                                        "Check out the new season with great prizes", engine::Color(0.92f, 0.96f, 0.94f)));
             stage->storage.ProvideCollection("DLazyNotifications", &stage->notices);
-            // Three carrom stakes, the middle one current.
+            // Three carrom stakes, the first one current, and the player's tokens.
             stage->bets.Add({1, "", "#3a6fd8", "#9fc3ff", 1000, 500, 12, {}});
             stage->bets.Add({2, "", "#c2407a", "#ffb3d1", 12500, 2500, 1234, {}});
             stage->bets.Add({3, "", "#2f9a62", "#a8f0c8", 200000, 100000, 7, {}});
             stage->storage.ProvideCollection("DCarronBetsList", &stage->bets);
-            stage->storage.SetDataValue<int>("DGetActualBetIndex", 1);
+            stage->storage.SetDataValue<int>("DGetActualBetIndex", 0);
+            stage->storage.SetDataValue<std::string>("DCarromBetTokens", "15 000");
             // The home covers the whole stage, as the hosting screen shows it.
             (void)made;
             engine::SceneObject* host = engine::SceneObject::Create("ProceduralHomeHost");
