@@ -14,6 +14,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/AProceduralComponent.h"
 #include "ui/procedural/Copier.h"
+#include "ui/procedural/PAlphaHelper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -214,9 +215,18 @@ void ProceduralScreenBuilder::OnRootInitDone(int generation) {
 }
 
 void ProceduralScreenBuilder::SetLoaderActive(bool active, bool instantly) {
-  (void)instantly;
   if (!_loaderRoot || !_loaderRoot->Component) return;
-  _loaderRoot->Component->sceneObject()->SetActive(active);
+  engine::SceneObject* loader = _loaderRoot->Component->sceneObject();
+  engine::SceneObject* parent = loader->parent();
+  PAlphaHelper* fade = parent ? parent->FindComponent<PAlphaHelper>() : nullptr;
+  if (!fade) {
+    loader->SetActive(active);
+    return;
+  }
+  // From the opposite look at once, then to the asked one (faded unless told otherwise).
+  loader->SetActive(true);
+  fade->SetTransparent(active, true);
+  fade->SetTransparent(!active, instantly);
 }
 
 void ProceduralScreenBuilder::Reset() {

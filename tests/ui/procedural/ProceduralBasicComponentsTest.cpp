@@ -7,14 +7,17 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "ui/procedural/PAlphaHelper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
+#include "ui/procedural/ProceduralUIController.h"
 #include "ui/procedural/ProceduralUIPool.h"
 
 namespace {
@@ -135,6 +138,55 @@ TEST_F(ProceduralBasicComponentsTest, AGradientLiesOverWhiteAndAReusedOneStartsW
   for (const std::string& line : log.Lines()) logged = logged || line.find("no such gradient") != std::string::npos;
   EXPECT_TRUE(logged);
   pool->Return(again);
+}
+
+TEST_F(ProceduralBasicComponentsTest, AFadeEasesToItsTargetInItsTimeAndAFadeOutLeavesThePanelInactive) {
+  using Vorl::Procedural::PAlphaHelper;
+  const struct {
+    float current, delta, expected;
+  } steps[] = {{0, 0.5f, 0.25f}, {0.25f, 0.5f, 1}, {1, -0.5f, 0.75f}, {0.75f, -0.5f, 0}, {0.5f, 0, 0.5f}, {0, -1, 0}};
+  for (const auto& step : steps)
+    EXPECT_NEAR(PAlphaHelper::AdvanceLerpBy(step.current, step.delta), step.expected, 1e-5f) << step.current << " " << step.delta;
+
+  engine::SceneObject* panel = engine::SceneObject::Create("Panel");
+  panel->SetParent(host);
+  auto* fade = panel->MakeComponent<PAlphaHelper>();
+  fade->SetTransparent(true, true);
+  EXPECT_FALSE(panel->isActive());
+  EXPECT_FLOAT_EQ(fade->alpha(), 0.0f);
+  fade->SetTransparent(false, false);
+  EXPECT_TRUE(panel->isActive()) << "a fade in shows the panel at once";
+  Step(1);
+  EXPECT_FLOAT_EQ(fade->alpha(), 0.0f) << "the first frames wait";
+  Step(14);  // 0.25 s at 60 a second
+  EXPECT_FLOAT_EQ(fade->alpha(), 1.0f);
+  EXPECT_FALSE(fade->isFading());
+  fade->SetTransparent(true, false);
+  EXPECT_LT(fade->alpha(), 1.0f) << "a fade out moves at once";
+  Step(15);
+  EXPECT_FALSE(fade->isFading());
+  EXPECT_FALSE(panel->isActive());
+}
+
+// The procedural screen's loader fades out once the screen is built, through the root's fade.
+TEST_F(ProceduralBasicComponentsTest, AScreensLoaderFadesOutOnceItsScreenIsBuilt) {
+  auto controller = std::make_unique<Vorl::ProceduralUIController>(Vorl::ProceduralUIController::MakeBuilderObject(), true);
+  controller->SetupDependencies(nullptr, &router, &storage);
+  auto* rect = host->MakeComponent<engine::RectTransform>();
+  rect->SetSize({720, 1280});
+  controller->BuildScreen("CarromLobby", rect);
+  engine::SceneObject* loaderParent = host->FindChild("_loaderParent", true);
+  ASSERT_NE(loaderParent, nullptr);
+  auto* fade = loaderParent->FindComponent<Vorl::Procedural::PAlphaHelper>();
+  ASSERT_NE(fade, nullptr);
+  bool sawFading = false;
+  for (int frame = 0; frame < 120 && loaderParent->isActive(); ++frame) {
+    Step(1);
+    sawFading = sawFading || (fade->isFading() && fade->alpha() < 1.0f && fade->alpha() > 0.0f);
+  }
+  EXPECT_TRUE(sawFading);
+  EXPECT_FALSE(loaderParent->isActive());
+  controller->Reset();
 }
 
 }  // namespace
