@@ -16,6 +16,7 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/dating/DatingRoutesScreenCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
+#include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralScreen.h"
 #include "ui/procedural/ProceduralUIController.h"
 #include "room/screen/TablePayments.h"
@@ -379,6 +380,7 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
 
 void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {
   record.proceduralUIController = game.proceduralUIController.get();
+  record.miniGames = game.proceduralEventHandlers ? game.proceduralEventHandlers->miniGames() : nullptr;
   record.isSignedIn = [] {
     return Merovint::Socnet::SocialNetwork::hasInstance() &&
            Merovint::Socnet::SocialNetwork::instance()->currentSocnet() != SocnetType::Disconnected;

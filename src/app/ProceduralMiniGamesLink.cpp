@@ -5,10 +5,12 @@
 
 #include "analytics/Statistic.h"
 #include "app/Game.h"
+#include "data/config/MiniGameRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
 #include "games/minigames/MiniGameTutorialService.h"
@@ -17,6 +19,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/mentors/FreeMentorsController.h"
+#include "shop/offers/SalesController.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
@@ -36,9 +39,75 @@ constexpr const char* kProceduralLinkCarrom = "carrom";
 
 UI::Openers* ProceduralLinkOpeners() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
+// The carrom bets model seen as the procedural pager's stakes: its list is copied into rows at
+// every change, each row pointing back here so a selected card makes its bet current.
+class ProceduralCarromStakes : public Procedural::IProceduralCarromBets,
+                               public std::enable_shared_from_this<ProceduralCarromStakes> {
+ public:
+  explicit ProceduralCarromStakes(std::shared_ptr<MiniGames::BetsModel> model) : _model(std::move(model)) {}
+  ~ProceduralCarromStakes() override {
+    for (auto& subscription : _subscriptions) subscription->Dispose();
+  }
+
+  void Follow() {
+    using Bet = std::shared_ptr<MiniGames::BetModel>;
+    std::weak_ptr<ProceduralCarromStakes> weak = weak_from_this();
+    auto copy = [weak] {
+      if (auto self = weak.lock()) self->Copy();
+    };
+    _subscriptions.push_back(_model->bets.SubscribeToAdded([copy](const Bet&, const int&) { copy(); }));
+    _subscriptions.push_back(_model->bets.SubscribeToRemoved([copy](const Bet&, const int&, const Bet&) { copy(); }));
+    _subscriptions.push_back(_model->bets.SubscribeToElementChanged([copy](const Bet&, const int&) { copy(); }));
+    _subscriptions.push_back(_model->bets.SubscribeToReset([copy](const std::vector<Bet>&) { copy(); }));
+    Copy();
+  }
+  const MiniGames::BetsModel* model() const { return _model.get(); }
+
+  bool IsValidData() const override { return _model->IsValidData(); }
+  RX::ReadOnlyReactiveCollection<Procedural::ProceduralCarromBet>& bets() override { return _rows; }
+  const RX::ReadOnlyReactiveProperty<int64_t>& tokenAmount() const override { return _model->tokenAmount(); }
+  void SetCurrentBetByTokensAmount() override { _model->SetCurrentBetByTokensAmount(); }
+  int CurrentBetIndex() const override {
+    std::shared_ptr<MiniGames::BetModel> current = _model->GetCurrentBet(false);
+    return current ? _model->bets.IndexOf(current) : -1;
+  }
+  void SetBetAsCurrent(uint32_t betId) override { _model->SetBetAsCurrent(betId); }
+
+ private:
+  void Copy() {
+    std::vector<Procedural::ProceduralCarromBet> rows;
+    for (const std::shared_ptr<MiniGames::BetModel>& bet : _model->bets) {
+      if (!bet) continue;
+      rows.push_back({bet->betId, bet->betUrlBig, bet->bgColor, bet->bgShineColor, bet->prizeValue, bet->chargeValue,
+                      bet->usersOnline, weak_from_this()});
+    }
+    if (rows != _rows.Data()) _rows.ResetData(rows);
+  }
+
+  std::shared_ptr<MiniGames::BetsModel> _model;
+  RX::ReactiveCollection<Procedural::ProceduralCarromBet> _rows;
+  std::vector<RX::SubscriptionPtr> _subscriptions;
+};
+
 class ProceduralMiniGamesLink : public Procedural::IProceduralMiniGames {
  public:
   explicit ProceduralMiniGamesLink(const Game& game) : _game(game) {}
+
+  std::shared_ptr<Procedural::IProceduralCarromBets> CarromBets() override {
+    auto games = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+    if (!games || !games->ContainsGame(kProceduralLinkCarrom)) return nullptr;
+    std::shared_ptr<MiniGames::BetsModel> model = games->GetBetsModelByType<MiniGames::BetsModel>(kProceduralLinkCarrom);
+    if (!model) return nullptr;
+    if (_stakes && _stakes->model() == model.get()) return _stakes;
+    _stakes = std::make_shared<ProceduralCarromStakes>(model);
+    _stakes->Follow();
+    return _stakes;
+  }
+  bool CarromDailyTasksActive() const override {
+    MiniGamesController* controller = _game.miniGamesController.get();
+    MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kProceduralLinkCarrom) : nullptr;
+    return tasks && tasks->isActive();
+  }
 
   bool CheckTutorialStepAvailable(const std::string& gameType, int step) const override {
     MiniGamesController* controller = _game.miniGamesController.get();
@@ -79,11 +148,35 @@ class ProceduralMiniGamesLink : public Procedural::IProceduralMiniGames {
 
  private:
   const Game& _game;
+  std::shared_ptr<ProceduralCarromStakes> _stakes;
 };
 
-class ProceduralDestinationsLink : public Procedural::IProceduralDestinations {
+class ProceduralDestinationsLink : public Procedural::IProceduralDestinations, public Procedural::IProceduralSales {
  public:
   explicit ProceduralDestinationsLink(const Game& game) : _game(game) {}
+
+  Procedural::IProceduralSales* Sales() override { return this; }
+  RunningSale CombinedSale() const override {
+    const SalesController* sales = _game.salesController.get();
+    return sales ? RunningSale{sales->isCombinedSaleActive(), sales->combinedSaleFinishTime()} : RunningSale{};
+  }
+  RunningSale LeagueX2Sale() const override {
+    const SalesController* sales = _game.salesController.get();
+    return sales ? RunningSale{sales->x2League.isActive, sales->x2League.finishTime} : RunningSale{};
+  }
+  RunningSale ClanLeagueX2Sale() const override {
+    const SalesController* sales = _game.salesController.get();
+    return sales ? RunningSale{sales->x2ClanLeague.isActive, sales->x2ClanLeague.finishTime} : RunningSale{};
+  }
+  bool ShowCombinedSaleDialog(const std::string& from) override {
+    return UI::VorlUI::hasInstance() && UI::VorlUI::instance()->CheckCombinedSalesXNDialog(true, from);
+  }
+  void ShowLeagueX2SaleDialog(const std::string& from) override {
+    if (UI::Openers* ui = ProceduralLinkOpeners()) ui->ShowDialogImmediately<FeatureDialogs::SalesX2Dialog>(from, true, false);
+  }
+  void ShowClanLeagueX2SaleDialog(const std::string& from) override {
+    if (UI::Openers* ui = ProceduralLinkOpeners()) ui->ShowDialogImmediately<FeatureDialogs::X2ClanDialog>(from, true, false);
+  }
 
   void ShowEventContestDialog(const std::string& plc) override {
     if (EventContestController* events = _game.eventContestController.get()) events->ShowEventContestDialog(plc);

@@ -6,6 +6,7 @@
 
 #include "ui/procedural/IProceduralDestinations.h"
 #include "ui/procedural/IProceduralMiniGames.h"
+#include "ui/procedural/IProceduralSales.h"
 
 namespace Vorl {
 

@@ -1,6 +1,7 @@
 // Gallery samples of the procedural edition's home as the shipped definition builds it: the top
 // bar with the coins, the league banner over the player's own league ending within the half day
-// (its badge with the countdown) and the game banners; and the notices popup over it.
+// (its badge with the countdown) and the game banners; the notices popup over it; the chats home;
+// and the carrom stakes' pager.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/LazyNotification.h"
 #include "core/reactive/ReactiveCollection.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -34,6 +36,7 @@ struct ProceduralHomeStage {
   std::unique_ptr<Procedural::ProceduralDataProvider> provider;
   std::unique_ptr<ProceduralUIController> controller;
   RX::ReactiveCollection<LazyNotification> notices;
+  RX::ReactiveCollection<Procedural::ProceduralCarromBet> bets;
 };
 
 LazyNotification ProceduralGalleryNotice(const char* type, const char* header, const char* text, engine::Color back) {
@@ -77,6 +80,13 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
             stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderNewVorlPass", "New <b>VorlPass</b> has started",
                                                        "Check out the new season with great prizes", engine::Color(0.92f, 0.96f, 0.94f)));
             stage->storage.ProvideCollection("DLazyNotifications", &stage->notices);
+            // Three carrom stakes, the first one current, and the player's tokens.
+            stage->bets.Add({1, "", "#3a6fd8", "#9fc3ff", 1000, 500, 12, {}});
+            stage->bets.Add({2, "", "#c2407a", "#ffb3d1", 12500, 2500, 1234, {}});
+            stage->bets.Add({3, "", "#2f9a62", "#a8f0c8", 200000, 100000, 7, {}});
+            stage->storage.ProvideCollection("DCarronBetsList", &stage->bets);
+            stage->storage.SetDataValue<int>("DGetActualBetIndex", 0);
+            stage->storage.SetDataValue<std::string>("DCarromBetTokens", "15 000");
             // The home covers the whole stage, as the hosting screen shows it.
             (void)made;
             engine::SceneObject* host = engine::SceneObject::Create("ProceduralHomeHost");
@@ -94,5 +104,6 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
 VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome("Procedural home: CarromLobby", "CarromLobby", false))
 VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome("Procedural home: the notices popup", "CarromLobby", true))
 VORL_WIDGET_SAMPLE("ProceduralChats", ProceduralHome("Procedural home: ChatLobby", "ChatLobby", false))
+VORL_WIDGET_SAMPLE("ProceduralBets", ProceduralHome("Procedural home: CarromBetsLobby's stakes pager", "CarromBetsLobby", false))
 
 }  // namespace Vorl::UI::GallerySamples

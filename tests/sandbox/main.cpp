@@ -75,6 +75,8 @@
 // matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
+// `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
+// the procedural pager of the carrom stakes.
 // `--remarketing` gives the player the remarketing box (as if an advertising link brought them),
 // which the lobby opens by itself.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
   int todCompetitionAt = 0;
   bool extendedVip = false;
   bool vipRedesign = false;
+  bool proceduralBets = false;
   bool remarketing = false;
   bool magicBoxes = false;
   bool mastersLobby = false;
@@ -159,6 +162,8 @@ int main(int argc, char** argv) {
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
+    // With it, carrom is the redesign's main scene: the home is the pager of the carrom stakes.
+    if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
@@ -552,6 +557,9 @@ int main(int argc, char** argv) {
               {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
               {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
               {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+    if (proceduralBets)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
       for (auto& module : snapshot["modules"])

@@ -1,8 +1,8 @@
 import QtQuick
 import "../../Common"
 
-// The league banner's badge, over the cup: the gift of a reward to claim, the double points, or
-// the cup with the countdown of a league about to end.
+// The league banner's badge, over the cup: the gift of a reward to claim, the double points with
+// the sale's countdown, or the cup with the countdown of a league about to end.
 Item {
     implicitWidth: 680
     implicitHeight: 200
@@ -42,25 +42,26 @@ Item {
             border.width: 2
             border.color: "#66ffffff"
             color: Theme.surfaceDim
-            Row {
-                anchors.centerIn: parent
-                spacing: 2
-                Image {
-                    objectName: "_cupImage"
-                    property var components: ["RawPicture"]
-                    width: 30
-                    height: 30
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Text {
-                    objectName: "_timer"
-                    color: Theme.textOnDark
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 20
-                    font.bold: true
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+            Image {
+                objectName: "_cupImage"
+                property var components: ["RawPicture"]
+                width: 30
+                height: 30
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
             }
+        }
+        // The countdown of the league's end or of a points sale, under the badge.
+        Text {
+            objectName: "_timer"
+            anchors.top: parent.bottom
+            anchors.topMargin: 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.textOnDark
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
         }
         MouseArea { objectName: "_badgeButton"; anchors.fill: parent }
     }

@@ -5,5 +5,6 @@ import QtQuick.Layouts
 Item {
     anchors.fill: parent
     Item { objectName: "_childrenParent"; anchors.fill: parent }
-    Item { objectName: "_loaderParent"; anchors.fill: parent }
+    // The loader fades out once the screen is built.
+    Item { objectName: "_loaderParent"; property var components: ["PAlphaHelper"]; anchors.fill: parent }
 }

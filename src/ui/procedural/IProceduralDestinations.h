@@ -8,6 +8,8 @@
 
 namespace Vorl::Procedural {
 
+class IProceduralSales;
+
 class IProceduralDestinations {
  public:
   virtual ~IProceduralDestinations() = default;
@@ -28,6 +30,8 @@ class IProceduralDestinations {
   virtual void OpenVoiceLobby(const std::string& plc) = 0;
   // The leagues screen at its hall-of-fame page.
   virtual void OpenHallOfFame(const std::string& plc) = 0;
+  // The sales the league badge shows; none where nothing answers them.
+  virtual IProceduralSales* Sales() { return nullptr; }
 };
 
 }  // namespace Vorl::Procedural

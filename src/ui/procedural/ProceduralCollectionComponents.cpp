@@ -115,6 +115,7 @@ void AProceduralDynamicContainer<TData>::Reset() {
 }
 
 template class AProceduralDynamicContainer<PSimpleDynamicContainerData>;
+template class AProceduralDynamicContainer<PHorizontalPagerDynamicContainerData>;
 
 // ---- Notice rows
 

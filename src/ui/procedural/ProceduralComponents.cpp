@@ -13,6 +13,8 @@
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
+#include "ui/procedural/ProceduralPagerComponents.h"
+#include "ui/procedural/ProceduralBasicComponents.h"
 
 namespace Vorl::Procedural {
 
@@ -111,6 +113,7 @@ template class AProceduralContainer<PHorizontalFixedContainerData>;
 template class AProceduralContainer<PVerticalFixedContainerData>;
 template class AProceduralContainer<PVerticalScrollContainerData>;
 template class AProceduralContainer<PSimpleDynamicContainerData>;
+template class AProceduralContainer<PHorizontalPagerDynamicContainerData>;
 template class AProceduralContainer<PHorizontalToggleContainerData>;
 
 void PScreenLoaderContainer::CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
@@ -589,6 +592,9 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PEmpty>("PEmpty"),
       ProceduralTemplateOf<PLoaderMain>("PLoaderMain"),
       ProceduralTemplateOf<PText>("PText"),
+      ProceduralTemplateOf<PTextWithBack>("PTextWithBack"),
+      ProceduralTemplateOf<PTextWithLinesAndValue>("PTextWithLinesAndValue"),
+      ProceduralTemplateOf<PGradient>("PGradient"),
       ProceduralTemplateOf<PImage>("PImage"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
@@ -605,6 +611,9 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
       ProceduralTemplateOf<PLazyNotificationBell>("PLazyNotificationBell"),
       ProceduralTemplateOf<PVerticalDynamicContainer>("PVerticalDynamicContainer"),
+      ProceduralTemplateOf<PHorizontalPagerDynamicContainer>("PHorizontalPagerDynamicContainer"),
+      ProceduralTemplateOf<PBetsInfoItem>("PBetsInfoItem"),
+      ProceduralTemplateOf<PCarromBetsPagerElement>("PCarromBetsPagerElement"),
       ProceduralTemplateOf<PLazyNotificationList>("PLazyNotificationList"),
       ProceduralTemplateOf<PLazyNotificationElement>("PLazyNotificationElement"),
       ProceduralTemplateOf<PHorizontalToggleContainer>("PHorizontalToggleContainer"),

@@ -124,6 +124,8 @@ class ProceduralDataSourceStorage {
   // What is published under the name, as it was handed in; none when it is something else.
   template <class T>
   T* Find(const std::string& name) const;
+  // Whether anything is published under the name (a source, a function or a written value).
+  bool IsPublished(const std::string& name) const { return _sources.count(name) || _functions.count(name); }
   // Ends every forwarding and forgets every source and proxy; the functions stay.
   void Clear();
 

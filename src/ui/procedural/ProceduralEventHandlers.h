@@ -28,6 +28,8 @@ class ProceduralEventHandlers {
 
   // Ends the subscriptions; the handlers no longer run.
   void Dispose();
+  // The mini-games these handlers answer carrom with (the carrom lobby's values read them too).
+  IProceduralMiniGames* miniGames() const { return _miniGames.get(); }
 
   static void GotoScreenHandler(const std::string& parameter);
   static void GotoPrevScreenHandler(const std::string& parameter);

@@ -20,6 +20,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralUIMethods.h"
+#include "ui/procedural/IProceduralSales.h"
 #include "ui/procedural/LeagueInfoHelper.h"
 #include "ui/procedural/ProceduralNames.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
@@ -344,6 +345,7 @@ bool PLeagueStatus::Shown(const char* part) const {
 }
 bool PLeagueStatus::giftShown() const { return Shown("_giftBg"); }
 bool PLeagueStatus::cupShown() const { return Shown("_cupBg"); }
+bool PLeagueStatus::x2Shown() const { return Shown("_x2Image"); }
 std::string PLeagueStatus::timerText() const {
   engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_timer", true) : nullptr;
   engine::Text* text = object ? object->FindComponent<engine::Text>() : nullptr;
@@ -414,6 +416,20 @@ void PLeagueStatus::Reinitialize() {
     if (engine::SceneObject* object = sceneObject()->FindChild(part, true)) object->SetActive(false);
   if (countdown) countdown->Show(false);
   if (!_leagueInfo || !PlayerStats::readOnly() || !LeagueWidgetConfig()) return;
+  // A running points sale outranks everything else: the x2 picture, counting down to its end.
+  if (IProceduralSales* sales = ProceduralUIMethods::Sales()) {
+    const IProceduralSales::RunningSale combined = sales->CombinedSale(), league = sales->LeagueX2Sale(),
+                                        clan = sales->ClanLeagueX2Sale();
+    if (combined.active || league.active || clan.active) {
+      if (engine::SceneObject* x2 = sceneObject()->FindChild("_x2Image", true)) x2->SetActive(true);
+      const int64_t endsAt = combined.active ? combined.finishTime : league.active ? league.finishTime : clan.finishTime;
+      if (countdown && endsAt > LeagueStatusNow()) {
+        countdown->SetEndTime(Utils::DateUtils::ConvertToDateTime(endsAt));
+        countdown->Show(true);
+      }
+      return;
+    }
+  }
   if (_leagueInfo->isPrizePending() || _leagueInfo->isClanPrizePending()) {
     if (engine::SceneObject* gift = sceneObject()->FindChild("_giftBg", true)) gift->SetActive(true);
     return;
@@ -458,6 +474,18 @@ void PLeagueStatus::Reinitialize() {
 void PLeagueStatus::OnIconPressed() {
   if (!_leagueInfo) return;
   const int64_t now = LeagueStatusNow();
+  constexpr const char* kFromLeagueStatus = "fromLeagueStatusWidget";
+  if (IProceduralSales* sales = ProceduralUIMethods::Sales()) {
+    if (sales->CombinedSale().active && sales->ShowCombinedSaleDialog(kFromLeagueStatus)) return;
+    if (sales->LeagueX2Sale().active) {
+      sales->ShowLeagueX2SaleDialog(kFromLeagueStatus);
+      return;
+    }
+    if (sales->ClanLeagueX2Sale().active) {
+      sales->ShowClanLeagueX2SaleDialog(kFromLeagueStatus);
+      return;
+    }
+  }
   if (_leagueInfo->isPrizePending()) {
     if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
       openers->CheckLeaguesReward(false, nullptr);

@@ -100,6 +100,7 @@ class PLeagueStatus : public ATypedProceduralComponent<PLeagueStatusData> {
 
   bool giftShown() const;
   bool cupShown() const;
+  bool x2Shown() const;
   std::string timerText() const;
   int reinitializations() const { return _reinitializations; }
   // The resolved address a part's picture was last asked from.

@@ -16,11 +16,14 @@ class ProceduralUIController;
 
 namespace Vorl::Procedural {
 
+class IProceduralMiniGames;
 class ProceduralScreenView;
 
 // What the hosting screen uses of the composition root.
 struct ProceduralCollaborators {
   ProceduralUIController* proceduralUIController = nullptr;
+  // The mini-games as the carrom lobby's values and stakes read them.
+  IProceduralMiniGames* miniGames = nullptr;
   // Whether a player is signed in through a social network (the sign-in lives above this folder);
   // unset counts as signed out.
   std::function<bool()> isSignedIn;

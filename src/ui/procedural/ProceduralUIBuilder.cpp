@@ -14,9 +14,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/AProceduralComponent.h"
 #include "ui/procedural/Copier.h"
+#include "ui/procedural/PAlphaHelper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralScreen.h"
 
 namespace Vorl::Procedural {
 
@@ -213,9 +215,18 @@ void ProceduralScreenBuilder::OnRootInitDone(int generation) {
 }
 
 void ProceduralScreenBuilder::SetLoaderActive(bool active, bool instantly) {
-  (void)instantly;
   if (!_loaderRoot || !_loaderRoot->Component) return;
-  _loaderRoot->Component->sceneObject()->SetActive(active);
+  engine::SceneObject* loader = _loaderRoot->Component->sceneObject();
+  engine::SceneObject* parent = loader->parent();
+  PAlphaHelper* fade = parent ? parent->FindComponent<PAlphaHelper>() : nullptr;
+  if (!fade) {
+    loader->SetActive(active);
+    return;
+  }
+  // From the opposite look at once, then to the asked one (faded unless told otherwise).
+  loader->SetActive(true);
+  fade->SetTransparent(active, true);
+  fade->SetTransparent(!active, instantly);
 }
 
 void ProceduralScreenBuilder::Reset() {
@@ -292,6 +303,9 @@ void ProceduralUIBuilder::Initialize() {
   if (_initialized) return;
   _initialized = true;
   _dataProviders.push_back(std::make_unique<ProceduralDataProvider>(_storage, _links ? _links->playerStats : nullptr));
+  const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
+  _dataProviders.push_back(std::make_unique<CarromDataProvider>(_storage, app ? app->miniGames : nullptr,
+                                                                _links ? _links->linksLife() : std::weak_ptr<const void>()));
   for (auto& provider : _dataProviders) provider->FillData();
   if (_uiPool) _uiPool->Clear();
   _uiPool = std::make_unique<ProceduralUIPool>(1, 20, ProceduralComponentTemplates(), sceneObject());

@@ -110,6 +110,8 @@ void ProceduralUIMethods::ClearDestinations(IProceduralDestinations* destination
   if (gProceduralDestinations == destinations) gProceduralDestinations = nullptr;
 }
 
+IProceduralSales* ProceduralUIMethods::Sales() { return gProceduralDestinations ? gProceduralDestinations->Sales() : nullptr; }
+
 const ProceduralScreenRoute* ProceduralUIMethods::FindScreenRoute(std::string_view screenName) {
   for (const ProceduralScreenRoute& route : kProceduralScreenRoutes)
     if (route.name == screenName) return &route;

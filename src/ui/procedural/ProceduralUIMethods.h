@@ -11,6 +11,7 @@
 namespace Vorl::Procedural {
 
 class IProceduralDestinations;
+class IProceduralSales;
 
 // One "screen with a statistic" row: the app screen class opened, the statistic sent first, its
 // value (empty when none) and the place it is sent with (empty: the caller's place).
@@ -33,6 +34,8 @@ struct ProceduralUIMethods {
   // clear by anyone else leaves the registered one).
   static void SetDestinations(IProceduralDestinations* destinations);
   static void ClearDestinations(IProceduralDestinations* destinations);
+  // The sales of the registered destinations; none without them.
+  static IProceduralSales* Sales();
 };
 
 }  // namespace Vorl::Procedural

@@ -1,11 +1,13 @@
 // The captioned buttons over the shipped chats home: the "Messages" button's counter follows the
-// player's unread private messages through the provider, a press opens the conversation list.
+// player's unread private messages through the provider, a press opens the conversation list; the
+// "Tasks" button's counts the player's tasks once the task list says it changed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -82,6 +84,34 @@ TEST_F(ProceduralButtonsTest, TheMessagesCounterFollowsTheUnreadMessagesAndAPres
   EXPECT_EQ(messages->captionText()->text(), "");
   SetUnread(5);
   EXPECT_FALSE(messages->counterShown());
+  controller->Reset();
+}
+
+TEST_F(ProceduralButtonsTest, TheTasksCounterWaitsForTheTaskListsFirstUpdateThenCountsItsTasks) {
+  player->tasks().tasks.resize(2);
+  ProceduralDataProvider provider(&storage, player);
+  provider.FillData();
+  std::vector<std::string> opened;
+  auto sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { opened.push_back(p); }));
+  controller->BuildScreen("ChatLobby", hostRect);
+  Step(3);
+  auto* tasks = Find<PButtonWithTextAndCounter>("Tasks");
+  ASSERT_NE(tasks, nullptr);
+  EXPECT_EQ(tasks->captionText()->text(), "Tasks");
+  EXPECT_FALSE(tasks->counterShown()) << "two tasks, but the list has not said it changed yet";
+  EXPECT_FALSE(storage.GetDataValue<bool>("DTasksCounterEnabled"));
+  std::vector<Vorl::Task> arrived(3);
+  for (uint32_t i = 0; i < arrived.size(); ++i) arrived[i].taskId = 10 + i;
+  player->tasks().UpdateTasks(arrived, 0);
+  EXPECT_TRUE(tasks->counterShown());
+  EXPECT_EQ(tasks->counterText()->text(), "5");
+  EXPECT_TRUE(storage.GetDataValue<bool>("DTasksCounterEnabled"));
+  player->tasks().tasks.clear();
+  player->tasks().FireUpdateEvent();
+  EXPECT_FALSE(tasks->counterShown());
+  EXPECT_EQ(storage.GetDataValue<std::string>("DGetTasksCount"), "");
+  tasks->button()->Click();
+  EXPECT_EQ(opened, (std::vector<std::string>{"Tasks"}));
   controller->Reset();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
+#include "app/ProceduralMiniGamesLink.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -20,7 +22,9 @@
 #include "support/TestSupport.h"
 #include "ui/procedural/LeagueInfoHelper.h"
 #include "ui/procedural/ProceduralDataProviders.h"
+#include "shop/offers/SalesController.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -313,6 +317,48 @@ TEST_F(ProceduralLeagueStatusTest, TheBadgeShowsTheRewardFirstThenALeagueEndingS
     if (c.cup) { EXPECT_FALSE(badge->timerText().empty()); }
     badge->OnIconPressed();  // the reward's dialog or the league's screen, or only a log line
   }
+}
+
+// The app's sales through the destinations the built-in handlers register: a running double
+// points sale outranks a reward and a league ending soon, counts down to its own end, and a press
+// opens the sale's dialog instead of the league.
+TEST_F(ProceduralLeagueStatusTest, ARunningPointsSaleShowsTheX2PictureFirstAndAPressOpensItsDialog) {
+  Vorl::Game game;
+  game.salesController = std::make_unique<Vorl::SalesController>();
+  Vorl::Procedural::ProceduralEventHandlers handlers(router, nullptr, Vorl::MakeProceduralDestinationsLink(game));
+  const int64_t now = static_cast<int64_t>(Vorl::Utils::DateUtils::ConvertToUnixTimestamp(start));
+  struct Case {
+    const char* name;
+    bool league;
+    bool clan;
+    bool reward;
+    bool x2;
+    bool gift;
+  };
+  for (const Case& c : {Case{"the league's double points", true, false, true, true, false},
+                        Case{"the clan league's double points", false, true, false, true, false},
+                        Case{"no sale: the reward", false, false, true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    game.salesController->x2League.isActive = c.league;
+    game.salesController->x2League.finishTime = c.league ? now + 3 * 3600 : 0;
+    game.salesController->x2ClanLeague.isActive = c.clan;
+    game.salesController->x2ClanLeague.finishTime = c.clan ? now + 2 * 3600 : 0;
+    stats->league().rewards.clear();
+    if (c.reward) stats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":2})"}});
+    stats->league().expire = 2 * 3600;
+    PLeagueStatus* badge = BuildBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->x2Shown(), c.x2);
+    EXPECT_EQ(badge->giftShown(), c.gift);
+    EXPECT_FALSE(badge->cupShown()) << "a sale or a reward hides the league's end";
+    if (c.x2) { EXPECT_FALSE(badge->timerText().empty()) << "the countdown runs to the sale's end"; }
+    opened.clear();
+    badge->OnIconPressed();
+    EXPECT_TRUE(opened.empty()) << "the sale's dialog or the reward's, not the league";
+  }
+  stats->league().rewards.clear();
+  game.salesController->x2League.isActive = game.salesController->x2ClanLeague.isActive = false;
+  controller->Reset();
 }
 
 TEST_F(ProceduralLeagueStatusTest, ItChecksEveryFiveSecondsAndAtTheCountdownsEndUntilReset) {

@@ -51,10 +51,11 @@ TEST_F(ProceduralUIBuilderTest, HomeScreenIsAssembledBehindItsLoaderOnTheNextFra
   coins.SetValue("7");
   EXPECT_EQ(panel->countText()->text(), "7");
   EXPECT_TRUE(builder()->activeScreenBuilder()->initialized());
-  // The loader is hidden once every layer's init has ended.
+  // The loader fades out once every layer's init has ended.
   engine::SceneObject* loader = host->FindChild("Loader", true);
   ASSERT_NE(loader, nullptr);
-  EXPECT_FALSE(loader->isActive());
+  Step(30);
+  EXPECT_FALSE(loader->isActiveInTree());
   // The scroll's children are laid out in its column, each with its height.
   engine::SceneObject* banner = host->FindChild("BottleBanner", true);
   ASSERT_NE(banner, nullptr);

@@ -1,0 +1,147 @@
+#include "ui/procedural/ProceduralBasicComponents.h"
+
+#include "engine/ui/Markup.h"
+#include "engine/ui/UiEffects.h"
+#include "engine/ui/UiElements.h"
+#include "ui/procedural/ProceduralStylesDictionary.h"
+
+namespace Vorl::Procedural {
+
+namespace {
+
+// The procedural component on a template part, made there on first use.
+template <class T>
+T* ProceduralTextPart(const engine::SceneObject* root, const char* name) {
+  engine::SceneObject* object = root ? root->FindChild(name, true) : nullptr;
+  if (!object) return nullptr;
+  if (auto* found = object->FindComponent<T>()) return found;
+  return object->MakeComponent<T>();
+}
+
+}  // namespace
+
+// ---- Text on a background
+
+PText* PTextWithBack::text() const { return ProceduralTextPart<PText>(sceneObject(), "_text"); }
+PBackground* PTextWithBack::background() const { return ProceduralTextPart<PBackground>(sceneObject(), "_background"); }
+
+void PTextWithBack::CreateWith(const PTextWithBackData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  InitializeChild(background(), data.background.get());
+  InitializeChild(ProceduralTextPart<PImage>(sceneObject(), "_additionalImage"), data.additionalImage.get());
+  InitializeChild(text(), data.text.get());
+}
+
+void PTextWithBack::SetText(const std::string& value) {
+  PText* inner = text();
+  if (engine::Text* shown = inner ? inner->text() : nullptr) shown->SetText(value);
+}
+
+std::string PTextWithBack::shownText() const {
+  PText* inner = text();
+  engine::Text* shown = inner ? inner->text() : nullptr;
+  return shown ? shown->text() : std::string();
+}
+
+void PTextWithBack::Reset() {
+  if (PBackground* back = background()) back->Reset();
+  if (PText* inner = text()) {
+    inner->Reset();
+    if (engine::Text* shown = inner->text()) shown->SetText(std::string());
+  }
+  if (PImage* picture = ProceduralTextPart<PImage>(sceneObject(), "_additionalImage")) picture->Reset();
+  ATypedProceduralComponent::Reset();
+}
+
+// ---- Counted line
+
+engine::Text* PTextWithLinesAndValue::text() const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_text", true) : nullptr;
+  return (object ? object : sceneObject())->FindComponent<engine::Text>();
+}
+
+void PTextWithLinesAndValue::CreateWith(const PTextWithLinesAndValueData& data, AProceduralComponent*,
+                                        const ProceduralStylesDictionary* styles) {
+  ApplyProceduralText(text(), data, styles);
+  OnCountChanged(kSampleCount);
+}
+
+void PTextWithLinesAndValue::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  if (!_staticData) return;
+  // The proxy's default before anything is published is no count: the sample stays until then.
+  const std::string name = _staticData->dataSourceName;
+  SubscribeToData<uint64_t>(name, [this, name](const uint64_t& value) {
+    if (_storage && _storage->IsPublished(name)) OnCountChanged(value);
+  });
+}
+
+void PTextWithLinesAndValue::OnCountChanged(uint64_t value) {
+  engine::Text* shown = text();
+  if (!shown || !_staticData) return;
+  // The colour is the definition's: a style's name becomes its code, a code stays as it is.
+  std::string colour = _staticData->valueColorName;
+  if (_styles && !colour.empty() && colour[0] != '#') {
+    constexpr engine::Color kUnnamed(0, 0, 0, 0);
+    const engine::Color named = _styles->GetColor(colour, kUnnamed);
+    if (!(named == kUnnamed)) colour = "#" + named.ToHtmlRGB();
+  }
+  const engine::Markup amount("<color=" + colour + "> " + std::to_string(value) + " </color>");
+  shown->SetMarkup(engine::Markup::Format(_staticData->defaultText, {{"{amount}", amount}}));
+}
+
+void PTextWithLinesAndValue::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (engine::Text* shown = text()) shown->SetText(std::string());
+}
+
+// ---- Gradient
+
+PImage* PGradient::image() const { return ProceduralTextPart<PImage>(sceneObject(), "_image"); }
+
+engine::UiGradient* PGradient::gradientEffect() const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_gradient", true) : nullptr;
+  if (!object) return nullptr;
+  if (auto* found = object->FindComponent<engine::UiGradient>()) return found;
+  return object->MakeComponent<engine::UiGradient>();
+}
+
+void PGradient::CreateWith(const PGradientData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  // Without a picture of its own the gradient lies over plain white.
+  static const PImageData kWhite = [] {
+    PImageData white;
+    white.componentType = "PImage";
+    white.imageColor = "whiteOpaque";
+    return white;
+  }();
+  InitializeChild(image(), data.imageData ? data.imageData.get() : &kWhite);
+  if (engine::UiGradient* effect = gradientEffect()) effect->sceneObject()->SetActive(true);
+  if (styles) styles->ApplyGradient(data.gradientName, this);
+}
+
+void PGradient::SetGradientType(ProceduralGradientType type) {
+  _type = type;
+  if (engine::UiGradient* effect = gradientEffect())
+    effect->SetDirection(type == ProceduralGradientType::Horizontal ? engine::UiGradient::Direction::Horizontal
+                                                                    : engine::UiGradient::Direction::Vertical);
+}
+
+void PGradient::SetEffectGradient(const engine::Gradient& gradient) {
+  if (engine::UiGradient* effect = gradientEffect()) effect->SetEffectGradient(gradient);
+}
+
+std::string PGradient::GradientTargetName() const { return sceneObject() ? sceneObject()->name() : "PGradient"; }
+
+void PGradient::Reset() {
+  ATypedProceduralComponent::Reset();
+  // A reused gradient starts from none: no colours, direction, offset or zoom of before.
+  if (engine::UiGradient* effect = gradientEffect()) {
+    effect->SetEffectGradient({});
+    effect->SetDirection(engine::UiGradient::Direction::Horizontal);
+  }
+  _type = ProceduralGradientType::Horizontal;
+  _offset = 0;
+  _zoom = 1;
+  if (PImage* picture = image()) picture->Reset();
+}
+
+}  // namespace Vorl::Procedural

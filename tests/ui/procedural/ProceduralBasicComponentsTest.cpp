@@ -1,0 +1,192 @@
+// The procedural text on a background, the counted line and the gradient, made from the pool as
+// the builders make them: what each shows, a source's count in its colour, a named gradient over
+// white, and a reset that leaves nothing of before.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEffects.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
+#include "ui/procedural/PAlphaHelper.h"
+#include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralStylesDictionary.h"
+#include "ui/procedural/ProceduralBasicComponents.h"
+#include "ui/procedural/ProceduralUIController.h"
+#include "ui/procedural/ProceduralUIPool.h"
+
+namespace {
+
+using Vorl::Procedural::PTextWithBack;
+using Vorl::Procedural::PTextWithLinesAndValue;
+
+class ProceduralBasicComponentsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    host = engine::SceneObject::Create("Host");
+    pool = std::make_unique<Vorl::Procedural::ProceduralUIPool>(1, 20, Vorl::Procedural::ProceduralComponentTemplates(), host);
+    ASSERT_TRUE(Vorl::Procedural::ProceduralStylesDictionary::Parse(R"({"colors":[{"name":"gold","color":"#ffc940"},{"name":"whiteOpaque","color":"#ffffffff"}],
+        "gradients":[{"name":"sunset","gradientType":1,"colorKeys":[{"color":"#ff0000","time":0},{"color":"#0000ff","time":1}]}]})", styles));
+  }
+  void TearDown() override {
+    pool.reset();
+    EngineTest::TearDown();
+  }
+  template <class T>
+  T* Make(const char* type, const Vorl::Procedural::AProceduralComponentData& data) {
+    auto* made = dynamic_cast<T*>(pool->Get(type));
+    if (!made) return nullptr;
+    Vorl::Procedural::AProceduralComponent* component = made;
+    component->SetDependencies(&router, &storage, pool.get(), nullptr, component->MakeRuntimeData());
+    component->HandleCreate(&data, nullptr, &styles);
+    component->HandleSetup();
+    component->HandleStart();
+    return made;
+  }
+
+  engine::SceneObject* host = nullptr;
+  Vorl::Procedural::ProceduralEventRouter router;
+  Vorl::Procedural::ProceduralDataSourceStorage storage;
+  Vorl::Procedural::ProceduralStylesDictionary styles;
+  std::unique_ptr<Vorl::Procedural::ProceduralUIPool> pool;
+};
+
+TEST_F(ProceduralBasicComponentsTest, ACountedLineShowsTheSampleUntilItsSourceDeliversThenTheCountInItsColour) {
+  struct Case {
+    const char* colour;
+    const char* shownColour;
+  };
+  for (const Case& c : {Case{"#ff3d77", "#ff3d77"}, Case{"gold", "#FFC940"}}) {
+    SCOPED_TRACE(c.colour);
+    Vorl::Procedural::PTextWithLinesAndValueData data;
+    data.componentType = "PTextWithLinesAndValue";
+    data.defaultText = "Won {amount} times, {amount}!";
+    data.localizeKey = "no_such_key";
+    data.valueColorName = c.colour;
+    data.dataSourceName = std::string("DWins") + c.colour;
+    auto* line = Make<PTextWithLinesAndValue>("PTextWithLinesAndValue", data);
+    ASSERT_NE(line, nullptr);
+    const std::string tag = std::string("<color=") + c.shownColour + ">";
+    EXPECT_EQ(line->text()->text(), "Won " + tag + " 89795 </color> times, " + tag + " 89795 </color>!");
+    storage.SetDataValue<uint64_t>(data.dataSourceName, 1500);
+    EXPECT_EQ(line->text()->text(), "Won " + tag + " 1500 </color> times, " + tag + " 1500 </color>!");
+    EXPECT_TRUE(line->text()->showsMarkup());
+    line->Reset();
+    EXPECT_EQ(line->text()->text(), "");
+    EXPECT_EQ(line->bindingCount(), 0u);
+    storage.SetDataValue<uint64_t>(data.dataSourceName, 7);
+    EXPECT_EQ(line->text()->text(), "") << "a reset line hears its source no more";
+    pool->Return(line);
+  }
+}
+
+TEST_F(ProceduralBasicComponentsTest, ATextOnItsBackgroundTakesItsRecordsAndAResetEmptiesIt) {
+  Vorl::Procedural::PTextWithBackData data;
+  data.componentType = "PTextWithBack";
+  data.text.reset(std::make_unique<Vorl::Procedural::PTextData>());
+  data.text->componentType = "PText";
+  data.text->defaultText = "New";
+  data.background.reset(std::make_unique<Vorl::Procedural::PBackgroundData>());
+  data.background->componentType = "PBackground";
+  data.background->bgType = "SolidColor";
+  data.background->colorName = "gold";
+  auto* badge = Make<PTextWithBack>("PTextWithBack", data);
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->shownText(), "New");
+  ASSERT_NE(badge->background(), nullptr);
+  EXPECT_EQ(badge->background()->shownColor(), engine::Color(1.0f, 201 / 255.0f, 64 / 255.0f, 1));
+  badge->SetText("<b>3</b>");
+  EXPECT_EQ(badge->shownText(), "<b>3</b>");
+  badge->Reset();
+  EXPECT_EQ(badge->shownText(), "");
+  pool->Return(badge);
+}
+
+TEST_F(ProceduralBasicComponentsTest, AGradientLiesOverWhiteAndAReusedOneStartsWithoutTheOldGradient) {
+  Vorl::Procedural::PGradientData data;
+  data.componentType = "PGradient";
+  data.gradientName = "sunset";
+  auto* gradient = Make<Vorl::Procedural::PGradient>("PGradient", data);
+  ASSERT_NE(gradient, nullptr);
+  ASSERT_NE(gradient->gradientEffect(), nullptr);
+  EXPECT_EQ(gradient->gradientType(), Vorl::Procedural::ProceduralGradientType::Vertical);
+  EXPECT_EQ(gradient->gradientEffect()->direction(), engine::UiGradient::Direction::Vertical);
+  EXPECT_EQ(gradient->gradientEffect()->effectGradient().Evaluate(0), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(gradient->gradientEffect()->effectGradient().Evaluate(1), engine::Color(0, 0, 1, 1));
+  ASSERT_NE(gradient->image(), nullptr);
+  ASSERT_NE(gradient->image()->staticData(), nullptr) << "no picture of its own: the white one";
+  EXPECT_EQ(gradient->image()->staticData()->imageColor, "whiteOpaque");
+  gradient->SetOffset(0.4f);
+  gradient->Reset();
+  pool->Return(gradient);
+
+  // The pool hands the same object out again, for a record naming a gradient the styles lack.
+  vorltest::LogCapture log;
+  data.gradientName = "no such gradient";
+  auto* again = Make<Vorl::Procedural::PGradient>("PGradient", data);
+  ASSERT_EQ(again, gradient);
+  EXPECT_TRUE(again->gradientEffect()->effectGradient().colorKeys.empty());
+  EXPECT_EQ(again->gradientType(), Vorl::Procedural::ProceduralGradientType::Horizontal);
+  EXPECT_FLOAT_EQ(again->offset(), 0.0f);
+  bool logged = false;
+  for (const std::string& line : log.Lines()) logged = logged || line.find("no such gradient") != std::string::npos;
+  EXPECT_TRUE(logged);
+  pool->Return(again);
+}
+
+TEST_F(ProceduralBasicComponentsTest, AFadeEasesToItsTargetInItsTimeAndAFadeOutLeavesThePanelInactive) {
+  using Vorl::Procedural::PAlphaHelper;
+  const struct {
+    float current, delta, expected;
+  } steps[] = {{0, 0.5f, 0.25f}, {0.25f, 0.5f, 1}, {1, -0.5f, 0.75f}, {0.75f, -0.5f, 0}, {0.5f, 0, 0.5f}, {0, -1, 0}};
+  for (const auto& step : steps)
+    EXPECT_NEAR(PAlphaHelper::AdvanceLerpBy(step.current, step.delta), step.expected, 1e-5f) << step.current << " " << step.delta;
+
+  engine::SceneObject* panel = engine::SceneObject::Create("Panel");
+  panel->SetParent(host);
+  auto* fade = panel->MakeComponent<PAlphaHelper>();
+  fade->SetTransparent(true, true);
+  EXPECT_FALSE(panel->isActive());
+  EXPECT_FLOAT_EQ(fade->alpha(), 0.0f);
+  fade->SetTransparent(false, false);
+  EXPECT_TRUE(panel->isActive()) << "a fade in shows the panel at once";
+  Step(1);
+  EXPECT_FLOAT_EQ(fade->alpha(), 0.0f) << "the first frames wait";
+  Step(14);  // 0.25 s at 60 a second
+  EXPECT_FLOAT_EQ(fade->alpha(), 1.0f);
+  EXPECT_FALSE(fade->isFading());
+  fade->SetTransparent(true, false);
+  EXPECT_LT(fade->alpha(), 1.0f) << "a fade out moves at once";
+  Step(15);
+  EXPECT_FALSE(fade->isFading());
+  EXPECT_FALSE(panel->isActive());
+}
+
+// The procedural screen's loader fades out once the screen is built, through the root's fade.
+TEST_F(ProceduralBasicComponentsTest, AScreensLoaderFadesOutOnceItsScreenIsBuilt) {
+  auto controller = std::make_unique<Vorl::ProceduralUIController>(Vorl::ProceduralUIController::MakeBuilderObject(), true);
+  controller->SetupDependencies(nullptr, &router, &storage);
+  auto* rect = host->MakeComponent<engine::RectTransform>();
+  rect->SetSize({720, 1280});
+  controller->BuildScreen("CarromLobby", rect);
+  engine::SceneObject* loaderParent = host->FindChild("_loaderParent", true);
+  ASSERT_NE(loaderParent, nullptr);
+  auto* fade = loaderParent->FindComponent<Vorl::Procedural::PAlphaHelper>();
+  ASSERT_NE(fade, nullptr);
+  bool sawFading = false;
+  for (int frame = 0; frame < 120 && loaderParent->isActive(); ++frame) {
+    Step(1);
+    sawFading = sawFading || (fade->isFading() && fade->alpha() < 1.0f && fade->alpha() > 0.0f);
+  }
+  EXPECT_TRUE(sawFading);
+  EXPECT_FALSE(loaderParent->isActive());
+  controller->Reset();
+}
+
+}  // namespace
