@@ -61,9 +61,18 @@ class RichEffectOffersEndToEndTest : public StoreEndToEndTest {
         1800))
         << "the sale opens by itself at start-up";
   }
-  FD::RichEffectOffersDialogView* View() const {
-    auto* dialog = Dialog<FD::RichEffectOffersDialog>();
-    return dialog ? dynamic_cast<FD::RichEffectOffersDialogView*>(dialog->view()) : nullptr;
+  template <class Model, class ModelView>
+  ModelView* ShownView() const {
+    auto* dialog = Dialog<Model>();
+    return dialog ? dynamic_cast<ModelView*>(dialog->view()) : nullptr;
+  }
+  FD::RichEffectOffersDialogView* View() const { return ShownView<FD::RichEffectOffersDialog, FD::RichEffectOffersDialogView>(); }
+  // The app started with the sale, which is closed again: nothing on display.
+  bool StartWithTheSaleClosed() {
+    StartWithTheOffer();
+    if (HasFatalFailure()) return false;
+    View()->Hide();
+    return StepUntil([&] { return View() == nullptr; }, 300);
   }
   size_t OwnedEffects() {
     auto* bag = initializer->game().playerStats->effectsInventory().GetBag(Vorl::EffectType::RoomEnter);
@@ -148,13 +157,8 @@ TEST_F(RichEffectOffersEndToEndTest, APurchaseVerifiedAfterTheDialogClosedStillE
 // extra-large effect is drawn at three quarters; the effect goes a moment after the dialog. An
 // effect the content does not hold leaves the preview empty, and it can still be closed.
 TEST_F(RichEffectOffersEndToEndTest, TheRichPreviewLoadsItsEffectAfterItsDelayAndScalesTheExtraLargeOne) {
-  StartWithTheOffer();
-  View()->Hide();
-  ASSERT_TRUE(StepUntil([&] { return View() == nullptr; }, 300));
-  auto preview = [&]() -> FD::PreviewRichEffectDialogView* {
-    auto* dialog = Dialog<FD::PreviewRichEffectDialog>();
-    return dialog ? dynamic_cast<FD::PreviewRichEffectDialogView*>(dialog->view()) : nullptr;
-  };
+  ASSERT_TRUE(StartWithTheSaleClosed());
+  auto preview = [&] { return ShownView<FD::PreviewRichEffectDialog, FD::PreviewRichEffectDialogView>(); };
   struct Row {
     const char* name;
     Vorl::EffectVersion version;
@@ -187,13 +191,8 @@ TEST_F(RichEffectOffersEndToEndTest, TheRichPreviewLoadsItsEffectAfterItsDelayAn
 // The classic preview offers to wear an owned effect that is not worn, to learn how to get one
 // that is not owned, and neither for the one worn; wearing runs the caller's action once.
 TEST_F(RichEffectOffersEndToEndTest, TheClassicPreviewShowsTheButtonTheOwnershipAsksForAndWearsOnce) {
-  StartWithTheOffer();
-  View()->Hide();
-  ASSERT_TRUE(StepUntil([&] { return View() == nullptr; }, 300));
-  auto preview = [&]() -> FD::PreviewEffectDialogView* {
-    auto* dialog = Dialog<FD::PreviewEffectDialog>();
-    return dialog ? dynamic_cast<FD::PreviewEffectDialogView*>(dialog->view()) : nullptr;
-  };
+  ASSERT_TRUE(StartWithTheSaleClosed());
+  auto preview = [&] { return ShownView<FD::PreviewEffectDialog, FD::PreviewEffectDialogView>(); };
   auto effect = std::make_shared<Vorl::EffectItem>();
   effect->effectId = 12;
   effect->effectName = "Rose petals";
