@@ -12,6 +12,7 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
@@ -143,6 +144,25 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view && !view->itemViews().empty() ? view->itemViews().front()->buyButton() : nullptr;
        },
        300, [&] { return static_cast<long long>(Chances()); }, 6},
+      {"not enough money",
+       [&]() -> engine::Button* {
+         CloseAllBut(nullptr);
+         StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
+         game.vorlUI->ShowNotEnoughMoneyDialog(static_cast<int32_t>(Vorl::UI::NotEnoughMoneyReason::BuyOffer), 50);
+         FD::NotEnoughMoneyDialogContent* content = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::NotEnoughMoneyDialog>());
+                   auto* dialog = Shown<FD::NotEnoughMoneyDialog>();
+                   auto* view = dialog ? dynamic_cast<FD::NotEnoughMoneyDialogView*>(dialog->view()) : nullptr;
+                   content = view ? view->GetContent() : nullptr;
+                   return content && content->filled();
+                 },
+                 600))
+           return nullptr;
+         return content->buyButton();
+       },
+       100, nullptr, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
