@@ -11,6 +11,7 @@
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
@@ -21,6 +22,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/RichEffectOffer.h"
+#include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
 #include "shop/payments/MobilePayments.h"
@@ -53,6 +55,14 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
                      {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
                                    {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
     const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    // The double-action sale on the first two coin packs.
+    snapshot["sales"]["magic_vorl_sale"] = {
+        {"time_disable", static_cast<long long>(world.options.serverTime) + 86400},
+        {"title", "Double action!"},
+        {"body_text", "More coins today."},
+        {"image", ""},
+        {"packs", {{{"sku", packs.at(0).value("sku", "")}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
+                   {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
     payments->coinsBySku["nice_room_1"] = 300;
     sandbox::SellRichEffectPacks(*payments);
@@ -115,6 +125,22 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view && view->buyForWhile() ? view->buyForWhile()->button() : nullptr;
        },
        0, [&] { return static_cast<long long>(Cars()); }, 1},
+      {"the double-action sale",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::MagicalVorlDialog>()) game.vorlUI->ShowDialogImmediately<FD::MagicalVorlDialog>(std::string("fromOffersBlock"));
+         FD::MagicalVorlDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::MagicalVorlDialog>());
+                   auto* dialog = Shown<FD::MagicalVorlDialog>();
+                   view = dialog ? dynamic_cast<FD::MagicalVorlDialogView*>(dialog->view()) : nullptr;
+                   return view && view->packsAmount() > 0;
+                 },
+                 900))
+           return nullptr;
+         return view->packs().front()->buyButton();
+       },
+       100, nullptr, 0},
       {"the bank",
        [&]() -> engine::Button* {
          if (!Shown<FD::BankDialog>()) game.vorlUI->ShowDialogImmediately<FD::BankDialog>();
