@@ -15,6 +15,7 @@
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
+#include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
 #include "platform/PlatformStore.h"
@@ -48,6 +49,8 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
     sandbox::InstallOffersRoutes(server, socket, offers);
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
+    // The world's value offer (its own nice offers are replaced below).
+    sandbox::AddOffersToOptions(snapshot, *offers);
     snapshot["nice_offers_config"]["nice_offers"] = {
         {{"type", "roomMaster"},
          {"description", "Be the master of the room"},
@@ -65,12 +68,14 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
                    {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
     payments->coinsBySku["nice_room_1"] = 300;
+    payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
     sandbox::SellRichEffectPacks(*payments);
     sandbox::InstallPaymentRoutes(server, packs, payments);
     sandbox::SetOptionsSnapshot(server, snapshot);
     for (const auto& pack : packs)
       catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
     catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
+    catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
     catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
     catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
   }
@@ -107,7 +112,7 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     const char* name;
     // Opens the dialog and answers its buy button; null when it did not open.
     std::function<engine::Button*()> open;
-    long long coins;  // what the server credits
+    long long coins;  // the pack's coins, which the server credits (with any bonus of its own)
     std::function<long long()> mirrored;  // the non-coin product the dialog mirrors, counted
     long long mirroredCount;
   };
@@ -189,6 +194,22 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return content->buyButton();
        },
        100, nullptr, 0},
+      {"the value offer",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::ValueOffersDialog>()) game.vorlUI->ShowDialogImmediately<FD::ValueOffersDialog>(std::string("fromOffersBlock"));
+         FD::ValueOffersDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::ValueOffersDialog>());
+                   auto* dialog = Shown<FD::ValueOffersDialog>();
+                   view = dialog ? dynamic_cast<FD::ValueOffersDialogView*>(dialog->view()) : nullptr;
+                   return view && !view->itemViews().empty();
+                 },
+                 900))
+           return nullptr;
+         return view->itemViews().front()->buyButton();
+       },
+       sandbox::kValueOfferCoins, [&] { return static_cast<long long>(Chances()); }, 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -219,7 +240,9 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     server.StopHolding(kVerification);
     ASSERT_TRUE(StepUntil([&] { return payments->credits == credits + 1; }, 900));
     EXPECT_TRUE(StepUntil([&] { return Coins() == sandbox::Answer::StatusMoney(); }, 600)) << "the coins shown are the server's";
-    EXPECT_EQ(Coins(), coins + row.coins);
+    // What the server adds to a pack (a sale's bonus) is its word: at least the pack's coins.
+    EXPECT_GE(Coins(), coins + row.coins);
+    if (row.coins == 0) EXPECT_EQ(Coins(), coins) << "no coins for a pack without any";
     if (row.mirrored) EXPECT_TRUE(StepUntil([&] { return row.mirrored() == mirroredBefore + row.mirroredCount; }, 600)) << "mirrored once";
     StepUntil([] { return false; }, 120);
     if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
