@@ -1,7 +1,9 @@
-// The purchase convention over the buying dialogs of the shop, one row each, in the running app
-// against the sandbox: a refusal in the store credits nothing and gives the button back; presses
-// while the server's verification is held buy once; the coins shown are the server's, and what is
-// not coins is mirrored once, after the verified answer only.
+// The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
+// remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
+// offer), one row each, in the running app against the sandbox: a refusal in the store credits
+// nothing and gives the button back; presses while the server's verification is held buy once;
+// the coins shown are the server's, and what is not coins is mirrored once, after the verified
+// answer only.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/ui/UiControls.h"
@@ -23,6 +26,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/RichEffectOffer.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
@@ -68,6 +72,14 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
                    {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
     payments->coinsBySku["nice_room_1"] = 300;
+    // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
+    payments->coinsBySku["box_1"] = 1500;
+    for (auto& module : snapshot["modules"])
+      if (module.value("type", std::string()) == "ads")
+        module["parameters"]["remarketing_magic_box"] = {
+            {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
+            {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
+            {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
     payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
     sandbox::SellRichEffectPacks(*payments);
     sandbox::InstallPaymentRoutes(server, packs, payments);
@@ -75,6 +87,7 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
     for (const auto& pack : packs)
       catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
     catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
+    catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
     catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
     catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
     catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
@@ -88,6 +101,7 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
       if ((!keep || !keep->IsExactTypeOf(dialog)) && dialog->view()) dialog->view()->Hide();
   }
   long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
+  uint64_t Kicks() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick); }
   uint64_t Chances() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance); }
   size_t Cars() {
     auto* bag = initializer->game().playerStats->effectsInventory().GetBag(Vorl::EffectType::RoomEnter);
@@ -130,6 +144,22 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view && view->buyForWhile() ? view->buyForWhile()->button() : nullptr;
        },
        0, [&] { return static_cast<long long>(Cars()); }, 1},
+      {"the remarketing box",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::RemarketingBoxDialog>()) game.adsRemarketingController->ShowRemarketingBoxDialog("table");
+         FD::RemarketingBoxDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::RemarketingBoxDialog>());
+                   auto* dialog = Shown<FD::RemarketingBoxDialog>();
+                   view = dialog ? dynamic_cast<FD::RemarketingBoxDialogView*>(dialog->view()) : nullptr;
+                   return view && view->buyButton();
+                 },
+                 900))
+           return nullptr;
+         return view->buyButton();
+       },
+       1500, [&] { return static_cast<long long>(Kicks()); }, 3},
       {"the double-action sale",
        [&]() -> engine::Button* {
          if (!Shown<FD::MagicalVorlDialog>()) game.vorlUI->ShowDialogImmediately<FD::MagicalVorlDialog>(std::string("fromOffersBlock"));
