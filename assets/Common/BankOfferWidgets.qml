@@ -118,28 +118,8 @@ Column {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
             spacing: 14
-            Rectangle {
-                objectName: "_buyForWhilePriceButton"
-                property var components: ["Button", "RichEffectPriceButtonView"]
-                width: 170; height: 48; radius: 24
-                color: Theme.accent
-                opacity: enabled ? 1 : 0.5
-                Text { objectName: "_priceText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
-                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                Text { objectName: "_stickerText"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
-                       textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-            }
-            Rectangle {
-                objectName: "_buyForeverPriceButton"
-                property var components: ["Button", "RichEffectPriceButtonView"]
-                width: 170; height: 48; radius: 24
-                color: Theme.positive
-                opacity: enabled ? 1 : 0.5
-                Text { objectName: "_priceText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
-                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                Text { objectName: "_stickerText"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
-                       textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-            }
+            RichEffectPriceButton { objectName: "_buyForWhilePriceButton"; color: Theme.accent }
+            RichEffectPriceButton { objectName: "_buyForeverPriceButton"; color: Theme.positive }
         }
     }
     Card {

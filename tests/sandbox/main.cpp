@@ -47,6 +47,7 @@
 #include "sandbox/RelationsRoutes.h"
 #include "sandbox/WeddingRoutes.h"
 #include "sandbox/FollowersRoutes.h"
+#include "sandbox/RichEffectOffer.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
 #include "sandbox/WebPageRoutes.h"
@@ -79,6 +80,8 @@
 // the procedural pager of the carrom stakes.
 // `--remarketing` gives the player the remarketing box (as if an advertising link brought them),
 // which the lobby opens by itself.
+// `--rich-effects` runs the timed sale of a rich room effect (its dialog opens at start-up), its
+// two packs in the store.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
 // them on sale (the server tells of a purchase, and the client's reload of the packs finds them).
 // `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
@@ -129,6 +132,7 @@ int main(int argc, char** argv) {
   bool proceduralBets = false;
   bool remarketing = false;
   bool magicBoxes = false;
+  bool richEffects = false;
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
@@ -170,6 +174,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
     if (std::strcmp(argv[i], "--magic-boxes") == 0) magicBoxes = true;
+    if (std::strcmp(argv[i], "--rich-effects") == 0) richEffects = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -264,6 +269,11 @@ int main(int argc, char** argv) {
     if (remarketing) {
       payments->coinsBySku["box_1"] = 1500;
       storeProducts.push_back({{"id", "box_1"}, {"price", 2.99}, {"title", "Welcome back box"}});
+    }
+    if (richEffects) {
+      sandbox::SellRichEffectPacks(*payments);
+      storeProducts.push_back({{"id", sandbox::kRichEffectWhileSku}, {"price", sandbox::kRichEffectWhilePrice}, {"title", "Silver car, 7 days"}});
+      storeProducts.push_back({{"id", sandbox::kRichEffectForeverSku}, {"price", sandbox::kRichEffectForeverPrice}, {"title", "Silver car"}});
     }
     if (magicBoxes)
       for (const auto& [sku, price, title, coins] : {std::tuple{"box_0", 0.99, "Wooden chest", 700}, std::tuple{"box_1", 1.99, "Silver chest", 1600}}) {
@@ -560,6 +570,7 @@ int main(int argc, char** argv) {
     if (proceduralBets)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;
+    if (richEffects) sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 2 * 86400);
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
       for (auto& module : snapshot["modules"])

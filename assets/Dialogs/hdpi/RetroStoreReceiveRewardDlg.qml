@@ -20,13 +20,13 @@ AnimatedDialog {
         font { pixelSize: Theme.fontTitle; bold: true }
     }
     Item {
-        objectName: "_rewardPlaceholder"
+        objectName: "_itemPlaceholder"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
         width: 220; height: 260
     }
     PillButton {
-        objectName: "_takeButton"
-        text: "Take"
+        objectName: "_receiveButton"
+        text: "Receive"
         baseColor: Theme.positive
         edgeColor: Theme.positiveDark
         width: 240

@@ -22,6 +22,11 @@ std::string ReplacePriceNumber(const std::string& storeText, const std::string& 
   return match.prefix().str() + number + match.suffix().str();
 }
 
+std::string FirstPriceNumber(const std::string& storeText) {
+  std::smatch match;
+  return std::regex_search(storeText, match, PriceNumber()) ? match.str() : std::string();
+}
+
 std::optional<int64_t> OldPrice(double price, int32_t discount) {
   if (discount < 0 || discount >= 100 || !std::isfinite(price)) return std::nullopt;
   const double old = static_cast<float>(price) / (1.0 - discount / 100.0);

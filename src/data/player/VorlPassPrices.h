@@ -11,6 +11,8 @@ namespace Vorl::VorlPassPrices {
 // The store's price text with its first price number replaced by `number`, keeping the currency
 // sign and layout; the text as it is when it has no number.
 std::string ReplacePriceNumber(const std::string& storeText, const std::string& number);
+// The store's price text's first price number as it is written ("1 490,00"); empty without one.
+std::string FirstPriceNumber(const std::string& storeText);
 // The price before a discount in percent, rounded half to even; none for a discount of 100 or
 // more (nothing was ever paid for a free pack) or below 0.
 std::optional<int64_t> OldPrice(double price, int32_t discount);

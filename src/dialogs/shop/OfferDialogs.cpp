@@ -5,8 +5,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOffersDialogView)
-VORL_DIALOG_ANSWERS(UI::RichEffectOffersDialogKey, RichEffectOffersDialog)
 VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)
 VORL_DIALOG_ANSWERS(UI::SalePercentDialogKey, SalePercentDialog)
 

@@ -64,8 +64,8 @@ std::optional<Config::RestrictionPackData> PayWallDialogs::FindPack(const Dialog
   return std::nullopt;
 }
 
-std::string PayWallDialogs::BuyText(const Config::RestrictionPackData& pack) {
-  return TextUtils::ReplaceAll(Localized("ostrel_paywall_buy_button", "Unlock for {cost}"), "{cost}", pack.storeMetaData.localizedPriceString);
+std::string PayWallDialogs::BuyText(const Config::RestrictionPackData& pack, const std::string& key) {
+  return TextUtils::ReplaceAll(Localized(key.c_str(), "Unlock for {cost}"), "{cost}", pack.storeMetaData.localizedPriceString);
 }
 
 std::string PayWallDialogs::WaitText(float seconds) {
@@ -100,6 +100,7 @@ engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStat
     co_return;
   }
   Logg::LogError("Room restriction buying failed " + pack.pack.sku + " - " + state->error());
+  if (auto* view = _view()) view->OnBuyingFailed();
 }
 
 void PayWallMesageRestrictionDialog::DeleteMessages(std::function<void()> done, std::function<void(const std::string&)> failed) {
@@ -158,16 +159,22 @@ void PayWallMessageRestrictionDialogView::Initialize(const Network::RestrictionS
 
 void PayWallMessageRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {
   _pack = pack;
-  _buyButtonText->SetText(PayWallDialogs::BuyText(pack));
+  _buyButtonText->SetText(PayWallDialogs::BuyText(pack, paywallKey));
   _buyButtonText->sceneObject()->SetActive(true);
 }
 
 void PayWallMessageRestrictionDialogView::BuyRestriction() {
   // Buying and deleting both end the held messages: while one runs, the other takes no press.
   if (!_pack || IsRequestRunning(_deleteButton)) return;
-  StartRequest(_buyButton, [model = _model(), pack = *_pack](UI::ProgressStatePtr state) {
-    return model->BuyRestrictions(std::move(state), pack);
-  });
+  if (StartRequest(_buyButton, [model = _model(), pack = *_pack](UI::ProgressStatePtr state) {
+        return model->BuyRestrictions(std::move(state), pack);
+      }))
+    _deleteButton->SetInteractable(false);
+}
+
+void PayWallMessageRestrictionDialogView::OnBuyingFailed() {
+  _buyButton->SetInteractable(true);
+  _deleteButton->SetInteractable(true);
 }
 
 void PayWallMessageRestrictionDialogView::DeleteMessage() {
@@ -197,6 +204,7 @@ engine::Routine PayWallRoomRestrictionDialog::BuyRestriction(UI::ProgressStatePt
     co_return;
   }
   Logg::LogError("Room restriction buying failed " + packData.pack.sku + " - " + state->error());
+  if (auto* view = _view()) view->OnBuyingFailed();
 }
 
 void PayWallRoomRestrictionDialog::OnWaitClick() {
@@ -213,11 +221,15 @@ void PayWallRoomRestrictionDialogView::Initialize(float seconds) {
   _spinner->Show(task);
   auto popups = Popups();
   ShowReward(_rewardView, popups ? popups->roomRestrictionPopupConfig.get() : nullptr);
-  _timerRoutine = engine::Routines::Start(this, Timer(seconds));
+  auto self = weak<PayWallRoomRestrictionDialogView>();
+  std::function<void()> onTimerFinish = [self] {
+    if (auto* view = self.get()) view->Hide();
+  };
+  _timerRoutine = engine::Routines::Start(this, Timer(seconds, std::move(onTimerFinish)));
   if (_timer) _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<int64_t>(seconds)));
 }
 
-engine::Routine PayWallRoomRestrictionDialogView::Timer(float seconds) {
+engine::Routine PayWallRoomRestrictionDialogView::Timer(float seconds, std::function<void()> onTimerFinish) {
   SetTime(seconds);
   while (seconds > 0) {
     co_await engine::WaitSeconds(1.0);
@@ -225,8 +237,10 @@ engine::Routine PayWallRoomRestrictionDialogView::Timer(float seconds) {
     SetTime(seconds);
   }
   co_await engine::NextFrame();
-  Hide();
+  if (onTimerFinish) onTimerFinish();
 }
+
+void PayWallRoomRestrictionDialogView::OnBuyingFailed() { _buyButton->SetInteractable(true); }
 
 void PayWallRoomRestrictionDialogView::SetTime(float seconds) { _waitButtonText->SetText(PayWallDialogs::WaitText(seconds)); }
 
@@ -237,7 +251,7 @@ void PayWallRoomRestrictionDialogView::OnHidden() {
 
 void PayWallRoomRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {
   _pack = pack;
-  _buyButtonText->SetText(PayWallDialogs::BuyText(pack));
+  _buyButtonText->SetText(PayWallDialogs::BuyText(pack, paywallKey));
   _buyButtonText->sceneObject()->SetActive(true);
 }
 

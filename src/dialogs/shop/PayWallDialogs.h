@@ -4,6 +4,7 @@
 // Both load their pack once the store can sell and buy it through the purchase facade.
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ class PayWallDialogs {
   // The first pack of the kind the store sells; none before the store is ready or without one.
   static std::optional<Config::RestrictionPackData> FindPack(const DialogsCollaborators* game, Config::RestrictionSkuType type);
   // "{cost}" of the buy button's text replaced by the pack's price.
-  static std::string BuyText(const Config::RestrictionPackData& pack);
+  // The buy button's text under `key` with the pack's store price for "{cost}".
+  static std::string BuyText(const Config::RestrictionPackData& pack, const std::string& key = kBuyButtonKey);
+  static constexpr const char* kBuyButtonKey = "ostrel_paywall_buy_button";
   // The room dialog's wait line for the seconds left (whole minutes, truncated).
   static std::string WaitText(float seconds);
 };
@@ -64,8 +67,12 @@ class PayWallMessageRestrictionDialogView : public UI::AnimatedAppearDialogView<
   void InitializePack(const Config::RestrictionPackData& pack);
   void BuyRestriction();
   void DeleteMessage();
+  // A purchase that did not go through: buying and deleting take presses again.
+  void OnBuyingFailed();
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
   size_t shownAvatars() const;
+  // The localisation key of the buy button's text ("{cost}" is the pack's store price).
+  std::string paywallKey = PayWallDialogs::kBuyButtonKey;
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -108,13 +115,17 @@ class PayWallRoomRestrictionDialogView : public UI::AnimatedAppearDialogView<Pay
   void BuyPack();
   void OnWaitClick();
   void SetTime(float seconds);
+  // A purchase that did not go through: the buy button takes presses again.
+  void OnBuyingFailed();
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
+  std::string paywallKey = PayWallDialogs::kBuyButtonKey;
 
  protected:
   void OnHidden() override;
 
  private:
-  engine::Routine Timer(float seconds);
+  // Counts the seconds down on the wait button, then runs `onTimerFinish` a frame after 0.
+  engine::Routine Timer(float seconds, std::function<void()> onTimerFinish);
   VORL_PART(PayWallRewardView, _rewardView);
   VORL_PART(engine::Text, _buyButtonText);
   VORL_BUTTON(_buyButton, BuyPack());

@@ -1,9 +1,12 @@
 #include "dialogs/shop/RetroStoreReceiveRewardDialog.h"
 
+#include "core/reactive/CoroutinesHost.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/PrizeItemView.h"
 
 namespace Vorl::FeatureDialogs {
@@ -17,29 +20,82 @@ VORL_GALLERY_SAMPLE(RetroStoreReceiveRewardDialog, "bottle", [] {
   return std::any(parameters);
 })
 
-void RetroStoreReceiveRewardDialog::TakeReward() {
-  if (_taken) return;
-  _taken = true;
-  if (_parameters.playerStats) _parameters.playerStats->AddPrizesBasic(&_parameters.prizes);
+void RetroStoreReceiveRewardDialog::AddPrizesAndHide() {
+  if (!_taken) {
+    _taken = true;
+    if (_parameters.playerStats) _parameters.playerStats->AddPrizesBasic(&_parameters.prizes);
+  }
+  if (auto* view = _view()) view->Hide();
 }
 
-void RetroStoreReceiveRewardDialogView::Fill(const RetroStoreReceiveRewardDialogParameters& parameters) {
-  _titleText->SetText(parameters.lootBox.name);
+void RetroStoreReceiveRewardDialogView::Initialize(const PrizesBasic& reward, const Config::RetroStoreLootBox& lootBox) {
+  _titleText->SetText(lootBox.name);
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_openChestSkeleton, root, "_openChestSkeleton");
+  Widgets::BindPart(_shineSkeleton, root, "_shineSkeleton");
   if (_item) engine::SceneObject::Destroy(_item->sceneObject());
+  _item = nullptr;
   // An item from the template under the placeholder, showing the bundle's prize.
-  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_rewardItemTemplate");
-  engine::SceneObject* made = itemTemplate && _rewardPlaceholder ? engine::Instantiate(itemTemplate, _rewardPlaceholder) : nullptr;
+  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(root, "_rewardItemTemplate");
+  engine::SceneObject* made = itemTemplate && _itemPlaceholder ? engine::Instantiate(itemTemplate, _itemPlaceholder) : nullptr;
   _item = made ? made->FindComponent<Widgets::PrizeItemView>() : nullptr;
-  if (!_item) return;
-  made->SetActive(true);
-  _item->ShowPrizes(parameters.prizes, nullptr);
-  _item->PlayAnimation();
+  if (made) made->SetActive(_item != nullptr);
+  if (_item) _item->ShowPrizes(reward, nullptr);
+  // Nothing of the prize before the chest has opened.
+  _itemPlaceholder->SetActive(false);
+  _receiveButton->sceneObject()->SetActive(false);
+  if (_shineSkeleton) _shineSkeleton->sceneObject()->SetActive(false);
+  // On the shared host: the dialog's show stops the view's own routines.
+  for (engine::RoutineHandle* handle : {&_reveal, &_chest, &_shine}) Merovint::Utils::CoroutinesHost::StopCoroutine(*handle);
+  _reveal = Merovint::Utils::CoroutinesHost::StartCoroutine(Reveal());
 }
 
-void RetroStoreReceiveRewardDialogView::OnTakePressed() {
-  RunOnce(_takeButton, [this] {
-    if (auto* model = _model()) model->TakeReward();
-    Hide();
+engine::Routine RetroStoreReceiveRewardDialogView::Reveal() {
+  auto self = weak<RetroStoreReceiveRewardDialogView>();
+  co_await engine::WaitSeconds(ANIMATION_START_DELAY);
+  if (auto* view = self.get()) view->PlayRewardAnimation();
+  co_await engine::WaitSeconds(ANIMATION_START_SHINE_DELAY - ANIMATION_START_DELAY);
+  if (auto* view = self.get()) view->PlayShineAnimation();
+}
+
+void RetroStoreReceiveRewardDialogView::PlayRewardAnimation() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_chest);
+  _chest = Merovint::Utils::CoroutinesHost::StartCoroutine(OpenChest());
+}
+
+engine::Routine RetroStoreReceiveRewardDialogView::OpenChest() {
+  auto self = weak<RetroStoreReceiveRewardDialogView>();
+  if (_openChestSkeleton) _openChestSkeleton->SetAnimation(0, ANIMATION_START, false);
+  co_await engine::WaitSeconds(ANIMATION_INIT_DELAY);
+  if (auto* view = self.get()) view->_itemPlaceholder->SetActive(true);
+}
+
+void RetroStoreReceiveRewardDialogView::PlayShineAnimation() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_shine);
+  _shine = Merovint::Utils::CoroutinesHost::StartCoroutine(Shine());
+}
+
+engine::Routine RetroStoreReceiveRewardDialogView::Shine() {
+  auto self = weak<RetroStoreReceiveRewardDialogView>();
+  if (_item) _item->PlayAnimation();
+  _receiveButton->sceneObject()->SetActive(true);
+  if (_shineSkeleton) {
+    _shineSkeleton->sceneObject()->SetActive(true);
+    _shineSkeleton->SetAnimation(0, ANIMATION_START, false);
+  }
+  co_await engine::WaitSeconds(ANIMATION_START_SHINE_DURATION);
+  if (auto* view = self.get())
+    if (view->_shineSkeleton) view->_shineSkeleton->SetAnimation(0, ANIMATION_LOOP, true);
+}
+
+void RetroStoreReceiveRewardDialogView::OnHidden() {
+  for (engine::RoutineHandle* handle : {&_reveal, &_chest, &_shine}) Merovint::Utils::CoroutinesHost::StopCoroutine(*handle);
+  AnimatedAppearDialogView::OnHidden();
+}
+
+void RetroStoreReceiveRewardDialogView::OnReceiveButtonPressed() {
+  RunOnce(_receiveButton, [this] {
+    if (auto* model = _model()) model->AddPrizesAndHide();
   });
 }
 

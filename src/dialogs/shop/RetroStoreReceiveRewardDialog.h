@@ -1,12 +1,15 @@
 #pragma once
-// The prize a retro store box brought; taking it adds it to the player's state.
+// The prize a retro store box brought: the chest opens, the prize comes out, the shine plays and
+// the receive button appears; receiving adds the prize to the player's state, once.
 
 #include "data/config/OffersConfigRecords.h"
+#include "engine/loop/Routine.h"
 #include "net/records/RewardRecords.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
 class SceneObject;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -31,8 +34,8 @@ class RetroStoreReceiveRewardDialog
  public:
   VORL_UI_MODEL(RetroStoreReceiveRewardDialog)
   using Parameters = RetroStoreReceiveRewardDialogParameters;
-  // Adds the prizes once, however often it is called.
-  void TakeReward();
+  // Adds the prizes once, however often it is called, and hides the dialog.
+  void AddPrizesAndHide();
   bool taken() const { return _taken; }
 
  protected:
@@ -45,15 +48,42 @@ class RetroStoreReceiveRewardDialog
 
 class RetroStoreReceiveRewardDialogView : public UI::AnimatedAppearDialogView<RetroStoreReceiveRewardDialog> {
  public:
-  void Fill(const RetroStoreReceiveRewardDialogParameters& parameters);
-  void OnTakePressed();
+  static constexpr const char* ANIMATION_START = "start";
+  static constexpr const char* ANIMATION_LOOP = "loop";
+  static constexpr float ANIMATION_START_DELAY = 0.55f;
+  static constexpr float ANIMATION_START_SHINE_DELAY = 1.55f;
+  static constexpr float ANIMATION_START_SHINE_DURATION = 3.3f;
+  static constexpr float ANIMATION_INIT_DELAY = 0.1f;
+
+  void Fill(const RetroStoreReceiveRewardDialogParameters& parameters) { Initialize(parameters.prizes, parameters.lootBox); }
+  // The prize under its placeholder, hidden until the chest has opened; the reveal starts.
+  void Initialize(const PrizesBasic& reward, const Config::RetroStoreLootBox& lootBox);
+  // The chest opens, and the prize shows a moment later.
+  void PlayRewardAnimation();
+  // The prize's reveal, the receive button and the shine, which loops once it has started.
+  void PlayShineAnimation();
+  void OnReceiveButtonPressed();
   Widgets::PrizeItemView* item() const { return _item; }
+  engine::SceneObject* itemPlaceholder() const { return _itemPlaceholder; }
+  engine::Button* receiveButton() const { return _receiveButton; }
+
+ protected:
+  void OnHidden() override;
 
  private:
+  engine::Routine Reveal();
+  engine::Routine OpenChest();
+  engine::Routine Shine();
+
   VORL_PART(engine::Text, _titleText);
-  VORL_PART(engine::SceneObject, _rewardPlaceholder);
-  VORL_BUTTON(_takeButton, OnTakePressed());
+  VORL_PART(engine::SceneObject, _itemPlaceholder);
+  VORL_BUTTON(_receiveButton, OnReceiveButtonPressed());
+  engine::SkeletonAnimation* _openChestSkeleton = nullptr;
+  engine::SkeletonAnimation* _shineSkeleton = nullptr;
   Widgets::PrizeItemView* _item = nullptr;
+  engine::RoutineHandle _reveal;
+  engine::RoutineHandle _chest;
+  engine::RoutineHandle _shine;
 };
 
 }  // namespace Vorl::FeatureDialogs

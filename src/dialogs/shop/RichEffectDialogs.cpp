@@ -1,5 +1,25 @@
 #include "dialogs/shop/RichEffectDialogs.h"
-#include "ui/framework/dialog_keys/ShopDialogKeys.h"
+
+#include <string>
+#include <utility>
+
+#include "app/shell/VorlAddressableResourcesProvider.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/ProgressState.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/Profile.h"
+#include "shop/offers/RichEffectView.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerNames.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -7,5 +27,179 @@ VORL_DIALOG_RESOURCE(PreviewRichEffectDialog, "PreviewRichEffectDlg", PreviewRic
 VORL_DIALOG_ANSWERS(UI::PreviewRichEffectDialogKey, PreviewRichEffectDialog)
 VORL_DIALOG_RESOURCE(PreviewEffectDialog, "PreviewEffectDlg", PreviewEffectDialogView)
 VORL_DIALOG_ANSWERS(UI::PreviewEffectDialogKey, PreviewEffectDialog)
+
+namespace {
+
+const Profile* PreviewOwnProfile(const DialogsCollaborators* game) {
+  return game && !game->lifetime.expired() && game->playerStats ? &game->playerStats->profile() : nullptr;
+}
+
+// The effect goes a moment after its dialog: it is not cut while the dialog fades out.
+engine::Routine DestroyRichPreviewLater(engine::Weak<RichEffectView> effect, float delay) {
+  co_await engine::WaitSeconds(delay);
+  if (RichEffectView* view = effect.get()) engine::SceneObject::Destroy(view->sceneObject());
+}
+
+}  // namespace
+
+// ---- The rich-effect preview
+
+const DialogsCollaborators* PreviewRichEffectDialog::app() const { return DialogsCollaborators::Of(_links); }
+
+void PreviewRichEffectDialogView::BindParts() {
+  // The parts' components may come after the view's own: looked up at each fill.
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_placeholderEnterExit, root, "_placeholderEnterExit");
+  Widgets::BindPart(_namePlayer, root, "_namePlayer");
+  Widgets::BindPart(_chooseRichEffectPanel, root, "_chooseRichEffectPanel");
+  Widgets::BindPart(_answerPlace, root, "_answerPlace");
+}
+
+void PreviewRichEffectDialogView::Fill(const UI::PreviewRichEffectParameters& parameters) {
+  const PreviewRichEffectDialog* model = _model();
+  InitEffect(PreviewOwnProfile(model ? model->app() : nullptr), parameters.type, parameters.id, parameters.version);
+}
+
+void PreviewRichEffectDialogView::InitEffect(const Profile* profile, EffectType type, int32_t id, EffectVersion version) {
+  BindParts();
+  _version = version;
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_loading);
+  if (RichEffectView* shown = _effectView.get()) engine::SceneObject::Destroy(shown->sceneObject());
+  _effectView = {};
+  const bool choose = type == EffectType::PlayerChoose;
+  if (_chooseRichEffectPanel) _chooseRichEffectPanel->SetActive(choose);
+  if (_namePlayer) {
+    _namePlayer->sceneObject()->SetActive(!choose);
+    if (!choose && profile) {
+      const NameWithIconsData name = profile->GetNameWithIconsData(IconSize::Small, 0);
+      _namePlayer->SetNameWithIcons(&name, false);
+    }
+  }
+  engine::RectTransform* placeholder = choose ? _answerPlace : _placeholderEnterExit;
+  // Started on the shared host: the dialog's show stops the view's own routines.
+  _loading = Merovint::Utils::CoroutinesHost::StartCoroutine(LoadEffect(id, placeholder, version));
+}
+
+engine::Routine PreviewRichEffectDialogView::LoadEffect(int32_t id, engine::RectTransform* placeholder, EffectVersion version) {
+  auto self = weak<PreviewRichEffectDialogView>();
+  co_await engine::WaitSeconds(_effectDelay);
+  auto* resources = VorlAddressableResourcesProvider::instance();
+  const std::string address = kAddressPrefix + std::to_string(id);
+  if (!self || !resources) co_return;
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<RichEffectView*>>();
+  co_await resources->InstantiateEffect<RichEffectView>(state, address);
+  RichEffectView* effect = state->result();
+  if (state->isFailed() || !effect) {
+    // Nothing to show: the dialog stays and can be closed.
+    Logg::LogError("Creating RichEffectView from address " + address + " is failed with error: " + state->error());
+    co_return;
+  }
+  PreviewRichEffectDialogView* view = self.get();
+  if (!view) {
+    engine::SceneObject::Destroy(effect->sceneObject());
+    co_return;
+  }
+  view->_effectView = effect->weak<RichEffectView>();
+  engine::RectTransform* rect = engine::RectTransform::Of(effect->sceneObject());
+  if (rect) {
+    rect->SetParent(placeholder ? placeholder->sceneObject() : view->sceneObject(), false);
+  } else {
+    effect->sceneObject()->SetParent(placeholder ? placeholder->sceneObject() : view->sceneObject());
+  }
+  effect->sceneObject()->SetActive(true);
+  effect->Init(nullptr, true, false);
+  // After the start, which sets the effect's own unflipped scale.
+  if (rect && version == EffectVersion::Xxl) rect->SetLocalScale({_xxlEffectScale, _xxlEffectScale, 0});
+}
+
+void PreviewRichEffectDialogView::OnHide() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_loading);
+  if (_effectView) Merovint::Utils::CoroutinesHost::StartCoroutine(DestroyRichPreviewLater(_effectView, _effectDelay));
+  AnimatedAppearDialogView::OnHide();
+}
+
+VORL_GALLERY_SAMPLE(PreviewRichEffectDialog, "room_enter", [] {
+  return std::any(UI::PreviewRichEffectParameters{EffectType::RoomEnter, EffectVersion::Rich, 5});
+})
+VORL_GALLERY_SAMPLE(PreviewRichEffectDialog, "xxl", [] {
+  return std::any(UI::PreviewRichEffectParameters{EffectType::RoomExit, EffectVersion::Xxl, 6});
+})
+
+// ---- The classic-effect preview
+
+const DialogsCollaborators* PreviewEffectDialog::app() const { return DialogsCollaborators::Of(_links); }
+
+void PreviewEffectDialog::OnParameter(const UI::PreviewEffectParameters& parameters) {
+  _onEquip = parameters.onEquip;
+  _effectItem = parameters.effectItem;
+}
+
+void PreviewEffectDialog::Equip() {
+  if (_onEquip) _onEquip();
+}
+
+void PreviewEffectDialog::HowToGet() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenHowToGetEffectsDialog();
+}
+
+void PreviewEffectDialogView::Fill(const UI::PreviewEffectParameters& parameters) {
+  Widgets::BindPart(_effectIcon, sceneObject(), "_effectIcon");
+  if (!parameters.effectItem) {
+    // Nothing to preview: only the frame, which can be closed.
+    ShowButtons(true, true);
+    return;
+  }
+  const bool isEquipped = parameters.equippedEffect && parameters.equippedEffect->effectId == parameters.effectItem->effectId;
+  ShowButtons(parameters.inventoryEffectItem != nullptr, isEquipped);
+  const PreviewEffectDialog* model = _model();
+  InitPlayerSlot(PreviewOwnProfile(model ? model->app() : nullptr));
+  PlayEffect(*parameters.effectItem);
+}
+
+void PreviewEffectDialogView::ShowButtons(bool inInventory, bool isEquipped) {
+  if (_equipButton) _equipButton->sceneObject()->SetActive(inInventory && !isEquipped);
+  if (_howToGetButton) _howToGetButton->sceneObject()->SetActive(!inInventory);
+}
+
+void PreviewEffectDialogView::InitPlayerSlot(const Profile* profile) {
+  _playerGender = profile ? profile->gender : Gender::Unknown;
+  if (_playerName) _playerName->SetText(profile ? profile->GetNameWithIconsData(IconSize::Small, 0).name : std::string());
+}
+
+void PreviewEffectDialogView::PlayEffect(const EffectItem& effect) {
+  if (_effectName) _effectName->SetText(effect.effectName);
+  if (_effectIcon && GameConfig::hasInstance() && GameConfig::instance()->effects)
+    _effectIcon->Load(GameConfig::instance()->effects->GetEffectImgUrl(effect), 0.3f);
+}
+
+void PreviewEffectDialogView::OnEquipPressed() {
+  PreviewEffectDialog* model = _model();
+  if (!model) return;
+  // The caller's action may send the equip request: one run however often it is pressed.
+  RunOnce(_equipButton, [this, model] {
+    model->Equip();
+    Hide();
+  });
+}
+
+void PreviewEffectDialogView::OnHowToGetPressed() {
+  PreviewEffectDialog* model = _model();
+  if (!model) return;
+  RunOnce(_howToGetButton, [this, model] {
+    model->HowToGet();
+    Hide();
+  });
+}
+
+VORL_GALLERY_SAMPLE(PreviewEffectDialog, "not_owned", [] {
+  auto effect = std::make_shared<EffectItem>();
+  effect->effectId = 12;
+  effect->effectName = "Rose petals";
+  effect->type = EffectType::RoomEnter;
+  effect->version = EffectVersion::Classic;
+  UI::PreviewEffectParameters parameters;
+  parameters.effectItem = effect;
+  return std::any(parameters);
+})
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,23 +1,124 @@
 #pragma once
-// The effect preview dialogs in their least form (see PendingDialog.h): the rich-effect preview
-// that plays one room effect, and the classic-effect preview on the player's own seat.
+// The effect preview dialogs. The rich-effect preview plays one rich or extra-large room effect,
+// loaded as content ("rich_effect_<id>") a quarter second after it opens, in a loop, under the
+// player's own name; a partner-choice effect plays on the choice panel instead. The classic-effect
+// preview shows the effect with the way to wear it (owned, not worn) or to get it (not owned).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "engine/loop/Routine.h"
+#include "net/backend/RoomStatus.h"
 #include "net/records/GoodsRecords.h"
-#include "dialogs/PendingDialog.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
+
+class RemoteRawImage;
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+namespace Vorl {
+class Profile;
+class RichEffectView;
+struct DialogsCollaborators;
+}  // namespace Vorl
+namespace Vorl::Widgets {
+class NameWithIcons;
+}
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG_BEGIN(PreviewRichEffectDialog)
-  using ShowParameters = UI::PreviewRichEffectParameters;
-VORL_PENDING_DIALOG_END
+class PreviewRichEffectDialogView;
 
-VORL_PENDING_DIALOG_BEGIN(PreviewEffectDialog)
+class PreviewRichEffectDialog : public UI::ADialogWith<UI::PreviewRichEffectParameters, PreviewRichEffectDialogView> {
+ public:
+  VORL_UI_MODEL(PreviewRichEffectDialog)
+  using ShowParameters = UI::PreviewRichEffectParameters;
+  const DialogsCollaborators* app() const;
+};
+
+class PreviewRichEffectDialogView : public UI::AnimatedAppearDialogView<PreviewRichEffectDialog> {
+ public:
+  static constexpr float _effectDelay = 0.25f;
+  static constexpr float _xxlEffectScale = 0.75f;
+  static constexpr const char* kAddressPrefix = "rich_effect_";
+
+  void Fill(const UI::PreviewRichEffectParameters& parameters);
+  void InitEffect(const Profile* profile, EffectType type, int32_t id, EffectVersion version);
+  void OnHide() override;
+
+  RichEffectView* effectView() const { return _effectView.get(); }
+  engine::SceneObject* choosePanel() const { return _chooseRichEffectPanel; }
+  Widgets::NameWithIcons* namePlayer() const { return _namePlayer; }
+  EffectVersion version() const { return _version; }
+
+ private:
+  void BindParts();
+  // Loads the effect after the delay and plays it looping under `placeholder`.
+  engine::Routine LoadEffect(int32_t id, engine::RectTransform* placeholder, EffectVersion version);
+
+  engine::RectTransform* _placeholderEnterExit = nullptr;
+  Widgets::NameWithIcons* _namePlayer = nullptr;
+  engine::SceneObject* _chooseRichEffectPanel = nullptr;
+  // Where the choice panel plays the effect: the pair's centre place.
+  engine::RectTransform* _answerPlace = nullptr;
+  engine::Weak<RichEffectView> _effectView;
+  EffectVersion _version = EffectVersion::Rich;
+  engine::RoutineHandle _loading;
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class PreviewEffectDialogView;
+
+class PreviewEffectDialog
+    : public UI::ADialogWith<UI::PreviewEffectParameters, PreviewEffectDialogView, UI::ADialog<PreviewEffectDialogView>> {
+ public:
+  VORL_UI_MODEL(PreviewEffectDialog)
   using ShowParameters = UI::PreviewEffectParameters;
-VORL_PENDING_DIALOG_END
+  // Runs the caller's equip action, when it gave one.
+  void Equip();
+  // The explanation of how effects are got.
+  void HowToGet();
+  int32_t GetEffectId() const { return _effectItem ? _effectItem->effectId : 0; }
+  EffectType GetEffectType() const { return _effectItem ? _effectItem->type : EffectType::RoomEnter; }
+  const DialogsCollaborators* app() const;
+
+ protected:
+  void OnParameter(const UI::PreviewEffectParameters& parameters) override;
+
+ private:
+  std::function<void()> _onEquip;
+  std::shared_ptr<const EffectItem> _effectItem;
+};
+
+class PreviewEffectDialogView : public UI::AnimatedAppearDialogView<PreviewEffectDialog> {
+ public:
+  void Fill(const UI::PreviewEffectParameters& parameters);
+  // The equip button only for an owned effect that is not worn; the how-to-get one only for an
+  // effect that is not owned.
+  void ShowButtons(bool inInventory, bool isEquipped);
+  void InitPlayerSlot(const Profile* profile);
+  void PlayEffect(const EffectItem& effect);
+  void OnEquipPressed();
+  void OnHowToGetPressed();
+
+  engine::Button* equipButton() const { return _equipButton; }
+  engine::Button* howToGetButton() const { return _howToGetButton; }
+  engine::Text* effectName() const { return _effectName; }
+  Gender playerGender() const { return _playerGender; }
+
+ private:
+  VORL_OPTIONAL_BUTTON(_equipButton, OnEquipPressed());
+  VORL_OPTIONAL_BUTTON(_howToGetButton, OnHowToGetPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_PART(engine::Text, _playerName);
+  VORL_OPTIONAL_PART(engine::Text, _effectName);
+  ::RemoteRawImage* _effectIcon = nullptr;
+  Gender _playerGender = Gender::Unknown;
+};
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,5 +1,7 @@
 #include "dialogs/shop/SpecialOfferDialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "core/utils/text/LocalizationData.h"
@@ -25,7 +27,7 @@ bool SpecialOfferDialog::BuyOffer(uint64_t cost) {
   if (money >= cost) return true;
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->ShowNotEnoughMoneyDialog(static_cast<int32_t>(UI::NotEnoughMoneyReason::BuyOffer),
-                                                      static_cast<int64_t>(cost - money));
+                                                      static_cast<int64_t>(std::min<uint64_t>(cost - money, INT64_MAX)));
   return false;
 }
 

@@ -180,8 +180,13 @@ TEST_F(BankWidgetsTest, ARichEffectOfferWithOneEntrySellsOnlyThatEntryAndAFailur
   view->PurchaseEffect(Payments::BankWidgetRichEffectView::PurchasedItem::buyForever);
   EXPECT_FALSE(log.Contains("PurchasePack on OnFailed:")) << "the missing entry is never bought";
 
-  // No purchase facade here: the purchase of the one entry fails at once.
+  // No store here: the price button knows no product, so it stays blank and its press does nothing.
+  EXPECT_TRUE(log.Contains("Can't GetStoreProductInfoById id=rich.car"));
+  EXPECT_TRUE(view->buyForWhile()->priceText()->text().empty());
   view->buyForWhile()->button()->Click();
+  EXPECT_FALSE(log.Contains("PurchasePack on OnFailed:")) << "an inert button buys nothing";
+  // Nor a purchase facade: the purchase of the one entry fails at once.
+  view->PurchaseEffect(Payments::BankWidgetRichEffectView::PurchasedItem::buyForWhile);
   EXPECT_TRUE(log.Contains("PurchasePack on OnFailed:"));
   EXPECT_EQ(view->purchasedItemIndex(), Payments::BankWidgetRichEffectView::PurchasedItem::none);
   EXPECT_TRUE(view->buyForWhile()->button()->interactable());

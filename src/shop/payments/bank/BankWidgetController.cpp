@@ -349,9 +349,11 @@ void BankWidgetRichEffectView::Initialize(RichEffectOffersController* controller
     // An offer with one entry sells only that one: the other button has nothing to sell.
     button->sceneObject()->SetActive(index < offer->offersData.size());
     if (index >= offer->offersData.size()) return;
-    button->Initialize(offer->offersData[index], [this, life, type] {
-      if (!life.expired()) PurchaseEffect(type);
-    });
+    button->Initialize(
+        [this, life](FeatureDialogs::RichEffectPriceButtonView::PriceButtonType pressed) {
+          if (!life.expired()) PurchaseEffect(static_cast<PurchasedItem>(pressed));
+        },
+        offer->offersData[index], static_cast<FeatureDialogs::RichEffectPriceButtonView::PriceButtonType>(type));
   };
   bind(_buyForWhilePriceButton, PurchasedItem::buyForWhile);
   bind(_buyForeverPriceButton, PurchasedItem::buyForever);

@@ -1,9 +1,12 @@
 #include "shop/payments/bank/OfferItemViews.h"
 
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/OffersConfigRecords.h"
+#include "data/player/VorlPassPrices.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "shop/offers/OfferStore.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::FeatureDialogs {
@@ -32,24 +35,49 @@ void ValueOfferContentItemViewTMP::Initialize(const Config::ValueOfferContent& c
 void RichEffectPriceButtonView::OnCreated() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_priceText, root, "_priceText");
+  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
   Widgets::BindPart(_stickerText, root, "_stickerText");
   if (!_button) _button = root->FindComponent<engine::Button>();
   if (_bound || !_button) return;
   _bound = true;
-  _button->onClick.AddListener([this] {
-    if (_onClick) _onClick();
-  });
+  _button->onClick.AddListener([this] { OnPurchasePressed(); });
 }
 
-void RichEffectPriceButtonView::Initialize(const Config::RichEffectsOfferData& data, std::function<void()> onClick) {
-  OnCreated();
-  _onClick = std::move(onClick);
-  if (_priceText) _priceText->SetText(Payments::OfferPackItemView::PriceOf(data.sku));
-  if (_stickerText) {
-    _stickerText->SetText(data.priceStickerText);
-    _stickerText->sceneObject()->SetActive(!data.priceStickerText.empty());
-  }
+std::string RichEffectPriceButtonView::OldPriceText(const std::string& storePriceText, double price) {
+  const std::string number = VorlPassPrices::FirstPriceNumber(storePriceText);
+  const std::optional<int64_t> old = VorlPassPrices::OldPrice(price, discount);
+  if (number.empty() || !old) return storePriceText;
+  std::string text = storePriceText;
+  const std::string oldNumber = std::to_string(*old);
+  for (size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + oldNumber.size()))
+    text.replace(at, number.size(), oldNumber);
+  return text;
 }
+
+void RichEffectPriceButtonView::Initialize(PurchasePressed onPurchasePressed, const Config::RichEffectsOfferData& offerData,
+                                           PriceButtonType buttonType) {
+  OnCreated();
+  const std::optional<platform::StoreProductMetadata> product = Offers::OfferStore::StoreProductOf(offerData.sku);
+  if (!product) {
+    Logg::LogError("Can't GetStoreProductInfoById id=" + offerData.sku);
+    return;
+  }
+  if (_priceText) _priceText->SetText(product->localizedPriceString);
+  if (_oldPriceText) _oldPriceText->SetText(OldPriceText(product->localizedPriceString, product->localizedPrice));
+  if (_stickerText) {
+    _stickerText->SetText(offerData.priceStickerText);
+    _stickerText->sceneObject()->SetActive(!offerData.priceStickerText.empty());
+  }
+  _onPurchasePressed = std::move(onPurchasePressed);
+  _buttonType = buttonType;
+}
+
+void RichEffectPriceButtonView::OnPurchasePressed() {
+  if (_buttonType == PriceButtonType::none || !_onPurchasePressed) return;
+  _onPurchasePressed(_buttonType);
+}
+
+bool RichEffectPriceButtonView::interactable() const { return _button && _button->interactable(); }
 
 void RichEffectPriceButtonView::SetInteractable(bool value) {
   // A button with nothing to sell was never set up: its parts are found here.

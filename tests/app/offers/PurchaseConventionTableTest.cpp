@@ -1,0 +1,286 @@
+// The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
+// remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
+// offer), one row each, in the running app against the sandbox: a refusal in the store credits
+// nothing and gives the button back; presses while the server's verification is held buy once;
+// the coins shown are the server's, and what is not coins is mirrored once, after the verified
+// answer only.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/lobby/StoreEndToEndSupport.h"
+#include "data/player/Inventory.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
+#include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/RemarketingBoxDialog.h"
+#include "dialogs/shop/RichEffectOffersDialog.h"
+#include "dialogs/shop/ValueOffersDialog.h"
+#include "engine/ui/UiControls.h"
+#include "net/records/Profile.h"
+#include "platform/PlatformStore.h"
+#include "sandbox/OffersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "sandbox/RichEffectOffer.h"
+#include "shop/offers/AdsRemarketingController.h"
+#include "shop/offers/MagicalVorlPack.h"
+#include "shop/offers/NiceOfferItemView.h"
+#include "shop/offers/NiceOffersController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/bank/BankPack.h"
+#include "shop/payments/bank/OfferItemViews.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/UiTypes.h"
+
+namespace startup_test {
+namespace {
+
+namespace FD = Vorl::FeatureDialogs;
+constexpr const char* kVerification = "api/payment/googlePlay";
+
+class PurchaseConventionTableTest : public StoreEndToEndTest {
+ protected:
+  void SetUp() override {
+    StoreEndToEndTest::SetUp();
+    world.returningPlayer = true;
+    world.options.disabledModules.push_back("event_contest");
+    offers = std::make_shared<sandbox::OffersWorld>();
+    sandbox::InstallOffersRoutes(server, socket, offers);
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
+    // The world's value offer (its own nice offers are replaced below).
+    sandbox::AddOffersToOptions(snapshot, *offers);
+    snapshot["nice_offers_config"]["nice_offers"] = {
+        {{"type", "roomMaster"},
+         {"description", "Be the master of the room"},
+         {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
+                     {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
+                                   {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    // The double-action sale on the first two coin packs.
+    snapshot["sales"]["magic_vorl_sale"] = {
+        {"time_disable", static_cast<long long>(world.options.serverTime) + 86400},
+        {"title", "Double action!"},
+        {"body_text", "More coins today."},
+        {"image", ""},
+        {"packs", {{{"sku", packs.at(0).value("sku", "")}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
+                   {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    payments->coinsBySku["nice_room_1"] = 300;
+    // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
+    payments->coinsBySku["box_1"] = 1500;
+    for (auto& module : snapshot["modules"])
+      if (module.value("type", std::string()) == "ads")
+        module["parameters"]["remarketing_magic_box"] = {
+            {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
+            {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
+            {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+    payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
+    sandbox::SellRichEffectPacks(*payments);
+    sandbox::InstallPaymentRoutes(server, packs, payments);
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    for (const auto& pack : packs)
+      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
+    catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
+    catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
+    catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
+    catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
+    catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
+  }
+  template <class Model>
+  Model* Shown() const {
+    return Dialog<Model>();
+  }
+  void CloseAllBut(const Vorl::UI::UiTypePtr keep) {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if ((!keep || !keep->IsExactTypeOf(dialog)) && dialog->view()) dialog->view()->Hide();
+  }
+  long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
+  uint64_t Kicks() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick); }
+  uint64_t Chances() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance); }
+  size_t Cars() {
+    auto* bag = initializer->game().playerStats->effectsInventory().GetBag(Vorl::EffectType::RoomEnter);
+    size_t count = 0;
+    if (bag)
+      for (const auto& item : *bag) count += item.effectId == sandbox::kRichEffectId ? 1 : 0;
+    return count;
+  }
+
+  std::shared_ptr<sandbox::OffersWorld> offers;
+  std::vector<platform::PlatformStore::CatalogProduct> catalog;
+};
+
+TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifiedAnswerOnce) {
+  paytest::UseStore(catalog);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  Vorl::Game& game = initializer->game();
+
+  struct Row {
+    const char* name;
+    // Opens the dialog and answers its buy button; null when it did not open.
+    std::function<engine::Button*()> open;
+    long long coins;  // the pack's coins, which the server credits (with any bonus of its own)
+    std::function<long long()> mirrored;  // the non-coin product the dialog mirrors, counted
+    long long mirroredCount;
+  };
+  const std::vector<Row> rows = {
+      {"the rich-effect sale",
+       [&]() -> engine::Button* {
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::RichEffectOffersDialog>());
+                   return Shown<FD::RichEffectOffersDialog>() != nullptr;
+                 },
+                 900))
+           return nullptr;
+         auto* view = dynamic_cast<FD::RichEffectOffersDialogView*>(Shown<FD::RichEffectOffersDialog>()->view());
+         return view && view->buyForWhile() ? view->buyForWhile()->button() : nullptr;
+       },
+       0, [&] { return static_cast<long long>(Cars()); }, 1},
+      {"the remarketing box",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::RemarketingBoxDialog>()) game.adsRemarketingController->ShowRemarketingBoxDialog("table");
+         FD::RemarketingBoxDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::RemarketingBoxDialog>());
+                   auto* dialog = Shown<FD::RemarketingBoxDialog>();
+                   view = dialog ? dynamic_cast<FD::RemarketingBoxDialogView*>(dialog->view()) : nullptr;
+                   return view && view->buyButton();
+                 },
+                 900))
+           return nullptr;
+         return view->buyButton();
+       },
+       1500, [&] { return static_cast<long long>(Kicks()); }, 3},
+      {"the double-action sale",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::MagicalVorlDialog>()) game.vorlUI->ShowDialogImmediately<FD::MagicalVorlDialog>(std::string("fromOffersBlock"));
+         FD::MagicalVorlDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::MagicalVorlDialog>());
+                   auto* dialog = Shown<FD::MagicalVorlDialog>();
+                   view = dialog ? dynamic_cast<FD::MagicalVorlDialogView*>(dialog->view()) : nullptr;
+                   return view && view->packsAmount() > 0;
+                 },
+                 900))
+           return nullptr;
+         return view->packs().front()->buyButton();
+       },
+       100, nullptr, 0},
+      {"the bank",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::BankDialog>()) game.vorlUI->ShowDialogImmediately<FD::BankDialog>();
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::BankDialog>());
+                   return Shown<FD::BankDialog>() != nullptr;
+                 },
+                 600))
+           return nullptr;
+         auto* view = dynamic_cast<FD::BankDialogView*>(Shown<FD::BankDialog>()->view());
+         if (!view || view->cells().empty() || !view->cells().front()) return nullptr;
+         return view->cells().front()->buyButton();
+       },
+       100, nullptr, 0},
+      {"the nice offer",
+       [&]() -> engine::Button* {
+         game.niceOffersController->TriggerOffer();
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::NiceOffersDialog>());
+                   return Shown<FD::NiceOffersDialog>() != nullptr;
+                 },
+                 900))
+           return nullptr;
+         auto* view = dynamic_cast<FD::NiceOffersDialogView*>(Shown<FD::NiceOffersDialog>()->view());
+         return view && !view->itemViews().empty() ? view->itemViews().front()->buyButton() : nullptr;
+       },
+       300, [&] { return static_cast<long long>(Chances()); }, 6},
+      {"not enough money",
+       [&]() -> engine::Button* {
+         CloseAllBut(nullptr);
+         StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
+         game.vorlUI->ShowNotEnoughMoneyDialog(static_cast<int32_t>(Vorl::UI::NotEnoughMoneyReason::BuyOffer), 50);
+         FD::NotEnoughMoneyDialogContent* content = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::NotEnoughMoneyDialog>());
+                   auto* dialog = Shown<FD::NotEnoughMoneyDialog>();
+                   auto* view = dialog ? dynamic_cast<FD::NotEnoughMoneyDialogView*>(dialog->view()) : nullptr;
+                   content = view ? view->GetContent() : nullptr;
+                   return content && content->filled();
+                 },
+                 600))
+           return nullptr;
+         return content->buyButton();
+       },
+       100, nullptr, 0},
+      {"the value offer",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::ValueOffersDialog>()) game.vorlUI->ShowDialogImmediately<FD::ValueOffersDialog>(std::string("fromOffersBlock"));
+         FD::ValueOffersDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::ValueOffersDialog>());
+                   auto* dialog = Shown<FD::ValueOffersDialog>();
+                   view = dialog ? dynamic_cast<FD::ValueOffersDialogView*>(dialog->view()) : nullptr;
+                   return view && !view->itemViews().empty();
+                 },
+                 900))
+           return nullptr;
+         return view->itemViews().front()->buyButton();
+       },
+       sandbox::kValueOfferCoins, [&] { return static_cast<long long>(Chances()); }, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::Button* buy = row.open();
+    ASSERT_NE(buy, nullptr) << "the dialog opened with its buy button";
+    ASSERT_TRUE(StepUntil([&] { return buy->interactable(); }, 300));
+    const int credits = payments->credits;
+    const long long coins = Coins();
+    const long long mirroredBefore = row.mirrored ? row.mirrored() : 0;
+
+    // Refused in the store: nothing credited, the button back.
+    platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+    buy->Click();
+    ASSERT_TRUE(StepUntil([&] { return buy->interactable(); }, 900)) << "a refusal gives the button back";
+    EXPECT_EQ(payments->credits, credits);
+    EXPECT_EQ(Coins(), coins);
+    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore) << "nothing mirrored on a refusal";
+
+    // Two presses while the server's verification is held: one purchase, nothing before its answer.
+    server.HoldAnswers(kVerification);
+    buy->Click();
+    buy->Click();
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount(kVerification) == 1; }, 900));
+    StepUntil([] { return false; }, 60);
+    EXPECT_EQ(server.HeldCount(kVerification), 1) << "one purchase for two presses";
+    EXPECT_EQ(Coins(), coins) << "no coins before the verified answer";
+    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore);
+    server.StopHolding(kVerification);
+    ASSERT_TRUE(StepUntil([&] { return payments->credits == credits + 1; }, 900));
+    EXPECT_TRUE(StepUntil([&] { return Coins() == sandbox::Answer::StatusMoney(); }, 600)) << "the coins shown are the server's";
+    // What the server adds to a pack (a sale's bonus) is its word: at least the pack's coins.
+    EXPECT_GE(Coins(), coins + row.coins);
+    if (row.coins == 0) EXPECT_EQ(Coins(), coins) << "no coins for a pack without any";
+    if (row.mirrored) EXPECT_TRUE(StepUntil([&] { return row.mirrored() == mirroredBefore + row.mirroredCount; }, 600)) << "mirrored once";
+    StepUntil([] { return false; }, 120);
+    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
+    EXPECT_EQ(payments->credits, credits + 1);
+    CloseAllBut(nullptr);
+    StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
+  }
+}
+
+}  // namespace
+}  // namespace startup_test
