@@ -1,11 +1,15 @@
 // Joining a friend's spy game from the mini-games lobby: the server is asked once and the spy room
 // opens; a full game offers another game
 // (its play button opens one room, pressed twice), any other refusal leaves the player in the
-// lobby.
+// lobby. In the spy game's edition an invitation link opens the lobby, which joins by itself, and
+// the lobby points at the spy game until its rules have been read.
 #include "app/minigames/SpyTableTestSupport.h"
 
+#include "dialogs/games/SpyGameDialogs.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
+#include "platform/DeepLinks.h"
 #include "sandbox/SpyTable.h"
 #include "ui/framework/Openers.h"
 
@@ -27,7 +31,84 @@ class SpyFriendInviteEndToEndTest : public SpyTableStartupTest {
   }
   int Joins() const { return server.RequestCount("api/spyGame/joinToFriend"); }
   uint64_t Friend() const { return table->seats()[1]->userId; }
+  // The spy game's edition: the options list it among the mini games, beside the bottle room.
+  void OfferTheSpyGame() {
+    world.options.miniGames = {{"imgUrl", ""},
+                               {"miniGames", nlohmann::json::array({{{"gameType", "spyfall"}, {"gameTitle", "Spy"}, {"isEnabled", true}},
+                                                                   {{"gameType", "bottle"}, {"gameTitle", "Bottle"}, {"isEnabled", true}}})}};
+    sandbox::InstallStartupRoutes(server, socket, world);
+  }
+  // The app started from an invitation link of `friendId`, to the screen the link leads to.
+  void StartFromInvitation(uint64_t friendId) {
+    platform::DeepLinks::SetLaunchLink("vorlroom://invite?spyUserId=" + std::to_string(friendId));
+    StartApp();
+  }
+  Vorl::MiniGames::MiniGamesLobbyScreenView* LobbyView() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::MiniGames::MiniGamesLobbyScreenView*>(screen->view()) : nullptr;
+  }
+  int Sent(const std::string& key, const std::string& value) const {
+    int count = 0;
+    for (const auto& entry : statistics->sent) count += entry.key == key && entry.value == value ? 1 : 0;
+    return count;
+  }
+  void TearDown() override {
+    platform::DeepLinks::ResetForTests();
+    SpyTableStartupTest::TearDown();
+  }
 };
+
+TEST_F(SpyFriendInviteEndToEndTest, AnInvitationLinkOpensTheLobbyWhichJoinsTheFriendsGameOnce) {
+  OfferTheSpyGame();
+  // The friend plays at the table as the link is opened (the spy room seats others afterwards).
+  const uint64_t friendId = Friend();
+  StartFromInvitation(friendId);
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible() && table->ownPlayerSeated(); }, 1800))
+      << CurrentScreen();
+  EXPECT_EQ(Joins(), 1);
+  EXPECT_EQ(server.LastRequest("api/spyGame/joinToFriend")->Field("userId"), std::to_string(friendId));
+  EXPECT_EQ(Sent("invited_to_spy_game", std::to_string(friendId)), 1);
+}
+
+TEST_F(SpyFriendInviteEndToEndTest, AnInvitationToAFullGameLeavesTheLobbyWithItsSpyHintAndTheNotFoundDialog) {
+  OfferTheSpyGame();
+  table->spyTable().friendGameFull = true;
+  StartFromInvitation(Friend());
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("SpyGameNotFoundDialog"); }, 1800)) << CurrentScreen();
+  EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen");
+  EXPECT_EQ(Joins(), 1);
+  // The rules were never read: the selector's spy button has its hint.
+  auto* view = LobbyView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->selectorShown());
+  EXPECT_EQ(view->shownSpyHint(), "Everyone gets a word, the spies another. Tap Spy to find them out with friends.");
+  EXPECT_EQ(Sent("hint_show", "SpyHint"), 1);
+}
+
+TEST_F(SpyFriendInviteEndToEndTest, TheSpyHintShowsUntilTheRulesAreReadAndItsButtonClosesIt) {
+  OfferTheSpyGame();
+  StartWithTheSpyGame();
+  auto* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  auto* view = LobbyView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !view->shownSpyHint().empty(); }, 10)) << "the hint by the laid-out spy button";
+  EXPECT_EQ(Joins(), 0) << "a lobby opened without an invitation joins nobody";
+  // Its close button closes it.
+  auto* close = view->sceneObject()->FindChild("_tutorialLockPanel", true)->FindChild("_closeButton", true);
+  ASSERT_TRUE(close && close->isActiveInTree());
+  close->FindComponent<engine::Button>()->Click();
+  EXPECT_TRUE(StepUntil([&] { return view->shownSpyHint().empty(); }, 60));
+  // Once the rules have been read through, the lobby shows no hint.
+  engine::Preferences::SetInt(Vorl::FeatureDialogs::SpyGameFaqDialog::seenKey, 1);
+  Vorl::UI::Openers::instance()->OpenLobbyScreen();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
+  ASSERT_NE(OpenLobby(), nullptr);
+  ASSERT_NE(LobbyView(), nullptr);
+  EXPECT_TRUE(LobbyView()->selectorShown());
+  Step(10);
+  EXPECT_TRUE(LobbyView()->shownSpyHint().empty());
+}
 
 TEST_F(SpyFriendInviteEndToEndTest, AnInvitationJoinsTheFriendsGameAndAFullOneOffersAnother) {
   StartWithTheSpyGame();
