@@ -1,4 +1,5 @@
-// The mini-games lobby as the options offer it: carrom first, a game that is coming soon after it.
+// The mini-games lobby as the options offer it: carrom first, a game that is coming soon after it;
+// and in the spy game's edition, the bottle-or-spy choice with the spy game's hint.
 #include <any>
 
 #include "data/config/ModulesConfig.h"
@@ -19,8 +20,20 @@ std::any MiniGamesLobby() {
   return std::any(MiniGames::MiniGamesLobbyShowParameters{});
 }
 
+constexpr const char* kSpyEditionModule = R"({"imgUrl":"","miniGames":[
+  {"gameType":"spyfall","gameTitle":"Spy","isEnabled":true},
+  {"gameType":"bottle","gameTitle":"Bottle","isEnabled":true}]})";
+
+std::any MiniGamesLobbyWithSpyGame() {
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  registry.UpdateModules({{"mini_games", true, {kSpyEditionModule}}, {"spy_game", true, {R"({"unbanTime":0})"}}});
+  return std::any(MiniGames::MiniGamesLobbyShowParameters{});
+}
+
 }  // namespace
 
 VORL_GALLERY_SAMPLE(MiniGames::MiniGamesLobbyScreen, "default", MiniGamesLobby)
+VORL_GALLERY_SAMPLE(MiniGames::MiniGamesLobbyScreen, "spy_hint", MiniGamesLobbyWithSpyGame)
 
 }  // namespace Vorl::UI::GallerySamples

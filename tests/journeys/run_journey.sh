@@ -43,10 +43,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:new_delete_type_mismatch=0}
 status=0
 # A journey may ask the sandbox for a world of its own on a line "# sandbox: OPTIONS".
 journey_args=$(sed -n 's/^# sandbox: //p' "$script" | head -n1)
+# And the app's launch link on a line "# link: URL" (the app opened from a link or an invitation).
+journey_link=$(sed -n 's/^# link: //p' "$script" | head -n1)
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_QPA_PLATFORM=xcb VORL_DATA_DIR="$data/device" \
   VORL_SANDBOX_ARGS="--fast-rounds $journey_args ${VORL_SANDBOX_ARGS:-}" \
   timeout 240 "$root/tests/sandbox/run_with_sandbox.sh" "$build" --journey "$script" --journey-out "$out" \
-  > "$log" 2>&1 || status=$?
+  ${journey_link:+--link "$journey_link"} > "$log" 2>&1 || status=$?
 
 reports=$(grep -E 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' "$log" | head -5)
 if [ "$status" -eq 0 ] && [ -z "$reports" ]; then

@@ -119,10 +119,11 @@ bool MiniGamesWorld::CreditTokenPack(const std::string& sku) {
 json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
   lastSessionGuid = NewGuidText();
   lastPlayerGuid = NewGuidText();
-  lastPort = FreeUdpPort();
+  lastPort = dedicated ? serverPort : FreeUdpPort();
   const std::string bot = NewGuidText();
-  json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, "127.0.0.1", lastPort,
-                                 lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, "{}"}});
+  json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, dedicated ? serverIp : "127.0.0.1",
+                                 lastPort, lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, "{}"}});
+  if (dedicated) dedicated->Offer(session);
   // The match's voice channel between the two players.
   if (voiceChannel)
     session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid},

@@ -15,6 +15,7 @@
 // verified purchase of one adds its tokens to the world's balance (CreditTokenPack).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -27,6 +28,7 @@ namespace sandbox {
 
 class Sandbox;
 class SessionSocket;
+struct GameServerWorld;
 
 struct MiniGamesWorld {
   std::mutex mutex;
@@ -54,6 +56,11 @@ struct MiniGamesWorld {
   // The player is the game's entertainer: "api/games_home/HelloEntertainer" matches at once.
   bool isEntertainer = false;
   std::vector<nlohmann::json> entertainerStarts;
+  // Where a matched session is played: by default the app's own server (127.0.0.1, a free port);
+  // with `dedicated`, the game server at `serverIp` and `serverPort`, which is offered the session.
+  std::string serverIp = "127.0.0.1";
+  int serverPort = 0;
+  std::shared_ptr<GameServerWorld> dedicated;
   // The session of the last match: its GUID, the client's GUID and the port.
   std::string lastSessionGuid, lastPlayerGuid;
   int lastPort = 0;

@@ -39,6 +39,7 @@
 #include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/StoryRoutes.h"
 #include "sandbox/RoomTable.h"
+#include "sandbox/SpyTable.h"
 #include "sandbox/SeasonRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -101,7 +102,8 @@
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest. `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h). `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
-// whose tables play whole games with bots (SpyTable.h).
+// whose tables play whole games with bots (SpyTable.h); `--spy-friend-full` too, its friends' games
+// full, so an invitation offers another game.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -151,6 +153,8 @@ int main(int argc, char** argv) {
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
   bool todMatches = false;
+  // The spy world's friends' games are full: an invitation offers another game.
+  bool spyFriendGameFull = false;
   long long damageSeed = -1;
   std::string storyMode;
   std::string eventKind = "helix";
@@ -187,6 +191,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
+    if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -359,6 +364,7 @@ int main(int argc, char** argv) {
       seated.ownGender = now.profile.value("sex", seated.ownGender);
     };
     if (newPlayerTutorial) table->ServeNewPlayerTutorial();
+    if (spyFriendGameFull) table->spyTable().friendGameFull = true;
     table->RunRealTime();
     if (socketPortFile) {
       QFile f(socketPortFile);

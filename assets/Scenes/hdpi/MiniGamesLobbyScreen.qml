@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/Profile"
 
 // The mini-games lobby: the slider of the games (a page with the game's picture and name, a tab
@@ -139,6 +140,17 @@ Rectangle {
             text: "Spy"
             implicitWidth: 320; implicitHeight: 76
         }
+    }
+    // The spy game's hint by its button until its rules have been read: a tap anywhere closes it
+    // and lets the tap through.
+    Item {
+        objectName: "_tutorialLockPanel"
+        property var components: ["LobbyTutorialLockPanel"]
+        property string hintsSettings: '{"_dataInfos": [{"type": "SpyHint", "isShowCloseButton": true, "spriteRef": "emoji:🕵️", "titleKey": "ostrel_mini_games_spy_hint_title", "titleDefault": "New: Spy!", "descriptionKey": "ostrel_mini_games_spy_hint", "descriptionDefault": "Everyone gets a word, the spies another. Tap Spy to find them out with friends."}]}'
+        visible: false
+        anchors.fill: parent
+        z: 3
+        PopupWithTextInfo { objectName: "_popupWithTextInfo"; visible: false; height: 250 }
     }
     PillButton {
         id: play

@@ -116,6 +116,11 @@ std::shared_ptr<BetsModel> CarromBaseTutorialScreen::betsModel() const {
   return controller ? controller->GetBetsModel(kTutorialGame) : nullptr;
 }
 
+std::shared_ptr<GameModesModel> CarromBaseTutorialScreen::gameModesModel() const {
+  auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+  return record ? record->GetGameModesByType<GameModesModel>(kTutorialGame) : nullptr;
+}
+
 std::string CarromBaseTutorialScreen::playerName() const {
   const auto* app = MiniGamesCollaborators::Of(_links);
   return app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me");
@@ -140,8 +145,7 @@ engine::Routine CarromBaseTutorialScreen::OnShowing(UI::ProgressStatePtr state, 
   std::string mode = kTutorialGame;
   _settingsJson = "{}";
   if (controller) {
-    auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
-    auto modes = record ? record->GetGameModesByType<GameModesModel>(kTutorialGame) : nullptr;
+    auto modes = gameModesModel();
     if (auto current = modes ? modes->GetCurrentGameMode() : nullptr) mode = current->modeType;
     const auto versions = controller->rulesProvider().GetAvailableVersions(kTutorialGame);
     base = controller->rulesProvider().Get(kTutorialGame, mode, versions.empty() ? 0 : versions.front());

@@ -92,6 +92,8 @@ class CarromBaseTutorialScreen : public UI::AScreenViewModel<CarromBaseTutorialS
   void GoToMatchmakingScreen();
   void GotoPreviousScreen();
   std::shared_ptr<BetsModel> betsModel() const;
+  // The game's modes as the options give them; none without the record.
+  std::shared_ptr<GameModesModel> gameModesModel() const;
   // The player's own name and token balance, for the player panel.
   std::string playerName() const;
 

@@ -169,6 +169,11 @@ void MiniGamesController::UpdateGameServersPing() {
   _serverDetector->Start();
 }
 
+void MiniGamesController::SetPinger(engine::IPinger* pinger) {
+  _pinger = pinger;
+  if (Session::LocalEnterPoint* entry = localEnterPoint()) entry->SetPinger(pinger);
+}
+
 Session::LocalEnterPoint* MiniGamesController::localEnterPoint() const {
   return _localEnterPointLife.expired() ? nullptr : _localEnterPoint;
 }
@@ -180,6 +185,7 @@ void MiniGamesController::EnsureLocalEnterPoint() {
     _localEnterPoint = object->MakeComponent<Session::LocalEnterPoint>();
     _localEnterPointLife = _localEnterPoint->lifeToken();
   }
+  _localEnterPoint->SetPinger(_pinger);
   // Where a game hosted here posts its results: the backend of the current server.
   if (Network::BackendConnectionSettings::hasInstance() && Network::BackendConnectionSettings::instance()->hasCurrentServer())
     _localEnterPoint->SetBackendUrl(Network::BackendConnectionSettings::instance()->serverUrl());

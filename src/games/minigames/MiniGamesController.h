@@ -71,8 +71,9 @@ class MiniGamesController {
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
-  // The pinger of the game servers (the engine's ICMP one unless given).
-  void SetPinger(engine::IPinger* pinger) { _pinger = pinger; }
+  // The pinger of the game servers (the engine's ICMP one unless given): the server choice's and
+  // a remote match's.
+  void SetPinger(engine::IPinger* pinger);
 
   // The module is on and has its record.
   bool enabled() const;

@@ -27,11 +27,14 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/popups/LobbyTutorialLockPanel.h"
 
 namespace Vorl::MiniGames {
 
 VORL_SCREEN_RESOURCE(MiniGamesLobbyScreen, "MiniGamesLobbyScreen", MiniGamesLobbyScreenView)
+VORL_PART_BINDING(UI::LobbyTutorialLockPanel);
 
 namespace {
 constexpr int32_t kSelectCarromStep = 100;
@@ -69,12 +72,22 @@ void MiniGamesLobbyScreen::InitializeView() {
     view->InitWithSelector([self](const std::string& gameType) {
       if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock())) screen->LaunchGame(gameType);
     });
+    if (IsShowHint()) view->ShowSpyFallHint();
+    else view->OnHideSpyHint();
     return;
   }
   view->InitWitSlider(LobbyGames(), [self](const Config::MiniGameData* game) {
     if (auto screen = std::static_pointer_cast<MiniGamesLobbyScreen>(self.lock())) screen->OnSliderPlayPressed(game);
   });
   CheckCarromTutorial();
+}
+
+bool MiniGamesLobbyScreen::IsShowHint() { return !engine::Preferences::HasKey(FeatureDialogs::SpyGameFaqDialog::seenKey); }
+
+bool MiniGamesLobbyScreen::IsTutorialCompleted(const std::string& gameType) const {
+  MiniGamesController* controller = Controller();
+  MiniGameTutorialService* tutorial = controller ? controller->GetTutorialServiceByType(gameType) : nullptr;
+  return !tutorial || !tutorial->GetFirstUnfinishedStep().has_value();
 }
 
 bool MiniGamesLobbyScreen::CheckTutorialStepAvailable(const std::string& gameType, int32_t step) const {
@@ -209,11 +222,11 @@ void MiniGamesLobbyScreen::SendJoinSpyFriendRequest(uint64_t friendId) {
 }
 
 void MiniGamesLobbyScreen::OpenSpyRoom() {
-  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenSpyRoomScreen({}, "fromMeta", "");
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenSpyRoomScreen({}, fromMeta, "");
 }
 
 void MiniGamesLobbyScreen::GoToWebGameScreen(const std::string& gameType) {
-  OpenScreenNamed(_links, "WebGameScreen", WebGameParameter{gameType, "fromMeta"});
+  OpenScreenNamed(_links, "WebGameScreen", WebGameParameter{gameType, fromMeta});
 }
 
 void MiniGamesLobbyScreen::GoToCarromScreen() {
@@ -221,7 +234,7 @@ void MiniGamesLobbyScreen::GoToCarromScreen() {
        CheckTutorialStepAvailable(Config::MiniGameTypes::carrom, 303)) &&
       OpenScreenNamed(_links, "CarromBaseTutorialScreen"))
     return;
-  GoToCarromLobby("fromMeta");
+  GoToCarromLobby(fromMeta);
 }
 
 void MiniGamesLobbyScreen::GoToCarromLobby(const std::string& from) {
@@ -275,8 +288,34 @@ void MiniGamesLobbyScreenView::InitWithSelector(std::function<void(const std::st
   _lobbyGameSelector->SetActive(true);
 }
 
+void MiniGamesLobbyScreenView::ShowSpyFallHint() {
+  engine::Routines::Stop(_spyHintRoutine);
+  // The selector was only just shown: the bubble points at the spy button once it is laid out.
+  _spyHintRoutine = engine::Routines::Start(this, [](engine::Weak<MiniGamesLobbyScreenView> self) -> engine::Routine {
+    co_await engine::NextFrame();
+    auto* view = self.get();
+    if (!view || !view->selectorShown() || !view->_tutorialLockPanel) co_return;
+    engine::SceneObject* spyButton = view->_lobbyGameSelector->FindChild("_spyButton", true);
+    if (!spyButton) co_return;
+    view->_tutorialLockPanel->ShowHint(SPY_BUTTON_HINT, spyButton, [self] {
+      if (auto* shown = self.get()) shown->OnHideSpyHint();
+    }, true);
+  }(weak<MiniGamesLobbyScreenView>()));
+}
+
+void MiniGamesLobbyScreenView::OnHideSpyHint() {
+  engine::Routines::Stop(_spyHintRoutine);
+  _spyHintRoutine = {};
+  if (_tutorialLockPanel) _tutorialLockPanel->Hide();
+}
+
+std::string MiniGamesLobbyScreenView::shownSpyHint() const {
+  return _tutorialLockPanel && _tutorialLockPanel->sceneObject()->isActive() ? _tutorialLockPanel->shownHint() : std::string();
+}
+
 void MiniGamesLobbyScreenView::OnGamePressed(const std::string& gameName) {
   TryHideHardLockTutorial();
+  OnHideSpyHint();
   if (_onGamePressed) _onGamePressed(gameName);
 }
 
@@ -284,6 +323,7 @@ bool MiniGamesLobbyScreenView::selectorShown() const { return _lobbyGameSelector
 
 void MiniGamesLobbyScreenView::InitializeMiniGamesSlider(std::vector<Config::MiniGameData> gamesData) {
   _games = gamesData;
+  OnHideSpyHint();
   if (_lobbyGameSelector) _lobbyGameSelector->SetActive(false);
   _playButton->sceneObject()->SetActive(true);
   if (!_gameModeSlider) _gameModeSlider = sceneObject()->FindComponentInChildren<MiniGameModeSlider>(true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/config/MiniGameRecords.h"
+#include "engine/loop/Routine.h"
 #include "games/minigames/CarromHardLockOverlay.h"
 #include "ui/framework/Framework.h"
 
@@ -20,6 +21,9 @@ class Text;
 
 namespace Vorl {
 class MiniGamesController;
+}
+namespace Vorl::UI {
+class LobbyTutorialLockPanel;
 }
 
 
@@ -40,6 +44,10 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
 
   void InitializeView();
+  // The spy hint is due: the first-time rules were never read to their end.
+  static bool IsShowHint();
+  // The game has no tutorial here, or none of its steps is left.
+  bool IsTutorialCompleted(const std::string& gameType) const;
   bool CheckTutorialStepAvailable(const std::string& gameType, int32_t step) const;
   void SetTutorialStepComplete(const std::string& gameType, int32_t step);
   void CheckCarromTutorial();
@@ -60,6 +68,8 @@ class MiniGamesLobbyScreen : public UI::AScreenWith<MiniGamesLobbyShowParameters
   // a full room offers another game, any other refusal is logged.
   void SendJoinSpyFriendRequest(uint64_t friendId);
   static constexpr const char* FULL_ROOM_ERROR = "room_is_full";
+  // The statistics' and openers' place of what the lobby opens.
+  static constexpr const char* fromMeta = "fromMeta";
   // The games the lobby offers, in the configuration's order (those the controller knows).
   std::vector<Config::MiniGameData> LobbyGames() const;
 
@@ -89,6 +99,12 @@ class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
   Vorl::MiniGames::CarromHardLockSettings selectCarromTutorialSettings{"ostrel_mini_games_carrom_tutorial_hint",
                                                                        "Carrom is here! Tap Play to learn the game."};
   MiniGameModeSlider* gameModeSlider() const { return _gameModeSlider; }
+  // The hint bubble at the selector's spy button; a tap or the spy button closes it.
+  static constexpr const char* SPY_BUTTON_HINT = "SpyHint";
+  void ShowSpyFallHint();
+  void OnHideSpyHint();
+  // What the spy hint says while it shows; empty otherwise.
+  std::string shownSpyHint() const;
 
  protected:
   void OnShow() override;
@@ -100,8 +116,10 @@ class MiniGamesLobbyScreenView : public UI::AScreenView<MiniGamesLobbyScreen> {
   VORL_PART(engine::SceneObject, _hardLockTutorial);
   // The bottle-or-spy choice: its "_vorlButton" and "_spyButton".
   VORL_OPTIONAL_PART(engine::SceneObject, _lobbyGameSelector);
+  VORL_DECLARED_OPTIONAL_PART(UI::LobbyTutorialLockPanel, _tutorialLockPanel);
   std::function<void(const std::string&)> _onGamePressed;
   bool _selectorButtonsBound = false;
+  engine::RoutineHandle _spyHintRoutine;
   MiniGameModeSlider* _gameModeSlider = nullptr;
   void GoBack();
 

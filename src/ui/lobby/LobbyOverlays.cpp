@@ -1,6 +1,5 @@
 #include "ui/lobby/LobbyOverlays.h"
 
-#include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
@@ -56,42 +55,11 @@ void HardLockTutorialPanel::Hide() {
   else sceneObject()->SetActive(false);
 }
 
-// ---- LobbyTutorialLockPanel
-
-void LobbyTutorialLockPanel::OnCreated() {
-  if (!_popupWithTextInfo) _popupWithTextInfo = engine::TemplateParts(sceneObject()).Find<Widgets::PopupWithTextInfo>("_popupWithTextInfo");
-}
-
-void LobbyTutorialLockPanel::ShowHint(const std::string& type, engine::SceneObject* targetObject, std::function<void()> onClose,
-                                      bool isShowFromBottom) {
-  _target = targetObject ? targetObject->weak() : engine::Weak<engine::SceneObject>();
-  sceneObject()->SetActive(true);
-  _shownHint.clear();
-  const Widgets::PopupWithTextInfoDataInfo* data = _hintsData.GetDataInfo(type);
-  // An unknown type keeps the lock without a bubble.
-  if (!data) return;
-  Statistic::Send("hint_show", data->type, "");
-  _shownHint = Shell::LocalizationData::instance().GetString(data->descriptionKey, data->descriptionDefault);
-  const engine::RectTransform* rect = targetObject ? engine::RectTransform::Of(targetObject) : nullptr;
-  if (_popupWithTextInfo)
-    _popupWithTextInfo->Show(*data, rect ? Vorl::Utils::Extensions::GetScreenRect(rect) : engine::Rect(), false, isShowFromBottom,
-                             std::move(onClose));
-}
-
-void LobbyTutorialLockPanel::Hide() {
-  _target = {};
-  sceneObject()->SetActive(false);
-  // The bubble goes without its close action.
-  _shownHint.clear();
-  if (_popupWithTextInfo) _popupWithTextInfo->HideWithoutCallback();
-}
-
 }  // namespace Vorl::UI
 
 namespace {
 [[maybe_unused]] const bool kLobbyOverlaysRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::HardLockTutorialPanel>("HardLockTutorialPanel");
-  engine::ComponentRegistry::Register<Vorl::UI::LobbyTutorialLockPanel>("LobbyTutorialLockPanel");
   return true;
 }();
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/loop/Scene.h"
 
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/popups/LobbyTutorialLockPanel.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace engine {
@@ -71,26 +72,6 @@ class HardLockTutorialPanel : public engine::Component, public DeclaredParts {
   bool _handShown = false;
   std::string _hintText;
   engine::Vector2 _handHome{0, 0};
-};
-
-// A lighter lock that lifts a target into the tutorial layer and shows the info bubble of a hint
-// type; the mini-games lobby points at its spy game with it.
-class LobbyTutorialLockPanel : public engine::Component {
- public:
-  // Hint bubbles by type (a layout setting) and the bubble that shows them.
-  Widgets::PopupWithTextInfoData _hintsData;
-  Widgets::PopupWithTextInfo* _popupWithTextInfo = nullptr;
-  void ShowHint(const std::string& type, engine::SceneObject* targetObject, std::function<void()> onClose, bool isShowFromBottom);
-  void Hide();
-  // What the bubble shows, empty without one.
-  const std::string& shownHint() const { return _shownHint; }
-
- protected:
-  void OnCreated() override;
-
- private:
-  engine::Weak<engine::SceneObject> _target;
-  std::string _shownHint;
 };
 
 }  // namespace Vorl::UI

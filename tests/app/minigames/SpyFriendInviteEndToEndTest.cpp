@@ -1,11 +1,14 @@
 // Joining a friend's spy game from the invitation's link: the mini-games lobby it opens asks the
 // server once and the spy room opens; a full game offers another game (its play button opens one
 // room, pressed twice), any other refusal leaves the player in the lobby, and where the options
-// do not offer the spy game nothing is asked.
+// do not offer the spy game nothing is asked. The lobby points at the spy game until its rules
+// have been read.
 #include "app/minigames/SpyTableTestSupport.h"
 
 #include <algorithm>
 
+#include "dialogs/games/SpyGameDialogs.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "platform/DeepLinks.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
@@ -38,6 +41,24 @@ class SpyFriendInviteEndToEndTest : public SpyTableStartupTest {
   }
   int Joins() const { return server.RequestCount("api/spyGame/joinToFriend"); }
   uint64_t Friend() const { return table->seats()[1]->userId; }
+  Vorl::MiniGames::MiniGamesLobbyScreen* OpenLobby() {
+    Vorl::UI::Openers::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
+    if (!StepUntil([&] { return CurrentScreen() == "MiniGamesLobbyScreen" && !LoadingVisible(); }, 900)) return nullptr;
+    return dynamic_cast<Vorl::MiniGames::MiniGamesLobbyScreen*>(uiManager->currentScreen());
+  }
+  void StartWithTheSpyGame() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  }
+  Vorl::MiniGames::MiniGamesLobbyScreenView* LobbyView() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::MiniGames::MiniGamesLobbyScreenView*>(screen->view()) : nullptr;
+  }
+  int Sent(const std::string& key, const std::string& value) const {
+    int count = 0;
+    for (const auto& entry : statistics->sent) count += entry.key == key && entry.value == value ? 1 : 0;
+    return count;
+  }
 };
 
 TEST_F(SpyFriendInviteEndToEndTest, AnInvitationJoinsTheFriendsGameAndAFullOneOffersAnother) {
@@ -111,6 +132,46 @@ TEST_F(SpyFriendInviteEndToEndTest, TheInvitationsLinkJoinsNothingWhereTheSpyGam
   Step(120);
   EXPECT_EQ(Joins(), 0);
   EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen");
+}
+
+TEST_F(SpyFriendInviteEndToEndTest, AnInvitationToAFullGameLeavesTheLobbyWithItsSpyHintAndTheNotFoundDialog) {
+  OfferTheSpyGame();
+  table->spyTable().friendGameFull = true;
+  StartFromTheInvitation(Friend());
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("SpyGameNotFoundDialog"); }, 1800)) << CurrentScreen();
+  EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen");
+  EXPECT_EQ(Joins(), 1);
+  // The rules were never read: the selector's spy button has its hint.
+  auto* view = LobbyView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->selectorShown());
+  EXPECT_EQ(view->shownSpyHint(), "Everyone gets a word, the spies another. Tap Spy to find them out with friends.");
+  EXPECT_EQ(Sent("hint_show", "SpyHint"), 1);
+}
+
+TEST_F(SpyFriendInviteEndToEndTest, TheSpyHintShowsUntilTheRulesAreReadAndItsButtonClosesIt) {
+  OfferTheSpyGame();
+  StartWithTheSpyGame();
+  auto* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  auto* view = LobbyView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !view->shownSpyHint().empty(); }, 10)) << "the hint by the laid-out spy button";
+  EXPECT_EQ(Joins(), 0) << "a lobby opened without an invitation joins nobody";
+  // Its close button closes it.
+  auto* close = view->sceneObject()->FindChild("_tutorialLockPanel", true)->FindChild("_closeButton", true);
+  ASSERT_TRUE(close && close->isActiveInTree());
+  close->FindComponent<engine::Button>()->Click();
+  EXPECT_TRUE(StepUntil([&] { return view->shownSpyHint().empty(); }, 60));
+  // Once the rules have been read through, the lobby shows no hint.
+  engine::Preferences::SetInt(Vorl::FeatureDialogs::SpyGameFaqDialog::seenKey, 1);
+  Vorl::UI::Openers::instance()->OpenLobbyScreen();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
+  ASSERT_NE(OpenLobby(), nullptr);
+  ASSERT_NE(LobbyView(), nullptr);
+  EXPECT_TRUE(LobbyView()->selectorShown());
+  Step(10);
+  EXPECT_TRUE(LobbyView()->shownSpyHint().empty());
 }
 
 }  // namespace
