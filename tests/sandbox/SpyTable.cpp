@@ -425,6 +425,7 @@ void SpyTable::InstallRoutes() {
     if (_votes.count(own)) return refuse("a second vote");
     if (!target || target->game != 0) return refuse("a vote for a player out of the game");
     if (_short && !IsTied(chosen)) return refuse("a vote for a player who is not tied");
+    if (refusedVotes.count(chosen)) return refuse("a vote the test refuses");
     Vote(own, chosen);
     return ok({{"success", true}});
   });

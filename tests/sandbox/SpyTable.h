@@ -48,6 +48,8 @@ class SpyTable {
   // tables refuse it): a follow of a player sitting at the table is taken, once, unless the test
   // refuses that player's follows here; anyone else is refused.
   std::set<uint64_t> refusedFollows;
+  // Votes for these players are refused as a server refuses them (the test's refusal).
+  std::set<uint64_t> refusedVotes;
   // "api/spyGame/joinToFriend": a friend seated at the table has the player join their game, unless
   // the test made that game full ("room_is_full"); anyone else is "friend_not_in_game".
   bool friendGameFull = false;

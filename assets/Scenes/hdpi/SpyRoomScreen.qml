@@ -51,7 +51,7 @@ Rectangle {
         // The role plate, once the role is dealt.
         VText {
             objectName: "_seat" + seatRoot.seat + "Role"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
+            anchors { left: parent.left; leftMargin: 42; top: parent.top; topMargin: 5 }
             color: "white"; font { pixelSize: 12; bold: true } text: ""
             Rectangle { objectName: "_background"; z: -1; anchors { fill: parent; leftMargin: -5; rightMargin: -5; topMargin: -1; bottomMargin: -1 } radius: 9; color: "#6c5ce7" }
         }

@@ -331,6 +331,29 @@ TEST_F(SpyRoomScreenEndToEndTest, APlayerWithoutAnAnswerShowsThePlaceholderInThe
   EXPECT_NE(slots[1].answerShown(), SpyRoomScreenView::GetPlaceHolderText());
 }
 
+// A vote the server refuses: the seat hid its button at the tap, and the voting shows again to
+// vote anew; the next vote counts once.
+TEST_F(SpyRoomScreenEndToEndTest, ARefusedVoteShowsTheVotingAgain) {
+  OpenSpyRoom();
+  SpyRoomScreenView* view = View();
+  ASSERT_NE(view, nullptr);
+  const auto& slots = view->playerSlots();
+  view->centralZone().readyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::VotingRound); }, 2400));
+  Step(2);
+  ASSERT_TRUE(slots[2].voteButtonShown());
+  table->spyTable().refusedVotes.insert(slots[2].userId());
+  slots[2].voteButton()->Click();
+  EXPECT_FALSE(slots[2].voteButtonShown()) << "hidden at the tap";
+  ASSERT_TRUE(StepUntil([&] { return slots[2].voteButtonShown(); }, 300)) << "the voting shows again";
+  EXPECT_FALSE(state().GetMe()->isVoted);
+  EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 1);
+  table->spyTable().refusedVotes.clear();
+  slots[2].voteButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return state().GetMe()->isVoted && !slots[2].voteButtonShown(); }, 300));
+  EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 2);
+}
+
 // The end badge rule: the winning side's seats get the winner's badge.
 TEST(SpyEndBadgeRuleTest, TheWinningSidesSeatsGetTheWinnersBadge) {
   using Vorl::Config::SpyGameEndState;
