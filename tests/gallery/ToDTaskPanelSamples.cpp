@@ -98,7 +98,7 @@ WidgetSample ToDTutorialHint() {
             if (engine::SceneObject* hand = lock->handAnim()) hand->SetActive(true);
             if (const auto* data = lock->hintsData().GetDataInfo("choiceHintTutorial")) {
               popup->sceneObject()->SetActive(true);
-              popup->Show(*data, {170, 420, 232, 52}, true, false, nullptr);
+              popup->Show(*data, {170, 420, 232, 52}, false, false, nullptr);
             }
           }};
 }

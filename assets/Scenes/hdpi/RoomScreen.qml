@@ -462,8 +462,9 @@ Rectangle {
                 // the hand that visits a task line's vote buttons.
                 ToDTutorialLockPanel {
                     objectName: "_toDTutorialLockPanel"
-                    x: -toDLoopRect.x; y: -toDLoopRect.y
-                    width: toDTableLayer.width; height: toDTableLayer.height
+                    // Over the whole game field, seats included; the chat below stays clear.
+                    x: -(toDLoopRect.x + toDTableLayer.x); y: -(toDLoopRect.y + toDTableLayer.y)
+                    width: gameField.width; height: gameField.height
                 }
             }
         }
@@ -725,6 +726,14 @@ Rectangle {
     HintBubble { objectName: "_datingRoutesPopupWithText" }
     HintBubble { objectName: "_onboardingPopupWithText"; z: 22 }
     PopupWithTextInfo { objectName: "_popupWithTextInfo"; visible: false; z: 21 }
+    // The truth-or-dare hand that visits a task line's vote buttons, over the chat.
+    Item {
+        objectName: "_followTransform"
+        visible: false
+        z: 22
+        width: 1; height: 1
+        Text { objectName: "_handAnim"; visible: false; x: 4; y: 4; text: "👆"; font.pixelSize: 40 }
+    }
     // Where the truth-or-dare hints about the chat's lines point: the chat's newest lines.
     Item { objectName: "_roomChatRect"; x: 0; y: 640; width: parent.width; height: 160 }
     // The pair's move-to-centre animation over the table, by id: "id=name:seconds;...".

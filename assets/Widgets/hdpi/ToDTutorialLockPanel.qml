@@ -1,10 +1,9 @@
 import QtQuick
 
 // The shade behind the truth-or-dare hints: it darkens the table (its seats take no taps under it),
-// holds the hints' texts and looks by hint type, and the hand that visits a task line's vote
-// buttons.
+// and holds the hints' texts and looks by hint type. The hand that visits a task line's vote
+// buttons is the screen's, over the chat.
 Item {
-    id: lock
     property var components: ["ToDTutorialLockPanel"]
     property string hintsData: '{"_dataInfos": [' +
                     '{"type": "choiceHintTutorial", "spriteRef": "emoji:🍾", "titleKey": "tod_hint_choice_title", "titleDefault": "Your turn!", "descriptionKey": "tod_hint_choice", "descriptionDefault": "The bottle chose you. Pick Truth to answer a question or Dare to do a task."},' +
@@ -17,15 +16,4 @@ Item {
     width: 560; height: 640
     Rectangle { objectName: "_shade"; anchors.fill: parent; color: "#b3000000" }
     MouseArea { anchors.fill: parent }
-    Item {
-        objectName: "_followTransform"
-        visible: false
-        width: 1; height: 1
-        Text {
-            objectName: "_handAnim"
-            visible: false
-            x: 4; y: 4
-            text: "👆"; font.pixelSize: 40
-        }
-    }
 }

@@ -25,14 +25,18 @@ void ToDTutorialLockPanel::OnDestroying() {
 void ToDTutorialLockPanel::BindParts() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _handAnim = parts.FindObject("_handAnim");
-  _followObject = parts.FindObject("_followTransform");
+  // The hand points at the chat's vote buttons, which are drawn over the table: the screen holds it
+  // over both, and the panel finds it there when its own template has none.
+  engine::SceneObject* root = sceneObject();
+  while (root->parent()) root = root->parent();
+  for (engine::SceneObject* holder : {sceneObject(), root}) {
+    engine::TemplateParts parts(holder);
+    if (!_followObject) _followObject = parts.FindObject("_followTransform");
+    if (!_handAnim) _handAnim = parts.FindObject("_handAnim");
+  }
   if (_followObject) {
     _followTransform = _followObject->FindComponent<Utils::FollowTransform>();
     if (!_followTransform) _followTransform = _followObject->MakeComponent<Utils::FollowTransform>();
-    // The hand points at the chat's vote buttons, which are drawn over the table.
-    if (auto* rect = engine::RectTransform::Of(_followObject)) rect->RaiseOnTopLayer();
   }
   if (auto text = engine::TemplateValue(sceneObject(), "hintsData")) Widgets::PopupWithTextInfoData::Parse(*text, _hintsData);
 }

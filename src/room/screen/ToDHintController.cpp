@@ -165,7 +165,7 @@ void ToDHintController::ShowHint(const std::string& hintType, engine::RectTransf
     return;
   }
   _popupWithTextInfo->sceneObject()->SetActive(true);
-  _popupWithTextInfo->Show(*data, Utils::Extensions::GetScreenRect(at), true, false, nullptr);
+  _popupWithTextInfo->Show(*data, Utils::Extensions::GetScreenRect(at), false, false, nullptr);
   _shownHints.push_back(hintType);
   Statistic::Send("hint_show", hintType, "");
 }
