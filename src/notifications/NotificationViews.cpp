@@ -465,24 +465,16 @@ void ToDVoteInfoNotificationView::BindParts() {
   ToastBind(_title, sceneObject(), "_title");
   ToastBind(_description, sceneObject(), "_description");
   ToastBind(_todIcon, sceneObject(), "_todIcon");
-  // A row for every result the server sends; a type without a row keeps the last texts.
-  _notificationDatas = {
-      {ToDInfoTypeEnum::None, "emoji:🎲", "tod_vote_info_none_title", "The vote is over", "tod_vote_info_none_text", "The room has voted on the task."},
-      {ToDInfoTypeEnum::Good, "emoji:🌟", "tod_vote_info_good_title", "Great job!", "tod_vote_info_good_text", "The room loved how you did the task."},
-      {ToDInfoTypeEnum::Normal, "emoji:👍", "tod_vote_info_normal_title", "Not bad", "tod_vote_info_normal_text", "The room found your task fine."},
-      {ToDInfoTypeEnum::Bad, "emoji:😬", "tod_vote_info_bad_title", "Could be better", "tod_vote_info_bad_text", "The room did not like how the task went."},
-      {ToDInfoTypeEnum::MissingVote, "emoji:⏰", "tod_vote_info_missing_title", "You missed the vote", "tod_vote_info_missing_text", "Vote on the next task to earn points."},
-  };
+  // A type without a row keeps the last texts.
+  _notificationDatas = ToDVoteInfoNotificationDatas();
 }
 
 void ToDVoteInfoNotificationView::OnShowCommand(const NotificationModelToDVoteInfo& model) {
   _toDType = model.toDType;
-  for (const ToDVoteInfoNotificationData& row : _notificationDatas) {
-    if (row.type != _toDType) continue;
-    ToastSetText(_title, ToastText(row.titleKey, row.titleDefault));
-    ToastSetText(_description, ToastText(row.descriptionKey, row.descriptionDefault));
-    if (_todIcon) _todIcon->SetSprite(row.spriteRef);
-    break;
+  if (const ToDVoteInfoNotificationData* row = FindToDVoteInfoNotificationData(_notificationDatas, _toDType)) {
+    ToastSetText(_title, ToastText(row->titleKey, row->titleDefault));
+    ToastSetText(_description, ToastText(row->descriptionKey, row->descriptionDefault));
+    if (_todIcon) _todIcon->SetSprite(row->spriteRef);
   }
   Statistic::Send("ingame_notif_show", NOTIFICATION_TYPE, ToastPlace(), ToastToDTypeName(_toDType));
   Show();

@@ -7,6 +7,7 @@
 
 #include "engine/loop/Routine.h"
 #include "notifications/BaseNotificationView.h"
+#include "ui/widgets/ToDVoteInfoNotificationData.h"
 
 namespace engine {
 class Image;
@@ -223,12 +224,6 @@ class ToDOpenRoomNotificationView : public NotificationView<NotificationModelToD
   void BindTaps() override;
   // Its close button only slides it out: the toast's turn runs on.
   void SendCloseCommand() override { Execute(NotificationCommandToDOpenRoomHide()); }
-};
-
-// One row of the vote-info toast's table: what each vote result shows.
-struct ToDVoteInfoNotificationData {
-  ToDInfoTypeEnum type = ToDInfoTypeEnum::None;
-  std::string spriteRef, titleKey, titleDefault, descriptionKey, descriptionDefault;
 };
 
 class ToDVoteInfoNotificationView : public NotificationView<NotificationModelToDVoteInfo> {

@@ -4,6 +4,8 @@
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "engine/loop/Scene.h"
 #include "games/room_games/ToDPanel.h"
+#include "games/room_games/ToDTutorialLockPanel.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
 #include "gallery/WidgetShowcase.h"
 #include "net/records/Profile.h"
 #include "ui/framework/Gallery.h"
@@ -82,8 +84,28 @@ WidgetSample ToDTaskLookLike() {
           }};
 }
 
+// The tutorial's shade over the table with its first hint, and the hand over a vote button.
+WidgetSample ToDTutorialHint() {
+  return {"Truth or dare: the tutorial's shade and hint", {"Widgets/hdpi/ToDTutorialLockPanel", "Widgets/hdpi/PopupWithTextInfo"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            if (made.size() < 2) return;
+            auto* lock = made[0]->FindComponent<ToDTutorialLockPanel>();
+            auto* popup = made[1]->FindComponent<Widgets::PopupWithTextInfo>();
+            if (!lock || !popup) return;
+            lock->Show();
+            lock->SetupTutorial();
+            if (engine::SceneObject* follow = lock->followObject()) follow->SetActive(true);
+            if (engine::SceneObject* hand = lock->handAnim()) hand->SetActive(true);
+            if (const auto* data = lock->hintsData().GetDataInfo("choiceHintTutorial")) {
+              popup->sceneObject()->SetActive(true);
+              popup->Show(*data, {170, 420, 232, 52}, false, false, nullptr);
+            }
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("ToDTutorialHint", ToDTutorialHint())
 VORL_WIDGET_SAMPLE("ToDTaskPlayers", ToDTaskPlayers())
 VORL_WIDGET_SAMPLE("ToDTaskPrescripts", ToDTaskPrescripts())
 VORL_WIDGET_SAMPLE("ToDTaskInWords", ToDTaskInWords())

@@ -90,6 +90,11 @@ class RoomTable {
     // A truth-or-dare table's first competition starts at this round (0: at the tenth, as every
     // later one does), so a scripted run meets one early.
     int todFirstCompetitionRound = 0;
+    // A new player's truth-or-dare tutorial round comes first (the options ask for it): the
+    // table's rounds wait until it is answered, once a run.
+    bool todTutorialRound = false;
+    // Seconds a truth-or-dare round waits before its spin (at least 1), while the chance can be raised.
+    double todPreSpinSeconds = 1;
     // Golden kicks the own player holds (spent by kicks); while there are any, kicks are golden.
     int goldenKicks = 0;
     // The player may not write in chats: every line is refused.

@@ -131,7 +131,7 @@ void ToDTable::StartRound() {
   _activity = nullptr;
   _answered = false;
   _stage = Stage::Started;
-  _stageEnds = _now + 1;
+  _stageEnds = _now + std::max(1.0, _table.options().todPreSpinSeconds);
   nlohmann::json users = nlohmann::json::array();
   for (uint64_t id : _usersAtStart) users.push_back(id);
   CompetitionRound();
@@ -340,6 +340,8 @@ void ToDTable::Advance(double now) {
     act();
   }
   if (!_table.ownPlayerSeated() || now < _stageEnds) return;
+  // The table waits for a new player's tutorial round.
+  if (_stage == Stage::Waiting && TutorialRoundPending()) return;
   switch (_stage) {
     case Stage::Waiting:
     case Stage::Result: StartRound(); break;
@@ -425,9 +427,43 @@ void ToDTable::InstallRoutes() {
                    });
   _http.SetHandler("api/TruthOrDare/GetMatchingList",
                    [ok](const ReceivedRequest&) { return ok({{"list", nlohmann::json::array()}, {"counters", {{"countOfUnwatchedMatching", 0}, {"countOfMatching", 0}}}}); });
-  // The tutorial round is the server's to start; this table starts none, so its routes refuse.
-  _http.SetHandler("api/TruthOrDare/tutorialRoundChoice", [refuse](const ReceivedRequest&) { return refuse("no tutorial round runs"); });
-  _http.SetHandler("api/TruthOrDare/tutorialRoundAnswer", [refuse](const ReceivedRequest&) { return refuse("no tutorial round runs"); });
+  // The tutorial round: only while the world asks for it, a choice first, then one answer.
+  _http.SetHandler("api/TruthOrDare/tutorialRoundChoice", [this, ok, refuse](const ReceivedRequest& r) {
+    if (!TutorialRoundPending()) return refuse("no tutorial round runs");
+    _tutorialChoice = TodFieldInt(r, "choice") == 1 ? 1 : 2;
+    return ok({{"success", true}, {"activity", TutorialActivity()}});
+  });
+  _http.SetHandler("api/TruthOrDare/tutorialRoundAnswer", [this, ok, refuse](const ReceivedRequest& r) {
+    if (!TutorialRoundPending() || _tutorialChoice == 0) return refuse("no tutorial answer is due");
+    const nlohmann::json body = r.Json();
+    const nlohmann::json context = body.is_object() && body.contains("context") && body["context"].is_object() ? body["context"] : nlohmann::json::object();
+    if (!context.contains("message") || !context["message"].is_string() || context["message"].get<std::string>().empty())
+      return Answer::Error(400, 400, "sandbox: an empty answer");
+    FinishTutorialRound(context["message"].get<std::string>());
+    return ok({{"success", true}});
+  });
+}
+
+bool ToDTable::TutorialRoundPending() const {
+  return _table.options().todTutorialRound && !_tutorialDone && _table.kind().roomPlayType == 1 && _table.ownPlayerSeated();
+}
+
+nlohmann::json ToDTable::TutorialActivity() const {
+  nlohmann::json activity{{"id", 900}, {"type", 2}, {"group", 1}, {"isAutomatic", false}, {"shortText", "First answer"}};
+  activity["text"] = _tutorialChoice == 1 ? "What makes you laugh the most?" : "Tell the table your favourite joke";
+  return activity;
+}
+
+void ToDTable::FinishTutorialRound(const std::string& message) {
+  _tutorialDone = true;
+  const uint64_t own = _table.options().ownUserId;
+  const nlohmann::json activity = TutorialActivity();
+  nlohmann::json context{{"user", SeatCard(own)}, {"isCompleted", true}, {"choice", _tutorialChoice},
+                         {"text", activity["text"]}, {"answer", message}};
+  _table.Push("tod.tutorialRoundDoing", {{"todContextType", 2}, {"todContext", context}, {"usersCanVote", nlohmann::json::array()},
+                                         {"tutorialRoundId", "tod-tutorial-" + std::to_string(own)}, {"roomId", _table.roomId()}});
+  // The table's own rounds start after a short pause.
+  _stageEnds = _now + kTodPause;
 }
 
 }  // namespace sandbox

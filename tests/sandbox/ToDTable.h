@@ -73,6 +73,9 @@ class ToDTable {
   nlohmann::json SeatCard(uint64_t userId) const;
   std::vector<uint64_t> SeatedIds() const;
   void InstallRoutes();
+  bool TutorialRoundPending() const;
+  nlohmann::json TutorialActivity() const;
+  void FinishTutorialRound(const std::string& message);
   void CompetitionRound();
   void CompetitionAnswered(uint64_t userId);
   void CompetitionFinish();
@@ -112,6 +115,9 @@ class ToDTable {
   bool _competitionAtNextRound = false;
   // The quest a first answer brings has been sent.
   bool _questAdded = false;
+  // The tutorial round's choice (0: none yet) and whether it was answered.
+  int _tutorialChoice = 0;
+  bool _tutorialDone = false;
   std::vector<std::pair<uint64_t, int>> _competitionPoints;
   std::vector<uint64_t> _competitionAnswered;
 };

@@ -92,6 +92,9 @@
 // button; its tables play their rounds with bots (the player's own first: a text task, a picture
 // task, a player to choose), the bots vote on the answers and the rounds go on by themselves.
 // `--tod-competition-at N` starts a table's first competition at its Nth round (else the tenth).
+// `--tod-pre-spin S` lets a truth-or-dare round wait S seconds before its spin (else 1).
+// `--tod-tutorial` gives the player the truth-or-dare tutorial round first: the table's rounds
+// wait until it is answered.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
@@ -129,6 +132,8 @@ int main(int argc, char** argv) {
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
+  bool todTutorial = false;
+  double todPreSpin = 1;
   bool extendedVip = false;
   bool vipRedesign = false;
   bool proceduralBets = false;
@@ -174,6 +179,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
+    if (std::strcmp(argv[i], "--tod-pre-spin") == 0 && i + 1 < argc) todPreSpin = std::atof(argv[++i]);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
@@ -353,6 +360,8 @@ int main(int argc, char** argv) {
       room.ownRoundsFirst = 5;
     }
     room.todFirstCompetitionRound = todCompetitionAt;
+    room.todTutorialRound = todTutorial;
+    room.todPreSpinSeconds = todPreSpin;
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
@@ -457,6 +466,7 @@ int main(int argc, char** argv) {
   if (truthOrDare) {
     world.options.disabledModules.push_back("speakers_room");
     world.options.truthOrDareTasks = sandbox::ToDQuestList();
+    world.options.truthOrDareTutorialRound = todTutorial;
     // The win streak's tile and the reward track's banners would take the truth-or-dare tasks
     // tile's place beside the table.
     world.options.disabledModules.push_back("win_streak");

@@ -323,8 +323,10 @@ Rectangle {
         // The truth-or-dare table's centre: its own layer over the table, shown in truth-or-dare rooms,
         // where the bottle room's centre is hidden.
         Item {
+            id: toDTableLayer
             x: table.x; y: table.y; width: table.width; height: table.height
             Rectangle {
+                id: toDLoopRect
                 objectName: "_toDLoopPanel"
                 property var components: ["ToDLoopPanel"]
                 visible: false
@@ -396,6 +398,12 @@ Rectangle {
                         }
                         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                     }
+                    // Where the tutorial's choice hint points: Truth and Dare.
+                    Item {
+                        objectName: "_todChoiceHintRect"
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                        width: 232; height: 52
+                    }
                     Row {
                         objectName: "_choicePanel"
                         visible: false
@@ -431,9 +439,12 @@ Rectangle {
                         }
                     }
                 }
+                // Where the hint about the own answer points: the table's middle.
+                Item { objectName: "_todAnswerImpressRect"; anchors.fill: parent }
                 Item {
                     objectName: "_toDAnswerPlace"
                     property var components: ["ToDPlayerAnswerPlace"]
+                    z: 12
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
                     width: 86; height: 104
                     Item { objectName: "_slotPlace"; anchors.fill: parent }
@@ -442,9 +453,18 @@ Rectangle {
                 ToDTaskPanel {
                     objectName: "_toDPanel"
                     visible: false
+                    z: 20
                     anchors.centerIn: parent
                     width: Math.min(parent.parent.width - 12, 420)
                     height: Math.min(parent.parent.height - 12, 460)
+                }
+                // The shade behind the truth-or-dare hints over the table, with the hints' texts and
+                // the hand that visits a task line's vote buttons.
+                ToDTutorialLockPanel {
+                    objectName: "_toDTutorialLockPanel"
+                    // Over the whole game field, seats included; the chat below stays clear.
+                    x: -(toDLoopRect.x + toDTableLayer.x); y: -(toDLoopRect.y + toDTableLayer.y)
+                    width: gameField.width; height: gameField.height
                 }
             }
         }
@@ -706,6 +726,16 @@ Rectangle {
     HintBubble { objectName: "_datingRoutesPopupWithText" }
     HintBubble { objectName: "_onboardingPopupWithText"; z: 22 }
     PopupWithTextInfo { objectName: "_popupWithTextInfo"; visible: false; z: 21 }
+    // The truth-or-dare hand that visits a task line's vote buttons, over the chat.
+    Item {
+        objectName: "_followTransform"
+        visible: false
+        z: 22
+        width: 1; height: 1
+        Text { objectName: "_handAnim"; visible: false; x: 4; y: 4; text: "👆"; font.pixelSize: 40 }
+    }
+    // Where the truth-or-dare hints about the chat's lines point: the chat's newest lines.
+    Item { objectName: "_roomChatRect"; x: 0; y: 640; width: parent.width; height: 160 }
     // The pair's move-to-centre animation over the table, by id: "id=name:seconds;...".
     Item {
         objectName: "_simpleSpinePlayer"

@@ -57,7 +57,9 @@ Item {
                    color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
         }
         PillButton { objectName: "_keyboardButton"; visible: false; anchors.horizontalCenter: parent.horizontalCenter
-                     width: 250; implicitHeight: 48; text: "⌨️ Answer in the chat" }
+                     width: 250; implicitHeight: 48; text: "⌨️ Answer in the chat"
+                     // Where the tutorial's answer hint points while the keyboard is closed.
+                     Item { objectName: "_todOpenInputButtonRect"; anchors.fill: parent } }
     }
 
     // A player to pick.

@@ -226,6 +226,11 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, static_cast<IRoomPresence*>(game.roomState),
                           game.roomState ? &game.roomState->toDLoopContainer() : nullptr, player, userInfoTutorial,
                           game.sounds.get());
+  // The verdict the server sends as a toast goes to the in-game notifications.
+  if (game.toDController)
+    game.toDController->socketDialogsService.showVoteInfoNotification = [](Config::ToDInfoTypeEnum infoId) {
+      if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowTodVoteInfoNotification(static_cast<int32_t>(infoId));
+    };
   VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage,
                           static_cast<UI::AppLinks*>(&game));

@@ -25,13 +25,6 @@ VORL_DIALOG_RESOURCE(PetsNewPromoDialog, "PetsNewPromoDlg", PetsNewPromoDialogVi
 VORL_DIALOG_RESOURCE(PetInfoDialog, "PetInfoDlg", PetInfoDialogView)
 VORL_DIALOG_RESOURCE(PetsTutorMultipageDialog, "PetsTutorMultipageDlg", PetsTutorMultipageDialogView)
 VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
-VORL_DIALOG_RESOURCE(ToDFullScreenPromoDialog, "ToDFullScreenPromoDlg", ToDFullScreenPromoDialogView)
-VORL_DIALOG_RESOURCE(ToDVoteOptionsDialog, "ToDVoteOptionsDlg", ToDVoteOptionsDialogView)
-VORL_GALLERY_SAMPLE(ToDVoteOptionsDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(ToDStrikeWarningDialog, "ToDStrikeWarningDlg", ToDStrikeWarningDialogView)
-VORL_GALLERY_SAMPLE(ToDStrikeWarningDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(ToDVoteInfoDialog, "ToDVoteInfoDlg", ToDVoteInfoDialogView)
-VORL_GALLERY_SAMPLE(ToDVoteInfoDialog, "default", [] { return std::any(ToDVoteInfoDialog::ShowParameters{Config::ToDInfoTypeEnum::Good}); })
 
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })

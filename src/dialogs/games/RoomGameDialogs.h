@@ -45,16 +45,7 @@ VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
 // The pets' storage with its league-points multiplier.
 VORL_PENDING_DIALOG(PetsStorageDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
-VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
-// The truth-or-dare vote options, shown when the server asks; the strike warning; how the
-// player's votes were rated.
-VORL_PENDING_DIALOG(ToDVoteOptionsDialog)
-VORL_PENDING_DIALOG(ToDStrikeWarningDialog)
-VORL_PENDING_DIALOG_BEGIN(ToDVoteInfoDialog)
-  struct ShowParameters {
-    Config::ToDInfoTypeEnum infoTypeEnum = Config::ToDInfoTypeEnum::None;
-  };
-VORL_PENDING_DIALOG_END
+// The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
 // The task lists the room's activity column opens: the story's and the carrom game's (the

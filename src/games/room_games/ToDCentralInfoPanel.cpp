@@ -7,6 +7,7 @@
 #include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -273,6 +274,12 @@ void ToDCentralInfoPanel::OnIncrementChancePressed(const std::function<void(bool
   ++_incrementChanceStep;
   ShowChancePrice(next);
   if (showOwnChance) showOwnChance(_incrementChanceStep * 10);
+}
+
+void ToDCentralInfoPanel::SetupTutorial() {
+  _isSetupTutorial = true;
+  // Above the tutorial shade's draw order among the loop panel's parts.
+  if (auto* rect = engine::RectTransform::Of(sceneObject())) rect->SetDrawOrder(11);
 }
 
 }  // namespace Vorl

@@ -135,6 +135,9 @@ class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::Declare
   void Show();
   void Hide();
   void HideAll();
+  // Lifted above the tutorial's shade, for the rest of the panel's life.
+  void SetupTutorial();
+  bool isSetupTutorial() const { return _isSetupTutorial; }
 
   // ---- The stages; the name is the chosen player's first name, empty without a profile.
   void InitializeWaiting();
@@ -174,6 +177,7 @@ class ToDCentralInfoPanel : public engine::Component, public ::Vorl::UI::Declare
   void ShowChancePrice(const ChancePrice& price);
   void HideChanceButton();
   bool _bound = false;
+  bool _isSetupTutorial = false;
   int _incrementChanceStep = 0;
   bool _chanceButtonShown = false;
   ToDTimerInfoPanel _timerInfoPanel;

@@ -19,7 +19,7 @@
 #include "data/player/IUserInfoTutorial.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
-#include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/games/ToDNoticeDialogs.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {
@@ -52,13 +52,18 @@ ToDController::ToDController()
   SetupNetService();
   toDCompetitionService.SetupNet([this] { return _netService.get(); },
                                  [this] { return _room ? static_cast<uint64_t>(std::max(0, _room->CurrentRoomId())) : uint64_t{0}; });
+  tutorialRoundService.ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
+  tutorialRoundService.getVoting = [this](const Config::ShortToDContext& context, const std::string& roundId) {
+    return GetVoting(context, roundId);
+  };
+  tutorialRoundService.loop = [this] { return _toDLoop; };
   activityTrackingService.SetupDependencies([this] { return _playerStats ? _playerStats->sharedProfile().get() : nullptr; },
                                             [this] { return _netService.get(); });
 }
 
 void ToDController::BindState() {
   _state->ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };
-  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive; };
+  _state->tutorialRoundActive = [this] { return tutorialRoundService.isActive(); };
   _state->onConnectReset = [this] {
     autoSubmitService.Clear();
     soundProvider.Clear();
@@ -89,6 +94,7 @@ void ToDController::Initialize() {
   socketDialogsService.Initialize(config ? config->onlineCheckDlgShowDuration : 0);
   matchingService.Initialize(_votingService.get());
   toDCompetitionService.Initialize();
+  tutorialRoundService.Initialize();
   activityTrackingService.Initialize();
   dailyTaskService.Initialize();
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
@@ -123,6 +129,7 @@ void ToDController::Clear() {
   socketDialogsService.Clear();
   matchingService.Clear();
   toDCompetitionService.Clear();
+  tutorialRoundService.Clear();
   _listening = false;
 }
 
@@ -151,7 +158,7 @@ const std::vector<std::shared_ptr<Config::ShortToDContext>>& ToDController::acti
 
 bool ToDController::IsRoomCorrect(int roomId) const { return _room && roomId == _room->CurrentRoomId(); }
 
-bool ToDController::DropsRoundEvent(int roomId) const { return !IsRoomCorrect(roomId) || tutorialRoundService.isActive; }
+bool ToDController::DropsRoundEvent(int roomId) const { return !IsRoomCorrect(roomId) || tutorialRoundService.isActive(); }
 
 std::shared_ptr<Config::ShortToDContext> ToDController::ReadContext(ActivityTypeEnum type, const std::string& json) const {
   if (json.empty() || json == "null") return nullptr;
@@ -246,7 +253,7 @@ void ToDController::OnRoundResult(const ToDRoundResult& event) {
 }
 
 void ToDController::OnVoteInfoShow(const ToDVoteInfoShow&) {
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ToDVoteOptionsDialog>();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::ToDVoteOptionsDialog>();
 }
 
 void ToDController::SetupReadyState() {
@@ -311,14 +318,14 @@ bool ToDController::isEnabled() const {
 bool ToDController::isChatOverrideActivitySend() const {
   if (!isEnabled()) return false;
   // The tutorial round in the tutorial's truth-or-dare room is answered in the chat; no wait runs there.
-  if (tutorialRoundService.isActive) return _room && _room->CurrentRoomId() != 0;
+  if (tutorialRoundService.isActive()) return _room && _room->CurrentRoomId() != 0;
   const ActivityTypeEnum type = currentActivityType();
   return _state->isMyTurn() && _state->state == ToDRoundStateEnum::Choiced &&
          (type == ActivityTypeEnum::Text || type == ActivityTypeEnum::TextAssignments);
 }
 
 void ToDController::CheckAutoSubmit() {
-  if (tutorialRoundService.isActive || !isChatOverrideActivitySend()) return;
+  if (tutorialRoundService.isActive() || !isChatOverrideActivitySend()) return;
   // Only this round's own choice in this room is answered by the wait: a room left, a new round
   // or a logout in between stops it or leaves it without effect.
   const std::string roundId = _state->roundId;
@@ -326,7 +333,7 @@ void ToDController::CheckAutoSubmit() {
   std::weak_ptr<char> life = _life;
   autoSubmitService.OnEnterState(_state->currentStageDuration(), [this, life, roundId, roomId] {
     return !life.expired() && roomId != 0 && _room && _room->CurrentRoomId() == roomId && _state->roundId == roundId &&
-           !tutorialRoundService.isActive && isChatOverrideActivitySend();
+           !tutorialRoundService.isActive() && isChatOverrideActivitySend();
   });
 }
 
@@ -341,7 +348,7 @@ engine::Routine ToDAwaitAnswer(std::weak_ptr<char> life, engine::Routine send, N
 
 void ToDController::Choice(ToDTypeEnum choice) {
   const int roomId = _room ? _room->CurrentRoomId() : 0;
-  if (tutorialRoundService.isActive) {
+  if (tutorialRoundService.isActive()) {
     std::weak_ptr<char> life = _life;
     CoroutinesHost::StartCoroutine([](ToDController* self, std::weak_ptr<char> alive, ToDTypeEnum chosen) -> engine::Routine {
       auto state = ToDFreshState<Network::ToDTutorialRoundChoiceResponse>();
@@ -373,7 +380,7 @@ void ToDController::ProfileSelect(uint64_t profileId) {
 }
 
 void ToDController::SendToDChatAnswer(const SendChatParameters& parameters, std::function<void(bool)> onCompleted) {
-  if (tutorialRoundService.isActive) {
+  if (tutorialRoundService.isActive()) {
     std::weak_ptr<char> life = _life;
     CoroutinesHost::StartCoroutine([](ToDController* self, std::weak_ptr<char> alive, std::string text,
                                       std::function<void(bool)> done) -> engine::Routine {
@@ -385,7 +392,6 @@ void ToDController::SendToDChatAnswer(const SendChatParameters& parameters, std:
       if (state->isFailed()) co_return;
       if (self->_toDLoop) self->_toDLoop->OnRoundDoingEnd();
       if (auto config = GameConfig::ModuleConfig<Config::ToDConfig>()) config->SetupCompleteTutorial();
-      self->tutorialRoundService.isActive = false;
       // The real game's snapshot follows.
       if (self->_room) self->_room->ReconnectGameChannel();
     }(this, life, parameters.message, std::move(onCompleted)));

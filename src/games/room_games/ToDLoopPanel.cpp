@@ -12,6 +12,7 @@
 #include "games/room_games/ToDCentralInfoPanel.h"
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDPanel.h"
+#include "games/room_games/ToDTutorialLockPanel.h"
 #include "net/records/Profile.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -34,6 +35,7 @@ void ToDLoopPanel::BindParts() {
     _central->onDarePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) { onChoicePressed.Invoke(choice, place); });
   }
   _task = parts.Find<ToDPanel>("_toDPanel");
+  _tutorialLockPanel = parts.Find<ToDTutorialLockPanel>("_toDTutorialLockPanel");
   if (_task)
     _task->onMessageButtonPressed = [this] {
       if (onMessageButtonPressed) onMessageButtonPressed();
@@ -48,6 +50,11 @@ ToDCentralInfoPanel* ToDLoopPanel::toDCentralInfoPanel() {
 ToDPanel* ToDLoopPanel::toDPanel() {
   BindParts();
   return _task;
+}
+
+ToDTutorialLockPanel* ToDLoopPanel::tutorialLockPanel() {
+  BindParts();
+  return _tutorialLockPanel;
 }
 
 void ToDLoopPanel::Attach(ToDLoopContainer* loop, ToDController* controller) {

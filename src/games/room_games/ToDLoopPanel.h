@@ -28,6 +28,7 @@ namespace Vorl {
 class ToDController;
 class ToDCentralInfoPanel;
 class ToDPanel;
+class ToDTutorialLockPanel;
 
 class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts, public IToDLoopEvents {
  public:
@@ -69,6 +70,7 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   bool isTaskShown() const;
   ToDCentralInfoPanel* toDCentralInfoPanel();
   ToDPanel* toDPanel();
+  ToDTutorialLockPanel* tutorialLockPanel();
 
   // ---- The loop's steps
   void OnWaiting() override;
@@ -101,6 +103,7 @@ class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts,
   ToDController* _controller = nullptr;
   ToDCentralInfoPanel* _central = nullptr;
   ToDPanel* _task = nullptr;
+  ToDTutorialLockPanel* _tutorialLockPanel = nullptr;
   // Raised by this round's answer already.
   bool _answered = false;
 };

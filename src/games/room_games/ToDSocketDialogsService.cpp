@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/games/ToDNoticeDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
@@ -52,18 +52,18 @@ void ToDSocketDialogsService::OnUserOnlineCheck(const ToDUserOnlineCheck& event)
 }
 
 void ToDSocketDialogsService::OnShowStrikeWarning(const ToDShowStrikeWarning&) {
-  if (UI::Openers* ui = ToDSocketDialogsOpeners()) ui->ShowDialogImmediately<FeatureDialogs::ToDStrikeWarningDialog>();
+  if (UI::Openers* ui = ToDSocketDialogsOpeners()) ui->ShowDialogImmediately<UI::Dialogs::ToDStrikeWarningDialog>();
 }
 
 void ToDSocketDialogsService::OnShowInfo(const ToDShowInfo& event) {
   switch (event.viewType) {
     case Network::Events::ToDVoteInfoViewTypeEnum::Dialog:
       if (UI::Openers* ui = ToDSocketDialogsOpeners())
-        ui->ShowDialogImmediately<FeatureDialogs::ToDVoteInfoDialog>(FeatureDialogs::ToDVoteInfoDialog::ShowParameters{event.infoId});
+        ui->ShowDialogImmediately<UI::Dialogs::ToDVoteInfoDialog>(UI::Dialogs::ToDVoteInfoDialog::ShowParameters{event.infoId});
       break;
     case Network::Events::ToDVoteInfoViewTypeEnum::Notify:
-      // The notification of the vote information is not shown by this build.
       Logg::Log("[ToDSocketDialogsService] Vote information " + Records::EnumText(event.infoId) + " as a notification");
+      if (showVoteInfoNotification) showVoteInfoNotification(event.infoId);
       break;
     default: break;
   }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "net/records/TruthOrDareRecords.h"
+
 namespace Vorl {
 
 namespace Network::Events {
@@ -24,6 +26,8 @@ class ToDSocketDialogsService {
   void Initialize(int onlineCheckDlgShowDuration);
   void Clear();
 
+  // Shows the verdict on the own answer as an in-game toast (set by the game).
+  std::function<void(Config::ToDInfoTypeEnum)> showVoteInfoNotification;
   bool isOnlineCheckButtonsReversed = false;
   int onlineCheckDlgShowDuration = 0;
 

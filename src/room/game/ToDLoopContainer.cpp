@@ -130,6 +130,9 @@ void ToDLoopContainer::OnTutorialRoundSpinned(uint64_t toUserId) {
     _roomState->LogVerbose("Room: skipping round spinned - room isn't ready");
     return;
   }
+  // The tutorial's target is the signed-in player: the mirrored round names them, so the own
+  // choice and its hints show.
+  if (_state) _state->toUserId = toUserId;
   SpinTo(toUserId, "");
 }
 

@@ -67,7 +67,7 @@ void RoomScreenView::TryShowDialogLockQuestHint() {
   Widgets::PopupColorWithText* datingPopup = datingRoutesPopupColorWithText();
   const bool bothQuestHints = toDPopup && toDPopup->sceneObject()->isActive() && datingPopup && datingPopup->sceneObject()->isActive();
   RoomState* r = room();
-  const bool toDTutorialRound = g->toDController && g->toDController->tutorialRoundService.isActive && r && r->isTodRoom();
+  const bool toDTutorialRound = g->toDController && g->toDController->tutorialRoundService.isActive() && r && r->isTodRoom();
   if (service->isActive() && !_isTutorial && !bothQuestHints && !toDTutorialRound)
     _dialogLockHint->TryShowSelectedQuestHint(service->GetLastSelectedQuestInfo());
   service->ClearLastSelectedQuestInfo();

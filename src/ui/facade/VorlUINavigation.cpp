@@ -16,6 +16,7 @@
 #include "social/relations/RelationsService.h"
 #include "core/reactive/FunctionalTask.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/games/ToDFullScreenPromoDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/device/Preferences.h"
@@ -244,7 +245,7 @@ engine::Routine VorlUI::OpenSpyRoomScreenAsync(ProgressStatePtr state, std::any 
 void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
   if (FacadeConfig::TruthOrDareShowsIntro()) {
     FacadeConfig::TruthOrDareIntroShown();
-    ShowDialogImmediately<ToDFullScreenPromoDialog>();
+    ShowDialogImmediately<UI::Dialogs::ToDFullScreenPromoDialog>();
     return;
   }
   RoomShowParameter room;

@@ -17,6 +17,18 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RoomTable.h"
 #include "sandbox/ToDTable.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "games/room_games/ToDCentralInfoPanel.h"
+#include "games/room_games/ToDLoopPanel.h"
+#include "games/room_games/ToDTutorialLockPanel.h"
+#include "platform/SoftKeyboard.h"
+#include "dialogs/games/ToDNoticeDialogs.h"
+#include "notifications/NotificationViews.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/ToDHintController.h"
 
 namespace startup_test {
 namespace {
@@ -29,7 +41,7 @@ class ToDCompetitionEndToEndTest : public RoomScreenTableTest {
   void SetUp() override {
     // The lobby offers truth or dare where no speakers rooms are on.
     world.options.disabledModules.push_back("speakers_room");
-    world.options.truthOrDareTasks = sandbox::ToDQuestList();
+    if (world.options.truthOrDareTasks.is_null()) world.options.truthOrDareTasks = sandbox::ToDQuestList();
     RoomScreenTableTest::SetUp();
   }
   // The table plays its rounds on its clock, as the run's table does.
@@ -180,6 +192,243 @@ TEST_F(ToDOwnRoundsEndToEndTest, AChoiceLeftUntakenAsksWhetherThePlayerIsThereAn
   answer.message = "Done it";
   Model()->SendToDChatAnswer(&answer);
   ASSERT_TRUE(StepUntil([&] { return HasQuest("Complete a dare"); }, 60 * 30)) << "no quest came";
+}
+
+// ---- The tutorial round and the hints
+
+// Observes the task lines the room's chat is told of.
+struct ToDLinesSeen : Vorl::IToDChatEvents {
+  std::vector<std::shared_ptr<Vorl::Config::ShortToDContext>> lines;
+  void OnToDMessage(const std::shared_ptr<Vorl::Config::ShortToDContext>& c, const std::shared_ptr<Vorl::ToDVoting>&, bool) override {
+    lines.push_back(c);
+  }
+  void OnToDFailMessage(const std::shared_ptr<Vorl::Config::ShortToDContext>&) override {}
+};
+
+class ToDHintsEndToEndTest : public ToDCompetitionEndToEndTest {
+ protected:
+  void TearDown() override {
+    platform::SoftKeyboard::ReportKeyboardHeight(0);
+    ToDCompetitionEndToEndTest::TearDown();
+  }
+  Vorl::ToDController& tod() { return *initializer->game().toDController; }
+  Vorl::ToDHintController* hints() { return View()->toDHintController(); }
+  Vorl::ToDTutorialLockPanel* lock() { return hints()->tutorialLockPanel(); }
+  engine::Button* ShownButton(const char* name) {
+    auto* button = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>(name);
+    return button && button->sceneObject()->isActiveInTree() ? button : nullptr;
+  }
+  static void Seconds(double n) { Step(static_cast<int>(n * 60)); }
+  // Steps until the own choice shows; the round's step is then WaitingForChoice.
+  engine::Button* WaitForOwnChoice(int seconds = 60) {
+    engine::Button* dare = nullptr;
+    EXPECT_TRUE(StepUntil([&] { return (dare = ShownButton("_dareButton")) != nullptr; }, 60 * seconds)) << "no own choice";
+    return dare;
+  }
+};
+
+class ToDTutorialRoundEndToEndTest : public ToDHintsEndToEndTest {
+ protected:
+  void SetUp() override {
+    world.options.truthOrDareTutorialRound = true;
+    ToDHintsEndToEndTest::SetUp();
+  }
+  void Configure(sandbox::RoomTable::Options& options) override {
+    options.autoPlay = true;
+    options.todTutorialRound = true;
+  }
+};
+
+// A new player's first round is the tutorial's: the table shaded around its middle, the choice
+// explained 5 s after it starts and hidden at the choice, the typed answer explained 30 s later
+// (following the keyboard within a second), the tutorial's own requests, the answer's line; then
+// the shade goes and the table's real rounds reach the client.
+TEST_F(ToDTutorialRoundEndToEndTest, TheTutorialRoundShadesTheTableExplainsEachStepAndHandsOverToTheRealRounds) {
+  ASSERT_NO_FATAL_FAILURE(EnterToDTable());
+  ASSERT_TRUE(tod().tutorialRoundService.isActive());
+  ASSERT_TRUE(hints() && lock());
+  ASSERT_TRUE(hints()->isListeningToKeyboard()) << "the task list is active, so the keyboard is heard";
+  ToDLinesSeen seen;
+  auto* room = engine::Scene::FindFirstOfType<Vorl::RoomState>();
+  ASSERT_TRUE(room);
+  room->toDLoopContainer().AddToDChatEventsDelegate(&seen);
+  server.ClearRequests();
+
+  engine::Button* dare = WaitForOwnChoice();
+  ASSERT_TRUE(dare);
+  EXPECT_TRUE(lock()->isShown());
+  EXPECT_STREQ(lock()->sortingLayer(), "Tutorial");
+  EXPECT_TRUE(View()->toDLoopPanel()->toDCentralInfoPanel()->isSetupTutorial()) << "the middle is lifted above the shade";
+  Seconds(4);
+  EXPECT_EQ(hints()->currentHint(), "") << "the choice's hint waits 5 s";
+  Seconds(1.5);
+  EXPECT_EQ(hints()->currentHint(), "choiceHintTutorial");
+
+  dare->Click();
+  ASSERT_TRUE(StepUntil([&] { return room->toDLoopContainer().roundState().roundState() == Vorl::ToDRoundLoopStateEnum::Choiced; }, 600));
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/tutorialRoundChoice"), 1);
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/Choice"), 0) << "the tutorial's choice has its own request";
+  EXPECT_EQ(hints()->currentHint(), "") << "the choice hides its hint";
+  EXPECT_TRUE(tod().isChatOverrideActivitySend()) << "the tutorial's task is answered in the chat";
+  Seconds(28);
+  EXPECT_EQ(hints()->currentHint(), "");
+  Seconds(2.5);
+  EXPECT_EQ(hints()->currentHint(), "answerHintTutorial");
+  EXPECT_TRUE(hints()->isAnswerHintShowed());
+
+  // The keyboard opens or closes: the hint goes and comes back within a second, at the other place.
+  const bool wasOpen = hints()->isKeyboardOpened();
+  platform::SoftKeyboard::ReportKeyboardHeight(wasOpen ? 0 : 320);
+  EXPECT_NE(hints()->isKeyboardOpened(), wasOpen);
+  EXPECT_EQ(hints()->currentHint(), "");
+  Seconds(1.2);
+  EXPECT_EQ(hints()->currentHint(), "answerHintTutorial");
+
+  Vorl::SendChatParameters answer;
+  answer.message = "Why did the bottle spin? <b>To find you</b>";
+  Model()->SendToDChatAnswer(&answer);
+  ASSERT_TRUE(StepUntil([&] { return !tod().tutorialRoundService.isActive(); }, 600)) << "the tutorial did not end";
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/tutorialRoundAnswer"), 1);
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/answer"), 0);
+  ASSERT_TRUE(StepUntil([&] { return !seen.lines.empty(); }, 600)) << "no line of the tutorial's answer";
+  auto line = std::dynamic_pointer_cast<Vorl::Config::ToDAnswerContext>(seen.lines.back());
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->answer, answer.message) << "as typed";
+  EXPECT_FALSE(lock()->isShown()) << "the shade goes with the tutorial";
+  EXPECT_EQ(hints()->currentHint(), "");
+
+  // The table's own rounds reach the client now, and none of the tutorial's hints shows there.
+  ASSERT_TRUE(StepUntil([&] { return !table->todTable().roundId().empty() && tod().state().roundId == table->todTable().roundId(); }, 60 * 20));
+  ASSERT_TRUE(WaitForOwnChoice());
+  Seconds(6);
+  EXPECT_EQ(hints()->currentHint(), "") << "no tutorial hint outside the tutorial";
+  room->toDLoopContainer().RemoveToDChatEventsDelegate(&seen);
+}
+
+// The task's hints in the table's rounds: the shade at the own choice, the hint about the answer,
+// a failed answer's hint locked for 8 s through a new round, the vote hint on the own completed
+// line and on a bot's line with the hand visiting its vote buttons 2.6 s each; the task's end
+// hides them at once.
+class ToDTaskHintsEndToEndTest : public ToDHintsEndToEndTest {
+ protected:
+  // The first task lists every task hint.
+  void SetUp() override {
+    auto tasks = sandbox::ToDQuestList();
+    tasks[0]["hints"] = {"centralZoneShadow", "answerImpressHint", "failedYouAnswer", "voteForYouAnswerHint", "voteForAnswerTutorial"};
+    world.options.truthOrDareTasks = tasks;
+    ToDHintsEndToEndTest::SetUp();
+  }
+  void Configure(sandbox::RoomTable::Options& options) override { options.autoPlay = true; }
+};
+
+TEST_F(ToDTaskHintsEndToEndTest, TheTasksHintsShowAtTheirStepsAndAFailedAnswersHintOutlastsANewRound) {
+  ASSERT_NO_FATAL_FAILURE(EnterToDTable());
+  ASSERT_FALSE(tod().tutorialRoundService.isActive());
+  ASSERT_TRUE(hints() && lock());
+
+  // The first round is the player's own; nobody chooses, so the server chooses a dare.
+  ASSERT_TRUE(WaitForOwnChoice());
+  EXPECT_TRUE(lock()->isShown()) << "the central shade";
+  EXPECT_EQ(hints()->currentHint(), "") << "the shade has no bubble";
+  ASSERT_TRUE(StepUntil([&] { return hints()->currentHint() == "answerImpressHint"; }, 60 * 15)) << "no hint at the choice";
+  HideDialogs();
+  // Nobody answers: the failed line locks its hint for 8 s, through the next round's start.
+  ASSERT_TRUE(StepUntil([&] { return lock()->isLocked(); }, 60 * 40)) << "no failed answer's hint";
+  EXPECT_EQ(hints()->currentHint(), "failedYouAnswer");
+  EXPECT_STREQ(lock()->sortingLayer(), "GameField");
+  const std::string failedRound = tod().state().roundId;
+  ASSERT_TRUE(StepUntil([&] { return tod().state().roundId != failedRound && !tod().state().roundId.empty(); }, 60 * 7))
+      << "no new round within the lock";
+  EXPECT_TRUE(lock()->isShown() && lock()->isLocked());
+  EXPECT_EQ(hints()->currentHint(), "failedYouAnswer") << "a new round leaves the locked hint";
+  ASSERT_TRUE(StepUntil([&] { return !lock()->isLocked(); }, 60 * 8));
+  EXPECT_EQ(hints()->currentHint(), "") << "the lock's end takes the hint away";
+  // The game field's shade goes with it; the next own choice may shade the middle again.
+  EXPECT_TRUE(!lock()->isShown() || std::string(lock()->sortingLayer()) == "Tutorial");
+
+  // The second own round, a picture task answered: the own completed line asks for votes.
+  engine::Button* choice = WaitForOwnChoice();
+  ASSERT_TRUE(choice);
+  choice->Click();
+  ASSERT_TRUE(StepUntil([&] { return tod().currentActivityType() == Vorl::ActivityTypeEnum::WhatPictureYouLike; }, 60 * 10));
+  Model()->OnToDImageSelected("pic_1");
+  ASSERT_TRUE(StepUntil([&] { return hints()->currentHint() == "voteForYouAnswerHint"; }, 60 * 10));
+  EXPECT_TRUE(lock()->isShown());
+  // The third, answered in the chat.
+  choice = WaitForOwnChoice();
+  ASSERT_TRUE(choice);
+  choice->Click();
+  ASSERT_TRUE(StepUntil([&] { return tod().isChatOverrideActivitySend(); }, 60 * 10));
+  Vorl::SendChatParameters answer;
+  answer.message = "Something nice";
+  Model()->SendToDChatAnswer(&answer);
+  ASSERT_TRUE(StepUntil([&] { return tod().state().toUserId != 0 && !tod().isMyTurn(); }, 60 * 30)) << "no bot's round";
+
+  // A bot's completed line with its voting: the vote hint and the hand over each vote button.
+  ASSERT_TRUE(StepUntil([&] { return hints()->isVoteHandRunning(); }, 60 * 20)) << "no vote hand";
+  EXPECT_EQ(hints()->currentHint(), "voteForAnswerTutorial");
+  std::vector<std::pair<engine::RectTransform*, int>> visits;
+  for (int frame = 0; frame < 60 * 10 && visits.size() < 3; ++frame) {
+    engine::RectTransform* at = hints()->handTarget();
+    if (at && (visits.empty() || visits.back().first != at)) visits.push_back({at, frame});
+    Step(1);
+  }
+  ASSERT_EQ(visits.size(), 3u) << "the hand visits the vote buttons one after another";
+  EXPECT_NE(visits[1].first, visits[0].first);
+  EXPECT_NE(visits[2].first, visits[1].first);
+  // The hand shows 0.1 s after it reaches a button, stays 2.5 s, and moves on: 2.6 s a button.
+  EXPECT_NEAR(visits[1].second - visits[0].second, 150, 3);
+  EXPECT_NEAR(visits[2].second - visits[1].second, 156, 3) << "2.6 s a button";
+
+  // The server completes the task: every hint and the hand go at once.
+  EXPECT_EQ(hints()->currentHint(), "voteForAnswerTutorial");
+  table->Push("tod.questProgress", {{"taskId", 21}, {"completedStages", 3}});
+  ASSERT_TRUE(StepUntil([&] { return hints()->currentHint().empty(); }, 30)) << "the task's end leaves its hint";
+  EXPECT_FALSE(lock()->isShown());
+  EXPECT_FALSE(hints()->isVoteHandRunning());
+  EXPECT_EQ(hints()->handTarget(), nullptr) << "the hand is put away";
+}
+
+// The server's notices at the table: a verdict as a dialog with its own texts (OK closes it), as a
+// toast only, or none; the strike warning and the voting's explanation.
+TEST_F(ToDCompetitionEndToEndTest, TheServersNoticesOpenTheirDialogsOrTheVerdictsToast) {
+  using Vorl::UI::Dialogs::ToDStrikeWarningDialogView;
+  using Vorl::UI::Dialogs::ToDVoteInfoDialogView;
+  using Vorl::UI::Dialogs::ToDVoteOptionsDialogView;
+  ASSERT_NO_FATAL_FAILURE(EnterToDTable());
+  HideDialogs();
+  auto toastShown = [] {
+    auto* toast = engine::Scene::FindFirstOfType<Vorl::ToDVoteInfoNotificationView>();
+    return toast && toast->sceneObject()->isActiveInTree();
+  };
+  table->Push("tod.showInfo", {{"viewType", 2}, {"infoId", 3}});
+  ASSERT_TRUE(StepUntil(toastShown, 300)) << "no toast for a verdict sent as one";
+  EXPECT_EQ(Shown<ToDVoteInfoDialogView>(), nullptr) << "a toast, not the dialog";
+  table->Push("tod.showInfo", {{"viewType", 0}, {"infoId", 1}});
+  Step(60);
+  EXPECT_EQ(Shown<ToDVoteInfoDialogView>(), nullptr) << "view type 0 shows nothing";
+
+  table->Push("tod.showInfo", {{"viewType", 1}, {"infoId", 4}});
+  ToDVoteInfoDialogView* verdict = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (verdict = Shown<ToDVoteInfoDialogView>()) != nullptr; }, 300)) << "dialogs " << Names();
+  EXPECT_EQ(verdict->shownTitle(), "You missed the vote");
+  EXPECT_EQ(verdict->shownDescription(), "Vote on the next task to earn points.");
+  auto* ok = engine::TemplateParts(verdict->sceneObject()).Find<engine::Button>("_okButton");
+  ASSERT_TRUE(ok);
+  ok->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<ToDVoteInfoDialogView>() == nullptr; }, 120)) << "OK closes the verdict";
+
+  table->Push("tod.showStrikeModal", nlohmann::json::object());
+  ASSERT_TRUE(StepUntil([&] { return Shown<ToDStrikeWarningDialogView>() != nullptr; }, 300)) << "dialogs " << Names();
+  HideDialogs();
+  table->Push("tod.voteInfoModal", nlohmann::json::object());
+  ToDVoteOptionsDialogView* options = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (options = Shown<ToDVoteOptionsDialogView>()) != nullptr; }, 300)) << "dialogs " << Names();
+  auto* perfect = engine::TemplateParts(options->sceneObject()).Find<engine::Button>("_okButton");
+  ASSERT_TRUE(perfect);
+  perfect->Click();
+  perfect->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<ToDVoteOptionsDialogView>() == nullptr; }, 120));
 }
 
 }  // namespace

@@ -174,10 +174,11 @@ TEST_F(ToDRoundLoopTest, OtherRoomsTutorialEventsAndUnknownKindsAreDroppedWithou
   Started("b", 99);
   EXPECT_TRUE(seen.steps.empty());
   EXPECT_EQ(tod.state().roundId, "a");
-  tod.tutorialRoundService.isActive = true;
+  GameConfig::ModuleConfig<Config::ToDConfig>()->tutorialRoundEnabled = true;
+  ASSERT_TRUE(tod.tutorialRoundService.isActive());
   Spinned("a", 3);
   EXPECT_TRUE(seen.steps.empty()) << "the tutorial round plays alone";
-  tod.tutorialRoundService.isActive = false;
+  GameConfig::ModuleConfig<Config::ToDConfig>()->tutorialRoundEnabled = false;
 
   // A kind, a stage or a vote this build does not know fails the push's reading: the push is
   // skipped whole, logged by the delivery.
