@@ -138,9 +138,7 @@ void PGradient::Reset() {
     effect->SetEffectGradient({});
     effect->SetDirection(engine::UiGradient::Direction::Horizontal);
   }
-  _type = ProceduralGradientType::Horizontal;
-  _offset = 0;
-  _zoom = 1;
+  ResetGradientLook();
   if (PImage* picture = image()) picture->Reset();
 }
 

@@ -48,31 +48,19 @@ class PTextWithLinesAndValue : public ATypedProceduralComponent<PTextWithLinesAn
 
 // A picture (white without one) under a named gradient of the styles. Linear gradients run along
 // their direction; the radial and diamond kinds are drawn as vertical ones.
-class PGradient : public ATypedProceduralComponent<PGradientData>, public IProceduralGradientTarget {
+class PGradient : public ATypedProceduralComponent<PGradientData>, public AProceduralGradientHolder {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PGradient)
   void Reset() override;
   PImage* image() const;
   engine::UiGradient* gradientEffect() const;
-  ProceduralGradientType gradientType() const { return _type; }
-  float offset() const { return _offset; }
-  float zoom() const { return _zoom; }
 
   void SetGradientType(ProceduralGradientType type) override;
-  void SetBlendMode(ProceduralGradientBlendMode) override {}
-  void SetModifyVertices(bool) override {}
-  void SetOffset(float offset) override { _offset = offset; }
-  void SetZoom(float zoom) override { _zoom = zoom; }
   void SetEffectGradient(const engine::Gradient& gradient) override;
   std::string GradientTargetName() const override;
 
  protected:
   void CreateWith(const PGradientData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
-
- private:
-  ProceduralGradientType _type = ProceduralGradientType::Horizontal;
-  float _offset = 0;
-  float _zoom = 1;
 };
 
 }  // namespace Vorl::Procedural

@@ -222,9 +222,7 @@ void PBackground::Reset() {
   ATypedProceduralComponent::Reset();
   // A reused background starts from the template's look: no gradient, offset or zoom of before.
   _gradient = {};
-  _type = ProceduralGradientType::Horizontal;
-  _offset = 0;
-  _zoom = 1;
+  ResetGradientLook();
   Show(engine::Color(0, 0, 0, 0));
 }
 
