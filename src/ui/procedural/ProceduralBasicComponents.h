@@ -1,11 +1,12 @@
 #pragma once
 // Small parts of the procedural screens: a text on its own background with an optional picture
-// beside it, a line that puts a counted value, coloured, into its text, and a named gradient over
-// a picture.
+// beside it, a line that puts a counted value, coloured, into its text, a named gradient over a
+// picture, and a message that pops up for a while over the screen.
 
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Tween.h"
 #include "ui/procedural/ProceduralComponents.h"
 
 namespace engine {
@@ -61,6 +62,30 @@ class PGradient : public ATypedProceduralComponent<PGradientData>, public AProce
 
  protected:
   void CreateWith(const PGradientData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+};
+
+// Shows each message of its source for a while: it grows in, stays, shrinks away, then asks for
+// the next one with its call line. An empty message hides it.
+class POnScreenMessage : public ATypedProceduralComponent<POnScreenMessageData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(POnScreenMessage)
+  void OnMessageChanged(const std::string& message);
+  void Show(const std::string& message);
+  void Hide();
+  void Reset() override;
+  bool shown() const;
+  bool showing() const { return !_showCoroutine.empty(); }
+  std::string shownText() const;
+  float visualScale() const;
+
+ protected:
+  void HandleStart() override;
+
+ private:
+  engine::SceneObject* Visual() const;
+  engine::Routine ShowRoutine(std::string message);
+  void StopShow();
+  engine::RoutineHandle _showCoroutine;
 };
 
 }  // namespace Vorl::Procedural

@@ -593,6 +593,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PTextWithBack>("PTextWithBack"),
       ProceduralTemplateOf<PTextWithLinesAndValue>("PTextWithLinesAndValue"),
       ProceduralTemplateOf<PGradient>("PGradient"),
+      ProceduralTemplateOf<POnScreenMessage>("POnScreenMessage"),
       ProceduralTemplateOf<PImage>("PImage"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),

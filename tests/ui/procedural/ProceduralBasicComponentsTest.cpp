@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -187,6 +188,48 @@ TEST_F(ProceduralBasicComponentsTest, AScreensLoaderFadesOutOnceItsScreenIsBuilt
   EXPECT_TRUE(sawFading);
   EXPECT_FALSE(loaderParent->isActive());
   controller->Reset();
+}
+
+// The message grows in, stays, shrinks away and then asks for the next one; a newer message starts
+// again, an empty one hides it, and a reset ends the show without the late call line.
+TEST_F(ProceduralBasicComponentsTest, AMessageShowsForItsTimeThenAsksForTheNextAndAResetEndsTheShow) {
+  std::vector<std::string> asked;
+  auto sub = router.Subscribe("nextMessage", Vorl::Procedural::ProceduralEventRouter::SimpleHandler([&](const std::string&) {
+    asked.push_back("next");
+  }));
+  Vorl::Procedural::POnScreenMessageData data;
+  data.componentType = "POnScreenMessage";
+  data.messageDataSource = "DMessage";
+  data.nextMessageCallLine = "nextMessage";
+  data.showDuration = 1.0;
+  data.appearDuration = 0.25;
+  auto* message = Make<Vorl::Procedural::POnScreenMessage>("POnScreenMessage", data);
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(message->shown()) << "no message yet";
+  storage.SetDataValue<std::string>("DMessage", "Friend's <b>room</b> is occupied");
+  EXPECT_TRUE(message->shown());
+  EXPECT_EQ(message->shownText(), "Friend's <b>room</b> is occupied");
+  Step(15);  // the appearance
+  EXPECT_NEAR(message->visualScale(), 1.0f, 0.01f);
+  Step(60);
+  EXPECT_TRUE(asked.empty()) << "still showing";
+  Step(30);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_NEAR(message->visualScale(), 0.0f, 0.01f);
+  EXPECT_FALSE(message->showing());
+
+  storage.SetDataValue<std::string>("DMessage", "");
+  EXPECT_FALSE(message->shown()) << "an empty message hides";
+  storage.SetDataValue<std::string>("DMessage", "You are out of the queue");
+  Step(30);
+  storage.SetDataValue<std::string>("DMessage", "Another");
+  EXPECT_EQ(message->shownText(), "Another") << "a newer message starts again";
+  Step(60);
+  message->Reset();
+  Step(120);
+  EXPECT_EQ(asked.size(), 1u) << "the reset ended the show";
+  EXPECT_EQ(message->bindingCount(), 0u);
+  pool->Return(message);
 }
 
 }  // namespace
