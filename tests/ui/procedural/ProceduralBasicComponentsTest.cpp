@@ -12,6 +12,9 @@
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/ScreenRect.h"
+#include "ui/procedural/ForceFullScreen.h"
 #include "ui/procedural/PAlphaHelper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
@@ -230,6 +233,33 @@ TEST_F(ProceduralBasicComponentsTest, AMessageShowsForItsTimeThenAsksForTheNextA
   EXPECT_EQ(asked.size(), 1u) << "the reset ended the show";
   EXPECT_EQ(message->bindingCount(), 0u);
   pool->Return(message);
+}
+
+// A full-screen layer deep inside a moved, smaller parent still covers the screen exactly.
+TEST_F(ProceduralBasicComponentsTest, AFullScreenLayerCoversTheScreenFromInsideASmallerMovedParent) {
+  engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
+  ASSERT_NE(screen, nullptr);
+  engine::SceneObject* box = engine::SceneObject::Create("Box");
+  box->SetParent(screen->sceneObject());
+  auto* boxRect = box->MakeComponent<engine::RectTransform>();
+  boxRect->SetSize({300, 200});
+  boxRect->SetAnchoredPosition({120, -340});
+  engine::SceneObject* layer = engine::SceneObject::Create("Layer");
+  layer->SetParent(box);
+  auto* layerRect = layer->MakeComponent<engine::RectTransform>();
+  layerRect->SetSize({50, 50});
+  auto* full = layer->MakeComponent<Vorl::Procedural::ForceFullScreen>();
+  full->Reapply();
+  const engine::Rect covered = Vorl::Utils::Extensions::GetRelativeRect(layerRect, screen);
+  EXPECT_NEAR(covered.x, 0, 0.5f);
+  EXPECT_NEAR(covered.y, 0, 0.5f);
+  EXPECT_NEAR(covered.width, screen->size().x, 0.5f);
+  EXPECT_NEAR(covered.height, screen->size().y, 0.5f);
+  // Moved again, the parent takes the layer along until the layer is fitted again.
+  boxRect->SetAnchoredPosition({10, 10});
+  full->Reapply();
+  EXPECT_NEAR(Vorl::Utils::Extensions::GetRelativeRect(layerRect, screen).x, 0, 0.5f);
+  engine::SceneObject::Destroy(box);
 }
 
 }  // namespace
