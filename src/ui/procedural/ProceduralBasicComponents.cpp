@@ -218,4 +218,21 @@ void POnScreenMessage::Reset() {
   ATypedProceduralComponent::Reset();
 }
 
+// ---- No friends online
+
+PImage* PNoFriendsOnlineElement::image() const { return ProceduralTextPart<PImage>(sceneObject(), "_image"); }
+
+void PNoFriendsOnlineElement::CreateWith(const PNoFriendsOnlineElementData& data, AProceduralComponent*,
+                                         const ProceduralStylesDictionary*) {
+  PImage* picture = image();
+  if (!picture) return;
+  if (data.image) InitializeChild(picture, data.image.get());
+  else picture->Reset();
+}
+
+void PNoFriendsOnlineElement::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (PImage* picture = image()) picture->Reset();
+}
+
 }  // namespace Vorl::Procedural

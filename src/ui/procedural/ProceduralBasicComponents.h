@@ -88,4 +88,16 @@ class POnScreenMessage : public ATypedProceduralComponent<POnScreenMessageData> 
   engine::RoutineHandle _showCoroutine;
 };
 
+// The picture a list of friends shows while nobody is online.
+class PNoFriendsOnlineElement : public ATypedProceduralComponent<PNoFriendsOnlineElementData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PNoFriendsOnlineElement)
+  PImage* image() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PNoFriendsOnlineElementData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
+};
+
 }  // namespace Vorl::Procedural

@@ -594,6 +594,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PTextWithLinesAndValue>("PTextWithLinesAndValue"),
       ProceduralTemplateOf<PGradient>("PGradient"),
       ProceduralTemplateOf<POnScreenMessage>("POnScreenMessage"),
+      ProceduralTemplateOf<PNoFriendsOnlineElement>("PNoFriendsOnlineElement"),
       ProceduralTemplateOf<PImage>("PImage"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),

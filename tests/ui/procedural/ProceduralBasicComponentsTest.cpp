@@ -262,4 +262,25 @@ TEST_F(ProceduralBasicComponentsTest, AFullScreenLayerCoversTheScreenFromInsideA
   engine::SceneObject::Destroy(box);
 }
 
+TEST_F(ProceduralBasicComponentsTest, TheNoFriendsPictureTakesItsImageOrShowsNoneWithoutOne) {
+  Vorl::Procedural::PNoFriendsOnlineElementData data;
+  data.componentType = "PNoFriendsOnlineElement";
+  data.image.reset(std::make_unique<Vorl::Procedural::PImageData>());
+  data.image->componentType = "PImage";
+  data.image->imageColor = "gold";
+  auto* picture = Make<Vorl::Procedural::PNoFriendsOnlineElement>("PNoFriendsOnlineElement", data);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->image(), nullptr);
+  ASSERT_NE(picture->image()->staticData(), nullptr);
+  EXPECT_EQ(picture->image()->staticData()->imageColor, "gold");
+  picture->Reset();
+  EXPECT_EQ(picture->image()->staticData(), nullptr);
+  pool->Return(picture);
+  data.image.reset();
+  auto* bare = Make<Vorl::Procedural::PNoFriendsOnlineElement>("PNoFriendsOnlineElement", data);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->image()->staticData(), nullptr) << "without an image record the picture stays empty";
+  pool->Return(bare);
+}
+
 }  // namespace
