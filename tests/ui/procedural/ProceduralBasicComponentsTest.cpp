@@ -16,6 +16,7 @@
 #include "core/utils/ui/ScreenRect.h"
 #include "ui/procedural/ForceFullScreen.h"
 #include "ui/procedural/PAlphaHelper.h"
+#include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -281,6 +282,36 @@ TEST_F(ProceduralBasicComponentsTest, TheNoFriendsPictureTakesItsImageOrShowsNon
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->image()->staticData(), nullptr) << "without an image record the picture stays empty";
   pool->Return(bare);
+}
+
+// A list whose template already holds an element adopts it first; a part that is no element is
+// logged and left out.
+TEST_F(ProceduralBasicComponentsTest, AListAdoptsTheElementsItsTemplateHoldsAndLogsAPartThatIsNone) {
+  auto* list = dynamic_cast<Vorl::Procedural::PVerticalDynamicContainer*>(pool->Get("PVerticalDynamicContainer"));
+  ASSERT_NE(list, nullptr);
+  engine::RectTransform* under = list->ChildrenParent();
+  ASSERT_NE(under, nullptr);
+  Vorl::Procedural::AProceduralComponent* row = pool->Get("PLazyNotificationElement");
+  ASSERT_NE(row, nullptr);
+  row->RectT()->SetParent(under->sceneObject(), false);
+  engine::SceneObject* stray = engine::SceneObject::Create("Stray");
+  stray->SetParent(under->sceneObject());
+  vorltest::LogCapture log;
+  Vorl::Procedural::PSimpleDynamicContainerData data;
+  data.componentType = "PVerticalDynamicContainer";
+  Vorl::Procedural::AProceduralComponent* component = list;
+  component->SetDependencies(&router, &storage, pool.get(), nullptr, component->MakeRuntimeData());
+  component->HandleCreate(&data, nullptr, &styles);
+  EXPECT_EQ(list->elementCount(), 1u);
+  EXPECT_EQ(dynamic_cast<Vorl::Procedural::AProceduralComponent*>(list->elementAt(0)), row);
+  bool logged = false;
+  for (const std::string& line : log.Lines())
+    logged = logged || line.find("Failed to add 'Stray' in instances list. IProceduralCollectionElement not implemented!") != std::string::npos;
+  EXPECT_TRUE(logged);
+  engine::SceneObject::Destroy(stray);
+  list->Reset();
+  pool->Return(row);
+  pool->Return(list);
 }
 
 }  // namespace
