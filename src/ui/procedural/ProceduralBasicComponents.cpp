@@ -1,6 +1,7 @@
 #include "ui/procedural/ProceduralBasicComponents.h"
 
 #include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
@@ -138,9 +139,99 @@ void PGradient::Reset() {
     effect->SetEffectGradient({});
     effect->SetDirection(engine::UiGradient::Direction::Horizontal);
   }
-  _type = ProceduralGradientType::Horizontal;
-  _offset = 0;
-  _zoom = 1;
+  ResetGradientLook();
+  if (PImage* picture = image()) picture->Reset();
+}
+
+// ---- On-screen message
+
+engine::SceneObject* POnScreenMessage::Visual() const {
+  engine::SceneObject* visual = sceneObject() ? sceneObject()->FindChild("_visual", true) : nullptr;
+  return visual ? visual : sceneObject();
+}
+
+bool POnScreenMessage::shown() const {
+  engine::SceneObject* visual = Visual();
+  return visual && visual->isActive();
+}
+
+std::string POnScreenMessage::shownText() const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_text", true) : nullptr;
+  engine::Text* text = object ? object->FindComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+float POnScreenMessage::visualScale() const {
+  engine::RectTransform* rt = engine::RectTransform::Of(Visual());
+  return rt ? rt->localScale().x : 0.0f;
+}
+
+void POnScreenMessage::HandleStart() {
+  ATypedProceduralComponent::HandleStart();
+  if (_staticData)
+    SubscribeToData<std::string>(_staticData->messageDataSource, [this](const std::string& message) { OnMessageChanged(message); });
+}
+
+void POnScreenMessage::OnMessageChanged(const std::string& message) {
+  if (message.empty()) Hide();
+  else Show(message);
+}
+
+void POnScreenMessage::Show(const std::string& message) {
+  StopShow();
+  _showCoroutine = StartCoroutine(ShowRoutine(message));
+}
+
+engine::Routine POnScreenMessage::ShowRoutine(std::string message) {
+  const float appear = _staticData ? static_cast<float>(_staticData->appearDuration) : 0.25f;
+  const float stay = _staticData ? static_cast<float>(_staticData->showDuration) : 2.5f;
+  engine::SceneObject* visual = Visual();
+  engine::RectTransform* rt = engine::RectTransform::Of(visual);
+  if (rt) rt->SetLocalScale({0, 0, 1});
+  if (visual) visual->SetActive(true);
+  if (rt) engine::Tweens::Scale(rt, 1.0f, appear).SetLink(this);
+  // The message is the server's or a feature's text: shown as it is.
+  if (engine::SceneObject* object = sceneObject()->FindChild("_text", true))
+    if (auto* text = object->FindComponent<engine::Text>()) text->SetText(message);
+  co_await engine::WaitSeconds(appear);
+  co_await engine::WaitSeconds(stay);
+  if (rt) engine::Tweens::Scale(rt, 0.0f, appear).SetLink(this);
+  co_await engine::WaitSeconds(appear);
+  _showCoroutine = {};
+  if (_staticData) Raise(_staticData->nextMessageCallLine);
+}
+
+void POnScreenMessage::StopShow() {
+  if (!_showCoroutine.empty()) StopCoroutine(_showCoroutine);
+  _showCoroutine = {};
+  engine::Tweens::Kill(this);
+}
+
+void POnScreenMessage::Hide() {
+  StopShow();
+  if (engine::SceneObject* visual = Visual(); visual && visual != sceneObject()) visual->SetActive(false);
+}
+
+void POnScreenMessage::Reset() {
+  // The show this message started ends with it: no late call line from a reused one.
+  Hide();
+  ATypedProceduralComponent::Reset();
+}
+
+// ---- No friends online
+
+PImage* PNoFriendsOnlineElement::image() const { return ProceduralTextPart<PImage>(sceneObject(), "_image"); }
+
+void PNoFriendsOnlineElement::CreateWith(const PNoFriendsOnlineElementData& data, AProceduralComponent*,
+                                         const ProceduralStylesDictionary*) {
+  PImage* picture = image();
+  if (!picture) return;
+  if (data.image) InitializeChild(picture, data.image.get());
+  else picture->Reset();
+}
+
+void PNoFriendsOnlineElement::Reset() {
+  ATypedProceduralComponent::Reset();
   if (PImage* picture = image()) picture->Reset();
 }
 

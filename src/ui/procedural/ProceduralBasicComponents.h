@@ -1,11 +1,12 @@
 #pragma once
 // Small parts of the procedural screens: a text on its own background with an optional picture
-// beside it, a line that puts a counted value, coloured, into its text, and a named gradient over
-// a picture.
+// beside it, a line that puts a counted value, coloured, into its text, a named gradient over a
+// picture, and a message that pops up for a while over the screen.
 
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Tween.h"
 #include "ui/procedural/ProceduralComponents.h"
 
 namespace engine {
@@ -48,31 +49,55 @@ class PTextWithLinesAndValue : public ATypedProceduralComponent<PTextWithLinesAn
 
 // A picture (white without one) under a named gradient of the styles. Linear gradients run along
 // their direction; the radial and diamond kinds are drawn as vertical ones.
-class PGradient : public ATypedProceduralComponent<PGradientData>, public IProceduralGradientTarget {
+class PGradient : public ATypedProceduralComponent<PGradientData>, public AProceduralGradientHolder {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PGradient)
   void Reset() override;
   PImage* image() const;
   engine::UiGradient* gradientEffect() const;
-  ProceduralGradientType gradientType() const { return _type; }
-  float offset() const { return _offset; }
-  float zoom() const { return _zoom; }
 
   void SetGradientType(ProceduralGradientType type) override;
-  void SetBlendMode(ProceduralGradientBlendMode) override {}
-  void SetModifyVertices(bool) override {}
-  void SetOffset(float offset) override { _offset = offset; }
-  void SetZoom(float zoom) override { _zoom = zoom; }
   void SetEffectGradient(const engine::Gradient& gradient) override;
   std::string GradientTargetName() const override;
 
  protected:
   void CreateWith(const PGradientData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+};
+
+// Shows each message of its source for a while: it grows in, stays, shrinks away, then asks for
+// the next one with its call line. An empty message hides it.
+class POnScreenMessage : public ATypedProceduralComponent<POnScreenMessageData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(POnScreenMessage)
+  void OnMessageChanged(const std::string& message);
+  void Show(const std::string& message);
+  void Hide();
+  void Reset() override;
+  bool shown() const;
+  bool showing() const { return !_showCoroutine.empty(); }
+  std::string shownText() const;
+  float visualScale() const;
+
+ protected:
+  void HandleStart() override;
 
  private:
-  ProceduralGradientType _type = ProceduralGradientType::Horizontal;
-  float _offset = 0;
-  float _zoom = 1;
+  engine::SceneObject* Visual() const;
+  engine::Routine ShowRoutine(std::string message);
+  void StopShow();
+  engine::RoutineHandle _showCoroutine;
+};
+
+// The picture a list of friends shows while nobody is online.
+class PNoFriendsOnlineElement : public ATypedProceduralComponent<PNoFriendsOnlineElementData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PNoFriendsOnlineElement)
+  PImage* image() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PNoFriendsOnlineElementData& data, AProceduralComponent* parent,
+                  const ProceduralStylesDictionary* styles) override;
 };
 
 }  // namespace Vorl::Procedural

@@ -1,5 +1,6 @@
 #include "ui/procedural/ProceduralCollectionComponents.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "core/utils/log/Logg.h"
@@ -27,12 +28,31 @@ void AProceduralDynamicContainer<TData>::CreateWith(const TData& data, AProcedur
                                                     const ProceduralStylesDictionary* styles) {
   AProceduralContainer<TData>::CreateWith(data, parent, styles);
   _selectedChildIndex = 0;
+  InitExistedComponents();
   this->SubscribeToCollectionSize(data.collectionDataSource, [this](const int& size) { OnSizeChanged(size); });
   engine::SceneObject* holder = ProceduralListPartOf(this->sceneObject(), "_noContentParent");
   if (holder && data.noElementsData) {
     this->CreateComponent(data.noElementsData.get(), nullptr, engine::RectTransform::Of(holder));
     // Until the list says it holds entries the holder shows.
     if (_instances.empty()) SwitchToNoContent(true);
+  }
+}
+
+template <class TData>
+void AProceduralDynamicContainer<TData>::InitExistedComponents() {
+  // Elements the template holds already come first (not bound to any entry).
+  engine::RectTransform* under = this->ChildrenParent();
+  if (!under || under->sceneObject() == this->sceneObject()) return;
+  for (engine::SceneObject* child : under->sceneObject()->children()) {
+    if (!child) continue;
+    auto* component = child->FindComponent<AProceduralComponent>();
+    auto* element = dynamic_cast<IProceduralCollectionElement*>(component);
+    if (!element) {
+      Logg::LogError("Failed to add '" + child->name() + "' in instances list. IProceduralCollectionElement not implemented!");
+      continue;
+    }
+    if (std::find(_instances.begin(), _instances.end(), element) != _instances.end()) break;
+    _instances.push_back(element);
   }
 }
 

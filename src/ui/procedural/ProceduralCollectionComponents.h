@@ -64,6 +64,8 @@ class AProceduralDynamicContainer : public AProceduralContainer<TData> {
  protected:
   void CreateWith(const TData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
   void SwitchToNoContent(bool value);
+  // Adopts the elements the template already holds under the elements' parent.
+  void InitExistedComponents();
 
   std::vector<IProceduralCollectionElement*> _instances;
   int _selectedChildIndex = 0;

@@ -222,9 +222,7 @@ void PBackground::Reset() {
   ATypedProceduralComponent::Reset();
   // A reused background starts from the template's look: no gradient, offset or zoom of before.
   _gradient = {};
-  _type = ProceduralGradientType::Horizontal;
-  _offset = 0;
-  _zoom = 1;
+  ResetGradientLook();
   Show(engine::Color(0, 0, 0, 0));
 }
 
@@ -595,6 +593,8 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PTextWithBack>("PTextWithBack"),
       ProceduralTemplateOf<PTextWithLinesAndValue>("PTextWithLinesAndValue"),
       ProceduralTemplateOf<PGradient>("PGradient"),
+      ProceduralTemplateOf<POnScreenMessage>("POnScreenMessage"),
+      ProceduralTemplateOf<PNoFriendsOnlineElement>("PNoFriendsOnlineElement"),
       ProceduralTemplateOf<PImage>("PImage"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),

@@ -111,20 +111,39 @@ class PImage : public ATypedProceduralComponent<PImageData> {
   std::unique_ptr<PImageData> _current;
 };
 
+// A gradient target keeping the look a named gradient gives it (kind, offset and zoom); a reused
+// component starts again from none.
+class AProceduralGradientHolder : public IProceduralGradientTarget {
+ public:
+  void SetGradientType(ProceduralGradientType type) override { _type = type; }
+  void SetBlendMode(ProceduralGradientBlendMode) override {}
+  void SetModifyVertices(bool) override {}
+  void SetOffset(float offset) override { _offset = offset; }
+  void SetZoom(float zoom) override { _zoom = zoom; }
+  ProceduralGradientType gradientType() const { return _type; }
+  float offset() const { return _offset; }
+  float zoom() const { return _zoom; }
+
+ protected:
+  void ResetGradientLook() {
+    _type = ProceduralGradientType::Horizontal;
+    _offset = 0;
+    _zoom = 1;
+  }
+  ProceduralGradientType _type = ProceduralGradientType::Horizontal;
+  float _offset = 0;
+  float _zoom = 1;
+};
+
 // A solid colour or a named gradient behind its siblings; an ignored-layout background fills
 // its parent.
-class PBackground : public ATypedProceduralComponent<PBackgroundData>, public IProceduralGradientTarget {
+class PBackground : public ATypedProceduralComponent<PBackgroundData>, public AProceduralGradientHolder {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PBackground)
   engine::Color shownColor() const { return _shown; }
   const engine::Gradient& gradient() const { return _gradient; }
   void Reset() override;
 
-  void SetGradientType(ProceduralGradientType type) override { _type = type; }
-  void SetBlendMode(ProceduralGradientBlendMode) override {}
-  void SetModifyVertices(bool) override {}
-  void SetOffset(float offset) override { _offset = offset; }
-  void SetZoom(float zoom) override { _zoom = zoom; }
   void SetEffectGradient(const engine::Gradient& gradient) override;
   std::string GradientTargetName() const override;
 
@@ -135,9 +154,6 @@ class PBackground : public ATypedProceduralComponent<PBackgroundData>, public IP
   void Show(engine::Color color);
   engine::Color _shown = engine::Color::white();
   engine::Gradient _gradient;
-  ProceduralGradientType _type = ProceduralGradientType::Horizontal;
-  float _offset = 0;
-  float _zoom = 1;
 };
 
 // The player's name from a short-profile source, shown plain.

@@ -5,13 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/ScreenRect.h"
+#include "ui/procedural/ForceFullScreen.h"
 #include "ui/procedural/PAlphaHelper.h"
+#include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -187,6 +192,126 @@ TEST_F(ProceduralBasicComponentsTest, AScreensLoaderFadesOutOnceItsScreenIsBuilt
   EXPECT_TRUE(sawFading);
   EXPECT_FALSE(loaderParent->isActive());
   controller->Reset();
+}
+
+// The message grows in, stays, shrinks away and then asks for the next one; a newer message starts
+// again, an empty one hides it, and a reset ends the show without the late call line.
+TEST_F(ProceduralBasicComponentsTest, AMessageShowsForItsTimeThenAsksForTheNextAndAResetEndsTheShow) {
+  std::vector<std::string> asked;
+  auto sub = router.Subscribe("nextMessage", Vorl::Procedural::ProceduralEventRouter::SimpleHandler([&](const std::string&) {
+    asked.push_back("next");
+  }));
+  Vorl::Procedural::POnScreenMessageData data;
+  data.componentType = "POnScreenMessage";
+  data.messageDataSource = "DMessage";
+  data.nextMessageCallLine = "nextMessage";
+  data.showDuration = 1.0;
+  data.appearDuration = 0.25;
+  auto* message = Make<Vorl::Procedural::POnScreenMessage>("POnScreenMessage", data);
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(message->shown()) << "no message yet";
+  storage.SetDataValue<std::string>("DMessage", "Friend's <b>room</b> is occupied");
+  EXPECT_TRUE(message->shown());
+  EXPECT_EQ(message->shownText(), "Friend's <b>room</b> is occupied");
+  Step(15);  // the appearance
+  EXPECT_NEAR(message->visualScale(), 1.0f, 0.01f);
+  Step(60);
+  EXPECT_TRUE(asked.empty()) << "still showing";
+  Step(30);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_NEAR(message->visualScale(), 0.0f, 0.01f);
+  EXPECT_FALSE(message->showing());
+
+  storage.SetDataValue<std::string>("DMessage", "");
+  EXPECT_FALSE(message->shown()) << "an empty message hides";
+  storage.SetDataValue<std::string>("DMessage", "You are out of the queue");
+  Step(30);
+  storage.SetDataValue<std::string>("DMessage", "Another");
+  EXPECT_EQ(message->shownText(), "Another") << "a newer message starts again";
+  Step(60);
+  message->Reset();
+  Step(120);
+  EXPECT_EQ(asked.size(), 1u) << "the reset ended the show";
+  EXPECT_EQ(message->bindingCount(), 0u);
+  pool->Return(message);
+}
+
+// A full-screen layer deep inside a moved, smaller parent still covers the screen exactly.
+TEST_F(ProceduralBasicComponentsTest, AFullScreenLayerCoversTheScreenFromInsideASmallerMovedParent) {
+  engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
+  ASSERT_NE(screen, nullptr);
+  engine::SceneObject* box = engine::SceneObject::Create("Box");
+  box->SetParent(screen->sceneObject());
+  auto* boxRect = box->MakeComponent<engine::RectTransform>();
+  boxRect->SetSize({300, 200});
+  boxRect->SetAnchoredPosition({120, -340});
+  engine::SceneObject* layer = engine::SceneObject::Create("Layer");
+  layer->SetParent(box);
+  auto* layerRect = layer->MakeComponent<engine::RectTransform>();
+  layerRect->SetSize({50, 50});
+  auto* full = layer->MakeComponent<Vorl::Procedural::ForceFullScreen>();
+  full->Reapply();
+  const engine::Rect covered = Vorl::Utils::Extensions::GetRelativeRect(layerRect, screen);
+  EXPECT_NEAR(covered.x, 0, 0.5f);
+  EXPECT_NEAR(covered.y, 0, 0.5f);
+  EXPECT_NEAR(covered.width, screen->size().x, 0.5f);
+  EXPECT_NEAR(covered.height, screen->size().y, 0.5f);
+  // Moved again, the parent takes the layer along until the layer is fitted again.
+  boxRect->SetAnchoredPosition({10, 10});
+  full->Reapply();
+  EXPECT_NEAR(Vorl::Utils::Extensions::GetRelativeRect(layerRect, screen).x, 0, 0.5f);
+  engine::SceneObject::Destroy(box);
+}
+
+TEST_F(ProceduralBasicComponentsTest, TheNoFriendsPictureTakesItsImageOrShowsNoneWithoutOne) {
+  Vorl::Procedural::PNoFriendsOnlineElementData data;
+  data.componentType = "PNoFriendsOnlineElement";
+  data.image.reset(std::make_unique<Vorl::Procedural::PImageData>());
+  data.image->componentType = "PImage";
+  data.image->imageColor = "gold";
+  auto* picture = Make<Vorl::Procedural::PNoFriendsOnlineElement>("PNoFriendsOnlineElement", data);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->image(), nullptr);
+  ASSERT_NE(picture->image()->staticData(), nullptr);
+  EXPECT_EQ(picture->image()->staticData()->imageColor, "gold");
+  picture->Reset();
+  EXPECT_EQ(picture->image()->staticData(), nullptr);
+  pool->Return(picture);
+  data.image.reset();
+  auto* bare = Make<Vorl::Procedural::PNoFriendsOnlineElement>("PNoFriendsOnlineElement", data);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->image()->staticData(), nullptr) << "without an image record the picture stays empty";
+  pool->Return(bare);
+}
+
+// A list whose template already holds an element adopts it first; a part that is no element is
+// logged and left out.
+TEST_F(ProceduralBasicComponentsTest, AListAdoptsTheElementsItsTemplateHoldsAndLogsAPartThatIsNone) {
+  auto* list = dynamic_cast<Vorl::Procedural::PVerticalDynamicContainer*>(pool->Get("PVerticalDynamicContainer"));
+  ASSERT_NE(list, nullptr);
+  engine::RectTransform* under = list->ChildrenParent();
+  ASSERT_NE(under, nullptr);
+  Vorl::Procedural::AProceduralComponent* row = pool->Get("PLazyNotificationElement");
+  ASSERT_NE(row, nullptr);
+  row->RectT()->SetParent(under->sceneObject(), false);
+  engine::SceneObject* stray = engine::SceneObject::Create("Stray");
+  stray->SetParent(under->sceneObject());
+  vorltest::LogCapture log;
+  Vorl::Procedural::PSimpleDynamicContainerData data;
+  data.componentType = "PVerticalDynamicContainer";
+  Vorl::Procedural::AProceduralComponent* component = list;
+  component->SetDependencies(&router, &storage, pool.get(), nullptr, component->MakeRuntimeData());
+  component->HandleCreate(&data, nullptr, &styles);
+  EXPECT_EQ(list->elementCount(), 1u);
+  EXPECT_EQ(dynamic_cast<Vorl::Procedural::AProceduralComponent*>(list->elementAt(0)), row);
+  bool logged = false;
+  for (const std::string& line : log.Lines())
+    logged = logged || line.find("Failed to add 'Stray' in instances list. IProceduralCollectionElement not implemented!") != std::string::npos;
+  EXPECT_TRUE(logged);
+  engine::SceneObject::Destroy(stray);
+  list->Reset();
+  pool->Return(row);
+  pool->Return(list);
 }
 
 }  // namespace

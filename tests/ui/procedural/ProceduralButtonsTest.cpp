@@ -3,6 +3,7 @@
 // "Tasks" button's counts the player's tasks once the task list says it changed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,23 @@ class ProceduralButtonsTest : public vorltest::ProceduralBuilderFixture {
     status.totalUnreadedMessageCount = count;
     player->UpdateState(status);
   }
+  // The chats home over the real provider, its "gotoScreen" names noted in `opened`.
+  void BuildChatsHome() {
+    provider = std::make_unique<ProceduralDataProvider>(&storage, player);
+    provider->FillData();
+    sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([this](const std::string& p) { opened.push_back(p); }));
+    controller->BuildScreen("ChatLobby", hostRect);
+    Step(3);
+  }
+  void TearDown() override {
+    sub.reset();
+    ProceduralBuilderFixture::TearDown();
+    provider.reset();
+  }
   Vorl::PlayerStats* player = nullptr;
+  std::unique_ptr<ProceduralDataProvider> provider;
+  Vorl::RX::SubscriptionPtr sub;
+  std::vector<std::string> opened;
 };
 
 TEST_F(ProceduralButtonsTest, CounterTextIsEmptyForNoneAndCappedPastNinetyNine) {
@@ -47,12 +64,7 @@ TEST_F(ProceduralButtonsTest, CounterTextIsEmptyForNoneAndCappedPastNinetyNine) 
 }
 
 TEST_F(ProceduralButtonsTest, TheMessagesCounterFollowsTheUnreadMessagesAndAPressOpensTheConversations) {
-  ProceduralDataProvider provider(&storage, player);
-  provider.FillData();
-  std::vector<std::string> opened;
-  auto sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { opened.push_back(p); }));
-  controller->BuildScreen("ChatLobby", hostRect);
-  Step(3);
+  BuildChatsHome();
   auto* messages = Find<PButtonWithTextAndCounter>("Messages");
   auto* contacts = Find<PButtonWithText>("Contacts");
   ASSERT_NE(messages, nullptr);
@@ -89,12 +101,7 @@ TEST_F(ProceduralButtonsTest, TheMessagesCounterFollowsTheUnreadMessagesAndAPres
 
 TEST_F(ProceduralButtonsTest, TheTasksCounterWaitsForTheTaskListsFirstUpdateThenCountsItsTasks) {
   player->tasks().tasks.resize(2);
-  ProceduralDataProvider provider(&storage, player);
-  provider.FillData();
-  std::vector<std::string> opened;
-  auto sub = router.Subscribe("gotoScreen", ProceduralEventRouter::SimpleHandler([&](const std::string& p) { opened.push_back(p); }));
-  controller->BuildScreen("ChatLobby", hostRect);
-  Step(3);
+  BuildChatsHome();
   auto* tasks = Find<PButtonWithTextAndCounter>("Tasks");
   ASSERT_NE(tasks, nullptr);
   EXPECT_EQ(tasks->captionText()->text(), "Tasks");
