@@ -200,11 +200,31 @@ ListScreenFrame {
                                 }
                                 VText {
                                     objectName: "_userName"
-                                    anchors { left: avatarFrame.right; leftMargin: 16; right: gift.left; rightMargin: 10
+                                    anchors { left: avatarFrame.right; leftMargin: 16; right: message.left; rightMargin: 10
                                               verticalCenter: parent.verticalCenter }
                                     color: Theme.textOnDark
                                     wrapMode: Text.NoWrap; elide: Text.ElideRight
                                     font { pixelSize: Theme.fontBody; bold: true }
+                                }
+                                Rectangle {
+                                    id: message
+                                    objectName: "_sendMessageButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    width: 56; height: 56; radius: 28; color: "#33ffffff"
+                                    anchors { right: gift.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                                    Text { anchors.centerIn: parent; text: "✉️"; font.pixelSize: 28 }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                }
+                                Rectangle {
+                                    objectName: "_lockedMessageButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    visible: false
+                                    width: 56; height: 56; radius: 28; color: "#33ffffff"
+                                    anchors { right: gift.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                                    Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 26 }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                                 }
                                 Rectangle {
                                     id: gift

@@ -13,16 +13,19 @@
 #include "engine/ui/UiLayout.h"
 #include "data/config/GameConfig.h"
 #include "games/room_games/ToDController.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "net/records/TruthOrDareRequestsRecords.h"
 #include "social/SocialCollaborators.h"
+#include "social/messages/DialogLockedService.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
@@ -120,6 +123,8 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   bindButton(_photoButton, "_photoButton", &UserSubscriptionOsaElementWidget::OnPhotoPressed);
   bindButton(_unfollowButton, "_unfollowButton", &UserSubscriptionOsaElementWidget::OnUnfollowPressed);
   bindButton(_giftButton, "_giftButton", &UserSubscriptionOsaElementWidget::OnShopPressed);
+  bindButton(_sendMessageButton, "_sendMessageButton", &UserSubscriptionOsaElementWidget::OnSendMessagePressed);
+  bindButton(_lockedMessageButton, "_lockedMessageButton", &UserSubscriptionOsaElementWidget::OnLockedMessagePressed);
   if (!_swipe) {
     BindPart(_swipe, root, "_swipe");
     if (_swipe)
@@ -143,6 +148,16 @@ void UserSubscriptionOsaElementWidget::SetupData(const std::shared_ptr<Widgets::
   UI::Dialogs::SetText(_userName, _data->user->firstName);
   UI::Dialogs::SetShown(_statusIcon, _data->user->isOnline);
   SetupTutorial(_data->tutorialStep);
+  SetupMessageButtons();
+}
+
+void UserSubscriptionOsaElementWidget::SetupMessageButtons() {
+  // With locked conversations on, a locked one shows the locked button in place of the message one.
+  const auto messenger = GameConfig::ModuleConfig<Config::MessengerConfig>();
+  const bool locking = messenger && messenger->dialogLocked && messenger->dialogLocked->isEnabled;
+  const bool locked = locking && _data && _data->user && _data->user->isLockedMessengerDialog;
+  UI::Dialogs::SetShown(_sendMessageButton ? _sendMessageButton->sceneObject() : nullptr, !locked);
+  UI::Dialogs::SetShown(_lockedMessageButton ? _lockedMessageButton->sceneObject() : nullptr, locked);
 }
 
 void UserSubscriptionOsaElementWidget::SetupTutorial(UserSubscriptionTutorialStep step) {
@@ -180,6 +195,21 @@ void UserSubscriptionOsaElementWidget::OnShopPressed() {
   if (!_data) return;
   Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "shop", _data->statPlace, std::to_string(_data->user->userId));
   if (_data->onShopButtonPressed) _data->onShopButtonPressed(_data->user);
+}
+
+void UserSubscriptionOsaElementWidget::OnSendMessagePressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "personal_dialog", _data->statPlace, std::to_string(_data->user->userId));
+  if (auto* ui = SubscriptionsUi())
+    ui->ShowScreenNamed("PersonalDialogScreen",
+                        std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(*_data->user), false, ""})));
+}
+
+void UserSubscriptionOsaElementWidget::OnLockedMessagePressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "personal_dialog_unlocked", _data->statPlace,
+                  std::to_string(_data->user->userId));
+  if (_data->unlockDialogButtonPressed) _data->unlockDialogButtonPressed(_data->user);
 }
 
 void UserSubscriptionOsaElementWidget::OnEndSwipe() {
@@ -371,6 +401,9 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertSubscribes(const std::vecto
       if (!life.expired()) DeleteSubscription(id, name);
     };
     row->onShopButtonPressed = [](const std::shared_ptr<Profile>& user) { UserSubscriptionsScreen::OpenShop(user); };
+    row->unlockDialogButtonPressed = [this, life](const std::shared_ptr<Profile>& user) {
+      if (!life.expired()) UnlockDialog(user);
+    };
     // Only the first row of a page can teach.
     row->tutorialStep = rows.empty() ? GetTutorialStep(profile->isPlayerWithDefaultPhoto || !profile->photo) : UserSubscriptionTutorialStep::None;
     rows.push_back(std::move(row));
@@ -462,6 +495,12 @@ void UserSubscriptionsScreen::DeleteSubscription(uint64_t id, const std::string&
         id, [ended] { ended(true, ""); }, [ended](const std::string& error) { ended(false, error); });
   };
   collaborators->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+void UserSubscriptionsScreen::UnlockDialog(const std::shared_ptr<Profile>& profile) {
+  const auto* collaborators = SocialCollaborators::Of(_links);
+  if (!profile || !collaborators || !collaborators->dialogLockedService) return;
+  collaborators->dialogLockedService->TryShowLockedDialog(std::make_shared<ShortProfile>(*profile));
 }
 
 void UserSubscriptionsScreen::OpenShop(const std::shared_ptr<Profile>& user) {
@@ -712,7 +751,8 @@ void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
   auto* target = list(type);
   auto* screen = model();
   bool& loaded = type == SubscriptionPageType::Subscribes ? _loadedFollowing : _loadedFollowers;
-  if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type)) return;
+  // Nothing is asked for a list whose end was reached: no spinner either.
+  if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type) || screen->isEndReached(type)) return;
   UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub, false);
   UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner, true);
   auto self = weak<UserSubscriptionsScreenView>();

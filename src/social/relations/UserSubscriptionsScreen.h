@@ -53,6 +53,8 @@ class UserSubscriptionElementWidgetData : public Widgets::AScrollElementData {
   std::function<void(uint64_t id, const std::string& firstName)> onDeleteButtonPressed;
   // The row's gift button: the gift shop opens for the player.
   std::function<void(const std::shared_ptr<Profile>& user)> onShopButtonPressed;
+  // The locked-message button: offers unlocking the conversation with the player (following rows).
+  std::function<void(const std::shared_ptr<Profile>& user)> unlockDialogButtonPressed;
   UserSubscriptionTutorialStep tutorialStep = UserSubscriptionTutorialStep::None;
 };
 using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElementWidgetData>>;
@@ -67,6 +69,9 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   void OnPhotoPressed();
   void OnUnfollowPressed();
   void OnShopPressed();
+  // The private conversation with the player; the locked one offers unlocking it.
+  void OnSendMessagePressed();
+  void OnLockedMessagePressed();
   // The end of a horizontal drag: past half way the row opens, otherwise it closes.
   void OnEndSwipe();
   void ScrollToEnd();
@@ -79,6 +84,7 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
  private:
   void BindRowParts();
   void SetupTutorial(UserSubscriptionTutorialStep step);
+  void SetupMessageButtons();
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Text* _userName = nullptr;
   engine::SceneObject* _statusIcon = nullptr;
@@ -89,6 +95,8 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   engine::Button* _photoButton = nullptr;
   engine::Button* _unfollowButton = nullptr;
   engine::Button* _giftButton = nullptr;
+  engine::Button* _sendMessageButton = nullptr;
+  engine::Button* _lockedMessageButton = nullptr;
   std::shared_ptr<UserSubscriptionElementWidgetData> _data;
   bool _open = false;
 };
@@ -119,6 +127,8 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   void Search(const std::string& text);
   // Asks to confirm, then unfollows once and takes the row out.
   void DeleteSubscription(uint64_t id, const std::string& userName);
+  // Offers unlocking the locked conversation with the player.
+  void UnlockDialog(const std::shared_ptr<Profile>& profile);
   void GoToPreviousScreen();
   // The gift shop for the player, over this screen.
   static void OpenShop(const std::shared_ptr<Profile>& user);

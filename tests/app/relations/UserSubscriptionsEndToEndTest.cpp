@@ -233,6 +233,26 @@ TEST_F(UserSubscriptionsEndToEndTest, TheHandTeachesThePhotoTapThenTheSwipeOnThe
   EXPECT_EQ(Model()->subscribesData()[10]->tutorialStep, Step::None);
 }
 
+// A following row's locked-message button offers unlocking (its statistic names the row's list);
+// the message button opens the conversation with that player.
+TEST_F(UserSubscriptionsEndToEndTest, TheMessageButtonsOfferUnlockingOrOpenTheConversation) {
+  ASSERT_NO_FATAL_FAILURE(Open(true, world.player.userId));
+  ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
+  auto* row = View()->list(SubscriptionPageType::Subscribes)->FindVisibleWidget<Vorl::UserSubscriptionOsaElementWidget>(0);
+  ASSERT_TRUE(row && row->data());
+  ASSERT_TRUE(row->data()->unlockDialogButtonPressed) << "a following row offers unlocking";
+  statistics->sent.clear();
+  row->OnLockedMessagePressed();
+  const auto sent = [&](const std::string& value) {
+    return std::any_of(statistics->sent.begin(), statistics->sent.end(),
+                       [&](const auto& e) { return e.key == UserSubscriptionsScreen::kButtonClickStat && e.value == value && e.plc == "following"; });
+  };
+  EXPECT_TRUE(sent("personal_dialog_unlocked"));
+  row->OnSendMessagePressed();
+  EXPECT_TRUE(sent("personal_dialog"));
+  ASSERT_TRUE(StepUntil([&] { return At("PersonalDialogScreen"); }, 900)) << CurrentScreen();
+}
+
 TEST_F(UserSubscriptionsEndToEndTest, TheOwnCountsFollowTheServersPushAfterAFollowAndAnUnfollow) {
   auto& controller = *initializer->game().userSubscriptionsController;
   followers.push = [this](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
