@@ -7,6 +7,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -108,7 +109,6 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   BindPart(_userName, root, "_userName");
   BindPart(_statusIcon, root, "_statusIcon");
   BindPart(_tutorialHand, root, "_tutorialHand");
-  BindPart(_tutorialHandText, root, "_tutorialHandText");
   auto self = weak<UserSubscriptionOsaElementWidget>();
   // Each control is listened to once, when it is first found.
   const auto bindButton = [&](engine::Button*& button, const char* name, void (UserSubscriptionOsaElementWidget::*pressed)()) {
@@ -162,9 +162,33 @@ void UserSubscriptionOsaElementWidget::SetupMessageButtons() {
 
 void UserSubscriptionOsaElementWidget::SetupTutorial(UserSubscriptionTutorialStep step) {
   if (engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0) >= 2) step = UserSubscriptionTutorialStep::None;
-  UI::Dialogs::SetShown(_tutorialHand, step != UserSubscriptionTutorialStep::None);
-  if (step == UserSubscriptionTutorialStep::ZoomPhoto) UI::Dialogs::SetText(_tutorialHandText, "👆");
-  if (step == UserSubscriptionTutorialStep::Unsubscribe) UI::Dialogs::SetText(_tutorialHandText, "👈");
+  if (!_tutorialHand) return;
+  if (step == UserSubscriptionTutorialStep::ZoomPhoto) _tutorialHand->PlayClickAnimation();
+  else if (step == UserSubscriptionTutorialStep::Unsubscribe) _tutorialHand->PlaySwipeAnimation();
+  else _tutorialHand->Hide();
+}
+
+// ---- The tutorial's hand
+
+void UserSubscriptionTutorialHandAnimView::Hide() {
+  _playing.clear();
+  if (auto* animator = sceneObject()->FindComponent<engine::Animator>()) animator->SetBool("playing", false);
+  UI::Dialogs::SetShown(sceneObject(), false);
+}
+
+void UserSubscriptionTutorialHandAnimView::PlayClickAnimation() { Play(kClickState, "👆"); }
+void UserSubscriptionTutorialHandAnimView::PlaySwipeAnimation() { Play(kSwipeState, "👈"); }
+
+void UserSubscriptionTutorialHandAnimView::Play(const char* state, const char* glyph) {
+  UI::Dialogs::SetShown(sceneObject(), true);
+  engine::Text* hand = nullptr;
+  Widgets::BindPart(hand, sceneObject(), "_tutorialHandText");
+  UI::Dialogs::SetText(hand, glyph);
+  _playing = state;
+  if (auto* animator = sceneObject()->FindComponent<engine::Animator>()) {
+    animator->SetBool("playing", true);
+    animator->SetTrigger(state);
+  }
 }
 
 void UserSubscriptionOsaElementWidget::OnProfilePressed() {
@@ -424,15 +448,15 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertFollowers(const std::vector
   return rows;
 }
 
-void UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
+bool UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
                                                      std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
-  if (type == SubscriptionPageType::Matches) return;
+  if (type == SubscriptionPageType::Matches) return false;
   const bool subscribes = type == SubscriptionPageType::Subscribes;
-  if (subscribes && !_isSubscribesActive) return;
+  if (subscribes && !_isSubscribesActive) return false;
   bool& loading = subscribes ? _subscribesLoading : _followersLoading;
-  if ((subscribes ? _subscribesEnd : _followersEnd) || loading) return;
+  if ((subscribes ? _subscribesEnd : _followersEnd) || loading) return false;
   auto* subscriptions = controller();
-  if (!subscriptions) return;
+  if (!subscriptions) return false;
   loading = true;
   const int offset = static_cast<int>((subscribes ? _subscribesData : _followersData).size());
   const int pageSize = subscriptions->pageSize();
@@ -454,6 +478,7 @@ void UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
   };
   if (subscribes) subscriptions->RequestAdditionalSubscribes(offset, answered);
   else subscriptions->RequestAdditionalFollowersById(_userId, offset, answered);
+  return true;
 }
 
 void UserSubscriptionsScreen::Search(const std::string& text) {
@@ -754,9 +779,10 @@ void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
   // Nothing is asked for a list whose end was reached: no spinner either.
   if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type) || screen->isEndReached(type)) return;
   UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub, false);
-  UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner, true);
+  engine::SceneObject* spinner = type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner;
+  UI::Dialogs::SetShown(spinner, true);
   auto self = weak<UserSubscriptionsScreenView>();
-  screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
+  const bool asked = screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
     auto* v = self.get();
     if (!v) return;
     // A failed first page ends its spinner with the empty stub; the next page change asks again.
@@ -764,6 +790,8 @@ void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
     (type == SubscriptionPageType::Subscribes ? v->_loadedFollowing : v->_loadedFollowers) = true;
     if (auto* m = v->model()) v->SetList(type, type == SubscriptionPageType::Subscribes ? m->subscribesData() : m->followersData());
   });
+  // Nothing asked (no following page here, or a page on its way): no spinner of its own.
+  if (!asked) UI::Dialogs::SetShown(spinner, false);
 }
 
 bool UserSubscriptionsScreenView::isNeedAdditionalItems(SubscriptionPageType type) const {
@@ -789,12 +817,14 @@ void UserSubscriptionsScreenView::CheckNextPage(SubscriptionPageType type) {
   if (target->count() < screen->pageSize()) return;
   UI::Dialogs::SetShown(_pageSpinner, true);
   auto self = weak<UserSubscriptionsScreenView>();
-  screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
+  const bool asked = screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
     auto* v = self.get();
     if (!v) return;
     UI::Dialogs::SetShown(v->_pageSpinner, false);
     if (rows) v->AppendToList(type, *rows);
   });
+  // A page already on its way answers for this drag too: no spinner left behind.
+  if (!asked) UI::Dialogs::SetShown(_pageSpinner, false);
 }
 
 void UserSubscriptionsScreenView::OnPageChanged(int index) {
@@ -861,6 +891,7 @@ void UserSubscriptionsScreenView::OnBackButtonPressed() {
 namespace {
 [[maybe_unused]] const bool kUserSubscriptionViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UserSubscriptionOsaElementWidget>("UserSubscriptionOsaElementWidget");
+  engine::ComponentRegistry::Register<Vorl::UserSubscriptionTutorialHandAnimView>("UserSubscriptionTutorialHandAnimView");
   return true;
 }();
 }  // namespace

@@ -59,6 +59,23 @@ class UserSubscriptionElementWidgetData : public Widgets::AScrollElementData {
 };
 using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElementWidgetData>>;
 
+// The tutorial's hand on a row: off, tapping the photo ("HandClick") or swiping the row open
+// ("HandSwipe"), each an animation of the hand's animator.
+class UserSubscriptionTutorialHandAnimView : public engine::Component {
+ public:
+  static constexpr const char* kClickState = "HandClick";
+  static constexpr const char* kSwipeState = "HandSwipe";
+  void Hide();
+  void PlayClickAnimation();
+  void PlaySwipeAnimation();
+  // The animation playing; empty while the hand is off.
+  const std::string& playing() const { return _playing; }
+
+ private:
+  void Play(const char* state, const char* glyph);
+  std::string _playing;
+};
+
 // The row: the avatar, the name as typed, the online mark, the profile and photo taps, and the
 // horizontal scroll that reveals the unfollow button on the rows that can be unfollowed.
 class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
@@ -77,6 +94,7 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   void ScrollToEnd();
   void ScrollToStart();
   bool isOpen() const { return _open; }
+  UserSubscriptionTutorialHandAnimView* tutorialHand() const { return _tutorialHand; }
 
  protected:
   void OnCreated() override;
@@ -88,8 +106,7 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Text* _userName = nullptr;
   engine::SceneObject* _statusIcon = nullptr;
-  engine::SceneObject* _tutorialHand = nullptr;
-  engine::Text* _tutorialHandText = nullptr;
+  UserSubscriptionTutorialHandAnimView* _tutorialHand = nullptr;
   engine::ScrollPane* _swipe = nullptr;
   engine::Button* _profileButton = nullptr;
   engine::Button* _photoButton = nullptr;
@@ -115,8 +132,9 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   // Asks for the next page of a list: nothing once its end was reached or while a page of it is
-  // on its way. `onCompleted` gets the new rows, or none when the page failed.
-  void RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
+  // on its way. `onCompleted` gets the new rows, or none when the page failed. False when nothing
+  // was asked (and `onCompleted` never runs).
+  bool RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
   void RequestAdditionalSubscribes(std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
     RequestAdditionalItems(SubscriptionPageType::Subscribes, std::move(onCompleted));
   }

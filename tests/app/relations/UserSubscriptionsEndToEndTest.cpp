@@ -221,12 +221,16 @@ TEST_F(UserSubscriptionsEndToEndTest, TheHandTeachesThePhotoTapThenTheSwipeOnThe
   ASSERT_TRUE(row && row->data());
   ASSERT_EQ(row->data()->user->firstName, "Mila");
   EXPECT_EQ(row->data()->tutorialStep, Step::ZoomPhoto) << "Mila has a photo of her own";
+  ASSERT_TRUE(row->tutorialHand());
+  EXPECT_EQ(row->tutorialHand()->playing(), "HandClick");
   row->OnPhotoPressed();
   EXPECT_EQ(engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0), 1);
   EXPECT_EQ(row->data()->tutorialStep, Step::Unsubscribe);
+  EXPECT_EQ(row->tutorialHand()->playing(), "HandSwipe");
   row->ScrollToEnd();
   EXPECT_EQ(engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0), 2);
   EXPECT_EQ(row->data()->tutorialStep, Step::None);
+  EXPECT_EQ(row->tutorialHand()->playing(), "") << "the hand is off once the tutorial is done";
   // The second page's first row (Mila 2) has the default photo: no step.
   View()->CheckNextPage(SubscriptionPageType::Subscribes);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 20; }, 900));
