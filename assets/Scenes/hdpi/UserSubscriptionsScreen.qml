@@ -110,6 +110,7 @@ ListScreenFrame {
     }
     Text {
         objectName: "_pageSpinner"
+        visible: false
         text: "⏳"; font.pixelSize: 32
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
     }
@@ -200,11 +201,31 @@ ListScreenFrame {
                                 }
                                 VText {
                                     objectName: "_userName"
-                                    anchors { left: avatarFrame.right; leftMargin: 16; right: gift.left; rightMargin: 10
+                                    anchors { left: avatarFrame.right; leftMargin: 16; right: message.left; rightMargin: 10
                                               verticalCenter: parent.verticalCenter }
                                     color: Theme.textOnDark
                                     wrapMode: Text.NoWrap; elide: Text.ElideRight
                                     font { pixelSize: Theme.fontBody; bold: true }
+                                }
+                                Rectangle {
+                                    id: message
+                                    objectName: "_sendMessageButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    width: 56; height: 56; radius: 28; color: "#33ffffff"
+                                    anchors { right: gift.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                                    Text { anchors.centerIn: parent; text: "✉️"; font.pixelSize: 28 }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                }
+                                Rectangle {
+                                    objectName: "_lockedMessageButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    visible: false
+                                    width: 56; height: 56; radius: 28; color: "#33ffffff"
+                                    anchors { right: gift.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                                    Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 26 }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                                 }
                                 Rectangle {
                                     id: gift
@@ -216,12 +237,35 @@ ListScreenFrame {
                                     Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 30 }
                                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                                 }
+                                // The hand: a tap's press for the photo, a slide to the left for the swipe.
                                 Item {
                                     id: hand
                                     objectName: "_tutorialHand"
+                                    property var components: ["Animator", "UserSubscriptionTutorialHandAnimView"]
+                                    property QtObject params: null
+                                    property int handClick: params ? params.HandClick || 0 : 0
+                                    property int handSwipe: params ? params.HandSwipe || 0 : 0
                                     width: 56; height: 56
                                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                                    Text { objectName: "_tutorialHandText"; anchors.centerIn: parent; font.pixelSize: 40; text: "👆" }
+                                    onHandClickChanged: { handSwipeAnimation.stop(); handGlyph.x = 0; handClickAnimation.restart() }
+                                    onHandSwipeChanged: { handClickAnimation.stop(); handGlyph.scale = 1; handSwipeAnimation.restart() }
+                                    Text { id: handGlyph; objectName: "_tutorialHandText"; width: parent.width; height: parent.height
+                                           horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                                           font.pixelSize: 40; text: "👆" }
+                                    SequentialAnimation {
+                                        id: handClickAnimation
+                                        loops: Animation.Infinite
+                                        NumberAnimation { target: handGlyph; property: "scale"; to: 0.8; duration: 300 }
+                                        NumberAnimation { target: handGlyph; property: "scale"; to: 1; duration: 300 }
+                                        PauseAnimation { duration: 400 }
+                                    }
+                                    SequentialAnimation {
+                                        id: handSwipeAnimation
+                                        loops: Animation.Infinite
+                                        NumberAnimation { target: handGlyph; property: "x"; to: -60; duration: 600 }
+                                        NumberAnimation { target: handGlyph; property: "x"; to: 0; duration: 300 }
+                                        PauseAnimation { duration: 400 }
+                                    }
                                 }
                             }
                             Rectangle {

@@ -7,22 +7,26 @@
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "data/config/GameConfig.h"
 #include "games/room_games/ToDController.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "net/records/TruthOrDareRequestsRecords.h"
 #include "social/SocialCollaborators.h"
+#include "social/messages/DialogLockedService.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
@@ -105,7 +109,6 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   BindPart(_userName, root, "_userName");
   BindPart(_statusIcon, root, "_statusIcon");
   BindPart(_tutorialHand, root, "_tutorialHand");
-  BindPart(_tutorialHandText, root, "_tutorialHandText");
   auto self = weak<UserSubscriptionOsaElementWidget>();
   // Each control is listened to once, when it is first found.
   const auto bindButton = [&](engine::Button*& button, const char* name, void (UserSubscriptionOsaElementWidget::*pressed)()) {
@@ -120,6 +123,8 @@ void UserSubscriptionOsaElementWidget::BindRowParts() {
   bindButton(_photoButton, "_photoButton", &UserSubscriptionOsaElementWidget::OnPhotoPressed);
   bindButton(_unfollowButton, "_unfollowButton", &UserSubscriptionOsaElementWidget::OnUnfollowPressed);
   bindButton(_giftButton, "_giftButton", &UserSubscriptionOsaElementWidget::OnShopPressed);
+  bindButton(_sendMessageButton, "_sendMessageButton", &UserSubscriptionOsaElementWidget::OnSendMessagePressed);
+  bindButton(_lockedMessageButton, "_lockedMessageButton", &UserSubscriptionOsaElementWidget::OnLockedMessagePressed);
   if (!_swipe) {
     BindPart(_swipe, root, "_swipe");
     if (_swipe)
@@ -143,13 +148,47 @@ void UserSubscriptionOsaElementWidget::SetupData(const std::shared_ptr<Widgets::
   UI::Dialogs::SetText(_userName, _data->user->firstName);
   UI::Dialogs::SetShown(_statusIcon, _data->user->isOnline);
   SetupTutorial(_data->tutorialStep);
+  SetupMessageButtons();
+}
+
+void UserSubscriptionOsaElementWidget::SetupMessageButtons() {
+  // With locked conversations on, a locked one shows the locked button in place of the message one.
+  const auto messenger = GameConfig::ModuleConfig<Config::MessengerConfig>();
+  const bool locking = messenger && messenger->dialogLocked && messenger->dialogLocked->isEnabled;
+  const bool locked = locking && _data && _data->user && _data->user->isLockedMessengerDialog;
+  UI::Dialogs::SetShown(_sendMessageButton ? _sendMessageButton->sceneObject() : nullptr, !locked);
+  UI::Dialogs::SetShown(_lockedMessageButton ? _lockedMessageButton->sceneObject() : nullptr, locked);
 }
 
 void UserSubscriptionOsaElementWidget::SetupTutorial(UserSubscriptionTutorialStep step) {
   if (engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0) >= 2) step = UserSubscriptionTutorialStep::None;
-  UI::Dialogs::SetShown(_tutorialHand, step != UserSubscriptionTutorialStep::None);
-  if (step == UserSubscriptionTutorialStep::ZoomPhoto) UI::Dialogs::SetText(_tutorialHandText, "👆");
-  if (step == UserSubscriptionTutorialStep::Unsubscribe) UI::Dialogs::SetText(_tutorialHandText, "👈");
+  if (!_tutorialHand) return;
+  if (step == UserSubscriptionTutorialStep::ZoomPhoto) _tutorialHand->PlayClickAnimation();
+  else if (step == UserSubscriptionTutorialStep::Unsubscribe) _tutorialHand->PlaySwipeAnimation();
+  else _tutorialHand->Hide();
+}
+
+// ---- The tutorial's hand
+
+void UserSubscriptionTutorialHandAnimView::Hide() {
+  _playing.clear();
+  if (auto* animator = sceneObject()->FindComponent<engine::Animator>()) animator->SetBool("playing", false);
+  UI::Dialogs::SetShown(sceneObject(), false);
+}
+
+void UserSubscriptionTutorialHandAnimView::PlayClickAnimation() { Play(kClickState, "👆"); }
+void UserSubscriptionTutorialHandAnimView::PlaySwipeAnimation() { Play(kSwipeState, "👈"); }
+
+void UserSubscriptionTutorialHandAnimView::Play(const char* state, const char* glyph) {
+  UI::Dialogs::SetShown(sceneObject(), true);
+  engine::Text* hand = nullptr;
+  Widgets::BindPart(hand, sceneObject(), "_tutorialHandText");
+  UI::Dialogs::SetText(hand, glyph);
+  _playing = state;
+  if (auto* animator = sceneObject()->FindComponent<engine::Animator>()) {
+    animator->SetBool("playing", true);
+    animator->SetTrigger(state);
+  }
 }
 
 void UserSubscriptionOsaElementWidget::OnProfilePressed() {
@@ -180,6 +219,21 @@ void UserSubscriptionOsaElementWidget::OnShopPressed() {
   if (!_data) return;
   Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "shop", _data->statPlace, std::to_string(_data->user->userId));
   if (_data->onShopButtonPressed) _data->onShopButtonPressed(_data->user);
+}
+
+void UserSubscriptionOsaElementWidget::OnSendMessagePressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "personal_dialog", _data->statPlace, std::to_string(_data->user->userId));
+  if (auto* ui = SubscriptionsUi())
+    ui->ShowScreenNamed("PersonalDialogScreen",
+                        std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(*_data->user), false, ""})));
+}
+
+void UserSubscriptionOsaElementWidget::OnLockedMessagePressed() {
+  if (!_data) return;
+  Statistic::Send(UserSubscriptionsScreen::kButtonClickStat, "personal_dialog_unlocked", _data->statPlace,
+                  std::to_string(_data->user->userId));
+  if (_data->unlockDialogButtonPressed) _data->unlockDialogButtonPressed(_data->user);
 }
 
 void UserSubscriptionOsaElementWidget::OnEndSwipe() {
@@ -371,6 +425,9 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertSubscribes(const std::vecto
       if (!life.expired()) DeleteSubscription(id, name);
     };
     row->onShopButtonPressed = [](const std::shared_ptr<Profile>& user) { UserSubscriptionsScreen::OpenShop(user); };
+    row->unlockDialogButtonPressed = [this, life](const std::shared_ptr<Profile>& user) {
+      if (!life.expired()) UnlockDialog(user);
+    };
     // Only the first row of a page can teach.
     row->tutorialStep = rows.empty() ? GetTutorialStep(profile->isPlayerWithDefaultPhoto || !profile->photo) : UserSubscriptionTutorialStep::None;
     rows.push_back(std::move(row));
@@ -391,15 +448,15 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertFollowers(const std::vector
   return rows;
 }
 
-void UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
+bool UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
                                                      std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
-  if (type == SubscriptionPageType::Matches) return;
+  if (type == SubscriptionPageType::Matches) return false;
   const bool subscribes = type == SubscriptionPageType::Subscribes;
-  if (subscribes && !_isSubscribesActive) return;
+  if (subscribes && !_isSubscribesActive) return false;
   bool& loading = subscribes ? _subscribesLoading : _followersLoading;
-  if ((subscribes ? _subscribesEnd : _followersEnd) || loading) return;
+  if ((subscribes ? _subscribesEnd : _followersEnd) || loading) return false;
   auto* subscriptions = controller();
-  if (!subscriptions) return;
+  if (!subscriptions) return false;
   loading = true;
   const int offset = static_cast<int>((subscribes ? _subscribesData : _followersData).size());
   const int pageSize = subscriptions->pageSize();
@@ -421,6 +478,7 @@ void UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
   };
   if (subscribes) subscriptions->RequestAdditionalSubscribes(offset, answered);
   else subscriptions->RequestAdditionalFollowersById(_userId, offset, answered);
+  return true;
 }
 
 void UserSubscriptionsScreen::Search(const std::string& text) {
@@ -462,6 +520,12 @@ void UserSubscriptionsScreen::DeleteSubscription(uint64_t id, const std::string&
         id, [ended] { ended(true, ""); }, [ended](const std::string& error) { ended(false, error); });
   };
   collaborators->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+void UserSubscriptionsScreen::UnlockDialog(const std::shared_ptr<Profile>& profile) {
+  const auto* collaborators = SocialCollaborators::Of(_links);
+  if (!profile || !collaborators || !collaborators->dialogLockedService) return;
+  collaborators->dialogLockedService->TryShowLockedDialog(std::make_shared<ShortProfile>(*profile));
 }
 
 void UserSubscriptionsScreen::OpenShop(const std::shared_ptr<Profile>& user) {
@@ -712,11 +776,13 @@ void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
   auto* target = list(type);
   auto* screen = model();
   bool& loaded = type == SubscriptionPageType::Subscribes ? _loadedFollowing : _loadedFollowers;
-  if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type)) return;
+  // Nothing is asked for a list whose end was reached: no spinner either.
+  if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type) || screen->isEndReached(type)) return;
   UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub, false);
-  UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner, true);
+  engine::SceneObject* spinner = type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner;
+  UI::Dialogs::SetShown(spinner, true);
   auto self = weak<UserSubscriptionsScreenView>();
-  screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
+  const bool asked = screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
     auto* v = self.get();
     if (!v) return;
     // A failed first page ends its spinner with the empty stub; the next page change asks again.
@@ -724,6 +790,8 @@ void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
     (type == SubscriptionPageType::Subscribes ? v->_loadedFollowing : v->_loadedFollowers) = true;
     if (auto* m = v->model()) v->SetList(type, type == SubscriptionPageType::Subscribes ? m->subscribesData() : m->followersData());
   });
+  // Nothing asked (no following page here, or a page on its way): no spinner of its own.
+  if (!asked) UI::Dialogs::SetShown(spinner, false);
 }
 
 bool UserSubscriptionsScreenView::isNeedAdditionalItems(SubscriptionPageType type) const {
@@ -749,12 +817,14 @@ void UserSubscriptionsScreenView::CheckNextPage(SubscriptionPageType type) {
   if (target->count() < screen->pageSize()) return;
   UI::Dialogs::SetShown(_pageSpinner, true);
   auto self = weak<UserSubscriptionsScreenView>();
-  screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
+  const bool asked = screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
     auto* v = self.get();
     if (!v) return;
     UI::Dialogs::SetShown(v->_pageSpinner, false);
     if (rows) v->AppendToList(type, *rows);
   });
+  // A page already on its way answers for this drag too: no spinner left behind.
+  if (!asked) UI::Dialogs::SetShown(_pageSpinner, false);
 }
 
 void UserSubscriptionsScreenView::OnPageChanged(int index) {
@@ -821,6 +891,7 @@ void UserSubscriptionsScreenView::OnBackButtonPressed() {
 namespace {
 [[maybe_unused]] const bool kUserSubscriptionViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UserSubscriptionOsaElementWidget>("UserSubscriptionOsaElementWidget");
+  engine::ComponentRegistry::Register<Vorl::UserSubscriptionTutorialHandAnimView>("UserSubscriptionTutorialHandAnimView");
   return true;
 }();
 }  // namespace

@@ -53,9 +53,28 @@ class UserSubscriptionElementWidgetData : public Widgets::AScrollElementData {
   std::function<void(uint64_t id, const std::string& firstName)> onDeleteButtonPressed;
   // The row's gift button: the gift shop opens for the player.
   std::function<void(const std::shared_ptr<Profile>& user)> onShopButtonPressed;
+  // The locked-message button: offers unlocking the conversation with the player (following rows).
+  std::function<void(const std::shared_ptr<Profile>& user)> unlockDialogButtonPressed;
   UserSubscriptionTutorialStep tutorialStep = UserSubscriptionTutorialStep::None;
 };
 using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElementWidgetData>>;
+
+// The tutorial's hand on a row: off, tapping the photo ("HandClick") or swiping the row open
+// ("HandSwipe"), each an animation of the hand's animator.
+class UserSubscriptionTutorialHandAnimView : public engine::Component {
+ public:
+  static constexpr const char* kClickState = "HandClick";
+  static constexpr const char* kSwipeState = "HandSwipe";
+  void Hide();
+  void PlayClickAnimation();
+  void PlaySwipeAnimation();
+  // The animation playing; empty while the hand is off.
+  const std::string& playing() const { return _playing; }
+
+ private:
+  void Play(const char* state, const char* glyph);
+  std::string _playing;
+};
 
 // The row: the avatar, the name as typed, the online mark, the profile and photo taps, and the
 // horizontal scroll that reveals the unfollow button on the rows that can be unfollowed.
@@ -67,11 +86,15 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   void OnPhotoPressed();
   void OnUnfollowPressed();
   void OnShopPressed();
+  // The private conversation with the player; the locked one offers unlocking it.
+  void OnSendMessagePressed();
+  void OnLockedMessagePressed();
   // The end of a horizontal drag: past half way the row opens, otherwise it closes.
   void OnEndSwipe();
   void ScrollToEnd();
   void ScrollToStart();
   bool isOpen() const { return _open; }
+  UserSubscriptionTutorialHandAnimView* tutorialHand() const { return _tutorialHand; }
 
  protected:
   void OnCreated() override;
@@ -79,16 +102,18 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
  private:
   void BindRowParts();
   void SetupTutorial(UserSubscriptionTutorialStep step);
+  void SetupMessageButtons();
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Text* _userName = nullptr;
   engine::SceneObject* _statusIcon = nullptr;
-  engine::SceneObject* _tutorialHand = nullptr;
-  engine::Text* _tutorialHandText = nullptr;
+  UserSubscriptionTutorialHandAnimView* _tutorialHand = nullptr;
   engine::ScrollPane* _swipe = nullptr;
   engine::Button* _profileButton = nullptr;
   engine::Button* _photoButton = nullptr;
   engine::Button* _unfollowButton = nullptr;
   engine::Button* _giftButton = nullptr;
+  engine::Button* _sendMessageButton = nullptr;
+  engine::Button* _lockedMessageButton = nullptr;
   std::shared_ptr<UserSubscriptionElementWidgetData> _data;
   bool _open = false;
 };
@@ -107,8 +132,9 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   // Asks for the next page of a list: nothing once its end was reached or while a page of it is
-  // on its way. `onCompleted` gets the new rows, or none when the page failed.
-  void RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
+  // on its way. `onCompleted` gets the new rows, or none when the page failed. False when nothing
+  // was asked (and `onCompleted` never runs).
+  bool RequestAdditionalItems(SubscriptionPageType type, std::function<void(std::optional<UserSubscriptionRows>)> onCompleted);
   void RequestAdditionalSubscribes(std::function<void(std::optional<UserSubscriptionRows>)> onCompleted) {
     RequestAdditionalItems(SubscriptionPageType::Subscribes, std::move(onCompleted));
   }
@@ -119,6 +145,8 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   void Search(const std::string& text);
   // Asks to confirm, then unfollows once and takes the row out.
   void DeleteSubscription(uint64_t id, const std::string& userName);
+  // Offers unlocking the locked conversation with the player.
+  void UnlockDialog(const std::shared_ptr<Profile>& profile);
   void GoToPreviousScreen();
   // The gift shop for the player, over this screen.
   static void OpenShop(const std::shared_ptr<Profile>& user);

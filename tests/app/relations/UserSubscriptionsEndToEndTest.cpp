@@ -221,16 +221,40 @@ TEST_F(UserSubscriptionsEndToEndTest, TheHandTeachesThePhotoTapThenTheSwipeOnThe
   ASSERT_TRUE(row && row->data());
   ASSERT_EQ(row->data()->user->firstName, "Mila");
   EXPECT_EQ(row->data()->tutorialStep, Step::ZoomPhoto) << "Mila has a photo of her own";
+  ASSERT_TRUE(row->tutorialHand());
+  EXPECT_EQ(row->tutorialHand()->playing(), "HandClick");
   row->OnPhotoPressed();
   EXPECT_EQ(engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0), 1);
   EXPECT_EQ(row->data()->tutorialStep, Step::Unsubscribe);
+  EXPECT_EQ(row->tutorialHand()->playing(), "HandSwipe");
   row->ScrollToEnd();
   EXPECT_EQ(engine::Preferences::GetInt(UserSubscriptionsScreen::kTutorialPreference, 0), 2);
   EXPECT_EQ(row->data()->tutorialStep, Step::None);
+  EXPECT_EQ(row->tutorialHand()->playing(), "") << "the hand is off once the tutorial is done";
   // The second page's first row (Mila 2) has the default photo: no step.
   View()->CheckNextPage(SubscriptionPageType::Subscribes);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 20; }, 900));
   EXPECT_EQ(Model()->subscribesData()[10]->tutorialStep, Step::None);
+}
+
+// A following row's locked-message button offers unlocking (its statistic names the row's list);
+// the message button opens the conversation with that player.
+TEST_F(UserSubscriptionsEndToEndTest, TheMessageButtonsOfferUnlockingOrOpenTheConversation) {
+  ASSERT_NO_FATAL_FAILURE(Open(true, world.player.userId));
+  ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));
+  auto* row = View()->list(SubscriptionPageType::Subscribes)->FindVisibleWidget<Vorl::UserSubscriptionOsaElementWidget>(0);
+  ASSERT_TRUE(row && row->data());
+  ASSERT_TRUE(row->data()->unlockDialogButtonPressed) << "a following row offers unlocking";
+  statistics->sent.clear();
+  row->OnLockedMessagePressed();
+  const auto sent = [&](const std::string& value) {
+    return std::any_of(statistics->sent.begin(), statistics->sent.end(),
+                       [&](const auto& e) { return e.key == UserSubscriptionsScreen::kButtonClickStat && e.value == value && e.plc == "following"; });
+  };
+  EXPECT_TRUE(sent("personal_dialog_unlocked"));
+  row->OnSendMessagePressed();
+  EXPECT_TRUE(sent("personal_dialog"));
+  ASSERT_TRUE(StepUntil([&] { return At("PersonalDialogScreen"); }, 900)) << CurrentScreen();
 }
 
 TEST_F(UserSubscriptionsEndToEndTest, TheOwnCountsFollowTheServersPushAfterAFollowAndAnUnfollow) {
