@@ -30,7 +30,6 @@ namespace {
 
 using Vorl::RoomGames::SpyRoomScreen;
 using Vorl::RoomGames::SpyRoomScreenView;
-using Stage = Vorl::SpyRoundStateEnum;
 
 class SpyRoomScreenEndToEndTest : public SpyTableStartupTest {
  protected:

@@ -14,7 +14,6 @@
 namespace startup_test {
 namespace {
 
-using Stage = Vorl::SpyRoundStateEnum;
 using nlohmann::json;
 
 class SpyTableHostileInputEndToEndTest : public SpyTableStartupTest {

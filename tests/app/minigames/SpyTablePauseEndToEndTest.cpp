@@ -13,7 +13,6 @@
 namespace startup_test {
 namespace {
 
-using Stage = Vorl::SpyRoundStateEnum;
 
 class SpyTablePauseEndToEndTest : public SpyTableStartupTest {
  protected:

@@ -9,6 +9,9 @@
 
 namespace startup_test {
 
+// The spy round's stages, as the spy table tests name them.
+using Stage = Vorl::SpyRoundStateEnum;
+
 class SpyTableStartupTest : public TableStartupTest {
  protected:
   void Configure(sandbox::RoomTable::Options& options) override {
