@@ -375,7 +375,7 @@ engine::Routine CarromMatchmakingScreen::OnShowing(UI::ProgressStatePtr state, s
   MiniGamesController* controller = Controller();
   if (const auto* plain = std::any_cast<CarromMatchmakingShowParameters>(&parameter); plain && !plain->fromPlace.empty())
     UI::FrameworkStatistics::Send("mini_games_show", "CarromMatchmakingScreen", plain->fromPlace);
-  if (auto* view = _view()) view->Initialize(parameter);
+  if (auto* view = _view()) view->Initialize(parameter, [this] { ChargeBetTokens(); });
   if (controller && controller->enabled()) {
     StopListening();
     Network::BackendEventDispatch::AddEventsListener<Network::Events::UpdateMiniGameSessionStatus>(
@@ -551,8 +551,9 @@ void CarromMatchmakingScreen::GoToLobbyScreen() {
   OpenHomeScreen(_links);
 }
 
-void CarromMatchmakingScreenView::Initialize(const std::any& showParameter) {
+void CarromMatchmakingScreenView::Initialize(const std::any& showParameter, std::function<void()> onAnimationFinished) {
   StopRoutines();
+  _onAnimationFinished = std::move(onAnimationFinished);
   const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
   _playerNameText->SetText(app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
   _opponentNameText->SetText("?");
@@ -616,7 +617,8 @@ engine::Routine CarromMatchmakingScreenView::StartMatchRoutine(std::shared_ptr<B
 void CarromMatchmakingScreenView::SwitchToGameScreen() {
   auto* model = _viewModel();
   if (!model) return;
-  model->ChargeBetTokens();
+  // Run once: a second switch charges nothing.
+  if (auto action = std::exchange(_onAnimationFinished, nullptr)) action();
   UI::FrameworkStatistics::Send("mini_games_close", "CarromMatchmakingScreen", "", std::to_string(_searchSeconds % 60));
   StopRoutines();
   model->GoToCarromScreen();

@@ -4,6 +4,7 @@
 // the opponent and the stake going into the pot, then opens the match.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,7 +186,8 @@ class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScr
 class CarromMatchmakingScreenView : public UI::AScreenView<CarromMatchmakingScreen> {
  public:
   static constexpr float _startDelay = 2.0f;
-  void Initialize(const std::any& showParameter);
+  // `onAnimationFinished` runs once as the search switches to the match (the screen charges the stake).
+  void Initialize(const std::any& showParameter, std::function<void()> onAnimationFinished);
   void StartMatch(const CarromPlayer& opponent);
   void OnCancelButtonPressed();
   void SwitchToGameScreen();
@@ -207,6 +209,7 @@ class CarromMatchmakingScreenView : public UI::AScreenView<CarromMatchmakingScre
   VORL_PART(engine::SceneObject, _betInfoPanel);
   VORL_PART(engine::SceneObject, _bottomPanel);
   std::optional<CarromMatchmakingBetShowParameters> _showParameters;
+  std::function<void()> _onAnimationFinished;
   engine::RoutineHandle _timerRoutine;
   engine::RoutineHandle _startMatchRoutine;
   int _searchSeconds = 0;
