@@ -113,19 +113,14 @@ void VoiceGameLobbySlider::Initialize(const std::vector<Config::VoiceGameSlideIn
       _items.push_back(item);
     }
   }
-  if (_pager) {
-    _pager->UpdatePagesLayout();
-    _pager->UpdateClipping();
-  }
+  // Every slide stays drawn (the pager's own clip hides those off its page): a slide switched
+  // off by clipping while the tab was away would stay blank when the tab shows.
+  if (_pager) _pager->UpdatePagesLayout();
 }
 
 void VoiceGameLobbySlider::OnShown() {
   BindParts();
-  if (_pager) {
-    for (auto* item : _items) item->SetActive(true);
-    _pager->UpdatePagesLayout();
-    _pager->UpdateClipping();
-  }
+  if (_pager) _pager->UpdatePagesLayout();
   PlayAnimation();
 }
 

@@ -187,6 +187,7 @@ TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheSliderShowsTheConfiguredSlidesAndTu
   EXPECT_EQ(text(items[2], "_title")->text(), "<b>Offer</b>") << "a title as typed";
   EXPECT_FALSE(text(items[0], "_salePercentText")->sceneObject()->isActive()) << "no sale, no sale text";
   EXPECT_EQ(slider->pager()->pagesCount(), 3);
+  EXPECT_TRUE(items[0]->sceneObject()->isActiveInTree()) << "the first slide is drawn";
 
   // Every 5 s the next page, back to the first after the last.
   auto waitSeconds = [&](double seconds) { Step(static_cast<int>(seconds * 10) + 1, 0.1f); Step(20); };
