@@ -187,7 +187,7 @@ ListScreenFrame {
                     id: slide
                     property var components: ["Button", "VoiceGameLobbySlideItem"]
                     signal clicked()
-                    width: slider.width; height: slider.height
+                    width: 400; height: 120
                     radius: Theme.radiusMedium
                     color: Theme.surfaceRaised
                     clip: true

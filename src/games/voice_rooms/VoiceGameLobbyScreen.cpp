@@ -50,6 +50,7 @@ std::vector<Config::SpeakersRoomShort> VoiceLobbyGalleryRooms() {
 }  // namespace
 
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "default", [] { return std::any(VoiceGameLobbyParameter{VoiceLobbyGalleryRooms()}); })
+VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "all_tab", [] { return std::any(VoiceGameLobbyParameter{VoiceGameLobbyTab::All}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "game_centre", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::GameCenter}); })
 
 namespace {
@@ -126,6 +127,7 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
   view->Initialize(tab ? *tab : view->footerTab());
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
+  if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SelectTab(*roomTab);
 }
 
 engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {

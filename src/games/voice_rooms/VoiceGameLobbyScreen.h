@@ -106,9 +106,9 @@ class VoiceGameHashTagPanel : public engine::Component {
 
 enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 
-// The place the lobby was opened from (its lists are loaded), rooms to show as they stand, or the
-// footer tab to show.
-using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab>;
+// The place the lobby was opened from (its lists are loaded), rooms to show as they stand, the
+// footer tab to show, or a room tab to show on the home panel.
+using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab, VoiceGameLobbyTab>;
 
 class VoiceGameLobbyScreenView;
 class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, VoiceGameLobbyScreenView> {

@@ -16,6 +16,8 @@
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "sandbox/LobbyRoutes.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "sandbox/OptionsWorld.h"
@@ -188,6 +190,13 @@ TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheSliderShowsTheConfiguredSlidesAndTu
   EXPECT_FALSE(text(items[0], "_salePercentText")->sceneObject()->isActive()) << "no sale, no sale text";
   EXPECT_EQ(slider->pager()->pagesCount(), 3);
   EXPECT_TRUE(items[0]->sceneObject()->isActiveInTree()) << "the first slide is drawn";
+  {
+    // The first slide stands where the slider is (a slide made at run time once stood below it).
+    const auto slide = Vorl::Utils::Extensions::GetWorldRect(engine::RectTransform::Of(items[0]->sceneObject()));
+    const auto frame = Vorl::Utils::Extensions::GetWorldRect(engine::RectTransform::Of(slider->sceneObject()));
+    EXPECT_NEAR(slide.yMin(), frame.yMin(), 1.0f);
+    EXPECT_NEAR(slide.xMin(), frame.xMin(), 1.0f);
+  }
 
   // Every 5 s the next page, back to the first after the last.
   auto waitSeconds = [&](double seconds) { Step(static_cast<int>(seconds * 10) + 1, 0.1f); Step(20); };
