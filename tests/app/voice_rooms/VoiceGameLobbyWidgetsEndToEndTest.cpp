@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/startup/StartupTestSupport.h"
+#include "app/voice_rooms/VoiceGameStartupTest.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/VoiceGameFooter.h"
@@ -20,8 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "sandbox/LobbyRoutes.h"
 #include "ui/widgets/paging/HorizontalPager.h"
-#include "sandbox/OptionsWorld.h"
-#include "sandbox/VoiceGameRoutes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -31,34 +29,27 @@ namespace {
 namespace FooterApp = Vorl;
 using FooterTab = FooterApp::VoiceGameFooterPanelTab;
 
-class VoiceGameLobbyWidgetsEndToEndTest : public StartupTest {
+class VoiceGameLobbyWidgetsEndToEndTest : public VoiceGameStartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    sandbox::InstallLobbyRoutes(server);
-    speakers = sandbox::SpeakersRoomWorld::Default();
-    speakers.ownUserId = world.player.userId;
-    sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
-    voice = sandbox::VoiceGameWorld::Default();
-    sandbox::InstallVoiceGameRoutes(server, socket, voice, speakers);
-    SetOptions(true);
-  }
+  // The season pass's reward, the league's and the clan league's states and the event contest
+  // as the server's options give them.
   void SetOptions(bool passReward, int leagueStatus = 1, int clanLeagueStatus = 1, bool eventContestOn = true) {
-    auto options = sandbox::MakeOptionsSnapshot(world.options);
+    _passReward = passReward;
+    _leagueStatus = leagueStatus;
+    _clanLeagueStatus = clanLeagueStatus;
+    _eventContestOn = eventContestOn;
+    ApplyOptions();
+  }
+  void EditOptions(nlohmann::ordered_json& options) override {
     for (auto& module : options["modules"]) {
       const std::string type = module.value("type", std::string());
-      if (type == "voice_game") {
-        module["enabled"] = true;
-        module["parameters"] = nlohmann::ordered_json::parse(voice.ModuleJson(static_cast<uint64_t>(std::time(nullptr))).dump());
-      }
       if (type == "voice_game_sliders" && !slides.is_null()) module["parameters"]["sliders"] = slides;
-      if (type == "event_contest" && !eventContestOn) module["enabled"] = false;
+      if (type == "event_contest" && !_eventContestOn) module["enabled"] = false;
       if (type == "vorl_pass" && module.contains("parameters") && module["parameters"].contains("seasonInfo"))
-        module["parameters"]["seasonInfo"]["hasReward"] = passReward;
+        module["parameters"]["seasonInfo"]["hasReward"] = _passReward;
     }
-    if (options.contains("leagueData")) options["leagueData"]["status"] = leagueStatus;
-    options["clan_league_state"] = {{"status", clanLeagueStatus}};
-    sandbox::SetOptionsSnapshot(server, options);
+    if (options.contains("leagueData")) options["leagueData"]["status"] = _leagueStatus;
+    options["clan_league_state"] = {{"status", _clanLeagueStatus}};
   }
   void OpenLobby() {
     ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
@@ -81,11 +72,13 @@ class VoiceGameLobbyWidgetsEndToEndTest : public StartupTest {
     return static_cast<int>(std::count_if(statistics->sent.begin(), statistics->sent.end(),
                                           [&](const StatisticsLog::Entry& e) { return e.key == "voice_game_footer_click" && e.value == value; }));
   }
-  sandbox::SpeakersRoomWorld speakers;
-  sandbox::VoiceGameWorld voice;
   FooterApp::VoiceGameLobbyScreenView* view = nullptr;
   // The slides the server configures; none keeps the sandbox's.
   nlohmann::ordered_json slides;
+  bool _passReward = true;
+  int _leagueStatus = 1;
+  int _clanLeagueStatus = 1;
+  bool _eventContestOn = true;
 };
 
 TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheTabsSwitchThePanelsAndOnlyTheBottleGamePlays) {
