@@ -74,10 +74,27 @@ void VoiceGameLobbyProfilePanel::ShowPart(const char* name, bool shown) {
 void VoiceGameLobbyProfilePanel::Initialize(InitParameters parameters) {
   BindParts();
   _parameters = std::move(parameters);
+  if (auto player = UI::PlayerView()) {
+    auto self = weak<VoiceGameLobbyProfilePanel>();
+    _guestHook.Set(player->onGuestCountChanged(), [self](const uint64_t&) {
+      if (auto* panel = self.get()) panel->Refresh();
+    });
+    _vipHook.Set(player->onVipTimeChanged(), [self] {
+      if (auto* panel = self.get()) panel->Refresh();
+    });
+    _productHook.Set(player->onProductChanged(), [self](const ProductType&, const uint64_t&) {
+      if (auto* panel = self.get()) panel->Refresh();
+    });
+  }
   Refresh();
 }
 
-void VoiceGameLobbyProfilePanel::Clear() { _parameters = {}; }
+void VoiceGameLobbyProfilePanel::Clear() {
+  _parameters = {};
+  _guestHook.Drop();
+  _vipHook.Drop();
+  _productHook.Drop();
+}
 
 void VoiceGameLobbyProfilePanel::SetActive(bool value) { sceneObject()->SetActive(value); }
 

@@ -9,6 +9,8 @@
 
 #include "engine/loop/Scene.h"
 #include "games/voice_rooms/VoiceGameLobbyProfileStates.h"
+#include "games/voice_rooms/VoiceGameTopPanel.h"
+#include "net/records/ProductType.h"
 
 namespace engine {
 class Button;
@@ -38,9 +40,10 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
     std::function<bool()> isSuperVipSaleActive;
   };
 
-  // Stores the actions and shows the player's and the config's current values.
+  // Stores the actions and shows the player's and the config's current values; a change of the
+  // guests, the super VIP or the player's products shows again.
   void Initialize(InitParameters parameters);
-  // Forgets the actions (the lobby hides).
+  // Forgets the actions and leaves the player's events (the lobby hides).
   void Clear();
   void SetActive(bool value);
   // Re-reads the player, the pass and the switches.
@@ -58,6 +61,9 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   void ShowPart(const char* name, bool shown);
 
   InitParameters _parameters;
+  VoiceGameEventHook<uint64_t> _guestHook;
+  VoiceGameEventHook<> _vipHook;
+  VoiceGameEventHook<ProductType, uint64_t> _productHook;
   bool _bound = false;
   bool _passShown = false;
   VpWidgetState _passState = VpWidgetState::standard;

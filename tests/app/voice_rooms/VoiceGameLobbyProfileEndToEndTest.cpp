@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 #include "app/voice_rooms/VoiceGameStartupTest.h"
@@ -124,6 +125,26 @@ TEST_F(VoiceGameLobbyProfileEndToEndTest, APressSendsItsStatisticAndOpensItsScre
   EXPECT_EQ(Counted("clan_screen_click"), 0);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() != "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900));
   EXPECT_NE(CurrentScreen().find("Clan"), std::string::npos) << CurrentScreen();
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The super VIP the server reports in a later answer shows its countdown on the open tab.
+TEST_F(VoiceGameLobbyProfileEndToEndTest, ASuperVipFromTheServerShowsItsCountdownWhileTheTabIsOpen) {
+  StartAndOpenProfileTab();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(panel()->superVipLook().countdown);
+  sandbox::Answer::SetStatusSuperVipUntil(static_cast<long long>(std::time(nullptr)) + 86400);
+  // Any answer carries the status: the room list of another tab.
+  view->SelectTab(ProfileApp::VoiceGameLobbyTab::All);
+  ASSERT_TRUE(StepUntil([&] { return panel()->superVipLook().countdown; }, 600)) << "the countdown shows without reopening the tab";
+  EXPECT_FALSE(panel()->superVipLook().saleSticker);
+  EXPECT_FALSE(panel()->superVipLook().description);
+  sandbox::Answer::SetStatusSuperVipUntil(0);
 }
 
 }  // namespace
