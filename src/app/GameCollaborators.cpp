@@ -21,6 +21,8 @@
 #include "ui/procedural/ProceduralUIController.h"
 #include "room/screen/TablePayments.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/VipController.h"
+#include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/MessageStickersController.h"
@@ -413,6 +415,10 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };
   record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
+  PetsController* pets = game.petsController.get();
+  VipController* vip = game.vipController.get();
+  record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };
+  record.isSuperVipSaleActive = [vip] { return vip && vip->IsActiveSale(); };
   SalesController* sales = game.salesController.get();
   EventContestController* contest = game.eventContestController.get();
   record.isX2LeagueActive = [sales] { return sales && sales->x2League.isActive; };

@@ -187,7 +187,7 @@ ListScreenFrame {
                     id: slide
                     property var components: ["Button", "VoiceGameLobbySlideItem"]
                     signal clicked()
-                    width: slider.width; height: slider.height
+                    width: 400; height: 120
                     radius: Theme.radiusMedium
                     color: Theme.surfaceRaised
                     clip: true
@@ -374,6 +374,155 @@ ListScreenFrame {
         GameCenterEntry { objectName: "_bottleButton"; title: "Spin the bottle"; glyph: "🍾" }
         GameCenterEntry { objectName: "_carromButton"; title: "Carrom"; glyph: "🎯" }
         GameCenterEntry { objectName: "_ludoButton"; title: "Ludo"; glyph: "🎲" }
+    }
+    // The Profile tab: the player, the guests, the season pass and VIP, and six feature buttons.
+    component ProfileLabel: Text {
+        color: Theme.textOnDark
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+    }
+    component ProfileButton: Rectangle {
+        property alias caption: profileCaption.text
+        property alias glyph: profileGlyph.text
+        property var components: ["Button"]
+        signal clicked()
+        width: (parent.width - 2 * Theme.spacingSmall) / 3; height: 150
+        radius: Theme.radiusMedium
+        color: Theme.surface
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        Text { id: profileGlyph; font.pixelSize: 40; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } }
+        ProfileLabel { id: profileCaption; font.bold: true; anchors { horizontalCenter: parent.horizontalCenter; top: profileGlyph.bottom; topMargin: 4 } }
+    }
+    Column {
+        objectName: "_profilePanel"
+        property var components: ["VoiceGameLobbyProfilePanel"]
+        visible: false
+        spacing: Theme.spacing
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; margins: Theme.spacing }
+        Rectangle {
+            width: parent.width; height: 120; radius: Theme.radiusMedium; color: Theme.surface
+            Rectangle {
+                id: profilePhoto
+                objectName: "_profileButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 96; height: 96; radius: 48; color: Theme.accent
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 48 }
+            }
+            Text {
+                objectName: "_nameText"
+                color: Theme.textOnDark
+                elide: Text.ElideRight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; verticalCenter: parent.verticalCenter }
+            }
+            Rectangle {
+                id: settingsButton
+                objectName: "_settingsButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 64; height: 64; radius: 32; color: Theme.accent
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Text { anchors.centerIn: parent; text: "⚙"; font.pixelSize: 32; color: Theme.textOnDark }
+            }
+        }
+        Row {
+            id: profileWidgets
+            width: parent.width; height: 130; spacing: Theme.spacingSmall
+            Rectangle {
+                objectName: "_guestButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: (profileWidgets.width - 2 * Theme.spacingSmall) / 3; height: parent.height
+                radius: Theme.radiusMedium; color: Theme.surface
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Column {
+                    anchors.centerIn: parent
+                    ProfileLabel { text: "Guests"; font.bold: true; anchors.horizontalCenter: parent.horizontalCenter }
+                    ProfileLabel { objectName: "_guestCount"; text: "+0"; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+            }
+            Rectangle {
+                objectName: "_vorlPassWidget"
+                property var components: ["Button"]
+                signal clicked()
+                width: (profileWidgets.width - 2 * Theme.spacingSmall) / 3; height: parent.height
+                radius: Theme.radiusMedium; color: Theme.surface
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Column {
+                    anchors.centerIn: parent
+                    ProfileLabel { objectName: "_passTitle"; font.bold: true; anchors.horizontalCenter: parent.horizontalCenter }
+                    ProfileLabel { objectName: "_passCountdown"; text: "⏱"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Rectangle {
+                        objectName: "_statusImage"
+                        visible: false
+                        width: 150; height: 36; radius: 18; color: Theme.accent
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        ProfileLabel { objectName: "_statusText"; anchors.centerIn: parent }
+                    }
+                }
+                Rectangle {
+                    objectName: "_passSaleSticker"
+                    visible: false
+                    width: 48; height: 24; radius: 12; color: "#ff3b30"
+                    anchors { right: parent.right; top: parent.top; margins: 6 }
+                    ProfileLabel { anchors.centerIn: parent; text: "Sale" }
+                }
+            }
+            Rectangle {
+                objectName: "_vipSystemWidget"
+                property var components: ["Button"]
+                signal clicked()
+                width: (profileWidgets.width - 2 * Theme.spacingSmall) / 3; height: parent.height
+                radius: Theme.radiusMedium; color: Theme.surface
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                ProfileLabel { objectName: "_vipTitle"; text: "VIP"; font.bold: true; anchors.centerIn: parent }
+            }
+        }
+        Flow {
+            width: parent.width; spacing: Theme.spacingSmall
+            ProfileButton { objectName: "_petButton"; caption: "Pets"; glyph: "🐾" }
+            ProfileButton {
+                objectName: "_inventoryButton"; caption: "Inventory"; glyph: "🎒"
+                Row {
+                    spacing: 8
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                    ProfileLabel { objectName: "_kickAmount"; text: "0" }
+                    ProfileLabel { objectName: "_chanceAmount"; text: "0" }
+                }
+            }
+            ProfileButton {
+                objectName: "_superVipButton"; caption: "Super VIP"; glyph: "👑"
+                ProfileLabel { objectName: "_timer"; visible: false; text: "⏱"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
+                ProfileLabel { objectName: "_getVipDescription"; visible: false; text: "Get VIP"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
+                Rectangle {
+                    objectName: "_saleSticker"; visible: false
+                    width: 48; height: 24; radius: 12; color: "#ff3b30"
+                    anchors { right: parent.right; top: parent.top; margins: 6 }
+                    ProfileLabel { anchors.centerIn: parent; text: "Sale" }
+                }
+            }
+            ProfileButton {
+                objectName: "_clubButton"; caption: ""; glyph: "🛡"
+                ProfileLabel { objectName: "_searchClubIcon"; text: "🔍"; anchors { right: parent.right; top: parent.top; margins: 8 } }
+                ProfileLabel { objectName: "_clanText"; elide: Text.ElideRight; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
+            }
+            ProfileButton {
+                objectName: "_albumButton"; caption: "Albums"; glyph: "📒"
+                Rectangle {
+                    objectName: "_newSticker"; visible: false
+                    width: 48; height: 24; radius: 12; color: "#ff3b30"
+                    anchors { right: parent.right; top: parent.top; margins: 6 }
+                    ProfileLabel { anchors.centerIn: parent; text: "New" }
+                }
+            }
+            ProfileButton {
+                objectName: "_wheelOfFortuneButton"; caption: "Wheel"; glyph: "🎡"
+                ProfileLabel { objectName: "_spinsAndAmountText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
+            }
+        }
     }
     // The bottom bar: one tab on at a time, the unread messages on Messages, a dot on Profile.
     component FooterTab: Rectangle {

@@ -9,6 +9,11 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStatsReadOnly.h"
+#include "net/records/Profile.h"
+#include "net/records/VipRecords.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -50,7 +55,9 @@ std::vector<Config::SpeakersRoomShort> VoiceLobbyGalleryRooms() {
 }  // namespace
 
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "default", [] { return std::any(VoiceGameLobbyParameter{VoiceLobbyGalleryRooms()}); })
+VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "all_tab", [] { return std::any(VoiceGameLobbyParameter{VoiceGameLobbyTab::All}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "game_centre", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::GameCenter}); })
+VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "profile", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::Profile}); })
 
 namespace {
 void VoiceLobbyOpen(const std::string& name, std::any parameter) {
@@ -126,6 +133,7 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
   view->Initialize(tab ? *tab : view->footerTab());
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
+  if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SelectTab(*roomTab);
 }
 
 engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -335,6 +343,7 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
   if (_myRoomTitle) _myRoomTitle->SetText(room ? room->title : std::string("Create your room"));
   SelectTab(_currentTab);
   UpdateSlider();
+  UpdateProfilePanel();
   if (_topPanel) {
     _topPanel->SetupStatisticPlace(VoiceGameLobbyScreen::PLACE_STAT);
     _topPanel->Setup(model ? model->links() : nullptr);
@@ -349,6 +358,74 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
   } else {
     FooterPanelOnTabSelected(tab);
   }
+}
+
+namespace {
+// A press of the profile tab: its statistic (when it has one), then the target screen.
+std::function<void()> VoiceLobbyProfileGo(const char* statKey, const char* statValue, const char* screen, std::any parameter = {}) {
+  return [statKey, statValue, screen, parameter] {
+    if (statKey) Statistic::Send(statKey, statValue, VoiceGameLobbyScreen::PLACE_STAT);
+    VoiceLobbyOpen(screen, parameter);
+  };
+}
+}  // namespace
+
+void VoiceGameLobbyScreenView::UpdateProfilePanel() {
+  if (!_profilePanel) return;
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  const std::string place = VoiceGameLobbyScreen::PLACE_STAT;
+  VoiceGameLobbyProfilePanel::InitParameters p;
+  p.onProfilePressed = [] {
+    Statistic::Send("profile_open", "", VoiceGameLobbyScreen::PLACE_STAT);
+    auto player = UI::PlayerView();
+    const ProfileReadOnly* own = player ? player->profile() : nullptr;
+    if (own && own->isValid() && UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(*own);
+  };
+  p.onSettingsPressed = VoiceLobbyProfileGo("profile_settings_click", "", "ProfileSettingsScreen");
+  p.onGuestButtonPressed = [] {
+    Statistic::Send("guests_screen_click", "", VoiceGameLobbyScreen::PLACE_STAT);
+    auto player = UI::PlayerView();
+    if (player && player->isSuperVip()) {
+      VoiceLobbyOpen("GuestsScreen", {});
+    } else if (UI::Openers::hasInstance()) {
+      UI::Openers::instance()->ShowVipScreen(VoiceGameLobbyScreen::PLACE_STAT, "");
+    }
+  };
+  p.onVorlPassPressed = [place] {
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(place);
+  };
+  p.onVipSystemPressed = [] {
+    const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    if (!config || !config->vipSystemEnabled()) return;
+    auto vip = config->vipSystemConfig();
+    Statistic::Send("vip_system_screen_click", std::to_string(vip ? vip->currentLevel : 0), VoiceGameLobbyScreen::PLACE_STAT);
+    VoiceLobbyOpen("VipSystemScreen", {});
+  };
+  p.onPetsButtonPressed = VoiceLobbyProfileGo("pets_screen_click", "my_location", "PetsScreen");
+  p.onInventoryButtonPressed = VoiceLobbyProfileGo("inventory_screen_click", "", "InventoryScreen");
+  p.onSuperVipButtonPressed = [place] {
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowVipScreen(place, "");
+  };
+  p.onClubButtonPressed = [place] {
+    auto player = UI::PlayerView();
+    const ProfileReadOnly* own = player ? player->profile() : nullptr;
+    if (own && own->isInClan()) {
+      Statistic::Send("clan_screen_click", "", place);
+      VoiceLobbyOpen("ClanScreen", {});
+      return;
+    }
+    Statistic::Send("clan_search_screen_click", "", place);
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->TryOpenClanSearchScreen("");
+  };
+  p.onAlbumButtonPressed = VoiceLobbyProfileGo(nullptr, "", "AlbumScreen", std::any(place));
+  p.onWheelButtonPressed = VoiceLobbyProfileGo("wheel_screen_click", "", "WheelOfFortuneScreen");
+  if (links) {
+    p.arePetsEnabled = links->arePetsEnabled;
+    p.areAlbumsEnabled = links->areAlbumsEnabled;
+    p.isSuperVipSaleActive = links->isSuperVipSaleActive;
+  }
+  _profilePanel->Initialize(std::move(p));
 }
 
 void VoiceGameLobbyScreenView::UpdateSlider() {
@@ -371,6 +448,7 @@ void VoiceGameLobbyScreenView::FooterPanelOnTabSelected(VoiceGameFooterPanelTab 
   _footerTab = tab;
   if (_homePanel) _homePanel->SetActive(tab == VoiceGameFooterPanelTab::Home);
   if (_gameCenter) _gameCenter->SetActive(tab == VoiceGameFooterPanelTab::GameCenter);
+  if (_profilePanel) _profilePanel->SetActive(tab == VoiceGameFooterPanelTab::Profile);
   if (tab != VoiceGameFooterPanelTab::Dialogs) return;
   // The messages open over the lobby; coming back shows Home.
   _footerTab = VoiceGameFooterPanelTab::Home;
@@ -379,6 +457,7 @@ void VoiceGameLobbyScreenView::FooterPanelOnTabSelected(VoiceGameFooterPanelTab 
 
 void VoiceGameLobbyScreenView::OnHide() {
   Clear();
+  if (_profilePanel) _profilePanel->Clear();
   if (!_footerPanel) return;
   if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);
   _footerListener = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceGameFooter.h"
+#include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbySlider.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "net/records/VoiceRoomRecords.h"
@@ -106,9 +107,9 @@ class VoiceGameHashTagPanel : public engine::Component {
 
 enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 
-// The place the lobby was opened from (its lists are loaded), rooms to show as they stand, or the
-// footer tab to show.
-using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab>;
+// The place the lobby was opened from (its lists are loaded), rooms to show as they stand, the
+// footer tab to show, or a room tab to show on the home panel.
+using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab, VoiceGameLobbyTab>;
 
 class VoiceGameLobbyScreenView;
 class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, VoiceGameLobbyScreenView> {
@@ -156,6 +157,9 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VoiceGameFooterPanelTab footerTab() const { return _footerTab; }
   VoiceGameFooterPanel* footerPanel() const { return _footerPanel; }
   VoiceGameGameCenterPanel* gameCenter() const { return _gameCenter; }
+  VoiceGameLobbyProfilePanel* profilePanel() const { return _profilePanel; }
+  // Rebuilds the profile tab's actions and values.
+  void UpdateProfilePanel();
   VoiceGameTopPanel* topPanel() const { return _topPanel; }
   VoiceGameLobbySlider* slider() const { return _slider; }
   // The All tab's slides from the current configuration.
@@ -185,6 +189,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
  private:
   VORL_OPTIONAL_PART(engine::SceneObject, _homePanel);
   VORL_OPTIONAL_PART(VoiceGameGameCenterPanel, _gameCenter);
+  VORL_OPTIONAL_PART(VoiceGameLobbyProfilePanel, _profilePanel);
   VORL_OPTIONAL_PART(VoiceGameFooterPanel, _footerPanel);
   VORL_OPTIONAL_PART(VoiceGameTopPanel, _topPanel);
   VORL_OPTIONAL_PART(VoiceGameLobbySlider, _slider);

@@ -10,6 +10,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
@@ -85,7 +87,11 @@ void VoiceGameLobbySlider::Initialize(const std::vector<Config::VoiceGameSlideIn
                                       const std::string& eventContestImageUrl) {
   BindParts();
   // Pooled slides wait outside the pager, so that it counts only the slides shown.
-  engine::SceneObject* content = _content ? _content : _pager ? _pager->sceneObject() : sceneObject();
+  engine::SceneObject* content = _content;
+  if (!content && _pager)
+    if (auto* scroll = _pager->sceneObject()->FindComponent<engine::ScrollPane>(); scroll && scroll->content())
+      content = scroll->content()->sceneObject();
+  if (!content) content = _pager ? _pager->sceneObject() : sceneObject();
   for (auto* item : _items) item->sceneObject()->SetParent(sceneObject());
   _pool.insert(_pool.end(), _items.begin(), _items.end());
   _items.clear();
@@ -113,19 +119,28 @@ void VoiceGameLobbySlider::Initialize(const std::vector<Config::VoiceGameSlideIn
       _items.push_back(item);
     }
   }
-  if (_pager) {
-    _pager->UpdatePagesLayout();
-    _pager->UpdateClipping();
+  // Every slide stays drawn (the pager's own clip hides those off its page): a slide switched
+  // off by clipping while the tab was away would stay blank when the tab shows.
+  LayOutSlides();
+}
+
+// The pager places the pages side by side; a slide made at run time also starts at the top.
+void VoiceGameLobbySlider::LayOutSlides() {
+  if (!_pager) return;
+  _pager->UpdatePagesLayout();
+  for (auto* item : _items) {
+    engine::RectTransform* rt = engine::RectTransform::Of(item->sceneObject());
+    if (!rt) continue;
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetAnchoredPosition({rt->anchoredPosition().x, 0});
   }
 }
 
 void VoiceGameLobbySlider::OnShown() {
   BindParts();
-  if (_pager) {
-    for (auto* item : _items) item->SetActive(true);
-    _pager->UpdatePagesLayout();
-    _pager->UpdateClipping();
-  }
+  LayOutSlides();
   PlayAnimation();
 }
 

@@ -74,6 +74,7 @@ class VoiceGameLobbySlider : public engine::Component {
 
  private:
   void BindParts();
+  void LayOutSlides();
   engine::Routine AnimationLoop();
   engine::SceneObject* _content = nullptr;
   Widgets::HorizontalPager* _pager = nullptr;

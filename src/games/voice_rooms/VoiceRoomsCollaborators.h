@@ -20,6 +20,9 @@ struct VoiceRoomsCollaborators {
   // The switches of features the voice game's profile dot asks about (unset reads as off).
   std::function<bool()> isPassSaleActive;
   std::function<bool()> areAlbumsEnabled;
+  // The profile tab's buttons: pets on, a super-VIP sale running.
+  std::function<bool()> arePetsEnabled;
+  std::function<bool()> isSuperVipSaleActive;
   // The double-points sales of the league and the clan league, and the event contest (on and
   // running, its seconds left, the player's currency, its own x2, its dialog from a place).
   std::function<bool()> isX2LeagueActive;

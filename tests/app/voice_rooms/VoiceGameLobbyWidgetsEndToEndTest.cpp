@@ -10,16 +10,16 @@
 #include <ostream>
 #include <string>
 
-#include "app/startup/StartupTestSupport.h"
+#include "app/voice_rooms/VoiceGameStartupTest.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "sandbox/LobbyRoutes.h"
 #include "ui/widgets/paging/HorizontalPager.h"
-#include "sandbox/OptionsWorld.h"
-#include "sandbox/VoiceGameRoutes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -29,34 +29,27 @@ namespace {
 namespace FooterApp = Vorl;
 using FooterTab = FooterApp::VoiceGameFooterPanelTab;
 
-class VoiceGameLobbyWidgetsEndToEndTest : public StartupTest {
+class VoiceGameLobbyWidgetsEndToEndTest : public VoiceGameStartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    sandbox::InstallLobbyRoutes(server);
-    speakers = sandbox::SpeakersRoomWorld::Default();
-    speakers.ownUserId = world.player.userId;
-    sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
-    voice = sandbox::VoiceGameWorld::Default();
-    sandbox::InstallVoiceGameRoutes(server, socket, voice, speakers);
-    SetOptions(true);
-  }
+  // The season pass's reward, the league's and the clan league's states and the event contest
+  // as the server's options give them.
   void SetOptions(bool passReward, int leagueStatus = 1, int clanLeagueStatus = 1, bool eventContestOn = true) {
-    auto options = sandbox::MakeOptionsSnapshot(world.options);
+    _passReward = passReward;
+    _leagueStatus = leagueStatus;
+    _clanLeagueStatus = clanLeagueStatus;
+    _eventContestOn = eventContestOn;
+    ApplyOptions();
+  }
+  void EditOptions(nlohmann::ordered_json& options) override {
     for (auto& module : options["modules"]) {
       const std::string type = module.value("type", std::string());
-      if (type == "voice_game") {
-        module["enabled"] = true;
-        module["parameters"] = nlohmann::ordered_json::parse(voice.ModuleJson(static_cast<uint64_t>(std::time(nullptr))).dump());
-      }
       if (type == "voice_game_sliders" && !slides.is_null()) module["parameters"]["sliders"] = slides;
-      if (type == "event_contest" && !eventContestOn) module["enabled"] = false;
+      if (type == "event_contest" && !_eventContestOn) module["enabled"] = false;
       if (type == "vorl_pass" && module.contains("parameters") && module["parameters"].contains("seasonInfo"))
-        module["parameters"]["seasonInfo"]["hasReward"] = passReward;
+        module["parameters"]["seasonInfo"]["hasReward"] = _passReward;
     }
-    if (options.contains("leagueData")) options["leagueData"]["status"] = leagueStatus;
-    options["clan_league_state"] = {{"status", clanLeagueStatus}};
-    sandbox::SetOptionsSnapshot(server, options);
+    if (options.contains("leagueData")) options["leagueData"]["status"] = _leagueStatus;
+    options["clan_league_state"] = {{"status", _clanLeagueStatus}};
   }
   void OpenLobby() {
     ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
@@ -79,11 +72,13 @@ class VoiceGameLobbyWidgetsEndToEndTest : public StartupTest {
     return static_cast<int>(std::count_if(statistics->sent.begin(), statistics->sent.end(),
                                           [&](const StatisticsLog::Entry& e) { return e.key == "voice_game_footer_click" && e.value == value; }));
   }
-  sandbox::SpeakersRoomWorld speakers;
-  sandbox::VoiceGameWorld voice;
   FooterApp::VoiceGameLobbyScreenView* view = nullptr;
   // The slides the server configures; none keeps the sandbox's.
   nlohmann::ordered_json slides;
+  bool _passReward = true;
+  int _leagueStatus = 1;
+  int _clanLeagueStatus = 1;
+  bool _eventContestOn = true;
 };
 
 TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheTabsSwitchThePanelsAndOnlyTheBottleGamePlays) {
@@ -187,6 +182,14 @@ TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheSliderShowsTheConfiguredSlidesAndTu
   EXPECT_EQ(text(items[2], "_title")->text(), "<b>Offer</b>") << "a title as typed";
   EXPECT_FALSE(text(items[0], "_salePercentText")->sceneObject()->isActive()) << "no sale, no sale text";
   EXPECT_EQ(slider->pager()->pagesCount(), 3);
+  EXPECT_TRUE(items[0]->sceneObject()->isActiveInTree()) << "the first slide is drawn";
+  {
+    // The first slide stands where the slider is (a slide made at run time once stood below it).
+    const auto slide = Vorl::Utils::Extensions::GetWorldRect(engine::RectTransform::Of(items[0]->sceneObject()));
+    const auto frame = Vorl::Utils::Extensions::GetWorldRect(engine::RectTransform::Of(slider->sceneObject()));
+    EXPECT_NEAR(slide.yMin(), frame.yMin(), 1.0f);
+    EXPECT_NEAR(slide.xMin(), frame.xMin(), 1.0f);
+  }
 
   // Every 5 s the next page, back to the first after the last.
   auto waitSeconds = [&](double seconds) { Step(static_cast<int>(seconds * 10) + 1, 0.1f); Step(20); };

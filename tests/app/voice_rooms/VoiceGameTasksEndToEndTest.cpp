@@ -7,14 +7,11 @@
 
 #include <algorithm>
 
-#include "app/startup/StartupTestSupport.h"
+#include "app/voice_rooms/VoiceGameStartupTest.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/VoiceGameTasksScreen.h"
-#include "sandbox/LobbyRoutes.h"
-#include "sandbox/OptionsWorld.h"
-#include "sandbox/VoiceGameRoutes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -23,24 +20,8 @@ namespace {
 
 namespace VoiceTasksApp = Vorl;
 
-class VoiceGameTasksEndToEndTest : public StartupTest {
+class VoiceGameTasksEndToEndTest : public VoiceGameStartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    sandbox::InstallLobbyRoutes(server);
-    speakers = sandbox::SpeakersRoomWorld::Default();
-    speakers.ownUserId = world.player.userId;
-    sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
-    voice = sandbox::VoiceGameWorld::Default();
-    sandbox::InstallVoiceGameRoutes(server, socket, voice, speakers);
-    auto options = sandbox::MakeOptionsSnapshot(world.options);
-    for (auto& module : options["modules"])
-      if (module.value("type", std::string()) == "voice_game") {
-        module["enabled"] = true;
-        module["parameters"] = nlohmann::ordered_json::parse(voice.ModuleJson(static_cast<uint64_t>(std::time(nullptr))).dump());
-      }
-    sandbox::SetOptionsSnapshot(server, options);
-  }
   void OpenTasks() {
     ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
     if (CurrentScreen() != "VoiceGameLobbyScreen") VoiceTasksApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", {});
@@ -66,8 +47,6 @@ class VoiceGameTasksEndToEndTest : public StartupTest {
       return e.key == "voice_game_task_screen_open" && e.value == value && e.plc == plc;
     }));
   }
-  sandbox::SpeakersRoomWorld speakers;
-  sandbox::VoiceGameWorld voice;
   VoiceTasksApp::VoiceGameTasksScreenView* view = nullptr;
 };
 
