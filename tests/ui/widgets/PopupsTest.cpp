@@ -10,6 +10,8 @@
 #include "ui/widgets/paging/ScrollUtilities.h"
 #include "ui/widgets/paging/Toggles.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 
 namespace {
 
@@ -73,6 +75,30 @@ TEST_F(WidgetsSceneTest, TheTapThatOpensAPopupLeavesItOpen) {
   engine::Ui::TapAt({10, 10});
   Step(1);
   EXPECT_FALSE(popup->isVisible());
+}
+
+// A bubble kept hidden until its first hint has an empty column; shown, it is measured with its
+// new title and text in place, so its background covers them.
+TEST_F(WidgetsSceneTest, ABubbleShownFromHiddenCoversItsTitleAndText) {
+  auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/PopupWithTextInfo", engine::Ui::canvas());
+  auto* popup = object->FindComponent<PopupWithTextInfo>();
+  object->SetActive(false);
+  Step(2);
+  PopupWithTextInfoDataInfo data;
+  data.type = "hint";
+  data.titleKey = "no.such.key";
+  data.titleDefault = "Choose";
+  data.descriptionDefault = "Pick a truth or a dare for the player the bottle chose; the others vote on the answer after it";
+  popup->Show(data, {200, 300, 80, 80}, false, false, nullptr);
+  Step(2);
+  namespace ext = Vorl::Utils::Extensions;
+  const engine::Rect bubble = ext::GetScreenRect(engine::RectTransform::Of(object));
+  for (engine::SceneObject* part : {popup->_title->sceneObject(), popup->_description->sceneObject()}) {
+    const engine::Rect r = ext::GetScreenRect(engine::RectTransform::Of(part));
+    ASSERT_GT(r.height, 0);
+    EXPECT_LE(bubble.yMin(), r.yMin() + 0.5f) << "the background reaches below " << part->name();
+    EXPECT_GE(bubble.yMax(), r.yMax() - 0.5f) << "the background reaches above " << part->name();
+  }
 }
 
 TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {

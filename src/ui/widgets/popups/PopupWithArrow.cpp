@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -110,6 +111,9 @@ void PopupWithArrow::Show(engine::Rect pointRect, bool iShowFromBottom) {
   AppearController()->SetVisible(true);
   sceneObject()->SetActive(true);
   if (auto* layout = sceneObject()->FindComponent<engine::LayoutGroup>()) layout->ForceRebuild();
+  // The content was just filled and shown: its rows and columns settle before the bubble is
+  // measured, or a bubble shown from hidden takes the size of its empty column.
+  engine::Ui::ProcessPendingUiWork();
   engine::RectTransform* screen = ScreenSpace();
   engine::RectTransform* self = engine::RectTransform::Of(sceneObject());
   if (!screen || !self) return;
