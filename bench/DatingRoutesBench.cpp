@@ -17,6 +17,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesNetService.h"
 #include "games/dating/DatingRoutesScreen.h"
 #include "ui/framework/LobbyControllers.h"
 #include "ui/framework/UIManager.h"
@@ -31,12 +32,14 @@ using json = nlohmann::json;
 
 // The module's record: every tenth line with three answers of rising points; the first dialog of each character available, the rest locked.
 std::string DatingBenchModule(int locations, int girls, int dialogs, int lines) {
-  json record = {{"currentLocationId", "loc0"},
+  // The locations by the names the screen draws a layout for, so that the redraw draws them.
+  const char* names[] = {"restaurant", "beach", "restaurant_vorl", "restaurant_anime", "club_for_woman"};
+  json record = {{"currentLocationId", names[0]},
                  {"progressBar", {{"active", true}, {"pointsCount", 1000}, {"currentPoints", 0}, {"rewards", json::array({{{"id", 1}, {"count", 50}}})}}},
                  {"ds61Data", {{"featuresEnabled", true}}},
                  {"locations", json::array()}};
   for (int l = 0; l < locations; ++l) {
-    json location = {{"id", "loc" + std::to_string(l)}, {"status", 1}, {"currentSceneId", "main"}, {"currentGirl", ""},
+    json location = {{"id", names[l % 5]}, {"status", 1}, {"currentSceneId", "main"}, {"currentGirl", ""},
                      {"intro", json::array({{{"id", "main"}, {"actor", "none"}, {"text", ""}}})}, {"girls", json::array()}};
     for (int g = 0; g < girls; ++g) {
       const std::string girl = "g" + std::to_string(l) + "_" + std::to_string(g);
@@ -120,10 +123,17 @@ void BM_DatingModuleRefreshRedrawn(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    bool applied = true;
     double longest = DatingFrameMs([&] {
-      Vorl::Config::ModulesConfig::instance().UpdateModules({Vorl::Config::Module{"dating_routes", true, {world.module}}});
+      // The server's answer applied as the refresh applies it, then the redraw it asks for.
+      std::string error;
+      applied = Vorl::DatingRoutesNetService::ApplyRefreshedModule(Vorl::Config::Module{"dating_routes", true, {world.module}}, error);
       world.controller.onRedrawCurrentLine.Invoke();
     });
+    if (!applied) {
+      state.SkipWithError("the refreshed module did not read");
+      break;
+    }
     for (int i = 0; i < 4; ++i) longest = std::max(longest, DatingFrameMs(nullptr));
     state.SetIterationTime(longest / 1000.0);
   }

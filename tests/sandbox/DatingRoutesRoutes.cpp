@@ -244,6 +244,11 @@ void PutDatingRoutesIntoOptions(nlohmann::ordered_json& snapshot, const DatingRo
 }
 
 void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRoutesWorld& world) {
+  // The control route a journey uses: the player gets a vorl at the table, as the table's own
+  // vorl does (the vorl quest moves on, and completes at its count).
+  server.SetHandler("sandbox/dating/vorl", [&world, &socket](const ReceivedRequest&) {
+    return Answer::Envelope({{"result", DatingRoutesPlayerGotVorl(socket, world)}});
+  });
   server.SetHandler("api/datingRoutes/buyLocation", [&world](const ReceivedRequest& r) {
     json* l = world.Location(DatingField(r, "location"));
     if (!l || l->value("status", 0) != 4 || !DatingCharge(DatingPriceOf(*l))) return Answer::Envelope({{"success", false}});

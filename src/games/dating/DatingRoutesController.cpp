@@ -15,6 +15,7 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Markup.h"
 #include "games/dating/DatingRoutesNetService.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -302,6 +303,16 @@ std::string DatingRoutesController::GetColorByAnswerId(int answerId, bool isLast
 }
 
 // ---- New photos
+
+std::string DatingRoutesController::ContentAddress(const std::string& url, const char* who) {
+  if (url.empty()) return {};
+  // Only the content hosts' https addresses (http from the machine itself), and no way up a folder.
+  if (!engine::Markup::IsImageAddressAllowed(url) || url.find("..") != std::string::npos) {
+    Logg::LogError(std::string("[") + who + "] the picture's address is not one of the content hosts': " + url);
+    return {};
+  }
+  return url;
+}
 
 bool DatingRoutesController::IsNewDatingRoutesPhoto(const std::string& photoId) {
   if (!engine::Preferences::HasKey(kNewPhotosKey)) return false;

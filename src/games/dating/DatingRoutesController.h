@@ -132,6 +132,9 @@ class DatingRoutesController : public IHintInfoProvider {
   bool CheckVorlPassInDatingRoutesActive() const;
   static std::string GetColorByAnswerId(int answerId, bool isLast);
   static bool IsNewDatingRoutesPhoto(const std::string& photoId);
+  // A picture address filled from the record's templates, kept only when it is one of the content
+  // hosts' and climbs no folder; otherwise logged (as `who`'s) and none.
+  static std::string ContentAddress(const std::string& url, const char* who);
   const DatingRoutesAnimationRect& GetAnimationRt() const { return _customAnimationTransform; }
 
   // ---- Commands

@@ -80,6 +80,7 @@ void DatingRoutesDialogPlayer::Initialize(DatingRoutesController* controller,
     if (DatingRoutesDialog* dialog = _controller->GetCurrentDialog()) _dialogCode = dialog->code;
   }
   _lineCount = 0;
+  _linesShown.assign(static_cast<size_t>(linesTotal()), false);
   _ended = false;
   const auto record = _controller ? _controller->config() : nullptr;
   _barPoints = record && record->progressBar ? std::clamp(record->progressBar->currentPoints, 0, std::max(record->progressBar->pointsCount, 0)) : 0;
@@ -228,6 +229,7 @@ void DatingRoutesDialogPlayer::InitCurrentLine(bool canShowTutorial) {
     return;
   }
   _tutorialShown = canShowTutorial && line->isPaidContentTutorial;
+  if (static_cast<size_t>(_lineCount) < _linesShown.size()) _linesShown[static_cast<size_t>(_lineCount)] = true;
   if (!line->nextStepLocation.empty()) _nextStepLocation = line->nextStepLocation;
   if (onLineShown) onLineShown();
 }
@@ -239,8 +241,16 @@ int32_t DatingRoutesDialogPlayer::GetNextLineIndex(const DatingRoutesAnswer* ans
   if (answer) next = answer->nextStep;
   else if (const DatingRoutesLine* line = currentLine()) next = line->nextStep;
   if (next.empty()) return _lineCount + 1;
-  for (size_t i = 0; i < dialog->lines.size(); ++i)
-    if (dialog->lines[i].code == next) return static_cast<int32_t>(i);
+  for (size_t i = 0; i < dialog->lines.size(); ++i) {
+    if (dialog->lines[i].code != next) continue;
+    // A step back to a line this run has shown would go round for ever, reporting the same
+    // lines and points each time: the dialog ends here instead.
+    if (i < _linesShown.size() && _linesShown[i]) {
+      Logg::LogError("[DatingRoutesDialogsPanel] the next line " + next + " was already shown; the dialog ends");
+      return static_cast<int32_t>(dialog->lines.size());
+    }
+    return static_cast<int32_t>(i);
+  }
   // Starting over would report the same lines and points again: the dialog ends here instead.
   Logg::LogError("[DatingRoutesDialogsPanel] Cant Find next line with code: " + next + "; the dialog ends");
   return static_cast<int32_t>(dialog->lines.size());

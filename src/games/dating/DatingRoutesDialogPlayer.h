@@ -127,6 +127,8 @@ class DatingRoutesDialogPlayer {
   std::function<void()> _onDialogHide;
   std::string _locationId, _girlId, _dialogCode, _nextStepLocation;
   int32_t _lineCount = 0;
+  // The lines this run has shown, by index: a step back to one of them ends the dialog.
+  std::vector<bool> _linesShown;
   bool _ended = true;
   bool _isAnimatedAnswers = false;
   bool _tutorialShown = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesGenderComponents.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -377,14 +378,8 @@ void DatingRoutesDialogsGirlPanel::Bind(engine::SceneObject* container, std::vec
 
 std::string DatingRoutesDialogsGirlPanel::SpriteUrl(const std::string& spriteId) {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  const std::string url = config ? config->GetDatingRoutesRemoteSpritePrefabImageUrl(spriteId) : std::string();
-  if (url.empty()) return {};
-  // Only the content hosts' https addresses (http from the machine itself), and no way up a folder.
-  if (!engine::Markup::IsImageAddressAllowed(url) || url.find("..") != std::string::npos) {
-    Logg::LogError("[DatingRoutesDialogsGirlPanel] the picture's address is not one of the content hosts': " + url);
-    return {};
-  }
-  return url;
+  return DatingRoutesController::ContentAddress(
+      config ? config->GetDatingRoutesRemoteSpritePrefabImageUrl(spriteId) : std::string(), "DatingRoutesDialogsGirlPanel");
 }
 
 void DatingRoutesDialogsGirlPanel::LoadPrefabById(const std::string& prefabId, const std::string& spriteId, bool isOpponent,

@@ -103,7 +103,9 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   _onDialogActiveClick = std::move(onDialogActiveClick);
   _isCurrentGirl = false;
   if (_nameText) _nameText->SetText(girl.name);
-  _avatarUrl = GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGirlAvatarImageUrl(girl.id) : std::string();
+  _avatarUrl = DatingRoutesController::ContentAddress(
+      GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGirlAvatarImageUrl(girl.id) : std::string(),
+      "DatingRoutesDialogsProgressItem");
   if (_girlImage) _girlImage->Load(_avatarUrl, 0.3f);
   _comingSoon = girl.status == DatingRoutesGirlStatus::comingSoon;
   DatingRoutesPartActive(_comingSoonStubPanel, _comingSoon);

@@ -1,7 +1,9 @@
 // The dating routes' waited-on requests.
 #include "games/dating/DatingRoutesNetService.h"
 
+#include "core/mapping/RecordReader.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/DatingMessengerRecords.h"
@@ -119,9 +121,31 @@ engine::Routine DatingRoutesNetService::UpdateModule(ProgressStatePtr state, std
     state->OnFailed("The module answer carried no module");
     co_return;
   }
-  Config::ModulesConfig::instance().UpdateModules({*child->result()->module});
+  std::string error;
+  if (!ApplyRefreshedModule(*child->result()->module, error)) {
+    state->OnFailed(error);
+    co_return;
+  }
   if (onComplete) onComplete();
   state->Complete();
+}
+
+bool DatingRoutesNetService::ApplyRefreshedModule(const Config::Module& module, std::string& error) {
+  auto* container = Config::ModulesConfig::instance().GetModule<Config::DatingRoutesConfig>();
+  if (module.type != "dating_routes" || module.parameters.empty() || !container) {
+    Config::ModulesConfig::instance().UpdateModules({module});
+    return true;
+  }
+  // A refreshed record that does not read leaves the routes on the last good one: the player
+  // keeps the story as it stood instead of losing it until the next load.
+  auto record = std::make_shared<Config::DatingRoutesConfig>();
+  if (!Records::ReadJsonWith(module.parameters.text, VorlRecordOps(static_cast<const Config::DatingRoutesConfig*>(nullptr)),
+                             record.get(), error)) {
+    error = "the refreshed record does not read, the last one stays: " + error;
+    return false;
+  }
+  container->Setup(std::move(record), module.enabled);
+  return true;
 }
 
 }  // namespace Vorl

@@ -9,6 +9,7 @@
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 #include "net/records/DatingRecords.h"
+#include "net/records/ModuleRecords.h"
 
 namespace Vorl {
 
@@ -32,6 +33,9 @@ class DatingRoutesNetService {
   // The server's current "dating_routes" module replaces the record, then `onComplete` runs; a
   // failed request changes nothing and calls nothing.
   engine::Routine UpdateModule(Merovint::Utils::ProgressStatePtr state, std::function<void()> onComplete);
+  // Applies a refreshed module as UpdateModule does: a routes record that does not read leaves
+  // the last good one, gives false and says why in `error`.
+  static bool ApplyRefreshedModule(const Config::Module& module, std::string& error);
 
   bool verboseLogging = true;
 

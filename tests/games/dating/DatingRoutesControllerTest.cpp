@@ -14,9 +14,11 @@
 #include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Markup.h"
 #include "games/dating/DatingRoutesController.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
@@ -61,6 +63,9 @@ class DatingRoutesControllerTest : public BackendTest {
     Config::ModulesConfig::instance().Reset();
     ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kDatingOwnId, "sid-dating"));
     world = sandbox::DatingRoutesWorld::Generate(server.baseUrl(), kDatingOwnId);
+    // The sandbox is the deployment's content host here.
+    std::string host = server.baseUrl().substr(server.baseUrl().find("//") + 2);
+    engine::Markup::SetImageHosts({host.substr(0, host.find('/'))});
     sandbox::InstallDatingRoutesRoutes(server, socket, world);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
     auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
@@ -79,6 +84,7 @@ class DatingRoutesControllerTest : public BackendTest {
     LoadOptions();
   }
   void TearDown() override {
+    engine::Markup::SetImageHosts({});
     controller.Clear();
     Config::ModulesConfig::instance().Reset();
     BackendEventDispatch::ClearAllListenersForTests();
@@ -1382,6 +1388,169 @@ TEST_F(DatingRoutesDialogsTest, ARefreshRedrawsAnOfferLineFromTheNewRecordAndLea
   EXPECT_EQ(player.lineText().str(), "Changed on the server.") << "from the server's record";
   ASSERT_NE(controller.GetCurrentDialog(), nullptr);
   EXPECT_EQ(controller.GetCurrentDialog()->code, "mira_d1");
+}
+
+// Hostile records from the server, each brought in by the refresh push as the running app does,
+// then walked by the player and drawn by the views: every row is logged and skipped, or ends the
+// dialog; nothing crashes, nothing is reported twice, and a record that cannot be read keeps the
+// last good one.
+TEST_F(DatingRoutesDialogsTest, HostileRecordsAreLoggedAndSkippedOrEndTheDialog) {
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  ASSERT_NE(config, nullptr);
+  const json kept = world.record;
+  auto mira = [this](int line) -> json& { return (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"][line]; };
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    const char* logged;  // nullptr: nothing needs saying
+    std::function<void(DatingRoutesDialogPlayer&)> check;
+  };
+  DatingRoutesDialogPlayer player;
+  int hidden = 0;
+  std::vector<DatingRoutesFlyingPoints> flights;
+  player.onPointsFlying = [&](const DatingRoutesFlyingPoints& f) { flights.push_back(f); };
+  auto toTheChoice = [&] {
+    player.OnPressDialogPanel();
+    ASSERT_TRUE(Until([&] { return player.currentLine() && player.currentLine()->code == "mira_l2"; }, 200));
+    Settle(20);
+  };
+  const Row rows[] = {
+      {"points near the 32-bit edge share ten graphics and fill the bar no further than its top",
+       [&] { mira(1)["answers"][0]["flirtPoints"] = std::numeric_limits<int32_t>::max(); }, nullptr,
+       [&](DatingRoutesDialogPlayer& p) {
+         toTheChoice();
+         EXPECT_EQ(p.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+         ASSERT_TRUE(Until([&] { return p.currentLine() && p.currentLine()->code == "mira_l3"; }, 600));
+         ASSERT_EQ(flights.size(), 1u);
+         EXPECT_EQ(flights[0].graphics, 10);
+         // The bar shows no more than its top and the answer shows its rewards once (the
+         // server's reward event credits them); the rest waits on the record, never wrapped.
+         const auto& bar = *controller.config()->progressBar;
+         EXPECT_EQ(p.barPoints(), bar.pointsCount > bar.currentPoints ? bar.currentPoints : bar.pointsCount);
+         EXPECT_EQ(p.barRewardsShown(), 1);
+         EXPECT_GE(bar.currentPoints, 0);
+       }},
+      {"points beyond 32 bits leave the last good record",
+       [&] { mira(1)["answers"][0]["flirtPoints"] = 1000000000000LL; }, "the last one stays",
+       [&](DatingRoutesDialogPlayer&) {
+         EXPECT_TRUE(controller.isActive());
+         ASSERT_NE(controller.GetCurrentDialog(), nullptr);
+         EXPECT_EQ(controller.GetCurrentDialog()->lines[1].answers[0].flirtPoints, 10);
+       }},
+      {"a dialog of five thousand lines counts them and goes on line by line",
+       [&] {
+         json lines = json::array();
+         for (int i = 0; i < 5000; ++i) lines.push_back({{"code", "long_" + std::to_string(i)}, {"text", "..."}});
+         (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"] = lines;
+       },
+       nullptr,
+       [&](DatingRoutesDialogPlayer& p) {
+         EXPECT_EQ(p.counterText(), "1/5000");
+         p.OnPressDialogPanel();
+         ASSERT_TRUE(Until([&] { return p.lineCount() == 1; }, 200));
+         EXPECT_EQ(p.counterText(), "2/5000");
+       }},
+      {"an unknown speaker is the character herself",
+       [&] { mira(0)["actor"] = "somebody_else"; }, nullptr,
+       [&](DatingRoutesDialogPlayer& p) {
+         EXPECT_EQ(p.speaker(), DatingRoutesDialogPlayer::Speaker::character);
+         EXPECT_EQ(p.speakerName(), "Mira");
+       }},
+      {"an unknown picture kind draws none",
+       [&] { (*world.Dialog("restaurant", "mira", "mira_d1"))["prefabId"] = "NoSuchPicture"; }, "no picture of the kind NoSuchPicture",
+       [&](DatingRoutesDialogPlayer&) {
+         DatingRoutesDialogsGirlPanel panel;
+         panel.Bind(nullptr, {}, nullptr);
+         const auto* dialog = controller.GetCurrentDialog();
+         ASSERT_NE(dialog, nullptr);
+         panel.LoadPrefabById(dialog->prefabId, dialog->spriteId, false, nullptr);
+       }},
+      {"picture templates of another scheme or climbing a folder load nothing",
+       [&] {
+         world.record["girlRemoteSpritePrefabTemplate"] = "file:///etc/{name}";
+         world.record["girlAvatarTemplate"] = "javascript:alert('{name}')";
+         world.record["photoGallery"]["photoTemplate"] = server.baseUrl() + "dating/../../private/{photoId}.jpg";
+       },
+       "not one of the content hosts'",
+       [&](DatingRoutesDialogPlayer&) {
+         EXPECT_EQ(DatingRoutesDialogsGirlPanel::SpriteUrl("mira"), "");
+         DatingRoutesDialogsProgressItem item(nullptr, nullptr, nullptr);
+         item.Initialize(*controller.GetCurrentGirl(), nullptr, &controller);
+         EXPECT_EQ(item.avatarUrl(), "");
+         DatingRoutesGalleryPanel gallery;
+         gallery.Initialize(*controller.config()->photoGallery, &controller, nullptr);
+         DatingRoutesGalleryPhotoView* seen = gallery.FindPhoto("photo_mira_seen");
+         ASSERT_NE(seen, nullptr);
+         EXPECT_FALSE(seen->lockShown());
+         EXPECT_EQ(seen->pictureUrl(), "");
+       }},
+      {"markup in names and texts is shown as typed",
+       [&] {
+         (*world.Girl("restaurant", "mira"))["name"] = "<b>Mira</b>";
+         mira(0)["text"] = "Hi {user_name}, <font color='red'>look</font>";
+       },
+       nullptr,
+       [&](DatingRoutesDialogPlayer& p) {
+         EXPECT_EQ(p.speakerName(), "<b>Mira</b>");
+         const std::string me = playerStats->profile().firstName;
+         EXPECT_EQ(p.lineText(), engine::Markup::Plain("Hi " + me + ", <font color='red'>look</font>"));
+       }},
+      {"a step back to a shown line ends the dialog, each line reported once",
+       [&] { mira(2)["nextStep"] = "mira_l1"; }, "was already shown; the dialog ends",
+       [&](DatingRoutesDialogPlayer& p) {
+         toTheChoice();
+         EXPECT_EQ(p.OnAnswerSelected(0), DatingRoutesDialogPlayer::Choice::went_on);
+         ASSERT_TRUE(Until([&] { return p.currentLine() && p.currentLine()->code == "mira_l3"; }, 600));
+         p.OnPressDialogPanel();
+         ASSERT_TRUE(Until([&] { return p.ended(); }, 200));
+         EXPECT_EQ(hidden, 1);
+         Settle(10);
+         EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 3);
+       }},
+      {"a self-loop on the first line ends at once",
+       [&] { mira(0)["nextStep"] = "mira_l1"; }, "was already shown; the dialog ends",
+       [&](DatingRoutesDialogPlayer& p) {
+         p.OnPressDialogPanel();
+         ASSERT_TRUE(Until([&] { return p.ended(); }, 200));
+         Settle(10);
+         EXPECT_EQ(server.RequestCount("api/datingRoutes/dialogLineComplete"), 1);
+       }},
+      {"an unknown status in a refresh leaves the last good record",
+       [&] { (*world.Dialog("restaurant", "mira", "mira_d2"))["status"] = 42; }, "the last one stays",
+       [&](DatingRoutesDialogPlayer& p) {
+         EXPECT_TRUE(controller.isActive());
+         EXPECT_EQ(p.counterText(), "1/3");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    world.record = kept;
+    LoadOptions();
+    ASSERT_TRUE(controller.isActive());
+    row.change();
+    vorltest::LogCapture log;
+    events.clear();
+    socket.Push("datingRoutes.refreshModule", json{{"enable", true}}.dump());
+    ASSERT_TRUE(Until([&] { return !events.empty() || log.Contains("module refresh failed"); }, 3000));
+    Settle(5);
+    flights.clear();
+    hidden = 0;
+    server.ClearRequests();
+    if (controller.isActive()) {
+      ASSERT_NO_FATAL_FAILURE(StartMirasDialog());
+      player.Initialize(&controller, nullptr, [&] { ++hidden; });
+    }
+    row.check(player);
+    if (row.logged) EXPECT_TRUE(log.Contains(row.logged));
+    player.Clear();
+  }
+  // A rewards count beyond 32 bits credits nothing.
+  world.record = kept;
+  LoadOptions();
+  const uint64_t coins = playerStats->money().value();
+  socket.Push("datingRoutes.rewards", json{{"rewardsCount", 1000000000000LL}}.dump());
+  Settle(60);
+  EXPECT_EQ(playerStats->money().value(), coins);
 }
 
 }  // namespace
