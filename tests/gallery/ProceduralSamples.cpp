@@ -24,6 +24,8 @@
 #include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/LazyNotification.h"
 #include "core/reactive/ReactiveCollection.h"
+#include "core/reactive/ReactiveProperty.h"
+#include "data/player/OnlineFriendToPlay.h"
 #include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -37,7 +39,16 @@ struct ProceduralHomeStage {
   std::unique_ptr<ProceduralUIController> controller;
   RX::ReactiveCollection<LazyNotification> notices;
   RX::ReactiveCollection<Procedural::ProceduralCarromBet> bets;
+  RX::ReactiveCollection<OnlineFriendToPlayPtr> friends;
+  RX::ReactiveProperty<OnlineFriendToPlayPtr> joining;
 };
+
+OnlineFriendToPlayPtr ProceduralGalleryFriend(uint64_t userId, const char* name) {
+  ShortProfile card;
+  card.userId = userId;
+  card.firstName = name;
+  return std::make_shared<OnlineFriendToPlay>(card);
+}
 
 LazyNotification ProceduralGalleryNotice(const char* type, const char* header, const char* text, engine::Color back) {
   LazyNotification notice;
@@ -87,6 +98,14 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
             stage->storage.ProvideCollection("DCarronBetsList", &stage->bets);
             stage->storage.SetDataValue<int>("DGetActualBetIndex", 0);
             stage->storage.SetDataValue<std::string>("DCarromBetTokens", "15 000");
+            // Three online friends; the player has waited a minute and five seconds to join the second.
+            stage->friends.Add(ProceduralGalleryFriend(501, "Lena"));
+            stage->friends.Add(ProceduralGalleryFriend(502, "Artem"));
+            stage->friends.Add(ProceduralGalleryFriend(503, "Sofia"));
+            stage->friends[1]->PlayAttemptStart = std::chrono::system_clock::now() - std::chrono::seconds(65);
+            stage->joining.SetValue(stage->friends[1]);
+            stage->storage.ProvideCollection("DOnlineFriendsToPlay", &stage->friends);
+            stage->storage.ProvideData("DLastFriendToJoin", &stage->joining);
             // The home covers the whole stage, as the hosting screen shows it.
             (void)made;
             engine::SceneObject* host = engine::SceneObject::Create("ProceduralHomeHost");
@@ -104,6 +123,7 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
 VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome("Procedural home: CarromLobby", "CarromLobby", false))
 VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome("Procedural home: the notices popup", "CarromLobby", true))
 VORL_WIDGET_SAMPLE("ProceduralChats", ProceduralHome("Procedural home: ChatLobby", "ChatLobby", false))
+VORL_WIDGET_SAMPLE("ProceduralFriends", ProceduralHome("Procedural home: BottleWithFriend's online friends", "BottleWithFriend", false))
 VORL_WIDGET_SAMPLE("ProceduralBets", ProceduralHome("Procedural home: CarromBetsLobby's stakes pager", "CarromBetsLobby", false))
 
 }  // namespace Vorl::UI::GallerySamples

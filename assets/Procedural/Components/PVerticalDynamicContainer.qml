@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 
 // A column with one element per entry of its list, scrolling when taller than its place; the
-// holder below shows instead while the list is empty.
+// holder below shows instead while the list is empty. In a column it asks for the height of
+// what it shows.
 Item {
+    implicitHeight: Math.max(column.implicitHeight, noContent.childrenRect.height)
     Flickable {
         anchors.fill: parent
         clip: true
@@ -18,6 +20,7 @@ Item {
         }
     }
     Item {
+        id: noContent
         objectName: "_noContentParent"
         anchors.fill: parent
     }

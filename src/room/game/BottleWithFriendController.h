@@ -14,6 +14,7 @@
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "core/reactive/Subscription.h"
+#include "data/player/OnlineFriendToPlay.h"
 #include "net/records/ShortProfile.h"
 #include "engine/loop/Routine.h"
 
@@ -33,20 +34,6 @@ struct QueueExit;
 }  // namespace Events
 }  // namespace Network
 
-
-class OnlineFriendToPlay {
- public:
-  explicit OnlineFriendToPlay(const ShortProfile& profile) : _profile(std::make_shared<ShortProfile>(profile)) {}
-  const ShortProfileReadOnly* Profile() const { return _profile->readOnly(); }
-  uint64_t userId() const { return _profile->userId; }
-  // The local time the player started to join this friend; none while no join is under way.
-  std::optional<std::chrono::system_clock::time_point> PlayAttemptStart;
-
- private:
-  std::shared_ptr<ShortProfile> _profile;
-};
-
-using OnlineFriendToPlayPtr = std::shared_ptr<OnlineFriendToPlay>;
 
 class BottleWithFriendController {
  public:

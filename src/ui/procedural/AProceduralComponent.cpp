@@ -183,13 +183,15 @@ void AProceduralComponent::SubscribeToEvent(const std::string& eventName, std::f
   AddDisposable(_router->Subscribe(eventName, ProceduralEventRouter::SimpleHandler(std::move(handler))));
 }
 
-void AProceduralComponent::Raise(const std::string& callLine) {
+void AProceduralComponent::Raise(const std::string& callLine) { Raise(callLine, this); }
+
+void AProceduralComponent::Raise(const std::string& callLine, const void* source) {
   if (callLine.empty() || !_router) return;
   const double now = engine::Time::realtimeSinceStartup();
   auto it = _callLineCooldowns.find(callLine);
   if (it != _callLineCooldowns.end() && now < it->second) return;
   _callLineCooldowns[callLine] = now + kCallLineCooldown;
-  _router->RaiseCallLine(callLine, this);
+  _router->RaiseCallLine(callLine, source);
 }
 
 void AProceduralComponent::ApplyLayout(const AProceduralComponentData& data) {

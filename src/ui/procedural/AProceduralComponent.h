@@ -65,6 +65,8 @@ class AProceduralComponent : public engine::Component {
   // Raises a call line through the router with this component as its source; the same line is
   // not raised again within 0.4 s of real time.
   void Raise(const std::string& callLine);
+  // The same with another face of this component as the source (the one its handlers read).
+  void Raise(const std::string& callLine, const void* source);
 
   // Creates, owns and starts a child from the pool (under ChildrenParent unless told).
   AProceduralComponent* CreateComponent(const AProceduralComponentData* staticData,

@@ -169,12 +169,13 @@ float POnScreenMessage::visualScale() const {
 void POnScreenMessage::HandleStart() {
   ATypedProceduralComponent::HandleStart();
   if (_staticData)
-    SubscribeToData<std::string>(_staticData->messageDataSource, [this](const std::string& message) { OnMessageChanged(message); });
+    SubscribeToData<std::optional<std::string>>(_staticData->messageDataSource,
+                                                [this](const std::optional<std::string>& message) { OnMessageChanged(message); });
 }
 
-void POnScreenMessage::OnMessageChanged(const std::string& message) {
-  if (message.empty()) Hide();
-  else Show(message);
+void POnScreenMessage::OnMessageChanged(const std::optional<std::string>& message) {
+  if (!message || message->empty()) Hide();
+  else Show(*message);
 }
 
 void POnScreenMessage::Show(const std::string& message) {

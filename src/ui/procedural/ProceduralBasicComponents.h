@@ -4,6 +4,7 @@
 // picture, and a message that pops up for a while over the screen.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Tween.h"
@@ -69,7 +70,8 @@ class PGradient : public ATypedProceduralComponent<PGradientData>, public AProce
 class POnScreenMessage : public ATypedProceduralComponent<POnScreenMessageData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(POnScreenMessage)
-  void OnMessageChanged(const std::string& message);
+  // The room feature publishes its message as optional text: none or empty hides.
+  void OnMessageChanged(const std::optional<std::string>& message);
   void Show(const std::string& message);
   void Hide();
   void Reset() override;

@@ -12,6 +12,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
+#include "ui/procedural/ProceduralFriendRow.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 #include "ui/procedural/ProceduralPagerComponents.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
@@ -616,6 +617,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PCarromBetsPagerElement>("PCarromBetsPagerElement"),
       ProceduralTemplateOf<PLazyNotificationList>("PLazyNotificationList"),
       ProceduralTemplateOf<PLazyNotificationElement>("PLazyNotificationElement"),
+      ProceduralTemplateOf<PFriendListLineElement>("PFriendListLineElement"),
       ProceduralTemplateOf<PHorizontalToggleContainer>("PHorizontalToggleContainer"),
       ProceduralTemplateOf<PToggleButton>("PToggleButton"),
       ProceduralTemplateOf<PCarromLobbyPlayButton>("PCarromLobbyPlayButton"),

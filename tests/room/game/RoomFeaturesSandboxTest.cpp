@@ -7,7 +7,13 @@
 #include "room/game/EntertainersController.h"
 #include "room/game/RoomChangeWithPhotoService.h"
 #include "room/game/RoomSandboxSupport.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/procedural/PImageExWrapper.h"
+#include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralFriendRow.h"
+#include "ui/procedural/ProceduralUIBuilder.h"
+#include "ui/procedural/ProceduralUIController.h"
 
 namespace room_test {
 namespace {
@@ -223,6 +229,73 @@ TEST_F(RoomFeaturesTest, PhotoRoomChangeUsesAnAttempt) {
   bool failed = false;
   photo.GetMatchedUsers(6, [&](const std::vector<Network::MatchedProfileData>* list) { failed = list == nullptr; });
   ASSERT_TRUE(Until([&] { return failed; }));
+}
+
+// The play-with-friend screen of the shipped definition over the room feature's online friends:
+// a row per friend, a press joins through the sandbox, the joined friend's row turns to stop
+// (with its wait shown) while the other rows grey out and do nothing, and a stop leaves the queue.
+TEST_F(RoomFeaturesTest, FriendRowsShowTheOnlineFriendsAndTheirPressesJoinOrStop) {
+  using Procedural::PFriendListLineElement;
+  ProceduralUIController screens(ProceduralUIController::MakeBuilderObject(), true);
+  screens.SetupDependencies(nullptr, &router, &storage);
+  engine::SceneObject* host = engine::SceneObject::Create("Host");
+  auto* hostRect = host->MakeComponent<engine::RectTransform>();
+  hostRect->SetSize({720, 1280});
+  screens.BuildScreen("BottleWithFriend", hostRect);
+  Step(3);
+  engine::SceneObject* listObject = host->FindChild("FriendsOnline", true);
+  auto* list = listObject ? listObject->FindComponent<Procedural::PVerticalDynamicContainer>() : nullptr;
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->elementCount(), 2u);
+  EXPECT_FALSE(list->noContentShown());
+  auto row = [&](size_t i) { return dynamic_cast<PFriendListLineElement*>(list->elementAt(i)); };
+  ASSERT_TRUE(row(0) && row(1));
+  EXPECT_EQ(row(0)->nameText(), "Friend");
+  EXPECT_EQ(row(1)->nameText(), "Other");
+  for (size_t i : {0u, 1u}) {
+    EXPECT_EQ(row(i)->clickAction(), PFriendListLineElement::ClickAction::StartJoining);
+    EXPECT_EQ(row(i)->actionIconUrl(), "local://Procedural/icon_go");
+    EXPECT_FALSE(row(i)->timerShown());
+    EXPECT_EQ(row(i)->rowBgAlpha(), 0.0f);
+  }
+
+  // A press on the second row joins that friend; the server queues the player.
+  table->nextJoinAnswer = {{"result", true}, {"queue", true}, {"error", ""}};
+  row(1)->OnLinePressed();
+  ASSERT_TRUE(Until([&] { return friends.lastFriendToJoin().value() && !friends.isJoining(); }));
+  EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), 1);
+  EXPECT_EQ(friends.lastFriendToJoin().value()->userId(), 32u);
+  Step(2);
+  EXPECT_EQ(row(1)->clickAction(), PFriendListLineElement::ClickAction::StopJoining);
+  EXPECT_EQ(row(1)->actionIconUrl(), "local://Procedural/icon_stop");
+  EXPECT_TRUE(row(1)->timerShown());
+  EXPECT_TRUE(row(1)->timerRunning());
+  EXPECT_EQ(row(1)->timerText(), "00:00");
+  EXPECT_GT(row(1)->rowBgAlpha(), 0.0f);
+  EXPECT_EQ(row(0)->clickAction(), PFriendListLineElement::ClickAction::None);
+  EXPECT_FALSE(row(0)->timerShown());
+  EXPECT_NE(row(0)->nameColor(), row(1)->nameColor()) << "the other friends grey out";
+  row(0)->OnLinePressed();
+  Step(20);
+  EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), 1) << "another friend's row does nothing meanwhile";
+
+  // Stop on the joined friend's row leaves the queue: every row may start a join again.
+  row(1)->OnLinePressed();
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/room/remove_from_queue") == 1 && !friends.lastFriendToJoin().value(); }));
+  Step(2);
+  for (size_t i : {0u, 1u}) {
+    EXPECT_EQ(row(i)->clickAction(), PFriendListLineElement::ClickAction::StartJoining);
+    EXPECT_FALSE(row(i)->timerShown());
+  }
+  Step(70);
+  EXPECT_FALSE(row(1)->timerRunning()) << "the wait's timer ends at its next tick after the join";
+  engine::SceneObject::Destroy(host);
+}
+
+TEST(FriendRowTimer, TheWaitReadsMinutesAndSecondsThenHoursThenDays) {
+  const std::pair<int, const char*> cases[] = {{0, "00:00"}, {125, "02:05"}, {3599, "59:59"}, {5 * 3600 + 10, "5h"}, {2 * 86400 + 7, "2d"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(Procedural::PFriendListLineElement::ElapsedText(std::chrono::seconds(seconds)), text) << seconds;
 }
 
 }  // namespace

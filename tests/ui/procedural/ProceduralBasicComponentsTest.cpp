@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,7 +211,7 @@ TEST_F(ProceduralBasicComponentsTest, AMessageShowsForItsTimeThenAsksForTheNextA
   auto* message = Make<Vorl::Procedural::POnScreenMessage>("POnScreenMessage", data);
   ASSERT_NE(message, nullptr);
   EXPECT_FALSE(message->shown()) << "no message yet";
-  storage.SetDataValue<std::string>("DMessage", "Friend's <b>room</b> is occupied");
+  storage.SetDataValue<std::optional<std::string>>("DMessage", "Friend's <b>room</b> is occupied");
   EXPECT_TRUE(message->shown());
   EXPECT_EQ(message->shownText(), "Friend's <b>room</b> is occupied");
   Step(15);  // the appearance
@@ -222,11 +223,15 @@ TEST_F(ProceduralBasicComponentsTest, AMessageShowsForItsTimeThenAsksForTheNextA
   EXPECT_NEAR(message->visualScale(), 0.0f, 0.01f);
   EXPECT_FALSE(message->showing());
 
-  storage.SetDataValue<std::string>("DMessage", "");
+  storage.SetDataValue<std::optional<std::string>>("DMessage", "You are in line");
+  EXPECT_TRUE(message->shown());
+  storage.SetDataValue<std::optional<std::string>>("DMessage", std::nullopt);
+  EXPECT_FALSE(message->shown()) << "an absent message hides";
+  storage.SetDataValue<std::optional<std::string>>("DMessage", "");
   EXPECT_FALSE(message->shown()) << "an empty message hides";
-  storage.SetDataValue<std::string>("DMessage", "You are out of the queue");
+  storage.SetDataValue<std::optional<std::string>>("DMessage", "You are out of the queue");
   Step(30);
-  storage.SetDataValue<std::string>("DMessage", "Another");
+  storage.SetDataValue<std::optional<std::string>>("DMessage", "Another");
   EXPECT_EQ(message->shownText(), "Another") << "a newer message starts again";
   Step(60);
   message->Reset();
