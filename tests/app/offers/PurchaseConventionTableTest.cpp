@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/lobby/StoreEndToEndSupport.h"
+#include "app/offers/OffersWorldTest.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
@@ -43,54 +43,45 @@ namespace {
 namespace FD = Vorl::FeatureDialogs;
 constexpr const char* kVerification = "api/payment/googlePlay";
 
-class PurchaseConventionTableTest : public StoreEndToEndTest {
+class PurchaseConventionTableTest : public OffersWorldTest {
  protected:
   void SetUp() override {
-    StoreEndToEndTest::SetUp();
-    world.returningPlayer = true;
-    world.options.disabledModules.push_back("event_contest");
-    offers = std::make_shared<sandbox::OffersWorld>();
-    sandbox::InstallOffersRoutes(server, socket, offers);
-    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
-    sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
-    // The world's value offer (its own nice offers are replaced below).
-    sandbox::AddOffersToOptions(snapshot, *offers);
-    snapshot["nice_offers_config"]["nice_offers"] = {
-        {{"type", "roomMaster"},
-         {"description", "Be the master of the room"},
-         {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
-                     {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
-                                   {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
-    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
-    // The double-action sale on the first two coin packs.
-    snapshot["sales"]["magic_vorl_sale"] = {
-        {"time_disable", static_cast<long long>(world.options.serverTime) + 86400},
-        {"title", "Double action!"},
-        {"body_text", "More coins today."},
-        {"image", ""},
-        {"packs", {{{"sku", packs.at(0).value("sku", "")}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
-                   {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
-    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
-    payments->coinsBySku["nice_room_1"] = 300;
-    // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
-    payments->coinsBySku["box_1"] = 1500;
-    for (auto& module : snapshot["modules"])
-      if (module.value("type", std::string()) == "ads")
-        module["parameters"]["remarketing_magic_box"] = {
-            {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
-            {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
-            {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
-    payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
-    sandbox::SellRichEffectPacks(*payments);
-    sandbox::InstallPaymentRoutes(server, packs, payments);
-    sandbox::SetOptionsSnapshot(server, snapshot);
-    for (const auto& pack : packs)
-      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
-    catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
-    catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
-    catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
-    catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
-    catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
+    OffersWorldTest::SetUp();
+    SetUpOffersWorld([&](nlohmann::ordered_json& snapshot, const nlohmann::json& packs) {
+      sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
+      // The world's value offer (its own nice offers are replaced below).
+      sandbox::AddOffersToOptions(snapshot, *offers);
+      payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
+      catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
+      snapshot["nice_offers_config"]["nice_offers"] = {
+          {{"type", "roomMaster"},
+           {"description", "Be the master of the room"},
+           {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
+                       {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
+                                     {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+      payments->coinsBySku["nice_room_1"] = 300;
+      catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
+      // The double-action sale on the first two coin packs.
+      snapshot["sales"]["magic_vorl_sale"] = {
+          {"time_disable", static_cast<long long>(world.options.serverTime) + 86400},
+          {"title", "Double action!"},
+          {"body_text", "More coins today."},
+          {"image", ""},
+          {"packs", {{{"sku", packs.at(0).value("sku", "")}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
+                     {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
+      // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
+      payments->coinsBySku["box_1"] = 1500;
+      catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "ads")
+          module["parameters"]["remarketing_magic_box"] = {
+              {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
+              {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
+              {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+      sandbox::SellRichEffectPacks(*payments);
+      catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
+      catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
+    });
   }
   template <class Model>
   Model* Shown() const {
@@ -110,9 +101,6 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
       for (const auto& item : *bag) count += item.effectId == sandbox::kRichEffectId ? 1 : 0;
     return count;
   }
-
-  std::shared_ptr<sandbox::OffersWorld> offers;
-  std::vector<platform::PlatformStore::CatalogProduct> catalog;
 };
 
 TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifiedAnswerOnce) {
