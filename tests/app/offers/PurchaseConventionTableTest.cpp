@@ -1,9 +1,10 @@
 // The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
 // remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
-// offer), one row each, in the running app against the sandbox: a refusal in the store credits
+// offer, the forcing offers, the triple offer), one row each, in the running app against the sandbox: a refusal in the store credits
 // nothing and gives the button back; presses while the server's verification is held buy once;
 // the coins shown are the server's, and what is not coins is mirrored once, after the verified
 // answer only.
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
+#include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
@@ -27,9 +30,11 @@
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/RichEffectOffer.h"
 #include "shop/offers/AdsRemarketingController.h"
+#include "shop/offers/ForcingOfferItem.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/bank/BankPack.h"
@@ -48,6 +53,7 @@ class PurchaseConventionTableTest : public OffersWorldTest {
   void SetUp() override {
     OffersWorldTest::SetUp();
     SetUpOffersWorld([&](nlohmann::ordered_json& snapshot, const nlohmann::json& packs) {
+      coinPacks = packs;
       sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
       // The world's value offer (its own nice offers are replaced below).
       sandbox::AddOffersToOptions(snapshot, *offers);
@@ -83,6 +89,10 @@ class PurchaseConventionTableTest : public OffersWorldTest {
       catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
     });
   }
+  std::string CoinSku(size_t i) const { return coinPacks.at(i).value("sku", ""); }
+  long long CoinsOf(size_t i) const { return coinPacks.at(i).value("count", 0LL); }
+  nlohmann::json coinPacks;
+
   template <class Model>
   Model* Shown() const {
     return Dialog<Model>();
@@ -228,6 +238,51 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view->itemViews().front()->buyButton();
        },
        sandbox::kValueOfferCoins, [&] { return static_cast<long long>(Chances()); }, 3},
+      {"the forcing offers",
+       [&]() -> engine::Button* {
+         if (!game.offersController->GetForcingOfferActive()) {
+           const long long now = static_cast<long long>(std::time(nullptr));
+           const nlohmann::json module = {
+               {"type", "forcing_offers"},
+               {"enabled", true},
+               {"parameters", {{"end_time", now + 7200},
+                               {"show_delay", 0},
+                               {"last_show", false},
+                               {"offers", {{{"sku", CoinSku(0)}, {"product", {{"id", 1}, {"count", CoinsOf(0)}}}, {"discount", 20}},
+                                           {{"sku", CoinSku(1)}, {"product", {{"id", 1}, {"count", CoinsOf(1)}}}, {"discount", 35}},
+                                           {{"sku", CoinSku(2)}, {"product", {{"id", 1}, {"count", CoinsOf(2)}}}, {"discount", 50}}}}}}};
+           socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
+         }
+         FD::ForcingOffersDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::ForcingOffersDialog>());
+                   auto* dialog = Shown<FD::ForcingOffersDialog>();
+                   view = dialog ? dynamic_cast<FD::ForcingOffersDialogView*>(dialog->view()) : nullptr;
+                   return view && view->offerItems().size() == 3 && view->offerItems()[1]->buyButton();
+                 },
+                 900))
+           return nullptr;
+         return view->offerItems()[1]->buyButton();
+       },
+       CoinsOf(1), nullptr, 0},
+      {"the triple offer",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::TripleOfferDialog>()) game.offersController->ShowTripleOfferDialog("table");
+         FD::TripleOfferDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::TripleOfferDialog>());
+                   auto* dialog = Shown<FD::TripleOfferDialog>();
+                   view = dialog ? dynamic_cast<FD::TripleOfferDialogView*>(dialog->view()) : nullptr;
+                   return view && view->offerItems().size() == 3 && view->offerItems()[1]->button();
+                 },
+                 900))
+           return nullptr;
+         // The paid step, between the two free ones.
+         return view->offerItems()[1]->button();
+       },
+       CoinsOf(0), nullptr, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -244,7 +299,9 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     ASSERT_TRUE(StepUntil([&] { return buy->interactable(); }, 900)) << "a refusal gives the button back";
     EXPECT_EQ(payments->credits, credits);
     EXPECT_EQ(Coins(), coins);
-    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore) << "nothing mirrored on a refusal";
+    if (row.mirrored) {
+      EXPECT_EQ(row.mirrored(), mirroredBefore) << "nothing mirrored on a refusal";
+    }
 
     // Two presses while the server's verification is held: one purchase, nothing before its answer.
     server.HoldAnswers(kVerification);
@@ -253,17 +310,28 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     ASSERT_TRUE(StepUntil([&] { return server.HeldCount(kVerification) == 1; }, 900));
     StepUntil([] { return false; }, 60);
     EXPECT_EQ(server.HeldCount(kVerification), 1) << "one purchase for two presses";
-    EXPECT_EQ(Coins(), coins) << "no coins before the verified answer";
-    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore);
+    // The sandbox credits on the request and holds only its answer, so another answer may bring
+    // the server's new balance meanwhile: the coins are the old ones or the server's, never others.
+    EXPECT_TRUE(Coins() == coins || Coins() == sandbox::Answer::StatusMoney())
+        << "no coins of the client's own before the verified answer: " << Coins() << " of " << sandbox::Answer::StatusMoney();
+    if (row.mirrored) {
+      EXPECT_EQ(row.mirrored(), mirroredBefore);
+    }
     server.StopHolding(kVerification);
     ASSERT_TRUE(StepUntil([&] { return payments->credits == credits + 1; }, 900));
     EXPECT_TRUE(StepUntil([&] { return Coins() == sandbox::Answer::StatusMoney(); }, 600)) << "the coins shown are the server's";
     // What the server adds to a pack (a sale's bonus) is its word: at least the pack's coins.
     EXPECT_GE(Coins(), coins + row.coins);
-    if (row.coins == 0) EXPECT_EQ(Coins(), coins) << "no coins for a pack without any";
-    if (row.mirrored) EXPECT_TRUE(StepUntil([&] { return row.mirrored() == mirroredBefore + row.mirroredCount; }, 600)) << "mirrored once";
+    if (row.coins == 0) {
+      EXPECT_EQ(Coins(), coins) << "no coins for a pack without any";
+    }
+    if (row.mirrored) {
+      EXPECT_TRUE(StepUntil([&] { return row.mirrored() == mirroredBefore + row.mirroredCount; }, 600)) << "mirrored once";
+    }
     StepUntil([] { return false; }, 120);
-    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
+    if (row.mirrored) {
+      EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
+    }
     EXPECT_EQ(payments->credits, credits + 1);
     CloseAllBut(nullptr);
     StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
