@@ -1,6 +1,6 @@
 // The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
 // remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
-// offer, the forcing offers, the triple offer), one row each, in the running app against the sandbox: a refusal in the store credits
+// offer, the forcing offers, the triple offer, the magic boxes), one row each, in the running app against the sandbox: a refusal in the store credits
 // nothing and gives the button back; presses while the server's verification is held buy once;
 // the coins shown are the server's, and what is not coins is mirrored once, after the verified
 // answer only.
@@ -15,6 +15,7 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
+#include "dialogs/shop/MagicBoxesDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
 #include "platform/PlatformStore.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -84,6 +86,13 @@ class PurchaseConventionTableTest : public OffersWorldTest {
               {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
               {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
               {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+      // A magic box the ping puts on sale (a sku of the options' magic boxes): 700 coins.
+      snapshot["magicBoxPacks"] = nlohmann::json::array();
+      offers->magicBoxes.push_back({{"id", 0}, {"name", "Wooden chest"}, {"value", 40},
+                                    {"end_date", static_cast<long long>(world.options.serverTime) + 3600}, {"type", "p_rnw"},
+                                    {"timeout", 3600}, {"sku", "box_0"}, {"products", {{{"productId", 1}, {"count", 700}}}}});
+      catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
+      payments->coinsBySku["box_0"] = 700;
       sandbox::SellRichEffectPacks(*payments);
       catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
       catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
@@ -283,6 +292,25 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view->offerItems()[1]->button();
        },
        CoinsOf(0), nullptr, 0},
+      {"the magic boxes",
+       [&]() -> engine::Button* {
+         auto* boxes = game.magicBoxesController;
+         // The ping that tells the sales goes every fifth ping.
+         if (!boxes || !StepUntil([&] { return boxes->isBoxesAvailable(); }, 1400, 0.5f)) return nullptr;
+         if (!Shown<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("table", false, true);
+         FD::MagicBoxesDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::MagicBoxesDialog>());
+                   auto* dialog = Shown<FD::MagicBoxesDialog>();
+                   view = dialog ? dynamic_cast<FD::MagicBoxesDialogView*>(dialog->view()) : nullptr;
+                   return view && view->onSecondPage() && view->buyButton();
+                 },
+                 600))
+           return nullptr;
+         return view->buyButton();
+       },
+       700, nullptr, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
