@@ -1,6 +1,6 @@
 // The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
 // remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
-// offer, the forcing offers, the triple offer, the magic boxes), one row each, in the running app against the sandbox: a refusal in the store credits
+// offer, the forcing offers, the triple offer, the magic boxes, the VIP trial's slide), one row each, in the running app against the sandbox: a refusal in the store credits
 // nothing and gives the button back; presses while the server's verification is held buy once;
 // the coins shown are the server's, and what is not coins is mirrored once, after the verified
 // answer only.
@@ -23,6 +23,7 @@
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
+#include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
 #include "platform/PlatformStore.h"
@@ -93,6 +94,13 @@ class PurchaseConventionTableTest : public OffersWorldTest {
                                     {"timeout", 3600}, {"sku", "box_0"}, {"products", {{{"productId", 1}, {"count", 700}}}}});
       catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
       payments->coinsBySku["box_0"] = 700;
+      // The super VIP trial, a subscription.
+      sandbox::AddVipTrialToOptions(snapshot);
+      const auto& trial = snapshot["products"]["super_vip_trial"];
+      const std::string trialSku = trial.value("sku", "");
+      payments->subscriptionSkus.insert(trialSku);
+      payments->vipSecondsBySku[trialSku] = trial.value("count", 0LL);
+      catalog.push_back({trialSku, trial.value("price", 0.0), "Super VIP trial", ""});
       sandbox::SellRichEffectPacks(*payments);
       catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
       catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
@@ -111,6 +119,7 @@ class PurchaseConventionTableTest : public OffersWorldTest {
       if ((!keep || !keep->IsExactTypeOf(dialog)) && dialog->view()) dialog->view()->Hide();
   }
   long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
+  bool SuperVip() const { return initializer->game().playerStats->isSuperVip(); }
   uint64_t Kicks() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick); }
   uint64_t Chances() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance); }
   size_t Cars() {
@@ -311,6 +320,23 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view->buyButton();
        },
        700, nullptr, 0},
+      {"the VIP trial's slide",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::VipSubscriptionFeatureWithSlideDialog>())
+           game.vorlUI->ShowDialogImmediately<FD::VipSubscriptionFeatureWithSlideDialog>(int32_t{27});
+         FD::VipSubscriptionFeatureWithSlideDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::VipSubscriptionFeatureWithSlideDialog>());
+                   auto* dialog = Shown<FD::VipSubscriptionFeatureWithSlideDialog>();
+                   view = dialog ? dynamic_cast<FD::VipSubscriptionFeatureWithSlideDialogView*>(dialog->view()) : nullptr;
+                   return view && view->packLoaded() && view->buyButton();
+                 },
+                 600))
+           return nullptr;
+         return view->buyButton();
+       },
+       0, [&] { return SuperVip() ? 1LL : 0LL; }, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
