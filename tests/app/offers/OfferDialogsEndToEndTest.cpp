@@ -500,6 +500,26 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleActionSaleShowsAtStartUpAndSellsItsPac
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 300)) << "the server's coins: " << LobbyCoins();
 }
 
+// The server's end of the double-action sale closes its open dialog.
+TEST_F(OfferDialogsEndToEndTest, TheDoubleActionSalesEndClosesItsDialog) {
+  const long long now = static_cast<long long>(std::time(nullptr));
+  snapshot["sales"]["magic_vorl_sale"] = {
+      {"time_disable", now + 86400},
+      {"title", "Double action!"},
+      {"body_text", "More coins today."},
+      {"image", ""},
+      {"packs", {{{"sku", CoinSku(0)}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}}}}};
+  StartInLobby();
+  using Vorl::FeatureDialogs::MagicalVorlDialog;
+  ASSERT_TRUE(StepUntil([&] { return Shown<MagicalVorlDialog>() != nullptr; }, 900)) << "the sale's dialog at start-up; " << Dialogs();
+  auto& game = initializer->game();
+  ASSERT_TRUE(game.salesController->magicVorl.isActive);
+
+  socket.Push("magic_vorl_sale.finish", "{}");
+  ASSERT_TRUE(StepUntil([&] { return Shown<MagicalVorlDialog>() == nullptr; }, 600)) << "the sale's end closes it; " << Dialogs();
+  EXPECT_FALSE(game.salesController->magicVorl.isActive);
+}
+
 // The server's push starts the forcing offers and shows them; a pack bought ends the offer and
 // closes the dialog.
 TEST_F(OfferDialogsEndToEndTest, TheForcingOffersShowOnTheServersPushAndABoughtPackEndsThem) {
