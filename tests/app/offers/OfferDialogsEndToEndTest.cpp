@@ -525,15 +525,7 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleActionSalesEndClosesItsDialog) {
 TEST_F(OfferDialogsEndToEndTest, TheForcingOffersShowOnTheServersPushAndABoughtPackEndsThem) {
   StartInLobby();
   const long long now = static_cast<long long>(std::time(nullptr));
-  const nlohmann::json module = {
-      {"type", "forcing_offers"},
-      {"enabled", true},
-      {"parameters", {{"end_time", now + 7200},
-                      {"show_delay", 0},
-                      {"last_show", false},
-                      {"offers", {{{"sku", CoinSku(0)}, {"product", {{"id", 1}, {"count", 100}}}, {"discount", 20}},
-                                  {{"sku", CoinSku(1)}, {"product", {{"id", 1}, {"count", 500}}}, {"discount", 35}},
-                                  {{"sku", CoinSku(2)}, {"product", {{"id", 1}, {"count", 1000}}}, {"discount", 50}}}}}}};
+  const nlohmann::json module = sandbox::ForcingOffersModule(now + 7200, packs);
   socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::ForcingOffersDialog;

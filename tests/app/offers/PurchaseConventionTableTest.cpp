@@ -81,12 +81,7 @@ class PurchaseConventionTableTest : public OffersWorldTest {
       // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
       payments->coinsBySku["box_1"] = 1500;
       catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "ads")
-          module["parameters"]["remarketing_magic_box"] = {
-              {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
-              {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
-              {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+      sandbox::AddRemarketingBox(snapshot, static_cast<long long>(world.options.serverTime) + 3600);
       // A magic box the ping puts on sale (a sku of the options' magic boxes): 700 coins.
       snapshot["magicBoxPacks"] = nlohmann::json::array();
       offers->magicBoxes.push_back({{"id", 0}, {"name", "Wooden chest"}, {"value", 40},
@@ -259,16 +254,7 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
       {"the forcing offers",
        [&]() -> engine::Button* {
          if (!game.offersController->GetForcingOfferActive()) {
-           const long long now = static_cast<long long>(std::time(nullptr));
-           const nlohmann::json module = {
-               {"type", "forcing_offers"},
-               {"enabled", true},
-               {"parameters", {{"end_time", now + 7200},
-                               {"show_delay", 0},
-                               {"last_show", false},
-                               {"offers", {{{"sku", CoinSku(0)}, {"product", {{"id", 1}, {"count", CoinsOf(0)}}}, {"discount", 20}},
-                                           {{"sku", CoinSku(1)}, {"product", {{"id", 1}, {"count", CoinsOf(1)}}}, {"discount", 35}},
-                                           {{"sku", CoinSku(2)}, {"product", {{"id", 1}, {"count", CoinsOf(2)}}}, {"discount", 50}}}}}}};
+           const nlohmann::json module = sandbox::ForcingOffersModule(static_cast<long long>(std::time(nullptr)) + 7200, coinPacks);
            socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
          }
          FD::ForcingOffersDialogView* view = nullptr;
