@@ -124,6 +124,15 @@ void AddRemarketingBox(nlohmann::ordered_json& snapshot, long long endTime) {
           {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
 }
 
+void SetRoomMasterNiceOffer(nlohmann::ordered_json& snapshot) {
+  snapshot["nice_offers_config"]["nice_offers"] = {
+      {{"type", "roomMaster"},
+       {"description", "Be the master of the room"},
+       {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
+                   {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
+                                 {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+}
+
 int PickWheelSector(OffersWorld& world) {
   if (!world.nextSectors.empty()) {
     const int sector = world.nextSectors.front();

@@ -200,4 +200,8 @@ nlohmann::json ForcingOffersModule(long long endTime, const nlohmann::json& coin
 // coins and 3 kicks at 60 % bonus, until `endTime` (server seconds).
 void AddRemarketingBox(nlohmann::ordered_json& snapshot, long long endTime);
 
+// The options' nice offers, one room-master offer: "nice_room_1" at 2.99, 300 coins (100 before)
+// and 6 chances (2 before).
+void SetRoomMasterNiceOffer(nlohmann::ordered_json& snapshot);
+
 }  // namespace sandbox

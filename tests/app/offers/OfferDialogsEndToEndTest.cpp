@@ -435,12 +435,7 @@ TEST_F(OfferDialogsEndToEndTest, TheStickersPromoLeadsToTheAlbumsAndThereOnlyClo
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
 TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBought) {
   Sell("nice_room_1", 2.99, 300);
-  snapshot["nice_offers_config"]["nice_offers"] = {
-      {{"type", "roomMaster"},
-       {"description", "Be the master of the room"},
-       {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
-                   {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
-                                 {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+  sandbox::SetRoomMasterNiceOffer(snapshot);
   StartInLobby();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::NiceOffersDialog;

@@ -62,12 +62,7 @@ class PurchaseConventionTableTest : public OffersWorldTest {
       sandbox::AddOffersToOptions(snapshot, *offers);
       payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
       catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
-      snapshot["nice_offers_config"]["nice_offers"] = {
-          {{"type", "roomMaster"},
-           {"description", "Be the master of the room"},
-           {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
-                       {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
-                                     {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+      sandbox::SetRoomMasterNiceOffer(snapshot);
       payments->coinsBySku["nice_room_1"] = 300;
       catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
       // The double-action sale on the first two coin packs.
