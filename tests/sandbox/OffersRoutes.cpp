@@ -104,6 +104,35 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   }
 }
 
+nlohmann::json ForcingOffersModule(long long endTime, const nlohmann::json& coinPacks) {
+  nlohmann::json offers = nlohmann::json::array();
+  const int discounts[] = {20, 35, 50};
+  for (size_t i = 0; i < 3 && i < coinPacks.size(); ++i)
+    offers.push_back({{"sku", coinPacks[i].value("sku", "")},
+                      {"product", {{"id", 1}, {"count", coinPacks[i].value("count", 0LL)}}},
+                      {"discount", discounts[i]}});
+  return {{"type", "forcing_offers"},
+          {"enabled", true},
+          {"parameters", {{"end_time", endTime}, {"show_delay", 0}, {"last_show", false}, {"offers", offers}}}};
+}
+
+void AddRemarketingBox(nlohmann::ordered_json& snapshot, long long endTime) {
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "ads")
+      module["parameters"]["remarketing_magic_box"] = {
+          {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60}, {"end_date", endTime},
+          {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+}
+
+void SetRoomMasterNiceOffer(nlohmann::ordered_json& snapshot) {
+  snapshot["nice_offers_config"]["nice_offers"] = {
+      {{"type", "roomMaster"},
+       {"description", "Be the master of the room"},
+       {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
+                   {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
+                                 {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+}
+
 int PickWheelSector(OffersWorld& world) {
   if (!world.nextSectors.empty()) {
     const int sector = world.nextSectors.front();

@@ -192,4 +192,16 @@ class RouletteRounds {
 // The wheel's sector for the next spin: the queued pick, else a random one in 1..sectorCount.
 int PickWheelSector(OffersWorld& world);
 
+// The forcing offers' module the server pushes ("forcing_offers.update"): the first three coin
+// packs at 20, 35 and 50 % off, until `endTime` (seconds since the epoch).
+nlohmann::json ForcingOffersModule(long long endTime, const nlohmann::json& coinPacks);
+
+// The remarketing box an advertising link brought, in the options' adverts module: "box_1", 1,500
+// coins and 3 kicks at 60 % bonus, until `endTime` (server seconds).
+void AddRemarketingBox(nlohmann::ordered_json& snapshot, long long endTime);
+
+// The options' nice offers, one room-master offer: "nice_room_1" at 2.99, 300 coins (100 before)
+// and 6 chances (2 before).
+void SetRoomMasterNiceOffer(nlohmann::ordered_json& snapshot);
+
 }  // namespace sandbox

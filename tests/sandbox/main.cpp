@@ -577,12 +577,7 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
     if (remarketing)
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "ads")
-          module["parameters"]["remarketing_magic_box"] = {
-              {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
-              {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
-              {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
+      sandbox::AddRemarketingBox(snapshot, static_cast<long long>(world.options.serverTime) + 3600);
     if (proceduralBets)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;

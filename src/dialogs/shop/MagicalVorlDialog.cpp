@@ -44,25 +44,6 @@ void MagicalVorlDialog::OnParameter(const std::string& place) {
   _statisticPlace = place;
   Statistic::Send("magic_vorl_promo_shown", "", _statisticPlace);
   StoreShownDate();
-  Unsubscribe();
-  // The sale's end closes the dialog.
-  if (MagicVorlSaleController* sale = MagicVorlSale(DialogsCollaborators::Of(_links))) {
-    std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
-    _completedToken = sale->onCompleted.Add([self] {
-      auto alive = self.lock();
-      if (auto* shown = alive ? alive->view() : nullptr) shown->Hide();
-    });
-  }
-}
-
-void MagicalVorlDialog::OnHide() {
-  ADialogWith::OnHide();
-  Unsubscribe();
-}
-
-void MagicalVorlDialog::Unsubscribe() {
-  if (MagicVorlSaleController* sale = MagicVorlSale(DialogsCollaborators::Of(_links)); sale && _completedToken) sale->onCompleted.RemoveRegistration(_completedToken);
-  _completedToken = 0;
 }
 
 engine::Routine MagicalVorlDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku) {

@@ -35,7 +35,6 @@ class MagicalVorlDialog : public UI::ADialogWith<std::string, MagicalVorlDialogV
   VORL_UI_MODEL(MagicalVorlDialog)
   // The promo may repeat: 4 hours since its last show, or never shown.
   static bool canShowByDelay();
-  void OnHide() override;
   // Buys the sale's pack; `onSucceed` or `onFailed` (with the error) runs at its end.
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku);
   const std::string& statisticPlace() const { return _statisticPlace; }
@@ -49,9 +48,7 @@ class MagicalVorlDialog : public UI::ADialogWith<std::string, MagicalVorlDialogV
 
  private:
   static void StoreShownDate();
-  void Unsubscribe();
   std::string _statisticPlace;
-  uint64_t _completedToken = 0;
 };
 
 class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDialog> {

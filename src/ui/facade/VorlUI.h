@@ -266,6 +266,9 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   void SubscribeAndCheckChestDialog(bool fromTutorial);
   void MagicBoxesInitialized();
   void CheckMagicalVorlDialog(const std::string& from);
+  // The double-action sale's end closes its dialog.
+  void SubscribeOnMagicVorlSale();
+  void OnMagicVorlCompleted();
   void CheckAdsReward();
   bool CheckCombinedSalesXNDialog(bool fastShow, const std::string& from);
   void CheckSalesX2Dialogs(const std::string& from);
@@ -485,6 +488,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   int _pauseToken = 0;
   bool _taskUpdatesSubscribed = false;
   uint64_t _magicBoxesInitializedId = 0;
+  uint64_t _magicVorlCompletedId = 0;
 };
 
 }  // namespace Vorl::UI

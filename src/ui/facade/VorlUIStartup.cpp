@@ -129,6 +129,7 @@ engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   CheckFreeNoviceCoinsDialog(false);
   CheckPromoDialogs();
   SubscribeAndCheckChestDialog(fromTutorial);
+  SubscribeOnMagicVorlSale();
   CheckMagicalVorlDialog("startup");
   CheckAdsReward();
   CheckSalesX2Dialogs("startup");
@@ -253,6 +254,20 @@ void VorlUI::MagicBoxesInitialized() {
 void VorlUI::CheckMagicalVorlDialog(const std::string& from) {
   if (_game && _game->salesController && _game->salesController->magicVorl.isActive && MagicalVorlDialog::canShowByDelay())
     ShowDialogImmediately<MagicalVorlDialog>(from);
+}
+
+void VorlUI::SubscribeOnMagicVorlSale() {
+  SalesController* sales = _game ? _game->salesController.get() : nullptr;
+  if (!sales) return;
+  // One handler only, however often start-up runs.
+  sales->magicVorl.onCompleted.RemoveRegistration(_magicVorlCompletedId);
+  _magicVorlCompletedId = sales->magicVorl.onCompleted.Add([weak = weak<VorlUI>()] {
+    if (auto* self = weak.get()) self->OnMagicVorlCompleted();
+  });
+}
+
+void VorlUI::OnMagicVorlCompleted() {
+  if (IsDialogPresent(&UiTypes::Of<MagicalVorlDialog>())) HideDialog<MagicalVorlDialog>();
 }
 
 void VorlUI::CheckAdsReward() {

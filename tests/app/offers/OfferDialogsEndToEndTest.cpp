@@ -435,12 +435,7 @@ TEST_F(OfferDialogsEndToEndTest, TheStickersPromoLeadsToTheAlbumsAndThereOnlyClo
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
 TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBought) {
   Sell("nice_room_1", 2.99, 300);
-  snapshot["nice_offers_config"]["nice_offers"] = {
-      {{"type", "roomMaster"},
-       {"description", "Be the master of the room"},
-       {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
-                   {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
-                                 {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+  sandbox::SetRoomMasterNiceOffer(snapshot);
   StartInLobby();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::NiceOffersDialog;
@@ -500,20 +495,32 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleActionSaleShowsAtStartUpAndSellsItsPac
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 300)) << "the server's coins: " << LobbyCoins();
 }
 
+// The server's end of the double-action sale closes its open dialog.
+TEST_F(OfferDialogsEndToEndTest, TheDoubleActionSalesEndClosesItsDialog) {
+  const long long now = static_cast<long long>(std::time(nullptr));
+  snapshot["sales"]["magic_vorl_sale"] = {
+      {"time_disable", now + 86400},
+      {"title", "Double action!"},
+      {"body_text", "More coins today."},
+      {"image", ""},
+      {"packs", {{{"sku", CoinSku(0)}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}}}}};
+  StartInLobby();
+  using Vorl::FeatureDialogs::MagicalVorlDialog;
+  ASSERT_TRUE(StepUntil([&] { return Shown<MagicalVorlDialog>() != nullptr; }, 900)) << "the sale's dialog at start-up; " << Dialogs();
+  auto& game = initializer->game();
+  ASSERT_TRUE(game.salesController->magicVorl.isActive);
+
+  socket.Push("magic_vorl_sale.finish", "{}");
+  ASSERT_TRUE(StepUntil([&] { return Shown<MagicalVorlDialog>() == nullptr; }, 600)) << "the sale's end closes it; " << Dialogs();
+  EXPECT_FALSE(game.salesController->magicVorl.isActive);
+}
+
 // The server's push starts the forcing offers and shows them; a pack bought ends the offer and
 // closes the dialog.
 TEST_F(OfferDialogsEndToEndTest, TheForcingOffersShowOnTheServersPushAndABoughtPackEndsThem) {
   StartInLobby();
   const long long now = static_cast<long long>(std::time(nullptr));
-  const nlohmann::json module = {
-      {"type", "forcing_offers"},
-      {"enabled", true},
-      {"parameters", {{"end_time", now + 7200},
-                      {"show_delay", 0},
-                      {"last_show", false},
-                      {"offers", {{{"sku", CoinSku(0)}, {"product", {{"id", 1}, {"count", 100}}}, {"discount", 20}},
-                                  {{"sku", CoinSku(1)}, {"product", {{"id", 1}, {"count", 500}}}, {"discount", 35}},
-                                  {{"sku", CoinSku(2)}, {"product", {{"id", 1}, {"count", 1000}}}, {"discount", 50}}}}}}};
+  const nlohmann::json module = sandbox::ForcingOffersModule(now + 7200, packs);
   socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::ForcingOffersDialog;

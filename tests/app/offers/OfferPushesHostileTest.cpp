@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/lobby/StoreEndToEndSupport.h"
+#include "app/offers/OffersWorldTest.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
@@ -24,21 +24,11 @@ namespace {
 
 namespace FD = Vorl::FeatureDialogs;
 
-class OfferPushesHostileTest : public StoreEndToEndTest {
+class OfferPushesHostileTest : public OffersWorldTest {
  protected:
   void SetUp() override {
-    StoreEndToEndTest::SetUp();
-    world.returningPlayer = true;
-    world.options.disabledModules.push_back("event_contest");
-    offers = std::make_shared<sandbox::OffersWorld>();
-    sandbox::InstallOffersRoutes(server, socket, offers);
-    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
-    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
-    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
-    sandbox::InstallPaymentRoutes(server, packs, payments);
-    sandbox::SetOptionsSnapshot(server, snapshot);
-    for (const auto& pack : packs)
-      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
+    OffersWorldTest::SetUp();
+    SetUpOffersWorld();
   }
   void StartInLobby() {
     paytest::UseStore(catalog);
@@ -55,9 +45,6 @@ class OfferPushesHostileTest : public StoreEndToEndTest {
     }
   }
   long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
-
-  std::shared_ptr<sandbox::OffersWorld> offers;
-  std::vector<platform::PlatformStore::CatalogProduct> catalog;
 };
 
 TEST_F(OfferPushesHostileTest, DamagedOfferAndSalePushesShowWhatFitsAndCreditNothing) {

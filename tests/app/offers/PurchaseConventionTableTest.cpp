@@ -1,35 +1,43 @@
 // The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
 // remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
-// offer), one row each, in the running app against the sandbox: a refusal in the store credits
+// offer, the forcing offers, the triple offer, the magic boxes, the VIP trial's slide), one row each, in the running app against the sandbox: a refusal in the store credits
 // nothing and gives the button back; presses while the server's verification is held buy once;
 // the coins shown are the server's, and what is not coins is mirrored once, after the verified
 // answer only.
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
-#include "app/lobby/StoreEndToEndSupport.h"
+#include "app/offers/OffersWorldTest.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/ForcingOffersDialog.h"
+#include "dialogs/shop/MagicBoxesDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
+#include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
+#include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
 #include "platform/PlatformStore.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/RichEffectOffer.h"
 #include "shop/offers/AdsRemarketingController.h"
+#include "shop/offers/ForcingOfferItem.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/bank/BankPack.h"
@@ -43,55 +51,55 @@ namespace {
 namespace FD = Vorl::FeatureDialogs;
 constexpr const char* kVerification = "api/payment/googlePlay";
 
-class PurchaseConventionTableTest : public StoreEndToEndTest {
+class PurchaseConventionTableTest : public OffersWorldTest {
  protected:
   void SetUp() override {
-    StoreEndToEndTest::SetUp();
-    world.returningPlayer = true;
-    world.options.disabledModules.push_back("event_contest");
-    offers = std::make_shared<sandbox::OffersWorld>();
-    sandbox::InstallOffersRoutes(server, socket, offers);
-    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
-    sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
-    // The world's value offer (its own nice offers are replaced below).
-    sandbox::AddOffersToOptions(snapshot, *offers);
-    snapshot["nice_offers_config"]["nice_offers"] = {
-        {{"type", "roomMaster"},
-         {"description", "Be the master of the room"},
-         {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
-                     {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
-                                   {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
-    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
-    // The double-action sale on the first two coin packs.
-    snapshot["sales"]["magic_vorl_sale"] = {
-        {"time_disable", static_cast<long long>(world.options.serverTime) + 86400},
-        {"title", "Double action!"},
-        {"body_text", "More coins today."},
-        {"image", ""},
-        {"packs", {{{"sku", packs.at(0).value("sku", "")}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
-                   {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
-    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
-    payments->coinsBySku["nice_room_1"] = 300;
-    // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
-    payments->coinsBySku["box_1"] = 1500;
-    for (auto& module : snapshot["modules"])
-      if (module.value("type", std::string()) == "ads")
-        module["parameters"]["remarketing_magic_box"] = {
-            {"id", 7}, {"name", "Welcome back box"}, {"sku", "box_1"}, {"value", 60},
-            {"end_date", static_cast<long long>(world.options.serverTime) + 3600},
-            {"products", {{{"productId", 1}, {"count", 1500}}, {{"productId", 4}, {"count", 3}}}}, {"set", nlohmann::json::array()}};
-    payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
-    sandbox::SellRichEffectPacks(*payments);
-    sandbox::InstallPaymentRoutes(server, packs, payments);
-    sandbox::SetOptionsSnapshot(server, snapshot);
-    for (const auto& pack : packs)
-      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
-    catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
-    catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
-    catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
-    catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
-    catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
+    OffersWorldTest::SetUp();
+    SetUpOffersWorld([&](nlohmann::ordered_json& snapshot, const nlohmann::json& packs) {
+      coinPacks = packs;
+      sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 86400);
+      // The world's value offer (its own nice offers are replaced below).
+      sandbox::AddOffersToOptions(snapshot, *offers);
+      payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
+      catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
+      sandbox::SetRoomMasterNiceOffer(snapshot);
+      payments->coinsBySku["nice_room_1"] = 300;
+      catalog.push_back({"nice_room_1", 2.99, "Room master", ""});
+      // The double-action sale on the first two coin packs.
+      snapshot["sales"]["magic_vorl_sale"] = {
+          {"time_disable", static_cast<long long>(world.options.serverTime) + 86400},
+          {"title", "Double action!"},
+          {"body_text", "More coins today."},
+          {"image", ""},
+          {"packs", {{{"sku", packs.at(0).value("sku", "")}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
+                     {{"sku", packs.at(1).value("sku", "")}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
+      // The remarketing box an advertising link brought: 1,500 coins and 3 kicks.
+      payments->coinsBySku["box_1"] = 1500;
+      catalog.push_back({"box_1", 2.99, "Welcome back box", ""});
+      sandbox::AddRemarketingBox(snapshot, static_cast<long long>(world.options.serverTime) + 3600);
+      // A magic box the ping puts on sale (a sku of the options' magic boxes): 700 coins.
+      snapshot["magicBoxPacks"] = nlohmann::json::array();
+      offers->magicBoxes.push_back({{"id", 0}, {"name", "Wooden chest"}, {"value", 40},
+                                    {"end_date", static_cast<long long>(world.options.serverTime) + 3600}, {"type", "p_rnw"},
+                                    {"timeout", 3600}, {"sku", "box_0"}, {"products", {{{"productId", 1}, {"count", 700}}}}});
+      catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
+      payments->coinsBySku["box_0"] = 700;
+      // The super VIP trial, a subscription.
+      sandbox::AddVipTrialToOptions(snapshot);
+      const auto& trial = snapshot["products"]["super_vip_trial"];
+      const std::string trialSku = trial.value("sku", "");
+      payments->subscriptionSkus.insert(trialSku);
+      payments->vipSecondsBySku[trialSku] = trial.value("count", 0LL);
+      catalog.push_back({trialSku, trial.value("price", 0.0), "Super VIP trial", ""});
+      sandbox::SellRichEffectPacks(*payments);
+      catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
+      catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
+    });
   }
+  std::string CoinSku(size_t i) const { return coinPacks.at(i).value("sku", ""); }
+  long long CoinsOf(size_t i) const { return coinPacks.at(i).value("count", 0LL); }
+  nlohmann::json coinPacks;
+
   template <class Model>
   Model* Shown() const {
     return Dialog<Model>();
@@ -101,6 +109,7 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
       if ((!keep || !keep->IsExactTypeOf(dialog)) && dialog->view()) dialog->view()->Hide();
   }
   long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
+  bool SuperVip() const { return initializer->game().playerStats->isSuperVip(); }
   uint64_t Kicks() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick); }
   uint64_t Chances() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance); }
   size_t Cars() {
@@ -110,9 +119,6 @@ class PurchaseConventionTableTest : public StoreEndToEndTest {
       for (const auto& item : *bag) count += item.effectId == sandbox::kRichEffectId ? 1 : 0;
     return count;
   }
-
-  std::shared_ptr<sandbox::OffersWorld> offers;
-  std::vector<platform::PlatformStore::CatalogProduct> catalog;
 };
 
 TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifiedAnswerOnce) {
@@ -240,6 +246,78 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view->itemViews().front()->buyButton();
        },
        sandbox::kValueOfferCoins, [&] { return static_cast<long long>(Chances()); }, 3},
+      {"the forcing offers",
+       [&]() -> engine::Button* {
+         if (!game.offersController->GetForcingOfferActive()) {
+           const nlohmann::json module = sandbox::ForcingOffersModule(static_cast<long long>(std::time(nullptr)) + 7200, coinPacks);
+           socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
+         }
+         FD::ForcingOffersDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::ForcingOffersDialog>());
+                   auto* dialog = Shown<FD::ForcingOffersDialog>();
+                   view = dialog ? dynamic_cast<FD::ForcingOffersDialogView*>(dialog->view()) : nullptr;
+                   return view && view->offerItems().size() == 3 && view->offerItems()[1]->buyButton();
+                 },
+                 900))
+           return nullptr;
+         return view->offerItems()[1]->buyButton();
+       },
+       CoinsOf(1), nullptr, 0},
+      {"the triple offer",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::TripleOfferDialog>()) game.offersController->ShowTripleOfferDialog("table");
+         FD::TripleOfferDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::TripleOfferDialog>());
+                   auto* dialog = Shown<FD::TripleOfferDialog>();
+                   view = dialog ? dynamic_cast<FD::TripleOfferDialogView*>(dialog->view()) : nullptr;
+                   return view && view->offerItems().size() == 3 && view->offerItems()[1]->button();
+                 },
+                 900))
+           return nullptr;
+         // The paid step, between the two free ones.
+         return view->offerItems()[1]->button();
+       },
+       CoinsOf(0), nullptr, 0},
+      {"the magic boxes",
+       [&]() -> engine::Button* {
+         auto* boxes = game.magicBoxesController;
+         // The ping that tells the sales goes every fifth ping.
+         if (!boxes || !StepUntil([&] { return boxes->isBoxesAvailable(); }, 1400, 0.5f)) return nullptr;
+         if (!Shown<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("table", false, true);
+         FD::MagicBoxesDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::MagicBoxesDialog>());
+                   auto* dialog = Shown<FD::MagicBoxesDialog>();
+                   view = dialog ? dynamic_cast<FD::MagicBoxesDialogView*>(dialog->view()) : nullptr;
+                   return view && view->onSecondPage() && view->buyButton();
+                 },
+                 600))
+           return nullptr;
+         return view->buyButton();
+       },
+       700, nullptr, 0},
+      {"the VIP trial's slide",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::VipSubscriptionFeatureWithSlideDialog>())
+           game.vorlUI->ShowDialogImmediately<FD::VipSubscriptionFeatureWithSlideDialog>(int32_t{27});
+         FD::VipSubscriptionFeatureWithSlideDialogView* view = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::VipSubscriptionFeatureWithSlideDialog>());
+                   auto* dialog = Shown<FD::VipSubscriptionFeatureWithSlideDialog>();
+                   view = dialog ? dynamic_cast<FD::VipSubscriptionFeatureWithSlideDialogView*>(dialog->view()) : nullptr;
+                   return view && view->packLoaded() && view->buyButton();
+                 },
+                 600))
+           return nullptr;
+         return view->buyButton();
+       },
+       0, [&] { return SuperVip() ? 1LL : 0LL; }, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -256,7 +334,9 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     ASSERT_TRUE(StepUntil([&] { return buy->interactable(); }, 900)) << "a refusal gives the button back";
     EXPECT_EQ(payments->credits, credits);
     EXPECT_EQ(Coins(), coins);
-    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore) << "nothing mirrored on a refusal";
+    if (row.mirrored) {
+      EXPECT_EQ(row.mirrored(), mirroredBefore) << "nothing mirrored on a refusal";
+    }
 
     // Two presses while the server's verification is held: one purchase, nothing before its answer.
     server.HoldAnswers(kVerification);
@@ -265,17 +345,28 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     ASSERT_TRUE(StepUntil([&] { return server.HeldCount(kVerification) == 1; }, 900));
     StepUntil([] { return false; }, 60);
     EXPECT_EQ(server.HeldCount(kVerification), 1) << "one purchase for two presses";
-    EXPECT_EQ(Coins(), coins) << "no coins before the verified answer";
-    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore);
+    // The sandbox credits on the request and holds only its answer, so another answer may bring
+    // the server's new balance meanwhile: the coins are the old ones or the server's, never others.
+    EXPECT_TRUE(Coins() == coins || Coins() == sandbox::Answer::StatusMoney())
+        << "no coins of the client's own before the verified answer: " << Coins() << " of " << sandbox::Answer::StatusMoney();
+    if (row.mirrored) {
+      EXPECT_EQ(row.mirrored(), mirroredBefore);
+    }
     server.StopHolding(kVerification);
     ASSERT_TRUE(StepUntil([&] { return payments->credits == credits + 1; }, 900));
     EXPECT_TRUE(StepUntil([&] { return Coins() == sandbox::Answer::StatusMoney(); }, 600)) << "the coins shown are the server's";
     // What the server adds to a pack (a sale's bonus) is its word: at least the pack's coins.
     EXPECT_GE(Coins(), coins + row.coins);
-    if (row.coins == 0) EXPECT_EQ(Coins(), coins) << "no coins for a pack without any";
-    if (row.mirrored) EXPECT_TRUE(StepUntil([&] { return row.mirrored() == mirroredBefore + row.mirroredCount; }, 600)) << "mirrored once";
+    if (row.coins == 0) {
+      EXPECT_EQ(Coins(), coins) << "no coins for a pack without any";
+    }
+    if (row.mirrored) {
+      EXPECT_TRUE(StepUntil([&] { return row.mirrored() == mirroredBefore + row.mirroredCount; }, 600)) << "mirrored once";
+    }
     StepUntil([] { return false; }, 120);
-    if (row.mirrored) EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
+    if (row.mirrored) {
+      EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
+    }
     EXPECT_EQ(payments->credits, credits + 1);
     CloseAllBut(nullptr);
     StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
