@@ -46,6 +46,18 @@ class UiMotionTest : public vorltest::EngineTest {
     rt->SetAnchoredPosition({0, 0});
     return rt;
   }
+  // The sample list (in `dialog`), its rows of one kind showing `records` by index ("?" past its end).
+  engine::VirtualList* ListOfRecords(const std::vector<std::string>& records, SceneObject** dialog = nullptr) {
+    SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+    if (dialog) *dialog = root;
+    auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+    list->SetKindProvider([](int) { return std::string("line"); });
+    list->SetBinder([&records](SceneObject* row, int index) {
+      const bool known = index >= 0 && index < static_cast<int>(records.size());
+      engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
+    });
+    return list;
+  }
 };
 
 TEST_F(UiMotionTest, TweensFollowTheSteppedClockWithTheirEase) {
@@ -382,14 +394,8 @@ TEST_F(UiMotionTest, AScrollOfAScreenAFrameMakesNoNewRowsOnceBothKindsHaveTheirs
 // still shows the record that index holds now, whether the list was emptied, a row replaced in
 // place, or rows added where others were.
 TEST_F(UiMotionTest, ARowReusedForTheIndexItShowedLastShowsTheRecordThatIndexHoldsNow) {
-  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
-  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
   std::vector<std::string> records = {"a", "b", "c"};
-  list->SetKindProvider([](int) { return std::string("line"); });
-  list->SetBinder([&](SceneObject* row, int index) {
-    const bool known = index >= 0 && index < static_cast<int>(records.size());
-    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
-  });
+  auto* list = ListOfRecords(records);
   auto shown = [&](int index) {
     SceneObject* row = list->ViewForIndex(index);
     return row ? engine::TemplateParts(row).Get<engine::Text>("_label")->text() : std::string("(no row)");
@@ -442,14 +448,9 @@ TEST_F(UiMotionTest, ARowReusedForTheIndexItShowedLastShowsTheRecordThatIndexHol
 // A list hidden with its screen (another screen over it, or not yet shown) binds none of its rows:
 // what changed meanwhile shows on every row once the list shows again.
 TEST_F(UiMotionTest, RowsChangedWhileTheListWasHiddenShowWhatTheyHoldOnceItShows) {
-  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
-  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
   std::vector<std::string> records = {"a", "b", "c"};
-  list->SetKindProvider([](int) { return std::string("line"); });
-  list->SetBinder([&](SceneObject* row, int index) {
-    const bool known = index >= 0 && index < static_cast<int>(records.size());
-    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
-  });
+  SceneObject* root = nullptr;
+  auto* list = ListOfRecords(records, &root);
   auto shown = [&] {
     std::vector<std::string> texts;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
@@ -483,15 +484,10 @@ TEST_F(UiMotionTest, RowsChangedWhileTheListWasHiddenShowWhatTheyHoldOnceItShows
 // A new count on a list with rows keeps the rows that stay, showing what their indices hold now,
 // and makes only the rows it gains; rows whose indices now hold another kind are laid out anew.
 TEST_F(UiMotionTest, ANewCountKeepsTheRowsThatStayAndMakesOnlyTheNewOnes) {
-  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
-  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
   std::vector<std::string> records = {"a", "b", "c"};
   std::string firstKind = "line";
+  auto* list = ListOfRecords(records);
   list->SetKindProvider([&](int index) { return index == 0 ? firstKind : std::string("line"); });
-  list->SetBinder([&](SceneObject* row, int index) {
-    const bool known = index >= 0 && index < static_cast<int>(records.size());
-    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
-  });
   auto shown = [&](int index) {
     SceneObject* row = list->ViewForIndex(index);
     return row ? engine::TemplateParts(row).Get<engine::Text>("_label")->text() : std::string("(no row)");
