@@ -272,9 +272,9 @@ void WeddingsTopScreen::SendStat(WeddingsTopTabType tabType) {
   _openingPlace.clear();
 }
 
-WeddingsTopScreenView::~WeddingsTopScreenView() {
-  if (_tabs && _tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
-}
+// The tabs are a part of the view's own template and go with it, often first: their handler is
+// not removed here (it holds the view weakly, so a tab change after the view went does nothing).
+WeddingsTopScreenView::~WeddingsTopScreenView() = default;
 
 void WeddingsTopScreenView::Init(const Config::WeddingsTopData& total, const Config::WeddingsTopData& weekly,
                                  const Config::WeddingsTopData& monthly) {
