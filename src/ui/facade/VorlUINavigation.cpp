@@ -16,7 +16,6 @@
 #include "social/relations/RelationsService.h"
 #include "core/reactive/FunctionalTask.h"
 #include "dialogs/games/RoomGameDialogs.h"
-#include "dialogs/games/ToDFullScreenPromoDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/device/Preferences.h"
@@ -245,7 +244,8 @@ engine::Routine VorlUI::OpenSpyRoomScreenAsync(ProgressStatePtr state, std::any 
 void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
   if (FacadeConfig::TruthOrDareShowsIntro()) {
     FacadeConfig::TruthOrDareIntroShown();
-    ShowDialogImmediately<UI::Dialogs::ToDFullScreenPromoDialog>();
+    // The truth-or-dare introduction is its feature's dialog: found by its registered name.
+    if (UI::UiTypePtr promo = UI::UiTypes::FindByName("ToDFullScreenPromoDialog")) ShowDialogImmediately(promo, {}, false, false);
     return;
   }
   RoomShowParameter room;
