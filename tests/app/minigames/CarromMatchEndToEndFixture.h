@@ -197,6 +197,27 @@ class CarromMatchEndToEndTest : public startup_test::StartupTest {
     engine::Engine::Step(1);
     return true;
   }
+  // A pull from the striker's centre by (dx, dy) layout units (right, up) as a journey's drag makes
+  // it: eleven moves on the way, then the release at the end; once no message lies over the board.
+  bool PullStrikerBy(float dx, float dy) {
+    const engine::Vector2 from = CentreOf("_striker");
+    const auto onBoard = [&] {
+      for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
+        if (o->name() == "_board") return true;
+      return false;
+    };
+    if (!StepUntil(onBoard, 60 * 10)) return false;
+    engine::PointerEvents::SendPointerDown(from);
+    engine::Engine::Step(1);
+    for (int i = 1; i < 12; ++i) {
+      const float part = static_cast<float>(i) / 12.0f;
+      engine::PointerEvents::SendPointerMove({from.x + dx * part, from.y + dy * part});
+      engine::Engine::Step(1);
+    }
+    engine::PointerEvents::SendPointerUp({from.x + dx, from.y + dy});
+    engine::Engine::Step(1);
+    return true;
+  }
   // How often the app's sound player started a sound of `type`.
   static int Played(Audio::GameAudio::SoundTypes type) {
     if (!Audio::GameAudio::hasInstance()) return -1;
