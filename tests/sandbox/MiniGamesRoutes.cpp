@@ -120,15 +120,22 @@ json MiniGamesWorld::MatchedWithBot(const std::string& modeType) {
   lastSessionGuid = NewGuidText();
   lastPlayerGuid = NewGuidText();
   lastPort = dedicated ? serverPort : FreeUdpPort();
-  const std::string bot = NewGuidText();
+  const std::string bot = botGuid.empty() ? NewGuidText() : botGuid;
   json session = MakeGameSession(lastSessionGuid, NewGuidText(), "carrom", modeType, 1, rulesSettings, dedicated ? serverIp : "127.0.0.1",
-                                 lastPort, lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, "{}"}});
+                                 lastPort, lastPlayerGuid, {{lastPlayerGuid, false, ownUserId, ""}, {bot, true, 777, botPreset}});
   if (dedicated) dedicated->Offer(session);
   // The match's voice channel between the two players.
   if (voiceChannel)
     session["clientData"]["voiceData"] = {{"token", "voice-" + lastSessionGuid},
                                           {"channelName", voiceChannelName.value_or("carrom_" + lastSessionGuid)}};
   return {{"status", "matched"}, {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}}, {"sessionData", session}};
+}
+
+void UseCarromShortMatch(MiniGamesWorld& world) {
+  world.finishedSteps = {200, 300, 301};
+  world.rulesSettings = kCarromShortMatchRules;
+  world.botPreset = kCarromShortMatchBot;
+  world.botGuid = kCarromShortMatchBotGuid;
 }
 
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world) {

@@ -49,6 +49,10 @@ struct MiniGamesWorld {
   // False: a cancel is answered but its "canceled" status never comes (a hostile server).
   bool cancelPushesStatus = true;
   std::string rulesSettings = "{}";
+  // The bot's preset as the session hands it to the game server, and its GUID (empty: a new one
+  // each match). The bot draws its chances from its GUID, so a fixed one plays a board the same way.
+  std::string botPreset = "{}";
+  std::string botGuid;
   // A matched session names a voice channel for its two players ("voiceData").
   bool voiceChannel = true;
   // The channel's name as the session gives it; none: "carrom_" and the session's GUID.
@@ -108,6 +112,16 @@ const std::vector<CarromTokenPack>& CarromTokenPacks();
 nlohmann::json CarromPaymentShop();
 
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world);
+
+// A match that a scripted player wins in a few shots: the player has been through the tutorial, so
+// the first match is the short one of three pieces a colour, played with the wide pockets of
+// `kCarromShortMatchRules`; the bot (`kCarromShortMatchBot`, always the same GUID) aims to miss and
+// never pots the player's pieces.
+inline constexpr const char* kCarromShortMatchRules = R"({"pocketDiameter":0.8})";
+inline constexpr const char* kCarromShortMatchBot =
+    R"({"shotSettings":{"maxHitProbability":0,"isPocketOpponentPiecesWithOursOn":false},"moveDelaySecondsMin":1,"moveDelaySecondsMax":2})";
+inline constexpr const char* kCarromShortMatchBotGuid = "00000000-0000-4000-8000-00000000b075";
+void UseCarromShortMatch(MiniGamesWorld& world);
 
 // A new GUID text.
 std::string NewGuidText();

@@ -74,7 +74,10 @@
 // screen instead of signing the device's player in at once (Bea's e-mail sign-in is on it), and
 // the settings' logout goes ahead without the warning that the account may be lost. `--carrom`
 // offers the carrom mini game (its bets, tokens, tutorial, tasks and free rewards): a start is
-// matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
+// matched at once with a bot on a session the app hosts itself. `--carrom-short-match` too, for a
+// player past the tutorial: the first match's pockets wide (CarromShortMatch) and the bot one that
+// aims to miss and always draws the same chances, so a match played by the same shots ends the same
+// way. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
@@ -129,6 +132,7 @@ int main(int argc, char** argv) {
   bool fastRounds = false;
   bool signInScreen = false;
   bool carrom = false;
+  bool carromShortMatch = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
+    if (std::strcmp(argv[i], "--carrom-short-match") == 0) carrom = carromShortMatch = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
@@ -411,6 +416,7 @@ int main(int argc, char** argv) {
   // The carrom mini game.
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;
+  if (carromShortMatch) sandbox::UseCarromShortMatch(miniGames);
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
   // The story, in the mode asked for.
   sandbox::StoryWorld story;

@@ -1057,6 +1057,7 @@ void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
       }
     }
   }
+  if (move.overtaken) return;
   PrepareTurn();
   if (_pendingResult) TryToFinishGame();
 }
@@ -1095,6 +1096,7 @@ void CarromScreenView::PrepareTurn() {
     _boardView.SetQueenHighlight(Carrom::Visual::HighlightColor::White);
   }
   _isVisualizationDone = true;
+  Logg::Log("[CarromScreenView] The player's shot is awaited after move " + std::to_string(_lastPlayedMove));
 }
 
 void CarromScreenView::ForgetContainer() {

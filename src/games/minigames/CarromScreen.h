@@ -244,6 +244,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   Carrom::Visual::HighlightColor queenHighlight() const { return _boardView.queenHighlight(); }
   int playedMoves() const { return _playedMoves; }
   int lastPlayedMove() const { return _lastPlayedMove; }
+  // Whether the last move has played out and the board takes the next shot.
+  bool awaitsShot() const { return _isVisualizationDone; }
   // Where a piece is drawn, in picture coordinates; none when it is off the board.
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }
   // The local player's shot with the aim's pull over a full-force pull (picture, y up); a pull

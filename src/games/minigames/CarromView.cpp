@@ -241,6 +241,14 @@ void CarromView::ShowPredictedMove(CarromViewMove move) {
 }
 
 void CarromView::CorrectPredictionWithMove(CarromViewMove move, float startMoveDelay) {
+  // A confirmed move still playing when the next one is confirmed (the opponent shot soon after)
+  // is told as played first: its pots, its fouls and the turn it hands over are not lost.
+  if (_visualizingMovement && _correctionStartTime && _correctedMove.moveNum >= 0 && _correctedMove.moveNum != move.moveNum) {
+    Logg::Log("[CarromView] Move " + std::to_string(_correctedMove.moveNum) + " still played as move " + std::to_string(move.moveNum) +
+              " came: it ends first");
+    _correctedMove.overtaken = true;
+    FinishMove();
+  }
   _forcedStrikerPos.reset();
   ++_playbackGeneration;
   _correctedMove = std::move(move);

@@ -67,6 +67,9 @@ struct CarromViewMove {
   std::vector<int32_t> pocketed;
   std::vector<Carrom::CarromFoulType> fouls;
   bool returnedPieces = false;
+  // Ended early by the confirmation of the next move, which plays on from here: what it potted and
+  // its fouls are told, but the next turn is that move's to prepare.
+  bool overtaken = false;
 
   // Copies each piece's segments of a simulated move, apart from why they began.
   void TakeSegments(const std::vector<std::vector<Carrom::Physics::MoveSegmentEx>>* lists);

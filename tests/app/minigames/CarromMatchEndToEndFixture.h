@@ -175,10 +175,8 @@ class CarromMatchEndToEndTest : public startup_test::StartupTest {
     engine::Engine::Step(1);
     return true;
   }
-  // A pull back from the striker as a finger does it, once no message lies over the board;
-  // `aimShown`: whether the aim showed while the finger pulled.
-  bool PullStrikerBack(bool* aimShown) {
-    const engine::Vector2 from = CentreOf("_striker");
+  // The finger down at `from` once the board takes it there (no message lies over it).
+  bool FingerDownOnTheBoard(engine::Vector2 from) {
     const auto onBoard = [&] {
       for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
         if (o->name() == "_board") return true;
@@ -186,6 +184,13 @@ class CarromMatchEndToEndTest : public startup_test::StartupTest {
     };
     if (!StepUntil(onBoard, 60 * 10)) return false;
     engine::PointerEvents::SendPointerDown(from);
+    return true;
+  }
+  // A pull back from the striker as a finger does it, once no message lies over the board;
+  // `aimShown`: whether the aim showed while the finger pulled.
+  bool PullStrikerBack(bool* aimShown) {
+    const engine::Vector2 from = CentreOf("_striker");
+    if (!FingerDownOnTheBoard(from)) return false;
     engine::Engine::Step(1);
     *aimShown = false;
     for (int i = 1; i <= 10; ++i) {
@@ -194,6 +199,21 @@ class CarromMatchEndToEndTest : public startup_test::StartupTest {
       *aimShown |= Part("_aimLine")->isActiveInTree();
     }
     engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
+    engine::Engine::Step(1);
+    return true;
+  }
+  // A pull from the striker's centre by (dx, dy) layout units (right, up) as a journey's drag makes
+  // it: eleven moves on the way, then the release at the end; once no message lies over the board.
+  bool PullStrikerBy(float dx, float dy) {
+    const engine::Vector2 from = CentreOf("_striker");
+    if (!FingerDownOnTheBoard(from)) return false;
+    engine::Engine::Step(1);
+    for (int i = 1; i < 12; ++i) {
+      const float part = static_cast<float>(i) / 12.0f;
+      engine::PointerEvents::SendPointerMove({from.x + dx * part, from.y + dy * part});
+      engine::Engine::Step(1);
+    }
+    engine::PointerEvents::SendPointerUp({from.x + dx, from.y + dy});
     engine::Engine::Step(1);
     return true;
   }

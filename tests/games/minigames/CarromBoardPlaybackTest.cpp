@@ -205,5 +205,32 @@ TEST_F(CarromBoardPlaybackTest, BetweenMovesPiecesEaseToTheirPlacesAndTheHeldStr
   EXPECT_TRUE(log.Contains("[CarromView] No camera or render texture set for carrom view", engine::LogLevel::Error));
 }
 
+
+// The next move confirmed while a confirmed one still plays (the opponent answered quickly): the
+// first is told as played at once, its pot and its end marked as overtaken, and the second then
+// plays from its start to its own end.
+TEST_F(CarromBoardPlaybackTest, AConfirmedMoveOvertakenByTheNextIsToldAsPlayedFirst) {
+  Frames(1);
+  std::vector<bool> overtaken;
+  view.OnDoneVisualizingMove = [&](const CarromViewMove& move) {
+    done.push_back(move.moveNum);
+    overtaken.push_back(move.overtaken);
+  };
+  view.CorrectPredictionWithMove(Slide(3, 1.0f, true), 0.0f);
+  Frames(20);
+  ASSERT_TRUE(view.isPlaying());
+  EXPECT_TRUE(pocketed.empty()) << "the piece has not reached its pocket yet";
+  view.CorrectPredictionWithMove(Slide(4, 0.5f, false), 0.0f);
+  EXPECT_EQ(done, std::vector<int32_t>{3});
+  EXPECT_EQ(overtaken, std::vector<bool>{true});
+  EXPECT_EQ(pocketed, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}})) << "its pot is told once";
+  EXPECT_TRUE(view.isPlaying()) << "the next move plays";
+  Frames(90);
+  EXPECT_EQ(done, (std::vector<int32_t>{3, 4}));
+  EXPECT_EQ(overtaken, (std::vector<bool>{true, false}));
+  EXPECT_EQ(pocketed.size(), 1u);
+  EXPECT_FALSE(view.isPlaying());
+}
+
 }  // namespace
 }  // namespace vorltest
