@@ -58,7 +58,7 @@ class ToDCompetitionDialogsTest : public vorltest::dialogs::DialogTest {
     state->isActive = true;
     state->currentRound = 3;
     state->totalRounds = 5;
-    state->SetupLeaderboard({*DialogLeader(kOwnId, "Me", 40, 1, 1), *DialogLeader(8, "Tom", 20, 2, 2)}, {*DialogLeader(9, "Mila", 38, 1)},
+    state->SetupLeadersData({*DialogLeader(kOwnId, "Me", 40, 1, 1), *DialogLeader(8, "Tom", 20, 2, 2)}, {*DialogLeader(9, "Mila", 38, 1)},
                             kOwnId, nullptr);
     return state;
   }
@@ -79,7 +79,9 @@ class ToDCompetitionDialogsTest : public vorltest::dialogs::DialogTest {
 };
 
 TEST_F(ToDCompetitionDialogsTest, TheTableShowsEachPlaceWithItsCupTheOwnRowAndTheRoundMarks) {
-  auto* view = Open<ToDCompetitionLeaderboardDialog, ToDCompetitionLeaderboardDialogView>(State());
+  auto state = State();
+  ASSERT_EQ(state->userRankItems.size(), 2u) << "a leader without a rank is no rank item";
+  auto* view = Open<ToDCompetitionLeaderboardDialog, ToDCompetitionLeaderboardDialogView>(state);
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->isLoading());
   EXPECT_EQ(view->progressMarks(), "●●◉○○");

@@ -15,6 +15,16 @@
 
 namespace Vorl::ToD {
 
+namespace {
+// A pooled list's content and its item template, the template found by its name.
+template <class TItem, class TData>
+void ToDCompetitionBindPool(Widgets::PoolPanelBase<TItem, TData>& panel, const char* templateName) {
+  panel._content = engine::TemplateParts(panel.sceneObject()).FindObject("_content");
+  if (engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(panel.sceneObject(), templateName))
+    panel._template = itemTemplate->FindComponent<TItem>();
+}
+}  // namespace
+
 // ---- A place of the table
 
 void ToDCompetitionLeaderPairView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -40,11 +50,7 @@ bool ToDCompetitionLeaderPairView::isMyRow() const { return _myBackground && _my
 bool ToDCompetitionLeaderPairView::isFirstPlaceShown() const { return _firstPlaceIcon && _firstPlaceIcon->isActive(); }
 std::string ToDCompetitionLeaderPairView::placeText() const { return _placeText ? _placeText->text() : ""; }
 
-void ToDCompetitionPanel::OnCreated() {
-  _content = engine::TemplateParts(sceneObject()).FindObject("_content");
-  if (engine::SceneObject* rowTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pairTemplate"))
-    _template = rowTemplate->FindComponent<ToDCompetitionLeaderPairView>();
-}
+void ToDCompetitionPanel::OnCreated() { ToDCompetitionBindPool(*this, "_pairTemplate"); }
 
 void ToDCompetitionPanel::Initialize(const DataList* dataList, Widgets::PoolPressed onPressed) {
   if (!_template) OnCreated();
@@ -97,11 +103,7 @@ void ToDCompetitionUserRankItemView::OnPressed() {
 
 std::string ToDCompetitionUserRankItemView::userNameText() const { return _userNameText ? _userNameText->text() : ""; }
 
-void ToDCompetitionRanksPanel::OnCreated() {
-  _content = engine::TemplateParts(sceneObject()).FindObject("_content");
-  if (engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_rankTemplate"))
-    _template = itemTemplate->FindComponent<ToDCompetitionUserRankItemView>();
-}
+void ToDCompetitionRanksPanel::OnCreated() { ToDCompetitionBindPool(*this, "_rankTemplate"); }
 
 void ToDCompetitionRanksPanel::Initialize(const DataList* dataList, Widgets::PoolPressed onPressed) {
   if (!_template) OnCreated();
