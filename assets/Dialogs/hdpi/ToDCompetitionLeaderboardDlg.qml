@@ -10,6 +10,17 @@ AnimatedDialog {
     panelHeight: 680
     Component.onCompleted: panel.z = 1
 
+    // A leader of a place: the avatar and the points.
+    component CompetitionLeader: Row {
+        property var components: ["ToDCompetitionLeaderView"]
+        spacing: 8
+        width: 200
+        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 38; height: 38
+                fillMode: Image.PreserveAspectCrop; anchors.verticalCenter: parent.verticalCenter }
+        VText { objectName: "_pointsText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText
+                color: Theme.textOnLight; font.bold: true }
+    }
+
     Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.panel }
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 10 } }
     Item {
@@ -32,29 +43,52 @@ AnimatedDialog {
         textFormat: Text.PlainText
         color: Theme.textOnLightDim
     }
-    VText {
+    Item {
         objectName: "_competitionProgress"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 164 }
-        width: parent.width - 60
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WrapAnywhere
-        textFormat: Text.PlainText
-        color: Theme.accent
-        font.pixelSize: 22
+        property var components: ["ToDCompetitionProgressView"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 168 }
+        width: parent.width - 60; height: 16
+        Row { objectName: "_content"; anchors.centerIn: parent; spacing: 6 }
+        property Component _itemTemplate: Component {
+            Item {
+                property var components: ["ToDCompetitionProgressItem"]
+                width: 14; height: 14
+                Rectangle { objectName: "_background"; property var components: ["Image"]; anchors.fill: parent; radius: 7; color: "white" }
+                Rectangle { objectName: "_activeImage"; visible: false; anchors.centerIn: parent; width: 16; height: 16; radius: 8
+                            color: Theme.accent; border { color: "white"; width: 2 } }
+            }
+        }
     }
-    Text { objectName: "_winnerImage"; visible: false; anchors { right: parent.right; top: parent.top; margins: 70 } text: "👑"; font.pixelSize: 40 }
-    Column {
+    Text { objectName: "_winnerImage"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 44; top: parent.top; topMargin: 8 } text: "👑"; font.pixelSize: 34 }
+    Item {
         objectName: "_competitionPanel"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 230 }
-        spacing: 6
+        property var components: ["ToDCompetitionPanel"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }
+        width: 500; height: 450
+        clip: true
+        Flickable {
+            anchors.fill: parent
+            contentHeight: rows.height
+            Column { id: rows; objectName: "_content"; spacing: 6 }
+        }
         property Component _pairTemplate: Component {
             Item {
-                width: 500; height: 52
-                Rectangle { anchors.fill: parent; radius: 12; color: Theme.panelSoft }
-                Rectangle { objectName: "_me"; anchors.fill: parent; radius: 12; color: "transparent"; border { color: Theme.accent; width: 3 } }
-                VText { objectName: "_place"; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } textFormat: Text.PlainText; color: Theme.textOnLight; font.bold: true }
-                VText { objectName: "_male"; anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter } width: 200; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight }
-                VText { objectName: "_female"; anchors { left: parent.left; leftMargin: 280; verticalCenter: parent.verticalCenter } width: 200; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight }
+                property var components: ["ToDCompetitionLeaderPairView"]
+                width: 500; height: 56
+                Rectangle { objectName: "_strokeBackground"; property var components: ["Image"]; anchors.fill: parent; radius: 14; color: Theme.accent }
+                Rectangle { anchors { fill: parent; margins: 2 } radius: 12; color: Theme.panelSoft }
+                Rectangle { objectName: "_myBackground"; property var components: ["Image"]; visible: false; anchors { fill: parent; margins: 2 } radius: 12; color: "#ffd9ee" }
+                Item {
+                    objectName: "_placeContainer"
+                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    width: 36; height: 36
+                    Rectangle { anchors.fill: parent; radius: 18; color: "white" }
+                    VText { objectName: "_placeText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.textOnLight; font.bold: true }
+                }
+                Text { objectName: "_firstPlaceIcon"; visible: false; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } text: "🏆"; font.pixelSize: 28 }
+                Text { objectName: "_leaves"; visible: false; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } text: "🌿"; font.pixelSize: 22 }
+                CompetitionLeader { objectName: "_maleLeader"; anchors { left: parent.left; leftMargin: 64; verticalCenter: parent.verticalCenter } }
+                CompetitionLeader { objectName: "_femaleLeader"; anchors { left: parent.left; leftMargin: 276; verticalCenter: parent.verticalCenter } }
             }
         }
     }

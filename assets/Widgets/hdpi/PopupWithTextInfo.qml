@@ -3,8 +3,9 @@ import "../../Common"
 
 // The hint bubble with a picture or an animation over its title, a text and a close button.
 Rectangle {
-    property var components: ["OpacityGroup", "PopupWithTextInfoRemoteImage"]
+    property var components: ["OpacityGroup", "PopupWithTextInfoRemoteImage", "ContentSizeFitter"]
     width: 340; height: column.height + 36
+    implicitHeight: column.height + 36
     radius: Theme.radiusMedium
     color: Theme.panel
     SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }

@@ -270,8 +270,10 @@ Item {
                     spacing: -6
                     Image { objectName: "_maleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 26; height: 26
                             fillMode: Image.PreserveAspectCrop }
+                    Rectangle { objectName: "_malePlaceholder"; visible: false; width: 26; height: 26; radius: 13; color: "#33ffffff" }
                     Image { objectName: "_femaleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 26; height: 26
                             fillMode: Image.PreserveAspectCrop }
+                    Rectangle { objectName: "_femalePlaceholder"; visible: false; width: 26; height: 26; radius: 13; color: "#33ffffff" }
                 }
                 Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } z: -1; text: "🏆"; font.pixelSize: 22 }
                 Item {
@@ -283,6 +285,7 @@ Item {
                     Row { objectName: "_content"; anchors.centerIn: parent; spacing: 2 }
                     property Component _itemTemplate: Component {
                         Item {
+                            property var components: ["ToDCompetitionProgressItem"]
                             width: 5; height: 5
                             Rectangle { objectName: "_background"; property var components: ["Image"]; anchors.fill: parent; radius: 2.5; color: "white" }
                             Rectangle { objectName: "_activeImage"; visible: false; anchors.centerIn: parent; width: 7; height: 7; radius: 3.5; color: Theme.accent }

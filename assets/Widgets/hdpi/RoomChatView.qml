@@ -639,8 +639,12 @@ Rectangle {
                                 Text { text: "👑"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
                                 Image { objectName: "_maleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 34; height: 34
                                         fillMode: Image.PreserveAspectCrop }
+                                Rectangle { objectName: "_malePlaceholder"; visible: false; width: 34; height: 34; radius: 17; color: "#33ffffff"
+                                            Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 16; bold: true } } }
                                 Image { objectName: "_femaleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 34; height: 34
                                         fillMode: Image.PreserveAspectCrop }
+                                Rectangle { objectName: "_femalePlaceholder"; visible: false; width: 34; height: 34; radius: 17; color: "#33ffffff"
+                                            Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 16; bold: true } } }
                             }
                             Row {
                                 objectName: "_myResultContainer"
@@ -650,7 +654,7 @@ Rectangle {
                                     objectName: "_placeView"
                                     property var components: ["ToDCompetitionPlaceView"]
                                     spacing: 4
-                                    Text { text: "#"; color: "#fff0f7"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                                    VImage { objectName: "_icon"; property var components: ["Image"]; width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter }
                                     Text { objectName: "_placeText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
                                 }
                                 Row {
@@ -658,7 +662,7 @@ Rectangle {
                                     property var components: ["ToDCompetitionRankView"]
                                     spacing: 4
                                     Text { text: "🎖️"; font.pixelSize: 14 }
-                                    Text { objectName: "_rankText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+                                    Text { objectName: "_titleText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
                                 }
                             }
                             Rectangle {

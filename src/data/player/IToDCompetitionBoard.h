@@ -38,7 +38,7 @@ struct ToDCompetitionState {
   // The table from the server's two lists, place by place (a shorter list leaves its side empty);
   // every leader with a rank also becomes a rank item.
   using RankLookup = std::function<std::shared_ptr<Config::ToDCompetitionRankInfo>(const std::shared_ptr<Config::ToDCompetitionLeader>&)>;
-  void SetupLeaderboard(const std::vector<Config::ToDCompetitionLeader>& men, const std::vector<Config::ToDCompetitionLeader>& women,
+  void SetupLeadersData(const std::vector<Config::ToDCompetitionLeader>& men, const std::vector<Config::ToDCompetitionLeader>& women,
                         uint64_t ownUserId, const RankLookup& rankOf) {
     leaderboard.clear();
     userRankItems.clear();
@@ -46,10 +46,25 @@ struct ToDCompetitionState {
     for (size_t i = 0; i < rows; ++i) {
       auto man = i < men.size() ? std::make_shared<Config::ToDCompetitionLeader>(men[i]) : nullptr;
       auto woman = i < women.size() ? std::make_shared<Config::ToDCompetitionLeader>(women[i]) : nullptr;
-      for (const auto& leader : {man, woman})
-        if (leader && leader->rankId != 0) userRankItems.push_back(std::make_shared<Config::ToDCompetitionUserRankItem>(leader, rankOf ? rankOf(leader) : nullptr));
+      SetupUserRankItems(man, woman, rankOf);
       leaderboard.push_back(std::make_shared<Config::ToDCompetitionLeaderPair>(man, woman, ownUserId));
     }
+  }
+  // The end: the winning pair; the table is asked for again.
+  void SetupLeadersData(std::shared_ptr<Config::ToDCompetitionLeader> male, std::shared_ptr<Config::ToDCompetitionLeader> female,
+                        uint64_t ownUserId) {
+    leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(std::move(male), std::move(female), ownUserId);
+    isFinished = true;
+    leaderboard.clear();
+  }
+  // A leader with a rank becomes a rank item; one without (rank 0) or none adds nothing.
+  void AddUserRankItem(const std::shared_ptr<Config::ToDCompetitionLeader>& leader, const RankLookup& rankOf) {
+    if (leader && leader->rankId != 0) userRankItems.push_back(std::make_shared<Config::ToDCompetitionUserRankItem>(leader, rankOf ? rankOf(leader) : nullptr));
+  }
+  void SetupUserRankItems(const std::shared_ptr<Config::ToDCompetitionLeader>& man, const std::shared_ptr<Config::ToDCompetitionLeader>& woman,
+                          const RankLookup& rankOf) {
+    AddUserRankItem(man, rankOf);
+    AddUserRankItem(woman, rankOf);
   }
 };
 

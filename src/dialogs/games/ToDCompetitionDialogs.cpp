@@ -11,7 +11,9 @@
 #include "net/records/TruthOrDareRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/popups/TextPopups.h"
+#include "ui/widgets/tod/ToDCompetitionLists.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -54,29 +56,14 @@ std::shared_ptr<ToDCompetitionState> ToDCompetitionGallerySample(bool finished) 
   return state;
 }
 
-void ToDCompetitionSetRowText(engine::SceneObject* row, const char* name, const std::string& value) {
-  engine::Text* text = nullptr;
-  Widgets::BindPart(text, row, name);
-  if (text) text->SetText(value);
-}
-
-void ToDCompetitionClearRows(engine::SceneObject* panel, engine::SceneObject* keep) {
-  if (!panel) return;
-  const std::vector<engine::SceneObject*> rows = panel->children();
-  for (engine::SceneObject* row : rows) {
-    if (row == keep) continue;
-    row->SetActive(false);
-    engine::SceneObject::Destroy(row);
-  }
-}
-
-int ToDCompetitionActiveRows(const engine::SceneObject* panel, const engine::SceneObject* except) {
-  if (!panel) return 0;
-  const auto& rows = panel->children();
-  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [except](const engine::SceneObject* row) { return row != except && row->isActive(); }));
-}
-
 }  // namespace
+
+VORL_PART_BINDING(ToD::ToDCompetitionPanel);
+VORL_PART_BINDING(ToD::ToDCompetitionProgressView);
+VORL_PART_BINDING(ToD::ToDCompetitionRanksPanel);
+VORL_PART_BINDING(ToD::ToDCompetitionMyResultPanel);
+VORL_PART_BINDING(ToD::ToDCompetitionLeaderWithPlaceView);
+VORL_PART_BINDING(Widgets::PopupWithTextAndTitle);
 
 VORL_DIALOG_RESOURCE(ToDCompetitionLeaderboardDialog, "ToDCompetitionLeaderboardDlg", ToDCompetitionLeaderboardDialogView)
 VORL_GALLERY_SAMPLE(ToDCompetitionLeaderboardDialog, "default",
@@ -95,27 +82,8 @@ void ToDCompetitionViewBase::Attach(const ToDCompetitionDialogParameters& parame
 
 IToDCompetitionBoard* ToDCompetitionViewBase::board() const { return _boardAlive.expired() ? nullptr : _board; }
 
-std::string ToDCompetitionViewBase::LeaderLine(const std::shared_ptr<Config::ToDCompetitionLeader>& leader) {
-  if (!leader) return "";
-  const std::string name = leader->user ? leader->user->firstName : std::string();
-  return name + " · " + std::to_string(leader->points);
-}
-
-void ToDCompetitionViewBase::FillPairs(engine::SceneObject* panel, engine::SceneObject* rowTemplate,
-                                       const std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>>& pairs) {
-  ToDCompetitionClearRows(panel, rowTemplate);
-  if (!panel || !rowTemplate) return;
-  for (const auto& pair : pairs) {
-    if (!pair) continue;
-    engine::SceneObject* row = engine::Instantiate(rowTemplate, panel);
-    if (!row) continue;
-    row->SetActive(true);
-    ToDCompetitionSetRowText(row, "_place", std::to_string(pair->place()));
-    ToDCompetitionSetRowText(row, "_male", LeaderLine(pair->male));
-    ToDCompetitionSetRowText(row, "_female", LeaderLine(pair->female));
-    engine::SceneObject* me = row->FindChild("_me");
-    if (me) me->SetActive(pair->isMe());
-  }
+int ToDCompetitionViewBase::RowsShown(const ToD::ToDCompetitionPanel* panel) {
+  return panel && panel->sceneObject()->isActive() ? panel->rowsShown() : 0;
 }
 
 // ---- The running competition's table
@@ -126,10 +94,6 @@ void ToDCompetitionLeaderboardDialog::OnParameter(const ToDCompetitionDialogPara
 }
 
 ToDCompetitionLeaderboardDialogView::~ToDCompetitionLeaderboardDialogView() { Unsubscribe(); }
-
-void ToDCompetitionLeaderboardDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  _pairTemplate = parts.GetTemplate("_pairTemplate");
-}
 
 void ToDCompetitionLeaderboardDialogView::Fill(const ToDCompetitionDialogParameters& parameters) {
   Unsubscribe();
@@ -142,10 +106,8 @@ void ToDCompetitionLeaderboardDialogView::Fill(const ToDCompetitionDialogParamet
 }
 
 std::string ToDCompetitionLeaderboardDialogView::progressMarks() const {
-  if (!_state) return "";
-  const int total = std::clamp(_state->totalRounds, 0, kMaxMarks);
   std::string marks;
-  for (int round = 1; round <= total; ++round) marks += round < _state->currentRound ? "●" : round == _state->currentRound ? "◉" : "○";
+  for (int mark : _competitionProgress->marks()) marks += mark == 2 ? "◉" : mark == 1 ? "●" : "○";
   return marks;
 }
 
@@ -153,7 +115,7 @@ void ToDCompetitionLeaderboardDialogView::UpdateViewState() {
   _competitionPanel->SetActive(false);
   _loadingSpinner->SetActive(true);
   _winnerImage->SetActive(false);
-  _competitionProgress->SetText(progressMarks());
+  _competitionProgress->Initialize(_state ? _state->currentRound : 0, _state ? _state->totalRounds : 0);
   std::string round = Loc("ostrel_amount_round_title", "{amount} round");
   const std::string amount = std::to_string(_state ? _state->currentRound : 0);
   if (const size_t at = round.find("{amount}"); at != std::string::npos) round.replace(at, 8, amount);
@@ -172,15 +134,14 @@ void ToDCompetitionLeaderboardDialogView::UpdateViewState() {
 
 void ToDCompetitionLeaderboardDialogView::OnLeaderboardLoaded() {
   _loadingSpinner->SetActive(false);
-  _competitionPanel->SetActive(true);
   const auto& pairs = _state->leaderboard;
-  FillPairs(_competitionPanel, _pairTemplate, pairs);
+  _competitionPanel->Initialize(&pairs, nullptr);
   _winnerImage->SetActive(!pairs.empty() && pairs.front() && pairs.front()->isMe());
 }
 
 bool ToDCompetitionLeaderboardDialogView::isLoading() const { return _loadingSpinner->isActive(); }
 bool ToDCompetitionLeaderboardDialogView::isWinnerShown() const { return _winnerImage->isActive(); }
-int ToDCompetitionLeaderboardDialogView::rowsShown() const { return ToDCompetitionActiveRows(_competitionPanel, _pairTemplate); }
+int ToDCompetitionLeaderboardDialogView::rowsShown() const { return RowsShown(_competitionPanel); }
 
 void ToDCompetitionLeaderboardDialogView::OnInfoPressed() {
   if (auto* dialog = _model()) dialog->SendFaqClick();
@@ -205,37 +166,23 @@ void ToDCompetitionResultDialog::OnParameter(const ToDCompetitionDialogParameter
   _customStatRef = std::to_string(parameters.board ? parameters.board->currentRoomId() : 0);
 }
 
-void ToDCompetitionResultDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  _pairTemplate = parts.GetTemplate("_pairTemplate");
-  _rankTemplate = parts.GetTemplate("_rankTemplate");
-}
-
 void ToDCompetitionResultDialogView::Fill(const ToDCompetitionDialogParameters& parameters) {
   Attach(parameters);
   _loadingSpinner->SetActive(false);
-  _popupWithTextAndTitle->SetActive(false);
+  _popupWithTextAndTitle->sceneObject()->SetActive(false);
   SetShown(_backButton, false);
   _resultPanel->SetActive(true);
   const auto pair = _state ? _state->leaderPair : nullptr;
   const auto mine = _state ? _state->myResult : nullptr;
-  _maleLeaderView->SetText(pair && pair->male ? "#" + std::to_string(pair->male->place) + " " + LeaderLine(pair->male) : "");
-  _femaleLeaderView->SetText(pair && pair->female ? "#" + std::to_string(pair->female->place) + " " + LeaderLine(pair->female) : "");
-  _winnerImage->SetActive(pair && pair->isMe());
-  _myResultPanel->SetActive(pair && mine);
-  if (pair && mine) {
-    if (mine->rankInfo) {
-      _myRankTitle->SetText(Loc("ostrel_competition_your_rank_title", "Your rank") + ": " + mine->rankInfo->title);
-      _myRankText->SetText(mine->rankInfo->description);
-    } else {
-      _myRankTitle->SetText(Loc("ostrel_competition_your_rank_title", "Your rank") + ": —");
-      _myRankText->SetText("");
-    }
-    const bool inWinningPair = pair->isMe();
-    SetShown(_myResultTitle, !inWinningPair);
-    SetShown(_myResultText, !inWinningPair);
-    _myResultTitle->SetText(Loc("ostrel_competition_your_result_title", "Your result"));
-    _myResultText->SetText(mine->leader ? "#" + std::to_string(mine->leader->place) + " " + LeaderLine(mine->leader) : "");
+  SetShown(_maleLeaderView, static_cast<bool>(pair));
+  SetShown(_femaleLeaderView, static_cast<bool>(pair));
+  if (pair) {
+    _maleLeaderView->Initialize(pair->male);
+    _femaleLeaderView->Initialize(pair->female);
   }
+  _winnerImage->SetActive(pair && pair->isMe());
+  SetShown(_myResultPanel, pair && mine);
+  if (pair && mine) _myResultPanel->Initialize(mine, pair->isMe());
   _leaderboardPanel->SetActive(false);
 }
 
@@ -258,39 +205,38 @@ void ToDCompetitionResultDialogView::FillLists() {
   _loadingSpinner->SetActive(false);
   _leaderboardPanel->SetActive(true);
   _resultPanel->SetActive(false);
-  FillPairs(_competitionPanel, _pairTemplate, _state ? _state->leaderboard : std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>>{});
+  const std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>> none;
+  _competitionPanel->Initialize(_state ? &_state->leaderboard : &none, nullptr);
   _rankItems = _state ? _state->userRankItems : std::vector<std::shared_ptr<Config::ToDCompetitionUserRankItem>>{};
   _rankItems.erase(std::remove(_rankItems.begin(), _rankItems.end(), nullptr), _rankItems.end());
   // Equal keys keep the server's order.
   std::stable_sort(_rankItems.begin(), _rankItems.end(), [](const auto& a, const auto& b) {
     return (a->rankInfo ? a->rankInfo->sortedId : 0) < (b->rankInfo ? b->rankInfo->sortedId : 0);
   });
-  ToDCompetitionClearRows(_competitionRanksPanel, _rankTemplate);
-  _competitionRanksPanel->SetActive(!_rankItems.empty());
-  for (const auto& item : _rankItems) {
-    engine::SceneObject* row = engine::Instantiate(_rankTemplate, _competitionRanksPanel.get());
-    if (!row) continue;
-    row->SetActive(true);
-    ToDCompetitionSetRowText(row, "_title", item->rankInfo ? item->rankInfo->title : std::string("—"));
-    ToDCompetitionSetRowText(row, "_name", LeaderLine(item->leader));
-    if (auto* button = row->FindComponent<engine::Button>())
-      button->onClick.AddListener([self = weak<ToDCompetitionResultDialogView>(), item] {
-        if (auto* view = self.get()) view->OnPressed(item);
-      });
+  if (_rankItems.empty()) {
+    _competitionRanksPanel->SetActive(false);
+    return;
   }
+  _competitionRanksPanel->Initialize(&_rankItems, [self = weak<ToDCompetitionResultDialogView>()](const std::shared_ptr<Widgets::DataActionBase>& data) {
+    if (auto* view = self.get()) view->OnPressed(std::dynamic_pointer_cast<ToD::ToDCompetitionUserRankItemDataAction>(data));
+  });
+}
+
+void ToDCompetitionResultDialogView::OnPressed(const std::shared_ptr<ToD::ToDCompetitionUserRankItemDataAction>& data) {
+  if (!data || !data->rankInfo) return;
+  _popupWithTextAndTitle->Show(data->rectTransform, data->rankInfo->title, engine::Markup::Plain(data->rankInfo->description), false, nullptr);
 }
 
 void ToDCompetitionResultDialogView::OnPressed(const std::shared_ptr<Config::ToDCompetitionUserRankItem>& item) {
-  if (!item || !item->rankInfo) return;
-  _popupTitle->SetText(item->rankInfo->title);
-  _popupText->SetText(item->rankInfo->description);
-  _popupWithTextAndTitle->SetActive(true);
+  if (!item) return;
+  for (const auto& tile : _competitionRanksPanel->items())
+    if (tile && tile->rankItem() == item) return tile->OnPressed();
 }
 
 void ToDCompetitionResultDialogView::OnBackPressed() {
   _leaderboardPanel->SetActive(false);
   SetShown(_backButton, false);
-  _popupWithTextAndTitle->SetActive(false);
+  _popupWithTextAndTitle->Hide();
   _resultPanel->SetActive(true);
 }
 
@@ -302,14 +248,16 @@ void ToDCompetitionResultDialogView::OnInfoPressed() {
 bool ToDCompetitionResultDialogView::isLeaderboardShown() const { return _leaderboardPanel->isActive() && !_resultPanel->isActive(); }
 bool ToDCompetitionResultDialogView::isLoading() const { return _loadingSpinner->isActive(); }
 bool ToDCompetitionResultDialogView::isWinnerShown() const { return _winnerImage->isActive(); }
-int ToDCompetitionResultDialogView::rowsShown() const { return ToDCompetitionActiveRows(_competitionPanel, _pairTemplate); }
+int ToDCompetitionResultDialogView::rowsShown() const { return RowsShown(_competitionPanel); }
 std::vector<std::string> ToDCompetitionResultDialogView::rankTitles() const {
   std::vector<std::string> titles;
   for (const auto& item : _rankItems) titles.push_back(item->rankInfo ? item->rankInfo->title : "");
   return titles;
 }
 std::string ToDCompetitionResultDialogView::popupText() const {
-  return _popupWithTextAndTitle->isActive() ? _popupTitle->text() + ": " + _popupText->text() : "";
+  auto* popup = _popupWithTextAndTitle.get();
+  if (!popup->sceneObject()->isActive() || !popup->isVisible() || !popup->_title || !popup->_description) return "";
+  return popup->_title->text() + ": " + popup->_description->renderedText();
 }
 
 }  // namespace Vorl::UI::Dialogs

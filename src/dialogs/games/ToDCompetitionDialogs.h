@@ -19,6 +19,17 @@ class Text;
 
 namespace Vorl {
 class IToDCompetitionBoard;
+namespace ToD {
+class ToDCompetitionLeaderWithPlaceView;
+class ToDCompetitionMyResultPanel;
+class ToDCompetitionPanel;
+class ToDCompetitionProgressView;
+class ToDCompetitionRanksPanel;
+struct ToDCompetitionUserRankItemDataAction;
+}  // namespace ToD
+namespace Widgets {
+class PopupWithTextAndTitle;
+}
 struct ToDCompetitionState;
 namespace Config {
 struct ToDCompetitionLeader;
@@ -41,11 +52,8 @@ class ToDCompetitionViewBase {
  protected:
   void Attach(const ToDCompetitionDialogParameters& parameters);
   IToDCompetitionBoard* board() const;
-  // The pairs, a row each, cloned from the template under the panel.
-  static void FillPairs(engine::SceneObject* panel, engine::SceneObject* rowTemplate,
-                        const std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>>& pairs);
-  // "Name · 12": a leader's line; empty without one.
-  static std::string LeaderLine(const std::shared_ptr<Config::ToDCompetitionLeader>& leader);
+  // The pairs, a row each; none while the panel is hidden.
+  static int RowsShown(const ToD::ToDCompetitionPanel* panel);
   std::shared_ptr<ToDCompetitionState> _state;
   IToDCompetitionBoard* _board = nullptr;
   std::weak_ptr<const bool> _boardAlive;
@@ -78,14 +86,12 @@ class ToDCompetitionLeaderboardDialogView : public AnimatedAppearDialogView<ToDC
   void OnHide() override;
 
  private:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnLeaderboardLoaded();
   void OnInfoPressed();
   void Unsubscribe();
   VORL_PART(engine::SceneObject, _loadingSpinner);
-  VORL_PART(engine::SceneObject, _competitionPanel);
-  engine::SceneObject* _pairTemplate = nullptr;
-  VORL_PART(engine::Text, _competitionProgress);
+  VORL_DECLARED_PART(ToD::ToDCompetitionPanel, _competitionPanel);
+  VORL_DECLARED_PART(ToD::ToDCompetitionProgressView, _competitionProgress);
   VORL_PART(engine::Text, _currentRoundText);
   VORL_PART(engine::SceneObject, _winnerImage);
   VORL_BUTTON(_infoButton, OnInfoPressed());
@@ -109,7 +115,9 @@ class ToDCompetitionResultDialogView : public AnimatedAppearDialogView<ToDCompet
   void Fill(const ToDCompetitionDialogParameters& parameters);
   void OnShowLeadersPressed();
   void OnBackPressed();
-  // A rank item: its title and description in the popup.
+  // A rank item's tap: the rank's title and description in the bubble at the item.
+  void OnPressed(const std::shared_ptr<ToD::ToDCompetitionUserRankItemDataAction>& data);
+  // The same for an item of the list (its place on the screen found by its tile).
   void OnPressed(const std::shared_ptr<Config::ToDCompetitionUserRankItem>& item);
   bool isLeaderboardShown() const;
   bool isLoading() const;
@@ -120,27 +128,18 @@ class ToDCompetitionResultDialogView : public AnimatedAppearDialogView<ToDCompet
   std::string popupText() const;
 
  private:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void FillLists();
   void OnInfoPressed();
   VORL_PART(engine::SceneObject, _loadingSpinner);
   VORL_PART(engine::SceneObject, _winnerImage);
-  VORL_PART(engine::SceneObject, _competitionPanel);
-  engine::SceneObject* _pairTemplate = nullptr;
-  VORL_PART(engine::SceneObject, _competitionRanksPanel);
-  engine::SceneObject* _rankTemplate = nullptr;
+  VORL_DECLARED_PART(ToD::ToDCompetitionPanel, _competitionPanel);
+  VORL_DECLARED_PART(ToD::ToDCompetitionRanksPanel, _competitionRanksPanel);
   VORL_PART(engine::SceneObject, _leaderboardPanel);
   VORL_PART(engine::SceneObject, _resultPanel);
-  VORL_PART(engine::SceneObject, _myResultPanel);
-  VORL_PART(engine::Text, _myRankTitle);
-  VORL_PART(engine::Text, _myRankText);
-  VORL_PART(engine::Text, _myResultTitle);
-  VORL_PART(engine::Text, _myResultText);
-  VORL_PART(engine::Text, _maleLeaderView);
-  VORL_PART(engine::Text, _femaleLeaderView);
-  VORL_PART(engine::SceneObject, _popupWithTextAndTitle);
-  VORL_PART(engine::Text, _popupTitle);
-  VORL_PART(engine::Text, _popupText);
+  VORL_DECLARED_PART(ToD::ToDCompetitionMyResultPanel, _myResultPanel);
+  VORL_DECLARED_PART(ToD::ToDCompetitionLeaderWithPlaceView, _maleLeaderView);
+  VORL_DECLARED_PART(ToD::ToDCompetitionLeaderWithPlaceView, _femaleLeaderView);
+  VORL_DECLARED_PART(Widgets::PopupWithTextAndTitle, _popupWithTextAndTitle);
   VORL_BUTTON(_backButton, OnBackPressed());
   VORL_BUTTON(_showLeadersButton, OnShowLeadersPressed());
   VORL_BUTTON(_infoButton, OnInfoPressed());

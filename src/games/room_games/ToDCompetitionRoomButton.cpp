@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
-#include "games/room_games/ToDCompetitionLeadersAvatarsView.h"
+#include "ui/widgets/tod/ToDCompetitionViews.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
 #include "games/room_games/ToDRoomButton.h"
@@ -63,64 +63,6 @@ bool ToDMiniTaskPanel::alertShown() const { return _alertIcon && _alertIcon->isA
 bool ToDMiniTaskPanel::rewardShown() const { return _rewardPanel && _rewardPanel->isActive() && sceneObject()->isActive(); }
 std::string ToDMiniTaskPanel::chestAnimation() const { return _chestSkeleton ? _chestSkeleton->currentAnimation(0) : ""; }
 
-// ---- Round marks
-
-engine::SceneObject* ToDCompetitionProgressView::TakeItem() {
-  if (!_pool.empty()) {
-    engine::SceneObject* item = _pool.front();
-    _pool.erase(_pool.begin());
-    return item;
-  }
-  engine::TemplateParts parts(sceneObject());
-  engine::SceneObject* content = parts.FindObject("_content");
-  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_itemTemplate");
-  return content && itemTemplate ? engine::Instantiate(itemTemplate, content) : nullptr;
-}
-
-void ToDCompetitionProgressView::Initialize(int currentRound, int totalRounds) {
-  sceneObject()->SetActive(true);
-  for (engine::SceneObject* item : _pool) item->SetActive(false);
-  for (engine::SceneObject* item : _items) {
-    item->SetActive(false);
-    _pool.push_back(item);
-  }
-  _items.clear();
-  int shown = totalRounds;
-  if (shown > kMaxShownRounds) {
-    Logg::LogWarning("ToDCompetitionProgressView: " + std::to_string(totalRounds) + " rounds, " +
-                     std::to_string(kMaxShownRounds) + " marks shown");
-    shown = kMaxShownRounds;
-  }
-  for (int round = 1; round <= shown; ++round) {
-    engine::SceneObject* item = TakeItem();
-    if (!item) break;
-    const bool isActive = round == currentRound;
-    const bool completed = round < currentRound;
-    engine::TemplateParts parts(item);
-    if (auto* background = parts.Find<engine::Image>("_background")) {
-      background->sceneObject()->SetActive(!isActive);
-      // The passed rounds' mark is the lit one.
-      background->SetColor(completed ? engine::Color(1.0f, 0.78f, 0.24f, 1) : engine::Color(1, 1, 1, 0.3f));
-    }
-    if (engine::SceneObject* activeImage = parts.FindObject("_activeImage")) activeImage->SetActive(isActive);
-    item->SetSiblingIndex(round);
-    item->SetActive(true);
-    _items.push_back(item);
-  }
-}
-
-std::vector<int> ToDCompetitionProgressView::marks() const {
-  std::vector<int> marks;
-  for (engine::SceneObject* item : _items) {
-    engine::TemplateParts parts(item);
-    engine::SceneObject* activeImage = parts.FindObject("_activeImage");
-    auto* background = parts.Find<engine::Image>("_background");
-    if (activeImage && activeImage->isActive()) marks.push_back(2);
-    else marks.push_back(background && background->color().a > 0.5f ? 1 : 0);
-  }
-  return marks;
-}
-
 // ---- The competition tile
 
 void ToDCompetitionRoomButton::OnCreated() { Bind(); }
@@ -169,7 +111,6 @@ void ToDCompetitionRoomButton::OnPressed() {
 namespace {
 [[maybe_unused]] const bool kToDCompetitionRoomButtonRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::ToD::ToDMiniTaskPanel>("ToDMiniTaskPanel");
-  engine::ComponentRegistry::Register<Vorl::ToD::ToDCompetitionProgressView>("ToDCompetitionProgressView");
   engine::ComponentRegistry::Register<Vorl::ToD::ToDCompetitionRoomButton>("ToDCompetitionRoomButton");
   return true;
 }();

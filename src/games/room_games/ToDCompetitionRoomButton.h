@@ -13,6 +13,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/tod/ToDCompetitionViews.h"
 
 namespace Vorl {
 class ToDCompetitionService;
@@ -20,8 +21,6 @@ class ToDDailyTaskService;
 }  // namespace Vorl
 
 namespace Vorl::ToD {
-
-class ToDCompetitionLeadersAvatarsView;
 
 class ToDMiniTaskPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
@@ -47,21 +46,6 @@ class ToDMiniTaskPanel : public engine::Component, public ::Vorl::UI::DeclaredPa
   std::function<void()> _onPressed;
   engine::RoutineHandle _rewardRoutine;
   bool _bound = false;
-};
-
-// One mark per round: the rounds before the current one passed, the current one lit.
-class ToDCompetitionProgressView : public engine::Component {
- public:
-  // A competition of more rounds than the tile has room for shows this many marks.
-  static constexpr int kMaxShownRounds = 50;
-  void Initialize(int currentRound, int totalRounds);
-  // Per shown mark: 0 plain, 1 passed, 2 current.
-  std::vector<int> marks() const;
-
- private:
-  engine::SceneObject* TakeItem();
-  std::vector<engine::SceneObject*> _items;
-  std::vector<engine::SceneObject*> _pool;
 };
 
 class ToDCompetitionRoomButton : public engine::Component, public ::Vorl::UI::DeclaredParts {

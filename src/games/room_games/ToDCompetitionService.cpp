@@ -57,8 +57,9 @@ void ToDCompetitionService::Clear() {
   _listening = false;
 }
 
-void ToDCompetitionService::SetupCompetition(const ICompetitionData* data) {
+void ToDCompetitionService::SetupCompetitionStateData(const ICompetitionData* data) {
   if (!data || data->id.empty()) {
+    activeCompetitionId.clear();
     activeState.reset();
     isActive = isLockToExitRoom = false;
     onCompetitionStatusChanged.Invoke();
@@ -87,6 +88,7 @@ void ToDCompetitionService::ApplyStatus(const ICompetitionData& event) {
   state->leaderMale = event.leaderMale;
   state->leaderFemale = event.leaderFemale;
   state->usersAnswered = event.usersAnswered;
+  activeCompetitionId = event.id;
   activeState = state;
   isActive = true;
   const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
@@ -128,18 +130,16 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
     Logg::LogError("Competition state not found competitionId: " + event.id);
     return;
   }
-  state->isFinished = true;
+  const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
+  state->SetupLeadersData(event.male, event.female, ownUserId);
   // A finished competition keeps nobody in the room: leaving asks no more.
   if (state == activeState) isLockToExitRoom = false;
-  const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
-  auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female, ownUserId);
+  const auto leaderPair = state->leaderPair;
   // A winner's own result is the winner's line; anybody else's comes with the push.
   const bool won = leaderPair->isMe();
   const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;
   auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, GetRankInfo(mine)) : nullptr;
-  state->leaderPair = leaderPair;
   state->myResult = myResult;
-  state->leaderboard.clear();
   const std::string messageType = won ? "finishWin" : "finishLose";
   _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionFinish(messageType, event.id, leaderPair, myResult); });
   onCompetitionStatusChanged.Invoke();
@@ -161,7 +161,7 @@ void ToDCompetitionService::GetLeaderboard(const std::string& competitionId, std
     }
     if (auto competition = self->stateContainer.GetState(id)) {
       const uint64_t ownUserId = self->_playerStats ? self->_playerStats->profile().userId : 0;
-      competition->SetupLeaderboard(state->result()->listMen, state->result()->listWomen, ownUserId, &ToDCompetitionService::GetRankInfo);
+      competition->SetupLeadersData(state->result()->listMen, state->result()->listWomen, ownUserId, &ToDCompetitionService::GetRankInfo);
     }
     if (done) done();
   }(this, life, net->GetCompetitionLeaderboard(response, competitionId), response, competitionId, std::move(onCompleted)));

@@ -64,6 +64,7 @@ class ToDCompetitionService : public IToDCompetitionBoard {
   ToDCompetitionStateContainer stateContainer;
   // The competition running now; none between competitions.
   std::shared_ptr<ToDCompetitionState> activeState;
+  std::string activeCompetitionId;
   // Forgets the competitions of the left room.
   void ClearStateContainer() {
     ++clearedStateContainers;
@@ -90,7 +91,7 @@ class ToDCompetitionService : public IToDCompetitionBoard {
 
   void OnCompetitionStatus(const Network::Events::ToDCompetitionStatus& event);
   // The room's snapshot: its running competition, or none (then nothing of another room's holds).
-  void SetupCompetition(const ICompetitionData* data);
+  void SetupCompetitionStateData(const ICompetitionData* data);
   void OnCompetitionCancel(const Network::Events::ToDCompetitionCancel& event);
   void OnCompetitionFinish(const Network::Events::ToDCompetitionFinish& event);
 

@@ -190,7 +190,7 @@ void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
   for (const auto& item : snapshot.activeVotingList)
     if (auto context = ReadContext(item.todContextType, item.todContext.text)) contexts.push_back(std::move(context));
   _state->SetupActiveVotingContextData(std::move(contexts));
-  toDCompetitionService.SetupCompetition(snapshot.competitionData.get());
+  toDCompetitionService.SetupCompetitionStateData(snapshot.competitionData.get());
   if (_onConnectedChannel) _onConnectedChannel(_state);
 }
 

@@ -12,7 +12,7 @@
 #include "net/records/TruthOrDareRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
-#include "games/room_games/ToDCompetitionLeadersAvatarsView.h"
+#include "ui/widgets/tod/ToDCompetitionViews.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/ChatMessageDataBase.h"

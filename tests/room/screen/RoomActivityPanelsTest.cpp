@@ -438,6 +438,7 @@ TEST_F(RoomActivityPanelsTest, TheCompetitionTileShowsItsRoundsOrItsEndAndTheTas
   status.totalRounds = 5;
   status.type = "round";
   competition.OnCompetitionStatus(status);
+  EXPECT_EQ(competition.activeCompetitionId, "c1");
   buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
   ASSERT_EQ(Shown(), std::set<std::string>{"tod competition"});
   auto* tile = buttons->elements()[5]->sceneObject()->FindComponentInChildren<ToD::ToDCompetitionRoomButton>(true);
@@ -472,6 +473,12 @@ TEST_F(RoomActivityPanelsTest, TheCompetitionTileShowsItsRoundsOrItsEndAndTheTas
   buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
   EXPECT_EQ(tile->competitionText(), "The competition is over!");
   EXPECT_FALSE(tile->progressView()->sceneObject()->isActive());
+
+  // A snapshot without a competition: none is active, the states seen stay.
+  competition.SetupCompetitionStateData(nullptr);
+  EXPECT_TRUE(competition.activeCompetitionId.empty());
+  EXPECT_FALSE(competition.isActive);
+  EXPECT_NE(competition.stateContainer.GetState("c1"), nullptr);
 }
 
 }  // namespace

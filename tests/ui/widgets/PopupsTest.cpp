@@ -101,6 +101,35 @@ TEST_F(WidgetsSceneTest, ABubbleShownFromHiddenCoversItsTitleAndText) {
   }
 }
 
+// One bubble serves hint after hint: shown again with a longer text, it grows to cover it, and
+// with a shorter one it shrinks back.
+TEST_F(WidgetsSceneTest, ABubbleShownAgainTakesTheSizeOfItsNewText) {
+  auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/PopupWithTextInfo", engine::Ui::canvas());
+  auto* popup = object->FindComponent<PopupWithTextInfo>();
+  Step(2);
+  namespace ext = Vorl::Utils::Extensions;
+  auto showWith = [&](const std::string& text) {
+    PopupWithTextInfoDataInfo data;
+    data.type = "hint";
+    data.titleKey = "no.such.key";
+    data.titleDefault = "Answer";
+    data.descriptionDefault = text;
+    popup->Show(data, {200, 300, 80, 80}, false, false, nullptr);
+    Step(2);
+    const engine::Rect bubble = ext::GetScreenRect(engine::RectTransform::Of(object));
+    const engine::Rect r = ext::GetScreenRect(engine::RectTransform::Of(popup->_description->sceneObject()));
+    EXPECT_LE(bubble.yMin(), r.yMin() + 0.5f) << "the background reaches below the text of " << text.size();
+    EXPECT_GE(bubble.yMax(), r.yMax() - 0.5f) << "the background reaches above the text of " << text.size();
+    return bubble.height;
+  };
+  const float shortHeight = showWith("Tap to answer");
+  std::string longText;
+  for (int i = 0; i < 12; ++i) longText += "Write what you dared to do and the others will vote on it. ";
+  const float longHeight = showWith(longText);
+  EXPECT_GT(longHeight, shortHeight + 100);
+  EXPECT_NEAR(showWith("Tap to answer"), shortHeight, 0.5f);
+}
+
 TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {
   auto* panelObject = engine::Prefabs::Instantiate("Widgets/hdpi/TutorialPanel", engine::Ui::canvas());
   auto* panel = panelObject->FindComponent<TutorialPanel>();

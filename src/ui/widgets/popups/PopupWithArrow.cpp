@@ -5,6 +5,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/ui/ScreenRect.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -114,6 +115,12 @@ void PopupWithArrow::Show(engine::Rect pointRect, bool iShowFromBottom) {
   // The content was just filled and shown: its rows and columns settle before the bubble is
   // measured, or a bubble shown from hidden takes the size of its empty column.
   engine::Ui::ProcessPendingUiWork();
+  // Placing the bubble fixes its size; a bubble that fits its content takes its new content's
+  // size again before it is measured, so a longer text than the last one stays inside it.
+  if (auto* fitter = sceneObject()->FindComponent<engine::ContentSizeFitter>()) {
+    fitter->SetLayoutHorizontal();
+    fitter->SetLayoutVertical();
+  }
   engine::RectTransform* screen = ScreenSpace();
   engine::RectTransform* self = engine::RectTransform::Of(sceneObject());
   if (!screen || !self) return;

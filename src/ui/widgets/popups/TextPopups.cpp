@@ -112,6 +112,8 @@ void PopupWithTextAndTitle::OnCreated() {
 
 void PopupWithTextAndTitle::Show(engine::Rect point, const std::string& title, const engine::Markup& text, bool showTop,
                                  std::function<void()> onHideCallback) {
+  // A bubble that starts hidden has not woken yet when its first title arrives.
+  if (!_title) BindPart(_title, sceneObject(), "_title");
   if (_title) _title->SetText(title);
   PopupWithText::Show(point, text, showTop, false, std::move(onHideCallback));
 }

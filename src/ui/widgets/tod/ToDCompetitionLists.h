@@ -1,0 +1,117 @@
+#pragma once
+// The lists of a truth-or-dare competition: its table, a row per place with the man and the
+// woman of that place; its ranks, a tile per ranked player; and the player's own result.
+#include <memory>
+#include <string>
+
+#include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/lists/PoolPanelBase.h"
+#include "ui/widgets/tod/ToDCompetitionViews.h"
+
+namespace Vorl::Config {
+struct ToDCompetitionLeaderPair;
+struct ToDCompetitionUserRankItem;
+}  // namespace Vorl::Config
+
+namespace Vorl::ToD {
+
+// A place of the table: its man and its woman, the place (the first one with its cup and leaves),
+// and the player's own row marked.
+class ToDCompetitionLeaderPairView : public Widgets::PoolItemBase<Config::ToDCompetitionLeaderPair>,
+                                     public ::Vorl::UI::DeclaredParts {
+ public:
+  engine::Color firstPlaceStrokeColor{1.0f, 0.78f, 0.24f, 1};
+  engine::Color defaultStrokeColor{1, 1, 1, 0.35f};
+  engine::Color firstPlaceMyColor{1.0f, 0.9f, 0.6f, 1};
+  engine::Color defaultMyColor{1.0f, 0.85f, 0.93f, 1};
+  VORL_OPTIONAL_PART(ToDCompetitionLeaderView, _maleLeader);
+  VORL_OPTIONAL_PART(ToDCompetitionLeaderView, _femaleLeader);
+  VORL_OPTIONAL_PART(engine::Text, _placeText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _firstPlaceIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _leaves);
+  VORL_OPTIONAL_PART(engine::Image, _strokeBackground);
+  VORL_OPTIONAL_PART(engine::Image, _myBackground);
+
+  void Initialize(const std::shared_ptr<Config::ToDCompetitionLeaderPair>& pair, Widgets::PoolPressed onPressed) override;
+  const std::shared_ptr<Config::ToDCompetitionLeaderPair>& pair() const { return _pair; }
+  bool isMyRow() const;
+  bool isFirstPlaceShown() const;
+  std::string placeText() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  std::shared_ptr<Config::ToDCompetitionLeaderPair> _pair;
+};
+
+// The table: one pooled row per place.
+class ToDCompetitionPanel : public Widgets::PoolPanelBase<ToDCompetitionLeaderPairView, Config::ToDCompetitionLeaderPair> {
+ public:
+  void Initialize(const DataList* dataList, Widgets::PoolPressed onPressed) override;
+  int rowsShown() const;
+
+ protected:
+  void OnCreated() override;
+};
+
+// A tap on a ranked player's tile: the rank and where the tile is on the screen.
+struct ToDCompetitionUserRankItemDataAction : Widgets::DataActionBase {
+  std::shared_ptr<Config::ToDCompetitionRankInfo> rankInfo;
+  engine::Rect rectTransform;
+};
+
+// A ranked player: avatar, name and rank; a tap reports the rank.
+class ToDCompetitionUserRankItemView : public Widgets::PoolItemBase<Config::ToDCompetitionUserRankItem>,
+                                       public ::Vorl::UI::DeclaredParts {
+ public:
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(ToDCompetitionRankView, _rankView);
+  VORL_OPTIONAL_PART(engine::Text, _userNameText);
+
+  void Initialize(const std::shared_ptr<Config::ToDCompetitionUserRankItem>& rankItem, Widgets::PoolPressed onPressed) override;
+  void OnPressed();
+  const std::shared_ptr<Config::ToDCompetitionUserRankItem>& rankItem() const { return _rankItem; }
+  std::string userNameText() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  std::shared_ptr<Config::ToDCompetitionUserRankItem> _rankItem;
+  Widgets::PoolPressed _onPressed;
+  bool _listening = false;
+};
+
+// The ranks, pooled tiles on a pager that lays its pages out again after each filling.
+class ToDCompetitionRanksPanel : public Widgets::PoolPanelBase<ToDCompetitionUserRankItemView, Config::ToDCompetitionUserRankItem> {
+ public:
+  void Initialize(const DataList* dataList, Widgets::PoolPressed onPressed) override;
+
+ protected:
+  void OnCreated() override;
+};
+
+// The player's own result: the rank with its meaning (or a placeholder without one), and the
+// player's place unless the player is one of the winners.
+class ToDCompetitionMyResultPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
+ public:
+  VORL_OPTIONAL_PART(ToDCompetitionLeaderWithPlaceView, _leaderWithPlaceView);
+  VORL_OPTIONAL_PART(ToDCompetitionRankView, _rankView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rankInfoPanel);
+  VORL_OPTIONAL_PART(engine::Text, _rankDescriptionText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeholder);
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+
+  void Initialize(const std::shared_ptr<Config::ToDCompetitionUserRankItem>& myResult, bool isMeLeader);
+  std::string titleText() const;
+  bool isRankShown() const;
+  bool isPlaceShown() const;
+
+ protected:
+  void OnCreated() override;
+};
+
+}  // namespace Vorl::ToD
