@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 import "../../Widgets/hdpi"
 
@@ -189,16 +190,27 @@ Rectangle {
             objectName: "_doubleInfoPanel"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 18
-            Column {
+            // The stage's column: a fixed height while it shows no status (its text in the middle
+            // of it), its texts' own height (no preferred height) with one.
+            Item {
+                objectName: "_leftColumn"
+                property var components: ["LayoutElement"]
                 width: 160
-                spacing: 2
-                VText {
-                    objectName: "_leftStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                    color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
-                }
-                VText {
-                    objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                Layout.preferredHeight: -1
+                height: Layout.preferredHeight >= 0 ? Layout.preferredHeight : leftTexts.implicitHeight
+                Column {
+                    id: leftTexts
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 2
+                    VText {
+                        objectName: "_leftStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                        color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
+                    }
+                    VText {
+                        objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                    }
                 }
             }
             Text { objectName: "_infoIcon"; anchors.verticalCenter: parent.verticalCenter; text: "🕵️"; font.pixelSize: 30 }

@@ -127,7 +127,19 @@ void SpyRoomScreen::Follow(uint64_t userId, std::function<void()> onCompleted, s
     return;
   }
   UI::FrameworkStatistics::Send("user_subscriptions_button_click", "subscribe", fromRoom, std::to_string(userId));
-  app->follow(userId, followPlace, std::move(onCompleted), std::move(onFailed));
+  std::weak_ptr<char> life = app->lifetime;
+  auto followed = [userId, life, links = _links, onCompleted = std::move(onCompleted)] {
+    // Asked for anew: the app may have gone while the request ran.
+    if (const SpyRoomCollaborators* now = life.expired() ? nullptr : SpyRoomCollaborators::Of(links); now && now->markInFriend)
+      now->markInFriend(userId);
+    if (onCompleted) onCompleted();
+  };
+  app->follow(userId, followPlace, std::move(followed), std::move(onFailed));
+}
+
+bool SpyRoomScreen::IsInFriend(uint64_t userId) const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app && app->isInFriend && userId != 0 && app->isInFriend(userId);
 }
 
 namespace {
@@ -633,7 +645,15 @@ const SpyGameState* SpyRoomScreenView::GameState() const {
   return spy ? &spy->state() : nullptr;
 }
 
-void SpyRoomScreenView::Refresh() { ShowState(GameState()); }
+void SpyRoomScreenView::Refresh() {
+  _refreshDue = false;
+  ShowState(GameState());
+}
+
+void SpyRoomScreenView::Update() {
+  UI::AScreenView<SpyRoomScreen>::Update();
+  if (_refreshDue) Refresh();
+}
 
 void SpyRoomScreenView::RefreshStage() {
   _timerStage.clear();
@@ -676,7 +696,7 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
     if (endGame) icon = GetEndGameIconType(user.role, state->gameEndState);
     else if (state->isShortRound && user.isAlive() && state->IsToDeparture(user.userId)) icon = SpyNumberStatusIconType::battleIcon;
     if (endGame) {
-      slot->SetupEndGame(user.role, user.gameStatus, user.onlineStatus, icon, _followedByMe.count(user.userId) > 0);
+      slot->SetupEndGame(user.role, user.gameStatus, user.onlineStatus, icon, IsInFriend(user.userId));
       if (_likedByMe.count(user.userId)) slot->MarkLiked();
       if (const auto count = _likeCounts.find(user.userId); count != _likeCounts.end()) slot->SetupLiked(count->second);
       continue;
@@ -830,6 +850,13 @@ void SpyRoomScreenView::OnUserLiked(uint64_t userId, int likedCount) {
   Refresh();
 }
 
+bool SpyRoomScreenView::IsInFriend(uint64_t userId) const {
+  // A follow on its way shows as done; a refused one takes its mark back.
+  if (_followedByMe.count(userId)) return true;
+  SpyRoomScreen* model = _viewModel();
+  return model && model->IsInFriend(userId);
+}
+
 void SpyRoomScreenView::OnLikePressed(size_t index) {
   auto* model = _viewModel();
   SpyController* spy = model ? model->spyController() : nullptr;
@@ -865,7 +892,7 @@ void SpyRoomScreenView::OnAddFriendPressed(size_t index) {
   SpyPlayerSlot& slot = _playerSlots[index];
   const uint64_t target = slot.userId();
   // The seat showed the friend look at the tap: where nothing is sent, the state shows again.
-  if (!model || !model->CanFollow() || target == 0 || _followedByMe.count(target)) return Refresh();
+  if (!model || !model->CanFollow() || target == 0 || IsInFriend(target)) return Refresh();
   // The friend mark shows at once and goes again if the server refuses the follow.
   _followedByMe.insert(target);
   auto self = weak<SpyRoomScreenView>();
@@ -918,10 +945,13 @@ void SpyLoopPanel::OnShortAnswerRound() { _view.RefreshStage(); }
 void SpyLoopPanel::OnVoteResultRound() { _view.RefreshStage(); }
 void SpyLoopPanel::OnShortVotingRound() { _view.RefreshStage(); }
 void SpyLoopPanel::OnGameEnd() { _view.RefreshStage(); }
-void SpyLoopPanel::OnUserReadyStatus(const Config::SpySlotInfo&) { _view.Refresh(); }
-void SpyLoopPanel::OnUserVoted(const Config::SpySlotInfo&, const Config::SpySlotInfo&, const std::vector<Config::SpySlotInfo>&) { _view.Refresh(); }
-void SpyLoopPanel::OnUserAnswered(const Network::Events::SpyUserAnswer&) { _view.Refresh(); }
-void SpyLoopPanel::OnSpyUpdateSlotInfo(const Config::SpySlotInfo&, bool, Config::SpyGameEndState) { _view.Refresh(); }
+// The players' pushes come in bursts (every vote of a voting): the table draws them once a frame.
+void SpyLoopPanel::OnUserReadyStatus(const Config::SpySlotInfo&) { _view.RefreshSoon(); }
+void SpyLoopPanel::OnUserVoted(const Config::SpySlotInfo&, const Config::SpySlotInfo&, const std::vector<Config::SpySlotInfo>&) {
+  _view.RefreshSoon();
+}
+void SpyLoopPanel::OnUserAnswered(const Network::Events::SpyUserAnswer&) { _view.RefreshSoon(); }
+void SpyLoopPanel::OnSpyUpdateSlotInfo(const Config::SpySlotInfo&, bool, Config::SpyGameEndState) { _view.RefreshSoon(); }
 void SpyLoopPanel::OnUserLiked(const Config::SpySlotInfo& likedUser, int likedCount) { _view.OnUserLiked(likedUser.userId, likedCount); }
 
 VORL_GALLERY_SAMPLE(SpyRoomScreen, "default", [] { return std::any(Room::RoomShowParameter{}); })

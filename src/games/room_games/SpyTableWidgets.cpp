@@ -702,6 +702,7 @@ void SpyCentralDoubleInfoPanel::SetInfo(const std::string& leftStatus, const std
   SpyWidgetShow(_leftInfoText, leftInfo);
   SpyWidgetShow(_rightStatusText, rightStatus);
   SpyWidgetShow(_rightInfoText, rightInfo);
+  _leftColumn->SetPreferredHeight(leftStatus.empty() ? kLeftColumnHeight : -1);
 }
 
 void SpyCentralDoubleInfoPanel::SetIconActive(bool active) { _infoIcon->SetActive(active); }
