@@ -662,8 +662,8 @@ void SpyRoomScreenView::RefreshStage() {
 
 
 void SpyRoomScreenView::ShowState(const SpyGameState* state) {
-  for (auto& slot : _playerSlots) slot.Reset();
   if (!state) {
+    for (auto& slot : _playerSlots) slot.Reset();
     _centralZone.SetupButtons(false);
     _infoPanel.SetupWaiting(false);
     _timerStage.clear();
@@ -683,13 +683,16 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   // for them all (a damaged list may name thousands).
   size_t seatless = 0;
   const SpyGameUser* firstSeatless = nullptr;
+  // A seat drawn for a player is set up afresh in place; the seats left over are emptied after.
+  std::array<bool, kSeatCount> drawn{};
   for (const auto& user : state->spyGameUserCollection.spyGameUsers) {
     SpyPlayerSlot* slot = SlotAt(user.slotId);
     // A seat given twice shows its first player.
-    if (!slot || slot->userId() != 0) {
+    if (!slot || drawn[static_cast<size_t>(user.slotId)]) {
       if (!seatless++) firstSeatless = &user;
       continue;
     }
+    drawn[static_cast<size_t>(user.slotId)] = true;
     slot->Initialize(&user, own);
     // The badge: the tied players' in a short round, the winners' at the end.
     SpyNumberStatusIconType icon = SpyNumberStatusIconType::defaultIcon;
@@ -723,6 +726,8 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
                         (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     slot->VoteButtonSetActive(canVote && target);
   }
+  for (size_t i = 0; i < kSeatCount; ++i)
+    if (!drawn[i]) _playerSlots[i].Reset();
   if (seatless)
     Logg::LogError("[SpyRoomScreen] " + std::to_string(seatless) + " player(s) without a seat of this table, the first on seat " +
                    std::to_string(firstSeatless ? firstSeatless->slotId : 0));
