@@ -126,7 +126,9 @@ void SpyRoomScreen::Follow(uint64_t userId, std::function<void()> onCompleted, s
     if (onFailed) onFailed("Following is not available");
     return;
   }
-  UI::FrameworkStatistics::Send("user_subscriptions_button_click", "subscribe", fromRoom, std::to_string(userId));
+  // The seat's add-friend and the card's follow count as the table's other presses do.
+  SpyController* spy = spyController();
+  UI::FrameworkStatistics::Send("click_button", "AddToFriendButton", spy ? spy->state().gameId : std::string(), std::to_string(userId));
   std::weak_ptr<char> life = app->lifetime;
   auto followed = [userId, life, links = _links, onCompleted = std::move(onCompleted)] {
     // Asked for anew: the app may have gone while the request ran.

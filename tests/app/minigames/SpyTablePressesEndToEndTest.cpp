@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "analytics/Statistic.h"
 #include "app/minigames/SpyTableTestSupport.h"
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "engine/device/Preferences.h"
@@ -122,6 +123,15 @@ TEST_F(SpyTablePressesEndToEndTest, AtTheEndALikeAndAFollowGoOnceAndARefusedFoll
   table->spyTable().seatsFollowedBefore = {4};
   OpenSpyRoom();
   const uint64_t followedBefore = table->seats()[4]->userId;
+  // The presses' statistics, with the game's id and the player pressed for.
+  struct PressCounter : Vorl::IStatisticsChannel {
+    std::vector<std::string> seen;
+    void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& ref) override {
+      if (key == "click_button" && (val == "LikeButton" || val == "AddToFriendButton")) seen.push_back(val + " " + plc + " " + ref);
+    }
+  };
+  auto presses = std::make_shared<PressCounter>();
+  Vorl::Statistic::AddChannel(presses);
   // The game's end, as the server's snapshot gives it when the table shows again.
   const uint64_t own = table->options().ownUserId;
   table->spyTable().reshapeSnapshot = [&](json& g) {
@@ -165,6 +175,11 @@ TEST_F(SpyTablePressesEndToEndTest, AtTheEndALikeAndAFollowGoOnceAndARefusedFoll
   EXPECT_EQ(server.RequestCount("api/followers/add_follow"), 2);
   EXPECT_EQ(table->spyTable().followed().count(slots[2].userId()), 1u);
   EXPECT_EQ(table->spyTable().followed().count(slots[3].userId()), 0u);
+  const std::string game = table->spyTable().gameId();
+  EXPECT_EQ(presses->seen, (std::vector<std::string>{"LikeButton " + game + " " + std::to_string(slots[1].userId()),
+                                                     "AddToFriendButton " + game + " " + std::to_string(slots[2].userId()),
+                                                     "AddToFriendButton " + game + " " + std::to_string(slots[3].userId())}));
+  Vorl::Statistic::RemoveChannel(presses);
   table->spyTable().reshapeSnapshot = nullptr;
 }
 
