@@ -166,12 +166,22 @@ Rectangle {
         VText { anchors.centerIn: parent; text: "?"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    VText {
-        text: "Spy"
-        color: Theme.textOnDark
-        wrapMode: Text.NoWrap
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacing + 12 }
-        font { pixelSize: Theme.fontTitle; bold: true }
+    // The player's coins, league and running competitions between the exit and the rules, as
+    // the bottle room's header shows them.
+    Item {
+        objectName: "_topPanelSwitcher"
+        property var components: ["TopPanelSwitcher"]
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 76; rightMargin: 76; topMargin: Theme.spacing + 2 }
+        height: 54
+        clip: true
+        TopPanel {
+            objectName: "_topPanel"
+            scale: 0.7
+            transformOrigin: Item.Left
+            x: -6; anchors.verticalCenter: parent.verticalCenter
+            width: parent.width / scale + 6
+        }
+        Item { objectName: "_voiceGameTopPanel"; visible: false; anchors.fill: parent }
     }
     Column {
         id: info

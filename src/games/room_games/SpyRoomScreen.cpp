@@ -34,6 +34,7 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/SettingsErrorType.h"
+#include "ui/framework/StatisticPlace.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -453,6 +454,7 @@ SpyRoomScreenView::~SpyRoomScreenView() {
 
 void SpyRoomScreenView::OnShow() {
   UI::AScreenView<SpyRoomScreen>::OnShow();
+  if (auto* header = _topPanelSwitcher->FindComponent<UI::IStatisticPlaceTaker>()) header->SetupStatisticPlace(TOP_PANEL_STATISTIC_PLACE);
   StartAnimations();
   if (!_pauseToken)
     _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<SpyRoomScreenView>()](bool paused) {

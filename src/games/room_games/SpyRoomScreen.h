@@ -164,6 +164,8 @@ class SpyLoopPanel : public ISpyLoopEvents, public ISpyUserEvents {
 class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTransportEvents {
  public:
   static constexpr size_t kSeatCount = 12;
+  // Where the header's presses (coins, league, competitions) say they came from.
+  static constexpr const char* TOP_PANEL_STATISTIC_PLACE = "fromRoomHeaderInfo";
   SpyRoomScreenView();
   ~SpyRoomScreenView() override;
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -249,6 +251,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::SceneObject, _userHud);
   VORL_PART(engine::SceneObject, _vorlChat);
+  VORL_PART(engine::SceneObject, _topPanelSwitcher);
   // The card's buttons go to the model; bound once, the card living as long as the view.
   void WireSeatCard();
   bool _seatCardWired = false;

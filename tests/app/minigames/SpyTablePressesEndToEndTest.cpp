@@ -2,7 +2,8 @@
 // socket: the seat card's kick, robber and courting with enough and too few coins, taken and
 // refused, each a double tap that sends one request and ends at the server's balance; at a
 // game's end the like and the follow under the seats, one request a double tap, a refused
-// follow giving its button back, and a player followed before showing as a friend from the start.
+// follow giving its button back, and a player followed before showing as a friend from the start;
+// the table's header shows the balance the server keeps.
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "engine/ui/UiControls.h"
 #include "games/room_games/SpyRoomScreen.h"
 #include "sandbox/SpyTable.h"
+#include "shop/payments/CoinsPanel.h"
+#include "ui/lobby/top/TopPanel.h"
 
 namespace startup_test {
 namespace {
@@ -106,6 +109,15 @@ TEST_F(SpyTablePressesEndToEndTest, TheCardsPaidPressesSendOnceAndEndAtTheServer
   }
   table->admireAccepted = true;
   engine::Preferences::DeleteKey(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey);
+
+  // The table's header shows the server's balance; its presses say they came from the header.
+  engine::SceneObject* headerRow = View()->sceneObject()->FindChild("_topPanelSwitcher");
+  auto* header = headerRow ? headerRow->FindComponent<Vorl::UI::TopPanelSwitcher>() : nullptr;
+  ASSERT_TRUE(header && header->topPanel() && header->topPanel()->_coinsPanel);
+  EXPECT_EQ(header->topPanel()->statisticPlace(), "fromRoomHeaderInfo");
+  auto* coinsText = header->topPanel()->_coinsPanel->_valueText;
+  ASSERT_NE(coinsText, nullptr);
+  EXPECT_TRUE(StepUntil([&] { return coinsText->text() == "950"; }, 300)) << coinsText->text();
 
   // Too few coins to court: the player hears it and nothing is asked.
   SetCoins(10);
