@@ -16,13 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-class SpyTableHostileInputEndToEndTest : public SpyTableStartupTest {
+class SpyTableHostileInputEndToEndTest : public SpyIdleTableStartupTest {
  protected:
-  // The bots wait: only what the test sends happens at the table.
-  void Configure(sandbox::RoomTable::Options& options) override {
-    SpyTableStartupTest::Configure(options);
-    options.autoPlay = false;
-  }
   int SeatsDrawn() {
     int drawn = 0;
     for (const auto& slot : View()->playerSlots()) drawn += slot.userId() != 0;

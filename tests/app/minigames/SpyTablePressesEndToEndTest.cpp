@@ -23,15 +23,11 @@ namespace {
 
 using nlohmann::json;
 
-class SpyTablePressesEndToEndTest : public SpyTableStartupTest {
+class SpyTablePressesEndToEndTest : public SpyIdleTableStartupTest {
  protected:
-  // The bots wait, and their cards offer courting.
-  void Configure(sandbox::RoomTable::Options& options) override {
-    SpyTableStartupTest::Configure(options);
-    options.autoPlay = false;
-  }
+  // The bots' cards offer courting.
   void SetUp() override {
-    SpyTableStartupTest::SetUp();
+    SpyIdleTableStartupTest::SetUp();
     table->spyTable().courtingPrice = 50;
   }
   static std::string SeatPart(size_t seat, const char* part) { return "_seat" + std::to_string(seat) + part; }

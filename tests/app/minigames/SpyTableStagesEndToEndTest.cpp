@@ -17,13 +17,8 @@ using nlohmann::json;
 using Vorl::RoomGames::SpyNumberStatusIconType;
 using Vorl::RoomGames::SpyRoomScreenView;
 
-class SpyTableStagesEndToEndTest : public SpyTableStartupTest {
+class SpyTableStagesEndToEndTest : public SpyIdleTableStartupTest {
  protected:
-  // The bots wait: only the snapshots the test shapes happen at the table.
-  void Configure(sandbox::RoomTable::Options& options) override {
-    SpyTableStartupTest::Configure(options);
-    options.autoPlay = false;
-  }
   // The seats (by index) for which `pick` holds, as digits.
   template <class Pick>
   std::string Seats(Pick pick) {

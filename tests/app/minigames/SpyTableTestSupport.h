@@ -63,4 +63,13 @@ class SpyTableStartupTest : public TableStartupTest {
   }
 };
 
+// The same table whose bots wait: only what the test does or shapes happens at it.
+class SpyIdleTableStartupTest : public SpyTableStartupTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override {
+    SpyTableStartupTest::Configure(options);
+    options.autoPlay = false;
+  }
+};
+
 }  // namespace startup_test
