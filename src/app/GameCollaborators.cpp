@@ -31,6 +31,8 @@
 #include "room/extras/VoteService.h"
 #include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"
+#include "net/records/Profile.h"
+#include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/game/RoomController.h"
 #include "room/game/tutorial/TutorialRoomController.h"
@@ -346,6 +348,15 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
     else if (onFailed) onFailed("Following is not available");
   };
   DeepLinks::NativeSharing* sharing = game.nativeSharing.get();
+  // The seat's follow mark is the room record's card, as the bottle table's card reads it.
+  record.isInFriend = [room = game.roomState](uint64_t userId) {
+    const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+    return player && player->profile && player->profile->userSubscriptionInfo && player->profile->userSubscriptionInfo->isUserInSubscribes;
+  };
+  record.markInFriend = [room = game.roomState](uint64_t userId) {
+    const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+    if (player && player->profile && player->profile->userSubscriptionInfo) player->profile->userSubscriptionInfo->isUserInSubscribes = true;
+  };
   record.shareInvite = [sharing](const std::string& text, uint64_t ownUserId) {
     if (sharing) sharing->ShareGameInvite(text, ownUserId);
   };

@@ -114,6 +114,12 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
     card["league_level"] = 3 + static_cast<int>(s.userId % 4);
     card["vipSystemLevelId"] = 2 + static_cast<int>(s.userId % 4);
     card["photo"]["orig"] = photo + ".png?w=400&h=400";
+    card["userSubscriptionInfo"] = {{"visitors", 0},
+                                    {"following", 0},
+                                    {"followers", 0},
+                                    {"isUserInSubscribes", _impl->spy->followed().count(s.userId) > 0}};
+    if (_impl->spy->courtingPrice > 0)
+      card["relationship"] = {{"flirtation", {{"canAdmire", true}, {"price", _impl->spy->courtingPrice}, {"duration", 3600}}}};
   }
   // Every third bot wears a message frame and shows a medal in the chat.
   if (s.isBot && s.userId % 3 == 0) {

@@ -61,6 +61,8 @@ void SpyTable::OnNewTable(double now) {
   _spy = 0;
   _gameId = "spy-" + std::to_string(_table.roomId()) + "-" + std::to_string(_games + 1);
   _stageEnds = now;
+  for (int seat : seatsFollowedBefore)
+    if (seat >= 0 && static_cast<size_t>(seat) < _table.seats().size() && _table.seats()[seat]) _followed.insert(_table.seats()[seat]->userId);
 }
 
 // The table's seats as the game's players: newcomers join, leavers go (before a game only).

@@ -56,6 +56,11 @@ class SpyTable {
   // Reshapes the game the subscription answers, as a damaged or hostile server would send it.
   std::function<void(nlohmann::json&)> reshapeSnapshot;
   const std::set<uint64_t>& followed() const { return _followed; }
+  // The bots' cards offer courting at this price (0: they offer none).
+  int courtingPrice = 0;
+  // The player follows the bots who sit on these seats of a new spy table already: their cards
+  // say so from the start.
+  std::set<int> seatsFollowedBefore;
   int likesOf(uint64_t userId) const {
     auto it = _likes.find(userId);
     return it == _likes.end() ? 0 : it->second;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 import "../../Widgets/hdpi"
 
@@ -165,12 +166,22 @@ Rectangle {
         VText { anchors.centerIn: parent; text: "?"; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    VText {
-        text: "Spy"
-        color: Theme.textOnDark
-        wrapMode: Text.NoWrap
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacing + 12 }
-        font { pixelSize: Theme.fontTitle; bold: true }
+    // The player's coins, league and running competitions between the exit and the rules, as
+    // the bottle room's header shows them.
+    Item {
+        objectName: "_topPanelSwitcher"
+        property var components: ["TopPanelSwitcher"]
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 76; rightMargin: 76; topMargin: Theme.spacing + 2 }
+        height: 54
+        clip: true
+        TopPanel {
+            objectName: "_topPanel"
+            scale: 0.7
+            transformOrigin: Item.Left
+            x: -6; anchors.verticalCenter: parent.verticalCenter
+            width: parent.width / scale + 6
+        }
+        Item { objectName: "_voiceGameTopPanel"; visible: false; anchors.fill: parent }
     }
     Column {
         id: info
@@ -189,16 +200,27 @@ Rectangle {
             objectName: "_doubleInfoPanel"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 18
-            Column {
+            // The stage's column: a fixed height while it shows no status (its text in the middle
+            // of it), its texts' own height (no preferred height) with one.
+            Item {
+                objectName: "_leftColumn"
+                property var components: ["LayoutElement"]
                 width: 160
-                spacing: 2
-                VText {
-                    objectName: "_leftStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                    color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
-                }
-                VText {
-                    objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                Layout.preferredHeight: -1
+                height: Layout.preferredHeight >= 0 ? Layout.preferredHeight : leftTexts.implicitHeight
+                Column {
+                    id: leftTexts
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 2
+                    VText {
+                        objectName: "_leftStatusText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                        color: "#f6e58d"; font.pixelSize: Theme.fontSmall; text: ""
+                    }
+                    VText {
+                        objectName: "_leftInfoText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap; color: Theme.textOnDark; font.bold: true; text: ""
+                    }
                 }
             }
             Text { objectName: "_infoIcon"; anchors.verticalCenter: parent.verticalCenter; text: "🕵️"; font.pixelSize: 30 }

@@ -11,6 +11,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "engine/device/Log.h"
+#include "engine/loop/ApplicationState.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/PointerEvents.h"
@@ -389,6 +390,11 @@ bool JourneyPlayer::Play(const Step& step) {
       return LoggedSinceStep(step.text) >= step.count;
     case StepKind::Pause:
       return Now() - _stepStarted >= step.seconds;
+    case StepKind::AppPause:
+    case StepKind::AppResume:
+      // As the device tells the app it went to the background or came back.
+      engine::ApplicationState::NotifyPause(step.kind == StepKind::AppPause);
+      return true;
     case StepKind::Sandbox:
       return AskSandbox(step.text);
     case StepKind::Pick:

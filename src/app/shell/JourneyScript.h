@@ -21,6 +21,7 @@
 //   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
 //                                    since the step began
 //   wait SECONDS                     let the app run
+//   pause | resume                   the app goes to the background, or comes back to the front
 //   sandbox PATH                     ask the test backend the app plays against for something
 //                                    (its control route "sandbox/PATH", e.g. "news/next": the
 //                                    next news of the world at once); fails unless it agrees
@@ -57,6 +58,8 @@ enum class StepKind {
   WaitTappable,
   WaitLog,
   Pause,
+  AppPause,
+  AppResume,
   Sandbox,
   Pick,
   Screenshot,

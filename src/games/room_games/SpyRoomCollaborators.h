@@ -39,6 +39,10 @@ struct SpyRoomCollaborators {
   std::function<void(uint64_t userId, const std::string& place, std::function<void()> onCompleted,
                      std::function<void(const std::string&)> onFailed)>
       follow;
+  // The follow mark on a seated player's card (the room's record of that player): read for the
+  // seat's friend look, set once a follow of that player succeeded. None outside a room.
+  std::function<bool(uint64_t userId)> isInFriend;
+  std::function<void(uint64_t userId)> markInFriend;
   // The paid actions on a seated player, charged through the room's payments: one product of the
   // kind when the player holds one, else coins taken at once and given back when the request
   // fails. None where the app has no room.

@@ -34,6 +34,7 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/SettingsErrorType.h"
+#include "ui/framework/StatisticPlace.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -126,8 +127,22 @@ void SpyRoomScreen::Follow(uint64_t userId, std::function<void()> onCompleted, s
     if (onFailed) onFailed("Following is not available");
     return;
   }
-  UI::FrameworkStatistics::Send("user_subscriptions_button_click", "subscribe", fromRoom, std::to_string(userId));
-  app->follow(userId, followPlace, std::move(onCompleted), std::move(onFailed));
+  // The seat's add-friend and the card's follow count as the table's other presses do.
+  SpyController* spy = spyController();
+  UI::FrameworkStatistics::Send("click_button", "AddToFriendButton", spy ? spy->state().gameId : std::string(), std::to_string(userId));
+  std::weak_ptr<char> life = app->lifetime;
+  auto followed = [userId, life, links = _links, onCompleted = std::move(onCompleted)] {
+    // Asked for anew: the app may have gone while the request ran.
+    if (const SpyRoomCollaborators* now = life.expired() ? nullptr : SpyRoomCollaborators::Of(links); now && now->markInFriend)
+      now->markInFriend(userId);
+    if (onCompleted) onCompleted();
+  };
+  app->follow(userId, followPlace, std::move(followed), std::move(onFailed));
+}
+
+bool SpyRoomScreen::IsInFriend(uint64_t userId) const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app && app->isInFriend && userId != 0 && app->isInFriend(userId);
 }
 
 namespace {
@@ -439,6 +454,7 @@ SpyRoomScreenView::~SpyRoomScreenView() {
 
 void SpyRoomScreenView::OnShow() {
   UI::AScreenView<SpyRoomScreen>::OnShow();
+  if (auto* header = _topPanelSwitcher->FindComponent<UI::IStatisticPlaceTaker>()) header->SetupStatisticPlace(TOP_PANEL_STATISTIC_PLACE);
   StartAnimations();
   if (!_pauseToken)
     _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<SpyRoomScreenView>()](bool paused) {
@@ -633,7 +649,15 @@ const SpyGameState* SpyRoomScreenView::GameState() const {
   return spy ? &spy->state() : nullptr;
 }
 
-void SpyRoomScreenView::Refresh() { ShowState(GameState()); }
+void SpyRoomScreenView::Refresh() {
+  _refreshDue = false;
+  ShowState(GameState());
+}
+
+void SpyRoomScreenView::Update() {
+  UI::AScreenView<SpyRoomScreen>::Update();
+  if (_refreshDue) Refresh();
+}
 
 void SpyRoomScreenView::RefreshStage() {
   _timerStage.clear();
@@ -642,8 +666,8 @@ void SpyRoomScreenView::RefreshStage() {
 
 
 void SpyRoomScreenView::ShowState(const SpyGameState* state) {
-  for (auto& slot : _playerSlots) slot.Reset();
   if (!state) {
+    for (auto& slot : _playerSlots) slot.Reset();
     _centralZone.SetupButtons(false);
     _infoPanel.SetupWaiting(false);
     _timerStage.clear();
@@ -663,20 +687,23 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
   // for them all (a damaged list may name thousands).
   size_t seatless = 0;
   const SpyGameUser* firstSeatless = nullptr;
+  // A seat drawn for a player is set up afresh in place; the seats left over are emptied after.
+  std::array<bool, kSeatCount> drawn{};
   for (const auto& user : state->spyGameUserCollection.spyGameUsers) {
     SpyPlayerSlot* slot = SlotAt(user.slotId);
     // A seat given twice shows its first player.
-    if (!slot || slot->userId() != 0) {
+    if (!slot || drawn[static_cast<size_t>(user.slotId)]) {
       if (!seatless++) firstSeatless = &user;
       continue;
     }
+    drawn[static_cast<size_t>(user.slotId)] = true;
     slot->Initialize(&user, own);
     // The badge: the tied players' in a short round, the winners' at the end.
     SpyNumberStatusIconType icon = SpyNumberStatusIconType::defaultIcon;
     if (endGame) icon = GetEndGameIconType(user.role, state->gameEndState);
     else if (state->isShortRound && user.isAlive() && state->IsToDeparture(user.userId)) icon = SpyNumberStatusIconType::battleIcon;
     if (endGame) {
-      slot->SetupEndGame(user.role, user.gameStatus, user.onlineStatus, icon, _followedByMe.count(user.userId) > 0);
+      slot->SetupEndGame(user.role, user.gameStatus, user.onlineStatus, icon, IsInFriend(user.userId));
       if (_likedByMe.count(user.userId)) slot->MarkLiked();
       if (const auto count = _likeCounts.find(user.userId); count != _likeCounts.end()) slot->SetupLiked(count->second);
       continue;
@@ -703,6 +730,8 @@ void SpyRoomScreenView::ShowState(const SpyGameState* state) {
                         (stage != SpyRoundStateEnum::ShortVotingRound || state->IsToDeparture(user.userId));
     slot->VoteButtonSetActive(canVote && target);
   }
+  for (size_t i = 0; i < kSeatCount; ++i)
+    if (!drawn[i]) _playerSlots[i].Reset();
   if (seatless)
     Logg::LogError("[SpyRoomScreen] " + std::to_string(seatless) + " player(s) without a seat of this table, the first on seat " +
                    std::to_string(firstSeatless ? firstSeatless->slotId : 0));
@@ -830,6 +859,13 @@ void SpyRoomScreenView::OnUserLiked(uint64_t userId, int likedCount) {
   Refresh();
 }
 
+bool SpyRoomScreenView::IsInFriend(uint64_t userId) const {
+  // A follow on its way shows as done; a refused one takes its mark back.
+  if (_followedByMe.count(userId)) return true;
+  SpyRoomScreen* model = _viewModel();
+  return model && model->IsInFriend(userId);
+}
+
 void SpyRoomScreenView::OnLikePressed(size_t index) {
   auto* model = _viewModel();
   SpyController* spy = model ? model->spyController() : nullptr;
@@ -865,7 +901,7 @@ void SpyRoomScreenView::OnAddFriendPressed(size_t index) {
   SpyPlayerSlot& slot = _playerSlots[index];
   const uint64_t target = slot.userId();
   // The seat showed the friend look at the tap: where nothing is sent, the state shows again.
-  if (!model || !model->CanFollow() || target == 0 || _followedByMe.count(target)) return Refresh();
+  if (!model || !model->CanFollow() || target == 0 || IsInFriend(target)) return Refresh();
   // The friend mark shows at once and goes again if the server refuses the follow.
   _followedByMe.insert(target);
   auto self = weak<SpyRoomScreenView>();
@@ -918,10 +954,13 @@ void SpyLoopPanel::OnShortAnswerRound() { _view.RefreshStage(); }
 void SpyLoopPanel::OnVoteResultRound() { _view.RefreshStage(); }
 void SpyLoopPanel::OnShortVotingRound() { _view.RefreshStage(); }
 void SpyLoopPanel::OnGameEnd() { _view.RefreshStage(); }
-void SpyLoopPanel::OnUserReadyStatus(const Config::SpySlotInfo&) { _view.Refresh(); }
-void SpyLoopPanel::OnUserVoted(const Config::SpySlotInfo&, const Config::SpySlotInfo&, const std::vector<Config::SpySlotInfo>&) { _view.Refresh(); }
-void SpyLoopPanel::OnUserAnswered(const Network::Events::SpyUserAnswer&) { _view.Refresh(); }
-void SpyLoopPanel::OnSpyUpdateSlotInfo(const Config::SpySlotInfo&, bool, Config::SpyGameEndState) { _view.Refresh(); }
+// The players' pushes come in bursts (every vote of a voting): the table draws them once a frame.
+void SpyLoopPanel::OnUserReadyStatus(const Config::SpySlotInfo&) { _view.RefreshSoon(); }
+void SpyLoopPanel::OnUserVoted(const Config::SpySlotInfo&, const Config::SpySlotInfo&, const std::vector<Config::SpySlotInfo>&) {
+  _view.RefreshSoon();
+}
+void SpyLoopPanel::OnUserAnswered(const Network::Events::SpyUserAnswer&) { _view.RefreshSoon(); }
+void SpyLoopPanel::OnSpyUpdateSlotInfo(const Config::SpySlotInfo&, bool, Config::SpyGameEndState) { _view.RefreshSoon(); }
 void SpyLoopPanel::OnUserLiked(const Config::SpySlotInfo& likedUser, int likedCount) { _view.OnUserLiked(likedUser.userId, likedCount); }
 
 VORL_GALLERY_SAMPLE(SpyRoomScreen, "default", [] { return std::any(Room::RoomShowParameter{}); })

@@ -80,6 +80,9 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   static constexpr const char* INVITE_DEFAULT_TEXT = "I'm playing Spy game, join me!";
   // Following a seat's player, where the app offers following.
   bool CanFollow() const;
+  // The signed-in player follows this seated player, as the player's card says.
+  bool IsInFriend(uint64_t userId) const;
+  // A follow that succeeds marks the player's card as followed.
   void Follow(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
   // The paid actions on a seated player (the room's payments), while a room is shown: outside one
   // nothing is paid or sent, and an admire hears a failure.
@@ -161,6 +164,8 @@ class SpyLoopPanel : public ISpyLoopEvents, public ISpyUserEvents {
 class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTransportEvents {
  public:
   static constexpr size_t kSeatCount = 12;
+  // Where the header's presses (coins, league, competitions) say they came from.
+  static constexpr const char* TOP_PANEL_STATISTIC_PLACE = "fromRoomHeaderInfo";
   SpyRoomScreenView();
   ~SpyRoomScreenView() override;
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -178,6 +183,10 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   void ShowState(const SpyGameState* state);
   // A player's event: the seats and texts again, the countdown running on.
   void Refresh();
+  // The same at the next frame: a burst of the players' pushes (a voting's votes) draws once.
+  void RefreshSoon() { _refreshDue = true; }
+  bool refreshDue() const { return _refreshDue; }
+  void Update() override;
   // A stage began or the snapshot came: the countdown starts again from the stage's seconds.
   void RefreshStage();
   // The stage's countdown on its gradient; below 1 hides it.
@@ -219,6 +228,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   void OnVotePressed(size_t index);
   void OnLikePressed(size_t index);
   void OnAddFriendPressed(size_t index);
+  // The seat's friend look: followed before, or a follow pressed in this game not refused.
+  bool IsInFriend(uint64_t userId) const;
   // An empty seat invites a friend to it.
   void OnSeatPressed(size_t index);
   // A failure handler that takes the mark given at once back, then tells `failed`.
@@ -240,6 +251,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::SceneObject, _userHud);
   VORL_PART(engine::SceneObject, _vorlChat);
+  VORL_PART(engine::SceneObject, _topPanelSwitcher);
   // The card's buttons go to the model; bound once, the card living as long as the view.
   void WireSeatCard();
   bool _seatCardWired = false;
@@ -247,6 +259,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   void OnFaqButtonPressed();
   void OnExitPressed();
   int _pauseToken = 0;
+  bool _refreshDue = false;
   engine::Routine AnimationsRoutine();
   engine::RoutineHandle _animations;
   int _animationStep = 0;

@@ -17,9 +17,15 @@ std::string SpyWidgetText(const std::string& key, const std::string& fallback) {
   return LocalizationData::instance().GetString(key, fallback);
 }
 
+// A text the table redraws with each event: written only when it changes (each write lays the
+// text out again).
+void SpyWidgetSetText(engine::Text* text, const std::string& value) {
+  if (text && text->text() != value) text->SetText(value);
+}
+
 void SpyWidgetShow(engine::Text* text, const std::string& value) {
   if (!text) return;
-  text->SetText(value);
+  SpyWidgetSetText(text, value);
   text->sceneObject()->SetActive(!value.empty());
 }
 
@@ -248,7 +254,7 @@ void SpyAnswerTextView::SetupText(const std::string& text) {
 void SpyAnswerTextView::SetupAnswering() {
   SpyWidgetShow(_answerText, "");
   if (!_answering) return;
-  _answering->SetText("•");
+  SpyWidgetSetText(_answering, "•");
   _answering->sceneObject()->SetActive(true);
 }
 
@@ -262,7 +268,7 @@ void SpyAnswerTextView::Hide() { Clear(); }
 void SpyAnswerTextView::Animate(int step) {
   if (!answering()) return;
   static const char* const kDots[] = {"•", "• •", "• • •"};
-  _answering->SetText(kDots[static_cast<size_t>(std::max(0, step)) % 3]);
+  SpyWidgetSetText(_answering, kDots[static_cast<size_t>(std::max(0, step)) % 3]);
 }
 
 bool SpyAnswerTextView::answering() const { return SpyWidgetActive(_answering); }
@@ -271,7 +277,7 @@ std::string SpyAnswerTextView::textShown() const { return SpyWidgetActive(_answe
 // ---- The end of a game's buttons
 
 void SpyLikeCounter::SetCounter(int count) {
-  if (_text) _text->SetText("+" + std::to_string(count));
+  SpyWidgetSetText(_text, "+" + std::to_string(count));
 }
 
 void SpyLikeCounter::SetShown(bool shown) {
@@ -385,10 +391,9 @@ void SpyVotesView::Bind(const engine::TemplateParts& parts, const std::string& p
 }
 
 void SpyVotesView::PoolAll() {
-  for (engine::SceneObject* item : _items) {
-    item->SetActive(false);
-    _pool.push_back(item);
-  }
+  // Back to the pool, still shown: the caller hides what it does not take again (a badge hidden
+  // and shown again in one redraw would be laid out twice).
+  for (engine::SceneObject* item : _items) _pool.push_back(item);
   _items.clear();
   _itemIsMe.clear();
   SpyWidgetShow(_more, "");
@@ -439,8 +444,8 @@ void SpyVotesView::SetActiveItems(bool active) {
 }
 
 void SpyVotesView::Clear() {
+  // The hidden row hides its badges; the next fill hides the ones it does not take.
   PoolAll();
-  for (engine::SceneObject* spare : _pool) spare->SetActive(false);
   isInitialized = false;
   if (_content) _content->SetActive(false);
 }
@@ -636,7 +641,7 @@ bool SpyCentralZoneButtons::cancelShown() const { return _cancelButton->sceneObj
 
 void SpyCentralSingleInfoPanel::SetInfo(const std::string& status, const std::string& info) {
   SpyWidgetShow(_singleStatusText, status);
-  _singleInfoText->SetText(info);
+  SpyWidgetSetText(_singleInfoText, info);
 }
 
 void SpyCentralSingleInfoPanel::SetShown(bool shown) { _singleInfoPanel->SetActive(shown); }
@@ -682,7 +687,7 @@ bool SpyCentralZone::cancelShown() const { return _centralZone->isActive() && _b
 
 void SpyCentralSingleStagePanel::SetInfo(const std::string& status, const std::string& info) {
   SpyWidgetShow(_stageStatusText, status);
-  _stageInfoText->SetText(info);
+  SpyWidgetSetText(_stageInfoText, info);
   _stageInfoText->sceneObject()->SetActive(true);
 }
 
@@ -702,6 +707,7 @@ void SpyCentralDoubleInfoPanel::SetInfo(const std::string& leftStatus, const std
   SpyWidgetShow(_leftInfoText, leftInfo);
   SpyWidgetShow(_rightStatusText, rightStatus);
   SpyWidgetShow(_rightInfoText, rightInfo);
+  _leftColumn->SetPreferredHeight(leftStatus.empty() ? kLeftColumnHeight : -1);
 }
 
 void SpyCentralDoubleInfoPanel::SetIconActive(bool active) { _infoIcon->SetActive(active); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiLayout.h"
 #include "net/records/SpyGameRecords.h"
 #include "ui/framework/DeclaredParts.h"
 
@@ -403,12 +404,15 @@ class SpyCentralSingleStagePanel : public UI::DeclaredParts {
 
 class SpyCentralDoubleInfoPanel : public UI::DeclaredParts {
  public:
-  // Each text shows, with its value, only when given; the icon hides.
+  // Each text shows, with its value, only when given; the icon hides. The left column is
+  // `kLeftColumnHeight` high without a status and left to its texts (−1) with one.
   void SetInfo(const std::string& leftStatus, const std::string& leftInfo, const std::string& rightStatus, const std::string& rightInfo);
   void SetIconActive(bool active);
   void SetShown(bool shown);
   bool shown() const;
   std::string textsShown() const;
+  static constexpr float kLeftColumnHeight = 44;
+  float leftColumnPreferredHeight() const { return _leftColumn->preferredHeight(); }
 
  private:
   VORL_PART(engine::SceneObject, _doubleInfoPanel);
@@ -417,6 +421,7 @@ class SpyCentralDoubleInfoPanel : public UI::DeclaredParts {
   VORL_PART(engine::Text, _rightStatusText);
   VORL_PART(engine::Text, _rightInfoText);
   VORL_PART(engine::SceneObject, _infoIcon);
+  VORL_PART(engine::LayoutElement, _leftColumn);
 };
 
 // The texts above the table: one column while players ready, two columns (the stage's words on

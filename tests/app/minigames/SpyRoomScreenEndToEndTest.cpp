@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "app/minigames/SpyTableTestSupport.h"
 #include "platform/ShareSheet.h"
@@ -15,7 +16,10 @@
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
+#include "net/records/Profile.h"
 #include "room/chat/RoomChatView.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
 #include "ui/widgets/AdvancedInputPanel.h"
 #include "ui/widgets/ChatMessageDataBase.h"
 #include "dialogs/games/LeaveSpyRoomConfirmationDialog.h"
@@ -34,6 +38,12 @@ using Vorl::RoomGames::SpyRoomScreenView;
 class SpyRoomScreenEndToEndTest : public SpyTableStartupTest {
  protected:
   bool AtStage(Stage stage) { return state().state == stage; }
+  // The follow mark on the room's card of that player; none: the card carries no mark.
+  std::optional<bool> FollowMark(uint64_t userId) {
+    const auto player = initializer->game().roomState->FindUserPlayer(userId);
+    if (!player || !player->profile || !player->profile->userSubscriptionInfo) return std::nullopt;
+    return player->profile->userSubscriptionInfo->isUserInSubscribes;
+  }
   Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView* Confirmation() {
     return engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::LeaveSpyRoomConfirmationDialogView>(false);
   }
@@ -77,6 +87,8 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 900));
   // Two columns: the stage, and the player's word.
   EXPECT_EQ(view->infoPanel().textsShown(), "Description of the word\nYour word\nLighthouse");
+  // Without a status the stage's column keeps its fixed height.
+  EXPECT_FLOAT_EQ(view->infoPanel().doublePanel().leftColumnPreferredHeight(), 44);
   EXPECT_FALSE(view->centralZone().readyShown());
   EXPECT_FALSE(view->timerShown().empty());
   // The bots' answers show the seats again, but the stage's countdown runs on.
@@ -144,6 +156,7 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::EndGame); }, 1800));
   Step(2);
   EXPECT_EQ(view->infoPanel().textsShown(), "The word of the peaceful\nLighthouse\nSpy word\nHarbour");
+  EXPECT_FLOAT_EQ(view->infoPanel().doublePanel().leftColumnPreferredHeight(), -1) << "a status leaves the column to its texts";
   ASSERT_NE(view->SlotOf(table->spyTable().spyId()), nullptr);
   EXPECT_EQ(view->SlotOf(table->spyTable().spyId())->roleShown(), "Spy");
   EXPECT_EQ(slots[1].userId() == table->spyTable().spyId() ? "Spy" : "Peaceful", slots[1].roleShown());
@@ -162,6 +175,7 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   ASSERT_TRUE(slots[1].likeButtonShown());
   EXPECT_TRUE(slots[1].addFriendShown());
   EXPECT_EQ(slots[1].likeCountShown(), "");
+  EXPECT_EQ(FollowMark(slots[1].userId()), false);
   // A like: the heart at once, one request for two taps, then the server's count.
   slots[1].likeButton()->Click();
   slots[1].likeButton()->Click();
@@ -187,10 +201,18 @@ TEST_F(SpyRoomScreenEndToEndTest, TheScreenEntersASpyTableAndPlaysItsSeatsAndCen
   EXPECT_EQ(server.RequestCount("api/followers/add_follow"), 2);
   EXPECT_EQ(table->spyTable().followed().count(slots[1].userId()), 1u);
   EXPECT_EQ(table->spyTable().followed().count(slots[2].userId()), 0u);
+  // The follow taken marks the player's card; the refused one leaves it as it was.
+  EXPECT_TRUE(StepUntil([&] { return FollowMark(slots[1].userId()) == true; }, 300));
+  EXPECT_EQ(FollowMark(slots[2].userId()), false);
   screenParts.Find<engine::Button>("_exitButton")->Click();
   EXPECT_EQ(Model() ? Model()->leaveConfirmations : 1, 1);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   EXPECT_FALSE(table->ownPlayerSeated());
+  // The game left is over for the player: nothing of it stays for the next room.
+  EXPECT_EQ(state().roomId, 0);
+  EXPECT_EQ(state().state, Stage::WaitingGame);
+  EXPECT_TRUE(state().spyGameUserCollection.spyGameUsers.empty());
+  EXPECT_TRUE(state().gameId.empty());
 }
 
 // The spy table's card is the bottle room's: another player's seat opens it with that player, a

@@ -16,21 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-class SpyTableHostileInputEndToEndTest : public SpyTableStartupTest {
+class SpyTableHostileInputEndToEndTest : public SpyIdleTableStartupTest {
  protected:
-  // The bots wait: only what the test sends happens at the table.
-  void Configure(sandbox::RoomTable::Options& options) override {
-    SpyTableStartupTest::Configure(options);
-    options.autoPlay = false;
-  }
-  // The table shown again for the same room: the channel connects again and its snapshot replays.
-  void ResumeTable() {
-    Vorl::UI::Openers::instance()->OpenLobbyScreen();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
-    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
-    Step(30);
-  }
   int SeatsDrawn() {
     int drawn = 0;
     for (const auto& slot : View()->playerSlots()) drawn += slot.userId() != 0;

@@ -3,6 +3,9 @@
 // way to its room from the lobby.
 #include "app/room/TableTestSupport.h"
 
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiProbe.h"
+
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyRoomScreen.h"
 #include "ui/framework/Openers.h"
@@ -36,6 +39,36 @@ class SpyTableStartupTest : public TableStartupTest {
         << CurrentScreen();
     ASSERT_TRUE(StepUntil([&] { return state().roomId == table->roomId() && state().spyGameUserCollection.spyGameUsers.size() == 6; }, 900));
     Step(5);
+  }
+  // The table shown again for the same room: the channel connects again and its snapshot replays.
+  void ResumeTable() {
+    Vorl::UI::Openers::instance()->OpenLobbyScreen();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+    Vorl::UI::Openers::instance()->OpenSpyRoomScreen({}, "fromMeta", "");
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpyRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+    Step(30);
+  }
+  // A finger's tap on the part of that name where it shows, as the window delivers it; false
+  // where no such part can be pressed.
+  static bool TapOn(const std::string& name) {
+    const auto at = engine::UiProbe::TapPointOfObject(name);
+    if (at) engine::Ui::TapAt(*at);
+    return at.has_value();
+  }
+  // Waits until the part can be pressed and has settled (a card sliding in moves its buttons).
+  bool WaitTappable(const std::string& name) {
+    if (!StepUntil([&] { return engine::UiProbe::TapPointOfObject(name).has_value(); }, 300)) return false;
+    Step(40);
+    return engine::UiProbe::TapPointOfObject(name).has_value();
+  }
+};
+
+// The same table whose bots wait: only what the test does or shapes happens at it.
+class SpyIdleTableStartupTest : public SpyTableStartupTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override {
+    SpyTableStartupTest::Configure(options);
+    options.autoPlay = false;
   }
 };
 

@@ -17,13 +17,9 @@ using Role = Vorl::Config::SpyPlayerRole;
 using Game = Vorl::Config::SpyUserGameStatus;
 using Online = Vorl::Config::SpyUserOnlineStatus;
 
-class SpyTableWidgetsTest : public SpyTableStartupTest {
+// The bots wait: nothing at the table shows the seats again meanwhile.
+class SpyTableWidgetsTest : public SpyIdleTableStartupTest {
  protected:
-  // The bots wait: nothing at the table shows the seats again meanwhile.
-  void Configure(sandbox::RoomTable::Options& options) override {
-    SpyTableStartupTest::Configure(options);
-    options.autoPlay = false;
-  }
   Vorl::Config::SpySlotInfo Voter(int slotId, uint64_t userId) const { return {slotId, userId, nullptr, Online::None, Game::Standard, Role::None}; }
 };
 

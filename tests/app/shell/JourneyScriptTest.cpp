@@ -29,6 +29,8 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"type \"Hello, 👋 world\"", StepKind::Type, {}, "Hello, 👋 world", 10},
       {"enter", StepKind::Enter, {}, "", 10},
       {"back", StepKind::Back, {}, "", 10},
+      {"pause", StepKind::AppPause, {}, "", 10},
+      {"resume", StepKind::AppResume, {}, "", 10},
       {"drag _list up 300", StepKind::Drag, {{"_list", false}}, "", 10, 0, 300},
       {"drag \"Day\" left 120.5", StepKind::Drag, {{"Day", true}}, "", 10, -120.5f, 0},
       {"drag _striker by 118 -162", StepKind::Drag, {{"_striker", false}}, "", 10, 118, -162},
@@ -89,6 +91,7 @@ TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
       {"sandbox \"news/next\"", "line 2: not a step: sandbox \"news/next\""},
       {"wait -3", "line 2: not a step: wait -3"},
       {"jump _playButton", "line 2: not a step: jump _playButton"},
+      {"pause 3", "line 2: not a step: pause 3"},
   };
   for (const auto& [line, error] : cases) {
     SCOPED_TRACE(line);

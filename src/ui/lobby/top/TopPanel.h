@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/StatisticPlace.h"
 
 namespace engine {
 class SceneObject;
@@ -117,7 +118,7 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
 };
 
 // The room's header: the top panel, or the voice game's own bar in the voice-game edition.
-class TopPanelSwitcher : public Vorl::Utils::ValidateComponent {
+class TopPanelSwitcher : public Vorl::Utils::ValidateComponent, public IStatisticPlaceTaker {
  public:
   TopPanel* _topPanel = nullptr;
   engine::SceneObject* _voiceGameTopPanel = nullptr;
@@ -125,7 +126,7 @@ class TopPanelSwitcher : public Vorl::Utils::ValidateComponent {
   TopPanel* topPanel() const { return _topPanel; }
   void Initialize(bool isVoiceGameEnabled);
   void SetPanelActive(bool value);
-  void SetupStatisticPlace(const std::string& place);
+  void SetupStatisticPlace(const std::string& place) override;
   bool isVoiceGameEnabled() const { return _isVoiceGameEnabled; }
 
  protected:
