@@ -113,10 +113,11 @@ ListScreenFrame {
         objectName: "_shopUserHud"
         property var components: ["Animator", "UserSubscriptionShopUserHud"]
         visible: false
-        width: Math.min(parent.width - 40, 560); height: 120
+        // Lifted onto the top layer while shown: placed by its parent's size, whichever it is.
+        width: Math.min((parent ? parent.width : 600) - 40, 560); height: 120
+        x: parent ? (parent.width - width) / 2 : 0; y: 20
         radius: Theme.radiusMedium
         color: Theme.surface
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
         Rectangle {
             id: hudAvatarFrame
             width: 88; height: 88; radius: Theme.radiusSmall + 6
@@ -182,6 +183,9 @@ ListScreenFrame {
                     VListItem {
                         id: row
                         property var components: ["UserSubscriptionOsaElementWidget"]
+                        // A row waiting in the list's pool after a search left it out stays where it
+                        // was, undrawn: hidden, so no press lands on it.
+                        visible: !pooled
                         width: ListView.view ? ListView.view.width : 0
                         height: 104
                         Flickable {

@@ -10,6 +10,15 @@
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
+namespace {
+
+// The action is the caller's: a copy runs once, after the dialog went (which may drop its own).
+void RelationPopupsCloseThenRun(UI::IDialogView* view, std::function<void()> action) {
+  if (view) view->Hide();
+  if (action) action();
+}
+
+}  // namespace
 
 void RelationPopupParts::Bind(const engine::TemplateParts& parts) {
   parts.BindOptional(title, "_title");
@@ -29,12 +38,7 @@ void RelationPopupParts::Fill(const std::string& titleValue, const std::string& 
 
 // ---- A new level
 
-void RelationNewLevelDialog::OnButtonPressed() {
-  // The action is the caller's; it runs once, after the dialog went.
-  std::function<void()> action = _parameter.onButton;
-  if (auto* view = _view()) view->Hide();
-  if (action) action();
-}
+void RelationNewLevelDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
 
 void RelationNewLevelDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
@@ -57,11 +61,7 @@ void RelationNewLevelDialogView::OnButtonPressed() {
 
 // ---- The relations updated
 
-void RelationsUpdatedDialog::OnButtonPressed() {
-  std::function<void()> action = _parameter.onButton;
-  if (auto* view = _view()) view->Hide();
-  if (action) action();
-}
+void RelationsUpdatedDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
 
 void RelationsUpdatedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);

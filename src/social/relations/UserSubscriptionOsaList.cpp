@@ -71,7 +71,11 @@ void UserSubscriptionPage::SetList(const UserSubscriptionRows& rows, bool search
   UI::Dialogs::SetShown(_spinner, false);
   UI::Dialogs::SetShown(_searchStub, searchResult && rows.empty());
   UI::Dialogs::SetShown(_stub, !searchResult && rows.empty());
-  if (_adapter) _adapter->SetRows(rows);
+  if (!_adapter) return;
+  // Rows handed in show from the top, as a list filled anew does.
+  const bool scrolled = _adapter->list() && _adapter->count() > 0 && !_adapter->list()->atBeginning();
+  _adapter->SetRows(rows);
+  if (scrolled) _adapter->ScrollToTop();
 }
 
 void UserSubscriptionPage::AppendRows(const UserSubscriptionRows& rows) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/AsyncTask.h"
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -830,6 +831,12 @@ void UserSubscriptionsScreenView::OnClearSearchField() {
 
 void UserSubscriptionsScreenView::OnSearch(const std::string& text) {
   if (auto* screen = model()) screen->Search(text);
+}
+
+void UserSubscriptionsScreenView::OnPostShowLoading(UI::AsyncTaskPtr loadingTask) {
+  using TaskState = std::remove_reference_t<decltype(*loadingTask)>::State;
+  if (loadingTask && (loadingTask->state() == TaskState::Processed || loadingTask->state() == TaskState::Failed)) return;
+  SpinnerLoadingScreen::OnPostShowLoading(std::move(loadingTask));
 }
 
 void UserSubscriptionsScreenView::ShowFullScreenLoading(bool shown) {

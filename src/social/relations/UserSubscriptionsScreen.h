@@ -219,6 +219,9 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnInitialized() override;
   void OnHide() override;
+  // The lists carry spinners of their own: the screen's spinner shows only while the work after
+  // the showing still runs (it usually ends at once), never as a flash that fades over the lists.
+  void OnPostShowLoading(UI::AsyncTaskPtr loadingTask) override;
   // Empties both lists and the search; the following page and the tabs only for the own lists,
   // the matches page only with them and `isMatchesOffered`; the pager on the matches page when
   // `isStartMatchesTab`, else on the first page shown.
