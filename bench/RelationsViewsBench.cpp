@@ -1,7 +1,7 @@
 // The relations views' goals, in the screens' own templates on the stepped clock:
 // - a keystroke of the followers search over 1,000 loaded followers: the filter by first name, the
-//   following list refilled with what is left and the frame that binds its rows in sight, under
-//   5 ms of main-thread time (BM_FollowersSearchKeystroke), beside the filter alone;
+//   following page refilled with what is left (as the screen's search does) and the frame that
+//   binds its rows in sight, under 5 ms of main-thread time (BM_FollowersSearchKeystroke), beside the filter alone;
 // - one relation row bound (name, level, heart, stages, tags and buttons) under 1 ms
 //   (BM_RelationRowBind), beside the row's data made from its wire entry;
 // - 12 seat hearts playing a level up together over 600 stepped frames, their share of the main
@@ -25,6 +25,7 @@
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/UserRelationProgressViewModel.h"
 #include "social/relations/UserRelationScrollItemView.h"
+#include "social/relations/UserSubscriptionOsaList.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "UiBenchSupport.h"
@@ -54,17 +55,19 @@ constexpr const char* kSearchKeys[] = {"m", "mi", "mil", "mila", "mila 1", "mila
 void FollowersSearch(benchmark::State& state, bool refill) {
   engine::Engine::ResetForTests();
   engine::SceneObject* root = engine::Prefabs::Instantiate("Scenes/hdpi/UserSubscriptionsScreen", engine::Ui::canvas());
-  auto* list = root->FindChild("_followingList", true)->FindComponent<Vorl::Widgets::VerticalScrollerOsaAdapter>();
+  // The following page as the screen's search refills it.
+  auto* page = root->FindChild("_followingPage", true)->FindComponent<Vorl::UserSubscriptionOsaList>();
   const UserSubscriptionRows rows = ThousandFollowerRows();
-  list->SetData({rows.begin(), rows.end()});
+  page->SetList(rows, false);
   engine::Engine::Step(2);
   size_t key = 0;
   size_t kept = 0;
   for (auto _ : state) {
-    UserSubscriptionRows found = Vorl::UserSubscriptionsScreen::FilterByFirstName(rows, kSearchKeys[key++ % std::size(kSearchKeys)]);
+    const char* text = kSearchKeys[key++ % std::size(kSearchKeys)];
+    UserSubscriptionRows found = Vorl::UserSubscriptionsScreen::FilterByFirstName(rows, text);
     kept += found.size();
     if (refill) {
-      list->SetData({found.begin(), found.end()});
+      page->SetList(found, text[0] != 0);
       engine::Engine::Step(1);
     }
     benchmark::DoNotOptimize(found.data());

@@ -56,9 +56,9 @@ ListScreenFrame {
             flickableDirection: Flickable.HorizontalFlick
             contentWidth: width * 3
             contentHeight: height
-            SubscriptionsPage { objectName: "_followingPage"; x: 0; width: pager.width; height: pager.height
+            SubscriptionsPage { objectName: "_followingPage"; x: 0; width: pager.width; height: pager.height; pageType: "subscribes"
                                 listName: "_followingList"; prefix: "_following"; emptyText: "You follow no one yet" }
-            SubscriptionsPage { objectName: "_followersPage"; x: pager.width; width: pager.width; height: pager.height
+            SubscriptionsPage { objectName: "_followersPage"; x: pager.width; width: pager.width; height: pager.height; pageType: "followers"
                                 listName: "_followersList"; prefix: "_followers"; emptyText: "No followers yet" }
             Item {
                 objectName: "_matchesPage"
@@ -108,6 +108,39 @@ ListScreenFrame {
             }
         }
     }
+    // The player a gift is chosen for, over the blurred screen while the gift shop is open.
+    Rectangle {
+        objectName: "_shopUserHud"
+        property var components: ["Animator", "UserSubscriptionShopUserHud"]
+        visible: false
+        // Lifted onto the top layer while shown: placed by its parent's size, whichever it is.
+        width: Math.min((parent ? parent.width : 600) - 40, 560); height: 120
+        x: parent ? (parent.width - width) / 2 : 0; y: 20
+        radius: Theme.radiusMedium
+        color: Theme.surface
+        Rectangle {
+            id: hudAvatarFrame
+            width: 88; height: 88; radius: Theme.radiusSmall + 6
+            color: "#ffd6e4"
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 46 }
+            Image {
+                objectName: "_hudAvatar"
+                property var components: ["RawPicture", "PlayerAvatar"]
+                anchors { fill: parent; margins: 4 }
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+        VText {
+            objectName: "_hudUserName"
+            anchors { left: hudAvatarFrame.right; leftMargin: 16; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            color: Theme.textOnDark
+            wrapMode: Text.NoWrap; elide: Text.ElideRight
+            font { pixelSize: Theme.fontBody; bold: true }
+        }
+        // Where the gift shop's animations aim.
+        Item { objectName: "_shopPlaceholder"; height: 1; anchors { left: parent.left; right: parent.right; top: parent.bottom } }
+    }
     Text {
         objectName: "_pageSpinner"
         visible: false
@@ -129,12 +162,14 @@ ListScreenFrame {
 
     component SubscriptionsPage: Item {
         id: page
+        property var components: ["UserSubscriptionOsaList"]
+        property string pageType
         property string listName
         property string prefix
         property string emptyText
         ListView {
             objectName: page.listName
-            property var components: ["VerticalScrollerOsaAdapter"]
+            property var components: ["UserSubscriptionOsaListAdapter"]
             property string elementTemplates: "UserSubscriptionElement"
             anchors.fill: parent
             clip: true
@@ -148,6 +183,9 @@ ListScreenFrame {
                     VListItem {
                         id: row
                         property var components: ["UserSubscriptionOsaElementWidget"]
+                        // A row waiting in the list's pool after a search left it out stays where it
+                        // was, undrawn: hidden, so no press lands on it.
+                        visible: !pooled
                         width: ListView.view ? ListView.view.width : 0
                         height: 104
                         Flickable {
@@ -300,6 +338,7 @@ ListScreenFrame {
         }
         Text {
             objectName: page.prefix + "Spinner"
+            visible: false
             anchors.centerIn: parent
             text: "⏳"; font.pixelSize: 48
         }

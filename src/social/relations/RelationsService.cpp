@@ -117,6 +117,9 @@ void RelationsService::Subscribe() {
       c->onRelationsUnlockedByServer.Add([this] { OnUnlockedByServer(); }),
       c->onUpdateAttentionPoints.Add([this](const Network::Events::RelationsUpdateAttentionPoints& p) { OnAttentionPointsUpdated(p); }),
       c->onRelationsSummaryProgress.Add([this](const Network::Events::RelationsSummaryProgress& p) { ShowSummaryDialog(p.courtships); }),
+      c->onRelationsNewLevelPopup.Add([this](const Network::Events::RelationNewLevelPopup& p) { ShowNewLevelPopup(p); }),
+      c->onRelationsUpdated.Add([this](const Network::Events::RelationsUpdatedPopup& p) { ShowRelationsUpdated(p); }),
+      c->onRelationsWarning.Add([this](const Network::Events::RelationsWarning& p) { ShowRelationsWarning(p); }),
   };
 }
 
@@ -134,6 +137,9 @@ void RelationsService::Unsubscribe() {
   c->onRelationsUnlockedByServer.RemoveRegistration(_subscriptions[4]);
   c->onUpdateAttentionPoints.RemoveRegistration(_subscriptions[5]);
   c->onRelationsSummaryProgress.RemoveRegistration(_subscriptions[6]);
+  c->onRelationsNewLevelPopup.RemoveRegistration(_subscriptions[7]);
+  c->onRelationsUpdated.RemoveRegistration(_subscriptions[8]);
+  c->onRelationsWarning.RemoveRegistration(_subscriptions[9]);
   _subscriptions.clear();
 }
 
@@ -320,6 +326,7 @@ void RelationsService::GetAdvancedRelations(SortType sortType, int offset, std::
       self->_relationsModel.totalRelationsAmount.SetValue(std::max(0, answer->totalAmount));
       if (!answer->rewardsReceived.empty() && self->_config && self->_config->isRewardAvailable) {
         self->receivedRewardsOffered += answer->rewardsReceived.size();
+        self->ShowReceivedRewards(answer->rewardsReceived);
       }
     }
     if (onCompleted) onCompleted(true);

@@ -27,7 +27,14 @@ namespace Network::Events {
 struct RelationProgress;
 struct RelationProgressChanged;
 struct RelationsUpdateAttentionPoints;
+struct RelationNewLevelPopup;
+struct RelationsUpdatedPopup;
+struct RelationsWarning;
+enum class RelationNewLevelPopupType;
 }  // namespace Network::Events
+namespace Network {
+struct ReceivedReward;
+}
 
 namespace Relations {
 
@@ -164,6 +171,9 @@ class RelationsService final : public UI::IRelationPoints {
   // keeps the order the screen shows (its sort type). A press while that partner's collection is
   // on its way does nothing.
   void GetRelationReward(const std::shared_ptr<Relations::IRelationViewModel>& item);
+  // The new-level dialog's button: the relations screen, with the dating routes' way out of the
+  // room or their screen for the dating kinds; nothing for a kind this client does not know.
+  void OnNewLevelDialogButton(Network::Events::RelationNewLevelPopupType type);
   // The items that became visible: new ones are marked viewed and their partners kept for the
   // report, each once; SendRelationsShown reports them (nothing when there are none).
   void MarkRelationsAsViewed(const std::vector<std::shared_ptr<Relations::IRelationViewModel>>& items);
@@ -198,6 +208,13 @@ class RelationsService final : public UI::IRelationPoints {
   void OnAttentionPointsUpdated(const Network::Events::RelationsUpdateAttentionPoints& push);
   void TryShowOnboarding();
   void ShowSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries);
+  // The server's popups: a new level (a reward preview, the mutual vorl's preview or the level
+  // dialog with its button's action), the relations updated, relations about to break up, and
+  // the rewards a page of relations brought.
+  void ShowNewLevelPopup(const Network::Events::RelationNewLevelPopup& push);
+  void ShowRelationsUpdated(const Network::Events::RelationsUpdatedPopup& push);
+  void ShowRelationsWarning(const Network::Events::RelationsWarning& push);
+  void ShowReceivedRewards(const std::vector<Network::ReceivedReward>& rewards);
   std::string AttentionStateDescription(int state) const;
   Network::BackendConnection* Backend() const;
   std::vector<uint64_t> _subscriptions;

@@ -33,6 +33,7 @@ VORL_PART_BINDING(OsaTopPlayerSlot);
 VORL_PART_BINDING(WeddingsTopView);
 VORL_PART_BINDING(WeddingsTopOsaListAdapter);
 VORL_PART_BINDING(WeddingsTopFooter);
+VORL_PART_BINDING(RelationshipProfilePlaceView);
 VORL_PART_BINDING(Widgets::TabChanger);
 
 namespace {
@@ -90,6 +91,14 @@ VORL_GALLERY_SAMPLE(WeddingsTopScreen, "weekly", [] {
 
 // ---- A player of a top
 
+// A player's avatar in a top; a black-listed player's stays empty.
+static void RelationsTopLoadAvatar(Widgets::PlayerAvatar* avatar, const ZivEriDuvu& user) {
+  if (!avatar) return;
+  PlayerStats* own = TopsOwnPlayer();
+  const bool blocked = own && user.profile && own->blackList().IsPlayerInBlackList(user.profile->userId);
+  avatar->LoadAvatar(user.profile && !blocked ? user.profile->photo : nullptr, blocked);
+}
+
 void OsaTopPlayerSlot::Initialize(const ZivEriDuvu& user, std::function<void(const ZivEriDuvu&)> itemPressed) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _user = std::make_shared<ZivEriDuvu>(user);
@@ -98,11 +107,13 @@ void OsaTopPlayerSlot::Initialize(const ZivEriDuvu& user, std::function<void(con
   UI::Dialogs::SetText(_pointsText, std::to_string(user.points));
   // A player's name: as typed.
   UI::Dialogs::SetText(_nameText, user.profile ? user.profile->firstName : std::string());
-  if (_slotAvatar) {
-    PlayerStats* own = TopsOwnPlayer();
-    const bool blocked = own && user.profile && own->blackList().IsPlayerInBlackList(user.profile->userId);
-    _slotAvatar->LoadAvatar(user.profile && !blocked ? user.profile->photo : nullptr, blocked);
-  }
+  RelationsTopLoadAvatar(_slotAvatar, user);
+}
+
+void RelationshipProfilePlaceView::Initialize(const ZivEriDuvu& user) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  UI::Dialogs::SetText(_pointsText, std::to_string(user.points));
+  RelationsTopLoadAvatar(_placeAvatar, user);
 }
 
 void OsaTopPlayerSlot::Press() {
@@ -355,6 +366,7 @@ void WeddingsTopFooter::Initialize(int32_t userPlace, int32_t userPoints,
 namespace {
 [[maybe_unused]] const bool kRelationshipTopsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::OsaTopPlayerSlot>("OsaTopPlayerSlot");
+  engine::ComponentRegistry::Register<Vorl::RelationshipProfilePlaceView>("RelationshipProfilePlaceView");
   engine::ComponentRegistry::Register<Vorl::WeddingsTopView>("WeddingsTopView");
   engine::ComponentRegistry::Register<Vorl::WeddingsTopOsaListAdapter>("WeddingsTopOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::WeddingsTopFooter>("WeddingsTopFooter");

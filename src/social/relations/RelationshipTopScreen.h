@@ -50,6 +50,19 @@ class OsaTopPlayerSlot : public engine::Component, public UI::DeclaredParts {
   std::function<void(const ZivEriDuvu&)> _itemPressed;
 };
 
+// The avatar and points of one player of a top (a black-listed player's avatar stays empty).
+class RelationshipProfilePlaceView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(const ZivEriDuvu& user);
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _placeAvatar);
+};
+
 class RelationshipTopScreenView;
 class RelationshipTopScreen : public UI::AScreenViewModelWithStat<RelationshipTopScreenView> {
  public:

@@ -2,7 +2,6 @@
 
 #include "data/config/GameConfig.h"
 #include "net/backend/BackendConnection.h"
-#include "net/backend/BackendConnectionRequests.h"
 #include "core/utils/log/Logg.h"
 #include "net/records/ExperimentRecords.h"
 #include "net/records/FollowersOffersRecords.h"
@@ -10,8 +9,14 @@
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "net/records/TruthOrDareRequestsRecords.h"
+#include "social/relations/UserSubscriptionNetServices.h"
 
 namespace Vorl {
+
+// Until the wiring hands over the connection, the services fail every request as unconnected.
+UserSubscriptionsController::UserSubscriptionsController()
+    : _subscribesNetService(std::make_unique<UserSubscribesNetService>(nullptr)),
+      _followersNetService(std::make_unique<UserFollowersNetService>(nullptr)) {}
 
 UserSubscriptionsController::~UserSubscriptionsController() {
   if (_listening)
@@ -21,6 +26,8 @@ UserSubscriptionsController::~UserSubscriptionsController() {
 
 void UserSubscriptionsController::SetupDependencies(Network::BackendConnection* backendConnection) {
   _backendConnection = backendConnection;
+  _subscribesNetService = std::make_unique<UserSubscribesNetService>(backendConnection);
+  _followersNetService = std::make_unique<UserFollowersNetService>(backendConnection);
   if (_listening) return;
   Network::BackendConnection::AddEventsListener<Network::Events::UserSubscriptionInfoUpdated>(
       {this, &UserSubscriptionsController::OnUserSubscriptionInfoUpdated});
@@ -46,39 +53,18 @@ bool UserSubscriptionsController::enabled() const {
 void UserSubscriptionsController::AddUserSubscription(uint64_t userId, std::function<void()> onCompleted,
                                                       std::function<void(const std::string&)> onFailed,
                                                       const std::string& place) {
-  if (!_backendConnection) {
-    if (onFailed) onFailed("no backend connection");
-    return;
-  }
-  Network::SubscribeOnUserRequest request;
-  request.userId = userId;
-  request.place = place;
-  _backendConnection->SendServerRequestAsync<Network::SubscribeOnUserRequest, Network::SubscribeOnUserResponse>(
-      request, [onCompleted](const std::shared_ptr<Network::SubscribeOnUserResponse>&) {
-        if (onCompleted) onCompleted();
-      },
-      [onFailed](const std::string& error) {
-        Logg::LogError("Failed to add subscription! Error: " + error);
-        if (onFailed) onFailed(error);
-      });
+  _subscribesNetService->AddUserSubscription(userId, place, [onCompleted, onFailed](bool ok, const std::string& error) {
+    if (ok && onCompleted) onCompleted();
+    else if (!ok && onFailed) onFailed(error);
+  });
 }
 
 void UserSubscriptionsController::DeleteUserSubscription(uint64_t userId, std::function<void()> onCompleted,
                                                          std::function<void(const std::string&)> onFailed) {
-  if (!_backendConnection) {
-    if (onFailed) onFailed("no backend connection");
-    return;
-  }
-  Network::SubscriptionDeleteRequest request;
-  request.userId = userId;
-  _backendConnection->SendServerRequestAsync<Network::SubscriptionDeleteRequest, Network::SubscriptionDeleteResponse>(
-      request, [onCompleted](const std::shared_ptr<Network::SubscriptionDeleteResponse>&) {
-        if (onCompleted) onCompleted();
-      },
-      [onFailed](const std::string& error) {
-        Logg::LogError("Failed to delete subscription! Error: " + error);
-        if (onFailed) onFailed(error);
-      });
+  _subscribesNetService->DeleteUserSubscription(userId, [onCompleted, onFailed](bool ok, const std::string& error) {
+    if (ok && onCompleted) onCompleted();
+    else if (!ok && onFailed) onFailed(error);
+  });
 }
 
 int UserSubscriptionsController::pageSize() const {
@@ -97,54 +83,30 @@ std::vector<std::shared_ptr<Profile>> SubscriptionProfilesOf(const std::vector<P
 }  // namespace
 
 void UserSubscriptionsController::RequestAdditionalSubscribes(int offset, PageAnswer onAnswer) {
-  auto failed = [onAnswer](const std::string& error) {
-    Logg::LogError("Failed to get subscription data! Error: " + error);
-    if (onAnswer) onAnswer(std::nullopt);
-  };
-  if (!_backendConnection) return failed("no backend connection");
-  Network::AdditionalSubscribesListRequest request;
-  request.offset = offset;
-  _backendConnection->SendServerRequestAsync<Network::AdditionalSubscribesListRequest, Network::AdditionalSubscribesListResponse>(
-      request,
-      [onAnswer, failed](const std::shared_ptr<Network::AdditionalSubscribesListResponse>& answer) {
-        if (!answer) return failed("no answer");
-        if (onAnswer) onAnswer(SubscriptionProfilesOf(answer->following));
-      },
-      failed);
+  _subscribesNetService->RequestUserSubscriptionData(
+      offset, [onAnswer](const std::shared_ptr<Network::AdditionalSubscribesListResponse>& answer, const std::string&) {
+        if (onAnswer) onAnswer(answer ? std::optional(SubscriptionProfilesOf(answer->following)) : std::nullopt);
+      });
 }
 
 void UserSubscriptionsController::RequestAdditionalFollowersById(uint64_t userId, int offset, PageAnswer onAnswer) {
-  auto failed = [onAnswer](const std::string& error) {
-    Logg::LogError("Get followers request failed! Error: " + error);
-    if (onAnswer) onAnswer(std::nullopt);
-  };
-  if (!_backendConnection) return failed("no backend connection");
-  Network::AdditionalFollowersListByIdRequest request;
-  request.userId = userId;
-  request.offset = offset;
-  _backendConnection->SendServerRequestAsync<Network::AdditionalFollowersListByIdRequest, Network::AdditionalFollowersListByIdResponse>(
-      request,
-      [onAnswer, failed](const std::shared_ptr<Network::AdditionalFollowersListByIdResponse>& answer) {
+  Network::AdditionalFollowerListByIdParameters parameters;
+  parameters.userId = userId;
+  parameters.offset = offset;
+  _followersNetService->RequestFollowersDataById(
+      parameters, [onAnswer](const std::shared_ptr<Network::AdditionalFollowersListByIdResponse>& answer, const std::string&) {
         // This answer carries a success flag of its own that the connection does not read.
-        if (!answer || !answer->success) return failed(answer ? "success false" : "no answer");
-        if (onAnswer) onAnswer(SubscriptionProfilesOf(answer->followers));
-      },
-      failed);
+        const bool ok = answer && answer->success;
+        if (answer && !answer->success) Logg::LogError("Get followers request failed! Error: success false");
+        if (onAnswer) onAnswer(ok ? std::optional(SubscriptionProfilesOf(answer->followers)) : std::nullopt);
+      });
 }
 
 void UserSubscriptionsController::RequestMatchingList(MatchesAnswer onAnswer) {
-  auto failed = [onAnswer](const std::string& error) {
-    Logg::LogError("Failed to get matching list data! Error: " + error);
-    if (onAnswer) onAnswer(nullptr, error);
-  };
-  if (!_backendConnection) return failed("no backend connection");
-  _backendConnection->SendServerRequestAsync<Network::GetMatchingListRequest, Network::GetMatchingListResponse>(
-      Network::GetMatchingListRequest{},
-      [onAnswer, failed](const std::shared_ptr<Network::GetMatchingListResponse>& answer) {
-        if (!answer) return failed("no answer");
-        if (onAnswer) onAnswer(answer, "");
-      },
-      failed);
+  _subscribesNetService->RequestMatchingList(
+      [onAnswer](const std::shared_ptr<Network::GetMatchingListResponse>& answer, const std::string& error) {
+        if (onAnswer) onAnswer(answer, error);
+      });
 }
 
 }  // namespace Vorl

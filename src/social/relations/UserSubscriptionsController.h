@@ -19,12 +19,16 @@ struct UserSubscriptionInfoUpdated;
 }
 }  // namespace Network
 class Profile;
+class UserFollowersNetService;
+class UserSubscribesNetService;
 struct UserSubscriptionInfo;
 
 class UserSubscriptionsController {
  public:
+  UserSubscriptionsController();
   ~UserSubscriptionsController();
-  // Keeps the connection and hears "followers.subscriptionInfo" (once, however often it is called).
+  // Keeps the connection with the two net services over it and hears "followers.subscriptionInfo"
+  // (once, however often it is called).
   void SetupDependencies(Network::BackendConnection* backendConnection);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
@@ -58,6 +62,8 @@ class UserSubscriptionsController {
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
+  std::unique_ptr<UserSubscribesNetService> _subscribesNetService;
+  std::unique_ptr<UserFollowersNetService> _followersNetService;
   std::shared_ptr<UserSubscriptionInfo> _subscriptionInfo;
   bool _listening = false;
 };

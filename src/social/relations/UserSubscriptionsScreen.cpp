@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/AsyncTask.h"
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -20,6 +21,8 @@
 #include "net/records/TruthOrDareRequestsRecords.h"
 #include "social/SocialCollaborators.h"
 #include "social/messages/DialogLockedService.h"
+#include "social/relations/UserSubscriptionOsaList.h"
+#include "social/relations/UserSubscriptionShopUserHud.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -138,7 +141,14 @@ void UserSubscriptionOsaElementWidget::SetupData(const std::shared_ptr<Widgets::
   auto row = std::dynamic_pointer_cast<UserSubscriptionElementWidgetData>(data);
   if (!row || !row->user) return;
   BindRowParts();
+  // The row closes as its list is dragged: it hears the data it shows, and only that.
+  if (_data) _data->onScroll.RemoveRegistration(_scrollToken);
   _data = std::move(row);
+  auto self = weak<UserSubscriptionOsaElementWidget>();
+  _scrollToken = _data->onScroll.Add([self] {
+    auto* w = self.get();
+    if (w && w->isOpen()) w->ScrollToStart();
+  });
   // A recycled row starts closed.
   _open = false;
   SubscriptionsSlide(_swipe, 0.0f);
@@ -371,6 +381,7 @@ engine::Routine UserSubscriptionsScreen::OnShowing(UI::ProgressStatePtr state, s
     co_return;
   }
   ++_generation;
+  _searchText.clear();
   _userId = SubscriptionsOwnId();
   _isSubscribesActive = true;
   _isForceMatchTabOpen = false;
@@ -407,6 +418,7 @@ engine::Routine UserSubscriptionsScreen::OnHiding(UI::ProgressStatePtr state) {
   ++_generation;
   _subscribesData.clear();
   _followersData.clear();
+  _searchText.clear();
   _subscribesEnd = _followersEnd = false;
   _subscribesLoading = _followersLoading = false;
   co_await AScreenWith::OnHiding(std::move(state));
@@ -424,7 +436,9 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertSubscribes(const std::vecto
     row->onDeleteButtonPressed = [this, life](uint64_t id, const std::string& name) {
       if (!life.expired()) DeleteSubscription(id, name);
     };
-    row->onShopButtonPressed = [](const std::shared_ptr<Profile>& user) { UserSubscriptionsScreen::OpenShop(user); };
+    row->onShopButtonPressed = [this, life](const std::shared_ptr<Profile>& user) {
+      if (!life.expired()) ShowShopFor(user);
+    };
     row->unlockDialogButtonPressed = [this, life](const std::shared_ptr<Profile>& user) {
       if (!life.expired()) UnlockDialog(user);
     };
@@ -435,14 +449,17 @@ UserSubscriptionRows UserSubscriptionsScreen::ConvertSubscribes(const std::vecto
   return rows;
 }
 
-UserSubscriptionRows UserSubscriptionsScreen::ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles) const {
+UserSubscriptionRows UserSubscriptionsScreen::ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles) {
   UserSubscriptionRows rows;
+  std::weak_ptr<char> life = _life;
   for (const auto& profile : profiles) {
     if (!profile) continue;
     auto row = std::make_shared<UserSubscriptionElementWidgetData>();
     row->statPlace = "followers";
     row->user = profile;
-    row->onShopButtonPressed = [](const std::shared_ptr<Profile>& user) { UserSubscriptionsScreen::OpenShop(user); };
+    row->onShopButtonPressed = [this, life](const std::shared_ptr<Profile>& user) {
+      if (!life.expired()) ShowShopFor(user);
+    };
     rows.push_back(std::move(row));
   }
   return rows;
@@ -482,6 +499,7 @@ bool UserSubscriptionsScreen::RequestAdditionalItems(SubscriptionPageType type,
 }
 
 void UserSubscriptionsScreen::Search(const std::string& text) {
+  _searchText = text;
   auto* view = _view();
   if (!view) return;
   view->SetList(SubscriptionPageType::Followers, FilterByFirstName(_followersData, text), !text.empty());
@@ -528,6 +546,12 @@ void UserSubscriptionsScreen::UnlockDialog(const std::shared_ptr<Profile>& profi
   collaborators->dialogLockedService->TryShowLockedDialog(std::make_shared<ShortProfile>(*profile));
 }
 
+void UserSubscriptionsScreen::ShowShopFor(const std::shared_ptr<Profile>& user) {
+  // The view's card over the shop; without a view the shop alone.
+  if (auto* view = _view(); view && view->shopHud()) return view->OpenShop(user);
+  OpenShop(user);
+}
+
 void UserSubscriptionsScreen::OpenShop(const std::shared_ptr<Profile>& user) {
   if (!user) return;
   if (auto* ui = SubscriptionsUi()) ui->ShowGiftAndCollectionsShop(user, nullptr, kSubscriptionsScreenPlace, true, {}, {});
@@ -556,17 +580,10 @@ int UserSubscriptionsScreen::pageSize() const {
 
 void UserSubscriptionsScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   SpinnerLoadingScreen::BindTemplateParts(parts);
-  parts.Bind(_followingList, "_followingList");
-  parts.Bind(_followersList, "_followersList");
+  parts.Bind(_followingList, "_followingPage");
+  parts.Bind(_followersList, "_followersPage");
   parts.Bind(_backButton, "_backButton");
-  parts.BindOptional(_followingPage, "_followingPage");
-  parts.BindOptional(_followersPage, "_followersPage");
-  parts.BindOptional(_followingStub, "_followingStub");
-  parts.BindOptional(_followersStub, "_followersStub");
-  parts.BindOptional(_followingSearchStub, "_followingSearchStub");
-  parts.BindOptional(_followersSearchStub, "_followersSearchStub");
-  parts.BindOptional(_followingSpinner, "_followingSpinner");
-  parts.BindOptional(_followersSpinner, "_followersSpinner");
+  parts.BindOptional(_shopHud, "_shopUserHud");
   parts.BindOptional(_pageSpinner, "_pageSpinner");
   parts.BindOptional(_tabs, "_tabs");
   parts.BindOptional(_searchBar, "_searchBar");
@@ -635,67 +652,65 @@ void UserSubscriptionsScreenView::OnInitialized() {
     _searchField->onValueChanged.AddListener([self](const std::string& text) {
       if (auto* v = self.get()) v->OnSearch(text);
     });
-  // The end of a drag asks for more when the rows below the last in sight are fewer than a page.
-  const auto dragEnded = [self](SubscriptionPageType type) {
-    return [self, type] {
-      if (auto* v = self.get()) v->OnEndDragEventTrigger(type);
-    };
-  };
-  _tokens.push_back(_followingList->onEndDrag.Add(dragEnded(SubscriptionPageType::Subscribes)));
-  _tokens.push_back(_followersList->onEndDrag.Add(dragEnded(SubscriptionPageType::Followers)));
-  // A drag of the list closes an open row.
-  const auto closeRows = [self](SubscriptionPageType type) {
-    return [self, type] {
-      auto* v = self.get();
-      auto* list = v ? v->list(type) : nullptr;
-      if (!list) return;
-      for (int i = 0;; ++i) {
-        auto* row = list->FindVisibleWidget<UserSubscriptionOsaElementWidget>(i);
-        if (!row) break;
-        if (row->isOpen()) row->ScrollToStart();
-      }
-    };
-  };
-  _tokens.push_back(_followingList->onStartDrag.Add(closeRows(SubscriptionPageType::Subscribes)));
-  _tokens.push_back(_followersList->onStartDrag.Add(closeRows(SubscriptionPageType::Followers)));
+  // The end of a drag asks for more when the rows below the last in sight are fewer than a page;
+  // the page spinner shows while one is on its way.
+  for (UserSubscriptionOsaList* list : {_followingList, _followersList}) {
+    list->BindParts();
+    UserSubscriptionOsaListAdapter* adapter = list->adapter();
+    if (!adapter) continue;
+    auto weakList = list->weak<UserSubscriptionOsaList>();
+    _tokens.push_back(adapter->onEndDrag.Add([weakList] {
+      if (auto* l = weakList.get()) l->OnEndDragEventTrigger();
+    }));
+    list->onNextPageLoading.Add([self](bool loading) {
+      if (auto* v = self.get()) UI::Dialogs::SetShown(v->_pageSpinner, loading);
+    });
+  }
 }
 
 void UserSubscriptionsScreenView::OnHide() {
   if (_pager && _pagerToken) _pager->onPageChanged.RemoveRegistration(_pagerToken);
   _pagerToken = 0;
   HideSearch();
-  if (_followingList) _followingList->Clear();
-  if (_followersList) _followersList->Clear();
+  if (_shopHud) _shopHud->Hide();
+  _followingList->Clear();
+  _followersList->Clear();
 }
 
-Widgets::VerticalScrollerOsaAdapter* UserSubscriptionsScreenView::list(SubscriptionPageType type) const {
+UserSubscriptionOsaList* UserSubscriptionsScreenView::panel(SubscriptionPageType type) const {
   return type == SubscriptionPageType::Subscribes ? _followingList : type == SubscriptionPageType::Followers ? _followersList : nullptr;
 }
 
+Widgets::VerticalScrollerOsaAdapter* UserSubscriptionsScreenView::list(SubscriptionPageType type) const {
+  auto* page = panel(type);
+  return page ? page->adapter() : nullptr;
+}
+
 bool UserSubscriptionsScreenView::stubShown(SubscriptionPageType type) const {
-  auto* stub = type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub;
-  return stub && stub->isActiveInTree();
+  auto* page = panel(type);
+  return page && page->stubShown();
 }
 
 bool UserSubscriptionsScreenView::searchStubShown(SubscriptionPageType type) const {
-  auto* stub = type == SubscriptionPageType::Subscribes ? _followingSearchStub : _followersSearchStub;
-  return stub && stub->isActive();
+  auto* page = panel(type);
+  return page && page->searchStubShown();
 }
 
 void UserSubscriptionsScreenView::HideSearch() {
   _searchShown = false;
   if (_searchField) _searchField->SetTextWithoutNotify("");
-  UI::Dialogs::SetShown(_followingSearchStub, false);
-  UI::Dialogs::SetShown(_followersSearchStub, false);
+  _followingList->SetSearchStubActive(false);
+  _followersList->SetSearchStubActive(false);
   UI::Dialogs::SetShown(_searchBar, false);
 }
 
 void UserSubscriptionsScreenView::Initialize(bool isSubscribesActive, bool isStartMatchesTab, bool isMatchesOffered) {
   HideSearch();
-  _loadedFollowing = _loadedFollowers = false;
-  for (auto* stub : {_followingStub, _followersStub, _followingSpinner, _followersSpinner, _pageSpinner}) UI::Dialogs::SetShown(stub, false);
-  _followingList->Clear();
-  _followersList->Clear();
+  UI::Dialogs::SetShown(_pageSpinner, false);
+  for (UserSubscriptionOsaList* page : {_followingList, _followersList}) {
+    page->Clear();
+    page->Initialize(model());
+  }
   UI::Dialogs::SetShown(_tabs, isSubscribesActive);
   if (_followingTab) UI::Dialogs::SetShown(_followingTab->sceneObject(), isSubscribesActive);
   if (_followersTab) _followersTab->SetInteractable(isSubscribesActive);
@@ -726,8 +741,8 @@ void UserSubscriptionsScreenView::ShowPage(int index) {
   _page = index;
   // Without a pager the pages take turns.
   if (_pager) return;
-  UI::Dialogs::SetShown(_followingPage, _page == 0);
-  UI::Dialogs::SetShown(_followersPage, _page == 1);
+  _followingList->SetActive(_page == 0);
+  _followersList->SetActive(_page == 1);
   UI::Dialogs::SetShown(_matchesPage, _page == 2);
 }
 
@@ -743,88 +758,29 @@ void UserSubscriptionsScreenView::OnMatchesHintPressed() {
   if (auto* screen = model()) screen->SendToDTutorialCompleted(Config::ToDMatchHintType::MatchItem);
 }
 
-void UserSubscriptionsScreenView::SetFollowersSearchStubActive(bool active) { UI::Dialogs::SetShown(_followersSearchStub, active); }
-void UserSubscriptionsScreenView::SetSubscribesSearchStubActive(bool active) { UI::Dialogs::SetShown(_followingSearchStub, active); }
+void UserSubscriptionsScreenView::SetFollowersSearchStubActive(bool active) { _followersList->SetSearchStubActive(active); }
+void UserSubscriptionsScreenView::SetSubscribesSearchStubActive(bool active) { _followingList->SetSearchStubActive(active); }
 
 void UserSubscriptionsScreenView::SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult) {
-  auto* target = list(type);
-  if (!target) return;
-  const bool following = type == SubscriptionPageType::Subscribes;
-  UI::Dialogs::SetShown(following ? _followingSpinner : _followersSpinner, false);
-  UI::Dialogs::SetShown(following ? _followingSearchStub : _followersSearchStub, searchResult && rows.empty());
-  UI::Dialogs::SetShown(following ? _followingStub : _followersStub, !searchResult && rows.empty());
-  target->SetData(SubscriptionsElements(rows));
-}
-
-void UserSubscriptionsScreenView::AppendToList(SubscriptionPageType type, const UserSubscriptionRows& rows) {
-  auto* target = list(type);
-  if (!target || rows.empty()) return;
-  // Rows that came while a search is entered wait in the model until the search is cleared.
-  if (_searchField && !_searchField->text().empty()) return;
-  // The rows in sight stay where they are: a list at its end does not jump to the new end.
-  target->InsertItemsAtEnd(SubscriptionsElements(rows), false);
-}
-
-void UserSubscriptionsScreenView::EndLoading(SubscriptionPageType type, bool failed) {
-  const bool following = type == SubscriptionPageType::Subscribes;
-  UI::Dialogs::SetShown(following ? _followingSpinner : _followersSpinner, false);
-  auto* target = list(type);
-  if (failed && target && target->count() == 0) UI::Dialogs::SetShown(following ? _followingStub : _followersStub, true);
+  if (auto* page = panel(type)) page->SetList(rows, searchResult);
 }
 
 void UserSubscriptionsScreenView::TryUpdateData(SubscriptionPageType type) {
-  auto* target = list(type);
-  auto* screen = model();
-  bool& loaded = type == SubscriptionPageType::Subscribes ? _loadedFollowing : _loadedFollowers;
-  // Nothing is asked for a list whose end was reached: no spinner either.
-  if (!target || !screen || target->count() > 0 || loaded || screen->isLoading(type) || screen->isEndReached(type)) return;
-  UI::Dialogs::SetShown(type == SubscriptionPageType::Subscribes ? _followingStub : _followersStub, false);
-  engine::SceneObject* spinner = type == SubscriptionPageType::Subscribes ? _followingSpinner : _followersSpinner;
-  UI::Dialogs::SetShown(spinner, true);
-  auto self = weak<UserSubscriptionsScreenView>();
-  const bool asked = screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
-    auto* v = self.get();
-    if (!v) return;
-    // A failed first page ends its spinner with the empty stub; the next page change asks again.
-    if (!rows) return v->EndLoading(type, true);
-    (type == SubscriptionPageType::Subscribes ? v->_loadedFollowing : v->_loadedFollowers) = true;
-    if (auto* m = v->model()) v->SetList(type, type == SubscriptionPageType::Subscribes ? m->subscribesData() : m->followersData());
-  });
-  // Nothing asked (no following page here, or a page on its way): no spinner of its own.
-  if (!asked) UI::Dialogs::SetShown(spinner, false);
+  if (auto* page = panel(type)) page->TryUpdateData();
 }
 
 bool UserSubscriptionsScreenView::isNeedAdditionalItems(SubscriptionPageType type) const {
+  auto* page = panel(type);
   auto* screen = model();
-  auto* target = list(type);
-  if (!screen || !target || !target->list()) return false;
-  const int rows = target->count();
-  const int pageSize = screen->pageSize();
-  if (rows == 0 || rows < pageSize) return false;
-  const std::vector<int> visible = target->list()->VisibleIndices();
-  return !visible.empty() && rows - visible.back() + 1 < pageSize;
+  return page && screen && page->adapter() && page->adapter()->isNeedAdditionalItems(screen->pageSize());
 }
 
 void UserSubscriptionsScreenView::OnEndDragEventTrigger(SubscriptionPageType type) {
-  if (isNeedAdditionalItems(type)) CheckNextPage(type);
+  if (auto* page = panel(type)) page->OnEndDragEventTrigger();
 }
 
 void UserSubscriptionsScreenView::CheckNextPage(SubscriptionPageType type) {
-  auto* screen = model();
-  auto* target = list(type);
-  if (!screen || !target || target->count() == 0 || screen->isEndReached(type)) return;
-  // A list shorter than a page has nothing more to ask for.
-  if (target->count() < screen->pageSize()) return;
-  UI::Dialogs::SetShown(_pageSpinner, true);
-  auto self = weak<UserSubscriptionsScreenView>();
-  const bool asked = screen->RequestAdditionalItems(type, [self, type](std::optional<UserSubscriptionRows> rows) {
-    auto* v = self.get();
-    if (!v) return;
-    UI::Dialogs::SetShown(v->_pageSpinner, false);
-    if (rows) v->AppendToList(type, *rows);
-  });
-  // A page already on its way answers for this drag too: no spinner left behind.
-  if (!asked) UI::Dialogs::SetShown(_pageSpinner, false);
+  if (auto* page = panel(type)) page->RequestNextPage();
 }
 
 void UserSubscriptionsScreenView::OnPageChanged(int index) {
@@ -877,9 +833,20 @@ void UserSubscriptionsScreenView::OnSearch(const std::string& text) {
   if (auto* screen = model()) screen->Search(text);
 }
 
+void UserSubscriptionsScreenView::OnPostShowLoading(UI::AsyncTaskPtr loadingTask) {
+  using TaskState = std::remove_reference_t<decltype(*loadingTask)>::State;
+  if (loadingTask && (loadingTask->state() == TaskState::Processed || loadingTask->state() == TaskState::Failed)) return;
+  SpinnerLoadingScreen::OnPostShowLoading(std::move(loadingTask));
+}
+
 void UserSubscriptionsScreenView::ShowFullScreenLoading(bool shown) {
   if (shown) ShowLoading();
   else HideLoading();
+}
+
+void UserSubscriptionsScreenView::OpenShop(const std::shared_ptr<Profile>& user) {
+  if (_shopHud) _shopHud->Show(user);
+  else UserSubscriptionsScreen::OpenShop(user);
 }
 
 void UserSubscriptionsScreenView::OnBackButtonPressed() {

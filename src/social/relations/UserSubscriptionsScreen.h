@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
@@ -38,6 +39,8 @@ namespace Vorl {
 
 class Profile;
 class ToDController;
+class UserSubscriptionOsaList;
+class UserSubscriptionShopUserHud;
 class UserSubscriptionsController;
 
 enum class SubscriptionPageType { Subscribes = 0, Followers = 1, Matches = 2 };
@@ -56,6 +59,10 @@ class UserSubscriptionElementWidgetData : public Widgets::AScrollElementData {
   // The locked-message button: offers unlocking the conversation with the player (following rows).
   std::function<void(const std::shared_ptr<Profile>& user)> unlockDialogButtonPressed;
   UserSubscriptionTutorialStep tutorialStep = UserSubscriptionTutorialStep::None;
+  // Fired as a drag of its list starts: the row bound to this data slides closed.
+  Utils::Event<> onScroll;
+  // The list's registration that forwards its drags to `onScroll`.
+  uint64_t adapterScrollToken = 0;
 };
 using UserSubscriptionRows = std::vector<std::shared_ptr<UserSubscriptionElementWidgetData>>;
 
@@ -115,6 +122,7 @@ class UserSubscriptionOsaElementWidget : public Widgets::AScrollElementWidget {
   engine::Button* _sendMessageButton = nullptr;
   engine::Button* _lockedMessageButton = nullptr;
   std::shared_ptr<UserSubscriptionElementWidgetData> _data;
+  uint64_t _scrollToken = 0;
   bool _open = false;
 };
 
@@ -143,6 +151,7 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   }
   // Filters both lists by first name; an empty text shows every row loaded.
   void Search(const std::string& text);
+  const std::string& searchText() const { return _searchText; }
   // Asks to confirm, then unfollows once and takes the row out.
   void DeleteSubscription(uint64_t id, const std::string& userName);
   // Offers unlocking the locked conversation with the player.
@@ -182,13 +191,15 @@ class UserSubscriptionsScreen : public UI::AScreenWith<UI::UserSubscriptionsScre
   // with the tab's opening switched on).
   bool DecideStartOnMatches() const;
   UserSubscriptionRows ConvertSubscribes(const std::vector<std::shared_ptr<Profile>>& profiles);
-  UserSubscriptionRows ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles) const;
+  UserSubscriptionRows ConvertFollowers(const std::vector<std::shared_ptr<Profile>>& profiles);
+  void ShowShopFor(const std::shared_ptr<Profile>& user);
   void RemoveSubscriptionRow(uint64_t id);
   uint64_t _userId = 0;
   bool _isSubscribesActive = true;
   bool _isForceMatchTabOpen = false;
   bool _startOnMatches = false;
   std::string _placeFrom;
+  std::string _searchText;
   UserSubscriptionRows _subscribesData;
   UserSubscriptionRows _followersData;
   bool _subscribesEnd = false;
@@ -208,12 +219,18 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnInitialized() override;
   void OnHide() override;
+  // The lists carry spinners of their own: the screen's spinner shows only while the work after
+  // the showing still runs (it usually ends at once), never as a flash that fades over the lists.
+  void OnPostShowLoading(UI::AsyncTaskPtr loadingTask) override;
   // Empties both lists and the search; the following page and the tabs only for the own lists,
   // the matches page only with them and `isMatchesOffered`; the pager on the matches page when
   // `isStartMatchesTab`, else on the first page shown.
   void Initialize(bool isSubscribesActive, bool isStartMatchesTab = false, bool isMatchesOffered = false);
-  // Hands rows to one list; none shows that list's empty stub.
+  // Hands rows to one list; none shows that list's empty stub (its no-results stub for a search).
   void SetList(SubscriptionPageType type, const UserSubscriptionRows& rows, bool searchResult = false);
+  // The gift shop for the player under the player's card.
+  void OpenShop(const std::shared_ptr<Profile>& user);
+  UserSubscriptionShopUserHud* shopHud() const { return _shopHud; }
   void SetFollowersList(const UserSubscriptionRows& rows) { SetList(SubscriptionPageType::Followers, rows); }
   void SetSubscribesList(const UserSubscriptionRows& rows) { SetList(SubscriptionPageType::Subscribes, rows); }
   void SetFollowersSearchStubActive(bool active);
@@ -223,8 +240,6 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void ShowSearch();
   // The matches page's count of matches.
   void SetMatchesCount(int count);
-  void AppendToList(SubscriptionPageType type, const UserSubscriptionRows& rows);
-  void EndLoading(SubscriptionPageType type, bool failed);
   void OnPageChanged(int index);
   void OnSearchButtonPressed();
   void OnClearSearchField();
@@ -245,6 +260,7 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void OnMatchesHintPressed();
   bool isSearchShown() const { return _searchShown; }
   Widgets::VerticalScrollerOsaAdapter* list(SubscriptionPageType type) const;
+  UserSubscriptionOsaList* panel(SubscriptionPageType type) const;
   bool stubShown(SubscriptionPageType type) const;
   bool searchStubShown(SubscriptionPageType type) const;
   engine::InputField* searchField() const { return _searchField; }
@@ -254,16 +270,9 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   void HideSearch();
   void OnBackButtonPressed();
   void ShowPage(int index);
-  Widgets::VerticalScrollerOsaAdapter* _followingList = nullptr;
-  Widgets::VerticalScrollerOsaAdapter* _followersList = nullptr;
-  engine::SceneObject* _followingPage = nullptr;
-  engine::SceneObject* _followersPage = nullptr;
-  engine::SceneObject* _followingStub = nullptr;
-  engine::SceneObject* _followersStub = nullptr;
-  engine::SceneObject* _followingSearchStub = nullptr;
-  engine::SceneObject* _followersSearchStub = nullptr;
-  engine::SceneObject* _followingSpinner = nullptr;
-  engine::SceneObject* _followersSpinner = nullptr;
+  UserSubscriptionOsaList* _followingList = nullptr;
+  UserSubscriptionOsaList* _followersList = nullptr;
+  UserSubscriptionShopUserHud* _shopHud = nullptr;
   engine::SceneObject* _tabs = nullptr;
   engine::SceneObject* _searchBar = nullptr;
   engine::SceneObject* _pageSpinner = nullptr;
@@ -286,8 +295,6 @@ class UserSubscriptionsScreenView : public UI::SpinnerLoadingScreen<UI::IScreenV
   bool _subscribesOffered = true;
   bool _matchesOffered = false;
   bool _searchShown = false;
-  bool _loadedFollowing = false;
-  bool _loadedFollowers = false;
   int _page = 0;
   std::vector<uint64_t> _tokens;
 };

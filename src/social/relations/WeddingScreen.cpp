@@ -184,7 +184,6 @@ void WeddingStubPanel::Show(WeddingStubType type, std::function<void(WeddingStub
   _type = type;
   _onButton = std::move(onButton);
   struct Texts {
-    const char* icon;
     const char* titleKey;
     const char* title;
     const char* descriptionKey;
@@ -193,16 +192,23 @@ void WeddingStubPanel::Show(WeddingStubType type, std::function<void(WeddingStub
     const char* button;
   };
   static const Texts kStubs[] = {
-      {"💞", "ostrel_wedding_stub_partner_title", "No partners available", "ostrel_wedding_stub_partner_admire_description",
+      {"ostrel_wedding_stub_partner_title", "No partners available", "ostrel_wedding_stub_partner_admire_description",
        "To propose to your partner, you need to court him.", "ostrel_wedding_stub_partner_button_text", "To the bottle room"},
-      {"💍", "ostrel_wedding_stub_ring_title", "You don't have rings", "ostrel_wedding_stub_ring_description",
+      {"ostrel_wedding_stub_ring_title", "You don't have rings", "ostrel_wedding_stub_ring_description",
        "Purchase rings from the shop to propose.", "ostrel_wedding_stub_ring_button_text", "To the ring shop"},
-      {"💐", "ostrel_wedding_stub_ready_title", "Perfect!", "ostrel_wedding_stub_ready_description",
+      {"ostrel_wedding_stub_ready_title", "Perfect!", "ostrel_wedding_stub_ready_description",
        "Your partner is waiting for your offer!", "ostrel_wedding_stub_ready_button_text", "Make proposal"},
-      {"💍", "ostrel_wedding_stub_quick_ring_title", "A bit more!", "ostrel_wedding_stub_quick_ring_description",
+      {"ostrel_wedding_stub_quick_ring_title", "A bit more!", "ostrel_wedding_stub_quick_ring_description",
        "The only thing left to do is buy a ring!", "ostrel_wedding_stub_ring_button_text", "To the ring shop"}};
-  const Texts& t = kStubs[static_cast<int>(type)];
-  UI::Dialogs::SetText(_stubIcon, t.icon);
+  const int index = static_cast<int>(type);
+  // A type this client does not know shows no stub.
+  if (index < 0 || index >= static_cast<int>(std::size(kStubs))) {
+    Logg::LogError("[WeddingStubPanel] Unknown stub type " + std::to_string(index));
+    return HidePanel();
+  }
+  const Texts& t = kStubs[index];
+  const auto member = std::find_if(stubMembers.begin(), stubMembers.end(), [type](const WeddingStubMember& m) { return m.type == type; });
+  UI::Dialogs::SetText(_stubIcon, member != stubMembers.end() ? member->icon : std::string());
   UI::Dialogs::SetText(_stubTitle, UI::Dialogs::Loc(t.titleKey, t.title));
   UI::Dialogs::SetText(_stubDescription, UI::Dialogs::Loc(t.descriptionKey, t.description));
   UI::Dialogs::SetText(_stubButtonText, UI::Dialogs::Loc(t.buttonKey, t.button));

@@ -76,9 +76,20 @@ class AWeddingStateComponent : public engine::Component, public UI::DeclaredPart
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 };
 
+// The icon the stub shows for one of its types.
+struct WeddingStubMember {
+  WeddingStubType type = WeddingStubType::NoFriends;
+  std::string icon;
+};
+
 // The stub under the control panel: what is missing, and the button that helps.
 class WeddingStubPanel : public engine::Component, public UI::DeclaredParts {
  public:
+  // One per stub type; a type without a member shows no icon.
+  std::vector<WeddingStubMember> stubMembers = {{WeddingStubType::NoFriends, "💞"},
+                                                {WeddingStubType::NoRings, "💍"},
+                                                {WeddingStubType::CompletePropose, "💐"},
+                                                {WeddingStubType::NoRingsQuickPropose, "💍"}};
   void Show(WeddingStubType type, std::function<void(WeddingStubType)> onButton);
   void HidePanel();
   bool shown() const;

@@ -13,6 +13,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RelationsRoutes.h"
 #include "social/relations/AdvancedRelationsScreen.h"
+#include "dialogs/social/RelationPopupDialogs.h"
 #include "dialogs/social/RelationSettingsDialog.h"
 #include "social/relations/AdvancedRelationsScrollPanel.h"
 #include "social/relations/RelationSettingsScreen.h"
@@ -297,6 +298,55 @@ TEST_F(AdvancedRelationsEndToEndTest, PushedAttentionPointsPlayThePointsBarOverT
   ASSERT_TRUE(StepUntil([&] { return !bar->isPlaying(); }, 60));
   EXPECT_EQ(bar->pulses(), 4) << "a beat at each point from 7 to 11";
   EXPECT_EQ(View()->header()->pointsPanel()->progress()->barText()->text(), "11 / 12");
+}
+
+// The server's popups: each push opens its dialog once with the server's texts shown plain, the
+// new level's button closes it and opens the relations, and a warning names the players.
+TEST_F(AdvancedRelationsEndToEndTest, PushedPopupsOpenTheirDialogsAndTheNewLevelLeadsToTheRelations) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  const auto shown = [&]<class T>(T*) -> T* {
+    for (UI::IDialogViewModel* dialog : uiManager->visibleDialogs())
+      if (auto* d = dynamic_cast<T*>(dialog)) return d;
+    return nullptr;
+  };
+  const auto text = [](UI::IDialogViewModel* dialog, const char* part) {
+    auto* view = dialog ? dynamic_cast<engine::Component*>(dialog->view()) : nullptr;
+    auto* t = view ? engine::TemplateParts(view->sceneObject()).Find<engine::Text>(part) : nullptr;
+    return t ? t->text() : std::string("(none)");
+  };
+  socket.Push("datingGoals.breakupRelationWarning",
+              nlohmann::json{{"profiles", {{{"userId", 8101}, {"firstName", "<i>Leo</i>"}}, {{"userId", 8102}, {"firstName", "Noor"}}}}}.dump());
+  FeatureDialogs::RelationsWarningDialog* warning = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (warning = shown(static_cast<FeatureDialogs::RelationsWarningDialog*>(nullptr))); }, 300));
+  EXPECT_EQ(text(warning, "_text"), "<i>Leo</i>\nNoor");
+  dynamic_cast<UI::IDialogView*>(warning->view())->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->hasVisibleDialogs(); }, 300));
+
+  socket.Push("datingGoals.goToRelationsPopup", nlohmann::json{{"title", "Updated"}, {"text", "See <b>who</b>"}, {"buttonTitle", "Open"}}.dump());
+  FeatureDialogs::RelationsUpdatedDialog* updated = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (updated = shown(static_cast<FeatureDialogs::RelationsUpdatedDialog*>(nullptr))); }, 300));
+  EXPECT_EQ(text(updated, "_text"), "See <b>who</b>");
+  EXPECT_EQ(text(updated, "_buttonText"), "Open");
+  dynamic_cast<UI::IDialogView*>(updated->view())->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->hasVisibleDialogs(); }, 300));
+
+  socket.Push("datingGoals.newLevelPopup", nlohmann::json{{"profile", {{"userId", 8103}, {"firstName", "Mia"}}},
+                                                           {"level", 3},
+                                                           {"title", "<b>Level 3</b>"},
+                                                           {"text", "Closer now"},
+                                                           {"buttonTitle", "To my relations"},
+                                                           {"type", 0},
+                                                           {"productType", 1},
+                                                           {"rewardSubId", 0}}
+                                                .dump());
+  FeatureDialogs::RelationNewLevelDialog* level = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (level = shown(static_cast<FeatureDialogs::RelationNewLevelDialog*>(nullptr))); }, 300));
+  EXPECT_EQ(text(level, "_title"), "<b>Level 3</b>");
+  EXPECT_EQ(text(level, "_levelText"), "3");
+  EXPECT_EQ(text(level, "_nameText"), "Mia");
+  level->OnButtonPressed();
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen"); }, 900)) << CurrentScreen();
+  EXPECT_EQ(shown(static_cast<FeatureDialogs::RelationNewLevelDialog*>(nullptr)), nullptr);
 }
 
 TEST_F(AdvancedRelationsEndToEndTest, WithoutTheAdvancedRelationsTheScreenGoesStraightBack) {

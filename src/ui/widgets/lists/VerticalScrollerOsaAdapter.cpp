@@ -127,6 +127,12 @@ void VerticalScrollerOsaAdapter::SetData(const std::vector<Data>& newItems) {
   Insert(active() ? count() : static_cast<int>(_buffer.size()), copy, false);
 }
 
+void VerticalScrollerOsaAdapter::ReplaceData(const std::vector<Data>& newItems) {
+  if (!active() || _data.empty() || newItems.empty()) return SetData(newItems);
+  _data = newItems;
+  _list->SetItemCount(count());
+}
+
 void VerticalScrollerOsaAdapter::Clear() {
   _data.clear();
   if (_list) _list->SetItemCount(0);

@@ -44,6 +44,10 @@ class VerticalScrollerOsaAdapter : public engine::Component {
   std::vector<AScrollElementWidget*> visibleWidgets() const;
 
   void SetData(const std::vector<Data>& newItems);
+  // Replaces every element as SetData does, but a shown list with rows keeps the rows it has,
+  // bound again where they stand, and makes only those it gains (a list filtered keystroke by
+  // keystroke is not laid out anew each time). The list stays where it was scrolled.
+  void ReplaceData(const std::vector<Data>& newItems);
   void Clear();
   void AddDataToTop(const std::vector<Data>& items);
   void AddDataToTop(const Data& item);

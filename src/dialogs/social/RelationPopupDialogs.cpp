@@ -1,0 +1,174 @@
+#include "dialogs/social/RelationPopupDialogs.h"
+
+#include <algorithm>
+
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/ProductBasic.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+namespace {
+
+// The action is the caller's: a copy runs once, after the dialog went (which may drop its own).
+void RelationPopupsCloseThenRun(UI::IDialogView* view, std::function<void()> action) {
+  if (view) view->Hide();
+  if (action) action();
+}
+
+}  // namespace
+
+void RelationPopupParts::Bind(const engine::TemplateParts& parts) {
+  parts.BindOptional(title, "_title");
+  parts.BindOptional(text, "_text");
+  parts.BindOptional(buttonText, "_buttonText");
+  parts.BindOptional(closeButton, "_closeButton");
+}
+
+void RelationPopupParts::Fill(const std::string& titleValue, const std::string& textValue, const std::string& buttonValue,
+                              bool closeShown) const {
+  // The server's texts, shown as they came (the template's texts are plain).
+  UI::Dialogs::SetText(title, titleValue);
+  UI::Dialogs::SetText(text, textValue);
+  if (!buttonValue.empty()) UI::Dialogs::SetText(buttonText, buttonValue);
+  UI::Dialogs::SetShown(closeButton, closeShown);
+}
+
+// ---- A new level
+
+void RelationNewLevelDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
+
+void RelationNewLevelDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _parts.Bind(parts);
+  parts.BindOptional(_levelText, "_levelText");
+  parts.BindOptional(_nameText, "_nameText");
+}
+
+void RelationNewLevelDialogView::Fill(const RelationNewLevelDialogParameters& parameters) {
+  _parts.Fill(parameters.title, parameters.text, parameters.buttonText, parameters.isShowCLoseButton);
+  UI::Dialogs::SetText(_levelText, std::to_string(std::max(parameters.level, 0)));
+  UI::Dialogs::SetText(_nameText, parameters.profile ? parameters.profile->firstName : std::string());
+}
+
+void RelationNewLevelDialogView::OnButtonPressed() {
+  RunOnce(_button, [this] {
+    if (auto* m = _model()) m->OnButtonPressed();
+  });
+}
+
+// ---- The relations updated
+
+void RelationsUpdatedDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
+
+void RelationsUpdatedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _parts.Bind(parts);
+}
+
+void RelationsUpdatedDialogView::Fill(const RelationsUpdatedDialogParameters& parameters) {
+  _parts.Fill(parameters.title, parameters.text, parameters.buttonText, parameters.isShowCLoseButton);
+}
+
+void RelationsUpdatedDialogView::OnButtonPressed() {
+  RunOnce(_button, [this] {
+    if (auto* m = _model()) m->OnButtonPressed();
+  });
+}
+
+// ---- Relations about to break up
+
+std::string RelationsWarningDialog::NamesText(const std::vector<ShortProfile>& profiles) {
+  std::string names;
+  int shown = 0;
+  for (const ShortProfile& profile : profiles) {
+    if (shown == kShownNames) break;
+    if (!names.empty()) names += "\n";
+    names += profile.firstName;
+    ++shown;
+  }
+  const size_t more = profiles.size() - static_cast<size_t>(shown);
+  if (more > 0) names += "\n+" + std::to_string(more);
+  return names;
+}
+
+void RelationsWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _parts.Bind(parts);
+}
+
+void RelationsWarningDialogView::Fill(const RelationsWarningDialogParameters& parameters) {
+  _parts.Fill(UI::Dialogs::Loc("ostrel_relations_warning_title", "Your relations are cooling down"),
+              RelationsWarningDialog::NamesText(parameters.profiles), "", true);
+}
+
+// ---- Rewards received
+
+std::string RelationsRewardsDialog::RewardsText(const std::vector<Network::ReceivedReward>& rewards) {
+  std::string lines;
+  for (const Network::ReceivedReward& received : rewards) {
+    if (!received.reward || received.reward->id == ProductType::Unknown) continue;
+    if (!lines.empty()) lines += "\n";
+    lines += std::to_string(received.reward->count) + " × " + GameConfig::GetProductName(static_cast<int>(received.reward->id));
+  }
+  return lines;
+}
+
+void RelationsRewardsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _parts.Bind(parts);
+}
+
+void RelationsRewardsDialogView::Fill(const RelationsRewardsDialogParameters& parameters) {
+  _parts.Fill(UI::Dialogs::Loc("ostrel_relations_rewards_title", "Your rewards"), RelationsRewardsDialog::RewardsText(parameters.rewards),
+              "", true);
+}
+
+VORL_DIALOG_RESOURCE(RelationNewLevelDialog, "RelationNewLevelDlg", RelationNewLevelDialogView)
+VORL_DIALOG_RESOURCE(RelationsUpdatedDialog, "RelationsUpdatedDlg", RelationsUpdatedDialogView)
+VORL_DIALOG_RESOURCE(RelationsWarningDialog, "RelationsWarningDlg", RelationsWarningDialogView)
+VORL_DIALOG_RESOURCE(RelationsRewardsDialog, "RelationsRewardsDlg", RelationsRewardsDialogView)
+
+namespace {
+std::shared_ptr<ShortProfile> RelationPopupsGalleryPerson(uint64_t id, const char* name) {
+  auto profile = std::make_shared<ShortProfile>();
+  profile->userId = id;
+  profile->firstName = name;
+  return profile;
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(RelationNewLevelDialog, "default", [] {
+  RelationNewLevelDialogParameters parameters;
+  parameters.profile = RelationPopupsGalleryPerson(1, "<b>Mia</b>");
+  parameters.level = 3;
+  parameters.title = "A new level!";
+  parameters.text = "You and Mia are closer now";
+  parameters.buttonText = "To my relations";
+  return std::any(parameters);
+})
+VORL_GALLERY_SAMPLE(RelationsUpdatedDialog, "default", [] {
+  RelationsUpdatedDialogParameters parameters;
+  parameters.title = "Relations updated";
+  parameters.text = "See who came closer";
+  parameters.buttonText = "Open";
+  return std::any(parameters);
+})
+VORL_GALLERY_SAMPLE(RelationsWarningDialog, "default", [] {
+  RelationsWarningDialogParameters parameters;
+  for (const char* name : {"Leo", "Noor & Co", "Kai"}) parameters.profiles.push_back(*RelationPopupsGalleryPerson(2, name));
+  return std::any(parameters);
+})
+VORL_GALLERY_SAMPLE(RelationsRewardsDialog, "default", [] {
+  RelationsRewardsDialogParameters parameters;
+  Network::ReceivedReward coins;
+  coins.reward = std::make_shared<ProductBasic>();
+  coins.reward->id = ProductType::Coins;
+  coins.reward->count = 50;
+  parameters.rewards = {coins};
+  return std::any(parameters);
+})
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,133 @@
+#pragma once
+// The relations' popups the server pushes: a relation reached a new level, the relations were
+// updated, relations are about to break up, and the rewards a relations page brought. Texts are
+// the server's, shown plain; a button acts once and closes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/RelationsRequestsRecords.h"
+#include "net/records/ShortProfile.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// What the title-text-button popups share.
+struct RelationPopupContent {
+  std::string title;
+  std::string text;
+  std::string buttonText;
+  bool isShowCLoseButton = true;
+  std::function<void()> onButton;
+};
+
+struct RelationNewLevelDialogParameters : RelationPopupContent {
+  std::shared_ptr<ShortProfile> profile;
+  int level = 0;
+};
+struct RelationsUpdatedDialogParameters : RelationPopupContent {};
+struct RelationsWarningDialogParameters {
+  std::vector<ShortProfile> profiles;
+};
+struct RelationsRewardsDialogParameters {
+  std::vector<Network::ReceivedReward> rewards;
+};
+
+// The parts a popup's view fills: title, text, button and its caption, the close control.
+class RelationPopupParts {
+ public:
+  void Bind(const engine::TemplateParts& parts);
+  void Fill(const std::string& title, const std::string& text, const std::string& buttonText, bool closeShown) const;
+  engine::Text* title = nullptr;
+  engine::Text* text = nullptr;
+  engine::Text* buttonText = nullptr;
+  engine::SceneObject* closeButton = nullptr;
+};
+
+class RelationNewLevelDialogView;
+class RelationNewLevelDialog : public UI::ADialogWith<RelationNewLevelDialogParameters, RelationNewLevelDialogView> {
+ public:
+  VORL_UI_MODEL(RelationNewLevelDialog)
+  using ShowParameters = RelationNewLevelDialogParameters;
+  // Closes and runs the popup's action.
+  void OnButtonPressed();
+};
+class RelationNewLevelDialogView : public UI::AnimatedAppearDialogView<RelationNewLevelDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const RelationNewLevelDialogParameters& parameters);
+
+ private:
+  RelationPopupParts _parts;
+  engine::Text* _levelText = nullptr;
+  engine::Text* _nameText = nullptr;
+  void OnButtonPressed();
+  VORL_BUTTON(_button, OnButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class RelationsUpdatedDialogView;
+class RelationsUpdatedDialog : public UI::ADialogWith<RelationsUpdatedDialogParameters, RelationsUpdatedDialogView> {
+ public:
+  VORL_UI_MODEL(RelationsUpdatedDialog)
+  using ShowParameters = RelationsUpdatedDialogParameters;
+  void OnButtonPressed();
+};
+class RelationsUpdatedDialogView : public UI::AnimatedAppearDialogView<RelationsUpdatedDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const RelationsUpdatedDialogParameters& parameters);
+
+ private:
+  RelationPopupParts _parts;
+  void OnButtonPressed();
+  VORL_BUTTON(_button, OnButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class RelationsWarningDialogView;
+class RelationsWarningDialog : public UI::ADialogWith<RelationsWarningDialogParameters, RelationsWarningDialogView> {
+ public:
+  VORL_UI_MODEL(RelationsWarningDialog)
+  using ShowParameters = RelationsWarningDialogParameters;
+  // The names of the players, as typed, one a line; at most `kShownNames`, then how many more.
+  static constexpr int kShownNames = 5;
+  static std::string NamesText(const std::vector<ShortProfile>& profiles);
+};
+class RelationsWarningDialogView : public UI::AnimatedAppearDialogView<RelationsWarningDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const RelationsWarningDialogParameters& parameters);
+
+ private:
+  RelationPopupParts _parts;
+  VORL_OPTIONAL_BUTTON(_button, HideClick());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+class RelationsRewardsDialogView;
+class RelationsRewardsDialog : public UI::ADialogWith<RelationsRewardsDialogParameters, RelationsRewardsDialogView> {
+ public:
+  VORL_UI_MODEL(RelationsRewardsDialog)
+  using ShowParameters = RelationsRewardsDialogParameters;
+  // One line a reward: its count and product; rewards without a product are left out.
+  static std::string RewardsText(const std::vector<Network::ReceivedReward>& rewards);
+};
+class RelationsRewardsDialogView : public UI::AnimatedAppearDialogView<RelationsRewardsDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const RelationsRewardsDialogParameters& parameters);
+
+ private:
+  RelationPopupParts _parts;
+  VORL_OPTIONAL_BUTTON(_button, HideClick());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+}  // namespace Vorl::FeatureDialogs
