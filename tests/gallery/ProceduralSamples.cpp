@@ -1,7 +1,7 @@
 // Gallery samples of the procedural edition's home as the shipped definition builds it: the top
 // bar with the coins, the league banner over the player's own league ending within the half day
 // (its badge with the countdown) and the game banners; the notices popup over it; the chats home;
-// and the carrom stakes' pager.
+// the carrom stakes' pager; and a home inside a phone's safe area.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +16,12 @@
 #include "gallery/WidgetShowcase.h"
 #include "net/records/LeagueRecords.h"
 #include "net/records/Profile.h"
+#include "platform/DeviceSafeArea.h"
 #include "ui/framework/Gallery.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralProfileMenu.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/LazyNotification.h"
@@ -36,6 +38,7 @@ struct ProceduralHomeStage {
   Procedural::ProceduralEventRouter router;
   Procedural::ProceduralDataSourceStorage storage;
   std::unique_ptr<Procedural::ProceduralDataProvider> provider;
+  std::unique_ptr<Procedural::ProfileInfoScreenDataProvider> profileRows;
   std::unique_ptr<ProceduralUIController> controller;
   RX::ReactiveCollection<LazyNotification> notices;
   RX::ReactiveCollection<Procedural::ProceduralCarromBet> bets;
@@ -61,11 +64,13 @@ LazyNotification ProceduralGalleryNotice(const char* type, const char* header, c
   return notice;
 }
 
-WidgetSample ProceduralHome(const char* title, const char* screenName, bool withNotices) {
+WidgetSample ProceduralHome(const char* title, const char* screenName, bool withNotices, Platform::SafeAreaInsets insets = {}) {
   return {title,
           {"Procedural/Components/PEmpty"},
-          [screenName, withNotices](const std::vector<engine::SceneObject*>& made) {
+          [screenName, withNotices, insets](const std::vector<engine::SceneObject*>& made) {
             static std::unique_ptr<ProceduralHomeStage> stage;
+            // The device's safe area: none unless the picture shows a phone's notch and home bar.
+            Platform::DeviceSafeArea::SetInsets(insets);
             stage = std::make_unique<ProceduralHomeStage>();
             auto* player = engine::SceneObject::Create("Boot")->MakeComponent<PlayerStats>();
             player->profile().userId = 4242;
@@ -86,6 +91,8 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
             stage->controller->SetupDependencies(nullptr, &stage->router, &stage->storage);
             stage->provider = std::make_unique<Procedural::ProceduralDataProvider>(&stage->storage, player);
             stage->provider->FillData();
+            stage->profileRows = std::make_unique<Procedural::ProfileInfoScreenDataProvider>(&stage->storage, player);
+            stage->profileRows->FillData();
             stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderLeagueEndsSoon", "League ends today",
                                                        "Hurry up, not much time left!", engine::Color(1, 0.95f, 0.96f)));
             stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderNewVorlPass", "New <b>VorlPass</b> has started",
@@ -125,5 +132,8 @@ VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome("Procedural home: the not
 VORL_WIDGET_SAMPLE("ProceduralChats", ProceduralHome("Procedural home: ChatLobby", "ChatLobby", false))
 VORL_WIDGET_SAMPLE("ProceduralFriends", ProceduralHome("Procedural home: BottleWithFriend's online friends", "BottleWithFriend", false))
 VORL_WIDGET_SAMPLE("ProceduralBets", ProceduralHome("Procedural home: CarromBetsLobby's stakes pager", "CarromBetsLobby", false))
+VORL_WIDGET_SAMPLE("ProceduralProfile", ProceduralHome("Procedural home: ProfileInfo's menu with its rows", "ProfileInfo", false))
+VORL_WIDGET_SAMPLE("ProceduralSafeArea", ProceduralHome("Procedural home: BottleLobby inside a phone's safe area (notch and home bar)",
+                                                        "BottleLobby", false, {0, 96, 0, 64}))
 
 }  // namespace Vorl::UI::GallerySamples

@@ -119,26 +119,16 @@ void PGradient::CreateWith(const PGradientData& data, AProceduralComponent*, con
   if (styles) styles->ApplyGradient(data.gradientName, this);
 }
 
-void PGradient::SetGradientType(ProceduralGradientType type) {
-  _type = type;
-  if (engine::UiGradient* effect = gradientEffect())
-    effect->SetDirection(type == ProceduralGradientType::Horizontal ? engine::UiGradient::Direction::Horizontal
-                                                                    : engine::UiGradient::Direction::Vertical);
-}
+void PGradient::SetGradientType(ProceduralGradientType type) { _type = type; }
 
-void PGradient::SetEffectGradient(const engine::Gradient& gradient) {
-  if (engine::UiGradient* effect = gradientEffect()) effect->SetEffectGradient(gradient);
-}
+void PGradient::SetEffectGradient(const engine::Gradient& gradient) { PaintGradient(gradientEffect(), gradient); }
 
 std::string PGradient::GradientTargetName() const { return sceneObject() ? sceneObject()->name() : "PGradient"; }
 
 void PGradient::Reset() {
   ATypedProceduralComponent::Reset();
   // A reused gradient starts from none: no colours, direction, offset or zoom of before.
-  if (engine::UiGradient* effect = gradientEffect()) {
-    effect->SetEffectGradient({});
-    effect->SetDirection(engine::UiGradient::Direction::Horizontal);
-  }
+  ClearGradient(gradientEffect());
   ResetGradientLook();
   if (PImage* picture = image()) picture->Reset();
 }
