@@ -164,8 +164,7 @@ void PHorizontalPagerDynamicContainer::OnDragBegin() {
   _startTime = PagerNowMs();
   _startPos = scroll->contentPosition();
   _selectedChildIndex = FindNearestChildIndex();
-  for (engine::Button* arrow : {leftButton(), rightButton()})
-    if (arrow) arrow->SetInteractable(false);
+  for (engine::Button* arrow : {leftButton(), rightButton()}) SetArrowEnabled(arrow, false);
   _instances[static_cast<size_t>(_selectedChildIndex)]->Unselect();
   onScroll.Invoke();
 }
@@ -208,8 +207,23 @@ void PHorizontalPagerDynamicContainer::MoveTo(int index) {
 
 void PHorizontalPagerDynamicContainer::UpdateSelection(int newSelectionIndex) {
   AProceduralDynamicContainer::UpdateSelection(newSelectionIndex);
-  if (engine::Button* left = leftButton()) left->SetInteractable(_selectedChildIndex > 0);
-  if (engine::Button* right = rightButton()) right->SetInteractable(_selectedChildIndex < LastIndex());
+  SetArrowEnabled(leftButton(), _selectedChildIndex > 0);
+  SetArrowEnabled(rightButton(), _selectedChildIndex < LastIndex());
+}
+
+void PHorizontalPagerDynamicContainer::SetArrowEnabled(engine::Button* arrow, bool enabled) {
+  if (!arrow) return;
+  arrow->SetInteractable(enabled);
+  // An arrow that goes nowhere is drawn faded, its picture included.
+  engine::SceneObject* object = arrow->sceneObject();
+  auto* fade = object->FindComponent<engine::OpacityGroup>();
+  if (!fade) fade = object->MakeComponent<engine::OpacityGroup>();
+  fade->SetAlpha(enabled ? 1.0f : kDisabledArrowAlpha);
+}
+
+float PHorizontalPagerDynamicContainer::arrowAlpha(const engine::Button* arrow) {
+  const auto* fade = arrow ? arrow->sceneObject()->FindComponent<engine::OpacityGroup>() : nullptr;
+  return fade ? fade->alpha() : 1.0f;
 }
 
 engine::Vector2 PHorizontalPagerDynamicContainer::CalculateTargetPos() const {
