@@ -387,6 +387,16 @@ engine::Button* ProceduralButtonOf(const AProceduralComponent* component, const 
 // Groups a count by thousands with spaces: 1234567 -> "1 234 567".
 std::string ProceduralGroupedCount(long long value);
 
+// The procedural component on a part of a template (found by name anywhere below `root`), made
+// there on first use; none without such a part.
+template <class T>
+T* ProceduralPartComponent(const engine::SceneObject* root, const char* name) {
+  engine::SceneObject* object = root ? root->FindChild(name, true) : nullptr;
+  if (!object) return nullptr;
+  if (auto* found = object->FindComponent<T>()) return found;
+  return object->MakeComponent<T>();
+}
+
 // The templates of every component class built so far, for the builder's pool.
 std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates();
 // The prefab of a component class.

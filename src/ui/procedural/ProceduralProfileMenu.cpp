@@ -19,22 +19,14 @@ engine::SceneObject* ProfileMenuPartOf(const engine::SceneObject* root, const ch
   return root ? root->FindChild(name, true) : nullptr;
 }
 
-// The procedural component on a template part, made there on first use.
-template <class T>
-T* ProfileMenuPartComponent(const engine::SceneObject* root, const char* name) {
-  engine::SceneObject* object = ProfileMenuPartOf(root, name);
-  if (!object) return nullptr;
-  if (auto* found = object->FindComponent<T>()) return found;
-  return object->MakeComponent<T>();
-}
 
 }  // namespace
 
 // ---- The menu button
 
-PText* PProfileMenuButton::titleText() const { return ProfileMenuPartComponent<PText>(sceneObject(), "_titleText"); }
+PText* PProfileMenuButton::titleText() const { return ProceduralPartComponent<PText>(sceneObject(), "_titleText"); }
 
-PImage* PProfileMenuButton::titleIcon() const { return ProfileMenuPartComponent<PImage>(sceneObject(), "_titleIcon"); }
+PImage* PProfileMenuButton::titleIcon() const { return ProceduralPartComponent<PImage>(sceneObject(), "_titleIcon"); }
 
 void PProfileMenuButton::CreateWith(const PProfileMenuButtonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary*) {
   // The title's text and icon are made with the button's own parent as theirs.
