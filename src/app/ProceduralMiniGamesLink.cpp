@@ -245,7 +245,7 @@ class ProceduralDestinationsLink : public Procedural::IProceduralDestinations, p
                                                                   false, false);
   }
   void OpenVoiceLobby(const std::string& plc) override {
-    if (UI::Openers* ui = ProceduralLinkOpeners()) ui->ShowScreenNamed("VoiceGameLobbyScreen", VoiceGameLobbyParameter(plc));
+    if (UI::Openers* ui = ProceduralLinkOpeners()) ui->ShowScreenNamed("VoiceGameLobbyScreen", VoiceGameLobbyParameter(VoiceGameLobbyProceduralFooter{plc}));
   }
   void OpenHallOfFame(const std::string&) override {
     if (UI::Openers* ui = ProceduralLinkOpeners())

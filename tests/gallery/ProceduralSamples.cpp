@@ -1,7 +1,8 @@
 // Gallery samples of the procedural edition's home as the shipped definition builds it: the top
 // bar with the coins, the league banner over the player's own league ending within the half day
 // (its badge with the countdown) and the game banners; the notices popup over it; the chats home;
-// and the carrom stakes' pager.
+// the carrom stakes' pager; the profile menu; the gradients' four kinds; and a home inside a
+// phone's safe area.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@
 #include "gallery/WidgetShowcase.h"
 #include "net/records/LeagueRecords.h"
 #include "net/records/Profile.h"
+#include "platform/DeviceSafeArea.h"
 #include "ui/framework/Gallery.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/procedural/ProceduralDataProviders.h"
+#include "ui/procedural/ProceduralBasicComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralStylesDictionary.h"
+#include "ui/procedural/ProceduralProfileMenu.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/LazyNotification.h"
@@ -36,6 +41,7 @@ struct ProceduralHomeStage {
   Procedural::ProceduralEventRouter router;
   Procedural::ProceduralDataSourceStorage storage;
   std::unique_ptr<Procedural::ProceduralDataProvider> provider;
+  std::unique_ptr<Procedural::ProfileInfoScreenDataProvider> profileRows;
   std::unique_ptr<ProceduralUIController> controller;
   RX::ReactiveCollection<LazyNotification> notices;
   RX::ReactiveCollection<Procedural::ProceduralCarromBet> bets;
@@ -61,11 +67,13 @@ LazyNotification ProceduralGalleryNotice(const char* type, const char* header, c
   return notice;
 }
 
-WidgetSample ProceduralHome(const char* title, const char* screenName, bool withNotices) {
+WidgetSample ProceduralHome(const char* title, const char* screenName, bool withNotices, Platform::SafeAreaInsets insets = {}) {
   return {title,
           {"Procedural/Components/PEmpty"},
-          [screenName, withNotices](const std::vector<engine::SceneObject*>& made) {
+          [screenName, withNotices, insets](const std::vector<engine::SceneObject*>& made) {
             static std::unique_ptr<ProceduralHomeStage> stage;
+            // The device's safe area: none unless the picture shows a phone's notch and home bar.
+            Platform::DeviceSafeArea::SetInsets(insets);
             stage = std::make_unique<ProceduralHomeStage>();
             auto* player = engine::SceneObject::Create("Boot")->MakeComponent<PlayerStats>();
             player->profile().userId = 4242;
@@ -86,6 +94,8 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
             stage->controller->SetupDependencies(nullptr, &stage->router, &stage->storage);
             stage->provider = std::make_unique<Procedural::ProceduralDataProvider>(&stage->storage, player);
             stage->provider->FillData();
+            stage->profileRows = std::make_unique<Procedural::ProfileInfoScreenDataProvider>(&stage->storage, player);
+            stage->profileRows->FillData();
             stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderLeagueEndsSoon", "League ends today",
                                                        "Hurry up, not much time left!", engine::Color(1, 0.95f, 0.96f)));
             stage->notices.Add(ProceduralGalleryNotice("LazyNotificationProviderNewVorlPass", "New <b>VorlPass</b> has started",
@@ -118,6 +128,37 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
           }};
 }
 
+// The four kinds of the styles' gradients, each over the whole of a gradient component: linear
+// across and down, and the radial and diamond pictures with their zoom and offset.
+WidgetSample ProceduralGradients() {
+  return {"Procedural gradients: horizontal, vertical, radial (zoom 1.2), diamond (offset 0.1)",
+          {"Procedural/Components/PGradient", "Procedural/Components/PGradient", "Procedural/Components/PGradient",
+           "Procedural/Components/PGradient"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static Procedural::ProceduralStylesDictionary styles;
+            static const bool parsed = Procedural::ProceduralStylesDictionary::Parse(
+                R"({"colors":[{"name":"whiteOpaque","color":"#ffffffff"}],"gradients":[
+                {"name":"across","gradientType":0,"colorKeys":[{"color":"#7b3fe4","time":0},{"color":"#b04fd8","time":1}]},
+                {"name":"down","gradientType":1,"colorKeys":[{"color":"#3a1f6b","time":0},{"color":"#15121f","time":1}]},
+                {"name":"glow","gradientType":2,"zoom":1.2,"colorKeys":[{"color":"#ffe08a","time":0},{"color":"#d98a1c","time":1}]},
+                {"name":"gem","gradientType":3,"offset":0.1,"colorKeys":[{"color":"#ffffff","time":0},{"color":"#9be15d","time":1}]}]})",
+                styles);
+            (void)parsed;
+            static const char* const kNames[] = {"across", "down", "glow", "gem"};
+            for (size_t i = 0; i < made.size() && i < 4; ++i) {
+              auto* gradient = made[i]->FindComponent<Procedural::PGradient>();
+              if (!gradient) gradient = made[i]->MakeComponent<Procedural::PGradient>();
+              Procedural::AProceduralComponent* component = gradient;
+              component->SetDependencies(nullptr, nullptr, nullptr, nullptr, component->MakeRuntimeData());
+              Procedural::PGradientData data;
+              data.componentType = "PGradient";
+              data.gradientName = kNames[i];
+              component->HandleCreate(&data, nullptr, &styles);
+              component->HandleSetup();
+            }
+          }};
+}
+
 }  // namespace
 
 VORL_WIDGET_SAMPLE("ProceduralHome", ProceduralHome("Procedural home: CarromLobby", "CarromLobby", false))
@@ -125,5 +166,9 @@ VORL_WIDGET_SAMPLE("ProceduralNotices", ProceduralHome("Procedural home: the not
 VORL_WIDGET_SAMPLE("ProceduralChats", ProceduralHome("Procedural home: ChatLobby", "ChatLobby", false))
 VORL_WIDGET_SAMPLE("ProceduralFriends", ProceduralHome("Procedural home: BottleWithFriend's online friends", "BottleWithFriend", false))
 VORL_WIDGET_SAMPLE("ProceduralBets", ProceduralHome("Procedural home: CarromBetsLobby's stakes pager", "CarromBetsLobby", false))
+VORL_WIDGET_SAMPLE("ProceduralProfile", ProceduralHome("Procedural home: ProfileInfo's menu with its rows", "ProfileInfo", false))
+VORL_WIDGET_SAMPLE("ProceduralGradients", ProceduralGradients())
+VORL_WIDGET_SAMPLE("ProceduralSafeArea", ProceduralHome("Procedural home: BottleLobby inside a phone's safe area (notch and home bar)",
+                                                        "BottleLobby", false, {0, 96, 0, 64}))
 
 }  // namespace Vorl::UI::GallerySamples

@@ -82,6 +82,8 @@
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
 // the procedural pager of the carrom stakes.
+// `--friend-tables-full` fills the online friends' tables, so a join waits in the friend's queue
+// (the play-with-friend screen shows the wait) until the player leaves it.
 // `--remarketing` gives the player the remarketing box (as if an advertising link brought them),
 // which the lobby opens by itself.
 // `--rich-effects` runs the timed sale of a rich room effect (its dialog opens at start-up), its
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
   bool extendedVip = false;
   bool vipRedesign = false;
   bool proceduralBets = false;
+  bool friendTablesFull = false;
   bool remarketing = false;
   bool magicBoxes = false;
   bool richEffects = false;
@@ -182,6 +185,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
     // With it, carrom is the redesign's main scene: the home is the pager of the carrom stakes.
     if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
+    if (std::strcmp(argv[i], "--friend-tables-full") == 0) friendTablesFull = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
@@ -343,6 +347,7 @@ int main(int argc, char** argv) {
     sandbox::RoomTable::AddOnlineFriends(room, player.interactions);
     // The table plays by itself at a pace a person can follow and answer.
     room.autoPlay = true;
+    room.friendTablesFull = friendTablesFull;
     room.isMusicRoom = musicRoom;
     room.timeoutChance = 4;
     room.timeoutSpinning = 5;

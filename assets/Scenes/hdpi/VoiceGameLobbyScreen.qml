@@ -575,4 +575,11 @@ ListScreenFrame {
             }
         }
     }
+    // The procedural bottom bar stands here in place of the footer when the lobby is opened from a
+    // procedural home screen.
+    Item {
+        objectName: "_proceduralFooter"
+        visible: false
+        anchors.fill: footer
+    }
 }

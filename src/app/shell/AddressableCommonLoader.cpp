@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/utils/images/SpriteRef.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/Statistic.h"
@@ -134,6 +135,12 @@ void AddressableLoader::CompleteIntervalAndSendStat(const std::string& intervalI
 
 // ---- AddressableCommonLoader
 
+void AddressableCommonLoader::MarkBundleReady() {
+  isBundleReady = true;
+  // The app's own sprites load from the same content from now on.
+  ::SpriteRef::isBundleReady = true;
+}
+
 std::vector<AddressableCommonLoader::Group> AddressableCommonLoader::Groups() const {
   std::vector<Group> groups;
   groups.push_back({GameConfig::CurrentResolutionName(), 0.7f, true});
@@ -182,7 +189,7 @@ engine::Routine AddressableCommonLoader::DownloadLoopErrorCheck(ProgressStatePtr
   auto first = state->SeparateSubProgress(1.0f);
   co_await state->SafeContinue(AddressableLoader::InitByGroup(first, groupName, onDownloadStarted, {_nativeProxy, _uiManager}));
   if (first->isSuccess()) {
-    if (setBundleReady) isBundleReady = true;
+    if (setBundleReady) MarkBundleReady();
     state->Complete();
     co_return;
   }
@@ -195,7 +202,7 @@ engine::Routine AddressableCommonLoader::DownloadLoopErrorCheck(ProgressStatePtr
     auto retry = state->SeparateSubProgress(1.0f);
     co_await state->SafeContinue(AddressableLoader::InitByGroup(retry, groupName, onDownloadStarted, {_nativeProxy, _uiManager}));
     if (retry->isSuccess()) {
-      if (setBundleReady) isBundleReady = true;
+      if (setBundleReady) MarkBundleReady();
       state->Complete();
       co_return;
     }

@@ -77,6 +77,8 @@ class AddressableCommonLoader {
 
   // Whether the sprite bundle is ready (the resolution group arrived).
   static inline bool isBundleReady = false;
+  // The main content group is loaded: the loader's flag and the sprites' both say so.
+  static void MarkBundleReady();
 
  private:
   Merovint::Utils::WaitCallbackPtr _loopLoadedSync = std::make_shared<Merovint::Utils::WaitCallback>();

@@ -1,9 +1,9 @@
 #include "engine/media/ContentGroups.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <cstdlib>
 #include <unordered_map>
+
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -18,10 +18,8 @@ GroupRegistry& Groups() {
   return r;
 }
 
-std::string AssetsRoot() {
-  if (const char* env = std::getenv("VORL_ASSETS"); env && *env) return env;
-  return (QCoreApplication::applicationDirPath() + "/assets").toStdString();
-}
+// The same folder the templates come from, so a picture beside them is found in the running app too.
+std::string AssetsRoot() { return Ui::assetsRoot(); }
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "engine/ui/UiEffects.h"
 
+#include "engine/ui/GradientPicture.h"
 #include "engine/ui/UiInternal.h"
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <QString>
 #include <algorithm>
 #include <vector>
 
@@ -52,6 +54,23 @@ void UiGradient::SetDirection(Direction d) {
   Apply();
 }
 
+void UiGradient::SetOffset(float offset) {
+  _offset = offset;
+  Apply();
+}
+
+void UiGradient::SetZoom(float zoom) {
+  _zoom = zoom;
+  Apply();
+}
+
+std::string UiGradient::pictureAddress() const {
+  if (_direction != Direction::Radial && _direction != Direction::Diamond) return {};
+  if (_gradient.colorKeys.empty() && _gradient.alphaKeys.empty()) return {};
+  return GradientPicture::Address(_direction == Direction::Radial ? GradientPicture::Shape::Radial : GradientPicture::Shape::Diamond,
+                                  _offset, _zoom, _gradient);
+}
+
 void UiGradient::Apply() {
   QQuickItem* it = ItemFor(this);
   if (!it) return;
@@ -70,6 +89,7 @@ void UiGradient::Apply() {
   }
   ui::Write(it, "gradientStops", stops);
   ui::Write(it, "gradientVertical", _direction == Direction::Vertical);
+  if (ui::Has(it, "gradientPicture")) ui::Write(it, "gradientPicture", QString::fromStdString(pictureAddress()));
 }
 
 }  // namespace engine

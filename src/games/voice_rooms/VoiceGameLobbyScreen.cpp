@@ -6,6 +6,7 @@
 #include "dialogs/shop/BankDialog.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/ProceduralUIController.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
@@ -131,7 +132,9 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   if (!view) co_return;
   // A named tab opens on it; a place or rooms keep the tab the lobby was left on.
   const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
-  view->Initialize(tab ? *tab : view->footerTab());
+  const bool procedural = std::holds_alternative<VoiceGameLobbyProceduralFooter>(_parameter);
+  view->Initialize(tab ? *tab : procedural ? VoiceGameFooterPanelTab::Home : view->footerTab());
+  view->UseProceduralFooter(procedural ? VoiceGameLobbyProceduralController(_links) : nullptr);
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
   if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SelectTab(*roomTab);
 }
@@ -141,7 +144,12 @@ engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
   if (_modulesFrom) _modulesFrom->onModulesUpdated.RemoveRegistration(_modulesUpdates);
   _modulesFrom = nullptr;
   _modulesUpdates = 0;
-  if (auto* view = _view()) view->OnHide();
+  if (auto* view = _view()) {
+    // The procedural bottom bar was built for this showing: it goes with it.
+    if (view->proceduralFooterShown())
+      if (ProceduralUIController* procedural = VoiceGameLobbyProceduralController(_links)) procedural->Reset();
+    view->OnHide();
+  }
   co_await AScreenWith::OnHiding(std::move(state));
 }
 

@@ -31,6 +31,7 @@ class Toggle;
 namespace Vorl {
 
 class ISpeakersRoomToasts;
+class ProceduralUIController;
 namespace Config {
 class ModulesController;
 }
@@ -109,7 +110,17 @@ enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 
 // The place the lobby was opened from (its lists are loaded), rooms to show as they stand, the
 // footer tab to show, or a room tab to show on the home panel.
-using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab, VoiceGameLobbyTab>;
+// Opened from a procedural home screen: the lobby starts on its home tab with the procedural
+// bottom bar in place of its own.
+struct VoiceGameLobbyProceduralFooter {
+  std::string plc;
+};
+using VoiceGameLobbyParameter = std::variant<std::string, std::vector<Config::SpeakersRoomShort>, VoiceGameFooterPanelTab, VoiceGameLobbyTab,
+                                             VoiceGameLobbyProceduralFooter>;
+
+// The procedural controller the app gives the screens that host procedural blocks; none in the
+// gallery or while the links are gone.
+ProceduralUIController* VoiceGameLobbyProceduralController(const UI::AppLinks* links);
 
 class VoiceGameLobbyScreenView;
 class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, VoiceGameLobbyScreenView> {
@@ -185,12 +196,18 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   void Clear();
   // The lobby hides: the pagers, the footer's handler and its dot controller go.
   void OnHide();
+  // With a controller the lobby's own footer hides and the procedural bottom bar is built in its
+  // place; without one the lobby's footer shows again.
+  void UseProceduralFooter(ProceduralUIController* controller);
+  bool proceduralFooterShown() const { return _proceduralFooterShown; }
 
  private:
   VORL_OPTIONAL_PART(engine::SceneObject, _homePanel);
   VORL_OPTIONAL_PART(VoiceGameGameCenterPanel, _gameCenter);
   VORL_OPTIONAL_PART(VoiceGameLobbyProfilePanel, _profilePanel);
   VORL_OPTIONAL_PART(VoiceGameFooterPanel, _footerPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _proceduralFooter);
+  bool _proceduralFooterShown = false;
   VORL_OPTIONAL_PART(VoiceGameTopPanel, _topPanel);
   VORL_OPTIONAL_PART(VoiceGameLobbySlider, _slider);
   VoiceGameFooterPanelTab _footerTab = VoiceGameFooterPanelTab::Home;

@@ -52,6 +52,8 @@ void AProceduralComponent::HandleStart() {
   _initDone = true;
   const std::vector<AProceduralComponent*> children(_children.begin(), _children.end());
   for (AProceduralComponent* child : children) {
+    // A child made while this one was set up was started as it was made: once is enough.
+    if (child->_initDone) continue;
     try {
       child->HandleStart();
     } catch (const std::exception& e) {

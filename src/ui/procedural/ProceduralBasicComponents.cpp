@@ -8,27 +8,14 @@
 
 namespace Vorl::Procedural {
 
-namespace {
-
-// The procedural component on a template part, made there on first use.
-template <class T>
-T* ProceduralTextPart(const engine::SceneObject* root, const char* name) {
-  engine::SceneObject* object = root ? root->FindChild(name, true) : nullptr;
-  if (!object) return nullptr;
-  if (auto* found = object->FindComponent<T>()) return found;
-  return object->MakeComponent<T>();
-}
-
-}  // namespace
-
 // ---- Text on a background
 
-PText* PTextWithBack::text() const { return ProceduralTextPart<PText>(sceneObject(), "_text"); }
-PBackground* PTextWithBack::background() const { return ProceduralTextPart<PBackground>(sceneObject(), "_background"); }
+PText* PTextWithBack::text() const { return ProceduralPartComponent<PText>(sceneObject(), "_text"); }
+PBackground* PTextWithBack::background() const { return ProceduralPartComponent<PBackground>(sceneObject(), "_background"); }
 
 void PTextWithBack::CreateWith(const PTextWithBackData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
   InitializeChild(background(), data.background.get());
-  InitializeChild(ProceduralTextPart<PImage>(sceneObject(), "_additionalImage"), data.additionalImage.get());
+  InitializeChild(ProceduralPartComponent<PImage>(sceneObject(), "_additionalImage"), data.additionalImage.get());
   InitializeChild(text(), data.text.get());
 }
 
@@ -49,7 +36,7 @@ void PTextWithBack::Reset() {
     inner->Reset();
     if (engine::Text* shown = inner->text()) shown->SetText(std::string());
   }
-  if (PImage* picture = ProceduralTextPart<PImage>(sceneObject(), "_additionalImage")) picture->Reset();
+  if (PImage* picture = ProceduralPartComponent<PImage>(sceneObject(), "_additionalImage")) picture->Reset();
   ATypedProceduralComponent::Reset();
 }
 
@@ -97,7 +84,7 @@ void PTextWithLinesAndValue::Reset() {
 
 // ---- Gradient
 
-PImage* PGradient::image() const { return ProceduralTextPart<PImage>(sceneObject(), "_image"); }
+PImage* PGradient::image() const { return ProceduralPartComponent<PImage>(sceneObject(), "_image"); }
 
 engine::UiGradient* PGradient::gradientEffect() const {
   engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_gradient", true) : nullptr;
@@ -119,26 +106,16 @@ void PGradient::CreateWith(const PGradientData& data, AProceduralComponent*, con
   if (styles) styles->ApplyGradient(data.gradientName, this);
 }
 
-void PGradient::SetGradientType(ProceduralGradientType type) {
-  _type = type;
-  if (engine::UiGradient* effect = gradientEffect())
-    effect->SetDirection(type == ProceduralGradientType::Horizontal ? engine::UiGradient::Direction::Horizontal
-                                                                    : engine::UiGradient::Direction::Vertical);
-}
+void PGradient::SetGradientType(ProceduralGradientType type) { _type = type; }
 
-void PGradient::SetEffectGradient(const engine::Gradient& gradient) {
-  if (engine::UiGradient* effect = gradientEffect()) effect->SetEffectGradient(gradient);
-}
+void PGradient::SetEffectGradient(const engine::Gradient& gradient) { PaintGradient(gradientEffect(), gradient); }
 
 std::string PGradient::GradientTargetName() const { return sceneObject() ? sceneObject()->name() : "PGradient"; }
 
 void PGradient::Reset() {
   ATypedProceduralComponent::Reset();
   // A reused gradient starts from none: no colours, direction, offset or zoom of before.
-  if (engine::UiGradient* effect = gradientEffect()) {
-    effect->SetEffectGradient({});
-    effect->SetDirection(engine::UiGradient::Direction::Horizontal);
-  }
+  ClearGradient(gradientEffect());
   ResetGradientLook();
   if (PImage* picture = image()) picture->Reset();
 }
@@ -221,7 +198,7 @@ void POnScreenMessage::Reset() {
 
 // ---- No friends online
 
-PImage* PNoFriendsOnlineElement::image() const { return ProceduralTextPart<PImage>(sceneObject(), "_image"); }
+PImage* PNoFriendsOnlineElement::image() const { return ProceduralPartComponent<PImage>(sceneObject(), "_image"); }
 
 void PNoFriendsOnlineElement::CreateWith(const PNoFriendsOnlineElementData& data, AProceduralComponent*,
                                          const ProceduralStylesDictionary*) {

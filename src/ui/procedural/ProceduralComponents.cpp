@@ -1,11 +1,13 @@
 #include "ui/procedural/ProceduralComponents.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "net/records/ShortProfile.h"
@@ -15,6 +17,8 @@
 #include "ui/procedural/ProceduralFriendRow.h"
 #include "ui/procedural/ProceduralLeagueComponents.h"
 #include "ui/procedural/ProceduralPagerComponents.h"
+#include "ui/procedural/ProceduralProfileMenu.h"
+#include "ui/procedural/SafeArea.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
 
 namespace Vorl::Procedural {
@@ -117,6 +121,26 @@ template class AProceduralContainer<PSimpleDynamicContainerData>;
 template class AProceduralContainer<PHorizontalPagerDynamicContainerData>;
 template class AProceduralContainer<PHorizontalToggleContainerData>;
 
+void PScreenContainer::CreateWith(const PScreenContainerData& data, AProceduralComponent* parent,
+                                  const ProceduralStylesDictionary* styles) {
+  AProceduralContainer::CreateWith(data, parent, styles);
+  if (!data.insideSafeArea) return;
+  _safeArea = sceneObject()->MakeComponent<SafeArea>();
+  _safeArea->Reapply();
+}
+
+void PScreenContainer::Reset() {
+  AProceduralContainer::Reset();
+  SafeArea* fitter = std::exchange(_safeArea, nullptr);
+  if (!fitter) return;
+  engine::Component::Destroy(fitter);
+  // Back over the whole parent, as a container is when it is made.
+  if (engine::RectTransform* rt = RectT()) {
+    rt->SetPivot({0.5f, 0.5f});
+    rt->FillParent();
+  }
+}
+
 void PScreenLoaderContainer::CreateWith(const PScreenLoaderContainerData& data, AProceduralComponent* parent,
                                         const ProceduralStylesDictionary* styles) {
   AProceduralContainer::CreateWith(data, parent, styles);
@@ -206,10 +230,40 @@ void PBackground::CreateWith(const PBackgroundData& data, AProceduralComponent*,
   Show(styles ? styles->GetColor(data.colorName, engine::Color(0, 0, 0, 0)) : engine::Color(0, 0, 0, 0));
 }
 
+void AProceduralGradientHolder::PaintGradient(engine::UiGradient* effect, const engine::Gradient& gradient) const {
+  if (!effect) return;
+  using Direction = engine::UiGradient::Direction;
+  switch (_type) {
+    case ProceduralGradientType::Vertical: effect->SetDirection(Direction::Vertical); break;
+    case ProceduralGradientType::Radial: effect->SetDirection(Direction::Radial); break;
+    case ProceduralGradientType::Diamond: effect->SetDirection(Direction::Diamond); break;
+    default: effect->SetDirection(Direction::Horizontal); break;
+  }
+  effect->SetOffset(_offset);
+  effect->SetZoom(_zoom);
+  effect->SetEffectGradient(gradient);
+}
+
+void AProceduralGradientHolder::ClearGradient(engine::UiGradient* effect) {
+  if (!effect) return;
+  effect->SetEffectGradient({});
+  effect->SetDirection(engine::UiGradient::Direction::Horizontal);
+  effect->SetOffset(0);
+  effect->SetZoom(1);
+}
+
+engine::UiGradient* PBackground::gradientEffect() const {
+  engine::SceneObject* object = sceneObject() ? sceneObject()->FindChild("_gradient", true) : nullptr;
+  if (!object) return nullptr;
+  if (auto* found = object->FindComponent<engine::UiGradient>()) return found;
+  return object->MakeComponent<engine::UiGradient>();
+}
+
 void PBackground::SetEffectGradient(const engine::Gradient& gradient) {
   _gradient = gradient;
-  // Painted as its middle colour until gradients are drawn as pictures.
+  // The gradient lies over its middle colour, which stands for it where nothing draws it.
   Show(gradient.Evaluate(0.5f));
+  PaintGradient(gradientEffect(), gradient);
 }
 
 std::string PBackground::GradientTargetName() const { return sceneObject() ? sceneObject()->name() : "PBackground"; }
@@ -224,6 +278,7 @@ void PBackground::Reset() {
   // A reused background starts from the template's look: no gradient, offset or zoom of before.
   _gradient = {};
   ResetGradientLook();
+  ClearGradient(gradientEffect());
   Show(engine::Color(0, 0, 0, 0));
 }
 
@@ -570,9 +625,13 @@ PBottomNavigationPanelButton* PBottomNavigationPanel::CreateButton(const PBottom
     if (!sample.redBubbleDataSource.empty()) copy.redBubbleDataSource = sample.redBubbleDataSource;
     if (sample.counter) copy.counter.reset(std::make_unique<PTextWithBackData>(*sample.counter));
   }
+  // Named after the screen it opens, so each button is told apart from a caption alike.
+  copy.name = "Nav" + sample.screenName;
   engine::SceneObject* container = ProceduralPartOf(sceneObject(), "_buttonsContainer");
-  return dynamic_cast<PBottomNavigationPanelButton*>(
+  auto* button = dynamic_cast<PBottomNavigationPanelButton*>(
       CreateComponent(&copy, nullptr, container ? engine::RectTransform::Of(container) : nullptr));
+  if (button && button->sceneObject()) button->sceneObject()->SetName(copy.name);
+  return button;
 }
 
 void PBottomNavigationPanel::Reset() {
@@ -597,6 +656,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<POnScreenMessage>("POnScreenMessage"),
       ProceduralTemplateOf<PNoFriendsOnlineElement>("PNoFriendsOnlineElement"),
       ProceduralTemplateOf<PImage>("PImage"),
+      ProceduralTemplateOf<PProfileMenuButton>("PProfileMenuButton"),
       ProceduralTemplateOf<PBackground>("PBackground"),
       ProceduralTemplateOf<PNameWithIcons>("PNameWithIcons"),
       ProceduralTemplateOf<PButton>("PButton"),

@@ -19,6 +19,7 @@ class Button;
 class Image;
 class LayoutGroup;
 class Text;
+class UiGradient;
 }  // namespace engine
 
 namespace Vorl::Procedural {
@@ -44,9 +45,18 @@ class AProceduralContainer : public ATypedProceduralComponent<TData> {
 #define VORL_PROCEDURAL_COMPONENT_CLASS(Class) \
   const char* ComponentClassName() const override { return #Class; }
 
+class SafeArea;
 class PScreenContainer : public AProceduralContainer<PScreenContainerData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PScreenContainer)
+  void Reset() override;
+  SafeArea* safeArea() const { return _safeArea; }
+
+ protected:
+  void CreateWith(const PScreenContainerData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+
+ private:
+  SafeArea* _safeArea = nullptr;
 };
 class PScreenLoaderContainer : public AProceduralContainer<PScreenLoaderContainerData> {
  public:
@@ -130,6 +140,10 @@ class AProceduralGradientHolder : public IProceduralGradientTarget {
     _offset = 0;
     _zoom = 1;
   }
+  // The kept kind, offset and zoom on a gradient effect, then its colours; with no effect, none.
+  void PaintGradient(engine::UiGradient* effect, const engine::Gradient& gradient) const;
+  // A cleared effect: no colours, horizontal, no offset or zoom.
+  static void ClearGradient(engine::UiGradient* effect);
   ProceduralGradientType _type = ProceduralGradientType::Horizontal;
   float _offset = 0;
   float _zoom = 1;
@@ -146,6 +160,7 @@ class PBackground : public ATypedProceduralComponent<PBackgroundData>, public AP
 
   void SetEffectGradient(const engine::Gradient& gradient) override;
   std::string GradientTargetName() const override;
+  engine::UiGradient* gradientEffect() const;
 
  protected:
   void CreateWith(const PBackgroundData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
@@ -371,6 +386,16 @@ engine::Button* ProceduralButtonOf(const AProceduralComponent* component, const 
 
 // Groups a count by thousands with spaces: 1234567 -> "1 234 567".
 std::string ProceduralGroupedCount(long long value);
+
+// The procedural component on a part of a template (found by name anywhere below `root`), made
+// there on first use; none without such a part.
+template <class T>
+T* ProceduralPartComponent(const engine::SceneObject* root, const char* name) {
+  engine::SceneObject* object = root ? root->FindChild(name, true) : nullptr;
+  if (!object) return nullptr;
+  if (auto* found = object->FindComponent<T>()) return found;
+  return object->MakeComponent<T>();
+}
 
 // The templates of every component class built so far, for the builder's pool.
 std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates();

@@ -22,14 +22,6 @@ engine::SceneObject* PagerPartOf(const engine::SceneObject* root, const char* na
   return root ? root->FindChild(name, true) : nullptr;
 }
 
-// The procedural component on a template part, made there on first use.
-template <class T>
-T* PagerPartComponent(const engine::SceneObject* root, const char* name) {
-  engine::SceneObject* object = PagerPartOf(root, name);
-  if (!object) return nullptr;
-  if (auto* found = object->FindComponent<T>()) return found;
-  return object->MakeComponent<T>();
-}
 
 double PagerNowMs() { return engine::Time::unscaledTime() * 1000.0; }
 
@@ -65,7 +57,7 @@ float PHorizontalPagerDynamicContainer::contentX() const {
 void PHorizontalPagerDynamicContainer::CreateWith(const PHorizontalPagerDynamicContainerData& data, AProceduralComponent* parent,
                                                   const ProceduralStylesDictionary* styles) {
   AProceduralDynamicContainer::CreateWith(data, parent, styles);
-  InitializeChild(PagerPartComponent<PImage>(sceneObject(), "_background"), data.background.get());
+  InitializeChild(ProceduralPartComponent<PImage>(sceneObject(), "_background"), data.background.get());
   engine::SceneObject* arrows = PagerPartOf(sceneObject(), "_buttonsLayout");
   const PagerButtonsSettings* buttons = data.pagerSettings.buttonsSettings ? &*data.pagerSettings.buttonsSettings : nullptr;
   if (arrows) arrows->SetActive(buttons != nullptr);
@@ -84,8 +76,8 @@ void PHorizontalPagerDynamicContainer::CreateWith(const PHorizontalPagerDynamicC
     element->SetPreferredWidth(static_cast<float>(buttons->pressedAreaWidth));
     element->SetPreferredHeight(static_cast<float>(buttons->pressedAreaHeight));
   }
-  InitializeChild(PagerPartComponent<PImage>(sceneObject(), "_leftButtonIcon"), buttons->leftButtonImage.get());
-  InitializeChild(PagerPartComponent<PImage>(sceneObject(), "_rightButtonIcon"), buttons->rightButtonImage.get());
+  InitializeChild(ProceduralPartComponent<PImage>(sceneObject(), "_leftButtonIcon"), buttons->leftButtonImage.get());
+  InitializeChild(ProceduralPartComponent<PImage>(sceneObject(), "_rightButtonIcon"), buttons->rightButtonImage.get());
 }
 
 void PHorizontalPagerDynamicContainer::HandleStart() {
@@ -164,8 +156,7 @@ void PHorizontalPagerDynamicContainer::OnDragBegin() {
   _startTime = PagerNowMs();
   _startPos = scroll->contentPosition();
   _selectedChildIndex = FindNearestChildIndex();
-  for (engine::Button* arrow : {leftButton(), rightButton()})
-    if (arrow) arrow->SetInteractable(false);
+  for (engine::Button* arrow : {leftButton(), rightButton()}) SetArrowEnabled(arrow, false);
   _instances[static_cast<size_t>(_selectedChildIndex)]->Unselect();
   onScroll.Invoke();
 }
@@ -208,8 +199,23 @@ void PHorizontalPagerDynamicContainer::MoveTo(int index) {
 
 void PHorizontalPagerDynamicContainer::UpdateSelection(int newSelectionIndex) {
   AProceduralDynamicContainer::UpdateSelection(newSelectionIndex);
-  if (engine::Button* left = leftButton()) left->SetInteractable(_selectedChildIndex > 0);
-  if (engine::Button* right = rightButton()) right->SetInteractable(_selectedChildIndex < LastIndex());
+  SetArrowEnabled(leftButton(), _selectedChildIndex > 0);
+  SetArrowEnabled(rightButton(), _selectedChildIndex < LastIndex());
+}
+
+void PHorizontalPagerDynamicContainer::SetArrowEnabled(engine::Button* arrow, bool enabled) {
+  if (!arrow) return;
+  arrow->SetInteractable(enabled);
+  // An arrow that goes nowhere is drawn faded, its picture included.
+  engine::SceneObject* object = arrow->sceneObject();
+  auto* fade = object->FindComponent<engine::OpacityGroup>();
+  if (!fade) fade = object->MakeComponent<engine::OpacityGroup>();
+  fade->SetAlpha(enabled ? 1.0f : kDisabledArrowAlpha);
+}
+
+float PHorizontalPagerDynamicContainer::arrowAlpha(const engine::Button* arrow) {
+  const auto* fade = arrow ? arrow->sceneObject()->FindComponent<engine::OpacityGroup>() : nullptr;
+  return fade ? fade->alpha() : 1.0f;
 }
 
 engine::Vector2 PHorizontalPagerDynamicContainer::CalculateTargetPos() const {
@@ -263,8 +269,8 @@ void PHorizontalPagerDynamicContainer::Reset() {
 
 // ---- Info lines
 
-PImage* PBetsInfoItem::image() const { return PagerPartComponent<PImage>(sceneObject(), "_image"); }
-PText* PBetsInfoItem::Line(const char* part) const { return PagerPartComponent<PText>(sceneObject(), part); }
+PImage* PBetsInfoItem::image() const { return ProceduralPartComponent<PImage>(sceneObject(), "_image"); }
+PText* PBetsInfoItem::Line(const char* part) const { return ProceduralPartComponent<PText>(sceneObject(), part); }
 
 void PBetsInfoItem::CreateWith(const PBetsInfoItemData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
   InitializeChild(image(), data.image.get());
@@ -295,10 +301,10 @@ void PBetsInfoItem::Reset() {
 
 // ---- Stake cards
 
-PImage* PCarromBetsPagerElement::Picture(const char* part) const { return PagerPartComponent<PImage>(sceneObject(), part); }
+PImage* PCarromBetsPagerElement::Picture(const char* part) const { return ProceduralPartComponent<PImage>(sceneObject(), part); }
 
 PBetsInfoItem* PCarromBetsPagerElement::infoItem(const char* part) const {
-  return PagerPartComponent<PBetsInfoItem>(sceneObject(), part);
+  return ProceduralPartComponent<PBetsInfoItem>(sceneObject(), part);
 }
 
 float PCarromBetsPagerElement::containerScale() const {
@@ -320,12 +326,12 @@ void PCarromBetsPagerElement::CreateWith(const PCarromBetsPagerElementData& data
   InitializeChild(Picture("_shine"), data.shine.get());
   InitializeChild(Picture("_shadow"), data.shadow.get());
   InitializeChild(Picture("_betImage"), data.betImage.get());
-  InitializeChild(PagerPartComponent<PGradient>(sceneObject(), "_bgActiveFrame"), data.bgActiveFrame.get());
+  InitializeChild(ProceduralPartComponent<PGradient>(sceneObject(), "_bgActiveFrame"), data.bgActiveFrame.get());
   InitializeChild(Picture("_bgInactiveFrame"), data.bgInactiveFrame.get());
   InitializeChild(infoItem("_prize"), data.prize.get());
   InitializeChild(infoItem("_charge"), data.charge.get());
   InitializeChild(infoItem("_usersOnline"), data.usersOnline.get());
-  InitializeChild(PagerPartComponent<PButton>(sceneObject(), "_pButton"), data.button.get());
+  InitializeChild(ProceduralPartComponent<PButton>(sceneObject(), "_pButton"), data.button.get());
   _betImageDataCopy = Copier::CopyAs(data.betImage.get());
 }
 
@@ -374,10 +380,10 @@ void PCarromBetsPagerElement::Reset() {
   _scaleTween = {};
   for (const char* part : {"_bg", "_shine", "_shadow", "_betImage", "_bgInactiveFrame"})
     if (PImage* picture = Picture(part)) picture->Reset();
-  if (PGradient* frame = PagerPartComponent<PGradient>(sceneObject(), "_bgActiveFrame")) frame->Reset();
+  if (PGradient* frame = ProceduralPartComponent<PGradient>(sceneObject(), "_bgActiveFrame")) frame->Reset();
   for (const char* part : {"_prize", "_charge", "_usersOnline"})
     if (PBetsInfoItem* line = infoItem(part)) line->Reset();
-  if (PButton* button = PagerPartComponent<PButton>(sceneObject(), "_pButton")) button->Reset();
+  if (PButton* button = ProceduralPartComponent<PButton>(sceneObject(), "_pButton")) button->Reset();
   _betId = 0;
   _stakes.reset();
 }

@@ -32,6 +32,8 @@ class PHorizontalPagerDynamicContainer : public AProceduralDynamicContainer<PHor
   static constexpr float kScrollToDelay = 0.2f;
   // Closer than this to its target the snap ends on it.
   static constexpr float kSnapEpsilon = 0.1f;
+  // How an arrow that goes nowhere is drawn.
+  static constexpr float kDisabledArrowAlpha = 0.35f;
 
   Vorl::Utils::Event<> onScroll;
 
@@ -51,6 +53,8 @@ class PHorizontalPagerDynamicContainer : public AProceduralDynamicContainer<PHor
   engine::Button* leftButton() const;
   engine::Button* rightButton() const;
   bool arrowsShown() const;
+  // An arrow's opacity as drawn: faded while it goes nowhere.
+  static float arrowAlpha(const engine::Button* arrow);
   bool isLerping() const { return _isLerping; }
   bool isLocked() const { return _isLocked; }
   float contentX() const;
@@ -67,6 +71,7 @@ class PHorizontalPagerDynamicContainer : public AProceduralDynamicContainer<PHor
   float ElementCentre(int index) const;
   engine::Vector2 CalculateTargetPos() const;
   void MoveTo(int index);
+  static void SetArrowEnabled(engine::Button* arrow, bool enabled);
   void Detach();
   engine::Routine BindScrollToLater();
 

@@ -18,6 +18,7 @@
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralProfileMenu.h"
 #include "ui/procedural/ProceduralScreen.h"
 
 namespace Vorl::Procedural {
@@ -303,6 +304,7 @@ void ProceduralUIBuilder::Initialize() {
   if (_initialized) return;
   _initialized = true;
   _dataProviders.push_back(std::make_unique<ProceduralDataProvider>(_storage, _links ? _links->playerStats : nullptr));
+  _dataProviders.push_back(std::make_unique<ProfileInfoScreenDataProvider>(_storage, _links ? _links->playerStats : nullptr));
   const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
   _dataProviders.push_back(std::make_unique<CarromDataProvider>(_storage, app ? app->miniGames : nullptr,
                                                                 _links ? _links->linksLife() : std::weak_ptr<const void>()));

@@ -15,8 +15,9 @@ namespace Vorl {
 namespace {
 void ProceduralControllerFit(engine::RectTransform* rt) {
   if (!rt) return;
-  rt->SetOffsetMin({0, 0});
-  rt->SetOffsetMax({0, 0});
+  // Over the whole of the host's area: a template's own anchors may hold it to a point, where
+  // zero offsets would leave it no size at all.
+  rt->FillParent();
   rt->SetLocalScale({1, 1, 1});
 }
 }  // namespace

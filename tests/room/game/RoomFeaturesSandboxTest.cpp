@@ -254,7 +254,7 @@ TEST_F(RoomFeaturesTest, FriendRowsShowTheOnlineFriendsAndTheirPressesJoinOrStop
   EXPECT_EQ(row(1)->nameText(), "Other");
   for (size_t i : {0u, 1u}) {
     EXPECT_EQ(row(i)->clickAction(), PFriendListLineElement::ClickAction::StartJoining);
-    EXPECT_EQ(row(i)->actionIconUrl(), "local://Procedural/icon_go");
+    EXPECT_EQ(row(i)->actionIconUrl(), "local://Procedural/{resolution}/icon_go");
     EXPECT_FALSE(row(i)->timerShown());
     EXPECT_EQ(row(i)->rowBgAlpha(), 0.0f);
   }
@@ -267,7 +267,7 @@ TEST_F(RoomFeaturesTest, FriendRowsShowTheOnlineFriendsAndTheirPressesJoinOrStop
   EXPECT_EQ(friends.lastFriendToJoin().value()->userId(), 32u);
   Step(2);
   EXPECT_EQ(row(1)->clickAction(), PFriendListLineElement::ClickAction::StopJoining);
-  EXPECT_EQ(row(1)->actionIconUrl(), "local://Procedural/icon_stop");
+  EXPECT_EQ(row(1)->actionIconUrl(), "local://Procedural/{resolution}/icon_stop");
   EXPECT_TRUE(row(1)->timerShown());
   EXPECT_TRUE(row(1)->timerRunning());
   EXPECT_EQ(row(1)->timerText(), "00:00");

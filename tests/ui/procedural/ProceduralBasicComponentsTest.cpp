@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/GradientPicture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
@@ -38,7 +39,9 @@ class ProceduralBasicComponentsTest : public vorltest::EngineTest {
     host = engine::SceneObject::Create("Host");
     pool = std::make_unique<Vorl::Procedural::ProceduralUIPool>(1, 20, Vorl::Procedural::ProceduralComponentTemplates(), host);
     ASSERT_TRUE(Vorl::Procedural::ProceduralStylesDictionary::Parse(R"({"colors":[{"name":"gold","color":"#ffc940"},{"name":"whiteOpaque","color":"#ffffffff"}],
-        "gradients":[{"name":"sunset","gradientType":1,"colorKeys":[{"color":"#ff0000","time":0},{"color":"#0000ff","time":1}]}]})", styles));
+        "gradients":[{"name":"sunset","gradientType":1,"colorKeys":[{"color":"#ff0000","time":0},{"color":"#0000ff","time":1}]},
+                     {"name":"glow","gradientType":2,"zoom":1.5,"colorKeys":[{"color":"#ffffff","time":0},{"color":"#000000","time":1}]},
+                     {"name":"gem","gradientType":3,"offset":0.25,"colorKeys":[{"color":"#ffffff","time":0},{"color":"#000000","time":1}]}]})", styles));
   }
   void TearDown() override {
     pool.reset();
@@ -144,6 +147,46 @@ TEST_F(ProceduralBasicComponentsTest, AGradientLiesOverWhiteAndAReusedOneStartsW
   for (const std::string& line : log.Lines()) logged = logged || line.find("no such gradient") != std::string::npos;
   EXPECT_TRUE(logged);
   pool->Return(again);
+}
+
+TEST_F(ProceduralBasicComponentsTest, RadialAndDiamondGradientsShowTheirPictureAndAReusedOneShowsNone) {
+  const struct {
+    const char* name;
+    engine::UiGradient::Direction direction;
+    engine::GradientPicture::Shape shape;
+    float offset, zoom;
+  } cases[] = {{"glow", engine::UiGradient::Direction::Radial, engine::GradientPicture::Shape::Radial, 0, 1.5f},
+               {"gem", engine::UiGradient::Direction::Diamond, engine::GradientPicture::Shape::Diamond, 0.25f, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vorl::Procedural::PGradientData data;
+    data.componentType = "PGradient";
+    data.gradientName = c.name;
+    auto* gradient = Make<Vorl::Procedural::PGradient>("PGradient", data);
+    ASSERT_TRUE(gradient && gradient->gradientEffect());
+    engine::UiGradient* effect = gradient->gradientEffect();
+    EXPECT_EQ(effect->direction(), c.direction);
+    EXPECT_FLOAT_EQ(effect->offset(), c.offset);
+    EXPECT_FLOAT_EQ(effect->zoom(), c.zoom);
+    const std::string address = engine::GradientPicture::Address(c.shape, c.offset, c.zoom, effect->effectGradient());
+    EXPECT_EQ(effect->pictureAddress(), address);
+    gradient->Reset();
+    EXPECT_EQ(effect->pictureAddress(), "");
+    EXPECT_FLOAT_EQ(effect->zoom(), 1.0f);
+    pool->Return(gradient);
+  }
+  // A background draws the same pictures over its middle colour.
+  Vorl::Procedural::PBackgroundData back;
+  back.componentType = "PBackground";
+  back.bgType = "Gradient";
+  back.gradientName = "glow";
+  auto* background = Make<Vorl::Procedural::PBackground>("PBackground", back);
+  ASSERT_TRUE(background && background->gradientEffect());
+  EXPECT_EQ(background->gradientEffect()->direction(), engine::UiGradient::Direction::Radial);
+  EXPECT_NE(background->gradientEffect()->pictureAddress(), "");
+  background->Reset();
+  EXPECT_EQ(background->gradientEffect()->pictureAddress(), "");
+  pool->Return(background);
 }
 
 TEST_F(ProceduralBasicComponentsTest, AFadeEasesToItsTargetInItsTimeAndAFadeOutLeavesThePanelInactive) {

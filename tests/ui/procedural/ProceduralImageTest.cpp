@@ -7,6 +7,7 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/images/ImageTestSupport.h"
 #include "core/utils/images/RemoteTexture.h"
+#include "core/utils/images/SpriteRef.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/ThreadPool.h"
 #include "engine/ui/Markup.h"
@@ -142,6 +143,26 @@ TEST_F(ProceduralImageTest, RefusedAndFailedAddressesShowNothingAndAreNotAskedAg
   Show(image, "static://Icons/Gone.png?status=404");
   Pump([] { return false; }, 5);
   EXPECT_EQ(server.RequestCount("content/image/proc/test/hdpi/Icons/Gone.png"), 1) << "a failed address is not tried again";
+}
+
+TEST_F(ProceduralImageTest, TheAppsOwnPicturesShowAtEitherDensityAndAMissingOneShowsNothing) {
+  const bool wasReady = ::SpriteRef::isBundleReady;
+  ::SpriteRef::isBundleReady = true;
+  PImage* image = MakeImage();
+  for (const char* density : {"hdpi", "xxhdpi"}) {
+    SCOPED_TRACE(density);
+    Vorl::Utils::Resolution::SetImageNameForTests(density);
+    for (const char* name : {"icon_go", "icon_stop", "icon_timer"}) {
+      Show(image, std::string("local://Procedural/{resolution}/") + name);
+      ASSERT_TRUE(Pump([&] { return image->runningImageLoads() == 0; }));
+      EXPECT_TRUE(image->Image()->hasPicture()) << name;
+      EXPECT_TRUE(image->Image()->image()->enabled()) << name;
+    }
+  }
+  Show(image, "local://Procedural/{resolution}/no_such_picture");
+  ASSERT_TRUE(Pump([&] { return image->runningImageLoads() == 0; }));
+  EXPECT_FALSE(image->Image()->hasPicture());
+  ::SpriteRef::isBundleReady = wasReady;
 }
 
 TEST_F(ProceduralImageTest, AReusedComponentShowsItsOwnPictureAndResetsGiveTheTexturesBack) {

@@ -109,6 +109,9 @@ TEST_F(ProceduralPagerTest, ACardPerStakeShowsItsValuesAndColoursAndTheStakeTheB
   Step(240);
   EXPECT_EQ(pager->selectedChildIndex(), 2);
   EXPECT_FALSE(pager->rightButton()->interactable()) << "no arrow past the last card";
+  EXPECT_FLOAT_EQ(PHorizontalPagerDynamicContainer::arrowAlpha(pager->rightButton()), PHorizontalPagerDynamicContainer::kDisabledArrowAlpha)
+      << "and the one there is drawn faded";
+  EXPECT_FLOAT_EQ(PHorizontalPagerDynamicContainer::arrowAlpha(pager->leftButton()), 1.0f);
   EXPECT_EQ(Stakes()->GetCurrentBet(false)->betId, 3u);
 }
 

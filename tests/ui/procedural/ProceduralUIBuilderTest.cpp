@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -238,6 +239,29 @@ TEST_F(ProceduralUIBuilderTest, PopupsAndBlocks) {
   vorltest::LogCapture log;
   controller->BuildBlock("NoSuchBlock", hostRect);
   EXPECT_TRUE(log.Contains("[ProceduralUIBuilder] Build requested for an unknown block 'NoSuchBlock'"));
+}
+
+TEST_F(ProceduralUIBuilderTest, AChildMadeWhileItsParentStartsIsStartedOnce) {
+  // The bottom bar makes its buttons as it starts, when the shown screen's name is already known;
+  // another screen and back makes them again after the start. Both rounds bind alike.
+  storage.SetDataValue<std::string>("DActiveProcScreen", "ChatLobby");
+  storage.SetDataValue<bool>("DProfileInfoHasNewChanges", true);
+  controller->BuildBlock("BBottomNavPanel", hostRect);
+  Step(2);
+  auto* bar = host->FindComponentInChildren<Vorl::Procedural::PBottomNavigationPanel>(true);
+  ASSERT_NE(bar, nullptr);
+  std::vector<size_t> first;
+  for (auto* button : bar->buttons()) first.push_back(button->bindingCount());
+  ASSERT_FALSE(first.empty());
+  storage.SetDataValue<std::string>("DActiveProcScreen", "CarromLobby");
+  Step(2);
+  storage.SetDataValue<std::string>("DActiveProcScreen", "ChatLobby");
+  Step(2);
+  std::vector<size_t> again;
+  for (auto* button : bar->buttons()) again.push_back(button->bindingCount());
+  EXPECT_EQ(first, again);
+  EXPECT_GE(first.back(), 2u) << "the press and the red bubble";
+  EXPECT_LE(first.back(), 3u);
 }
 
 TEST_F(ProceduralUIBuilderTest, UnknownScreensAndTheDisabledEditionOnlyLog) {

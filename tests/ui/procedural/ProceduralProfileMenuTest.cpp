@@ -1,0 +1,90 @@
+// The profile screen's menu over the shipped definition: each button's row of infos follows its
+// list source, made again at every value (a text, a status, a counter, an icon, and nothing for
+// an empty list), a press raises the button's call line, and the provider's rows come from the
+// player's products and guests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/reactive/ReactiveProperty.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/ProductType.h"
+#include "net/records/Profile.h"
+#include "support/TestSupport.h"
+#include "ui/procedural/ProceduralBuilderFixture.h"
+#include "ui/procedural/ProceduralBasicComponents.h"
+#include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralProfileMenu.h"
+
+namespace {
+
+using Vorl::Procedural::PProfileMenuButton;
+using Info = PProfileMenuButton::ButtonInfoParams;
+using Type = Info::InfoType;
+
+class ProceduralProfileMenuTest : public vorltest::ProceduralBuilderFixture {};
+
+TEST_F(ProceduralProfileMenuTest, AButtonsInfosFollowTheirListAndAPressRaisesItsCallLine) {
+  Vorl::RX::ReactiveProperty<PProfileMenuButton::InfoList> rows{PProfileMenuButton::InfoList{
+      {Type::icon, "", "", "static://Icons/ArrowIcon.png", "ProductChance"},
+      {Type::text, "", "12", "", ""},
+      {Type::status, "", "New!", "", ""},
+      {Type::counter, "", "3", "", "ProfileInfoCounterMenuBg"}}};
+  storage.ProvideData("DInventoryInfo", &rows);
+  std::vector<std::string> opened;
+  auto sub = router.Subscribe("gotoScreen", Vorl::Procedural::ProceduralEventRouter::SimpleHandler(
+                                                [&](const std::string& p) { opened.push_back(p); }));
+  controller->BuildScreen("ProfileInfo", hostRect);
+  Step(3);
+  auto* inventory = Find<PProfileMenuButton>("Inventory");
+  ASSERT_NE(inventory, nullptr);
+  ASSERT_NE(inventory->titleText(), nullptr);
+  EXPECT_EQ(inventory->titleText()->text()->text(), "Inventory");
+  const std::vector<std::string> kinds = [&] {
+    std::vector<std::string> out;
+    for (auto* info : inventory->infos()) out.push_back(info->ComponentClassName());
+    return out;
+  }();
+  EXPECT_EQ(kinds, (std::vector<std::string>{"PImage", "PText", "PText", "PTextWithBack"}));
+  ASSERT_EQ(inventory->infos().size(), 4u);
+  EXPECT_EQ(dynamic_cast<Vorl::Procedural::PText*>(inventory->infos()[1])->text()->text(), "12");
+  EXPECT_EQ(dynamic_cast<Vorl::Procedural::PTextWithBack*>(inventory->infos()[3])->shownText(), "3");
+
+  // A new list makes the row again; an empty one leaves none.
+  const size_t outstanding = builder()->pool()->outstandingCount();
+  rows.SetValue({{Type::text, "", "7", "", ""}});
+  ASSERT_EQ(inventory->infos().size(), 1u);
+  EXPECT_EQ(builder()->pool()->outstandingCount(), outstanding - 3) << "the infos before went back to the pool";
+  rows.SetValue({});
+  EXPECT_TRUE(inventory->infos().empty());
+
+  inventory->OnButtonPressed();
+  EXPECT_EQ(opened, std::vector<std::string>{"Inventory"});
+  controller->Reset();
+  Step(2);
+  EXPECT_EQ(builder()->pool()->outstandingCount(), 0);
+}
+
+TEST_F(ProceduralProfileMenuTest, TheProvidersRowsComeFromTheProductsAndTheNewGuests) {
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
+  Vorl::Procedural::ProfileInfoScreenDataProvider provider(&storage, player);
+  provider.FillData();
+  PProfileMenuButton::InfoList inventory, spins, guests;
+  auto a = storage.SubscribeTo<PProfileMenuButton::InfoList>("DInventoryInfo", [&](const auto& v) { inventory = v; });
+  auto b = storage.SubscribeTo<PProfileMenuButton::InfoList>("DSpinsInfo", [&](const auto& v) { spins = v; });
+  auto c = storage.SubscribeTo<PProfileMenuButton::InfoList>("DGuestInfo", [&](const auto& v) { guests = v; });
+  ASSERT_EQ(inventory.size(), 5u);
+  EXPECT_EQ(inventory[0].type, Type::icon);
+  EXPECT_EQ(inventory[0].imageUrl, Vorl::Procedural::ProfileInfoScreenDataProvider::CHANCES_URL);
+  EXPECT_EQ(inventory[1].textValue, "0");
+  EXPECT_EQ(inventory[2].textValue, "|");
+  EXPECT_EQ(inventory[3].imageUrl, Vorl::Procedural::ProfileInfoScreenDataProvider::KICKS_URL);
+  ASSERT_EQ(spins.size(), 1u);
+  EXPECT_EQ(spins[0].textValue, "0 Spins");
+  EXPECT_TRUE(guests.empty()) << "no new guests, no counter";
+  provider.Dispose();
+  EXPECT_TRUE(provider.provided().empty());
+}
+
+}  // namespace
