@@ -669,10 +669,12 @@ int main(int argc, char** argv) {
       return sandbox::Answer::Error(409, 409, "finish_forcing_offers came " + std::to_string(finishes) + " times since the mark");
     return sandbox::Answer::Envelope(nlohmann::json{{"finishes", finishes}});
   });
-  // A journey's double clan points sale, pushed as the server starts it, for an hour.
+  // A journey's double clan points sale, pushed as the server starts it, for an hour from now
+  // (the sale runs on the device's clock; this world's server clock is years behind it, so the
+  // promotion's countdown, which counts on the server's clock, shows the difference).
   sb.SetHandler("sandbox/offers/x2-clan", [&socket](const sandbox::ReceivedRequest&) {
-    socket.Push("league.regular_promo",
-                nlohmann::json{{"points_type", "clan"}, {"finish_time", static_cast<long long>(std::time(nullptr)) + 3600}}.dump());
+    const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
+    socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
     return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
   });
   // The roulette's rounds run by the wall clock.
