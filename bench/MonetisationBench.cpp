@@ -2,11 +2,19 @@
 //  - the bank, preloaded as start-up leaves it, from the request to its first frame with 12 packs:
 //    at most 50 ms; a refill of its 12 packs while it shows: at most 8 ms;
 //  - not enough money from the request to its first frame: the first show at most 100 ms, a show
-//    again (its template cached) at most 50 ms.
+//    again (its template cached) at most 50 ms; the same over every other shop dialog, each shown
+//    with its gallery sample: the longest first show and the longest show again;
+//  - a coin flight of 20 pieces on the app's reward stage: no frame over 16.7 ms from the first
+//    piece's launch to the last one's landing.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/BankDialog.h"
@@ -15,8 +23,15 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/RectTransform.h"
+#include "net/records/ProductType.h"
 #include "shop/payments/bank/BankPack.h"
+#include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
+#include "ui/widgets/effects/FlyingItemsTarget.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "FlightsBenchSupport.h"
 #include "UiBenchSupport.h"
 
 namespace {
@@ -128,6 +143,130 @@ BENCHMARK(BM_NotEnoughMoneyFirstShow)->UseManualTime()->Iterations(1)->Unit(benc
 void BM_NotEnoughMoneyShowAgain(benchmark::State& state) { NotEnoughMoneyShows(state); }
 BENCHMARK(BM_NotEnoughMoneyShowAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The main thread's processor time, as the goals count it on a shared machine.
+double MonetisationThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The shop's other dialogs that show from their own gallery sample, with no game behind them (the
+// bank and not enough money have their own figures above; the offers' dialogs need their
+// controllers' records and are left out).
+constexpr const char* kShopDialogs[] = {
+    "X2ClanDialog", "X2ContestDialog", "X2StickersDialog", "X4PromoDialog", "LootBoxPreviewDialog", "MagicBoxesDialog",
+    "IapsNotInitializedDialog", "PayWallMesageRestrictionDialog", "PayWallRoomRestrictionDialog", "RemarketingBoxDialog",
+    "RetroStoreReceiveRewardDialog", "PreviewRichEffectDialog", "PreviewEffectDialog", "SaleDialog", "SpecialOfferDialog",
+    "TripleOfferDialog", "VipPromoDialog", "VipCongratsDialog", "VipDailyRewardDialog", "VipVorlDialog",
+    "VipSystemLevelIncreasedDialog", "VipSystemSaleDialog", "VipSalePointGuestDialog", "VipSalePointGiftDialog",
+    "VipSubscriptionFeatureWallDialog", "VipSubscriptionFeatureWithSlideDialog", "VipSubscriptionPaidDialog", "VipTrialDialog"};
+
+// One show from the request to its first frame, main-thread milliseconds; below 0 when the
+// dialog was not up after that frame (it closed itself for want of data).
+double ShowShopDialogOnce(Vorl::UI::UIManager* manager, const Vorl::UI::GallerySample& sample) {
+  const std::any parameter = sample.parameter ? sample.parameter() : std::any();
+  const double start = MonetisationThreadMs();
+  auto task = manager->ShowDialog(sample.type, parameter);
+  engine::Engine::Frame(engine::Engine::kFrameTime);
+  const double ms = MonetisationThreadMs() - start;
+  benchmark::DoNotOptimize(task);
+  bool shown = false;
+  for (auto* dialog : manager->visibleDialogs()) shown = shown || sample.type->IsExactTypeOf(dialog);
+  return shown ? ms : -1;
+}
+
+void HideShopDialogs(Vorl::UI::UIManager* manager) {
+  for (auto* dialog : manager->visibleDialogs())
+    if (dialog->view()) dialog->view()->Hide();
+  MonetisationSettle();
+}
+
+// One run over the shop's dialogs: each one's first show of the process, then a show again.
+void BM_ShopDialogsFirstAndAgain(benchmark::State& state) {
+  auto* manager = MonetisationManager();
+  HideShopDialogs(manager);
+  double longestFirst = 0, longestAgain = 0;
+  int measured = 0, closedThemselves = 0;
+  std::string slowestFirst, slowestAgain;
+  for (auto _ : state) {
+    for (const char* name : kShopDialogs) {
+      const Vorl::UI::GallerySample* sample = nullptr;
+      for (const auto& candidate : Vorl::UI::Gallery::samples())
+        if (!sample && candidate.type && candidate.type->name() == name) sample = &candidate;
+      if (!sample) {
+        state.SkipWithError((std::string("no sample of ") + name).c_str());
+        return;
+      }
+      const double first = ShowShopDialogOnce(manager, *sample);
+      HideShopDialogs(manager);
+      const double again = ShowShopDialogOnce(manager, *sample);
+      HideShopDialogs(manager);
+      if (first < 0 || again < 0) {
+        ++closedThemselves;
+        continue;
+      }
+      ++measured;
+      if (first > longestFirst) longestFirst = first, slowestFirst = name;
+      if (again > longestAgain) longestAgain = again, slowestAgain = name;
+    }
+  }
+  state.counters["longest_first_ms"] = longestFirst;
+  state.counters["longest_again_ms"] = longestAgain;
+  state.counters["dialogs"] = measured;
+  state.counters["closed_themselves"] = closedThemselves;
+  state.SetLabel("first: " + slowestFirst + ", again: " + slowestAgain);
+}
+BENCHMARK(BM_ShopDialogsFirstAndAgain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 20 coin pieces from the middle of the screen to the coin counter on the app's reward stage,
+// every frame timed from the first launch to the last landing.
+void BM_CoinFlightTwentyPieces(benchmark::State& state) {
+  auto* stage = engine::Prefabs::Instantiate("Widgets/hdpi/FlyingPrizes", engine::Ui::canvas());
+  auto* mover = stage ? stage->FindComponent<Vorl::Widgets::FlyingItemsAnimator>() : nullptr;
+  auto* prizes = stage ? stage->FindComponent<Vorl::Widgets::FlyingPrizesAnimator>() : nullptr;
+  if (!mover || !prizes) {
+    state.SkipWithError("the reward stage has no animators");
+    return;
+  }
+  if (mover->animationTypesParameters.empty()) mover->animationTypesParameters = {flightsbench::Gift()};
+  engine::Engine::Frame(engine::Engine::kFrameTime);
+  for (auto& config : prizes->_productsConfigs) config.smallPartSize = config.middlePartSize = config.largePartSize = 10;
+  auto* counterObject = engine::SceneObject::Create("CoinsCounter", engine::Ui::canvas());
+  auto* counterRect = counterObject->MakeComponent<engine::RectTransform>();
+  counterRect->SetSize({48, 48});
+  counterRect->SetPosition({480, 40, 0});
+  counterObject->SetActive(false);
+  counterObject->MakeComponent<Vorl::Widgets::FlyingItemsTarget>()->SetItemsType("coins");
+  counterObject->SetActive(true);
+  auto* beginObject = engine::SceneObject::Create("BoughtPack", engine::Ui::canvas());
+  auto* begin = beginObject->MakeComponent<engine::RectTransform>();
+  begin->SetSize({96, 96});
+  begin->SetPosition({270, 500, 0});
+  double longest = 0;
+  int frames = 0, mostInTheAir = 0;
+  for (auto _ : state) {
+    bool landed = false;
+    prizes->Animate(Vorl::ProductType::Coins, begin, 200, nullptr);
+    prizes->Flush(nullptr, [&] { landed = true; });
+    for (int frame = 0; frame < 600 && !landed; ++frame) {
+      const double start = MonetisationThreadMs();
+      engine::Engine::Frame(engine::Engine::kFrameTime);
+      longest = std::max(longest, MonetisationThreadMs() - start);
+      mostInTheAir = std::max(mostInTheAir, mover->flyingCount());
+      ++frames;
+    }
+    if (!landed) state.SkipWithError("the coins did not land");
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = frames;
+  state.counters["most_in_the_air"] = mostInTheAir;
+  engine::SceneObject::Destroy(stage);
+  engine::SceneObject::Destroy(counterObject);
+  engine::SceneObject::Destroy(beginObject);
+  MonetisationSettle();
+}
+BENCHMARK(BM_CoinFlightTwentyPieces)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +277,11 @@ int main(int argc, char** argv) {
     benchgoals::Line("not enough money's first show, request to first frame",
                      r.CpuMs("BM_NotEnoughMoneyFirstShow/iterations:1/manual_time"), "ms", true, 100);
     benchgoals::Line("not enough money shown again", r.CpuMs("BM_NotEnoughMoneyShowAgain/manual_time"), "ms", true, 50);
+    const std::string shop = "BM_ShopDialogsFirstAndAgain/iterations:1";
+    benchgoals::Line("the shop dialogs' longest first show, request to first frame", r.Counter(shop, "longest_first_ms"), "ms", true,
+                     100, {}, std::to_string(static_cast<int>(r.Counter(shop, "dialogs"))) + " dialogs");
+    benchgoals::Line("the shop dialogs' longest show again", r.Counter(shop, "longest_again_ms"), "ms", true, 50);
+    benchgoals::Line("longest frame of a 20-piece coin flight",
+                     r.Counter("BM_CoinFlightTwentyPieces/iterations:3", "longest_frame_ms"), "ms", true, 16.7);
   });
 }

@@ -1,16 +1,22 @@
 // Gallery samples of the rich-effect dialogs: the timed sale of a silver car, priced by a store
-// stand-in, for a week and for ever.
+// stand-in, for a week and for ever; the previews play the effects the content groups brought.
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "dialogs/shop/RichEffectDialogs.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "engine/loop/Scene.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/GalleryStore.h"
+#include "platform/ContentGroupService.h"
+#include "sandbox/SkeletonSamples.h"
 #include "shop/offers/RichEffectOffersController.h"
 #include "ui/framework/Gallery.h"
 
@@ -28,7 +34,23 @@ std::shared_ptr<Game> RichEffectSaleRecord() {
   return game;
 }
 
+// The rich effects 5 and 6 as the "rich_effects" content group leaves them on the device, drawn
+// as skeletons, so the previews play them as a player's download does.
+std::shared_ptr<Game> DownloadedRichEffectsRecord() {
+  const std::filesystem::path folder = std::filesystem::path(Platform::ContentGroupService::CacheFolder()) / "rich_effects";
+  std::filesystem::create_directories(folder);
+  for (const auto& [effect, seconds, hue] : {std::tuple{"rich_effect_5", 1.5f, 300}, std::tuple{"rich_effect_6", 2.0f, 160}}) {
+    const sandbox::SkeletonSample sample = sandbox::skeleton_samples::Effect(effect, seconds, hue);
+    std::ofstream(folder / (std::string(effect) + ".json"), std::ios::binary) << sample.json;
+    for (const auto& [file, bytes] : sample.pages) std::ofstream(folder / file, std::ios::binary) << bytes;
+  }
+  return std::make_shared<Game>();
+}
+
 }  // namespace
+
+VORL_GALLERY_RECORD(PreviewRichEffectDialog, "room_enter", DownloadedRichEffectsRecord)
+VORL_GALLERY_RECORD(PreviewRichEffectDialog, "xxl", DownloadedRichEffectsRecord)
 
 // The sale with a day and a half left.
 VORL_GALLERY_SAMPLE(RichEffectOffersDialog, "silver_car", [] {

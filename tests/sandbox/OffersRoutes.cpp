@@ -133,6 +133,12 @@ void SetRoomMasterNiceOffer(nlohmann::ordered_json& snapshot) {
                                  {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
 }
 
+void AddRestrictionPacks(nlohmann::ordered_json& snapshot) {
+  nlohmann::ordered_json packs = nlohmann::ordered_json::array();
+  for (const auto& pack : kRestrictionPacks) packs.push_back({{"sku", pack.sku}, {"type", pack.type}});
+  snapshot["products"]["restriction"] = {{"packs", packs}};
+}
+
 int PickWheelSector(OffersWorld& world) {
   if (!world.nextSectors.empty()) {
     const int sector = world.nextSectors.front();

@@ -204,4 +204,17 @@ void AddRemarketingBox(nlohmann::ordered_json& snapshot, long long endTime);
 // and 6 chances (2 before).
 void SetRoomMasterNiceOffer(nlohmann::ordered_json& snapshot);
 
+// The pay walls' cheap packs: a room's restriction lifted ("type" 1) and the held messages freed
+// ("type" 2). The server accepts them as the features' products and credits no coins.
+struct RestrictionPackOnSale {
+  const char* sku;
+  int type;
+  double price;
+  const char* title;
+};
+inline constexpr RestrictionPackOnSale kRestrictionPacks[] = {{"unlock_room", 1, 0.49, "Room unlocked"},
+                                                              {"unlock_messages", 2, 0.49, "Messages unlocked"}};
+// Puts them in the options' in-app products.
+void AddRestrictionPacks(nlohmann::ordered_json& snapshot);
+
 }  // namespace sandbox

@@ -280,6 +280,11 @@ int main(int argc, char** argv) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
     }
+    // The pay walls' packs, which lift the restriction once verified.
+    for (const auto& pack : sandbox::kRestrictionPacks) {
+      payments->featureSkus.insert(pack.sku);
+      storeProducts.push_back({{"id", pack.sku}, {"price", pack.price}, {"title", pack.title}});
+    }
     // The carrom token packs, whose tokens the mini games' world adds once the server has verified them.
     if (carrom)
       for (const auto& pack : sandbox::CarromTokenPacks()) {
@@ -576,6 +581,7 @@ int main(int argc, char** argv) {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
     sandbox::AddVipTrialToOptions(snapshot);
+    sandbox::AddRestrictionPacks(snapshot);
     // The bank's coins for a video.
     snapshot["ad_points"].push_back({{"point", "coins_store"}, {"product", 1}, {"count", 10}});
     snapshot["ad_points_available"].push_back("coins_store");
@@ -652,6 +658,34 @@ int main(int argc, char** argv) {
     offers->specialOfferCoins = 100;
     const auto offer = sandbox::PopupPushes::SpecialOffer(100, 20, 1.5);
     socket.Push(offer.first, offer.second);
+    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
+  // A journey's forcing offers, pushed as the server starts them, ending in 20 seconds; a mark of
+  // the server's "finish_forcing_offers" count, and the check that exactly one came since the mark.
+  auto forcingFinishesMarked = std::make_shared<int>(0);
+  sb.SetHandler("sandbox/offers/forcing", [offers, &socket](const sandbox::ReceivedRequest&) {
+    const auto options = sandbox::MakeOptionsSnapshot();
+    const nlohmann::json packs = nlohmann::json::parse(options["products"]["coins"]["packs"].dump());
+    const nlohmann::json module = sandbox::ForcingOffersModule(static_cast<long long>(std::time(nullptr)) + 20, packs);
+    socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
+    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
+  sb.SetHandler("sandbox/offers/forcing-mark", [offers, forcingFinishesMarked](const sandbox::ReceivedRequest&) {
+    *forcingFinishesMarked = offers->forcingFinishes;
+    return sandbox::Answer::Envelope(nlohmann::json{{"finishes", offers->forcingFinishes}});
+  });
+  sb.SetHandler("sandbox/offers/forcing-finished-once", [offers, forcingFinishesMarked](const sandbox::ReceivedRequest&) {
+    const int finishes = offers->forcingFinishes - *forcingFinishesMarked;
+    if (finishes != 1)
+      return sandbox::Answer::Error(409, 409, "finish_forcing_offers came " + std::to_string(finishes) + " times since the mark");
+    return sandbox::Answer::Envelope(nlohmann::json{{"finishes", finishes}});
+  });
+  // A journey's double clan points sale, pushed as the server starts it, for an hour from now
+  // (the sale runs on the device's clock; this world's server clock is years behind it, so the
+  // promotion's countdown, which counts on the server's clock, shows the difference).
+  sb.SetHandler("sandbox/offers/x2-clan", [&socket](const sandbox::ReceivedRequest&) {
+    const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
+    socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
     return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
   });
   // The roulette's rounds run by the wall clock.

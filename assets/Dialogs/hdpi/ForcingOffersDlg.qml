@@ -13,8 +13,13 @@ AnimatedDialog {
     Text { x: 0; y: 20; width: root.panelWidth; horizontalAlignment: Text.AlignHCenter; text: "💰"; font.pixelSize: 56 }
     VText {
         objectName: "_descriptionText"
-        x: 30; y: 96; width: root.panelWidth - 60
+        x: 30; y: 96; width: root.panelWidth - 60; height: 44
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        // One line above the countdown: a long line (the last chance) is set smaller.
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontBody
         font { pixelSize: Theme.fontTitle; bold: true }
     }
     Item {

@@ -19,6 +19,13 @@ AnimatedDialog {
         color: Theme.textOnLight
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    Image {
+        objectName: "_lootBoxImage"
+        property var components: ["RawPicture", "RemoteRawImage"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+        width: 260; height: 260
+        fillMode: Image.PreserveAspectFit
+    }
     Item {
         objectName: "_itemPlaceholder"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }

@@ -70,6 +70,7 @@ class PayWallMessageRestrictionDialogView : public UI::AnimatedAppearDialogView<
   // A purchase that did not go through: buying and deleting take presses again.
   void OnBuyingFailed();
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
+  engine::Button* buyButton() const { return _buyButton; }
   size_t shownAvatars() const;
   // The localisation key of the buy button's text ("{cost}" is the pack's store price).
   std::string paywallKey = PayWallDialogs::kBuyButtonKey;
@@ -118,6 +119,7 @@ class PayWallRoomRestrictionDialogView : public UI::AnimatedAppearDialogView<Pay
   // A purchase that did not go through: the buy button takes presses again.
   void OnBuyingFailed();
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
+  engine::Button* buyButton() const { return _buyButton; }
   std::string paywallKey = PayWallDialogs::kBuyButtonKey;
 
  protected:

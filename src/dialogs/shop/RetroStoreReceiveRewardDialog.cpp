@@ -1,11 +1,13 @@
 #include "dialogs/shop/RetroStoreReceiveRewardDialog.h"
 
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/PrizeItemView.h"
 
@@ -20,6 +22,19 @@ VORL_GALLERY_SAMPLE(RetroStoreReceiveRewardDialog, "bottle", [] {
   return std::any(parameters);
 })
 
+Widgets::PrizeItemView* RetroStoreRewardItemMaker::Create(const PrizesBasic& prizes, engine::SceneObject* placeholder) const {
+  if (!_template || !placeholder) return nullptr;
+  engine::SceneObject* made = engine::Instantiate(_template, placeholder);
+  auto* item = made ? made->FindComponent<Widgets::PrizeItemView>() : nullptr;
+  if (!item) {
+    if (made) engine::SceneObject::Destroy(made);
+    return nullptr;
+  }
+  made->SetActive(true);
+  item->ShowPrizes(prizes, nullptr);
+  return item;
+}
+
 void RetroStoreReceiveRewardDialog::AddPrizesAndHide() {
   if (!_taken) {
     _taken = true;
@@ -33,14 +48,16 @@ void RetroStoreReceiveRewardDialogView::Initialize(const PrizesBasic& reward, co
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_openChestSkeleton, root, "_openChestSkeleton");
   Widgets::BindPart(_shineSkeleton, root, "_shineSkeleton");
+  Widgets::BindPart(_lootBoxImage, root, "_lootBoxImage");
   if (_item) engine::SceneObject::Destroy(_item->sceneObject());
   _item = nullptr;
+  if (_lootBoxImage) {
+    const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    _lootBoxImage->Load(config ? config->GetRetroStoreLootBoxImageUrl(lootBox.id) : std::string(), 0.3f);
+  }
   // An item from the template under the placeholder, showing the bundle's prize.
-  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(root, "_rewardItemTemplate");
-  engine::SceneObject* made = itemTemplate && _itemPlaceholder ? engine::Instantiate(itemTemplate, _itemPlaceholder) : nullptr;
-  _item = made ? made->FindComponent<Widgets::PrizeItemView>() : nullptr;
-  if (made) made->SetActive(_item != nullptr);
-  if (_item) _item->ShowPrizes(reward, nullptr);
+  _rewardFactory.SetTemplate(engine::Prefabs::FindTemplate(root, "_rewardItemTemplate"));
+  _item = _rewardFactory.Create(reward, _itemPlaceholder);
   // Nothing of the prize before the chest has opened.
   _itemPlaceholder->SetActive(false);
   _receiveButton->sceneObject()->SetActive(false);

@@ -13,6 +13,8 @@ class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl {
 class PlayerStats;
 namespace Widgets {
@@ -26,6 +28,17 @@ struct RetroStoreReceiveRewardDialogParameters {
   Config::RetroStoreLootBox lootBox;
   PrizesBasic prizes;
   PlayerStats* playerStats = nullptr;
+};
+
+// Makes the prize's item from the dialog's item template under a place, showing the prizes.
+class RetroStoreRewardItemMaker {
+ public:
+  void SetTemplate(engine::SceneObject* itemTemplate) { _template = itemTemplate; }
+  // Null without a template, or when the template is not a prize item (nothing is left behind).
+  Widgets::PrizeItemView* Create(const PrizesBasic& prizes, engine::SceneObject* placeholder) const;
+
+ private:
+  engine::SceneObject* _template = nullptr;
 };
 
 class RetroStoreReceiveRewardDialogView;
@@ -66,6 +79,7 @@ class RetroStoreReceiveRewardDialogView : public UI::AnimatedAppearDialogView<Re
   Widgets::PrizeItemView* item() const { return _item; }
   engine::SceneObject* itemPlaceholder() const { return _itemPlaceholder; }
   engine::Button* receiveButton() const { return _receiveButton; }
+  ::RemoteRawImage* lootBoxImage() const { return _lootBoxImage; }
 
  protected:
   void OnHidden() override;
@@ -80,6 +94,9 @@ class RetroStoreReceiveRewardDialogView : public UI::AnimatedAppearDialogView<Re
   VORL_BUTTON(_receiveButton, OnReceiveButtonPressed());
   engine::SkeletonAnimation* _openChestSkeleton = nullptr;
   engine::SkeletonAnimation* _shineSkeleton = nullptr;
+  // The box's picture, from the content host.
+  ::RemoteRawImage* _lootBoxImage = nullptr;
+  RetroStoreRewardItemMaker _rewardFactory;
   Widgets::PrizeItemView* _item = nullptr;
   engine::RoutineHandle _reveal;
   engine::RoutineHandle _chest;

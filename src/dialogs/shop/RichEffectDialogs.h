@@ -39,6 +39,8 @@ class PreviewRichEffectDialog : public UI::ADialogWith<UI::PreviewRichEffectPara
   VORL_UI_MODEL(PreviewRichEffectDialog)
   using ShowParameters = UI::PreviewRichEffectParameters;
   const DialogsCollaborators* app() const;
+  // Opened from a dialog (the bank, the sale): it shows over it, never waiting for it to close.
+  bool queued() const override { return false; }
 };
 
 class PreviewRichEffectDialogView : public UI::AnimatedAppearDialogView<PreviewRichEffectDialog> {
@@ -79,6 +81,8 @@ class PreviewEffectDialog
  public:
   VORL_UI_MODEL(PreviewEffectDialog)
   using ShowParameters = UI::PreviewEffectParameters;
+  // Opened from a dialog or a screen's list: it shows over it, never waiting in the queue.
+  bool queued() const override { return false; }
   // Runs the caller's equip action, when it gave one.
   void Equip();
   // The explanation of how effects are got.

@@ -1,9 +1,11 @@
 // The purchase convention over the buying dialogs of the shop (the rich-effect sale, the
 // remarketing box, the double-action sale, the bank, the nice offer, not enough money, the value
-// offer, the forcing offers, the triple offer, the magic boxes, the VIP trial's slide), one row each, in the running app against the sandbox: a refusal in the store credits
-// nothing and gives the button back; presses while the server's verification is held buy once;
-// the coins shown are the server's, and what is not coins is mirrored once, after the verified
-// answer only.
+// offer, the forcing offers, the triple offer, the magic boxes, the VIP trial's slide, the VIP
+// promotion, both pay walls), one row each, in the running app against the sandbox: a refusal in
+// the store credits nothing and gives the button back; presses while the server's verification is
+// held buy once; the coins shown are the server's, and what is not coins is mirrored once, after the
+// verified answer only. The table runs twice: with the server's answer, and with the answer lost
+// after the server credited and the dialog closed meanwhile (the retry hears "Duplicate").
 #include <ctime>
 #include <functional>
 #include <string>
@@ -19,10 +21,12 @@
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
+#include "dialogs/shop/PayWallDialogs.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
+#include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
@@ -42,6 +46,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/bank/OfferItemViews.h"
+#include "shop/payments/vip/VipPack.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
 
@@ -91,6 +96,18 @@ class PurchaseConventionTableTest : public OffersWorldTest {
       payments->subscriptionSkus.insert(trialSku);
       payments->vipSecondsBySku[trialSku] = trial.value("count", 0LL);
       catalog.push_back({trialSku, trial.value("price", 0.0), "Super VIP trial", ""});
+      // The super-VIP packs the VIP promotion sells (the sale's, whose window runs in this world).
+      for (const auto& vip : snapshot["products"]["super_vips_discount"]) {
+        payments->subscriptionSkus.insert(vip.value("sku", ""));
+        payments->vipSecondsBySku[vip.value("sku", "")] = vip.value("count", 0LL);
+        catalog.push_back({vip.value("sku", ""), vip.value("price", 0.0), "Super VIP", ""});
+      }
+      // The pay walls' cheap packs.
+      sandbox::AddRestrictionPacks(snapshot);
+      for (const auto& pack : sandbox::kRestrictionPacks) {
+        payments->featureSkus.insert(pack.sku);
+        catalog.push_back({pack.sku, pack.price, pack.title, ""});
+      }
       sandbox::SellRichEffectPacks(*payments);
       catalog.push_back({sandbox::kRichEffectWhileSku, sandbox::kRichEffectWhilePrice, "Silver car, 7 days", ""});
       catalog.push_back({sandbox::kRichEffectForeverSku, sandbox::kRichEffectForeverPrice, "Silver car", ""});
@@ -110,6 +127,7 @@ class PurchaseConventionTableTest : public OffersWorldTest {
   }
   long long Coins() const { return static_cast<long long>(initializer->game().playerStats->money().value()); }
   bool SuperVip() const { return initializer->game().playerStats->isSuperVip(); }
+  long long SuperVipDays() const { return static_cast<long long>(initializer->game().playerStats->superVipFinishTime() / 86400); }
   uint64_t Kicks() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Kick); }
   uint64_t Chances() const { return initializer->game().playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance); }
   size_t Cars() {
@@ -119,9 +137,36 @@ class PurchaseConventionTableTest : public OffersWorldTest {
       for (const auto& item : *bag) count += item.effectId == sandbox::kRichEffectId ? 1 : 0;
     return count;
   }
+
+  // A pay wall's buy button once its pack is priced: `open` shows the wall when it is not up, the
+  // other dialogs are closed meanwhile; null when it did not come.
+  template <class Model, class View>
+  engine::Button* BuyButtonOf(const std::function<void()>& open) {
+    if (!Shown<Model>()) open();
+    View* view = nullptr;
+    if (!StepUntil(
+            [&] {
+              CloseAllBut(&Vorl::UI::UiTypes::Of<Model>());
+              auto* dialog = Shown<Model>();
+              view = dialog ? dynamic_cast<View*>(dialog->view()) : nullptr;
+              return view && view->pack() && view->buyButton();
+            },
+            900))
+      return nullptr;
+    return view->buyButton();
+  }
+
+  // How the held verification ends.
+  enum class Ending {
+    Answered,
+    // The server credits, its answer is lost and the dialog is closed before the client hears:
+    // the client asks again and hears "Duplicate".
+    AnswerLostAndDialogClosed,
+  };
+  void RunTable(Ending ending);
 };
 
-TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifiedAnswerOnce) {
+void PurchaseConventionTableTest::RunTable(Ending ending) {
   paytest::UseStore(catalog);
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
@@ -318,6 +363,43 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
          return view->buyButton();
        },
        0, [&] { return SuperVip() ? 1LL : 0LL; }, 1},
+      {"the VIP promotion",
+       [&]() -> engine::Button* {
+         if (!Shown<FD::VipPromoDialog>()) game.vorlUI->ShowDialogImmediately<FD::VipPromoDialog>(std::string("table"));
+         engine::Button* buy = nullptr;
+         if (!StepUntil(
+                 [&] {
+                   CloseAllBut(&Vorl::UI::UiTypes::Of<FD::VipPromoDialog>());
+                   auto* dialog = Shown<FD::VipPromoDialog>();
+                   auto* view = dialog ? dynamic_cast<FD::VipPromoDialogView*>(dialog->view()) : nullptr;
+                   auto* content = view ? view->GetContent() : nullptr;
+                   if (content)
+                     for (int i = 0; i < content->packsAmount(); ++i)
+                       if (content->packs()[static_cast<size_t>(i)]->data().pack.sku == "vip_7")
+                         buy = content->packs()[static_cast<size_t>(i)]->buyButton();
+                   return buy != nullptr;
+                 },
+                 600))
+           return nullptr;
+         return buy;
+       },
+       // A week more of the super VIP the trial started.
+       0, [&] { return SuperVipDays(); }, 7},
+      {"the room's pay wall",
+       [&] {
+         return BuyButtonOf<FD::PayWallRoomRestrictionDialog, FD::PayWallRoomRestrictionDialogView>(
+             [&] { game.vorlUI->ShowDialogImmediately<FD::PayWallRoomRestrictionDialog>(600.0f); });
+       },
+       0, nullptr, 0},
+      {"the held messages' pay wall",
+       [&] {
+         Vorl::Network::RestrictionStartResponse held;
+         held.result = true;
+         held.photos = std::vector<std::string>{"", ""};
+         return BuyButtonOf<FD::PayWallMesageRestrictionDialog, FD::PayWallMessageRestrictionDialogView>(
+             [&] { game.vorlUI->ShowDialogImmediately<FD::PayWallMesageRestrictionDialog>(held); });
+       },
+       0, nullptr, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -339,12 +421,20 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
     }
 
     // Two presses while the server's verification is held: one purchase, nothing before its answer.
+    const int verifications = payments->verifications;
+    if (ending == Ending::AnswerLostAndDialogClosed) payments->dropAfterCredit = 1;
     server.HoldAnswers(kVerification);
     buy->Click();
     buy->Click();
     ASSERT_TRUE(StepUntil([&] { return server.HeldCount(kVerification) == 1; }, 900));
     StepUntil([] { return false; }, 60);
     EXPECT_EQ(server.HeldCount(kVerification), 1) << "one purchase for two presses";
+    if (ending == Ending::AnswerLostAndDialogClosed) {
+      // The button goes with its dialog: it is not touched again.
+      buy = nullptr;
+      CloseAllBut(nullptr);
+      StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
+    }
     // The sandbox credits on the request and holds only its answer, so another answer may bring
     // the server's new balance meanwhile: the coins are the old ones or the server's, never others.
     EXPECT_TRUE(Coins() == coins || Coins() == sandbox::Answer::StatusMoney())
@@ -368,9 +458,22 @@ TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifi
       EXPECT_EQ(row.mirrored(), mirroredBefore + row.mirroredCount) << "and never again";
     }
     EXPECT_EQ(payments->credits, credits + 1);
+    if (ending == Ending::AnswerLostAndDialogClosed) {
+      EXPECT_EQ(payments->verifications, verifications + 2) << "the lost answer asked once more";
+    } else {
+      EXPECT_EQ(payments->verifications, verifications + 1);
+    }
     CloseAllBut(nullptr);
     StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300);
   }
+}
+
+TEST_F(PurchaseConventionTableTest, EveryBuyingDialogCreditsOnlyTheServersVerifiedAnswerOnce) {
+  RunTable(Ending::Answered);
+}
+
+TEST_F(PurchaseConventionTableTest, APurchaseWhoseAnswerWasLostAfterADialogClosedIsCreditedOnceAndMirroredOnce) {
+  RunTable(Ending::AnswerLostAndDialogClosed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/RichEffectDialogs.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "sandbox/RichEffectOffer.h"
 #include "shop/offers/RichEffectOffersController.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/bank/BankWidgetController.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/PlayerNames.h"
@@ -186,6 +188,29 @@ TEST_F(RichEffectOffersEndToEndTest, TheRichPreviewLoadsItsEffectAfterItsDelayAn
     view->HideClick();
     ASSERT_TRUE(StepUntil([&] { return preview() == nullptr; }, 300)) << "it closes";
   }
+}
+
+// In the bank, the sale's widget pictures the effect, and its picture opens the rich preview over
+// the bank, which plays the sale's first effect.
+TEST_F(RichEffectOffersEndToEndTest, TheBankWidgetsPictureOpensThePreviewOfTheSalesEffect) {
+  ASSERT_TRUE(StartWithTheSaleClosed());
+  initializer->game().vorlUI->ShowDialogImmediately<FD::BankDialog>();
+  Vorl::Payments::BankWidgetRichEffectView* widget = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* bank = Dialog<FD::BankDialog>();
+        widget = bank && bank->view() ? bank->view()->sceneObject()->FindComponentInChildren<Vorl::Payments::BankWidgetRichEffectView>() : nullptr;
+        return widget != nullptr;
+      },
+      600))
+      << "the bank shows the sale's widget";
+  auto* picture = engine::TemplateParts(widget->sceneObject()).Find<engine::Button>("_previewButton");
+  ASSERT_NE(picture, nullptr);
+  picture->Click();
+  auto preview = [&] { return ShownView<FD::PreviewRichEffectDialog, FD::PreviewRichEffectDialogView>(); };
+  ASSERT_TRUE(StepUntil([&] { return preview() != nullptr; }, 300)) << "the preview opens over the bank";
+  EXPECT_NE(Dialog<FD::BankDialog>(), nullptr) << "the bank stays below";
+  EXPECT_TRUE(StepUntil([&] { return preview()->effectView() != nullptr; }, 600)) << "and plays the sale's effect";
 }
 
 // The classic preview offers to wear an owned effect that is not worn, to learn how to get one

@@ -2,11 +2,16 @@
 // receive button comes with the shine, and receiving adds the prize once and closes the dialog.
 #include <gtest/gtest.h>
 
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/RetroStoreReceiveRewardDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
+#include "sandbox/Content.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/effects/PrizeItemView.h"
 
 namespace vorltest::dialogs {
 namespace {
@@ -47,6 +52,57 @@ TEST_F(RetroStoreReceiveRewardDialogTest, ThePrizeShowsAfterTheChestOpensAndIsRe
   EXPECT_TRUE(dialog->taken());
   EXPECT_EQ(player->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 4) << "received once";
   EXPECT_TRUE(engine::Engine::StepUntil([&] { return Visible<RetroStoreReceiveRewardDialog>() == nullptr; }, 300)) << "and it closes";
+}
+
+// The box's picture is the options' retro store template filled with the box's id; without the
+// template it asks for nothing. The prize's item is made under its place, one per show.
+TEST_F(RetroStoreReceiveRewardDialogTest, TheBoxsPictureFollowsTheOptionsTemplateAndThePrizeItemIsMadeOncePerShow) {
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.Reset();
+  engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  RetroStoreReceiveRewardDialog::Parameters parameters;
+  parameters.lootBox.id = "retro_7";
+  parameters.lootBox.name = "Retro chest";
+  parameters.prizes.bottles = {3};
+  struct Case {
+    const char* name;
+    const char* templates;
+    bool asksForAPicture;
+  };
+  // The content host: the sandbox, which draws the box.
+  StartBackend();
+  server->SetHandler("retro/retro_7.png", [](const sandbox::ReceivedRequest&) {
+    return sandbox::Answer::Text(sandbox::MakePng(16, 16, 7), 200, "image/png");
+  });
+  const std::string withTemplate = R"({"retroStoreLootBox":{"urlTemplate":")" + server->baseUrl() + R"(retro/{id}.png"}})";
+  const Case cases[] = {
+      {"with the template", withTemplate.c_str(), true},
+      {"without it", R"({})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    modules.UpdateModules({Vorl::Config::Module{"path_templates", true, {c.templates}}});
+    auto* dialog = Show<RetroStoreReceiveRewardDialog>(parameters);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dynamic_cast<RetroStoreReceiveRewardDialogView*>(dialog->view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->lootBoxImage(), nullptr);
+    const std::string url = view->lootBoxImage()->url();
+    if (c.asksForAPicture) {
+      EXPECT_EQ(url, server->baseUrl() + "retro/retro_7.png");
+      EXPECT_TRUE(WaitForRequests("retro/retro_7.png", 1)) << "the picture is fetched";
+    } else {
+      EXPECT_TRUE(url.empty()) << url;
+    }
+    ASSERT_NE(view->item(), nullptr);
+    size_t items = 0;
+    for (auto* child : view->itemPlaceholder()->children()) items += child->FindComponent<Vorl::Widgets::PrizeItemView>() ? 1 : 0;
+    EXPECT_EQ(items, 1u) << "one prize item under its place";
+    dialog->view()->Hide();
+    Step(120);
+  }
+  modules.Reset();
 }
 
 }  // namespace
