@@ -22,7 +22,7 @@ using Vorl::UI::Dialogs::ToDCompetitionResultDialog;
 using Vorl::UI::Dialogs::ToDCompetitionResultDialogView;
 namespace ToD = Vorl::ToD;
 
-constexpr uint64_t kOwnId = 5;
+constexpr uint64_t kToDCompetitionOwnId = 5;
 
 std::shared_ptr<Vorl::Config::ToDCompetitionLeader> DialogLeader(uint64_t id, const std::string& name, int points, int place, int rankId = 0) {
   auto leader = std::make_shared<Vorl::Config::ToDCompetitionLeader>();
@@ -49,7 +49,7 @@ class ToDCompetitionDialogsTest : public vorltest::dialogs::DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     auto* stats = engine::SceneObject::Create("Stats")->MakeComponent<Vorl::PlayerStats>();
-    stats->profile().userId = kOwnId;
+    stats->profile().userId = kToDCompetitionOwnId;
   }
   // Round 3 of 5: the first place is the player's (with a woman), the second has no woman.
   std::shared_ptr<Vorl::ToDCompetitionState> State() {
@@ -58,8 +58,8 @@ class ToDCompetitionDialogsTest : public vorltest::dialogs::DialogTest {
     state->isActive = true;
     state->currentRound = 3;
     state->totalRounds = 5;
-    state->SetupLeadersData({*DialogLeader(kOwnId, "Me", 40, 1, 1), *DialogLeader(8, "Tom", 20, 2, 2)}, {*DialogLeader(9, "Mila", 38, 1)},
-                            kOwnId, nullptr);
+    state->SetupLeadersData({*DialogLeader(kToDCompetitionOwnId, "Me", 40, 1, 1), *DialogLeader(8, "Tom", 20, 2, 2)}, {*DialogLeader(9, "Mila", 38, 1)},
+                            kToDCompetitionOwnId, nullptr);
     return state;
   }
   template <class TDialog, class TView>
@@ -122,9 +122,9 @@ TEST_F(ToDCompetitionDialogsTest, TheResultShowsTheWinnersAndTheOwnRankOrPlaceAn
     SCOPED_TRACE(row.name);
     auto state = State();
     state->isFinished = true;
-    auto mine = DialogLeader(kOwnId, "Me", 40, row.ownPairWins ? 1 : 4);
+    auto mine = DialogLeader(kToDCompetitionOwnId, "Me", 40, row.ownPairWins ? 1 : 4);
     state->leaderPair = std::make_shared<Vorl::Config::ToDCompetitionLeaderPair>(
-        row.ownPairWins ? mine : DialogLeader(8, "Tom", 50, 1), DialogLeader(9, "Mila", 38, 1), kOwnId);
+        row.ownPairWins ? mine : DialogLeader(8, "Tom", 50, 1), DialogLeader(9, "Mila", 38, 1), kToDCompetitionOwnId);
     state->myResult = std::make_shared<Vorl::Config::ToDCompetitionUserRankItem>(mine, row.withRank ? DialogRank("1", "Star", 1) : nullptr);
     auto* view = Open<ToDCompetitionResultDialog, ToDCompetitionResultDialogView>(state);
     ASSERT_NE(view, nullptr);
@@ -152,7 +152,7 @@ TEST_F(ToDCompetitionDialogsTest, TheResultShowsTheWinnersAndTheOwnRankOrPlaceAn
   state->userRankItems = {
       std::make_shared<Vorl::Config::ToDCompetitionUserRankItem>(DialogLeader(8, "Tom", 20, 2, 2), DialogRank("2", "Bold", 2)),
       std::make_shared<Vorl::Config::ToDCompetitionUserRankItem>(DialogLeader(10, "Ada", 18, 3, 2), DialogRank("2", "Brave", 2)),
-      std::make_shared<Vorl::Config::ToDCompetitionUserRankItem>(DialogLeader(kOwnId, "Me", 40, 1, 1), DialogRank("1", "Star", 1)),
+      std::make_shared<Vorl::Config::ToDCompetitionUserRankItem>(DialogLeader(kToDCompetitionOwnId, "Me", 40, 1, 1), DialogRank("1", "Star", 1)),
   };
   auto* view = Open<ToDCompetitionResultDialog, ToDCompetitionResultDialogView>(state);
   ASSERT_NE(view, nullptr);
