@@ -1,5 +1,7 @@
 #include "sandbox/StartupWorld.h"
 
+#include <cstdlib>
+
 #include <tuple>
 
 #include "sandbox/SkeletonSamples.h"
@@ -138,12 +140,23 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
     }
     SwitchAccount(world, socket, request);
     Answer answer = server.BuiltInAnswer(request);
-    if (world.returningPlayer) {
+    if (world.returningPlayer || world.needChooseGame) {
       auto body = nlohmann::json::parse(answer.body, nullptr, false);
-      if (body.is_object() && body.contains("response")) body["response"]["is_new"] = false;
+      if (body.is_object() && body.contains("response")) {
+        if (world.returningPlayer) body["response"]["is_new"] = false;
+        if (world.needChooseGame) body["response"]["isNeedChooseGame"] = true;
+      }
       answer.body = body.dump();
     }
     return WithNotices(std::move(answer), faults);
+  });
+  // The first choice of game: taken once, after which the login no longer asks for it.
+  server.SetHandler("api/me/chooseGame", [&world](const ReceivedRequest& request) {
+    const auto query = request.Query("game");
+    const auto body = request.Json();
+    world.chosenGames.push_back(query ? std::atoi(query->c_str()) : body.is_object() ? body.value("game", -1) : -1);
+    world.needChooseGame = false;
+    return Answer::Envelope({{"success", true}});
   });
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
@@ -48,6 +49,10 @@ struct StartupWorld {
   StartupFaults faults;
   // Every session answers as for a player the backend already knows.
   bool returningPlayer = false;
+  // The login asks the player to choose a game ("isNeedChooseGame") until "api/me/chooseGame" has
+  // taken a choice; the choices taken, in order (the server's game numbers).
+  bool needChooseGame = false;
+  std::vector<int> chosenGames;
   // The backend's other players who can sign in on this device, by the id their session start
   // names (an own account's login). A session started for one serves that player (its routes'
   // answers and its coins) until another signs in; any other id is the device's own player, the

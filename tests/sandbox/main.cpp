@@ -77,7 +77,8 @@
 // matched at once with a bot on a session the app hosts itself. `--carrom-short-match` too, for a
 // player past the tutorial: the first match's pockets wide (CarromShortMatch) and the bot one that
 // aims to miss and always draws the same chances, so a match played by the same shots ends the same
-// way. `--story energy` (or `hidden`)
+// way. `--choose-game` makes the login ask the player to choose a game (the bottle room or truth or
+// dare) until the choice is sent. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   bool carromShortMatch = false;
+  bool chooseGame = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
@@ -180,6 +182,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
     if (std::strcmp(argv[i], "--carrom-short-match") == 0) carrom = carromShortMatch = true;
+    if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
@@ -505,6 +508,7 @@ int main(int argc, char** argv) {
   // The medals: the player wears the world's medals, and slot changes are the server's.
   sandbox::MedalsWorld medals = sandbox::MedalsWorld::Default();
   world.player.profile["achievementMedals"] = medals.equipped;
+  world.needChooseGame = chooseGame;
   sandbox::InstallStartupRoutes(sb, socket, world);
   sandbox::InstallMedalsRoutes(sb, socket, medals, &world.player.profile);
   // The master's routes again, now with the journeys' control routes: a player at the player's
