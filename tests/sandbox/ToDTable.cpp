@@ -319,6 +319,19 @@ void ToDTable::AnswerTask(uint64_t userId, const nlohmann::json& answer) {
     _moves.push_back({_now + i, [this, round, i] {
                         if (_table.ownPlayerSeated()) _table.Push("tod.voteUpdated", {{"roundId", round}, {"voteId", 1 + i % 2}, {"incVoteId", 1 + i % 2}});
                       }});
+  // The player's first answer is liked by a bot of the other sex: a first match.
+  if (userId == _table.options().ownUserId && !_matchSent) {
+    _matchSent = true;
+    const uint64_t own = userId;
+    _moves.push_back({_now + 2, [this, own] {
+                        if (!_table.ownPlayerSeated()) return;
+                        for (uint64_t id : SeatedIds())
+                          if (id != own && TodSeatGender(_table, id) != TodSeatGender(_table, own)) {
+                            _table.Push("tod.matchStarted", {{"userId", id}, {"matching", {{"isMatch", true}, {"isFirstMatch", true}}}});
+                            return;
+                          }
+                      }});
+  }
 }
 
 void ToDTable::Result() {

@@ -115,6 +115,7 @@ class ToDTable {
   bool _competitionAtNextRound = false;
   // The quest a first answer brings has been sent.
   bool _questAdded = false;
+  bool _matchSent = false;
   // The tutorial round's choice (0: none yet) and whether it was answered.
   int _tutorialChoice = 0;
   bool _tutorialDone = false;

@@ -7,7 +7,6 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(BottleRoomIntroDialog, "BottleRoomIntroDlg", BottleRoomIntroDialogView)
-VORL_DIALOG_RESOURCE(MatchDialog, "MatchDialog", MatchDialogView)
 VORL_DIALOG_RESOURCE(CantFindRoomDialog, "CantFindRoomDlg", CantFindRoomDialogView)
 VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(InterviewDialog, "InterviewDlg", InterviewDialogView)

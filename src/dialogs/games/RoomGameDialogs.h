@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/PendingDialog.h"
+#include "dialogs/games/MatchDialog.h"
 #include "ui/framework/PetReceiveOpenParams.h"
 #include "net/records/TruthOrDareRecords.h"
 
@@ -17,15 +18,6 @@ class Profile;
 namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG(BottleRoomIntroDialog)
-// A match with a player: the last thing that happened between the two as its title.
-VORL_PENDING_DIALOG_BEGIN(MatchDialog)
-  struct ShowParameters {
-    std::vector<std::shared_ptr<Profile>> profiles;
-    std::string title;
-    int firstMatchToShowIdx = 0;
-    bool isAutomatic = false;
-  };
-VORL_PENDING_DIALOG_END
 // No table could be found or entered; the player is back in the lobby.
 VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)

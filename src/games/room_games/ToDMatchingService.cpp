@@ -82,6 +82,10 @@ void ToDMatchingService::ShowMatchDialog(std::vector<std::shared_ptr<Profile>> p
   parameters.profiles = std::move(profiles);
   parameters.firstMatchToShowIdx = index;
   parameters.isAutomatic = true;
+  // Its close button: the first matches were seen.
+  parameters.onClearFirstMatches = [this, life = std::weak_ptr<char>(_life)] {
+    if (!life.expired()) ClearFirstMatches();
+  };
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::MatchDialog>(parameters);
 }
 

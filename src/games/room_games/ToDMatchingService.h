@@ -57,6 +57,8 @@ class ToDMatchingService {
   size_t lastShownProfiles = 0;
 
  private:
+  // Expires with the service: a dialog that outlives it clears nothing.
+  std::shared_ptr<char> _life = std::make_shared<char>();
   void ShowMatchDialog(std::vector<std::shared_ptr<Profile>> profiles, int index);
   engine::Routine CheckAfter(float seconds);
   std::function<std::shared_ptr<Profile>(uint64_t)> _seatedProfile;

@@ -259,6 +259,14 @@ TEST_F(ToDRoundLoopTest, AReconnectInTheChoiceShowsTheTaskAndCountsTheDareOnce) 
   Snap({{"roomId", 7}, {"stageId", 0}});
   EXPECT_FALSE(tod.toDCompetitionService.isActive);
   EXPECT_FALSE(tod.toDCompetitionService.isLockToExitRoom);
+
+  // 100,000 voters, the player last of them: read whole, and the player may vote.
+  json voters = json::array();
+  for (uint64_t id = 1000; id < 1000 + 99'999; ++id) voters.push_back(id);
+  voters.push_back(kOwnId);
+  Snap({{"roomId", 7}, {"stageId", 0}, {"usersCanVote", voters}});
+  EXPECT_EQ(tod.state().usersCanVote.size(), 100'000u);
+  EXPECT_TRUE(tod.state().canOwnUserVote());
 }
 
 // The own text answer's wait: 29 s of a 30 s stage while the choice stands; leaving the room, a new
