@@ -312,6 +312,8 @@ Rectangle {
         components: ["RoomChatView", "RoomChatHookup"]
         x: 0; y: 700; width: parent.width; height: parent.height - y
     }
+    // The room's gift flights between the seats, over the table.
+    Item { objectName: "_giftFlights"; anchors.fill: parent; z: 40 }
     // The player card, the bottle room's, over the table; a tap beside it closes it.
     SelectedUserHUD { objectName: "_userHud"; z: 50 }
 }

@@ -21,6 +21,7 @@
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/room_games/SpyController.h"
@@ -324,6 +325,8 @@ engine::Routine SpyRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   }
   if (auto* view = _view()) {
     view->SetupChat(_life);
+    const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+    if (app && app->giftFlights) app->giftFlights->AttachTable(view->giftFlightsLayer(), view);
     view->RefreshStage();
   }
   if (spy && spy->isEnabled()) spy->CheckTutorial("SpyRoomScreen", nullptr);
@@ -533,6 +536,15 @@ void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 }
 
 UI::ITableChat* SpyRoomScreenView::chat() const { return _vorlChat ? _vorlChat->FindComponent<UI::ITableChat>() : nullptr; }
+
+std::optional<UI::ITableGiftSeats::Seat> SpyRoomScreenView::GiftSeatOf(uint64_t userId) const {
+  for (const SpyPlayerSlot& slot : _playerSlots)
+    if (userId && slot.userId() == userId) {
+      engine::Button* seat = slot.seatButton();
+      return Seat{slot.slotPosition(), seat ? seat->sceneObject()->FindComponent<engine::RectTransform>() : nullptr, nullptr};
+    }
+  return std::nullopt;
+}
 
 void SpyRoomScreenView::SetupChat(std::weak_ptr<char> life) {
   if (UI::ITableChat* table = chat(); table && _viewModel()) table->SetupTable(_viewModel(), _viewModel(), std::move(life));
