@@ -22,6 +22,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/TableChat.h"
+#include "ui/framework/TableConversations.h"
 #include "ui/framework/TableGiftFlights.h"
 #include "ui/framework/TablePlayerCard.h"
 
@@ -102,6 +103,7 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   // shop for the player shown (one shop for every form: the table has no free or quest shops).
   const Room::RoomCollaborators* app() const override;
   RoomState* roomState() const override;
+  const UI::AppLinks* appLinks() const { return _links; }
   void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category) override;
   void ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
                                                 const PlayerReadOnly& player) override;
@@ -223,6 +225,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string seatCardShown() const;
   UI::ITablePlayerCard* seatCard() const;
   UI::ITableChat* chat() const;
+  UI::ITableConversations* conversations() const;
   // Hands the chat this table; the chat listens while it shows.
   void SetupChat(std::weak_ptr<char> life);
   // The room's gifts fly between the seats on the table's flight layer.
@@ -257,6 +260,7 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_PART(engine::SceneObject, _userHud);
   VORL_PART(engine::SceneObject, _vorlChat);
   VORL_PART(engine::SceneObject, _giftFlights);
+  VORL_OPTIONAL_PART(engine::SceneObject, _personalDialogsPanel);
   VORL_PART(engine::SceneObject, _topPanelSwitcher);
   // The card's buttons go to the model; bound once, the card living as long as the view.
   void WireSeatCard();
