@@ -16,6 +16,7 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/dating/DatingRoutesScreenCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
+#include "room/screen/TableGiftFlights.h"
 #include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralScreen.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -339,6 +340,9 @@ void Fill(DatingRoutesScreenCollaborators& record, const Game& game) {
 
 void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
+  // The flights keep no state of their own: they live on the table's layer.
+  static Room::TableGiftFlights giftFlights;
+  record.giftFlights = &giftFlights;
   record.spyController = game.spyController.get();
   record.roomEntrance = game.roomController.get();
   UserSubscriptionsController* subscriptions = game.userSubscriptionsController.get();

@@ -388,6 +388,17 @@ void SpyTable::InstallRoutes() {
     if (r.Field("gameId") != _gameId) return refuse("another game");
     return std::nullopt;
   };
+  // The journeys' nudge: the first seated bot sends the next one a gift, as the room pushes it.
+  _http.SetHandler("sandbox/spy/gift", [this, refuse](const ReceivedRequest&) {
+    std::vector<uint64_t> bots;
+    for (const auto& seat : _table.seats())
+      if (seat && seat->userId != _table.options().ownUserId) bots.push_back(seat->userId);
+    if (bots.size() < 2) return refuse("too few players at the table");
+    _table.Push("room.newMultipleGifts", {{"senderId", bots[0]},
+                                          {"receivers", {{{"receiverId", bots[1]}, {"gifts", {{{"giftId", 11}, {"count", 3}}}}}}},
+                                          {"roomId", _table.roomId()}});
+    return Answer::Envelope({{"success", true}});
+  });
   _http.SetHandler("api/spyGame/joinToFriend", [this, ok](const ReceivedRequest& r) {
     const uint64_t friendId = SpyFieldId(r, "userId");
     if (friendId == 0 || friendId == _table.options().ownUserId || !_table.FindSeat(friendId))

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../../Common"
 import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/Messages" as Messages
 
 // The spy game's table: twelve seats in two rows of six around the central zone (ready and
 // cancel, or the player's word), the stage texts with their countdown above, the exit button.
@@ -312,6 +313,11 @@ Rectangle {
         components: ["RoomChatView", "RoomChatHookup"]
         x: 0; y: 700; width: parent.width; height: parent.height - y
     }
+    // The room's gift flights between the seats, over the table.
+    Item { objectName: "_giftFlights"; anchors.fill: parent; z: 40 }
     // The player card, the bottle room's, over the table; a tap beside it closes it.
     SelectedUserHUD { objectName: "_userHud"; z: 50 }
+    // The player's private conversations over the table; last, so that the table's parts are
+    // found before the panel's.
+    Messages.RoomPersonalDialogsPanel { objectName: "_personalDialogsPanel"; z: 60 }
 }

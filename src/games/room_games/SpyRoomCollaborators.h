@@ -19,6 +19,9 @@ class SpyController;
 namespace Room {
 struct RoomCollaborators;
 }
+namespace UI {
+class ITableGiftFlights;
+}
 }  // namespace Vorl
 
 namespace Vorl::RoomGames {
@@ -55,6 +58,8 @@ struct SpyRoomCollaborators {
   // players sit in.
   const Room::RoomCollaborators* roomCollaborators = nullptr;
   RoomState* roomState = nullptr;
+  // The room's gifts flying between the table's seats.
+  UI::ITableGiftFlights* giftFlights = nullptr;
   // The room chat at the table: a line goes out through the room controller, a host's removal
   // through the entertainers; a writing ban and the black list are read here.
   std::function<void(const SendChatParameters&)> sendChat;

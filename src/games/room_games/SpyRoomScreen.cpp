@@ -17,10 +17,12 @@
 #include "data/player/IRoomPresence.h"
 #include "net/records/SendChatParameters.h"
 #include "data/player/ModerationController.h"
+#include "data/player/PlayerStats.h"
 #include "engine/loop/Time.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/room_games/SpyController.h"
@@ -33,6 +35,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/RoomChatMentions.h"
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/framework/StatisticPlace.h"
 #include "ui/framework/UIManager.h"
@@ -324,6 +327,8 @@ engine::Routine SpyRoomScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   }
   if (auto* view = _view()) {
     view->SetupChat(_life);
+    const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+    if (app && app->giftFlights) app->giftFlights->AttachTable(view->giftFlightsLayer(), view);
     view->RefreshStage();
   }
   if (spy && spy->isEnabled()) spy->CheckTutorial("SpyRoomScreen", nullptr);
@@ -534,8 +539,33 @@ void SpyRoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 
 UI::ITableChat* SpyRoomScreenView::chat() const { return _vorlChat ? _vorlChat->FindComponent<UI::ITableChat>() : nullptr; }
 
+std::optional<UI::ITableGiftSeats::Seat> SpyRoomScreenView::GiftSeatOf(uint64_t userId) const {
+  for (const SpyPlayerSlot& slot : _playerSlots)
+    if (userId && slot.userId() == userId) {
+      engine::Button* seat = slot.seatButton();
+      return Seat{slot.slotPosition(), seat ? seat->sceneObject()->FindComponent<engine::RectTransform>() : nullptr, nullptr};
+    }
+  return std::nullopt;
+}
+
 void SpyRoomScreenView::SetupChat(std::weak_ptr<char> life) {
-  if (UI::ITableChat* table = chat(); table && _viewModel()) table->SetupTable(_viewModel(), _viewModel(), std::move(life));
+  SpyRoomScreen* model = _viewModel();
+  UI::ITableChat* table = chat();
+  if (table && model) table->SetupTable(model, model, std::move(life));
+  // The conversations over the table, wired with the chat's mentions; the chat's button opens
+  // them while the player's state shows it.
+  UI::ITableConversations* panel = conversations();
+  if (!panel || !model) return;
+  panel->SetupTable(model->appLinks(), _vorlChat ? _vorlChat->FindComponent<UI::IRoomChatMentions>() : nullptr);
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(model->appLinks());
+  if (table)
+    table->SetupConversationsButton(app && app->playerStats && app->playerStats->needShowDialogsIcon, [self = weak<SpyRoomScreenView>()] {
+      if (UI::ITableConversations* shown = self ? self->conversations() : nullptr) shown->ShowConversations("from_chat_button");
+    });
+}
+
+UI::ITableConversations* SpyRoomScreenView::conversations() const {
+  return _personalDialogsPanel ? _personalDialogsPanel->FindComponent<UI::ITableConversations>() : nullptr;
 }
 
 UI::ITablePlayerCard* SpyRoomScreenView::seatCard() const { return _userHud ? _userHud->FindComponent<UI::ITablePlayerCard>() : nullptr; }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "ui/framework/Framework.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/TableChat.h"
+#include "ui/framework/TableConversations.h"
+#include "ui/framework/TableGiftFlights.h"
 #include "ui/framework/TablePlayerCard.h"
 
 namespace engine {
@@ -100,6 +103,7 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   // shop for the player shown (one shop for every form: the table has no free or quest shops).
   const Room::RoomCollaborators* app() const override;
   RoomState* roomState() const override;
+  const UI::AppLinks* appLinks() const { return _links; }
   void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category) override;
   void ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
                                                 const PlayerReadOnly& player) override;
@@ -161,7 +165,7 @@ class SpyLoopPanel : public ISpyLoopEvents, public ISpyUserEvents {
   SpyRoomScreenView& _view;
 };
 
-class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTransportEvents {
+class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTransportEvents, public UI::ITableGiftSeats {
  public:
   static constexpr size_t kSeatCount = 12;
   // Where the header's presses (coins, league, competitions) say they came from.
@@ -221,8 +225,12 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   std::string seatCardShown() const;
   UI::ITablePlayerCard* seatCard() const;
   UI::ITableChat* chat() const;
+  UI::ITableConversations* conversations() const;
   // Hands the chat this table; the chat listens while it shows.
   void SetupChat(std::weak_ptr<char> life);
+  // The room's gifts fly between the seats on the table's flight layer.
+  std::optional<Seat> GiftSeatOf(uint64_t userId) const override;
+  engine::SceneObject* giftFlightsLayer() const { return _giftFlights; }
 
  private:
   void OnVotePressed(size_t index);
@@ -251,6 +259,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::SceneObject, _userHud);
   VORL_PART(engine::SceneObject, _vorlChat);
+  VORL_PART(engine::SceneObject, _giftFlights);
+  VORL_OPTIONAL_PART(engine::SceneObject, _personalDialogsPanel);
   VORL_PART(engine::SceneObject, _topPanelSwitcher);
   // The card's buttons go to the model; bound once, the card living as long as the view.
   void WireSeatCard();

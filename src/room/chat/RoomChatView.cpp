@@ -209,6 +209,12 @@ void RoomChatView::SetupDependencies(engine::RectTransform* gameFieldClipRect, s
   }
 }
 
+void RoomChatView::SetupConversationsButton(bool shown, std::function<void()> onPressed) {
+  BindParts();
+  _onPersonalDialogsPressed = std::move(onPressed);
+  SetShown(_messagesButton, shown);
+}
+
 void RoomChatView::Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled, bool isRelationsEnabled) {
   BindParts();
   SetShown(_fruitRouletteButton, isFruitRouletteEnabled);

@@ -120,6 +120,8 @@ class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts,
                          std::function<void()> onRelationsPressed, std::function<void()> onRoomMusicButtonPressed);
   // What the input bar's gift button opens; the room sets it while its chat shows.
   void SetGiftButtonHandler(std::function<void()> onGiftButtonPressed) { _onGiftButtonPressed = std::move(onGiftButtonPressed); }
+  // The conversations button alone, for a table that sets up no other button.
+  void SetupConversationsButton(bool shown, std::function<void()> onPressed);
   void Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled, bool isRelationsEnabled);
   void Initialize(const std::vector<std::shared_ptr<ChatMessageData>>& messages,
                   std::shared_ptr<Config::ChatAdminMessagesConfig> roomSpecificConfig, bool isRoomEntertainer,

@@ -70,7 +70,7 @@ engine::Routine FieldGiftAnimator::QueueLoop() {
 }
 
 void FieldGiftAnimator::TakeSlotsFromView() {
-  if (!_playersSlots.empty()) return;
+  if (!_playersSlots.empty() || _tableSeats) return;
   for (engine::SceneObject* o = sceneObject()->parent(); o; o = o->parent())
     if (auto* view = o->FindComponent<RoomScreenView>()) {
       for (PlayerSlot* slot : view->playerSlots()) _playersSlots.push_back(slot);
@@ -78,19 +78,21 @@ void FieldGiftAnimator::TakeSlotsFromView() {
     }
 }
 
-IPlayerSlot* FieldGiftAnimator::FindSeat(uint64_t userId, bool requireValidPlayer) const {
+std::optional<UI::ITableGiftSeats::Seat> FieldGiftAnimator::FindSeat(uint64_t userId, bool requireValidPlayer) const {
+  if (_tableSeats) return _tableSeats->GiftSeatOf(userId);
   for (IPlayerSlot* slot : _playersSlots) {
     if (!slot || (requireValidPlayer && !slot->player().isValid())) continue;
     const ProfileReadOnly* profile = slot->player().profile();
-    if (profile && profile->userId() == userId) return slot;
+    if (profile && profile->userId() == userId)
+      return UI::ITableGiftSeats::Seat{slot->slotPosition(), slot->giftStaticImage(), slot->icon()};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 engine::Routine FieldGiftAnimator::PlayGroup(GiftReceiversGroup group) {
   auto self = weak<FieldGiftAnimator>();
   TakeSlotsFromView();
-  IPlayerSlot* sender = FindSeat(group.senderId, false);
+  std::optional<UI::ITableGiftSeats::Seat> sender = FindSeat(group.senderId, false);
   // A giver who is not seated sends no flights.
   if (!sender) co_return;
   bool any = true;
@@ -101,12 +103,13 @@ engine::Routine FieldGiftAnimator::PlayGroup(GiftReceiversGroup group) {
       any = true;
       GiftGoodsPack& pack = receiver.gifts.back();
       // A receiver who left keeps using up its packs at the same pace, without flights.
-      if (IPlayerSlot* target = self->FindSeat(receiver.receiverId, true); target && (sender = self->FindSeat(group.senderId, false))) {
-        self->_started.push_back({sender->slotPosition(), target->slotPosition(), pack.giftId});
+      std::optional<UI::ITableGiftSeats::Seat> target = self->FindSeat(receiver.receiverId, true);
+      if (target && (sender = self->FindSeat(group.senderId, false))) {
+        self->_started.push_back({sender->position, target->position, pack.giftId});
         if (Widgets::GiftAnimator::hasInstance())
-          Widgets::GiftAnimator::instance()->CreateGiftAnimationElement(pack.giftId, self->sceneObject(), sender->giftStaticImage(),
-                                                                       target->giftStaticImage(), group.animationType, nullptr,
-                                                                       nullptr, target->icon());
+          Widgets::GiftAnimator::instance()->CreateGiftAnimationElement(pack.giftId, self->sceneObject(), sender->place,
+                                                                       target->place, group.animationType, nullptr,
+                                                                       nullptr, target->icon);
       }
       if (pack.count <= 1) receiver.gifts.pop_back();
       else --pack.count;

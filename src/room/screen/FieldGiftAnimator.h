@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "net/records/GiftPackRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "data/player/RoomListeners.h"
+#include "ui/framework/TableGiftFlights.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 
 namespace Vorl::Room {
@@ -39,6 +41,8 @@ class FieldGiftAnimator : public engine::Component, public IRoomGiftsEvents {
   };
 
   void SetupSlots(std::vector<IPlayerSlot*> playersSlots) { _playersSlots = std::move(playersSlots); }
+  // Another table's seats in place of the bottle table's slots.
+  void SetupSeats(const UI::ITableGiftSeats* seats) { _tableSeats = seats; }
   void AddGiftsAnimation(std::vector<GiftReceiver> receivers, uint64_t senderId, Widgets::GiftAnimationType animationType);
   // Empties the queue, stops the flights in the air and starts the queue loop afresh.
   void Reset();
@@ -61,12 +65,13 @@ class FieldGiftAnimator : public engine::Component, public IRoomGiftsEvents {
  private:
   engine::Routine QueueLoop();
   engine::Routine PlayGroup(GiftReceiversGroup group);
-  IPlayerSlot* FindSeat(uint64_t userId, bool requireValidPlayer) const;
+  std::optional<UI::ITableGiftSeats::Seat> FindSeat(uint64_t userId, bool requireValidPlayer) const;
   void TakeSlotsFromView();
   void Listen(bool listen);
 
   std::deque<GiftReceiversGroup> _giftsGroups;
   std::vector<IPlayerSlot*> _playersSlots;
+  const UI::ITableGiftSeats* _tableSeats = nullptr;
   std::vector<Flight> _started;
   engine::RoutineHandle _loop;
   bool _listening = false;

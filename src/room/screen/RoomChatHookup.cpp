@@ -96,6 +96,15 @@ void RoomChatHookup::SetupTable(UI::IRoomChatHost* host, const UI::IPlayerCardHo
 void RoomChatHookup::AddTargetPlayer(const std::shared_ptr<Profile>& profile) {
   if (RoomChatView* chat = chatView(); chat && profile) chat->AddTargetPlayer(profile);
 }
+void RoomChatHookup::SetupConversationsButton(bool shown, std::function<void()> onPressed) {
+  RoomChatView* chat = chatView();
+  if (!chat) return;
+  chat->SetupConversationsButton(shown, [life = chat->weak<RoomChatView>(), pressed = std::move(onPressed)] {
+    if (RoomChatView* view = life.get()) view->TryCollapse();
+    if (pressed) pressed();
+  });
+}
+
 TranslationService* RoomChatHookup::Translation() const {
   return _collaborators.gameLife.expired() ? nullptr : _collaborators.translationService;
 }

@@ -64,6 +64,7 @@ class RoomChatHookup : public engine::Component,
   // Another table's hand-over: the services from the app's record its card host reads.
   void SetupTable(UI::IRoomChatHost* host, const UI::IPlayerCardHost* cardHost, std::weak_ptr<char> life) override;
   void AddTargetPlayer(const std::shared_ptr<Profile>& profile) override;
+  void SetupConversationsButton(bool shown, std::function<void()> onPressed) override;
 
   void OnChatInitialized(const std::vector<ChatMessageData>& messages) override;
   void OnNewChatMessage(const ChatMessageData& message) override;

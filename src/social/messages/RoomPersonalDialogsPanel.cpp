@@ -2,6 +2,7 @@
 
 #include "analytics/Statistic.h"
 #include "social/SocialCollaborators.h"
+#include "social/relations/RelationsService.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
@@ -133,6 +134,12 @@ void RoomPersonalDialogsPanel::OnDestroying() {
   UnsubscribeAll();
   _messenger.reset();
   _dialogs.reset();
+}
+
+void RoomPersonalDialogsPanel::SetupTable(const UI::AppLinks* links, UI::IRoomChatMentions* chat) {
+  const SocialCollaborators* game = SocialCollaborators::Of(links);
+  const RelationsService* relations = game ? game->relationsService : nullptr;
+  Init(game, chat, relations && relations->GetServiceType() == 1 ? 1 : 0);
 }
 
 void RoomPersonalDialogsPanel::Show(const std::string& source, const std::shared_ptr<ShortProfile>& profile) {

@@ -10,6 +10,7 @@
 
 #include "core/reactive/Event.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/TableConversations.h"
 #include "ui/widgets/lists/ScrollbarAndPanels.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class RoomPersonalMessengerView;
 class ShortProfile;
 class Profile;
 
-class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
+class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert, public UI::ITableConversations {
  public:
   static constexpr float DELTA_EXPANDED = 28.0f;
   static constexpr float DELTA_COLLAPSED = 620.0f;
@@ -53,6 +54,11 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   // Called by the room screen's view each time that screen shows.
   void Init(const SocialCollaborators* game, UI::IRoomChatMentions* chat, int relationServiceType);
   void Show(const std::string& source, const std::shared_ptr<ShortProfile>& profile);
+  // Another table's hand-over: the app's record from its links, the relations' service type from
+  // the relations service.
+  void SetupTable(const UI::AppLinks* links, UI::IRoomChatMentions* chat) override;
+  void ShowConversations(const std::string& source) override { Show(source, nullptr); }
+  bool conversationsShown() const override { return isShown(); }
   void HidePanel();
   void ShowMessenger(const std::shared_ptr<ShortProfile>& profile, bool isWard);
   void ShowDialogs();

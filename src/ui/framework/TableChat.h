@@ -4,6 +4,7 @@
 // it the table as an `IRoomChatHost`, which sends what the chat asks for.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,9 @@ class ITableChat {
   virtual void SetupTable(IRoomChatHost* host, const IPlayerCardHost* cardHost, std::weak_ptr<char> life) = 0;
   // The player named in the input, to write to them.
   virtual void AddTargetPlayer(const std::shared_ptr<Profile>& profile) = 0;
+  // The input bar's conversations button: shown or not, and what a press does (the chat folds
+  // away first).
+  virtual void SetupConversationsButton(bool shown, std::function<void()> onPressed) = 0;
 };
 
 }  // namespace Vorl::UI

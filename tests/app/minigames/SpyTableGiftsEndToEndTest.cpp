@@ -1,5 +1,6 @@
 // Gifts at the spy table: the seat's card opens the gift shop for that player; a gift sends once
-// and the balance ends at the server's, a refused one gives its price back.
+// and the balance ends at the server's, a refused one gives its price back; the room's gifts fly
+// between the table's seats.
 #include "app/minigames/SpyTableTestSupport.h"
 
 
@@ -11,6 +12,8 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/screen/FieldGiftAnimator.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "ui/facade/VorlUI.h"
@@ -47,8 +50,60 @@ class SpyTableGiftsEndToEndTest : public SpyTableStartupTest {
     EXPECT_EQ(Shop()->profilesTargets().size(), 1u);
     return bot;
   }
+  // The flights started on the table's flight layer, as (from seat, to seat).
+  std::vector<std::pair<int, int>> Flights() const {
+    std::vector<std::pair<int, int>> out;
+    auto* layer = const_cast<SpyTableGiftsEndToEndTest*>(this)->View()->giftFlightsLayer();
+    auto* flights = layer ? layer->FindComponent<Vorl::Room::FieldGiftAnimator>() : nullptr;
+    for (const auto& flight : flights ? flights->startedFlights() : std::vector<Vorl::Room::FieldGiftAnimator::Flight>{})
+      out.emplace_back(flight.from, flight.to);
+    return out;
+  }
+  int SeatOf(uint64_t userId) { return View()->SlotOf(userId) ? View()->SlotOf(userId)->slotPosition() : -2; }
   sandbox::GiftWorld gifts;
 };
+
+TEST_F(SpyTableGiftsEndToEndTest, AGiftSentOrPushedAtTheTableFliesOnceFromTheSendersSeatToTheReceivers) {
+  OpenSpyRoom();
+  ASSERT_NE(View(), nullptr);
+  ASSERT_NE(View()->giftFlightsLayer(), nullptr);
+  EXPECT_TRUE(Flights().empty());
+  const uint64_t me = table->options().ownUserId;
+  const uint64_t bot = OpenCardsShop();
+  Vorl::GiftItemView* gift = AffordableGift();
+  ASSERT_NE(gift, nullptr);
+  Buy(gift);
+  ASSERT_TRUE(StepUntil([&] { return !Flights().empty(); }, 8000, 0.002f)) << "the own gift flies";
+  // The flight is in the air over this table.
+  Vorl::Widgets::FlyingItemsAnimator* flying = Vorl::Widgets::FlyingItemsAnimator::instance();
+  ASSERT_NE(flying, nullptr);
+  bool overTable = false;
+  for (const auto& group : flying->particleGroups()) {
+    if (!group.batch || group.items == 0 || !group.key.starts_with("RegularGift")) continue;
+    for (engine::SceneObject* o = group.batch->sceneObject(); o; o = o->parent()) overTable |= o == View()->sceneObject();
+  }
+  EXPECT_TRUE(overTable);
+  Step(120);
+  using Seats = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(Flights(), (Seats{{SeatOf(me), SeatOf(bot)}}));
+  EXPECT_NE(SeatOf(me), SeatOf(bot));
+  Shop()->Hide();
+  Step(40);
+
+  // Another player's gift pushed by the room: one flight between those two seats; a sender who
+  // sits elsewhere flies nothing.
+  const uint64_t from = table->seats()[2]->userId, to = table->seats()[3]->userId;
+  auto push = [&](uint64_t sender, uint64_t receiver) {
+    table->Push("room.newMultipleGifts", {{"senderId", sender},
+                                          {"receivers", {{{"receiverId", receiver}, {"gifts", {{{"giftId", 11}, {"count", 1}}}}}}},
+                                          {"roomId", table->roomId()}});
+  };
+  push(from, to);
+  push(987654321, to);
+  ASSERT_TRUE(StepUntil([&] { return Flights().size() == 2; }, 900));
+  Step(180);
+  EXPECT_EQ(Flights(), (Seats{{SeatOf(me), SeatOf(bot)}, {SeatOf(from), SeatOf(to)}}));
+}
 
 TEST_F(SpyTableGiftsEndToEndTest, TheCardsShopSendsAGiftOnceAndEndsAtTheServersBalance) {
   OpenSpyRoom();
