@@ -571,7 +571,7 @@ void DatingRoutesScreenView::OnNextIntroScenePressed() {
   const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
   if (!scene) return;
   if (scene->quest) {
-    if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(scene->quest->internalLink, "fromIntroScene", scene->quest->type);
+    OpenQuestLink(scene->quest->internalLink, scene->quest->mainText, "fromIntroScene", scene->quest->type);
     return;
   }
   OnSceneIntroSelect();
@@ -703,7 +703,7 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
           _openGalleryAfterDialog = true;
           return;
         }
-        if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(link, DatingRoutesScreen::FROM_DATING_ROUTES, "");
+        OpenQuestLink(link, "", DatingRoutesScreen::FROM_DATING_ROUTES, "");
       },
       [this] { OnDialogHide(); });
 }
@@ -1052,7 +1052,61 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   const char* linkName = Records::EnumName(internalLink);
   Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
                   questType, linkName ? linkName : "");
-  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(internalLink, "fromDSQuests", questType);
+  OpenQuestLink(internalLink, "", "fromDSQuests", questType);
+}
+
+bool DatingRoutesScreenView::CheckIsChangeDialogs(InternalLinkType linkType) {
+  return linkType == InternalLinkType::DatingSimChangeNameDialog || linkType == InternalLinkType::DatingSimChangeAgeDialog ||
+         linkType == InternalLinkType::DatingSimChangePhotoDialog;
+}
+
+void DatingRoutesScreenView::OpenQuestLink(InternalLinkType linkType, const std::string& text, const std::string& statPlace,
+                                           const std::string& statVal) {
+  if (linkType == InternalLinkType::DatingRoutesPhotoGallery) {
+    ActivateGalleryTab();
+    return;
+  }
+  UI::Openers* ui = DatingScreenUi();
+  if (!ui) return;
+  if (!CheckIsChangeDialogs(linkType)) {
+    ui->OpenInternalLink(linkType, statPlace, statVal);
+    return;
+  }
+  // The photo of the game's onboarding must be given: no way back, and the skip only where the
+  // onboarding allows it.
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  const bool onboardingPhoto = linkType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled();
+  const std::shared_ptr<Config::DatingRoutesOnboardingInfo> onboardingInfo = onboarding ? onboarding->config() : nullptr;
+  FeatureDialogs::DatingSimChangeDialogsParameters parameters;
+  parameters.isDatingRoutes = true;
+  parameters.titleText = text;
+  parameters.dialogContentKey = FeatureDialogs::DatingSimChangeContentDialogType::DEFAULT_CONTENT_KEY;
+  parameters.canClose = !onboardingPhoto;
+  parameters.isHideSkipButton = onboardingPhoto && onboardingInfo && onboardingInfo->isHideSkipButton;
+  std::weak_ptr<char> life = _partnerLife;
+  parameters.onSceneCompleted = [this, life](InternalLinkType type) {
+    if (!life.expired()) CompleteChangeDialogScene(type);
+  };
+  parameters.onHideUncompleted = [this, life](InternalLinkType type) {
+    if (!life.expired()) OnChangeDialogHideUncompleted(type);
+  };
+  ui->OpenInternalLink(linkType, statPlace, statVal, std::any(std::move(parameters)));
+}
+
+void DatingRoutesScreenView::CompleteChangeDialogScene(InternalLinkType dialogType) {
+  if (!_controller) return;
+  const Config::DatingRoutesSceneInfo* scene = _controller->GetCurrentIntroScene();
+  if (scene && scene->id != DatingRoutesSceneInfoType::main) {
+    _controller->SendCompleteIntroScene(scene->id);
+    return;
+  }
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (dialogType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled()) _controller->CompleteClientQuest();
+}
+
+void DatingRoutesScreenView::OnChangeDialogHideUncompleted(InternalLinkType dialogType) {
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (dialogType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled()) CheckInfoPanels();
 }
 
 bool DatingRoutesScreenView::TryShowPartnersChoosing(InternalLinkType internalLink) {
