@@ -14,12 +14,6 @@
 #include "ui/widgets/lists/ValidateInfoPanel.h"
 #include "ui/framework/TutorialRoomViews.h"
 
-namespace engine {
-class Button;
-class InputField;
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace Vorl::FeatureDialogs {
 

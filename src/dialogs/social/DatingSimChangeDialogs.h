@@ -14,12 +14,6 @@
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/lists/ValidateInfoPanel.h"
 
-namespace engine {
-class Button;
-class InputField;
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace Vorl::FeatureDialogs {
 
