@@ -477,6 +477,12 @@ int main(int argc, char** argv) {
     world.options.disabledModules.push_back("win_streak");
     world.options.disabledModules.push_back("reward_track");
   }
+  // The room's activity place shows the routes' button only where neither the reward track (whose
+  // banners take the place) nor the win streak does.
+  if (datingRoutes) {
+    world.options.disabledModules.push_back("win_streak");
+    world.options.disabledModules.push_back("reward_track");
+  }
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
   // The lobby's start-up promos: the super-VIP promotion and the coins sale's.
