@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 
 // The chosen route partner's tasks: her photo and name, a row a task (a done one ticked and
@@ -9,10 +10,14 @@ AnimatedDialog {
     panelWidth: 520
     panelHeight: 640
     Component.onCompleted: panel.z = 1
-    Rectangle { id: avatarFrame; x: (parent.width - 120) / 2; y: -50; width: 120; height: 120; radius: 60; color: "#ffe3ef"; clip: true
+    Rectangle { id: avatarFrame; x: (parent.width - 120) / 2; y: -50; width: 120; height: 120; radius: 60; color: "#ffe3ef"
         Text { anchors.centerIn: parent; text: "💝"; font.pixelSize: 52 }
+        // Her photo is cut round by a mask of the frame's inner circle.
+        Rectangle { id: avatarRound; radius: width / 2; visible: false; anchors { fill: parent; margins: 4 } }
         Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors { fill: parent; margins: 4 }
-                fillMode: Image.PreserveAspectCrop }
+                fillMode: Image.PreserveAspectCrop
+                layer.enabled: true
+                layer.effect: OpacityMask { maskSource: avatarRound } }
     }
     Column {
         id: nameColumn

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 
 // The dating story asks for a photo: the character's words, the photo the profile has (kept by
@@ -14,6 +15,12 @@ AnimatedDialog {
     VText { objectName: "_descriptionText"; x: 30; y: 120; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; text: ""; color: Theme.textOnLightDim }
     Rectangle { x: (parent.width - 170) / 2; y: 170; width: 170; height: 170; radius: 85; color: "#f3e9ff"
         Text { objectName: "_addPhotoIcon"; anchors.centerIn: parent; text: "📷"; font.pixelSize: 64 }
+        // The profile's own photo, cut round by a mask of the circle.
+        Rectangle { id: ownPhotoRound; radius: width / 2; visible: false; anchors { fill: parent; margins: 6 } }
+        Image { objectName: "_ownPhoto"; property var components: ["RawPicture", "PlayerAvatar"]; anchors { fill: parent; margins: 6 }
+                fillMode: Image.PreserveAspectCrop
+                layer.enabled: true
+                layer.effect: OpacityMask { maskSource: ownPhotoRound } }
     }
     ValidateLine { objectName: "_validateInfo"; x: 40; y: 350; width: parent.width - 80 }
     PillButton { objectName: "_saveButton"; width: 300; text: "Keep my photo"; baseColor: Theme.positive; edgeColor: Theme.positiveDark

@@ -18,6 +18,7 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/widgets/lists/ValidateInfoPanel.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -243,6 +244,10 @@ void DatingSimChangePhotoDialogView::Initialize(const DatingSimChangeDialogsPara
   // The photo the profile has may stay; without one the standard picture is the way on.
   _saveButton->sceneObject()->SetActive(hasOwnPhoto);
   _addPhotoIcon->SetActive(!hasOwnPhoto);
+  if (_ownPhoto) {
+    _ownPhoto->sceneObject()->SetActive(hasOwnPhoto);
+    if (hasOwnPhoto) _ownPhoto->LoadAvatar(stats->profile().photo, false);
+  }
   _selectAvatarButton->sceneObject()->SetActive(!parameters.isHideSkipButton);
   _selectAvatarButtonText->SetText(LocalizationData::instance().GetString(BUTTON_SKIP_KEY, "Skip"));
   if (!parameters.titleText.empty()) {

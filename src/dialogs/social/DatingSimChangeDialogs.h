@@ -15,6 +15,10 @@
 #include "ui/widgets/lists/ValidateInfoPanel.h"
 
 
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}  // namespace Vorl::Widgets
+
 namespace Vorl::FeatureDialogs {
 
 // What the routes hand each of the three dialogs.
@@ -182,6 +186,8 @@ class DatingSimChangePhotoDialogView : public UI::AnimatedAppearDialogView<Datin
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::Text, _descriptionText);
   VORL_PART(engine::SceneObject, _addPhotoIcon);
+  // The profile's own photo in the circle, when it has one.
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _ownPhoto);
   VORL_BUTTON(_saveButton, OnSavePressed());
   VORL_BUTTON(_selectAvatarButton, SelectStandardAvatarPressed());
   VORL_PART(engine::Text, _selectAvatarButtonText);

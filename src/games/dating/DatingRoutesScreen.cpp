@@ -202,6 +202,9 @@ VORL_GALLERY_SAMPLE(DatingRoutesScreen, "beach", [] {
   return std::any(DatingRoutesScreen::Sample{record});
 })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "partner", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord(), DatingRoutesScreen::Sample::Tab::partner}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "screen tutorial", [] {
+  return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord(), DatingRoutesScreen::Sample::Tab::screenTutorial});
+})
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
@@ -249,6 +252,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
       if (_sampleTab == Sample::Tab::paidTutorial) view->ShowSamplePaidTutorial(*_sample);
       if (_sampleTab == Sample::Tab::partner) view->ShowSamplePartnerPanel();
+      if (_sampleTab == Sample::Tab::screenTutorial) view->StartDrScreenTutorial();
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -501,7 +505,7 @@ void DatingRoutesScreenView::StartDrScreenTutorial() {
   _tutorialInProgress = true;
   _tutorialText = Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_screen_tutorial_1",
                                                                 "Click on \u201cDialogues\u201d to flirt with girls");
-  // The hole's four strips leave the tab itself uncovered: it shows and takes its tap above the shadow.
+  // The shade's hole is cut around the tab: it shows and takes its tap through the hole.
   SetTutorialPanel(_tutorialText, _dialogProgressToggle ? engine::RectTransform::Of(_dialogProgressToggle->sceneObject()) : nullptr);
 }
 
@@ -516,7 +520,18 @@ void DatingRoutesScreenView::SetTutorialPanel(const std::string& hintText, engin
 
 engine::Routine DatingRoutesScreenView::TutorialSecondStepLater() {
   co_await engine::WaitSeconds(0.3f);
-  if (_tutorialInProgress) SetTutorialPanel(_tutorialText, _holeRt ? engine::RectTransform::Of(_holeRt) : nullptr);
+  if (!_tutorialInProgress) co_return;
+  // The hole takes the first character's row as it was laid out, so her whole row (and its talk
+  // button) lies in it; before any row, the row's usual place.
+  engine::RectTransform* target = nullptr;
+  if (_dialogsProgressContent)
+    for (engine::SceneObject* row : _dialogsProgressContent->children())
+      if (row->isActiveInTree()) {
+        target = engine::RectTransform::Of(row);
+        break;
+      }
+  if (!target && _holeRt) target = engine::RectTransform::Of(_holeRt);
+  SetTutorialPanel(_tutorialText, target);
 }
 
 void DatingRoutesScreenView::EndTutorial() {

@@ -74,7 +74,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs, player, partner, paidTutorial } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player, partner, paidTutorial, screenTutorial } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;

@@ -294,6 +294,8 @@ TEST_F(ChangeProfileDialogsTest, TheStorysPhotoSceneCompletesOnlyWithAPhotoAndTe
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(TextOf(photo, "_titleText"), "Robin, I'm really looking forward to your photo :-).");
   EXPECT_FALSE(Shown(photo, "_saveButton"));
+  EXPECT_TRUE(Shown(photo, "_addPhotoIcon")) << "the circle waits for a photo";
+  EXPECT_FALSE(Shown(photo, "_ownPhoto"));
   EXPECT_TRUE(Shown(photo, "_selectAvatarButton"));
   EXPECT_EQ(TextOf(photo, "_selectAvatarButtonText"), "Skip");
   Click(photo, "_selectAvatarButton");
@@ -335,6 +337,8 @@ TEST_F(ChangeProfileDialogsTest, TheStorysPhotoSceneCompletesOnlyWithAPhotoAndTe
   events.clear();
   photo = Show<DatingSimChangePhotoDialog>(p);
   EXPECT_TRUE(Shown(photo, "_saveButton"));
+  EXPECT_TRUE(Shown(photo, "_ownPhoto")) << "the circle shows the profile's photo";
+  EXPECT_FALSE(Shown(photo, "_addPhotoIcon"));
   Click(photo, "_saveButton");
   Step(60);
   EXPECT_EQ(events, (std::vector<std::string>{"completed"}));
