@@ -142,6 +142,20 @@ DatingRoutesWorld DatingRoutesWorld::Generate(const std::string& contentBase, ui
   return w;
 }
 
+void DatingRoutesWorld::StartWithProfileScenes() {
+  json* restaurant = Location("restaurant");
+  if (!restaurant) return;
+  auto scene = [](const std::string& id, const std::string& text, int link) {
+    return json{{"id", id}, {"actor", "mira"}, {"actorName", "Mira"}, {"text", text}, {"isHideCharacters", false},
+                {"animations", json::array()},
+                {"quest", {{"type", "profile"}, {"internalLink", link}, {"mainText", text}, {"titleText", text}, {"buttonText", "Answer"}}}};
+  };
+  (*restaurant)["currentSceneId"] = "intro_name";
+  (*restaurant)["intro"] = json::array({scene("intro_name", "Hi! What's your name?", 3), scene("intro_age", "And how old are you?", 4),
+                                        scene("intro_photo", "Show me how you look!", 5),
+                                        {{"id", "main"}, {"actor", "none"}, {"text", ""}, {"animations", json::array()}}});
+}
+
 json* DatingRoutesWorld::Location(const std::string& id) {
   for (json& l : record["locations"])
     if (l.value("id", "") == id) return &l;
@@ -328,6 +342,7 @@ void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRou
                                   {{"type", 2}, {"isCompleted", false}, {"title", "Share a mutual vorl"}},
                                   {{"type", 3}, {"isCompleted", false}, {"title", "Send her a gift"}}});
         world.onboarding["datingRoutesOnboarding"]["selectedUsers"].push_back({{"user", c}, {"tasks", tasks}});
+        if (world.onPartnerSelected) world.onPartnerSelected(c);
         return Answer::Envelope({{"success", true}, {"tasks", tasks}});
       }
     return Answer::Envelope({{"success", false}, {"error", "The player has left"}});

@@ -19,6 +19,7 @@
 //   api/gameOnboarding/getUsersForQuest, selectUserForQuest, selectQuest
 // Every request is kept (Sandbox::RequestsTo).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct DatingRoutesWorld {
   // The partners the server proposes for the "tasks_with_user" quest.
   nlohmann::json candidates = nlohmann::json::array();
   uint64_t ownUserId = 0;
+  // Told each partner the server accepted for the "tasks_with_user" quest (her card).
+  std::function<void(const nlohmann::json&)> onPartnerSelected;
 
   static DatingRoutesWorld Generate(const std::string& contentBase, uint64_t ownUserId);
   // The character, dialog or photo of that id in the record; null when there is none.
@@ -59,6 +62,9 @@ struct DatingRoutesWorld {
   // The screen tutorial still to be shown, the park on its main scene, and a photo just earned
   // (unlocked) that the screen opens by itself once.
   void StartWithScreenTutorial();
+  // The restaurant's intro asks for the player's name, then the age, then a photo: three scenes
+  // whose quests link to the profile changes, before the main scene.
+  void StartWithProfileScenes();
 };
 
 void InstallDatingRoutesRoutes(Sandbox& server, SessionSocket& socket, DatingRoutesWorld& world);

@@ -98,8 +98,21 @@ void RoomTable::NewTable(Kind kind) {
   own.gender = _options.ownGender;
   own.isBot = false;
   _seats[0] = own;
+  for (size_t i = 0; i < _seatedAtNewTables.size() && i + 1 < 12; ++i) {
+    Seat partner;
+    partner.userId = _seatedAtNewTables[i].userId;
+    partner.firstName = _seatedAtNewTables[i].firstName;
+    partner.gender = _seatedAtNewTables[i].gender;
+    _seats[i + 1] = partner;
+  }
   for (int i = 1; i < filled; ++i) SeatBot(i, i % 2);
   if (kind.roomPlayType == 2) _impl->spy->OnNewTable(_now);
+}
+
+void RoomTable::SeatAtNewTables(const Options::Friend& player) {
+  for (const Options::Friend& seated : _seatedAtNewTables)
+    if (seated.userId == player.userId) return;
+  _seatedAtNewTables.push_back(player);
 }
 
 nlohmann::json RoomTable::SeatProfile(const Seat& s) const {

@@ -153,6 +153,9 @@ class RoomTable {
   std::string Kick(uint64_t senderId, uint64_t receiverId, bool golden);
   std::string Save(uint64_t senderId, uint64_t receiverId);
   void ChatLine(uint64_t fromUserId, const std::string& text);
+  // Players seated beside the own player at every new table from now on (the dating routes'
+  // chosen partners, whose rooms the player joins); played as bots.
+  void SeatAtNewTables(const Options::Friend& player);
   // The server's own translation of a room line, pushed as "chat.translated".
   void AutoTranslate(const std::string& lineId, const std::string& text);
   // The lines the player sent ("message", "replyId", "receivers", "image" as the file's size).
@@ -270,6 +273,7 @@ class RoomTable {
   void Refuse(const std::string& path, const std::string& why);
   // Seats a bot without telling anybody (a table as the player finds it).
   uint64_t SeatBot(int position, int gender);
+  std::vector<Options::Friend> _seatedAtNewTables;
   nlohmann::json SeatProfile(const Seat& seat) const;
   static const char* BotName(int gender, uint64_t n);
   nlohmann::json Status() const;

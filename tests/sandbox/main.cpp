@@ -33,6 +33,7 @@
 #include "sandbox/MessengerRoutes.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/ProfileRoutes.h"
+#include "sandbox/ProfileEditRoutes.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/NotificationWorld.h"
@@ -108,7 +109,8 @@
 // opens at start-up. `--masters-lobby` shows the relations as the lobby's widget instead of its
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
-// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest. `--voice-game` turns
+// (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
+// starts them on intro scenes that ask the player's name, age and photo. `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h). `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
 // whose tables play whole games with bots (SpyTable.h); `--spy-friend-full` too, its friends' games
@@ -163,6 +165,8 @@ int main(int argc, char** argv) {
   bool datingPartnerQuest = false;
   // `--dating-routes-tutorial`: the routes' screen tutorial runs and an earned photo opens by itself.
   bool datingScreenTutorial = false;
+  // `--dating-routes-profile`: the restaurant's intro asks the player's name, age and photo.
+  bool datingProfileScenes = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -207,6 +211,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
     if (std::strcmp(argv[i], "--dating-routes-tutorial") == 0) datingRoutes = datingScreenTutorial = true;
+    if (std::strcmp(argv[i], "--dating-routes-profile") == 0) datingRoutes = datingProfileScenes = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
@@ -491,6 +496,12 @@ int main(int argc, char** argv) {
     world.options.disabledModules.push_back("win_streak");
     world.options.disabledModules.push_back("reward_track");
   }
+  // The room's activity place shows the routes' button only where neither the reward track (whose
+  // banners take the place) nor the win streak does.
+  if (datingRoutes) {
+    world.options.disabledModules.push_back("win_streak");
+    world.options.disabledModules.push_back("reward_track");
+  }
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
   // The lobby's start-up promos: the super-VIP promotion and the coins sale's.
@@ -551,6 +562,9 @@ int main(int argc, char** argv) {
   sandbox::DatingRoutesWorld datingWorld = sandbox::DatingRoutesWorld::Generate(sb.baseUrl(), player.userId);
   if (datingPartnerQuest) datingWorld.StartAtPartnerQuest();
   if (datingScreenTutorial) datingWorld.StartWithScreenTutorial();
+  if (datingProfileScenes) datingWorld.StartWithProfileScenes();
+  // The story asks the name of a player who has none yet.
+  if (datingProfileScenes) world.player.profile["firstName"] = "";
   if (datingRoutes) {
     // The app's run has a third character at the restaurant whose only dialog is paid; its line first
     // explains the paid content.
@@ -565,6 +579,11 @@ int main(int argc, char** argv) {
                                                             {"buttonText", "Unlock"}}}}})}});
     sandbox::InstallDatingRoutesRoutes(sb, socket, datingWorld);
   }
+  // A partner the routes' quest chose sits at the tables the player joins next.
+  if (table && datingRoutes)
+    datingWorld.onPartnerSelected = [&table](const nlohmann::json& card) {
+      table->SeatAtNewTables({card.value("userId", uint64_t{0}), card.value("firstName", std::string()), card.value("sex", 0)});
+    };
   if (table)
     table->onVorl = [season, &socket, own = player.userId, datingRoutes, &datingWorld](uint64_t receiverId) {
       if (receiverId != own) return;
@@ -728,6 +747,10 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1500, [&socket, method, text = data.dump()] { socket.Push(method, text); });
   };
   sandbox::InstallProfileRoutes(sb, profiles, world.player);
+  // The name and age the profile-change dialogs save go into the own record.
+  sandbox::ProfileEditWorld profileEdits;
+  profileEdits.profile = &world.player.profile;
+  sandbox::InstallProfileEditRoutes(sb, profileEdits);
   // Minutes apart, as an evening's news come; "sandbox/news/next" asks for the next one at once.
   sandbox::NotificationFeed feed(socket, notices);
   feed.RunRealTime(90, 150, 420);

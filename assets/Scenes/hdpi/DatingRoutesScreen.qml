@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 
 // The dating routes: the current location with its characters, the dialog player over it, the
@@ -409,6 +410,8 @@ Rectangle {
     Rectangle {
         objectName: "_dialogsProgress"
         visible: false
+        // Over the offer's banner, which belongs to the date: it would cover the first row's talk.
+        z: 4.5
         anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: tabs.top; topMargin: Theme.spacing; bottomMargin: Theme.spacing }
         color: "#2a1440"
         // The tutorial's second step points at the first character's row.
@@ -558,11 +561,28 @@ Rectangle {
         anchors.fill: parent
         visible: false
         z: 20
-        Item { objectName: "shadowHole" }
-        Rectangle { objectName: "leftShadow"; color: "#b3140626" }
-        Rectangle { objectName: "rightShadow"; color: "#b3140626" }
-        Rectangle { objectName: "topShadow"; color: "#b3140626" }
-        Rectangle { objectName: "bottomShadow"; color: "#b3140626" }
+        Item { id: tutorialCut; objectName: "shadowHole" }
+        // The shade is drawn whole and the hole cut out of it by a mask of the hole's shape, a
+        // rounded rectangle where the target is; the control below shows through the hole.
+        Rectangle { id: tutorialShade; anchors.fill: parent; color: "#b3140626"; visible: false }
+        Item {
+            id: tutorialCutShape
+            anchors.fill: parent
+            visible: false
+            Rectangle {
+                x: tutorialCut.x - 4; y: tutorialCut.y - 4
+                width: tutorialCut.width + 8; height: tutorialCut.height + 8
+                radius: Math.min(Theme.radiusMedium, Math.min(width, height) / 2)
+                color: "black"
+            }
+        }
+        OpacityMask { anchors.fill: parent; source: tutorialShade; maskSource: tutorialCutShape; invert: true }
+        // Clear strips around the hole stop the taps that land on the shade; a tap in the hole
+        // reaches the control below it.
+        Rectangle { objectName: "leftShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "rightShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "topShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+        Rectangle { objectName: "bottomShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
     }
     Rectangle {
         objectName: "_tutorialHint"

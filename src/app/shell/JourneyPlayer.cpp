@@ -172,6 +172,39 @@ void JourneyPlayer::Load(const std::string& scriptPath, const std::string& outpu
     return;
   }
   Logg::Log("[Journey] Playing " + scriptPath + ": " + std::to_string(_script.steps.size()) + " steps");
+  ResumeAfterRestart();
+}
+
+std::string JourneyPlayer::RestartNotePath() const { return (std::filesystem::path(_folder) / kRestartNote).string(); }
+
+void JourneyPlayer::Restart() {
+  // The note says where the started-again app goes on; the launcher starts it while it finds one.
+  std::ofstream note(RestartNotePath(), std::ios::trunc);
+  note << (_next + 1);
+  if (!note.flush()) return Fail("the restart note " + RestartNotePath() + " could not be written");
+  Logg::Log("[Journey] Restarting the app after step " + std::to_string(_next + 1));
+  ++_next;
+  Finish(kRestartExitCode);
+}
+
+void JourneyPlayer::ResumeAfterRestart() {
+  std::ifstream in(RestartNotePath());
+  if (!in) return;
+  size_t resume = 0;
+  in >> resume;
+  in.close();
+  std::error_code ec;
+  std::filesystem::remove(RestartNotePath(), ec);
+  if (resume == 0 || resume > _script.steps.size()) {
+    Logg::LogError("[Journey] The restart note names no step of this journey");
+    _unreadable = true;
+    return;
+  }
+  // The rules set before the restart hold again; the other steps were played.
+  for (size_t i = 0; i < resume; ++i)
+    if (_script.steps[i].kind == StepKind::Whenever || _script.steps[i].kind == StepKind::WheneverOff) Play(_script.steps[i]);
+  _next = resume;
+  Logg::Log("[Journey] Going on after the restart at step " + std::to_string(resume + 1));
 }
 
 void JourneyPlayer::Update() {
@@ -409,6 +442,9 @@ bool JourneyPlayer::Play(const Step& step) {
       return true;
     case StepKind::WheneverOff:
       _whenever.clear();
+      return true;
+    case StepKind::Restart:
+      Restart();
       return true;
   }
   return false;

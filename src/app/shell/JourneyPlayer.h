@@ -35,6 +35,10 @@ class JourneyPlayer : public engine::Component {
 
   // The step being played (index into the script), for tests of the player itself.
   size_t currentStep() const { return _next; }
+  // A restart step ends the app with this code after writing the note (in the pictures' folder)
+  // of the step to go on at; the launcher starts the app again while it ends so.
+  static constexpr int kRestartExitCode = 75;
+  static constexpr const char* kRestartNote = "restart-at";
 
  protected:
   void OnCreated() override;
@@ -58,6 +62,10 @@ class JourneyPlayer : public engine::Component {
   void BeginStep(const Step& step);
   void Fail(const std::string& why);
   void Finish(int code);
+  void Restart();
+  // Picks the journey up where a restart step left it, when its note is there.
+  void ResumeAfterRestart();
+  std::string RestartNotePath() const;
   std::string PicturePath(const std::string& name) const;
   bool TakePicture(const std::string& name);
   int LoggedSinceStep(const std::string& fragment);

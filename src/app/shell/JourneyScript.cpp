@@ -171,6 +171,8 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
       why = "a screenshot's name is a plain file name";
       return false;
     }
+  } else if (verb == "restart" && n == 1) {
+    step.kind = StepKind::Restart;
   } else if (verb == "whenever" && n == 2 && word(1, "off")) {
     step.kind = StepKind::WheneverOff;
   } else if (verb == "whenever" && n == 4 && word(1, "dialog") && !t[2].quoted && word(3, "back")) {

@@ -33,6 +33,9 @@
 //   whenever dialog NAME back        from now on, close that dialog with the back key whenever it
 //                                    shows (an offer the server pushes at unknown times)
 //   whenever off                     stop that
+//   restart                          quit the app cleanly and start it again on the same device
+//                                    and sandbox; the journey goes on after this step (its
+//                                    whenever rules still hold)
 //
 // A wait or a tap gives up after 10 seconds unless it ends with "within SECONDS". Blank lines
 // and lines starting with '#' are skipped. Texts are in double quotes (\" and \\ inside).
@@ -65,6 +68,7 @@ enum class StepKind {
   Screenshot,
   Whenever,
   WheneverOff,
+  Restart,
 };
 
 // A part is named by its object name, or by the text it shows.

@@ -4,18 +4,11 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(DatingSimChangeAgeDialog, "DatingSimChangeAgeDlg", DatingSimChangeAgeDialogView)
-VORL_DIALOG_RESOURCE(DatingSimChangeNameDialog, "DatingSimChangeNameDlg", DatingSimChangeNameDialogView)
-VORL_DIALOG_RESOURCE(DatingSimChangePhotoDialog, "DatingSimChangePhotoDlg", DatingSimChangePhotoDialogView)
 VORL_DIALOG_RESOURCE(RelationsOnboardingDialog, "RelationsOnboardingDlg", RelationsOnboardingDialogView)
 VORL_DIALOG_RESOURCE(DatingRoutesOnboardingChoosePartnerDialog, "DatingRoutesOnboardingChoosePartnerDlg",
                      DatingRoutesOnboardingChoosePartnerDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "default",
                     [] { return std::any(DatingRoutesOnboardingChoosePartnerDialog::ShowParameters{"after_girl_left", "", {}}); })
-VORL_DIALOG_RESOURCE(DatingRoutesOnboardingPartnerTasksDialog, "DatingRoutesOnboardingPartnerTasksDlg",
-                     DatingRoutesOnboardingPartnerTasksDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesOnboardingPartnerTasksDialog, "default",
-                    [] { return std::any(DatingRoutesOnboardingPartnerTasksDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(DatingRoutesCompleteQuestDialog, "DatingRoutesCompleteQuestDlg", DatingRoutesCompleteQuestDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesCompleteQuestDialog, "default",
                     [] { return std::any(DatingRoutesCompleteQuestDialog::ShowParameters{"photo_beach", 0}); })
@@ -29,8 +22,6 @@ VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
 VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
                     [] { return std::any(DatingRoutesGalleryPhotoDialog::ShowParameters{"photo_beach", true, true}); })
-VORL_DIALOG_RESOURCE(ChangeNameDialog, "ChangeNameDlg", ChangeNameDialogView)
-VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
 VORL_GALLERY_SAMPLE(ChangePhotoDialog, "default", [] {
   ChangePhotoDialogParameters parameters;

@@ -17,6 +17,9 @@
 #include "net/backend/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
+#include "dialogs/social/ChangeProfileDialogs.h"
+#include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
+#include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/FactsDialogs.h"
 #include "ui/framework/TutorialRoomViews.h"
 #include "data/player/ProfileAboutModel.h"
@@ -24,9 +27,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(DatingSimChangeAgeDialog)
-VORL_PENDING_DIALOG(DatingSimChangeNameDialog)
-VORL_PENDING_DIALOG(DatingSimChangePhotoDialog)
 VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
 VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
@@ -48,14 +48,6 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)
     std::string fromPlace;
     std::string description;
     std::function<void(const ShortProfile&)> onChoosePressed;
-  };
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingPartnerTasksDialog)
-  struct ShowParameters {
-    std::shared_ptr<ShortProfile> partner;
-    std::vector<Config::DatingRoutesOnboardingPartnerTask> tasks;
-    std::function<void(uint64_t, Config::OnboardingPartnerTaskType)> onTaskPressed;
-    std::function<void()> onChooseAnotherPressed;
   };
 VORL_PENDING_DIALOG_END
 
@@ -87,16 +79,6 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
     bool isFreePhoto = false;
     bool isCloseByCross = false;
   };
-VORL_PENDING_DIALOG_END
-
-// The profile dialogs the first-run pages open; each reports through its parameters once the
-// backend accepted the change.
-VORL_PENDING_DIALOG_BEGIN(ChangeNameDialog)
-  using ShowParameters = ::Vorl::ChangeNameDialogParameters;
-VORL_PENDING_DIALOG_END
-
-VORL_PENDING_DIALOG_BEGIN(ChangeAgeDialog)
-  using ShowParameters = ::Vorl::ChangeAgeDialogParameters;
 VORL_PENDING_DIALOG_END
 
 struct ChangePhotoDialogParameters {

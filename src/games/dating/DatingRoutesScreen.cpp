@@ -202,6 +202,9 @@ VORL_GALLERY_SAMPLE(DatingRoutesScreen, "beach", [] {
   return std::any(DatingRoutesScreen::Sample{record});
 })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "partner", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord(), DatingRoutesScreen::Sample::Tab::partner}); })
+VORL_GALLERY_SAMPLE(DatingRoutesScreen, "screen tutorial", [] {
+  return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord(), DatingRoutesScreen::Sample::Tab::screenTutorial});
+})
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "default", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "quest", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingQuestRecord()}); })
 VORL_GALLERY_SAMPLE(DatingRoutesScreen, "gallery", [] { return std::any(DatingRoutesScreen::Sample{GalleryDatingPhotosRecord(), DatingRoutesScreen::Sample::Tab::gallery}); })
@@ -249,6 +252,7 @@ engine::Routine DatingRoutesScreen::OnShowing(UI::ProgressStatePtr state, std::a
       if (_sampleTab == Sample::Tab::player) view->ShowSampleDialogPlayer(*_sample);
       if (_sampleTab == Sample::Tab::paidTutorial) view->ShowSamplePaidTutorial(*_sample);
       if (_sampleTab == Sample::Tab::partner) view->ShowSamplePartnerPanel();
+      if (_sampleTab == Sample::Tab::screenTutorial) view->StartDrScreenTutorial();
     }
   } else if (!routes || !routes->isActive() || !routes->config()) {
     Logg::Log("[DatingRoutesScreen] the routes are off; going back");
@@ -501,7 +505,7 @@ void DatingRoutesScreenView::StartDrScreenTutorial() {
   _tutorialInProgress = true;
   _tutorialText = Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_screen_tutorial_1",
                                                                 "Click on \u201cDialogues\u201d to flirt with girls");
-  // The hole's four strips leave the tab itself uncovered: it shows and takes its tap above the shadow.
+  // The shade's hole is cut around the tab: it shows and takes its tap through the hole.
   SetTutorialPanel(_tutorialText, _dialogProgressToggle ? engine::RectTransform::Of(_dialogProgressToggle->sceneObject()) : nullptr);
 }
 
@@ -516,7 +520,18 @@ void DatingRoutesScreenView::SetTutorialPanel(const std::string& hintText, engin
 
 engine::Routine DatingRoutesScreenView::TutorialSecondStepLater() {
   co_await engine::WaitSeconds(0.3f);
-  if (_tutorialInProgress) SetTutorialPanel(_tutorialText, _holeRt ? engine::RectTransform::Of(_holeRt) : nullptr);
+  if (!_tutorialInProgress) co_return;
+  // The hole takes the first character's row as it was laid out, so her whole row (and its talk
+  // button) lies in it; before any row, the row's usual place.
+  engine::RectTransform* target = nullptr;
+  if (_dialogsProgressContent)
+    for (engine::SceneObject* row : _dialogsProgressContent->children())
+      if (row->isActiveInTree()) {
+        target = engine::RectTransform::Of(row);
+        break;
+      }
+  if (!target && _holeRt) target = engine::RectTransform::Of(_holeRt);
+  SetTutorialPanel(_tutorialText, target);
 }
 
 void DatingRoutesScreenView::EndTutorial() {
@@ -571,7 +586,7 @@ void DatingRoutesScreenView::OnNextIntroScenePressed() {
   const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
   if (!scene) return;
   if (scene->quest) {
-    if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(scene->quest->internalLink, "fromIntroScene", scene->quest->type);
+    OpenQuestLink(scene->quest->internalLink, scene->quest->mainText, "fromIntroScene", scene->quest->type);
     return;
   }
   OnSceneIntroSelect();
@@ -703,7 +718,7 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
           _openGalleryAfterDialog = true;
           return;
         }
-        if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(link, DatingRoutesScreen::FROM_DATING_ROUTES, "");
+        OpenQuestLink(link, "", DatingRoutesScreen::FROM_DATING_ROUTES, "");
       },
       [this] { OnDialogHide(); });
 }
@@ -1052,7 +1067,61 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   const char* linkName = Records::EnumName(internalLink);
   Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
                   questType, linkName ? linkName : "");
-  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(internalLink, "fromDSQuests", questType);
+  OpenQuestLink(internalLink, "", "fromDSQuests", questType);
+}
+
+bool DatingRoutesScreenView::CheckIsChangeDialogs(InternalLinkType linkType) {
+  return linkType == InternalLinkType::DatingSimChangeNameDialog || linkType == InternalLinkType::DatingSimChangeAgeDialog ||
+         linkType == InternalLinkType::DatingSimChangePhotoDialog;
+}
+
+void DatingRoutesScreenView::OpenQuestLink(InternalLinkType linkType, const std::string& text, const std::string& statPlace,
+                                           const std::string& statVal) {
+  if (linkType == InternalLinkType::DatingRoutesPhotoGallery) {
+    ActivateGalleryTab();
+    return;
+  }
+  UI::Openers* ui = DatingScreenUi();
+  if (!ui) return;
+  if (!CheckIsChangeDialogs(linkType)) {
+    ui->OpenInternalLink(linkType, statPlace, statVal);
+    return;
+  }
+  // The photo of the game's onboarding must be given: no way back, and the skip only where the
+  // onboarding allows it.
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  const bool onboardingPhoto = linkType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled();
+  const std::shared_ptr<Config::DatingRoutesOnboardingInfo> onboardingInfo = onboarding ? onboarding->config() : nullptr;
+  FeatureDialogs::DatingSimChangeDialogsParameters parameters;
+  parameters.isDatingRoutes = true;
+  parameters.titleText = text;
+  parameters.dialogContentKey = FeatureDialogs::DatingSimChangeContentDialogType::DEFAULT_CONTENT_KEY;
+  parameters.canClose = !onboardingPhoto;
+  parameters.isHideSkipButton = onboardingPhoto && onboardingInfo && onboardingInfo->isHideSkipButton;
+  std::weak_ptr<char> life = _partnerLife;
+  parameters.onSceneCompleted = [this, life](InternalLinkType type) {
+    if (!life.expired()) CompleteChangeDialogScene(type);
+  };
+  parameters.onHideUncompleted = [this, life](InternalLinkType type) {
+    if (!life.expired()) OnChangeDialogHideUncompleted(type);
+  };
+  ui->OpenInternalLink(linkType, statPlace, statVal, std::any(std::move(parameters)));
+}
+
+void DatingRoutesScreenView::CompleteChangeDialogScene(InternalLinkType dialogType) {
+  if (!_controller) return;
+  const Config::DatingRoutesSceneInfo* scene = _controller->GetCurrentIntroScene();
+  if (scene && scene->id != DatingRoutesSceneInfoType::main) {
+    _controller->SendCompleteIntroScene(scene->id);
+    return;
+  }
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (dialogType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled()) _controller->CompleteClientQuest();
+}
+
+void DatingRoutesScreenView::OnChangeDialogHideUncompleted(InternalLinkType dialogType) {
+  DatingRoutesOnboardingService* onboarding = OnboardingService();
+  if (dialogType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled()) CheckInfoPanels();
 }
 
 bool DatingRoutesScreenView::TryShowPartnersChoosing(InternalLinkType internalLink) {

@@ -74,7 +74,7 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
   // gallery tab.
   struct Sample {
     std::shared_ptr<Config::DatingRoutesConfig> record;
-    enum class Tab { date, gallery, dialogs, player, partner, paidTutorial } tab = Tab::date;
+    enum class Tab { date, gallery, dialogs, player, partner, paidTutorial, screenTutorial } tab = Tab::date;
   };
   // A string parameter is the place the screen was opened from; a Sample is drawn as it is.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -171,6 +171,13 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void CheckInfoPanels();
   void HideInfoPanels();
   void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
+  // Follows a quest's link; the three profile changes open as scenes of the routes.
+  void OpenQuestLink(InternalLinkType linkType, const std::string& text, const std::string& statPlace, const std::string& statVal);
+  static bool CheckIsChangeDialogs(InternalLinkType linkType);
+  // A profile change opened from a quest link completed: the intro scene moves on, or the photo
+  // completes the onboarding's client quest.
+  void CompleteChangeDialogScene(InternalLinkType dialogType);
+  void OnChangeDialogHideUncompleted(InternalLinkType dialogType);
   // A "tasks_with_user" quest's button: the partner panel with the candidates instead of a link.
   bool TryShowPartnersChoosing(InternalLinkType internalLink);
   void OnOnboardingPartnersLoaded(const std::vector<ShortProfile>& partners);

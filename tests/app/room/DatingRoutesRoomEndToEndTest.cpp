@@ -12,6 +12,10 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
+#include "games/dating/DatingRoutesScreen.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "net/records/Profile.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/RoomState.h"
@@ -41,10 +45,18 @@ class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
     dating = sandbox::DatingRoutesWorld::Generate(server.baseUrl(), world.player.userId);
     // Mira's first dialog is played: its "vorl" quest runs, and asks for the gift tutorial.
     json& mira = dating.record["locations"][0]["girls"][0];
-    mira["currentDialogCode"] = "mira_d1";
+    // (The screen's tutorial waits for no dialog being played.)
+    if (!screenTutorial) mira["currentDialogCode"] = "mira_d1";
     mira["dialogs"][0]["quest"]["tutorialInfo"] = {{"id", "roomEnterGiftReceived"}, {"giftId", 1}, {"giftCount", 2}};
     if (!questHints.is_null()) mira["dialogs"][0]["quest"]["hints"] = questHints;
     dating.record["locations"][0]["currentSceneId"] = "main";
+    if (screenTutorial) {
+      // The screen's tutorial runs; the photo it also earns is left as it was, so no photo opens over it.
+      json* seen = dating.Photo("photo_mira_seen");
+      const json photo = seen ? *seen : json();
+      dating.StartWithScreenTutorial();
+      if (seen) *dating.Photo("photo_mira_seen") = photo;
+    }
     if (partnerSeat >= 0 && table->seats()[static_cast<size_t>(partnerSeat)]) {
       const auto& seat = *table->seats()[static_cast<size_t>(partnerSeat)];
       // The Play button's search seats the table anew: its eleven bots take the next ids.
@@ -78,6 +90,8 @@ class DatingRoutesRoomEndToEndTest : public RoomScreenTableTest {
   sandbox::DatingRoutesWorld dating;
   // The quest's hints in place of the world's; none: the world's.
   nlohmann::json questHints;
+  // The routes' screen starts with its tutorial.
+  bool screenTutorial = false;
   // The seat whose player is the onboarding's chosen partner; -1: none.
   int partnerSeat = -1;
   uint64_t partnerId = 0;
@@ -155,6 +169,53 @@ TEST_F(DatingRoutesRoomEndToEndTest, TheRoomButtonTellsWhatTheQuestStillAsks) {
   ASSERT_TRUE(button->progressShown());
   EXPECT_EQ(button->progressPanel()->shownText(), "Get <b>2</b> more vorls at the table");
   EXPECT_FALSE(button->alertIconShown()) << "a quest runs: no reward waits";
+}
+
+// The routes' screen tutorial shades the screen with a hole cut at the dialogs tab: a tap on the
+// shade reaches nothing below it, a tap in the hole opens the tab.
+class DatingRoutesScreenTutorialTest : public DatingRoutesRoomEndToEndTest {
+ protected:
+  void SetUp() override {
+    screenTutorial = true;
+    DatingRoutesRoomEndToEndTest::SetUp();
+  }
+  static engine::Vector2 CentreOf(engine::Button* button) {
+    return Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(button->sceneObject())).center();
+  }
+  void TapAt(engine::Vector2 point) {
+    engine::PointerEvents::SendPointerDown(point);
+    Step(2);
+    engine::PointerEvents::SendPointerUp(point);
+    Step(10);
+  }
+};
+
+TEST_F(DatingRoutesScreenTutorialTest, ATapInTheHoleReachesTheTabAndATapOnTheShadeDoesNot) {
+  EnterTable();
+  game().vorlUI->ShowScreen<Vorl::DatingRoutesScreen>();
+  Vorl::DatingRoutesScreenView* screen = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        screen = engine::Scene::FindFirstOfType<Vorl::DatingRoutesScreenView>();
+        return screen && screen->tutorialInProgress();
+      },
+      900))
+      << "no screen tutorial, current " << CurrentScreen();
+  Step(120);  // the hole glides to the tab
+  engine::TemplateParts parts(screen->sceneObject());
+  auto* dialogsTab = parts.Find<engine::Button>("_dialogProgressToggle");
+  auto* galleryTab = parts.Find<engine::Button>("_galleryToggle");
+  ASSERT_TRUE(dialogsTab && galleryTab);
+  auto* hole = parts.FindObject("_hole");
+  ASSERT_TRUE(hole && hole->isActiveInTree()) << "no shade over the screen";
+
+  TapAt(CentreOf(galleryTab));
+  EXPECT_FALSE(screen->galleryTabOn()) << "a tap on the shade reached the gallery's tab";
+  EXPECT_FALSE(screen->dialogsTabOn());
+  EXPECT_TRUE(screen->tutorialInProgress());
+
+  TapAt(CentreOf(dialogsTab));
+  EXPECT_TRUE(screen->dialogsTabOn()) << "the tap in the hole did not reach the dialogs tab";
 }
 
 // The chat's hint writes its greeting only into an empty field: a draft being written stays.

@@ -51,6 +51,7 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"whenever tap _yesButton _noButton", StepKind::Whenever, {{"_yesButton", false}, {"_noButton", false}}, "", 10},
       {"whenever dialog ValueOffersDialog back", StepKind::Whenever, {}, "ValueOffersDialog", 10},
       {"whenever off", StepKind::WheneverOff, {}, "", 10},
+      {"restart", StepKind::Restart, {}, "", 10},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.line);

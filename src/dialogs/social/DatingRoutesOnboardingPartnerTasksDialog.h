@@ -1,0 +1,82 @@
+#pragma once
+// The chosen route partner's tasks at the table: her photo and name, one row a task (a done one
+// drawn done and deaf to taps), a way to choose another partner and a way back to her. An open
+// task's row starts it and closes the dialog.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "net/records/DatingRecords.h"
+#include "net/records/ShortProfile.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DeclaredParts.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace Vorl::Widgets {
+class NameWithAdditionInfo;
+class PlayerAvatar;
+}  // namespace Vorl::Widgets
+
+namespace Vorl::FeatureDialogs {
+
+class DatingRoutesOnboardingPartnerTasksDialogView;
+class DatingRoutesOnboardingPartnerTasksDialog : public UI::ADialogWithStatistics<DatingRoutesOnboardingPartnerTasksDialogView> {
+ public:
+  VORL_UI_MODEL(DatingRoutesOnboardingPartnerTasksDialog)
+  struct ShowParameters {
+    std::shared_ptr<ShortProfile> partner;
+    std::vector<Config::DatingRoutesOnboardingPartnerTask> tasks;
+    std::function<void(uint64_t, Config::OnboardingPartnerTaskType)> onTaskPressed;
+    std::function<void()> onChooseAnotherPressed;
+  };
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // Each sends "dating_routes_onboarding_button_click" and closes the dialog.
+  void OnTaskPressed(Config::OnboardingPartnerTaskType type);
+  void OnChooseAnotherPressed();
+  void OnBackToPartnerPressed();
+  uint64_t partnerId() const { return _userId; }
+
+ private:
+  void SendButtonStatistic(const std::string& value, const std::string& reference) const;
+  ShowParameters _parameters;
+  uint64_t _userId = 0;
+};
+
+// One task's row.
+class OnboardingPartnerTaskView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(const Config::DatingRoutesOnboardingPartnerTask& task, std::function<void(Config::OnboardingPartnerTaskType)> onPressed);
+  void Clear() { _onTaskPressed = nullptr; }
+  void OnPressed();
+  Config::OnboardingPartnerTaskType type() const { return _type; }
+
+ private:
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::SceneObject, _defaultVisualState);
+  VORL_PART(engine::SceneObject, _completedVisualState);
+  std::function<void(Config::OnboardingPartnerTaskType)> _onTaskPressed;
+  Config::OnboardingPartnerTaskType _type = Config::OnboardingPartnerTaskType::None;
+  bool _bound = false;
+};
+
+class DatingRoutesOnboardingPartnerTasksDialogView : public UI::AnimatedAppearDialogView<DatingRoutesOnboardingPartnerTasksDialog> {
+ public:
+  void Fill(const DatingRoutesOnboardingPartnerTasksDialog::ShowParameters& parameters);
+  void OnHide() override;
+  const std::vector<OnboardingPartnerTaskView*>& rows() const { return _tasksInstances; }
+
+ private:
+  void ClearRows();
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _partnerName);
+  VORL_PART(engine::SceneObject, _tasksContainer);
+  VORL_BUTTON(_chooseAnotherButton, OnChooseAnotherPressed());
+  VORL_OPTIONAL_BUTTON(_backToPartnerButton, OnBackToPartnerPressed());
+  void OnChooseAnotherPressed();
+  void OnBackToPartnerPressed();
+  std::vector<OnboardingPartnerTaskView*> _tasksInstances;
+};
+
+}  // namespace Vorl::FeatureDialogs

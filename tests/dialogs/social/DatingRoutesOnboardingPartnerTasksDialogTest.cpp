@@ -1,0 +1,84 @@
+// The route partner's tasks: one row a task in order, a done task drawn done and deaf to taps, an
+// open one started once as the dialog closes, and the ways to another partner or back to her.
+#include <gtest/gtest.h>
+
+#include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/dialogs/DialogTestSupport.h"
+
+namespace {
+
+using Vorl::FeatureDialogs::DatingRoutesOnboardingPartnerTasksDialog;
+using Vorl::FeatureDialogs::DatingRoutesOnboardingPartnerTasksDialogView;
+using Task = Vorl::Config::OnboardingPartnerTaskType;
+
+class DatingRoutesOnboardingPartnerTasksDialogTest : public vorltest::dialogs::DialogTest {
+ protected:
+  DatingRoutesOnboardingPartnerTasksDialog::ShowParameters Parameters() {
+    DatingRoutesOnboardingPartnerTasksDialog::ShowParameters p;
+    p.partner = std::make_shared<Vorl::ShortProfile>();
+    p.partner->userId = 8802;
+    p.partner->firstName = "<b>Kate</b>";
+    p.tasks = {{Task::ChanceIncrease, true, "Raise your chance while she spins"}, {Task::Vorl, false, "Share a mutual vorl"},
+               {Task::Gift, false, "Send her a gift"}};
+    p.onTaskPressed = [this](uint64_t id, Task task) { started.emplace_back(id, task); };
+    p.onChooseAnotherPressed = [this] { ++another; };
+    return p;
+  }
+  static DatingRoutesOnboardingPartnerTasksDialogView* ViewOf(DatingRoutesOnboardingPartnerTasksDialog* dialog) {
+    return static_cast<DatingRoutesOnboardingPartnerTasksDialogView*>(dialog->view());
+  }
+  static void Press(Vorl::FeatureDialogs::OnboardingPartnerTaskView* row) { row->sceneObject()->FindComponent<engine::Button>()->Click(); }
+
+  std::vector<std::pair<uint64_t, Task>> started;
+  int another = 0;
+};
+
+TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, ADoneTaskIgnoresTapsAndAnOpenOneStartsOnceAsTheDialogCloses) {
+  auto* dialog = Show<DatingRoutesOnboardingPartnerTasksDialog>(Parameters());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->partnerId(), 8802u);
+  EXPECT_EQ(TextOf(dialog, "_nameText"), "<b>Kate</b>") << "her name as typed";
+  const auto rows = ViewOf(dialog)->rows();
+  ASSERT_EQ(rows.size(), 3u);
+  const char* titles[] = {"Raise your chance while she spins", "Share a mutual vorl", "Send her a gift"};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    engine::TemplateParts parts(rows[i]->sceneObject());
+    EXPECT_EQ(parts.Find<engine::Text>("_description")->text(), titles[i]);
+    EXPECT_EQ(parts.FindObject("_completedVisualState")->isActiveInTree(), i == 0);
+    EXPECT_EQ(parts.FindObject("_defaultVisualState")->isActiveInTree(), i != 0);
+  }
+  EXPECT_TRUE(HasStatistic("popup_show|DatingRoutesOnboardingPartnerTasksDialog||8802"));
+
+  Press(rows[0]);
+  Step(5);
+  EXPECT_TRUE(started.empty()) << "a done task starts nothing";
+  EXPECT_NE(Visible<DatingRoutesOnboardingPartnerTasksDialog>(), nullptr);
+
+  Press(rows[2]);
+  Press(rows[2]);
+  Step(60);
+  EXPECT_EQ(started, (std::vector<std::pair<uint64_t, Task>>{{8802u, Task::Gift}})) << "once, for her";
+  EXPECT_TRUE(HasStatistic("dating_routes_onboarding_button_click|partner_task_pressed|DatingRoutesOnboardingPartnerTasksDialog|Gift"));
+  EXPECT_EQ(Visible<DatingRoutesOnboardingPartnerTasksDialog>(), nullptr);
+
+  // Shown again: the rows are made afresh, not added to the last ones.
+  dialog = Show<DatingRoutesOnboardingPartnerTasksDialog>(Parameters());
+  ASSERT_EQ(ViewOf(dialog)->rows().size(), 3u);
+  Click(dialog, "_chooseAnotherButton");
+  Step(60);
+  EXPECT_EQ(another, 1);
+  EXPECT_TRUE(HasStatistic("dating_routes_onboarding_button_click|choose_another_pressed|DatingRoutesOnboardingPartnerTasksDialog|8802"));
+  EXPECT_EQ(Visible<DatingRoutesOnboardingPartnerTasksDialog>(), nullptr);
+
+  dialog = Show<DatingRoutesOnboardingPartnerTasksDialog>(Parameters());
+  Click(dialog, "_backToPartnerButton");
+  Step(60);
+  EXPECT_EQ(Visible<DatingRoutesOnboardingPartnerTasksDialog>(), nullptr);
+  EXPECT_EQ(another, 1);
+  EXPECT_EQ(started.size(), 1u);
+}
+
+}  // namespace

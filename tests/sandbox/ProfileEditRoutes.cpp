@@ -1,0 +1,43 @@
+#include "sandbox/ProfileEditRoutes.h"
+
+#include <algorithm>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world) {
+  using nlohmann::json;
+  auto route = [&server, &world](const std::string& path, std::function<Answer(const ReceivedRequest&)> answer) {
+    server.SetHandler(path, [&world, path, answer = std::move(answer)](const ReceivedRequest& r) {
+      if (std::find(world.failing.begin(), world.failing.end(), path) != world.failing.end())
+        return Answer::Error(500, 500, "Failing on request: " + path);
+      return answer(r);
+    });
+  };
+  route("api/me/confirm_name", [&world](const ReceivedRequest& r) {
+    const std::string name = r.Field("name");
+    if (std::find(world.moderatedNames.begin(), world.moderatedNames.end(), name) != world.moderatedNames.end())
+      return Answer::Envelope({{"error", "moderation_name_error"}});
+    world.names.push_back(name);
+    if (world.profile) (*world.profile)["firstName"] = name;
+    return Answer::Envelope({{"error", ""}});
+  });
+  route("api/me/confirm_birthday", [&world](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (!world.ageError.empty()) return Answer::Envelope({{"success", false}, {"error", world.ageError}});
+    world.birthdays.push_back(body);
+    if (world.profile && body.is_object()) {
+      (*world.profile)["age"] = body.value("age", 0);
+      (*world.profile)["birthday"] = body.value("birthday", 0LL);
+    }
+    return Answer::Envelope({{"success", true}, {"error", ""}});
+  });
+  route("api/me/setDefaultPhoto", [&world](const ReceivedRequest&) {
+    ++world.defaultPhotos;
+    if (world.profile) (*world.profile)["isPlayerWithDefaultPhoto"] = true;
+    return Answer::Envelope({{"error", ""}});
+  });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,31 @@
+#pragma once
+// The sandbox's answers to the own profile's name and age changes:
+//   api/me/confirm_name       takes `name` (kept in `names`) and writes it into the own record;
+//                             the name in `moderatedNames` is refused with "moderation_name_error"
+//   api/me/confirm_birthday   takes the age (each body kept in `birthdays`) and writes it into the
+//                             own record; refused with `ageError` while that is set
+//   api/me/setDefaultPhoto    counted; the own record's photo becomes the standard one
+// A path in `failing` answers a server error.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+
+struct ProfileEditWorld {
+  std::vector<std::string> names;
+  std::vector<nlohmann::json> birthdays;
+  std::vector<std::string> moderatedNames;
+  std::string ageError;
+  int defaultPhotos = 0;
+  std::vector<std::string> failing;
+  // The own user record the changes go into ("api/me/get" answers it); none: only kept.
+  nlohmann::json* profile = nullptr;
+};
+
+void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world);
+
+}  // namespace sandbox
