@@ -21,22 +21,26 @@ Item {
         readonly property bool pictured: gradientPicture !== ""
         anchors.fill: parent
         visible: gradientStops.length > 0
+        // The colour at `t` between the stops around it.
+        function colorAt(t) {
+            var stops = gradientStops;
+            if (pictured || !stops.length) return "transparent";
+            if (t <= stops[0].position) return stops[0].color;
+            for (var i = 1; i < stops.length; ++i) {
+                if (t > stops[i].position) continue;
+                var a = stops[i - 1], b = stops[i];
+                var span = b.position - a.position;
+                var k = span > 0 ? (t - a.position) / span : 1;
+                return Qt.rgba(a.color.r + (b.color.r - a.color.r) * k, a.color.g + (b.color.g - a.color.g) * k,
+                               a.color.b + (b.color.b - a.color.b) * k, a.color.a + (b.color.a - a.color.a) * k);
+            }
+            return stops[stops.length - 1].color;
+        }
         gradient: Gradient {
             orientation: gradientLayer.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: !gradientLayer.pictured && gradientLayer.gradientStops.length ? gradientLayer.gradientStops[0].color : "transparent"
-            }
-            GradientStop {
-                position: 0.5
-                color: !gradientLayer.pictured && gradientLayer.gradientStops.length
-                       ? gradientLayer.gradientStops[Math.floor((gradientLayer.gradientStops.length - 1) / 2)].color : "transparent"
-            }
-            GradientStop {
-                position: 1
-                color: !gradientLayer.pictured && gradientLayer.gradientStops.length
-                       ? gradientLayer.gradientStops[gradientLayer.gradientStops.length - 1].color : "transparent"
-            }
+            GradientStop { position: 0; color: gradientLayer.colorAt(0) }
+            GradientStop { position: 0.5; color: gradientLayer.colorAt(0.5) }
+            GradientStop { position: 1; color: gradientLayer.colorAt(1) }
         }
         Image {
             anchors.fill: parent

@@ -1,0 +1,195 @@
+// The edition with procedural home screens against a hostile server, as the player meets it: the
+// app as main builds it, the sandbox's carrom world, the stepped clock. What the homes' sources
+// are fed (the player's record, the coins, the league and clan league, the online friends) comes
+// damaged, missing, huge or marked up, or every answer and frame is damaged while the player walks
+// the homes: the home stays, nothing crashes, lists stop at their cap and texts show plain.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup/StartupTestSupport.h"
+#include "engine/ui/UiControls.h"
+#include "sandbox/Damage.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/MiniGamesRoutes.h"
+#include "ui/procedural/ProceduralCollectionComponents.h"
+#include "ui/facade/FacadeConfig.h"
+#include "ui/procedural/ProceduralFriendRow.h"
+
+namespace Vorl::ProceduralHostile {
+
+class ProceduralHostileEndToEndTest : public startup_test::StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    // The run script starts the procedural edition as this bundle.
+    setenv("VORL_BUNDLE_ID", "com.vorlroom.web", 1);
+    // The sandbox's content server is a content host, as in the run script.
+    const std::string base = server.baseUrl();
+    const size_t host = base.find("://") + 3;
+    setenv("VORL_CONTENT_HOSTS", base.substr(host, base.find('/', host) - host).c_str(), 1);
+    games.ownUserId = world.player.userId;
+    sandbox::InstallMiniGamesRoutes(server, socket, games);
+    world.options.miniGames = games.ModuleParameters();
+    sandbox::InstallStartupRoutes(server, socket, world);
+  }
+  void TearDown() override {
+    StopApp();
+    unsetenv("VORL_BUNDLE_ID");
+    unsetenv("VORL_CONTENT_HOSTS");
+    StartupTest::TearDown();
+  }
+
+  bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
+  // A named object of the shown screens and popups, active in its tree; null when there is none.
+  static engine::SceneObject* Shown(const std::string& name) {
+    for (auto* root : engine::Scene::roots()) {
+      if (root->name() == name && root->isActiveInTree()) return root;
+      std::vector<engine::SceneObject*> stack(root->children().begin(), root->children().end());
+      while (!stack.empty()) {
+        auto* object = stack.back();
+        stack.pop_back();
+        if (!object->isActiveInTree()) continue;
+        if (object->name() == name) return object;
+        stack.insert(stack.end(), object->children().begin(), object->children().end());
+      }
+    }
+    return nullptr;
+  }
+  // Presses a shown button by its object's name; false when it is not there.
+  static bool Press(const std::string& name) {
+    auto* object = Shown(name);
+    auto* button = object ? object->FindComponentInChildren<engine::Button>() : nullptr;
+    if (!button) return false;
+    button->Click();
+    return true;
+  }
+  // Every text on display.
+  static std::vector<engine::Text*> TextsShown() {
+    std::vector<engine::Text*> texts, shown;
+    for (auto* root : engine::Scene::roots()) root->FindComponentsInChildren<engine::Text>(texts);
+    for (auto* text : texts)
+      if (text->sceneObject()->isActiveInTree()) shown.push_back(text);
+    return shown;
+  }
+  static bool TextShown(const std::string& wanted) {
+    for (auto* text : TextsShown())
+      if (text->text() == wanted) return true;
+    return false;
+  }
+  // Every text on display that holds `marker` is shown as typed, its markup inert; how many do.
+  static int ExpectPlainWherever(const std::string& marker) {
+    int holding = 0;
+    for (auto* text : TextsShown())
+      if (text->text().find(marker) != std::string::npos) {
+        ++holding;
+        EXPECT_FALSE(text->showsMarkup()) << text->sceneObject()->name();
+      }
+    return holding;
+  }
+  static size_t FriendRowsShown() {
+    std::vector<Procedural::PFriendListLineElement*> rows;
+    for (auto* root : engine::Scene::roots()) root->FindComponentsInChildren<Procedural::PFriendListLineElement>(rows);
+    size_t shown = 0;
+    for (auto* row : rows) shown += row->sceneObject()->isActiveInTree() ? 1 : 0;
+    return shown;
+  }
+  void ToHome() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") || ScreenUp("LobbyScreen"); }, 1800)) << "on display: " << CurrentScreen();
+    // Started against this world the first screen can be the classic lobby, shown before the
+    // mini-games' record is in; the way home then leads to the carrom home.
+    if (!ScreenUp("CarromLobby")) {
+      ASSERT_TRUE(StepUntil([] { return UI::FacadeConfig::MiniGamesWithGames(); }, 900));
+      UI::VorlUI::instance()->OpenLobbyScreen();
+    }
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 1800)) << "on display: " << CurrentScreen();
+  }
+  // The bottom bar's bottle button, then the banner that opens the online friends.
+  void ToFriends() {
+    ASSERT_TRUE(StepUntil([&] { return Press("NavBottleLobby"); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby"); }, 600)) << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return Press("BottleWithFriendBanner"); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleWithFriend"); }, 600)) << CurrentScreen();
+  }
+
+  sandbox::MiniGamesWorld games;
+};
+
+// The homes' sources over a hostile server: a marked-up name of 20,000 characters with a local
+// file and a foreign host as its photo; coins at the largest number; a league and a clan league of
+// unknown kinds and states, wrong types and negative times; 50,000 online friends with marked-up
+// names and local-file photos. The home builds and stays, its texts show what was sent as typed,
+// the friends' list stops at its cap, and nothing asks for the local file.
+TEST_F(ProceduralHostileEndToEndTest, HostileSourcesLeaveTheHomesStandingWithPlainTextsAndCappedLists) {
+  const std::string name = "<b>Mira</b><img src=\"file:///etc/passwd\"> {0} %s " + std::string(20000, 'm');
+  world.player.profile["firstName"] = name;
+  world.player.profile["photo"] = {{"100", "file:///etc/passwd"}, {"orig", "http://foreign.invalid/../p.png"}};
+  world.player.league = {{"leagueId", 999}, {"expire", -5}, {"lastPlace", -1}, {"status", 77}, {"rewards", "none"}};
+  world.player.clanLeague = {{"league_id", 999}, {"time_left", "soon"}, {"status", -3}, {"score", 1e308}, {"group", nullptr}};
+  nlohmann::json friends = nlohmann::json::array();
+  for (int i = 0; i < 50000; ++i)
+    friends.push_back({{"userId", 100000 + i},
+                       {"firstName", "<i>Friend " + std::to_string(i) + "</i>"},
+                       {"online", true},
+                       {"photo", {{"100", "file:///etc/passwd"}}}});
+  world.player.onlineContacts = friends;
+  sandbox::Answer::SetStatusMoney(LLONG_MAX);
+
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return TextShown("9 223 372 036 854 775 807"); }, 600)) << "the coins grouped by thousands";
+  EXPECT_GT(ExpectPlainWherever("<b>Mira</b>"), 0) << "the player's name as sent";
+  // The bell's popup over the hostile league: its rows show plain or not at all.
+  ASSERT_TRUE(StepUntil([&] { return Press("Bell"); }, 600));
+  engine::Engine::Step(120);
+  EXPECT_TRUE(ScreenUp("CarromLobby"));
+  ExpectPlainWherever("<b>");
+  // Back closes the popup, as a back key does.
+  uiManager->TryHideDialog();
+  engine::Engine::Step(60);
+
+  ToFriends();
+  ASSERT_TRUE(StepUntil([&] { return FriendRowsShown() > 0 && TextShown("<i>Friend 0</i>"); }, 900)) << "no friend row";
+  engine::Engine::Step(60);
+  EXPECT_LE(FriendRowsShown(), static_cast<size_t>(Procedural::PVerticalDynamicContainer::kElementsCap));
+  EXPECT_GT(ExpectPlainWherever("<i>Friend"), 0);
+  // Back to the bottle home, and its bar leads home.
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby"); }, 900)) << CurrentScreen();
+  ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 900)) << CurrentScreen();
+  for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("passwd"), std::string::npos) << request.path;
+}
+
+// Every answer and frame damaged, by a seed, while the player walks the homes through the bottom
+// bar and opens the bell: nothing crashes, a home or a dialog over it is on display throughout, and
+// once the server is sound again the bar still leads home and the home builds.
+TEST_F(ProceduralHostileEndToEndTest, DamagedAnswersAndFramesWhileWalkingTheHomesLeaveAHomeThatStillBuilds) {
+  ToHome();
+  for (uint64_t seed : {3u, 11u, 29u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    auto damage = std::make_unique<sandbox::Damage>(server, socket, sandbox::Damage::Options{seed, 40, 40});
+    const char* walk[] = {"NavChatLobby", "Bell", "NavBottleLobby", "BottleWithFriendBanner", "NavCarromLobby", "Bell", "PlayerIcon"};
+    for (const char* button : walk) {
+      StepUntil([&] { return Press(button); }, 300);
+      engine::Engine::Step(180);
+      EXPECT_FALSE(CurrentScreen().empty());
+    }
+    EXPECT_FALSE(damage->log().empty()) << "nothing was damaged";
+    damage.reset();
+    // Sound again: back to the carrom home through whatever is on display.
+    for (int i = 0; i < 4 && !ScreenUp("CarromLobby"); ++i) {
+      uiManager->HideAllDialogs();
+      if (!StepUntil([&] { return Press("NavCarromLobby"); }, 300)) uiManager->TryShowPreviousScreen();
+      StepUntil([&] { return ScreenUp("CarromLobby"); }, 600);
+    }
+    ASSERT_TRUE(ScreenUp("CarromLobby")) << "on display: " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return TextShown("Hall of fame"); }, 900)) << "the home built again";
+  }
+}
+
+}  // namespace Vorl::ProceduralHostile
