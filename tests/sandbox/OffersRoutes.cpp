@@ -83,7 +83,7 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
             {{"id", "frame_offer_1"}, {"type", "frames"}, {"title", "Golden frame"}, {"rarity", 2}},
             {{"id", "hat_offer_1"}, {"type", "hats"}, {"title", "Crown"}, {"rarity", 3}}};
     }
-    if (type == "bank") module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
+    if (type == "bank" && world.bankWidget) module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
     if (type == "dating_sim_triple_offer") {
       // A free step, a paid one (the smallest coin pack the store sells) and a free one that the
       // purchase unlocks.

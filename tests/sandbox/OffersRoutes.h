@@ -67,6 +67,9 @@ struct OffersWorld {
   // Magic boxes the ping echo puts on sale, once (its "magicbox" list).
   nlohmann::json magicBoxes = nlohmann::json::array();
   bool magicBoxesSent = false;
+  // The bank shows the value offer as a widget of its own; without it, backing out of the bank
+  // offers the magic boxes.
+  bool bankWidget = true;
   // Pings seen with a status and echoes that carried a sale.
   int statusPings = 0;
   int salesSent = 0;

@@ -91,7 +91,8 @@
 // `--rich-effects` runs the timed sale of a rich room effect (its dialog opens at start-up), its
 // two packs in the store.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
-// them on sale (the server tells of a purchase, and the client's reload of the packs finds them).
+// them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
+// its bank shows no offer widget, so backing out of it offers the boxes.
 // `--vip-redesign` runs the redesigned VIP subscription: a locked VIP feature sells the trial on
 // the spot.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
@@ -598,6 +599,7 @@ int main(int argc, char** argv) {
   offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
+  offers->bankWidget = !magicBoxes;
   // Rings, proposals, divorce and the love house.
   sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};
   {

@@ -99,7 +99,8 @@ engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStat
     HideDialog(_view());
     co_return;
   }
-  Logg::LogError("Room restriction buying failed " + pack.pack.sku + " - " + state->error());
+  // Its own words: the held messages' failure is not the room's.
+  Logg::LogError("Message restriction buying failed " + pack.pack.sku + " - " + state->error());
   if (auto* view = _view()) view->OnBuyingFailed();
 }
 

@@ -31,6 +31,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace startup_test {
 namespace {
@@ -316,6 +317,8 @@ TEST_F(NotEnoughMoneyEndToEndTest, AfterEveryHideTheMagicBoxesAreOfferedOnlyWith
     if (row.place) {
       ASSERT_EQ(boxes->dialogRequests.size(), 1u);
       EXPECT_EQ(boxes->dialogRequests.front(), (std::pair<std::string, bool>{row.place, false}));
+      EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(&Vorl::UI::UiTypes::Of<Vorl::UI::MagicBoxesDialogKey>()); }, 300))
+          << "the magic boxes are up";
     } else {
       EXPECT_TRUE(boxes->dialogRequests.empty());
     }

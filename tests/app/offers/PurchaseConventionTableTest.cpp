@@ -8,6 +8,7 @@
 // after the server credited and the dialog closed meanwhile (the retry hears "Duplicate").
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "shop/offers/OffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "support/TestSupport.h"
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/bank/OfferItemViews.h"
 #include "shop/payments/vip/VipPack.h"
@@ -180,6 +182,8 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
     long long coins;  // the pack's coins, which the server credits (with any bonus of its own)
     std::function<long long()> mirrored;  // the non-coin product the dialog mirrors, counted
     long long mirroredCount;
+    // The error a refusal logs, where the dialog names what failed.
+    const char* refusalLog = nullptr;
   };
   const std::vector<Row> rows = {
       {"the rich-effect sale",
@@ -390,7 +394,7 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
          return BuyButtonOf<FD::PayWallRoomRestrictionDialog, FD::PayWallRoomRestrictionDialogView>(
              [&] { game.vorlUI->ShowDialogImmediately<FD::PayWallRoomRestrictionDialog>(600.0f); });
        },
-       0, nullptr, 0},
+       0, nullptr, 0, "Room restriction buying failed "},
       {"the held messages' pay wall",
        [&] {
          Vorl::Network::RestrictionStartResponse held;
@@ -399,7 +403,7 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
          return BuyButtonOf<FD::PayWallMesageRestrictionDialog, FD::PayWallMessageRestrictionDialogView>(
              [&] { game.vorlUI->ShowDialogImmediately<FD::PayWallMesageRestrictionDialog>(held); });
        },
-       0, nullptr, 0},
+       0, nullptr, 0, "Message restriction buying failed "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -412,8 +416,15 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
 
     // Refused in the store: nothing credited, the button back.
     platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+    std::optional<vorltest::LogCapture> refusalLogs;
+    if (row.refusalLog) refusalLogs.emplace();
     buy->Click();
     ASSERT_TRUE(StepUntil([&] { return buy->interactable(); }, 900)) << "a refusal gives the button back";
+    if (row.refusalLog) {
+      EXPECT_TRUE(refusalLogs->Contains(row.refusalLog, engine::LogLevel::Error)) << "the refusal is logged as its own";
+      const char* other = std::string(row.refusalLog).starts_with("Room") ? "Message restriction" : "Room restriction";
+      EXPECT_FALSE(refusalLogs->Contains(other)) << "and never as the other pay wall's";
+    }
     EXPECT_EQ(payments->credits, credits);
     EXPECT_EQ(Coins(), coins);
     if (row.mirrored) {
