@@ -11,7 +11,7 @@ namespace {
 
 using Vorl::FeatureDialogs::DatingRoutesOnboardingPartnerTasksDialog;
 using Vorl::FeatureDialogs::DatingRoutesOnboardingPartnerTasksDialogView;
-using Task = Vorl::Config::OnboardingPartnerTaskType;
+using PartnerTask = Vorl::Config::OnboardingPartnerTaskType;
 
 class DatingRoutesOnboardingPartnerTasksDialogTest : public vorltest::dialogs::DialogTest {
  protected:
@@ -20,9 +20,9 @@ class DatingRoutesOnboardingPartnerTasksDialogTest : public vorltest::dialogs::D
     p.partner = std::make_shared<Vorl::ShortProfile>();
     p.partner->userId = 8802;
     p.partner->firstName = "<b>Kate</b>";
-    p.tasks = {{Task::ChanceIncrease, true, "Raise your chance while she spins"}, {Task::Vorl, false, "Share a mutual vorl"},
-               {Task::Gift, false, "Send her a gift"}};
-    p.onTaskPressed = [this](uint64_t id, Task task) { started.emplace_back(id, task); };
+    p.tasks = {{PartnerTask::ChanceIncrease, true, "Raise your chance while she spins"}, {PartnerTask::Vorl, false, "Share a mutual vorl"},
+               {PartnerTask::Gift, false, "Send her a gift"}};
+    p.onTaskPressed = [this](uint64_t id, PartnerTask task) { started.emplace_back(id, task); };
     p.onChooseAnotherPressed = [this] { ++another; };
     return p;
   }
@@ -31,7 +31,7 @@ class DatingRoutesOnboardingPartnerTasksDialogTest : public vorltest::dialogs::D
   }
   static void Press(Vorl::FeatureDialogs::OnboardingPartnerTaskView* row) { row->sceneObject()->FindComponent<engine::Button>()->Click(); }
 
-  std::vector<std::pair<uint64_t, Task>> started;
+  std::vector<std::pair<uint64_t, PartnerTask>> started;
   int another = 0;
 };
 
@@ -60,7 +60,7 @@ TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, ADoneTaskIgnoresTapsAndAnOp
   Press(rows[2]);
   Press(rows[2]);
   Step(60);
-  EXPECT_EQ(started, (std::vector<std::pair<uint64_t, Task>>{{8802u, Task::Gift}})) << "once, for her";
+  EXPECT_EQ(started, (std::vector<std::pair<uint64_t, PartnerTask>>{{8802u, PartnerTask::Gift}})) << "once, for her";
   EXPECT_TRUE(HasStatistic("dating_routes_onboarding_button_click|partner_task_pressed|DatingRoutesOnboardingPartnerTasksDialog|Gift"));
   EXPECT_EQ(Visible<DatingRoutesOnboardingPartnerTasksDialog>(), nullptr);
 
