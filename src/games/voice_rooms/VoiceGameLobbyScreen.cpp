@@ -21,6 +21,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "games/voice_rooms/VoiceRoomsScreens.h"
@@ -348,6 +349,11 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
     _topPanel->SetupStatisticPlace(VoiceGameLobbyScreen::PLACE_STAT);
     _topPanel->Setup(model ? model->links() : nullptr);
   }
+  if (_widgetsPanel) {
+    const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+    _widgetsPanel->Setup(links);
+    _widgetsPanel->Initialize(links ? links->ratings : nullptr);
+  }
   if (_footerPanel) {
     _footerPanel->Setup(model ? model->links() : nullptr);
     if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);
@@ -457,6 +463,7 @@ void VoiceGameLobbyScreenView::FooterPanelOnTabSelected(VoiceGameFooterPanelTab 
 
 void VoiceGameLobbyScreenView::OnHide() {
   Clear();
+  if (_widgetsPanel) _widgetsPanel->Clear();
   if (_profilePanel) _profilePanel->Clear();
   if (!_footerPanel) return;
   if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);

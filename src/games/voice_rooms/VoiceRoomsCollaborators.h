@@ -10,6 +10,9 @@ namespace Vorl {
 namespace Config {
 class ModulesController;
 }
+class IAdverts;
+class IDailyTaskController;
+class IRatingTopWinners;
 class SpeakersRoomController;
 class VoiceGameController;
 
@@ -34,6 +37,16 @@ struct VoiceRoomsCollaborators {
   std::function<void(const std::string&)> showEventContestDialog;
   // The event's picture of that name.
   std::function<std::string(const std::string&)> eventContestImageUrl;
+  // The rating tops' winners for the Explore tab's rating card.
+  const IRatingTopWinners* ratings = nullptr;
+  // The task screen's daily and event lists: their owner, its switches and the day's end (local
+  // Unix seconds); the adverts for the novice rewards' interstitial.
+  IDailyTaskController* dailyTasks = nullptr;
+  std::function<bool()> areDailyTasksEnabled;
+  std::function<bool()> isRegularQuestEnabled;
+  std::function<bool()> isEventContestQuestEnabled;
+  std::function<int64_t()> dailyTasksFinishTime;
+  IAdverts* adverts = nullptr;
 };
 
 }  // namespace Vorl
