@@ -616,6 +616,13 @@ ListScreenFrame {
                     ProfileLabel { objectName: "_kickAmount"; text: "0" }
                     ProfileLabel { objectName: "_chanceAmount"; text: "0" }
                 }
+                Badge {
+                    objectName: "_newCounter"
+                    property var components: ["Counter"]
+                    visible: false
+                    anchors { right: parent.right; top: parent.top; margins: 4 }
+                    text: "0"
+                }
             }
             ProfileButton {
                 objectName: "_superVipButton"; caption: "Super VIP"; glyph: "👑"

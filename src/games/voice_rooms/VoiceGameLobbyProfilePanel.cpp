@@ -1,8 +1,11 @@
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 
+#include <algorithm>
+
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
+#include "data/player/Inventory.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
@@ -15,6 +18,7 @@
 #include "core/utils/common/Extensions.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
+#include "ui/widgets/timers/Counters.h"
 
 namespace Vorl {
 
@@ -71,6 +75,12 @@ void VoiceGameLobbyProfilePanel::ShowPart(const char* name, bool shown) {
   if (part) part->SetActive(shown);
 }
 
+void VoiceGameLobbyProfilePanel::SetCounterPart(const char* name, int count) {
+  engine::SceneObject* part = nullptr;
+  Widgets::BindPart(part, sceneObject(), name);
+  if (auto* counter = part ? part->FindComponent<Widgets::Counter>() : nullptr) counter->SetCount(count);
+}
+
 void VoiceGameLobbyProfilePanel::Initialize(InitParameters parameters) {
   BindParts();
   _parameters = std::move(parameters);
@@ -114,6 +124,11 @@ void VoiceGameLobbyProfilePanel::Refresh() {
   ShowPart("_petButton", VoiceProfileSwitchOn(_parameters.arePetsEnabled));
   SetTextPart("_kickAmount", Utils::Extensions::ToStringShort(amount(ProductType::Kick), 0));
   SetTextPart("_chanceAmount", Utils::Extensions::ToStringShort(amount(ProductType::Chance), 0));
+  // Without an inventory the badge keeps what it showed.
+  if (InventoryReadOnly* inventory = player ? player->inventory() : nullptr) {
+    _newItemsShown = std::max(0, inventory->newItemCount());
+    SetCounterPart("_newCounter", _newItemsShown);
+  }
 
   const uint64_t now = Network::ServerTime::time();
   _superVipLook = VoiceLobbySuperVipLookFor(player && player->isSuperVip(), player ? player->superVipFinishTime() : 0, now,

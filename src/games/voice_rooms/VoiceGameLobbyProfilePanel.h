@@ -49,6 +49,8 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   // Re-reads the player, the pass and the switches.
   void Refresh();
 
+  // The inventory's new items, as its badge shows them.
+  int newItemsShown() const { return _newItemsShown; }
   bool isPassWidgetShown() const { return _passShown; }
   VpWidgetState passState() const { return _passState; }
   const VoiceLobbySuperVipLook& superVipLook() const { return _superVipLook; }
@@ -59,6 +61,7 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   engine::Text* TextPart(const char* name);
   void SetTextPart(const char* name, const std::string& text);
   void ShowPart(const char* name, bool shown);
+  void SetCounterPart(const char* name, int count);
 
   InitParameters _parameters;
   VoiceGameEventHook<uint64_t> _guestHook;
@@ -66,6 +69,7 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
   bool _bound = false;
   bool _passShown = false;
+  int _newItemsShown = 0;
   VpWidgetState _passState = VpWidgetState::standard;
   VoiceLobbySuperVipLook _superVipLook;
 };

@@ -1,6 +1,7 @@
 // The voice-game lobby's Profile tab in the running app: the season-pass widget takes its state
 // from the server's pass (a waiting reward, the near end, the premium offer on the last level; no
-// widget without the ending periods), and a press sends its statistic and opens its screen once.
+// widget without the ending periods), and a press sends its statistic and opens its screen once;
+// the inventory's new items show on its button's badge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +9,14 @@
 #include <string>
 
 #include "app/voice_rooms/VoiceGameStartupTest.h"
+#include "data/player/Inventory.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
+#include "ui/widgets/timers/Counters.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -145,6 +149,19 @@ TEST_F(VoiceGameLobbyProfileEndToEndTest, ASuperVipFromTheServerShowsItsCountdow
   EXPECT_FALSE(panel()->superVipLook().saleSticker);
   EXPECT_FALSE(panel()->superVipLook().description);
   sandbox::Answer::SetStatusSuperVipUntil(0);
+}
+
+// The inventory's new items, kept on the device, show on the inventory button's badge.
+TEST_F(VoiceGameLobbyProfileEndToEndTest, TheInventoryButtonShowsTheNewItems) {
+  engine::Preferences::SetString(ProfileApp::NewItemsConfig::kPreferencesKey,
+                                 nlohmann::json{{"newItemsCount", 3}, {"newFramesItemList", {"f1", "f2", "f3"}}}.dump());
+  StartAndOpenProfileTab();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return panel()->newItemsShown() == 3; }, 600)) << panel()->newItemsShown();
+  auto* items = engine::TemplateParts(panel()->sceneObject()).Find<ProfileApp::Widgets::Counter>("_newCounter");
+  ASSERT_TRUE(items && items->_counterText);
+  EXPECT_TRUE(items->sceneObject()->isActiveInTree());
+  EXPECT_EQ(items->_counterText->text(), "3");
 }
 
 }  // namespace
