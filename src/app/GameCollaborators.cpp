@@ -421,6 +421,10 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   VipController* vip = game.vipController.get();
   record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };
   record.isSuperVipSaleActive = [vip] { return vip && vip->IsActiveSale(); };
+  UserSubscriptionsController* follows = game.userSubscriptionsController.get();
+  record.ownSubscriptionInfo = [follows] {
+    return follows && follows->enabled() ? follows->subscriptionInfo() : std::shared_ptr<UserSubscriptionInfo>();
+  };
   SalesController* sales = game.salesController.get();
   EventContestController* contest = game.eventContestController.get();
   record.isX2LeagueActive = [sales] { return sales && sales->x2League.isActive; };

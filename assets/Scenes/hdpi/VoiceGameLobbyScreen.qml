@@ -539,7 +539,19 @@ ListScreenFrame {
                 color: Theme.textOnDark
                 elide: Text.ElideRight
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; verticalCenter: parent.verticalCenter }
+                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: -18 }
+            }
+            Row {
+                objectName: "_subscriptionInfo"
+                visible: false
+                spacing: 16
+                anchors { left: profilePhoto.right; leftMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 22 }
+                ProfileLabel { text: "👁" }
+                ProfileLabel { objectName: "_visitorsCount"; text: "0" }
+                ProfileLabel { text: "Following" }
+                ProfileLabel { objectName: "_subscribesCount"; text: "0" }
+                ProfileLabel { text: "Followers" }
+                ProfileLabel { objectName: "_followersCount"; text: "0" }
             }
             Rectangle {
                 id: settingsButton

@@ -1,6 +1,7 @@
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
@@ -13,6 +14,7 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/AlbumsRecords.h"
 #include "net/records/Profile.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "net/records/ProductType.h"
 #include "net/records/SeasonPassRecords.h"
 #include "core/utils/common/Extensions.h"
@@ -117,6 +119,15 @@ void VoiceGameLobbyProfilePanel::Refresh() {
   };
   // Names are the player's own text: plain.
   SetTextPart("_nameText", profile ? profile->PlainShortName(0) : std::string());
+  const auto follows = _parameters.ownSubscriptionInfo ? _parameters.ownSubscriptionInfo() : nullptr;
+  _followersShown = follows != nullptr;
+  ShowPart("_subscriptionInfo", _followersShown);
+  if (follows) {
+    auto shortCount = [](uint64_t n) { return Utils::Extensions::ToStringShort(static_cast<int64_t>(std::min<uint64_t>(n, INT64_MAX)), 0); };
+    SetTextPart("_visitorsCount", shortCount(follows->visitors));
+    SetTextPart("_subscribesCount", shortCount(follows->subscribes));
+    SetTextPart("_followersCount", shortCount(follows->followers));
+  }
   SetTextPart("_guestCount", "+" + std::to_string(player ? player->guestCount() : 0));
   ShowPass();
   SetTextPart("_vipTitle", "VIP");

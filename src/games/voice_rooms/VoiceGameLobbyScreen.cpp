@@ -430,6 +430,7 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
     p.arePetsEnabled = links->arePetsEnabled;
     p.areAlbumsEnabled = links->areAlbumsEnabled;
     p.isSuperVipSaleActive = links->isSuperVipSaleActive;
+    p.ownSubscriptionInfo = links->ownSubscriptionInfo;
   }
   _profilePanel->Initialize(std::move(p));
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Vorl {
@@ -15,6 +16,7 @@ class IDailyTaskController;
 class IRatingTopWinners;
 class SpeakersRoomController;
 class VoiceGameController;
+struct UserSubscriptionInfo;
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
@@ -26,6 +28,8 @@ struct VoiceRoomsCollaborators {
   // The profile tab's buttons: pets on, a super-VIP sale running.
   std::function<bool()> arePetsEnabled;
   std::function<bool()> isSuperVipSaleActive;
+  // The player's own follower counts: none while the followers are off or nothing is known yet.
+  std::function<std::shared_ptr<UserSubscriptionInfo>()> ownSubscriptionInfo;
   // The double-points sales of the league and the clan league, and the event contest (on and
   // running, its seconds left, the player's currency, its own x2, its dialog from a place).
   std::function<bool()> isX2LeagueActive;

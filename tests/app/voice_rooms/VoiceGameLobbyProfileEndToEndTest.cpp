@@ -12,7 +12,9 @@
 #include "data/player/Inventory.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
+#include "core/utils/common/Extensions.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
@@ -162,6 +164,21 @@ TEST_F(VoiceGameLobbyProfileEndToEndTest, TheInventoryButtonShowsTheNewItems) {
   ASSERT_TRUE(items && items->_counterText);
   EXPECT_TRUE(items->sceneObject()->isActiveInTree());
   EXPECT_EQ(items->_counterText->text(), "3");
+}
+
+// The own follower counts come from the server's push and show in short form.
+TEST_F(VoiceGameLobbyProfileEndToEndTest, TheOwnFollowerCountsFollowTheServersPush) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  socket.Push("followers.subscriptionInfo", R"({"userSubscriptionInfo":{"visitors":3,"following":41,"followers":17000}})");
+  Step(10);
+  OpenProfileTab();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return panel()->areFollowerCountsShown(); }, 600));
+  engine::TemplateParts parts(panel()->sceneObject());
+  EXPECT_EQ(parts.Find<engine::Text>("_visitorsCount")->text(), "3");
+  EXPECT_EQ(parts.Find<engine::Text>("_subscribesCount")->text(), "41");
+  EXPECT_EQ(parts.Find<engine::Text>("_followersCount")->text(), ProfileApp::Utils::Extensions::ToStringShort(int64_t{17000}, 0));
 }
 
 }  // namespace
