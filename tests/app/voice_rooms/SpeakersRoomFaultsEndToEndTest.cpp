@@ -18,6 +18,10 @@
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationCommands.h"
+#include "notifications/NotificationProcessors.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "ui/framework/Openers.h"
@@ -181,6 +185,22 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, ShowingTheScreenForAnotherRoomChangesRoom
   Step(30);
   EXPECT_EQ(server.RequestCount("api/speakersRoom/room"), loads + 1) << "the room the player is in is shown as it stands";
   EXPECT_EQ(speakers.exitRequests, 1);
+}
+
+// An invitation into room 2 pressed while room 1's screen is open changes rooms.
+TEST_F(SpeakersRoomFaultsEndToEndTest, AnInvitationPressedInTheRoomScreenChangesRooms) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  auto* toasts = initializer->game().inGameNotificationController->settings();
+  ASSERT_TRUE(toasts && toasts->notificationProcessorSpeakerInvite());
+  speakers.BotInvites(socket, 7011, "Bot 1a", 2);
+  auto& invoker = toasts->notificationProcessorSpeakerInvite()->commandsInvoker;
+  ASSERT_TRUE(StepUntil([&] { return invoker.model().room && invoker.model().room->roomId == 2; }, 600)) << "the invitation shows";
+  invoker.Execute(FaultsApp::NotificationCommandTap<FaultsApp::NotificationModelSpeakerInvite>());
+  ASSERT_TRUE(StepUntil([&] { return ActiveRoomId() == 2 && !LoadingVisible(); }, 900)) << ActiveRoomId();
+  EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+  EXPECT_EQ(speakers.exitRequests, 1);
+  EXPECT_EQ(speakers.currentRoomId, 2);
 }
 
 // A megabyte line with markup is shown as typed.
