@@ -62,6 +62,8 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/leagues/RatingsController.h"
+#include "progress/pass/DailyTaskController.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
@@ -434,6 +436,10 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   VipController* vip = game.vipController.get();
   record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };
   record.isSuperVipSaleActive = [vip] { return vip && vip->IsActiveSale(); };
+  UserSubscriptionsController* follows = game.userSubscriptionsController.get();
+  record.ownSubscriptionInfo = [follows] {
+    return follows && follows->enabled() ? follows->subscriptionInfo() : std::shared_ptr<UserSubscriptionInfo>();
+  };
   SalesController* sales = game.salesController.get();
   EventContestController* contest = game.eventContestController.get();
   record.isX2LeagueActive = [sales] { return sales && sales->x2League.isActive; };
@@ -450,6 +456,14 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
     if (contest) contest->ShowEventContestDialog(place);
   };
   record.eventContestImageUrl = [](const std::string& name) { return EventContestResourcesProvider::GetEventContestRemoteImageUrl(name); };
+  record.ratings = game.ratingsController.get();
+  DailyTaskController* daily = game.dailyTaskController.get();
+  record.dailyTasks = daily;
+  record.areDailyTasksEnabled = [daily] { return daily && daily->isEnabled(); };
+  record.isRegularQuestEnabled = [daily] { return daily && daily->isRegularQuestEnabled(); };
+  record.isEventContestQuestEnabled = [daily] { return daily && daily->isEventContestQuestEnabled(); };
+  record.dailyTasksFinishTime = [daily] { return daily ? daily->GetFinishTime() : int64_t{0}; };
+  record.adverts = game.advertising;
 }
 
 template <class Record>

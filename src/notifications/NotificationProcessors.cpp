@@ -254,19 +254,27 @@ void NotificationProcessorAlbumSticker::OnAlbumStickerClicked() {
   Close();
 }
 
+// A speakers room from a toast: the open room screen changes rooms (showing it again would do
+// nothing), any other screen opens it.
+static void NotificationOpenSpeakersRoom(int32_t roomId, const std::string& fromPlace) {
+  auto* current = UI::UIManager::hasInstance() ? dynamic_cast<SpeakersRoomScreen*>(UI::UIManager::instance()->currentScreen()) : nullptr;
+  if (current && NotificationPlaces::IsCurrentScreen("SpeakersRoomScreen"))
+    current->ChangeRoom(roomId);
+  else
+    NotificationPlaces::OpenScreen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{roomId, fromPlace}));
+}
+
 void NotificationProcessorSpeakerInvite::OnCommand(const INotificationCommand<NotificationModelSpeakerInvite>& command,
                                                    NotificationModelSpeakerInvite& model) {
   if (command.role() != NotificationCommandRole::Tap) return;
-  NotificationPlaces::OpenScreen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{model.room ? model.room->roomId : 0, fromPlace}));
+  NotificationOpenSpeakersRoom(model.room ? model.room->roomId : 0, fromPlace);
   Close();
 }
 
 void NotificationProcessorVoiceGameGlobalGift::OnCommand(const INotificationCommand<NotificationModelVoiceGameGlobalGift>& command,
                                                          NotificationModelVoiceGameGlobalGift& model) {
   if (command.role() != NotificationCommandRole::Tap) return;
-  auto* current = UI::UIManager::hasInstance() ? dynamic_cast<SpeakersRoomScreen*>(UI::UIManager::instance()->currentScreen()) : nullptr;
-  if (current && NotificationPlaces::IsCurrentScreen("SpeakersRoomScreen")) current->ChangeRoom(model.roomId);
-  else NotificationPlaces::OpenScreen("SpeakersRoomScreen", std::any(SpeakersRoomIdData{model.roomId, fromPlace}));
+  NotificationOpenSpeakersRoom(model.roomId, fromPlace);
   Close();
 }
 

@@ -45,8 +45,10 @@ status=0
 journey_args=$(sed -n 's/^# sandbox: //p' "$script" | head -n1)
 # And the app's launch link on a line "# link: URL" (the app opened from a link or an invitation).
 journey_link=$(sed -n 's/^# link: //p' "$script" | head -n1)
+# And the edition it runs as on a line "# bundle: ID" (the main product's otherwise).
+journey_bundle=$(sed -n 's/^# bundle: //p' "$script" | head -n1)
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_QPA_PLATFORM=xcb VORL_DATA_DIR="$data/device" \
-  VORL_SANDBOX_ARGS="--fast-rounds $journey_args ${VORL_SANDBOX_ARGS:-}" \
+  VORL_SANDBOX_ARGS="--fast-rounds $journey_args ${VORL_SANDBOX_ARGS:-}" ${journey_bundle:+VORL_BUNDLE_ID="$journey_bundle"} \
   timeout 240 "$root/tests/sandbox/run_with_sandbox.sh" "$build" --journey "$script" --journey-out "$out" \
   ${journey_link:+--link "$journey_link"} > "$log" 2>&1 || status=$?
 

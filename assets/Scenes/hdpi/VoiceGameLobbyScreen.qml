@@ -137,10 +137,134 @@ ListScreenFrame {
     Item {
         objectName: "_exploreTab"
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
+        // The competitions' cards and the rating winners.
+        component RewardCard: Rectangle {
+            id: card
+            signal clicked()
+            property alias glyph: cardGlyph.text
+            width: (parent.width - 2 * Theme.spacingSmall) / 3; height: parent.height
+            radius: Theme.radiusMedium
+            color: Theme.surface
+            MouseArea { anchors.fill: parent; onClicked: card.clicked() }
+            Rectangle { objectName: "_backgroundImage"; property var components: ["Image"]; anchors.fill: parent; radius: parent.radius; color: "#4a2370" }
+            Item {
+                objectName: "_disabledMaterialElements"
+                anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
+                width: 56; height: 56
+                Text { id: cardGlyph; anchors.centerIn: parent; font.pixelSize: 40 }
+                Image { objectName: "_remoteIcon"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            }
+            Text {
+                objectName: "_titleText"
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                anchors { left: parent.left; right: parent.right; margins: 6; top: parent.top; topMargin: 66 }
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+            Text {
+                objectName: "_timer"
+                property var components: ["TimerEx"]
+                visible: false
+                horizontalAlignment: Text.AlignHCenter
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+            }
+            Rectangle {
+                objectName: "_statusBackImage"
+                property var components: ["Image"]
+                visible: false
+                radius: 10; height: 26
+                anchors { left: parent.left; right: parent.right; margins: 8; bottom: parent.bottom; bottomMargin: 6 }
+                Text {
+                    objectName: "_statusText"
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#2a1540"
+                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                }
+            }
+            Rectangle {
+                objectName: "_x2Icon"
+                visible: false
+                width: 36; height: 24; radius: 12; color: Theme.accent
+                anchors { right: parent.right; top: parent.top; margins: 4 }
+                Text { anchors.centerIn: parent; text: "x2"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+            }
+        }
+        component RatingPhoto: Item {
+            property var components: ["VoiceGameRatingLobbyTopAvatarView"]
+            width: 40; height: 40
+            Rectangle { anchors.fill: parent; radius: 20; color: Theme.surfaceDim; border.color: "#ffd54a"; border.width: 2 }
+            Image { objectName: "_photo"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent; anchors.margins: 3 }
+        }
+        // One rating top's winners of the day, the week and the month.
+        component RatingLine: Item {
+            property alias caption: lineCaption.text
+            property var components: ["VoiceGameRatingLobbyTopLineView"]
+            anchors.fill: parent
+            visible: false
+            clip: true
+            Item {
+                objectName: "_animatedContainer"
+                width: 102; height: 52; x: 12; y: 36
+                Row {
+                    spacing: -10
+                    RatingPhoto { objectName: "_dayWinner" }
+                    RatingPhoto { objectName: "_weekWinner" }
+                    RatingPhoto { objectName: "_monthWinner" }
+                }
+            }
+            Text {
+                objectName: "_animatedImage"
+                id: lineCaption
+                x: -14; y: 6
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: 22 }
+            }
+        }
+        Row {
+            id: lobbyWidgets
+            objectName: "_widgetsPanel"
+            property var components: ["VoiceGameLobbyWidgetsPanel"]
+            width: parent.width; height: 124
+            spacing: Theme.spacingSmall
+            RewardCard { objectName: "_leagueWidget"; property var components: ["Button", "VoiceGameLobbyLeagueWidget"]; glyph: "🏆" }
+            RewardCard {
+                objectName: "_clubWidget"
+                property var components: ["Button", "VoiceGameLobbyClubWidget"]
+                glyph: ""
+                Text { objectName: "_clanSearchImage"; visible: false; text: "🔍"; font.pixelSize: 40; anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter } }
+            }
+            Rectangle {
+                objectName: "_ratingWidget"
+                property var components: ["Button", "VoiceGameLobbyRatingWidget"]
+                signal clicked()
+                width: (parent.width - 2 * Theme.spacingSmall) / 3; height: parent.height
+                radius: Theme.radiusMedium
+                color: "#3b1f63"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Text {
+                    text: "Ratings"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+                RatingLine { objectName: "_sendGiftLine"; caption: "🎁" }
+                RatingLine { objectName: "_receiveGiftLine"; caption: "💝" }
+                RatingLine { objectName: "_purchaseCoinsLine"; caption: "🪙" }
+            }
+        }
         Item {
             id: hotTags
             objectName: "_hashTagPanel"
             property var components: ["VoiceGameHashTagPanel"]
+            anchors { top: lobbyWidgets.bottom; topMargin: Theme.spacingSmall }
             width: parent.width; height: 56
             property Component _toggleTemplate: Component {
                 Rectangle {
@@ -415,7 +539,19 @@ ListScreenFrame {
                 color: Theme.textOnDark
                 elide: Text.ElideRight
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; verticalCenter: parent.verticalCenter }
+                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: -18 }
+            }
+            Row {
+                objectName: "_subscriptionInfo"
+                visible: false
+                spacing: 16
+                anchors { left: profilePhoto.right; leftMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 22 }
+                ProfileLabel { text: "👁" }
+                ProfileLabel { objectName: "_visitorsCount"; text: "0" }
+                ProfileLabel { text: "Following" }
+                ProfileLabel { objectName: "_subscribesCount"; text: "0" }
+                ProfileLabel { text: "Followers" }
+                ProfileLabel { objectName: "_followersCount"; text: "0" }
             }
             Rectangle {
                 id: settingsButton
@@ -491,6 +627,13 @@ ListScreenFrame {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
                     ProfileLabel { objectName: "_kickAmount"; text: "0" }
                     ProfileLabel { objectName: "_chanceAmount"; text: "0" }
+                }
+                Badge {
+                    objectName: "_newCounter"
+                    property var components: ["Counter"]
+                    visible: false
+                    anchors { right: parent.right; top: parent.top; margins: 4 }
+                    text: "0"
                 }
             }
             ProfileButton {

@@ -7,7 +7,9 @@
 #include "auth/accounts/AuthorizationScreen.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
+#include "core/utils/common/AppUtils.h"
 #include "core/utils/log/Logg.h"
+#include "data/config/EditionVoiceChat.h"
 #include "analytics/StatisticEventObserver.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
@@ -489,8 +491,10 @@ engine::Routine GameInitializer::FirstScreen(ProgressStatePtr state) {
     shown("Gone to lobby");
     co_return;
   }
-  // The voice lobby opens first only where this build has it; otherwise start-up goes on.
-  if (_game->voiceGameController->isEnabled() && UI::UiTypes::FindByName("VoiceGameLobbyScreen")) {
+  // The voice lobby opens first in the voice-chat edition, where this build has it; otherwise
+  // start-up goes on (the main edition reaches the voice rooms from its lobby).
+  if (Config::IsEditionBundle(Config::kVoiceChatEdition, Utils::AppUtils::bundleName()) && _game->voiceGameController->isEnabled() &&
+      UI::UiTypes::FindByName("VoiceGameLobbyScreen")) {
     show(", going to voice lobby");
     _firstScreen = "VoiceGameLobbyScreen";
     std::string name = "VoiceGameLobbyScreen";

@@ -1,5 +1,7 @@
 #include "data/config/Editions.h"
 
+#include "data/config/EditionVoiceChat.h"
+
 namespace Vorl::Config {
 
 const std::vector<EditionRow>& EditionTable() {
@@ -13,6 +15,7 @@ const std::vector<EditionRow>& EditionTable() {
       {Edition::WebPlus, "com.vorlroom.web.plus", "webplus", "Vorlroom Web", true, true, true},
       {Edition::Global, "com.vorlroom.global", "global", "Vorlroom International", true, true, true},
       {Edition::Party, "com.vorlroom.party", "party", "Vorlroom International", true, true, true},
+      {kVoiceChatEdition, "com.vorlroom.voice", "voice", "Vorlroom Games", false, false, false},
   };
   return table;
 }

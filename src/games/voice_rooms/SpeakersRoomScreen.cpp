@@ -8,6 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
+#include "engine/loop/ApplicationState.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
@@ -305,6 +306,43 @@ engine::Routine SpeakersRoomScreen::EnterRoom(int32_t roomId, bool leaveFirst) {
     co_return;
   }
   _roomId = roomId;
+  c->StartRoomWatch();
+  c->roomState()->TryConnectVoice();
+  if (auto* view = _view(); view && c->roomState()->activeRoom()) {
+    view->ClearLines();
+    view->ShowRoom(*c->roomState()->activeRoom(), OwnUserId());
+  }
+}
+
+void SpeakersRoomScreen::OnApplicationResume() {
+  Logg::Log("[SpeakersRoomScreen] OnApplicationResume");
+  SpeakersRoomController* c = controller();
+  // The microphone prompt paused the app itself: the room is still there.
+  if (!c || c->roomState()->isRequestPermission()) return;
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](std::weak_ptr<UI::IScreenViewModel> self) -> engine::Routine {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (!screen) co_return;
+    co_await screen->ReloadAfterResume();
+  }(self));
+}
+
+void SpeakersRoomScreen::OnApplicationLostFocus() { Logg::Log("[SpeakersRoomScreen] OnApplicationLostFocus"); }
+
+engine::Routine SpeakersRoomScreen::ReloadAfterResume() {
+  SpeakersRoomController* c = controller();
+  if (!c) co_return;
+  const uint64_t attempt = ++_entering;
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  auto load = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await c->ReloadRoom(load);
+  if (self.expired() || attempt != _entering) co_return;
+  if (load->isFailed()) {
+    // The room is gone while the app was away: its channel, watch and timers end with it here.
+    c->roomState()->TryDisconnectVoice();
+    FailEntering(false);
+    co_return;
+  }
   c->StartRoomWatch();
   c->roomState()->TryConnectVoice();
   if (auto* view = _view(); view && c->roomState()->activeRoom()) {
@@ -763,9 +801,23 @@ void SpeakersRoomScreenView::BindSlots() {
   }
 }
 
+SpeakersRoomScreenView::~SpeakersRoomScreenView() {
+  if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
+}
+
 void SpeakersRoomScreenView::OnShow() {
   BindSlots();
   _requests.Restore();
+  if (!_pauseToken)
+    _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<SpeakersRoomScreenView>()](bool paused) {
+      SpeakersRoomScreenView* view = self.get();
+      SpeakersRoomScreen* model = view && view->isVisible() ? view->_viewModel() : nullptr;
+      if (!model) return;
+      if (paused)
+        model->OnApplicationLostFocus();
+      else
+        model->OnApplicationResume();
+    });
 }
 
 void SpeakersRoomScreenView::OnHide() {

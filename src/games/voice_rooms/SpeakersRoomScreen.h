@@ -139,6 +139,10 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // Switches the open room to another one: the server is told of the exit, then the room loads.
   void ChangeRoom(int32_t roomId);
   int32_t roomId() const { return _roomId; }
+  // Back from the background the room is loaded afresh (unless the microphone prompt paused the
+  // app); a room the server no longer gives is left for the lobby.
+  void OnApplicationResume();
+  void OnApplicationLostFocus();
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -179,6 +183,7 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
 
  private:
   engine::Routine EnterRoom(int32_t roomId, bool leaveFirst);
+  engine::Routine ReloadAfterResume();
   void Subscribe();
   void Unsubscribe();
   void FailEntering(bool serverLeft);
@@ -194,6 +199,7 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
 
 class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
  public:
+  ~SpeakersRoomScreenView() override;
   void OnShow() override;
   void OnHide() override;
   // A full showing of the room: bar, settings, player list, slots, chat and its admin loop.
@@ -284,6 +290,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   UI::RequestControls _requests;
+  int _pauseToken = 0;
   SpeakersRoomAdminMessageService _adminMessageService;
   engine::RoutineHandle _hintTimer;
   engine::RoutineHandle _joinSlotTimer;

@@ -1,8 +1,12 @@
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
+#include "data/player/Inventory.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
@@ -10,11 +14,13 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/AlbumsRecords.h"
 #include "net/records/Profile.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "net/records/ProductType.h"
 #include "net/records/SeasonPassRecords.h"
 #include "core/utils/common/Extensions.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerView.h"
+#include "ui/widgets/timers/Counters.h"
 
 namespace Vorl {
 
@@ -71,6 +77,12 @@ void VoiceGameLobbyProfilePanel::ShowPart(const char* name, bool shown) {
   if (part) part->SetActive(shown);
 }
 
+void VoiceGameLobbyProfilePanel::SetCounterPart(const char* name, int count) {
+  engine::SceneObject* part = nullptr;
+  Widgets::BindPart(part, sceneObject(), name);
+  if (auto* counter = part ? part->FindComponent<Widgets::Counter>() : nullptr) counter->SetCount(count);
+}
+
 void VoiceGameLobbyProfilePanel::Initialize(InitParameters parameters) {
   BindParts();
   _parameters = std::move(parameters);
@@ -107,6 +119,15 @@ void VoiceGameLobbyProfilePanel::Refresh() {
   };
   // Names are the player's own text: plain.
   SetTextPart("_nameText", profile ? profile->PlainShortName(0) : std::string());
+  const auto follows = _parameters.ownSubscriptionInfo ? _parameters.ownSubscriptionInfo() : nullptr;
+  _followersShown = follows != nullptr;
+  ShowPart("_subscriptionInfo", _followersShown);
+  if (follows) {
+    auto shortCount = [](uint64_t n) { return Utils::Extensions::ToStringShort(static_cast<int64_t>(std::min<uint64_t>(n, INT64_MAX)), 0); };
+    SetTextPart("_visitorsCount", shortCount(follows->visitors));
+    SetTextPart("_subscribesCount", shortCount(follows->subscribes));
+    SetTextPart("_followersCount", shortCount(follows->followers));
+  }
   SetTextPart("_guestCount", "+" + std::to_string(player ? player->guestCount() : 0));
   ShowPass();
   SetTextPart("_vipTitle", "VIP");
@@ -114,6 +135,11 @@ void VoiceGameLobbyProfilePanel::Refresh() {
   ShowPart("_petButton", VoiceProfileSwitchOn(_parameters.arePetsEnabled));
   SetTextPart("_kickAmount", Utils::Extensions::ToStringShort(amount(ProductType::Kick), 0));
   SetTextPart("_chanceAmount", Utils::Extensions::ToStringShort(amount(ProductType::Chance), 0));
+  // Without an inventory the badge keeps what it showed.
+  if (InventoryReadOnly* inventory = player ? player->inventory() : nullptr) {
+    _newItemsShown = std::max(0, inventory->newItemCount());
+    SetCounterPart("_newCounter", _newItemsShown);
+  }
 
   const uint64_t now = Network::ServerTime::time();
   _superVipLook = VoiceLobbySuperVipLookFor(player && player->isSuperVip(), player ? player->superVipFinishTime() : 0, now,

@@ -5,6 +5,7 @@
 // of features that are off.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/loop/Scene.h"
@@ -19,6 +20,8 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+
+struct UserSubscriptionInfo;
 
 class VoiceGameLobbyProfilePanel : public engine::Component {
  public:
@@ -38,6 +41,8 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
     std::function<bool()> arePetsEnabled;
     std::function<bool()> areAlbumsEnabled;
     std::function<bool()> isSuperVipSaleActive;
+    // The own follower counts (none hides them).
+    std::function<std::shared_ptr<UserSubscriptionInfo>()> ownSubscriptionInfo;
   };
 
   // Stores the actions and shows the player's and the config's current values; a change of the
@@ -49,6 +54,9 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   // Re-reads the player, the pass and the switches.
   void Refresh();
 
+  // The inventory's new items, as its badge shows them.
+  int newItemsShown() const { return _newItemsShown; }
+  bool areFollowerCountsShown() const { return _followersShown; }
   bool isPassWidgetShown() const { return _passShown; }
   VpWidgetState passState() const { return _passState; }
   const VoiceLobbySuperVipLook& superVipLook() const { return _superVipLook; }
@@ -59,6 +67,7 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   engine::Text* TextPart(const char* name);
   void SetTextPart(const char* name, const std::string& text);
   void ShowPart(const char* name, bool shown);
+  void SetCounterPart(const char* name, int count);
 
   InitParameters _parameters;
   VoiceGameEventHook<uint64_t> _guestHook;
@@ -66,6 +75,8 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
   bool _bound = false;
   bool _passShown = false;
+  int _newItemsShown = 0;
+  bool _followersShown = false;
   VpWidgetState _passState = VpWidgetState::standard;
   VoiceLobbySuperVipLook _superVipLook;
 };

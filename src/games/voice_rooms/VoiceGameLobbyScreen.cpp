@@ -22,6 +22,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "games/voice_rooms/VoiceRoomsScreens.h"
@@ -356,6 +357,11 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
     _topPanel->SetupStatisticPlace(VoiceGameLobbyScreen::PLACE_STAT);
     _topPanel->Setup(model ? model->links() : nullptr);
   }
+  if (_widgetsPanel) {
+    const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+    _widgetsPanel->Setup(links);
+    _widgetsPanel->Initialize(links ? links->ratings : nullptr);
+  }
   if (_footerPanel) {
     _footerPanel->Setup(model ? model->links() : nullptr);
     if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);
@@ -432,6 +438,7 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
     p.arePetsEnabled = links->arePetsEnabled;
     p.areAlbumsEnabled = links->areAlbumsEnabled;
     p.isSuperVipSaleActive = links->isSuperVipSaleActive;
+    p.ownSubscriptionInfo = links->ownSubscriptionInfo;
   }
   _profilePanel->Initialize(std::move(p));
 }
@@ -465,6 +472,7 @@ void VoiceGameLobbyScreenView::FooterPanelOnTabSelected(VoiceGameFooterPanelTab 
 
 void VoiceGameLobbyScreenView::OnHide() {
   Clear();
+  if (_widgetsPanel) _widgetsPanel->Clear();
   if (_profilePanel) _profilePanel->Clear();
   if (!_footerPanel) return;
   if (_footerListener) _footerPanel->onTabSelected.RemoveRegistration(_footerListener);

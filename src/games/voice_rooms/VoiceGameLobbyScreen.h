@@ -16,6 +16,7 @@
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbySlider.h"
+#include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/DeclaredParts.h"
@@ -172,6 +173,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   // Rebuilds the profile tab's actions and values.
   void UpdateProfilePanel();
   VoiceGameTopPanel* topPanel() const { return _topPanel; }
+  VoiceGameLobbyWidgetsPanel* widgetsPanel() const { return _widgetsPanel; }
   VoiceGameLobbySlider* slider() const { return _slider; }
   // The All tab's slides from the current configuration.
   void UpdateSlider();
@@ -209,6 +211,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _proceduralFooter);
   bool _proceduralFooterShown = false;
   VORL_OPTIONAL_PART(VoiceGameTopPanel, _topPanel);
+  VORL_OPTIONAL_PART(VoiceGameLobbyWidgetsPanel, _widgetsPanel);
   VORL_OPTIONAL_PART(VoiceGameLobbySlider, _slider);
   VoiceGameFooterPanelTab _footerTab = VoiceGameFooterPanelTab::Home;
   uint64_t _footerListener = 0;

@@ -2,8 +2,11 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/GameConfig.h"
 #include "data/player/DailyTaskContext.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -13,15 +16,18 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(VoiceGameTasksScreen, "VoiceGameTasksScreen", VoiceGameTasksScreenView)
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 namespace {
-// Three tasks: one running, one done with its reward to take, one with a long title.
-std::any VoiceTasksGallerySample() {
+// Three tasks of a list: one running, one done with its reward to take, one with a long title.
+std::shared_ptr<DailyTaskContext> VoiceTasksGalleryList(DailyTaskType type) {
   struct Row { uint32_t id; const char* title; const char* description; int total, done; uint64_t coins; };
   const Row rows[] = {{1, "Listener", "Spend 10 minutes in voice rooms", 10, 4, 50},
                       {2, "<b>Speaker</b>", "Take a seat in a room", 1, 1, 120},
@@ -31,7 +37,7 @@ std::any VoiceTasksGallerySample() {
     auto d = std::make_shared<Config::DailyTaskData>();
     d->taskId = r.id;
     d->enabled = true;
-    d->type = DailyTaskType::VoiceGame;
+    d->type = type;
     d->title = r.title;
     d->description = r.description;
     d->totalStages = r.total;
@@ -43,142 +49,52 @@ std::any VoiceTasksGallerySample() {
     d->prize->products.push_back(coins);
     records->push_back(d);
   }
+  auto list = std::make_shared<DailyTaskContext>(Config::TasksDataOf(records), type, nullptr, nullptr);
+  list->UpdateStatus();
+  return list;
+}
+
+std::any VoiceTasksGallerySample(int page) {
   VoiceGameTasksShowParameters parameters;
-  parameters.voiceTasks = std::make_shared<DailyTaskContext>(Config::TasksDataOf(records), DailyTaskType::VoiceGame, nullptr, nullptr);
-  parameters.voiceTasks->UpdateStatus();
+  parameters.screenPage = page;
+  parameters.voiceTasks = VoiceTasksGalleryList(DailyTaskType::VoiceGame);
+  parameters.dailyTasks = VoiceTasksGalleryList(DailyTaskType::Regular);
+  parameters.superPrize = std::make_shared<PrizesBasic>();
+  ProductBasic coins;
+  coins.id = ProductType::Coins;
+  coins.count = 500;
+  parameters.superPrize->products.push_back(coins);
+  // The player's own tasks: one finished, one running with gifts that help.
+  parameters.ownTasks = std::make_shared<Tasks>();
+  Task finished;
+  finished.taskId = 1;
+  finished.title = "Generous";
+  finished.isFinished = true;
+  finished.subtasks = {Subtask{"gifts", 3, "Send 3 gifts", 3, {5}}};
+  finished.prizes = {Products(ProductType::Coins, 25)};
+  Task running;
+  running.taskId = 2;
+  running.title = "Talkative";
+  running.inProgress = true;
+  running.subtasks = {Subtask{"minutes", 1500, "Talk for a while", 3000, {7, 8}}};
+  running.prizes = {Products(ProductType::Coins, 10)};
+  parameters.ownTasks->tasks = {finished, running};
   return std::any(parameters);
 }
 }  // namespace
 
-VORL_GALLERY_SAMPLE(VoiceGameTasksScreen, "default", [] { return VoiceTasksGallerySample(); })
-
-// ---- Card
-
-void VoiceGameTaskItem::BindParts() {
-  auto* root = sceneObject();
-  if (!_title) Widgets::BindPart(_title, root, "_title");
-  if (!_progress) Widgets::BindPart(_progress, root, "_progress");
-  if (!_description) Widgets::BindPart(_description, root, "_description");
-  if (!_rewardItem) Widgets::BindPart(_rewardItem, root, "_rewardItem");
-  if (!_goButton) {
-    Widgets::BindPart(_goButton, root, "_goButton");
-    if (_goButton) _goButton->onClick.AddListener([self = weak<VoiceGameTaskItem>()] {
-      if (auto* item = self.get()) item->OnGoPressed();
-    });
-  }
-  if (!_rewardButton) {
-    Widgets::BindPart(_rewardButton, root, "_rewardButton");
-    if (_rewardButton) _rewardButton->onClick.AddListener([self = weak<VoiceGameTaskItem>()] {
-      if (auto* item = self.get()) item->OnGetRewardPressed();
-    });
-  }
-}
-
-void VoiceGameTaskItem::Initialize(std::shared_ptr<DailyTask> dailyTask,
-                                   std::function<void(const std::shared_ptr<DailyTask>&)> openTargetUi) {
-  BindParts();
-  _dailyTask = std::move(dailyTask);
-  _openTargetUi = std::move(openTargetUi);
-}
-
-uint32_t VoiceGameTaskItem::taskId() const { return _dailyTask ? _dailyTask->taskId() : 0; }
-
-void VoiceGameTaskItem::UpdateData() {
-  if (!_dailyTask) return;
-  const auto& data = _dailyTask->taskData();
-  auto prize = data->GetPrize();
-  if (_rewardItem && prize && !prize->products.empty()) _rewardItem->SetText("x" + std::to_string(prize->products.front().count));
-  if (_description) _description->SetText(data->GetDescription());
-  if (_title) _title->SetText(data->GetTitle());
-  const Config::IDailyTaskShortData* progress = ShortDataOf(data.get());
-  if (_progress && progress)
-    _progress->SetText(std::to_string(progress->GetCompletedStages()) + "/" + std::to_string(progress->GetTotalStages()));
-  const DailyTaskStatus status = data->GetDailyTaskStatus();
-  if (_rewardButton) {
-    _rewardButton->SetInteractable(status == DailyTaskStatus::tasksCompleted);
-    _rewardButton->sceneObject()->SetActive(status == DailyTaskStatus::tasksCompleted);
-  }
-  if (_goButton) _goButton->sceneObject()->SetActive(status == DailyTaskStatus::inProgress);
-}
-
-void VoiceGameTaskItem::OnGoPressed() {
-  if (_dailyTask && _openTargetUi) _openTargetUi(_dailyTask);
-}
-
-void VoiceGameTaskItem::OnGetRewardPressed() {
-  // One request a press: the button takes presses again once the card is filled anew.
-  if (!_dailyTask || (_rewardButton && !_rewardButton->interactable())) return;
-  if (_rewardButton) _rewardButton->SetInteractable(false);
-  _dailyTask->CollectReward();
-}
-
-void VoiceGameTaskItem::PlayRewardRemoveAnimation() { sceneObject()->SetActive(false); }
-
-// ---- Voice-game panel
-
-void VoiceGameTasksPanelVoiceRoom::Initialize(DailyTaskContext* dailyTaskContext, const Profile* profile) {
-  UnSubscribeEvents();
-  _profile = profile;
-  _dailyTaskContext = dailyTaskContext;
-  if (!dailyTaskContext || dailyTaskContext->status() == DailyTaskStatus::rewardCollected) {
-    sceneObject()->SetActive(false);
-    return;
-  }
-  for (auto* item : _items) _pool.push_back(item);
-  _items.clear();
-  engine::SceneObject* content = nullptr;
-  Widgets::BindPart(content, sceneObject(), "_content");
-  engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_template");
-  for (const auto& task : dailyTaskContext->dailyTasks()) {
-    VoiceGameTaskItem* item = nullptr;
-    if (!_pool.empty()) {
-      item = _pool.front();
-      _pool.erase(_pool.begin());
-    } else if (tmpl) {
-      engine::SceneObject* made = engine::Instantiate(tmpl, content ? content : sceneObject());
-      item = made ? made->FindComponent<VoiceGameTaskItem>() : nullptr;
-    }
-    if (!item) {
-      Logg::LogError("VoiceGameTasksPanelVoiceRoom: no card template");
-      break;
-    }
-    item->sceneObject()->SetActive(true);
-    item->Initialize(task, [self = weak<VoiceGameTasksPanelVoiceRoom>()](const std::shared_ptr<DailyTask>& t) {
-      if (auto* panel = self.get()) panel->OnTargetUiPressed(t);
-    });
-    item->UpdateData();
-    _items.push_back(item);
-  }
-  sceneObject()->SetActive(true);
-  for (auto* item : _pool) item->sceneObject()->SetActive(false);
-  _contextAlive = dailyTaskContext->lifetime();
-  _removedListener = dailyTaskContext->onRemovedTask.Add([self = weak<VoiceGameTasksPanelVoiceRoom>()](uint32_t id) {
-    if (auto* panel = self.get()) panel->RemoveTask(id);
-  });
-}
-
-void VoiceGameTasksPanelVoiceRoom::RemoveTask(uint32_t taskId) {
-  for (auto* item : _items)
-    if (item->taskId() == taskId) {
-      item->PlayRewardRemoveAnimation();
-      return;
-    }
-}
-
-void VoiceGameTasksPanelVoiceRoom::UnSubscribeEvents() {
-  if (_removedListener && !_contextAlive.expired() && _dailyTaskContext)
-    _dailyTaskContext->onRemovedTask.RemoveRegistration(_removedListener);
-  _removedListener = 0;
-}
-
-void VoiceGameTasksPanelVoiceRoom::OnTargetUiPressed(const std::shared_ptr<DailyTask>& task) {
-  if (task && UI::Openers::hasInstance()) UI::Openers::instance()->OpenDailyTaskTarget(*task, _profile);
-}
+VORL_GALLERY_SAMPLE(VoiceGameTasksScreen, "default", [] { return VoiceTasksGallerySample(0); })
+VORL_GALLERY_SAMPLE(VoiceGameTasksScreen, "daily", [] { return VoiceTasksGallerySample(1); })
+VORL_GALLERY_SAMPLE(VoiceGameTasksScreen, "own_tasks", [] { return VoiceTasksGallerySample(3); })
 
 // ---- Screen
 
+const VoiceRoomsCollaborators* VoiceGameTasksScreen::links() const {
+  return _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+}
+
 VoiceGameController* VoiceGameTasksScreen::voiceGameController() const {
-  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  const auto* links = this->links();
   return links ? links->voiceGameController : nullptr;
 }
 
@@ -190,7 +106,7 @@ engine::Routine VoiceGameTasksScreen::OnShowing(UI::ProgressStatePtr state, std:
   _parameter = {};
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
   SendStatistic(_parameter.screenPage, _parameter.plc);
-  if (auto* view = _view()) view->Initialize(_parameter.screenPage, _parameter.voiceTasks.get());
+  if (auto* view = _view()) view->Initialize(_parameter.screenPage, &_parameter);
 }
 
 engine::Routine VoiceGameTasksScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -204,18 +120,84 @@ void VoiceGameTasksScreen::GoPreviousScreen() {
 
 // ---- View
 
-void VoiceGameTasksScreenView::Initialize(int, DailyTaskContext* voiceTasks) {
+namespace {
+bool VoiceTasksFlag(const std::function<bool()>& flag) { return flag && flag(); }
+}  // namespace
+
+Widgets::HorizontalPager* VoiceGameTasksScreenView::pager() const { return _horizontalPager; }
+
+void VoiceGameTasksScreenView::Initialize(int currentPage, const VoiceGameTasksShowParameters* shown) {
+  DailyTaskContext* voiceTasks = shown ? shown->voiceTasks.get() : nullptr;
   VoiceGameTasksScreen* model = _viewModel();
-  VoiceGameController* voice = model ? model->voiceGameController() : nullptr;
-  if (!_voiceGameTasksPanel) return;
-  const Profile* profile = voice && voice->playerStats() ? &voice->playerStats()->profile() : nullptr;
-  if (voiceTasks) _voiceGameTasksPanel->Initialize(voiceTasks, profile);
-  else if (voice && voice->isEnabled() && voice->dailyTaskContext()) _voiceGameTasksPanel->Initialize(voice->dailyTaskContext(), profile);
-  else _voiceGameTasksPanel->sceneObject()->SetActive(false);
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  VoiceGameController* voice = links ? links->voiceGameController : nullptr;
+  PlayerStats* stats = voice ? voice->playerStats() : nullptr;
+  const Profile* profile = stats ? &stats->profile() : nullptr;
+  IDailyTaskController* daily = links ? links->dailyTasks : nullptr;
+  const bool dailyOn = daily && links && VoiceTasksFlag(links->areDailyTasksEnabled);
+  const Utils::DateTime dailyEnd =
+      Utils::DateUtils::ConvertToDateTime(links && links->dailyTasksFinishTime ? links->dailyTasksFinishTime() : 0);
+  auto config = GameConfig::ModuleConfig<Config::DailyTaskConfig>();
+  // The daily and the event lists, each only while its quests are on.
+  auto setUpDaily = [&](VoiceGameTasksPanel* panel, bool questsOn, DailyTaskType type, const PrizesBasic* superPrize) {
+    if (!panel) return;
+    panel->SetActive(questsOn);
+    if (questsOn && dailyOn) panel->Initialize(daily->GetDailyTaskContext(type), superPrize, daily, profile, dailyEnd);
+    else panel->SetActive(false);
+  };
+  if (shown && shown->dailyTasks && _dailyTasksPanel)
+    _dailyTasksPanel->Initialize(shown->dailyTasks.get(), shown->superPrize.get(), nullptr, profile, dailyEnd);
+  else
+    setUpDaily(_dailyTasksPanel, links && VoiceTasksFlag(links->isRegularQuestEnabled), DailyTaskType::Regular,
+               config ? config->superPrize.get() : nullptr);
+  setUpDaily(_eventTasksPanel, links && VoiceTasksFlag(links->isEventContestQuestEnabled), DailyTaskType::EventContest,
+             config ? config->eventSuperPrize.get() : nullptr);
+  DropActiveTasksHook();
+  if (daily && dailyOn && (_dailyTasksPanel || _eventTasksPanel)) {
+    _hookedController = daily;
+    daily->onActiveTasksUpdate = [self = weak<VoiceGameTasksScreenView>()] {
+      if (auto* view = self.get()) view->OnActiveTasksUpdate();
+    };
+  }
+
+  const Utils::DateTime voiceEnd = Utils::DateUtils::ConvertToDateTime(voice ? voice->GetFinishTime() : 0);
+  if (_voiceGameTasksPanel) {
+    if (voiceTasks) _voiceGameTasksPanel->Initialize(voiceTasks, profile, voiceEnd);
+    else if (voice && voice->isEnabled() && voice->dailyTaskContext()) _voiceGameTasksPanel->Initialize(voice->dailyTaskContext(), profile, voiceEnd);
+    else _voiceGameTasksPanel->SetActive(false);
+  }
+  Tasks* ownTasks = shown && shown->ownTasks ? shown->ownTasks.get() : stats ? &stats->tasks() : nullptr;
+  if (_noviceTasksPanel) _noviceTasksPanel->Initialize(ownTasks, links ? links->adverts : nullptr);
+
+  if (_horizontalPager) {
+    _horizontalPager->ScrollTo(currentPage);
+    if (_pageListener) _horizontalPager->onPageChanged.RemoveRegistration(_pageListener);
+    _pageListener = _horizontalPager->onPageChanged.Add([self = weak<VoiceGameTasksScreenView>()](const int& page) {
+      if (auto* view = self.get()) view->OnPageChanged(page);
+    });
+  }
 }
 
+void VoiceGameTasksScreenView::OnActiveTasksUpdate() {
+  if (_dailyTasksPanel) _dailyTasksPanel->OnActiveTasksUpdate();
+  if (_eventTasksPanel) _eventTasksPanel->OnActiveTasksUpdate();
+}
+
+void VoiceGameTasksScreenView::DropActiveTasksHook() {
+  if (_hookedController) _hookedController->onActiveTasksUpdate = nullptr;
+  _hookedController = nullptr;
+}
+
+void VoiceGameTasksScreenView::OnPageChanged(int page) { VoiceGameTasksScreen::SendStatistic(page, ""); }
+
 void VoiceGameTasksScreenView::OnHide() {
-  if (_voiceGameTasksPanel) _voiceGameTasksPanel->UnSubscribeEvents();
+  DropActiveTasksHook();
+  if (_dailyTasksPanel) _dailyTasksPanel->Clear();
+  if (_eventTasksPanel) _eventTasksPanel->Clear();
+  if (_noviceTasksPanel) _noviceTasksPanel->Clear();
+  if (_voiceGameTasksPanel) _voiceGameTasksPanel->Clear();
+  if (_horizontalPager && _pageListener) _horizontalPager->onPageChanged.RemoveRegistration(_pageListener);
+  _pageListener = 0;
 }
 
 void VoiceGameTasksScreenView::OnBackPressed() {
@@ -224,10 +206,3 @@ void VoiceGameTasksScreenView::OnBackPressed() {
 
 }  // namespace Vorl
 
-namespace {
-[[maybe_unused]] const bool kVoiceGameTasksViewsRegistered = [] {
-  engine::ComponentRegistry::Register<Vorl::VoiceGameTaskItem>("VoiceGameTaskItem");
-  engine::ComponentRegistry::Register<Vorl::VoiceGameTasksPanelVoiceRoom>("VoiceGameTasksPanelVoiceRoom");
-  return true;
-}();
-}  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The voice game's task screen: the voice-game task list of the voice-game controller, one card a
-// task with its title, description, progress and a go or take-reward button. Opened from the
-// tasks button of the voice-game lobby.
+// The voice game's task screen: a pager of the voice-game list of the voice-game controller, the
+// daily and the event lists of the daily tasks with their super prizes, and the player's own
+// (novice) tasks; one card a task with its title, description, progress and a go or take-reward
+// button. Opened from the tasks button of the voice-game lobby.
 
 #include <any>
 #include <cstdint>
@@ -10,69 +11,27 @@
 #include <string>
 #include <vector>
 
+#include "games/voice_rooms/VoiceGameTaskPanels.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
 
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
-
 namespace Vorl {
 
-class DailyTask;
 class DailyTaskContext;
-class Profile;
+struct VoiceRoomsCollaborators;
 class VoiceGameController;
-
-// One task card: texts from the task, the take-reward button only for a completed task (and
-// unclickable once pressed until the card is filled again), the go button only for one in progress.
-class VoiceGameTaskItem : public engine::Component {
- public:
-  void Initialize(std::shared_ptr<DailyTask> dailyTask, std::function<void(const std::shared_ptr<DailyTask>&)> openTargetUi);
-  void UpdateData();
-  uint32_t taskId() const;
-  void OnGoPressed();
-  void OnGetRewardPressed();
-  void PlayRewardRemoveAnimation();
-
- private:
-  void BindParts();
-  engine::Text* _title = nullptr;
-  engine::Text* _progress = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _rewardItem = nullptr;
-  engine::Button* _goButton = nullptr;
-  engine::Button* _rewardButton = nullptr;
-  std::shared_ptr<DailyTask> _dailyTask;
-  std::function<void(const std::shared_ptr<DailyTask>&)> _openTargetUi;
-};
-
-// The voice-game task list: cards made from "_template" under "_content", reused across showings;
-// a list whose reward is collected hides the panel. A task the list removes hides its card.
-class VoiceGameTasksPanelVoiceRoom : public engine::Component {
- public:
-  // `profile` (may be null) goes with a go press to the task's target.
-  void Initialize(DailyTaskContext* dailyTaskContext, const Profile* profile);
-  void RemoveTask(uint32_t taskId);
-  void UnSubscribeEvents();
-  const std::vector<VoiceGameTaskItem*>& items() const { return _items; }
-
- private:
-  void OnTargetUiPressed(const std::shared_ptr<DailyTask>& task);
-  std::vector<VoiceGameTaskItem*> _items;
-  std::vector<VoiceGameTaskItem*> _pool;
-  DailyTaskContext* _dailyTaskContext = nullptr;
-  const Profile* _profile = nullptr;
-  std::weak_ptr<const bool> _contextAlive;
-  uint64_t _removedListener = 0;
-};
+namespace Widgets {
+class HorizontalPager;
+}
 
 struct VoiceGameTasksShowParameters {
   int screenPage = 0;
   std::string plc;
-  // A list shown as it stands in place of the controller's (the gallery).
+  // Lists shown as they stand in place of their owners' (the gallery).
   std::shared_ptr<DailyTaskContext> voiceTasks;
+  std::shared_ptr<DailyTaskContext> dailyTasks;
+  std::shared_ptr<PrizesBasic> superPrize;
+  std::shared_ptr<Tasks> ownTasks;
 };
 
 class VoiceGameTasksScreenView;
@@ -84,21 +43,36 @@ class VoiceGameTasksScreen : public UI::AScreenWith<VoiceGameTasksShowParameters
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
   VoiceGameController* voiceGameController() const;
+  const VoiceRoomsCollaborators* links() const;
   void GoPreviousScreen();
   static std::string GetStatValByPage(int page) { return page == 0 ? "voice_tasks" : "tasks"; }
   static void SendStatistic(int page, const std::string& plc);
 };
 
+// Page 0 holds the voice-game list, then the daily, the event and the novice lists.
 class VoiceGameTasksScreenView : public UI::AScreenView<VoiceGameTasksScreen> {
  public:
-  void Initialize(int currentPage, DailyTaskContext* voiceTasks = nullptr);
+  void Initialize(int currentPage, const VoiceGameTasksShowParameters* shown = nullptr);
   void OnHide();
+  void OnPageChanged(int page);
   VoiceGameTasksPanelVoiceRoom* voiceGameTasksPanel() const { return _voiceGameTasksPanel; }
+  VoiceGameTasksPanel* dailyTasksPanel() const { return _dailyTasksPanel; }
+  VoiceGameTasksPanel* eventTasksPanel() const { return _eventTasksPanel; }
+  VoiceGameNoviceTasksPanel* noviceTasksPanel() const { return _noviceTasksPanel; }
+  Widgets::HorizontalPager* pager() const;
 
  private:
   VORL_PART(VoiceGameTasksPanelVoiceRoom, _voiceGameTasksPanel);
+  VORL_OPTIONAL_PART(VoiceGameTasksPanel, _dailyTasksPanel);
+  VORL_OPTIONAL_PART(VoiceGameTasksPanel, _eventTasksPanel);
+  VORL_OPTIONAL_PART(VoiceGameNoviceTasksPanel, _noviceTasksPanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _horizontalPager);
   VORL_BUTTON(_backButton, OnBackPressed());
   void OnBackPressed();
+  void OnActiveTasksUpdate();
+  void DropActiveTasksHook();
+  IDailyTaskController* _hookedController = nullptr;
+  uint64_t _pageListener = 0;
 };
 
 }  // namespace Vorl

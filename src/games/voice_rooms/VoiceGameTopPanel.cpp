@@ -246,15 +246,9 @@ void VoiceGameTopPanel::OnCreated() { BindPanels(); }
 
 void VoiceGameTopPanel::BindPanels() {
   engine::SceneObject* root = sceneObject();
-  auto find = [root]<class T>(T*& field, const char* name) {
-    if (field) return;
-    engine::SceneObject* found = nullptr;
-    Widgets::BindPart(found, root, name);
-    if (found) field = found->FindComponent<T>();
-  };
-  find(_leaguePanel, "_leaguePanel");
-  find(_clubLeaguePanel, "_clubLeaguePanel");
-  find(_eventContestPanel, "_eventContestPanel");
+  Widgets::BindPart(_leaguePanel, root, "_leaguePanel");
+  Widgets::BindPart(_clubLeaguePanel, root, "_clubLeaguePanel");
+  Widgets::BindPart(_eventContestPanel, root, "_eventContestPanel");
 }
 
 void VoiceGameTopPanel::Setup(const VoiceRoomsCollaborators* links) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Vorl {
@@ -10,8 +11,12 @@ namespace Vorl {
 namespace Config {
 class ModulesController;
 }
+class IAdverts;
+class IDailyTaskController;
+class IRatingTopWinners;
 class SpeakersRoomController;
 class VoiceGameController;
+struct UserSubscriptionInfo;
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
@@ -23,6 +28,8 @@ struct VoiceRoomsCollaborators {
   // The profile tab's buttons: pets on, a super-VIP sale running.
   std::function<bool()> arePetsEnabled;
   std::function<bool()> isSuperVipSaleActive;
+  // The player's own follower counts: none while the followers are off or nothing is known yet.
+  std::function<std::shared_ptr<UserSubscriptionInfo>()> ownSubscriptionInfo;
   // The double-points sales of the league and the clan league, and the event contest (on and
   // running, its seconds left, the player's currency, its own x2, its dialog from a place).
   std::function<bool()> isX2LeagueActive;
@@ -34,6 +41,16 @@ struct VoiceRoomsCollaborators {
   std::function<void(const std::string&)> showEventContestDialog;
   // The event's picture of that name.
   std::function<std::string(const std::string&)> eventContestImageUrl;
+  // The rating tops' winners for the Explore tab's rating card.
+  const IRatingTopWinners* ratings = nullptr;
+  // The task screen's daily and event lists: their owner, its switches and the day's end (local
+  // Unix seconds); the adverts for the novice rewards' interstitial.
+  IDailyTaskController* dailyTasks = nullptr;
+  std::function<bool()> areDailyTasksEnabled;
+  std::function<bool()> isRegularQuestEnabled;
+  std::function<bool()> isEventContestQuestEnabled;
+  std::function<int64_t()> dailyTasksFinishTime;
+  IAdverts* adverts = nullptr;
 };
 
 }  // namespace Vorl

@@ -9,6 +9,7 @@
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "ui/widgets/RatingTopWinners.h"
 
 namespace Vorl {
 
@@ -24,10 +25,10 @@ namespace Network {
 class BackendConnection;
 }
 
-class RatingsController {
+class RatingsController final : public IRatingTopWinners {
  public:
   RatingsController();
-  ~RatingsController();
+  ~RatingsController() override;
 
   void SetupDependencies(PlayerStats* playerStats, Network::BackendConnection* backendConnection) {
     _playerStats = playerStats;
@@ -36,7 +37,7 @@ class RatingsController {
   PlayerStats* playerStats() const { return _playerStats; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
-  bool enabled() const;
+  bool enabled() const override;
   // The options' tops while the module is on; otherwise the tops stay as they were.
   void Initialize();
   void Clear() { initialized = false; }
@@ -46,7 +47,7 @@ class RatingsController {
 
   // The user in place 1 of the top of that type and interval; none when the top, the interval
   // or such a user is missing.
-  std::optional<Config::RatingTopUser> GetCurrentWinner(Config::RatingTopType type, Config::RatingTopInterval interval) const;
+  std::optional<Config::RatingTopUser> GetCurrentWinner(Config::RatingTopType type, Config::RatingTopInterval interval) const override;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

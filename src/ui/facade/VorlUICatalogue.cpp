@@ -16,6 +16,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/games/PetsReceiveDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -166,7 +167,10 @@ void VorlUI::ShowWinStreakStartDialog() {
 
 void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel, int32_t screenPage) {
   if (VoiceLobbyIsHome()) {
-    ShowScreenNamed("VoiceGameTasksScreen", std::pair<int32_t, std::string>(screenPage, placeStatistic));
+    VoiceGameTasksShowParameters parameters;
+    parameters.screenPage = screenPage;
+    parameters.plc = placeStatistic;
+    ShowScreenNamed("VoiceGameTasksScreen", std::any(std::move(parameters)));
     return;
   }
   if (IsDialogPresent(&UiTypes::Of<DailyTasksListDialog>()) || IsDialogPresent(&UiTypes::Of<TasksListDialog>())) return;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/utils/common/AppUtils.h"
 #include "data/config/AccountRecords.h"
+#include "data/config/EditionVoiceChat.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MiniGameRecords.h"
 #include "net/records/NoviceBonusRecords.h"
@@ -293,10 +295,10 @@ bool VorlUI::CarromIsEntertainer() {
 }
 
 bool VorlUI::VoiceLobbyIsHome() {
-  // No edition built from this code is the voice-chat one; its lobby is home only there.
-  constexpr bool kVoiceChatEdition = false;
+  // The voice game's lobby is home only in the voice-chat edition.
   Vorl::Game* game = hasInstance() ? instance()->game() : nullptr;
-  return kVoiceChatEdition && game && game->voiceGameController && game->voiceGameController->isEnabled();
+  return Config::IsEditionBundle(Config::kVoiceChatEdition, Utils::AppUtils::bundleName()) && game && game->voiceGameController &&
+         game->voiceGameController->isEnabled();
 }
 
 }  // namespace Vorl::UI

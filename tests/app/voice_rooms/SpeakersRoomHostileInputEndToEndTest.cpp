@@ -35,7 +35,22 @@ struct HostileRoomCase {
 
 void PrintTo(const HostileRoomCase& c, std::ostream* out) { *out << c.name; }
 
-class SpeakersRoomHostileInputTest : public StartupTest, public ::testing::WithParamInterface<HostileRoomCase> {
+// The app against the sandbox's rooms, signed in, opening room 1.
+class SpeakersRoomHostileBase : public StartupTest {
+ protected:
+  void OpenRoomOne() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
+    HostileApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(HostileApp::SpeakersRoomIdData{1, "test"}));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+    screen = dynamic_cast<HostileApp::SpeakersRoomScreen*>(uiManager->currentScreen());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->activeRoom() != nullptr; }, 900));
+  }
+  HostileApp::SpeakersRoomScreen* screen = nullptr;
+};
+
+class SpeakersRoomHostileInputTest : public SpeakersRoomHostileBase, public ::testing::WithParamInterface<HostileRoomCase> {
  protected:
   void TearDown() override {
     unsetenv("VORL_CONTENT_HOSTS");
@@ -60,13 +75,8 @@ TEST_P(SpeakersRoomHostileInputTest, TheRoomOpensItsIconComesOnlyFromTheContentH
   room->players.push_back({7301, "Far <i>away</i>", 99, 0});
   room->players.push_back({7302, "Below", -3, 0});
   sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
-  StartApp();
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
-  HostileApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(HostileApp::SpeakersRoomIdData{1, "test"}));
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
-  auto* screen = dynamic_cast<HostileApp::SpeakersRoomScreen*>(uiManager->currentScreen());
-  ASSERT_TRUE(screen);
-  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->activeRoom() != nullptr; }, 600));
+  OpenRoomOne();
+  if (HasFatalFailure()) return;
   auto* view = dynamic_cast<HostileApp::SpeakersRoomScreenView*>(screen->view());
   ASSERT_TRUE(view && view->topPanel());
   Step(10);
@@ -92,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// A room of a hundred thousand listeners opens and holds them all.
+class SpeakersRoomCrowdTest : public SpeakersRoomHostileBase {};
+
+TEST_F(SpeakersRoomCrowdTest, ARoomOfAHundredThousandListenersOpensWithEveryListener) {
+  sandbox::InstallLobbyRoutes(server);
+  auto speakers = sandbox::SpeakersRoomWorld::Default();
+  speakers.ownUserId = world.player.userId;
+  auto* room = speakers.Find(1);
+  ASSERT_TRUE(room);
+  const size_t seated = room->players.size();
+  for (uint64_t i = 0; i < 100'000; ++i) room->players.push_back({900'000 + i, "Listener " + std::to_string(i), 0, 0});
+  sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
+  OpenRoomOne();
+  if (HasFatalFailure()) return;
+  auto* state = screen->controller()->roomState();
+  Step(10);
+  EXPECT_GE(state->activeRoom()->players.size(), seated + 100'000) << "every listener, with the player who came in";
+  EXPECT_NE(state->GetPlayerByUserId(900'000 + 99'999), nullptr);
+  EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+}
 
 }  // namespace
 }  // namespace startup_test

@@ -81,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostilePushCase{"chat line as a number", "speakersRoom.chatNew", R"({"message":12})"},
         HostilePushCase{"points as text", "speakersRoom.updateRoomPoint", R"({"roomPoint":"many"})"},
         HostilePushCase{"unknown kind", "speakersRoom.noSuchPush", R"({"user":{"profile":{"userId":7401}}})"},
+        HostilePushCase{"gift pack of two to the thirty-first", "room.newMultipleGifts",
+                        R"({"senderId":7011,"sender":{"userId":7011,"firstName":"Rich"},"receivers":[{"receiverId":7012,"gifts":[{"giftId":1,"count":2147483648}]}]})"},
+        HostilePushCase{"gift pack beyond any count", "room.newMultipleGifts",
+                        R"({"senderId":7011,"receivers":[{"receiverId":7012,"gifts":[{"giftId":1,"count":18446744073709551616}]}]})"},
+        HostilePushCase{"slot update of an unknown slot kind", "speakersRoom.updateSlot", R"({"slot":{"slotId":2,"slotType":99,"isMuted":false}})"},
         HostilePushCase{"huge name of nobody's entry", "speakersRoom.userEnter",
                         std::string(R"({"user":{"voiceSlot":"x","profile":{"userId":7401,"firstName":")") + kHostileHugeName + "\"}}}"}));
 

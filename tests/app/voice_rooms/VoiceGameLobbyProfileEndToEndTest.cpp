@@ -1,6 +1,7 @@
 // The voice-game lobby's Profile tab in the running app: the season-pass widget takes its state
 // from the server's pass (a waiting reward, the near end, the premium offer on the last level; no
-// widget without the ending periods), and a press sends its statistic and opens its screen once.
+// widget without the ending periods), and a press sends its statistic and opens its screen once;
+// the inventory's new items show on its button's badge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +9,16 @@
 #include <string>
 
 #include "app/voice_rooms/VoiceGameStartupTest.h"
+#include "data/player/Inventory.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
+#include "core/utils/common/Extensions.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
+#include "ui/widgets/timers/Counters.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
@@ -145,6 +151,34 @@ TEST_F(VoiceGameLobbyProfileEndToEndTest, ASuperVipFromTheServerShowsItsCountdow
   EXPECT_FALSE(panel()->superVipLook().saleSticker);
   EXPECT_FALSE(panel()->superVipLook().description);
   sandbox::Answer::SetStatusSuperVipUntil(0);
+}
+
+// The inventory's new items, kept on the device, show on the inventory button's badge.
+TEST_F(VoiceGameLobbyProfileEndToEndTest, TheInventoryButtonShowsTheNewItems) {
+  engine::Preferences::SetString(ProfileApp::NewItemsConfig::kPreferencesKey,
+                                 nlohmann::json{{"newItemsCount", 3}, {"newFramesItemList", {"f1", "f2", "f3"}}}.dump());
+  StartAndOpenProfileTab();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return panel()->newItemsShown() == 3; }, 600)) << panel()->newItemsShown();
+  auto* items = engine::TemplateParts(panel()->sceneObject()).Find<ProfileApp::Widgets::Counter>("_newCounter");
+  ASSERT_TRUE(items && items->_counterText);
+  EXPECT_TRUE(items->sceneObject()->isActiveInTree());
+  EXPECT_EQ(items->_counterText->text(), "3");
+}
+
+// The own follower counts come from the server's push and show in short form.
+TEST_F(VoiceGameLobbyProfileEndToEndTest, TheOwnFollowerCountsFollowTheServersPush) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  socket.Push("followers.subscriptionInfo", R"({"userSubscriptionInfo":{"visitors":3,"following":41,"followers":17000}})");
+  Step(10);
+  OpenProfileTab();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return panel()->areFollowerCountsShown(); }, 600));
+  engine::TemplateParts parts(panel()->sceneObject());
+  EXPECT_EQ(parts.Find<engine::Text>("_visitorsCount")->text(), "3");
+  EXPECT_EQ(parts.Find<engine::Text>("_subscribesCount")->text(), "41");
+  EXPECT_EQ(parts.Find<engine::Text>("_followersCount")->text(), ProfileApp::Utils::Extensions::ToStringShort(int64_t{17000}, 0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config/BuildConfig.h"
+#include "data/config/EditionVoiceChat.h"
 #include "data/config/Editions.h"
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
@@ -24,13 +25,13 @@ class EditionsTest : public vorltest::EngineTest {
   static void RunAs(const char* bundle) { setenv("VORL_BUNDLE_ID", bundle, 1); }
 };
 
-TEST_F(EditionsTest, TableHasNineEditionsAndItsThreeSets) {
+TEST_F(EditionsTest, TableHasTenEditionsAndItsThreeSets) {
   const auto& table = Vorl::Config::EditionTable();
-  ASSERT_EQ(table.size(), 9u);
+  ASSERT_EQ(table.size(), 10u);
   EXPECT_EQ(table.front().edition, Edition::Vorlroom);
   const auto names = GameConfig::allAppNames();
-  EXPECT_EQ(names.size(), 9u);
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 9u)
+  EXPECT_EQ(names.size(), 10u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 10u)
       << "short names prefix sprite groups, so they must differ";
   int splash = 0, web = 0, noRu = 0;
   for (const auto& row : table) {
@@ -77,6 +78,17 @@ TEST_F(EditionsTest, StorePageOfTheAlternativeStore) {
   EXPECT_EQ(config->GetStoreUrl(), "https://play.google.com/store/apps/details?id=com.vorlroom.client");
   config->buildConfig->isUdpEnabled = true;
   EXPECT_EQ(config->GetStoreUrl(), "https://store.example/vorlroom");
+}
+
+TEST_F(EditionsTest, TheVoiceChatEditionIsARowOfItsOwn) {
+  RunAs("com.vorlroom.voice");
+  EXPECT_TRUE(GameConfig::IsEdition(Vorl::Config::kVoiceChatEdition));
+  EXPECT_FALSE(GameConfig::IsEdition(Edition::Vorlroom));
+  EXPECT_STREQ(Vorl::Config::EditionOf("com.vorlroom.voice").shortName, "voice");
+  RunAs("com.vorlroom.client");
+  EXPECT_FALSE(GameConfig::IsEdition(Vorl::Config::kVoiceChatEdition)) << "the main product is not the voice-chat edition";
+  RunAs("com.vorlroom.party");
+  EXPECT_FALSE(GameConfig::IsEdition(Vorl::Config::kVoiceChatEdition));
 }
 
 }  // namespace

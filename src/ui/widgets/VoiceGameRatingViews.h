@@ -10,7 +10,7 @@ class RectTransform;
 }  // namespace engine
 
 namespace Vorl {
-class RatingsController;
+class IRatingTopWinners;
 namespace Config {
 enum class RatingTopInterval;
 enum class RatingTopType;
@@ -48,7 +48,7 @@ class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent {
   std::vector<VoiceGameRatingLobbyTopAvatarView*> _topAvatarViews;
   engine::RectTransform* _animatedContainer = nullptr;
   engine::RectTransform* _animatedImage = nullptr;
-  RatingsController* _ratingsController = nullptr;
+  const IRatingTopWinners* _ratingsController = nullptr;
   static constexpr float Duration = 1.0f;
   static constexpr float ImageWight = 52.0f;
   static constexpr float ImageOffset = -14.0f;
@@ -56,7 +56,7 @@ class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent {
   static constexpr float OffsetY = -36.0f;
   static constexpr float PanelWight = 102.0f;
 
-  void Initialize(RatingsController* ratingsController);
+  void Initialize(const IRatingTopWinners* ratingsController);
   void SetActive(bool value, bool withResetPos);
   void Show();
   void Hide();

@@ -1,10 +1,10 @@
-#include "ui/lobby/widgets/VoiceGameRatingViews.h"
+#include "ui/widgets/VoiceGameRatingViews.h"
 
 #include "net/records/RatingRecords.h"
 #include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/leagues/RatingsController.h"
+#include "ui/widgets/RatingTopWinners.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -46,7 +46,7 @@ void VoiceGameRatingLobbyTopLineView::OnDestroying() {
   _imageTween.Kill();
 }
 
-void VoiceGameRatingLobbyTopLineView::Initialize(RatingsController* ratingsController) {
+void VoiceGameRatingLobbyTopLineView::Initialize(const IRatingTopWinners* ratingsController) {
   BindParts();
   _ratingsController = ratingsController;
   for (VoiceGameRatingLobbyTopAvatarView* view : _topAvatarViews) {

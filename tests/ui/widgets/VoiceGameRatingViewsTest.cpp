@@ -7,7 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "progress/leagues/RatingsController.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/widgets/VoiceGameRatingViews.h"
+#include "ui/widgets/VoiceGameRatingViews.h"
 
 namespace {
 

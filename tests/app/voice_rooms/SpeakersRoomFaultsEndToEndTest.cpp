@@ -1,0 +1,219 @@
+// What the running app does when the server refuses or loses a room under it: a mute the server
+// refuses is taken back (the owner's on any slot, a speaker's on his own); coming back from the
+// background loads the room afresh, and a room the server no longer gives is left (the server
+// told once) for the lobby; a room change whose load fails leaves the old room without a second
+// exit; showing the screen for another room changes rooms; a megabyte line with markup is shown
+// as typed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/Game.h"
+#include "app/startup/StartupTestSupport.h"
+#include "engine/loop/ApplicationState.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/SpeakersRoomPanels.h"
+#include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "games/voice_rooms/SpeakersRoomState.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationCommands.h"
+#include "notifications/NotificationProcessors.h"
+#include "sandbox/LobbyRoutes.h"
+#include "sandbox/SpeakersRoomRoutes.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+
+namespace startup_test {
+namespace {
+
+namespace FaultsApp = Vorl;
+
+class SpeakersRoomFaultsEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    sandbox::InstallLobbyRoutes(server);
+    speakers = sandbox::SpeakersRoomWorld::Default();
+    speakers.ownUserId = world.player.userId;
+  }
+  void Open(int roomId) {
+    sandbox::InstallSpeakersRoomRoutes(server, socket, speakers);
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
+    ShowRoom(roomId);
+  }
+  void ShowRoom(int roomId) {
+    FaultsApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(FaultsApp::SpeakersRoomIdData{roomId, "test"}));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible() && ActiveRoomId() == roomId; }, 900))
+        << CurrentScreen();
+    screen = dynamic_cast<FaultsApp::SpeakersRoomScreen*>(uiManager->currentScreen());
+    ASSERT_TRUE(screen);
+  }
+  int ActiveRoomId() const {
+    const auto& room = initializer->game().speakersRoomController->roomState()->activeRoom();
+    return room ? room->roomId : 0;
+  }
+  const FaultsApp::Config::VoiceSlot* Slot(int slotId) const { return initializer->game().speakersRoomController->roomState()->GetSlotById(slotId); }
+  void Resume() {
+    engine::ApplicationState::NotifyPause(true);
+    Step(5);
+    engine::ApplicationState::NotifyPause(false);
+  }
+  void MuteRefusedThenStands(int slot) {
+    const int before = server.RequestCount("api/speakersRoom/updateSlot");
+    speakers.failing["updateSlot"] = 1;
+    screen->MuteSlot(slot);
+    EXPECT_TRUE(Slot(slot)->isMuted) << "shown at once";
+    ASSERT_TRUE(StepUntil([&] { return !Slot(slot)->isMuted; }, 600)) << "taken back after the refusal";
+    screen->MuteSlot(slot);
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/speakersRoom/updateSlot") == before + 2; }, 600));
+    Step(30);
+    EXPECT_TRUE(Slot(slot)->isMuted);
+    EXPECT_TRUE(speakers.Find(ActiveRoomId())->slotList[slot - 1].isMuted) << "the server holds it";
+  }
+  sandbox::SpeakersRoomWorld speakers;
+  FaultsApp::SpeakersRoomScreen* screen = nullptr;
+};
+
+// The owner mutes a bot's slot, a speaker his own: a refusal takes the mark back, the next one
+// stands and the server holds it.
+TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersMuteTheServerRefusesIsTakenBackAndTheNextStands) {
+  auto* room = speakers.Find(1);
+  ASSERT_TRUE(room);
+  std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
+  room->ownerId = world.player.userId;
+  Open(1);
+  if (HasFatalFailure()) return;
+  MuteRefusedThenStands(2);
+}
+
+TEST_F(SpeakersRoomFaultsEndToEndTest, ASpeakersOwnMuteTheServerRefusesIsTakenBackAndTheNextStands) {
+  auto* room = speakers.Find(2);
+  ASSERT_TRUE(room);
+  room->players.push_back({world.player.userId, "Me", 3, 0});
+  Open(2);
+  if (HasFatalFailure()) return;
+  MuteRefusedThenStands(3);
+}
+
+// Back from the background the room loads afresh: what changed meanwhile shows.
+TEST_F(SpeakersRoomFaultsEndToEndTest, ComingBackLoadsTheRoomAfresh) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  const int loads = server.RequestCount("api/speakersRoom/room");
+  speakers.Find(1)->title = "Renamed while away";
+  Resume();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/speakersRoom/room") == loads + 1; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().speakersRoomController->roomState()->activeRoom()->title == "Renamed while away"; }, 600));
+  auto* view = dynamic_cast<FaultsApp::SpeakersRoomScreenView*>(screen->view());
+  ASSERT_TRUE(view && view->topPanel());
+  EXPECT_EQ(view->topPanel()->title(), "Renamed while away");
+  EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+  EXPECT_EQ(speakers.exitRequests, 0);
+}
+
+// A reload the server refuses after a resume leaves the room (the server told once) for the lobby.
+TEST_F(SpeakersRoomFaultsEndToEndTest, AFailedReloadAfterAResumeLeavesTheRoomForTheLobby) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  speakers.failing["room"] = 1;
+  Resume();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(ActiveRoomId(), 0) << "no room left live behind the lobby";
+  ASSERT_TRUE(StepUntil([&] { return speakers.exitRequests == 1; }, 600));
+  EXPECT_EQ(speakers.currentRoomId, 0);
+  Step(30);
+  EXPECT_EQ(speakers.exitRequests, 1);
+  // Another resume in the lobby reloads nothing.
+  const int loads = server.RequestCount("api/speakersRoom/room");
+  Resume();
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/room"), loads);
+}
+
+// A room change whose load fails: the server has left the old room already, the app follows
+// without a second exit and opens the lobby.
+TEST_F(SpeakersRoomFaultsEndToEndTest, ARoomChangeWhoseLoadFailsLeavesTheOldRoomWithoutASecondExit) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  speakers.failing["room"] = 1;
+  screen->ChangeRoom(2);
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(ActiveRoomId(), 0);
+  Step(30);
+  EXPECT_EQ(speakers.exitRequests, 1) << "the change's exit only";
+  EXPECT_EQ(speakers.currentRoomId, 0);
+}
+
+// Showing the screen for another room while the player's room is live behind another screen
+// (a toast of room 2 pressed in a conversation opened from room 1) changes rooms; for the room
+// the player is in it loads nothing.
+TEST_F(SpeakersRoomFaultsEndToEndTest, ShowingTheScreenForAnotherRoomChangesRooms) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  const int loads = server.RequestCount("api/speakersRoom/room");
+  auto* roomView = dynamic_cast<FaultsApp::SpeakersRoomScreenView*>(screen->view());
+  ASSERT_TRUE(roomView && roomView->menuButtonsPanel());
+  screen->OnSlotPressed(2);
+  auto* write = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");
+  ASSERT_TRUE(write && write->sceneObject()->isActiveInTree());
+  write->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PersonalDialogScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ASSERT_EQ(ActiveRoomId(), 1);
+  ShowRoom(2);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(speakers.exitRequests, 1);
+  EXPECT_EQ(speakers.currentRoomId, 2);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/room"), loads + 1);
+  EXPECT_EQ(screen->roomId(), 2);
+  auto* room1 = speakers.Find(1);
+  EXPECT_FALSE(std::any_of(room1->players.begin(), room1->players.end(), [&](const auto& p) { return p.userId == world.player.userId; }))
+      << "the server let the player out of room 1";
+
+  // Back to the conversation and the room 2 shown again: as it stands, nothing loaded.
+  screen->OnSlotPressed(2);
+  auto* again = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");
+  ASSERT_TRUE(again);
+  again->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PersonalDialogScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ShowRoom(2);
+  if (HasFatalFailure()) return;
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/room"), loads + 1) << "the room the player is in is shown as it stands";
+  EXPECT_EQ(speakers.exitRequests, 1);
+}
+
+// An invitation into room 2 pressed while room 1's screen is open changes rooms.
+TEST_F(SpeakersRoomFaultsEndToEndTest, AnInvitationPressedInTheRoomScreenChangesRooms) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  auto* toasts = initializer->game().inGameNotificationController->settings();
+  ASSERT_TRUE(toasts && toasts->notificationProcessorSpeakerInvite());
+  speakers.BotInvites(socket, 7011, "Bot 1a", 2);
+  auto& invoker = toasts->notificationProcessorSpeakerInvite()->commandsInvoker;
+  ASSERT_TRUE(StepUntil([&] { return invoker.model().room && invoker.model().room->roomId == 2; }, 600)) << "the invitation shows";
+  invoker.Execute(FaultsApp::NotificationCommandTap<FaultsApp::NotificationModelSpeakerInvite>());
+  ASSERT_TRUE(StepUntil([&] { return ActiveRoomId() == 2 && !LoadingVisible(); }, 900)) << ActiveRoomId();
+  EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+  EXPECT_EQ(speakers.exitRequests, 1);
+  EXPECT_EQ(speakers.currentRoomId, 2);
+}
+
+// A megabyte line with markup is shown as typed.
+TEST_F(SpeakersRoomFaultsEndToEndTest, AMegabyteLineWithMarkupIsShownAsTyped) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  auto* view = dynamic_cast<FaultsApp::SpeakersRoomScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  const std::string line = "<b>loud</b> & " + std::string(1 << 20, 'x');
+  speakers.BotSays(socket, 7011, line);
+  ASSERT_TRUE(StepUntil([&] { return !view->lines().empty() && view->lines().back().text == line; }, 600));
+  EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+}
+
+}  // namespace
+}  // namespace startup_test
