@@ -381,4 +381,17 @@ TEST(RelationsSummaryTest, EntriesGoToTheirListsInOrderAndUnknownKindsAreLeftOut
   EXPECT_EQ(model.increasedRelations[1].level, 3);
 }
 
+// A button this client does not know is logged and ignored, without a partner nothing happens,
+// and a known one still acts afterwards.
+TEST_F(RelationsServiceTest, AnUnknownButtonIsLoggedAndIgnored) {
+  ASSERT_NO_FATAL_FAILURE(FirstPage(SortType::Date));
+  const auto item = Rows().front();
+  vorltest::LogCapture logs;
+  service.HandleButton(item, static_cast<Vorl::Relations::ButtonType>(9999));
+  EXPECT_TRUE(logs.Contains("buttonType out of range: 9999"));
+  service.HandleButton(nullptr, Vorl::Relations::ButtonType::Settings);
+  service.HandleButton(item, Vorl::Relations::ButtonType::Settings);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingGoals/getSettings") == 1; }, 300));
+}
+
 }  // namespace
