@@ -263,6 +263,9 @@ Relations::RelationsProgressListItemModel RelationsService::BuildRelationsSummar
 void RelationsService::ShowSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries) {
   if (!UI::Openers::hasInstance()) return;
   FeatureDialogs::RelationsProgressDialogParameters parameters{BuildRelationsSummary(entries)};
+  if (_attentionPoints)
+    parameters.progressData.attentionPoints =
+        Relations::RelationsAttentionPoints{_attentionPoints->currentPoints, _attentionPoints->maxPoints, _attentionPoints->stateDescription};
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RelationsProgressDialog>(std::any(parameters));
 }
 
