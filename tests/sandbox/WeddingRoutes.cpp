@@ -83,6 +83,14 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
         envelope["response"]["relationship"] = relationship;
         return Answer::Envelope(envelope["response"], envelope.contains("status") ? envelope["status"] : Answer::DefaultStatus());
       });
+  server.SetHandler("sandbox/relations/progress", [&world](const ReceivedRequest&) {
+    if (!world.courtedFirst || !world.push) return RelationsRefusal("no_courted_player");
+    world.push("datingGoals.progress", {{"userId", world.courtedFirst},
+                                        {"fromState", {{"level", 13}, {"currentPoints", 4}, {"maxPoints", 10}}},
+                                        {"toState", {{"level", 14}, {"currentPoints", 1}, {"maxPoints", 10}}},
+                                        {"lastActionTitle", "A gift"}});
+    return RelationsSuccess();
+  });
   server.SetHandler("api/relationship/wedding", [&world](const ReceivedRequest& r) {
     const auto expected = static_cast<uint64_t>(RelationsNumber(r, "expectedPartnerId"));
     nlohmann::json candidates = nlohmann::json::array();
@@ -186,6 +194,16 @@ void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world) {
   });
   server.SetHandler("api/relationship/proposalAccept", answer(true));
   server.SetHandler("api/relationship/proposalDecline", answer(false));
+}
+
+void CourtPlayers(WeddingWorld& world, std::vector<nlohmann::json>& cards) {
+  if (cards.empty() || cards.front().value("userId", uint64_t{0}) == 0) return;
+  nlohmann::json& card = cards.front();
+  world.courtedFirst = card.value("userId", uint64_t{0});
+  world.candidates.insert(world.courtedFirst);
+  world.candidateCards.push_back(card);
+  card["relationship"] = {{"relationshipUsersCount", static_cast<int>(world.candidateCards.size())}, {"weddingState", 1}};
+  card["datingGoalsProgress"] = {{"level", 13}, {"currentPoints", 4}, {"maxPoints", 10}};
 }
 
 }  // namespace sandbox

@@ -60,6 +60,9 @@ struct WeddingWorld {
   int64_t coupleSince = 0;
   // The own user record ("api/me/get") carries the player's relationship data from this world.
   bool inOwnProfile = false;
+  // The player `CourtPlayers` marked; "sandbox/relations/progress" moves the relation with them
+  // from level 13 to 14.
+  uint64_t courtedFirst = 0;
 
   // Six rings (two owned), the own user record carrying the relationship data, the catalogue's picture address under `contentBaseUrl`, and a
   // candidate who accepts a proposal three seconds after it.
@@ -68,6 +71,9 @@ struct WeddingWorld {
 };
 
 void InstallWeddingRoutes(Sandbox& server, WeddingWorld& world);
+// Marks the first of these cards' players as courted by the player: a relation at level 13, the
+// candidates (them among them) as defenders, and a proposal to them possible.
+void CourtPlayers(WeddingWorld& world, std::vector<nlohmann::json>& cards);
 // The options' "relationship" module: the ring catalogue (owned marks from the world), weddings
 // available in the world's state, the proposal's timeout and cooldown, the love house's levels.
 void PutWeddingIntoOptions(nlohmann::ordered_json& snapshot, const WeddingWorld& world);

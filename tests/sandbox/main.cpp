@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
   bool relationsScreen = false;
   // Weddings are available: the ring catalogue, a candidate who accepts, the love house.
   bool weddings = false;
+  // `--courted-table` (with the weddings): the first followed player is courted and may be proposed to.
+  bool courtedTable = false;
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
@@ -206,6 +208,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
+    if (std::strcmp(argv[i], "--courted-table") == 0) weddings = courtedTable = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
@@ -774,6 +777,7 @@ int main(int argc, char** argv) {
     wedding.ownCard = {{"userId", world.player.userId}, {"firstName", world.player.profile.value("firstName", std::string())}};
     wedding.later = [](int seconds, std::function<void()> step) { QTimer::singleShot(seconds * 1000, std::move(step)); };
     wedding.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
+    if (courtedTable) sandbox::CourtPlayers(wedding, followers.following);
   }
   sandbox::InstallWeddingRoutes(sb, wedding);
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };

@@ -49,6 +49,7 @@
 #include "shop/offers/PayWallRestrictionController.h"
 #include "social/messages/MessagesController.h"
 #include "social/relations/RelationsService.h"
+#include "social/relations/ShowMatchedDialogService.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "ui/framework/UIManager.h"
 #include "social/messages/VoiceRecordService.h"
@@ -143,6 +144,7 @@ void GameInitializer::EndAccountSession() {
   // The last account's relations, their counts, viewed marks and a page on its way end with it.
   if (_game->relationsService) _game->relationsService->ClearForLogout();
   if (_game->userSubscriptionsController) _game->userSubscriptionsController->ClearForLogout();
+  if (_game->showMatchedDialogService) _game->showMatchedDialogService->ClearForLogout();
   // The last account's open conversation and the page it was loading end with it.
   if (_game->messagesController) _game->messagesController->ClearForLogout();
   // The last account's voice messages stop, and their decoded sound leaves memory.

@@ -38,5 +38,14 @@ VORL_GALLERY_SAMPLE(RelationsProgressDialog, "summary", [] {
   parameters.progressData.decreasedRelations = {{person(4, "Kai"), 2}};
   return std::any(parameters);
 })
+VORL_GALLERY_SAMPLE(RelationsProgressDialog, "attention-restored", [] {
+  auto person = std::make_shared<ShortProfile>();
+  person->userId = 5;
+  person->firstName = "Mia";
+  RelationsProgressDialog::ShowParameters parameters;
+  parameters.progressData.attentionPoints = Relations::RelationsAttentionPoints{0, 12, "Your points come back by tomorrow"};
+  parameters.progressData.newRelations = {{person, 1}};
+  return std::any(parameters);
+})
 
 }  // namespace Vorl::FeatureDialogs

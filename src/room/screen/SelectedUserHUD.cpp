@@ -355,6 +355,9 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   f.lockedServiceActive = game && game->dialogLockedService && game->dialogLockedService->isActive();
   f.muteEnabled = CheckMuteEnable(room);
   f.robberAllowed = IsAllowRobberButton(&target, room);
+  // Following is offered while the followers module is on.
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  f.subscriptionsEnabled = config && config->followersEnabled() && config->followersConfig();
   if (auto info = target.userSubscriptionInfo()) f.followed = info->isUserInSubscribes;
   return f;
 }

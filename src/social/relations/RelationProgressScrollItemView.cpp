@@ -2,6 +2,9 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "social/relations/AdvancedRelationsScreen.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "social/relations/RelationsProgressPanelView.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -28,6 +31,8 @@ void RelationProgressScrollItemView::BindParts() {
   Widgets::BindPart(newRelations, root, "newRelations");
   Widgets::BindPart(increasedRelations, root, "increasedRelations");
   Widgets::BindPart(decreasedRelations, root, "decreasedRelations");
+  Widgets::BindPart(banner, root, "banner");
+  Widgets::BindPart(attentionPointsProgressPanel, root, "attentionPointsProgressPanel");
 }
 
 engine::Vector2 RelationProgressScrollItemView::newRtSize() {
@@ -47,9 +52,40 @@ void RelationProgressScrollItemView::Initialize(const RelationsProgressListItemM
                                                 std::function<void(const RelationsProgressListItemModel&)>) {
   // A list row's inner parts may arrive after the row woke.
   BindParts();
+  UI::Dialogs::SetShown(banner, !data.attentionPoints);
+  if (attentionPointsProgressPanel) {
+    attentionPointsProgressPanel->sceneObject()->SetActive(data.attentionPoints.has_value());
+    if (data.attentionPoints) attentionPointsProgressPanel->Initialize(*data.attentionPoints);
+  }
   Fill(newRelations, data.newRelations);
   Fill(increasedRelations, data.increasedRelations);
   Fill(decreasedRelations, data.decreasedRelations);
+}
+
+// ---- The attention points' panel
+
+void AttentionPointsProgressPanel::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(progressBar, root, "progressBarView");
+  Widgets::BindPart(titleText, root, "titleText");
+  Widgets::BindPart(descriptionText, root, "descriptionText");
+}
+
+void AttentionPointsProgressPanel::Initialize(const RelationsAttentionPoints& model) {
+  BindParts();
+  _model = model;
+  UI::Dialogs::SetText(titleText, GetTitle());
+  UI::Dialogs::SetText(descriptionText, model.stateDescription);
+  if (progressBar) progressBar->SetValues(model.currentPoints, model.maxPoints);
+}
+
+std::string AttentionPointsProgressPanel::GetTitle() const {
+  return UI::Dialogs::Loc("ostrel_dg_attention_points_title", "Attention Points");
+}
+
+std::string AttentionPointsProgressCustomTitlePanel::GetTitle() const {
+  if (_model.currentPoints != 0) return AttentionPointsProgressPanel::GetTitle();
+  return UI::Dialogs::Loc(customTitleKey, "Attention Points Restored");
 }
 
 }  // namespace Vorl::Relations
@@ -57,6 +93,8 @@ void RelationProgressScrollItemView::Initialize(const RelationsProgressListItemM
 namespace {
 [[maybe_unused]] const bool kRelationProgressScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Relations::RelationProgressScrollItemView>("RelationProgressScrollItemView");
+  engine::ComponentRegistry::Register<Vorl::Relations::AttentionPointsProgressPanel>("AttentionPointsProgressPanel");
+  engine::ComponentRegistry::Register<Vorl::Relations::AttentionPointsProgressCustomTitlePanel>("AttentionPointsProgressCustomTitlePanel");
   return true;
 }();
 }  // namespace

@@ -13,6 +13,7 @@
 #include "net/records/RelationsEventsRecords.h"
 #include "net/records/RelationsRequestsRecords.h"
 #include "social/relations/UserRelationProgressViewModel.h"
+#include "social/relations/RelationModelButtonsHandler.h"
 #include "social/relations/RelationsController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "net/records/ShortProfile.h"
@@ -91,6 +92,8 @@ float AttentionPointsModel::Fill() const {
 
 using Merovint::Utils::CoroutinesHost;
 using Merovint::Utils::ProgressState;
+
+RelationsService::RelationsService() : _buttonsHandler(std::make_unique<RelationModelButtonsHandler>(this)) {}
 
 RelationsService::~RelationsService() { Unsubscribe(); }
 
@@ -173,7 +176,7 @@ void RelationsService::ClearForLogout() {
   _pageInFlight = false;
   _lastPageReached = false;
   _firstPageSize = 0;
-  _isProcessingSettings = false;
+  _buttonsHandler->Reset();
   _joining = false;
   // Loads, collections and settings of the account that left answer nobody.
   _life = std::make_shared<char>();
@@ -260,6 +263,9 @@ Relations::RelationsProgressListItemModel RelationsService::BuildRelationsSummar
 void RelationsService::ShowSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries) {
   if (!UI::Openers::hasInstance()) return;
   FeatureDialogs::RelationsProgressDialogParameters parameters{BuildRelationsSummary(entries)};
+  if (_attentionPoints)
+    parameters.progressData.attentionPoints =
+        Relations::RelationsAttentionPoints{_attentionPoints->currentPoints, _attentionPoints->maxPoints, _attentionPoints->stateDescription};
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RelationsProgressDialog>(std::any(parameters));
 }
 
@@ -536,73 +542,7 @@ void RelationsService::JoinToUser(uint64_t userId, const std::string& from, std:
 }
 
 void RelationsService::HandleButton(const std::shared_ptr<Relations::IRelationViewModel>& model, Relations::ButtonType buttonType) {
-  using Relations::ButtonType;
-  std::shared_ptr<ShortProfile> partner = model ? model->GetProfile() : nullptr;
-  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
-  if (!partner) return;
-  switch (buttonType) {
-    case ButtonType::Reward:
-      GetRelationReward(model);
-      return;
-    case ButtonType::Message:
-    case ButtonType::Preview:
-    case ButtonType::Invite: {
-      PersonalDialogScreen::ScreenParams params;
-      params.profile = std::make_shared<ShortProfile>(*partner);
-      if (buttonType == ButtonType::Invite) params.startWithMessage = InviteMessageText();
-      if (ui) ui->ShowScreenNamed("PersonalDialogScreen", params);
-      return;
-    }
-    case ButtonType::Gift:
-    case ButtonType::Profile: {
-      ProfileScreen::ShowParameters params;
-      params.user = std::make_shared<ShortProfile>(*partner);
-      params.openGiftShop = buttonType == ButtonType::Gift;
-      if (ui) ui->OpenProfileScreen(std::any(params), params.user->userId);
-      return;
-    }
-    case ButtonType::GoToRelations:
-      if (ui) ui->ShowScreenNamed("AdvancedRelationsScreen", {});
-      return;
-    case ButtonType::Settings: {
-      if (_isProcessingSettings) return;
-      _isProcessingSettings = true;
-      std::weak_ptr<char> life = _life;
-      // Both answers end the load; a late one after the service went changes nothing.
-      GetUserRelationSettings(
-          partner->userId,
-          [this, life, partner, ui](const std::vector<RelationSetting>& settings) {
-            if (life.expired()) return;
-            _isProcessingSettings = false;
-            RelationSettingsScreenParameters params;
-            params.settings = settings;
-            params.otherProfile = partner;
-            if (ui) ui->ShowScreenNamed("RelationSettingsScreen", params);
-          },
-          [this, life] {
-            if (!life.expired()) _isProcessingSettings = false;
-          });
-      return;
-    }
-    case ButtonType::Room:
-    case ButtonType::ChatMessage: {
-      std::any mentioned;
-      // The chat line's join opens the room with the partner as its sender.
-      if (buttonType == ButtonType::ChatMessage) mentioned = std::make_shared<Profile>(*partner->readOnly());
-      JoinToUser(
-          partner->userId, "AdvancedRelationsScreen",
-          [] {
-            if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowJoinFriendQueueDialog();
-          },
-          [] {
-            if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::CantFindRoomDialog>();
-          },
-          std::move(mentioned));
-      return;
-    }
-    default:
-      Logg::LogError("[RelationsService] buttonType out of range: " + std::to_string(static_cast<int>(buttonType)));
-  }
+  _buttonsHandler->OnElementPressed(model, buttonType);
 }
 
 }  // namespace Vorl

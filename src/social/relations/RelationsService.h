@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct AttentionPointsModel {
 }  // namespace Relations
 
 class RelationsController;
+class RelationModelButtonsHandler;
 namespace Network {
 class BackendConnection;
 }
@@ -86,6 +88,7 @@ class RelationsService final : public UI::IRelationPoints {
   void SetupDependencies(RelationsController* relationsController, DatingRoutesController* datingRoutesController);
   RelationsController* relationsController() const { return _relationsController; }
   DatingRoutesController* datingRoutesController() const { return _datingRoutesController; }
+  RelationsService();
   ~RelationsService();
   void Initialize(std::shared_ptr<Config::RelationsConfig> config);
   void Clear() { initialized = false; }
@@ -193,8 +196,8 @@ class RelationsService final : public UI::IRelationPoints {
 
  private:
   std::shared_ptr<Config::RelationsConfig> _config;
-  // A pair-settings load is under way: another press waits for it.
-  bool _isProcessingSettings = false;
+  // Turns the relation items' buttons into their actions (a settings load at a time).
+  std::unique_ptr<RelationModelButtonsHandler> _buttonsHandler;
   // A join of a partner's table is on its way.
   bool _joining = false;
   std::shared_ptr<char> _life = std::make_shared<char>();

@@ -18,7 +18,7 @@ void ShowMatchedDialogService::SetupDependencies(RelationsController* relationsC
   if (!_relationsController) return;
   _life = _relationsController->lifetime();
   _newRelationToken = _relationsController->onNewRelationAdded.Add([this](const Network::Events::NewRelationAdded& push) {
-    if (!push.lastActionTitle.empty()) _lastActions[push.userId] = push.lastActionTitle;
+    if (!push.lastActionTitle.empty()) _usersLastActions[push.userId] = push.lastActionTitle;
   });
   _progressToken = _relationsController->onRelationProgressChanged.Add([this](const Network::Events::RelationProgressChanged& push) {
     // The first push that says the two write to each other ends the dialog for that partner.
@@ -26,7 +26,7 @@ void ShowMatchedDialogService::SetupDependencies(RelationsController* relationsC
       _ignoredUsers.insert(push.userId);
       return;
     }
-    if (!push.lastActionTitle.empty()) _lastActions[push.userId] = push.lastActionTitle;
+    if (!push.lastActionTitle.empty()) _usersLastActions[push.userId] = push.lastActionTitle;
   });
 }
 
@@ -39,8 +39,8 @@ void ShowMatchedDialogService::Dispose() {
 }
 
 std::string ShowMatchedDialogService::lastActionOf(uint64_t userId) const {
-  auto it = _lastActions.find(userId);
-  return it == _lastActions.end() ? std::string() : it->second;
+  auto it = _usersLastActions.find(userId);
+  return it == _usersLastActions.end() ? std::string() : it->second;
 }
 
 void ShowMatchedDialogService::TryShowMatchDialog(const Profile& profile) {

@@ -495,6 +495,13 @@ TEST_F(ProfileEndToEndTest, TheRelationHeartShowsOnAForeignProfileWithItsProgres
   EXPECT_EQ(heart()->shownSpriteIndex(), 4);
   EXPECT_EQ(heart()->shownText(), "2");
   EXPECT_EQ(heart()->playedAnimations().back(), "fill_4");
+  // The shown profile keeps the new state: a return to it from a screen opened on it shows the
+  // grown heart, not the one it was opened with.
+  ASSERT_TRUE(Model() && Model()->profile());
+  auto kept = Model()->profile()->datingGoalsProgress;
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->currentPoints, 8);
+  EXPECT_EQ(kept->level, 2);
 }
 
 TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOwnPictureOrCloses) {

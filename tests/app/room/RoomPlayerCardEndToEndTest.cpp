@@ -13,6 +13,8 @@
 #include "net/records/ShortProfile.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "sandbox/FollowersRoutes.h"
+#include "sandbox/OptionsWorld.h"
 #include "social/relations/CourtshipRoomWidgets.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -88,6 +90,42 @@ TEST_F(RoomPlayerCardEndToEndTest, AGiftLineOfAPlayerWhoLeftOpensTheirCardWithou
   platform::BackKey::NotifyPressed();
   ASSERT_TRUE(StepUntil([&] { return !card->visible(); }, 60));
   EXPECT_FALSE(shop->IsVisible());
+}
+
+
+// With the followers module on, a seated player's card offers following: its button asks the
+// server once, from the card's place, and goes once the server agreed.
+class RoomCardFollowEndToEndTest : public RoomScreenTableTest {
+ protected:
+  void SetUp() override {
+    RoomScreenTableTest::SetUp();
+    followers = sandbox::FollowersWorld::Generate(world.player.userId, server.baseUrl());
+    sandbox::InstallFollowersRoutes(server, followers);
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::PutFollowersIntoOptions(snapshot, 10);
+    sandbox::SetOptionsSnapshot(server, std::move(snapshot));
+  }
+  sandbox::FollowersWorld followers;
+};
+
+TEST_F(RoomCardFollowEndToEndTest, ASeatedPlayersCardFollowsThroughItsButtonOnce) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  Vorl::Room::PlayerSlot* seat = View()->FindPlayerSlot(bot);
+  ASSERT_TRUE(seat);
+  engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card";
+  EXPECT_TRUE(card->shownButtons().follow) << "no following offered with the module on";
+  auto* follow = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_followButton");
+  ASSERT_TRUE(follow && follow->sceneObject()->isActiveInTree()) << "the follow button is hidden";
+  follow->Click();
+  follow->Click();
+  ASSERT_TRUE(StepUntil([&] { return !follow->sceneObject()->isActiveInTree(); }, 600)) << "the button stayed after the follow";
+  EXPECT_EQ(server.RequestCount("api/followers/add_follow"), 1) << "a double tap followed twice";
+  ASSERT_EQ(followers.followPlaces.size(), 1u);
+  EXPECT_TRUE(followers.IsFollowed(bot));
+  EXPECT_TRUE(card->visible()) << "following closed the card";
 }
 
 }  // namespace

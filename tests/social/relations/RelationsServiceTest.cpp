@@ -19,6 +19,7 @@
 #include "sandbox/SessionSocket.h"
 #include "social/relations/RelationsController.h"
 #include "social/relations/RelationsService.h"
+#include "social/relations/ShowMatchedDialogService.h"
 #include "social/relations/UserRelationProgressViewModel.h"
 
 namespace {
@@ -379,6 +380,35 @@ TEST(RelationsSummaryTest, EntriesGoToTheirListsInOrderAndUnknownKindsAreLeftOut
   EXPECT_EQ(ids(model.increasedRelations), (std::vector<uint64_t>{1, 4}));
   EXPECT_EQ(ids(model.decreasedRelations), std::vector<uint64_t>{5});
   EXPECT_EQ(model.increasedRelations[1].level, 3);
+}
+
+// A button this client does not know is logged and ignored, without a partner nothing happens,
+// and a known one still acts afterwards.
+TEST_F(RelationsServiceTest, AnUnknownButtonIsLoggedAndIgnored) {
+  ASSERT_NO_FATAL_FAILURE(FirstPage(SortType::Date));
+  const auto item = Rows().front();
+  vorltest::LogCapture logs;
+  service.HandleButton(item, static_cast<Vorl::Relations::ButtonType>(9999));
+  EXPECT_TRUE(logs.Contains("buttonType out of range: 9999"));
+  service.HandleButton(nullptr, Vorl::Relations::ButtonType::Settings);
+  service.HandleButton(item, Vorl::Relations::ButtonType::Settings);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/datingGoals/getSettings") == 1; }, 300));
+}
+
+// The match titles and the partners who write to each other are the account's: after its logout
+// the next account starts without them, and hears its own pushes.
+TEST_F(RelationsServiceTest, MatchTitlesEndWithTheirAccount) {
+  LoadOptions();
+  ShowMatchedDialogService matched;
+  matched.SetupDependencies(&controller);
+  socket.Push("datingGoals.new", nlohmann::json{{"userId", 9101}, {"lastActionTitle", "You both said yes"}}.dump());
+  socket.Push("datingGoals.progress", nlohmann::json{{"userId", 9102}, {"isMessagingStarted", true}}.dump());
+  ASSERT_TRUE(Until([&] { return matched.lastActionOf(9101) == "You both said yes" && matched.isIgnored(9102); }));
+  matched.ClearForLogout();
+  EXPECT_EQ(matched.lastActionOf(9101), "");
+  EXPECT_FALSE(matched.isIgnored(9102));
+  socket.Push("datingGoals.new", nlohmann::json{{"userId", 9103}, {"lastActionTitle", "A gift"}}.dump());
+  ASSERT_TRUE(Until([&] { return matched.lastActionOf(9103) == "A gift"; }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The wedding screen's stub in the screen's own template, its icon taken from its members, a type
-// this client does not know hiding it; and a top's place view showing a player's points.
+// this client does not know hiding it; a top's place view showing a player's points; and the
+// summary's attention points, titled as restoring while none are left.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/RelationsRecords.h"
 #include "net/records/ShortProfile.h"
+#include "social/relations/AdvancedRelationsScreen.h"
+#include "social/relations/RelationProgressScrollItemView.h"
 #include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "support/TestSupport.h"
@@ -73,6 +76,35 @@ TEST_F(RelationsStubAndPlaceViewsTest, APlaceViewShowsThePointsInDecimal) {
   empty.points = 5;
   view->Initialize(empty);
   EXPECT_EQ(points->text(), "5");
+}
+
+TEST_F(RelationsStubAndPlaceViewsTest, TheSummarysAttentionPointsSayTheyAreRestoredWhileNoneAreLeft) {
+  engine::SceneObject* panel = engine::Prefabs::Instantiate("RelationsPlaceViewTestPanel", engine::Ui::canvas());
+  ASSERT_NE(panel, nullptr);
+  Step();
+  engine::TemplateParts parts(panel);
+  auto* attention = parts.Find<Vorl::Relations::AttentionPointsProgressCustomTitlePanel>("_attentionPanel");
+  auto* title = parts.Find<engine::Text>("titleText");
+  auto* description = parts.Find<engine::Text>("descriptionText");
+  auto* bar = parts.Find<Vorl::Relations::AttentionPointsProgress>("progressBarView");
+  ASSERT_TRUE(attention && title && description && bar);
+  struct Case {
+    int points, max;
+    const char* title;
+    const char* barText;
+    bool barShown;
+  };
+  const Case cases[] = {{5, 12, "Attention Points", "5 / 12", true},
+                        {0, 12, "Attention Points Restored", "", false},
+                        {3, 0, "Attention Points", "3 / 0", true}};
+  for (const Case& c : cases) {
+    attention->Initialize({c.points, c.max, "<b>soon</b>"});
+    EXPECT_EQ(title->text(), c.title) << c.points;
+    EXPECT_EQ(description->text(), "<b>soon</b>");
+    EXPECT_EQ(bar->bar()->isActive(), c.barShown) << c.points;
+    if (c.barShown) EXPECT_EQ(bar->barText()->text(), c.barText);
+    else EXPECT_EQ(bar->maxText()->text(), std::to_string(c.max));
+  }
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ void ProfileScreen::Subscribe() {
     std::weak_ptr<char> alive = _life;
     const uint64_t progress = relations->onRelationProgressChanged.Add([this, alive](const Network::Events::RelationProgressChanged& change) {
       if (alive.expired() || !_profile || change.userId != _profile->userId) return;
+      // The profile keeps the new state, so a return to it shows the relation as it now stands.
+      if (change.toState) _profile->datingGoalsProgress = std::make_shared<Network::Events::RelationProgressState>(*change.toState);
       if (auto* view = _view()) view->UpdateRelationProgress(change);
     });
     const uint64_t added = relations->onNewRelationAdded.Add([this, alive](const Network::Events::NewRelationAdded& change) {
