@@ -14,6 +14,7 @@
 #include "games/voice_rooms/VoiceGameTaskPanels.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/VoiceGameTasksShowParameters.h"
 
 namespace Vorl {
 
@@ -23,16 +24,6 @@ class VoiceGameController;
 namespace Widgets {
 class HorizontalPager;
 }
-
-struct VoiceGameTasksShowParameters {
-  int screenPage = 0;
-  std::string plc;
-  // Lists shown as they stand in place of their owners' (the gallery).
-  std::shared_ptr<DailyTaskContext> voiceTasks;
-  std::shared_ptr<DailyTaskContext> dailyTasks;
-  std::shared_ptr<PrizesBasic> superPrize;
-  std::shared_ptr<Tasks> ownTasks;
-};
 
 class VoiceGameTasksScreenView;
 class VoiceGameTasksScreen : public UI::AScreenWith<VoiceGameTasksShowParameters, VoiceGameTasksScreenView> {
