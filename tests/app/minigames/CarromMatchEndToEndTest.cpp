@@ -4,6 +4,7 @@
 // the end, and the stake's result; and a start the server turns down, which charges nothing.
 
 #include "app/minigames/CarromMatchEndToEndFixture.h"
+#include "app/minigames/CarromTokenShopFixture.h"
 
 #include <filesystem>
 
@@ -292,47 +293,6 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   ASSERT_TRUE(StepUntil([&] { return TextOf("_tokensAmount") == "3300"; }, 300));
 }
 
-// The bets lobby's token shop, with a store that sells the sandbox's token packs and a server that
-// verifies them.
-class CarromTokenShopEndToEndTest : public CarromMatchEndToEndTest {
- protected:
-  void SetUp() override {
-    CarromMatchEndToEndTest::SetUp();
-    // The store's files of an earlier test of this process would be delivered at this start.
-    for (const char* file : {"/storeTransactions.json", "/portalPurchases.json"})
-      std::filesystem::remove(engine::Folders::persistentDataPath() + file);
-    std::filesystem::remove_all(Payments::UnreleasedPayments::FolderPath());
-    payments = std::make_shared<sandbox::PaymentWorld>();
-    payments->signingKey = paytest::kSigningKey;
-    std::vector<platform::PlatformStore::CatalogProduct> catalog;
-    for (const auto& pack : sandbox::CarromTokenPacks()) {
-      payments->featureSkus.insert(pack.sku);
-      catalog.push_back({pack.sku, pack.price, pack.title, ""});
-    }
-    payments->onCredited = [this](const std::string& sku, const nlohmann::json&) { games.CreditTokenPack(sku); };
-    games.finishedSteps = {200, 300, 301};
-    world.options.miniGames = games.ModuleParameters();
-    world.options.paymentShop = sandbox::CarromPaymentShop();
-    const auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
-    sandbox::InstallPaymentRoutes(server, nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump()), payments);
-    paytest::UseStore(catalog);
-    sandbox::InstallStartupRoutes(server, socket, world);
-  }
-  void TearDown() override {
-    StopApp();
-    paytest::ForgetStore();
-    CarromMatchEndToEndTest::TearDown();
-  }
-  MiniGames::CarromTokenShopDialogView* Shop() const {
-    for (auto* shown : uiManager->visibleDialogs())
-      if (auto* shop = dynamic_cast<MiniGames::CarromTokenShopDialog*>(shown))
-        return dynamic_cast<MiniGames::CarromTokenShopDialogView*>(shop->view());
-    return nullptr;
-  }
-
-  std::shared_ptr<sandbox::PaymentWorld> payments;
-};
-
 // Each pack shows its tokens, its bonus and its price; a press buys once, the tokens come only
 // with the server's verification, the shop stays for another; a purchase the store cancels
 // gives nothing.
@@ -512,8 +472,8 @@ TEST_F(CarromMatchEndToEndTest, TheReplayViewerPlaysARecordedMatchMoveByMove) {
 }
 
 // Short of tokens for the stake in a game without daily tasks: the one pack that covers the lack;
-// bought, its tokens come with the server's yes and the offer stays; the player's close leads to
-// the error dialog.
+// bought, its tokens come with the server's yes and the offer stays; closed after the purchase it
+// explains nothing (the player has the tokens).
 TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStakeAndClosingItExplains) {
   games.dailyTasks = false;
   games.tokens = 100;
@@ -545,8 +505,9 @@ TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStake
   EXPECT_TRUE(DialogShown("CarromNotEnoughTokensDialog")) << "the offer stays after a purchase";
 
   view->HideClick();
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
-  EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  engine::Engine::Step(60);
+  EXPECT_FALSE(DialogShown("CarromErrorTokensDialog")) << "no error after a purchase";
 }
 
 // A logout in the middle of a match ends the match and its in-process server with the account;
