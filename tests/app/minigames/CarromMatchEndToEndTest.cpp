@@ -256,6 +256,7 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
     if (auto* rewards = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialog*>(shown)) dialog = rewards;
   ASSERT_TRUE(dialog);
   EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses, one dialog";
+  EXPECT_FALSE(dialog->canClose()) << "the back key leaves it open";
   auto* view = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialogView*>(dialog->view());
   ASSERT_TRUE(view);
   ASSERT_EQ(view->items().size(), 1u);
@@ -276,6 +277,10 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   reward->button()->Click();
   ASSERT_TRUE(StepUntil([&] { return !reward->isReady(); }, 300));
   EXPECT_EQ(games.periodicalRewards.size(), 2u) << "one claim a press";
+  int rewardClicks = 0;
+  for (const auto& entry : statistics->sent)
+    if (entry.key == "popup_button_click" && entry.value == "CarromPeriodicalRewardsDialogView") ++rewardClicks;
+  EXPECT_EQ(rewardClicks, 2) << "one a claim sent, the refused one and this";
   EXPECT_EQ(games.periodicalRewards.back()["rewardId"], 5);
   EXPECT_EQ(bets->tokenAmount().value(), 3300) << "the reward's tokens, once";
   EXPECT_TRUE(reward->shownTimer() == "24:00:00" || reward->shownTimer().substr(0, 3) == "23:") << "locked for its day: " << reward->shownTimer();
@@ -475,24 +480,14 @@ TEST_F(CarromMatchEndToEndTest, TheReplayViewerPlaysARecordedMatchMoveByMove) {
 // bought, its tokens come with the server's yes and the offer stays; closed after the purchase it
 // explains nothing (the player has the tokens).
 TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStakeAndClosingItExplains) {
-  games.dailyTasks = false;
-  games.tokens = 100;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobbyWithStore(100, false);
   auto bets = Bets();
   ASSERT_TRUE(bets && bets->GetCurrentBet(false));
   EXPECT_EQ(bets->GetCurrentBet(false)->chargeValue, 500);
-  Press("_playButton");
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  auto* view = OfferAtPlay();
+  ASSERT_TRUE(view) << "1000 covers the lack of 400";
   auto* dialog = Dialog<MiniGames::CarromNotEnoughTokensDialog>();
   ASSERT_TRUE(dialog);
-  auto* view = dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(dialog->view());
-  ASSERT_TRUE(view && view->packView());
-  ASSERT_TRUE(StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300)) << "1000 covers the lack of 400";
   EXPECT_EQ(server.RequestCount("api/games_home/start"), 0) << "no search without the stake";
   EXPECT_FALSE(dialog->canClose()) << "the back key leaves it";
 

@@ -112,9 +112,11 @@ TEST_F(CarromTasksDialogEndToEndTest, EachOpenerShowsItsOwnHeaderAndTellsWhereTh
   EXPECT_EQ(shows[1].reff, "not_enough_tokens");
 }
 
-// Nothing left to do today: the placeholder and the time until the next tasks.
+// Nothing left to do today: the placeholder and the time until the next tasks; short of tokens,
+// the placeholder's explanation gives way to the short-of-tokens header.
 TEST_F(CarromTasksDialogEndToEndTest, WithEveryTaskCollectedThePlaceholderCountsDownToTheNextTasks) {
   games.finishedSteps.insert(510);
+  games.tokens = 100;
   games.rewardedTasks = {71, 72};
   games.tasksEndTime = static_cast<uint64_t>(world.options.serverTime) + 2 * 3600;
   ToBetsLobby();
@@ -125,6 +127,15 @@ TEST_F(CarromTasksDialogEndToEndTest, WithEveryTaskCollectedThePlaceholderCounts
   EXPECT_FALSE(view->isStrikerShown());
   EXPECT_FALSE(view->shownTimer().empty());
   EXPECT_NE(view->shownTimer().find('1'), std::string::npos) << "about two hours: " << view->shownTimer();
+  view->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromTasksDialog"); }, 300));
+
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromTasksDialog") && Tasks(); }, 300));
+  view = Tasks();
+  EXPECT_TRUE(view->isPlaceholderShown());
+  EXPECT_TRUE(view->isNotEnoughTokensShown());
+  EXPECT_FALSE(view->isHeaderDescriptionShown());
 }
 
 // The reward tutorial comes 0.3 s after opening while a reward waits and its step is open; the

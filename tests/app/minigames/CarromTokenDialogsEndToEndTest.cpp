@@ -31,15 +31,8 @@ class CarromTokenPurchaseHeldTest : public CarromTokenShopEndToEndTest, public t
 
 TEST_P(CarromTokenPurchaseHeldTest, APurchaseHeldPastFifteenSecondsStartsNothingTwiceAndEndsWithoutAnError) {
   const CarromHeldPurchaseRow& row = GetParam();
-  games.tokens = row.tokensBefore;
   // Short of tokens in a game without tasks: the offer of the one pack.
-  games.dailyTasks = !row.notEnoughTokens;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobbyWithStore(row.tokensBefore, !row.notEnoughTokens);
   auto bets = Bets();
   ASSERT_TRUE(bets);
 
@@ -49,11 +42,8 @@ TEST_P(CarromTokenPurchaseHeldTest, APurchaseHeldPastFifteenSecondsStartsNothing
   std::function<void()> closeDialog;
   const char* shownName = row.notEnoughTokens ? "CarromNotEnoughTokensDialog" : "CarromTokenShopDialog";
   if (row.notEnoughTokens) {
-    Press("_playButton");
-    ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300));
-    auto* view = dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(Dialog<MiniGames::CarromNotEnoughTokensDialog>()->view());
-    ASSERT_TRUE(view && view->packView());
-    ASSERT_TRUE(StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300));
+    auto* view = OfferAtPlay();
+    ASSERT_TRUE(view);
     buy = view->packView()->buyButton();
     close = view->closeButton();
   } else {
@@ -125,19 +115,9 @@ INSTANTIATE_TEST_SUITE_P(CarromTokenDialogs, CarromTokenPurchaseHeldTest,
 
 // Closed without a purchase, the offer leads to the error dialog.
 TEST_F(CarromTokenShopEndToEndTest, AShortBalancesOfferClosedWithoutAPurchaseExplainsWhy) {
-  games.dailyTasks = false;
-  games.tokens = 100;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
-  Press("_playButton");
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300));
-  auto* view = dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(Dialog<MiniGames::CarromNotEnoughTokensDialog>()->view());
-  ASSERT_TRUE(view && view->packView());
-  ASSERT_TRUE(StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300));
+  ToBetsLobbyWithStore(100, false);
+  auto* view = OfferAtPlay();
+  ASSERT_TRUE(view);
   ASSERT_TRUE(view->closeButton() && view->closeButton()->interactable());
   view->closeButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));

@@ -44,6 +44,26 @@ class CarromTokenShopEndToEndTest : public CarromMatchEndToEndTest {
     paytest::ForgetStore();
     CarromMatchEndToEndTest::TearDown();
   }
+  // The bets lobby once the store sells, the world holding `tokens` and its daily tasks or not.
+  void ToBetsLobbyWithStore(int64_t tokens, bool dailyTasks) {
+    games.tokens = tokens;
+    games.dailyTasks = dailyTasks;
+    world.options.miniGames = games.ModuleParameters();
+    sandbox::InstallStartupRoutes(server, socket, world);
+    ToLobby();
+    ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
+    UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  }
+  // The play button short of tokens: the offer, once it shows the pack that covers the lack of 400.
+  MiniGames::CarromNotEnoughTokensDialogView* OfferAtPlay() {
+    Press("_playButton");
+    if (!StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300)) return nullptr;
+    auto* dialog = Dialog<MiniGames::CarromNotEnoughTokensDialog>();
+    auto* view = dialog ? dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(dialog->view()) : nullptr;
+    if (!view || !view->packView() || !StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300)) return nullptr;
+    return view;
+  }
   MiniGames::CarromTokenShopDialogView* Shop() const {
     for (auto* shown : uiManager->visibleDialogs())
       if (auto* shop = dynamic_cast<MiniGames::CarromTokenShopDialog*>(shown))
