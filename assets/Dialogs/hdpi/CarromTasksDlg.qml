@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 import "../../Widgets/hdpi" as W
 
@@ -116,12 +117,38 @@ AnimatedDialog {
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
         }
     }
-    // The reward tutorial: the collect button of a task done, pointed out.
+    // The reward tutorial: the list shaded but for the collect button of a task done, which alone
+    // takes the finger, with the hand and the hint pointing at it.
     Item {
         objectName: "_hardLockTutorialPanel"
         anchors.fill: parent
         visible: false
         z: 2
+        Item {
+            objectName: "_hole"
+            property var components: ["TutorialShadowHole"]
+            anchors.fill: parent
+            Item { id: rewardCut; objectName: "shadowHole" }
+            Rectangle { id: rewardShade; anchors.fill: parent; radius: Theme.radiusLarge; color: "#b3140626"; visible: false }
+            Item {
+                id: rewardCutShape
+                anchors.fill: parent
+                visible: false
+                Rectangle {
+                    x: rewardCut.x - 4; y: rewardCut.y - 4
+                    width: rewardCut.width + 8; height: rewardCut.height + 8
+                    radius: Math.min(Theme.radiusMedium, Math.min(width, height) / 2)
+                    color: "black"
+                }
+            }
+            OpacityMask { anchors.fill: parent; source: rewardShade; maskSource: rewardCutShape; invert: true }
+            // Clear strips around the hole stop the taps on the shade; a tap in the hole reaches
+            // the collect button.
+            Rectangle { objectName: "leftShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+            Rectangle { objectName: "rightShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+            Rectangle { objectName: "topShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+            Rectangle { objectName: "bottomShadow"; color: "transparent"; MouseArea { anchors.fill: parent } }
+        }
         Text { objectName: "_hand"; text: "👆"; font.pixelSize: 56; x: parent.width - 140; y: 300 }
         Rectangle {
             width: parent.width - 80; height: rewardHint.implicitHeight + 32

@@ -26,6 +26,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 
 VORL_PART_BINDING(Vorl::DailyTasksPanelWithSuperPrize);
 VORL_PART_BINDING(Vorl::Widgets::TimerEx);
@@ -288,6 +289,9 @@ void CarromTasksDialogView::ShowTutorialPanel() {
       text->SetRaycastTarget(false);
     }
   _hardLockTutorialPanel->SetActive(true);
+  // Everything but the collect button waits.
+  if (engine::SceneObject* shade = _hardLockTutorialPanel->FindChild("_hole", true))
+    if (auto* hole = shade->FindComponent<Widgets::TutorialShadowHole>()) hole->SetRelativeRect(target, engine::RectTransform::Of(shade));
   // The hand points at the collect button from just beside it; the finger goes through to it.
   if (engine::SceneObject* hand = _hardLockTutorialPanel->FindChild("_hand", true)) {
     if (auto* glyph = hand->FindComponent<engine::Text>()) glyph->SetRaycastTarget(false);

@@ -68,6 +68,16 @@ class CarromTasksDialogEndToEndTest : public CarromMatchEndToEndTest {
       if (row->status() == DailyTaskStatus::tasksCompleted) rows.push_back(row);
     return rows;
   }
+  // Whether a finger at the middle of `control` lands on it.
+  static bool TapReaches(engine::Component* control) {
+    auto* rect = control ? engine::RectTransform::Of(control->sceneObject()) : nullptr;
+    if (!rect) return false;
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    for (auto* o = engine::PointerEvents::RaycastObject(at); o; o = o->parent())
+      if (o == control->sceneObject()) return true;
+    return false;
+  }
   int32_t CurrentStriker() const {
     auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
     auto data = record ? record->GetGameDataByType("carrom") : nullptr;
@@ -154,6 +164,14 @@ TEST_F(CarromTasksDialogEndToEndTest, TheRewardTutorialComesAMomentAfterOpeningA
   auto rows = DoneRows(view);
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_TRUE(rows[0]->rewardButton());
+  // The shade lets the finger through to the collect button only.
+  engine::Engine::Step(60);
+  EXPECT_TRUE(TapReaches(rows[0]->rewardButton()));
+  DailyTaskItem* other = nullptr;
+  for (auto* row : view->tasksPanel()->items())
+    if (row != rows[0]) other = row;
+  ASSERT_TRUE(other && other->goButton());
+  EXPECT_FALSE(TapReaches(other->goButton())) << "the task under way waits";
   rows[0]->rewardButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return !view->isTutorialShown(); }, 300));
   ASSERT_TRUE(StepUntil([&] { return StepsSent(510) == 1; }, 300));
