@@ -146,6 +146,12 @@ void UseCarromShortOfTokens(MiniGamesWorld& world) {
   world.tokens = 100;
 }
 
+void UseCarromTasksDone(MiniGamesWorld& world) {
+  world.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  world.completedTasks = 1;
+  world.superPrizeStrikeId = 3;
+}
+
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world) {
   // An entertainer is matched at once, in the answer, and plays for no stake.
   server.SetHandler("api/games_home/HelloEntertainer", [&world](const ReceivedRequest& r) {
@@ -263,6 +269,11 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
                         {"buttonText", "Let's go"}};
     socket.Push("minigames.carrom.showToBottlePopup", popup.dump());
     return Answer::Json({{"pushed", "minigames.carrom.showToBottlePopup"}});
+  });
+  // The second daily task done: its progress pushed as the server does after a match.
+  server.SetHandler("sandbox/carrom/task-done", [&socket](const ReceivedRequest&) {
+    socket.Push("minigames.carrom.questProgress", json{{"taskId", 72}, {"completedStages", 3}}.dump());
+    return Answer::Json({{"pushed", "minigames.carrom.questProgress"}});
   });
 }
 

@@ -128,6 +128,10 @@ void UseCarromShortMatch(MiniGamesWorld& world);
 // A player past the tutorial with 100 tokens, short of every stake, in a game without daily tasks:
 // the play button offers the pack that covers the lack, and the free rewards show.
 void UseCarromShortOfTokens(MiniGamesWorld& world);
+// A player past the tutorial whose first daily task is done, its reward waiting, the reward
+// tutorial still to see, and a super prize that gives a striker ("sandbox/carrom/task-done"
+// completes the second task).
+void UseCarromTasksDone(MiniGamesWorld& world);
 
 // A new GUID text.
 std::string NewGuidText();

@@ -317,7 +317,7 @@ void CarromTasksDialogView::OnTaskCompleted() {
   ICarromTaskList* tasks = list();
   if (!tasks || !tasks->CheckTutorialStepAvailable(kCarromDailyTaskRewardButtonStep)) return;
   HideTutorialPanel();
-  tasks->TrySetTutorialStepComplete(kCarromDailyTaskRewardButtonStep);
+  if (tasks->TrySetTutorialStepComplete(kCarromDailyTaskRewardButtonStep)) Logg::Log("[CarromTasksDialog] The reward tutorial is done");
 }
 
 void CarromTasksDialogView::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {
