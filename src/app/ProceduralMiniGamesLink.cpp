@@ -8,6 +8,7 @@
 #include "data/config/MiniGameRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/games/CarromTasksDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/BoostPromoDialogs.h"

@@ -11,6 +11,7 @@ class Advertising;
 class AdsRemarketingController;
 class ClansController;
 class ClansService;
+class ICarromTaskList;
 class DoubleRewardedChangeController;
 class EventContestController;
 class EventContestOffersController;
@@ -61,6 +62,8 @@ struct DialogsCollaborators {
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
   ClansService* clansService = nullptr;
+  // The carrom game's daily tasks; none without the mini games.
+  ICarromTaskList* carromTaskList = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
   // The speakers room owner's message to the listeners.

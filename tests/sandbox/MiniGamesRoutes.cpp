@@ -64,7 +64,9 @@ json MiniGamesWorld::ModuleParameters() {
     if (!rewardedTasks.count(id))
       tasks.push_back({{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3},
                        {"completed_stages", done++ < completedTasks ? 3 : 0}, {"title", "Win carrom matches"}, {"hints", {"winMatchCarrom"}},
-                       {"prize", {{"coins", 50}}}});
+                       {"target_ui", "carrom_bets.daily"}, {"prize", {{"coins", 50}}}});
+  json dailyTasksInfo = {{"tasks_data", tasks}, {"tasks_end_time", tasksEndTime}, {"super_prize", {{"coins", 500}}}};
+  if (superPrizeStrikeId) dailyTasksInfo["strikeId"] = *superPrizeStrikeId;
   json carrom = {
       {"gameType", "carrom"},
       {"gameTitle", "Carrom"},
@@ -79,8 +81,8 @@ json MiniGamesWorld::ModuleParameters() {
          {{"periodicalRewardsTemplate", "{game_type}/{resolution}/free/{id}.png"},
           {"periodicalRewards", {{{"id", 5}, {"period", 86400}, {"timeLeft", 0}, {"imageId", "free"},
                                   {"products", {{{"id", 68}, {"count", 300}}}}}}}}},
-        {"dailyTasksInfo", dailyTasks ? json{{"tasks_data", tasks}, {"tasks_end_time", 0}, {"super_prize", {{"coins", 500}}}}
-                                      : json(nullptr)}}},
+        {"strikerTemplate", "{game_type}/{resolution}/strikers/{id}.png"},
+        {"dailyTasksInfo", dailyTasks ? dailyTasksInfo : json(nullptr)}}},
       {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
       {"isEntertainer", isEntertainer}};
   // The bottle room is the second page of the lobby's slider: the home the app already has.
@@ -136,6 +138,18 @@ void UseCarromShortMatch(MiniGamesWorld& world) {
   world.rulesSettings = kCarromShortMatchRules;
   world.botPreset = kCarromShortMatchBot;
   world.botGuid = kCarromShortMatchBotGuid;
+}
+
+void UseCarromShortOfTokens(MiniGamesWorld& world) {
+  world.finishedSteps = {200, 300, 301};
+  world.dailyTasks = false;
+  world.tokens = 100;
+}
+
+void UseCarromTasksDone(MiniGamesWorld& world) {
+  world.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  world.completedTasks = 1;
+  world.superPrizeStrikeId = 3;
 }
 
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world) {
@@ -255,6 +269,11 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
                         {"buttonText", "Let's go"}};
     socket.Push("minigames.carrom.showToBottlePopup", popup.dump());
     return Answer::Json({{"pushed", "minigames.carrom.showToBottlePopup"}});
+  });
+  // The second daily task done: its progress pushed as the server does after a match.
+  server.SetHandler("sandbox/carrom/task-done", [&socket](const ReceivedRequest&) {
+    socket.Push("minigames.carrom.questProgress", json{{"taskId", 72}, {"completedStages", 3}}.dump());
+    return Answer::Json({{"pushed", "minigames.carrom.questProgress"}});
   });
 }
 

@@ -85,6 +85,9 @@ struct MiniGamesWorld {
   bool dailyTasks = true;
   // How many of the tasks are done, their prize waiting.
   int completedTasks = 0;
+  // The striker the super prize gives (none: no striker), and the tasks' end (server seconds).
+  std::optional<int32_t> superPrizeStrikeId;
+  uint64_t tasksEndTime = 0;
   bool held = false;
   int32_t heldCharge = 0;
 
@@ -122,6 +125,13 @@ inline constexpr const char* kCarromShortMatchBot =
     R"({"shotSettings":{"maxHitProbability":0,"isPocketOpponentPiecesWithOursOn":false},"moveDelaySecondsMin":1,"moveDelaySecondsMax":2})";
 inline constexpr const char* kCarromShortMatchBotGuid = "00000000-0000-4000-8000-00000000b075";
 void UseCarromShortMatch(MiniGamesWorld& world);
+// A player past the tutorial with 100 tokens, short of every stake, in a game without daily tasks:
+// the play button offers the pack that covers the lack, and the free rewards show.
+void UseCarromShortOfTokens(MiniGamesWorld& world);
+// A player past the tutorial whose first daily task is done, its reward waiting, the reward
+// tutorial still to see, and a super prize that gives a striker ("sandbox/carrom/task-done"
+// completes the second task).
+void UseCarromTasksDone(MiniGamesWorld& world);
 
 // A new GUID text.
 std::string NewGuidText();

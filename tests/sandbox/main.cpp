@@ -78,7 +78,10 @@
 // matched at once with a bot on a session the app hosts itself. `--carrom-short-match` too, for a
 // player past the tutorial: the first match's pockets wide (CarromShortMatch) and the bot one that
 // aims to miss and always draws the same chances, so a match played by the same shots ends the same
-// way. `--choose-game` makes the login ask the player to choose a game (the bottle room or truth or
+// way. `--carrom-short-of-tokens` too, for a player past the tutorial with 100 tokens in a game
+// without daily tasks: the play button offers the token pack that covers the stake.
+// `--carrom-tasks-done` too, for a player past the tutorial whose first daily task is done, the
+// reward tutorial still to see and a super prize with a striker. `--choose-game` makes the login ask the player to choose a game (the bottle room or truth or
 // dare) until the choice is sent. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
@@ -139,6 +142,8 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   bool carromShortMatch = false;
+  bool carromShortOfTokens = false;
+  bool carromTasksDone = false;
   bool chooseGame = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
@@ -189,6 +194,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
     if (std::strcmp(argv[i], "--carrom-short-match") == 0) carrom = carromShortMatch = true;
+    if (std::strcmp(argv[i], "--carrom-short-of-tokens") == 0) carrom = carromShortOfTokens = true;
+    if (std::strcmp(argv[i], "--carrom-tasks-done") == 0) carrom = carromTasksDone = true;
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
@@ -439,6 +446,12 @@ int main(int argc, char** argv) {
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;
   if (carromShortMatch) sandbox::UseCarromShortMatch(miniGames);
+  if (carromShortOfTokens) sandbox::UseCarromShortOfTokens(miniGames);
+  if (carromTasksDone) {
+    sandbox::UseCarromTasksDone(miniGames);
+    // The day's tasks end in six hours.
+    miniGames.tasksEndTime = static_cast<uint64_t>(world.options.serverTime) + 6 * 3600;
+  }
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
   // The story, in the mode asked for.
   sandbox::StoryWorld story;

@@ -27,8 +27,6 @@ VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
 
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(CarromTasksDialog, "CarromTasksDlg", CarromTasksDialogView)
-VORL_GALLERY_SAMPLE(CarromTasksDialog, "default", [] { return std::any(CarromTasksDialog::ShowParameters{false, "from_room"}); })
 
 VORL_DIALOG_RESOURCE(WhyLeaveRoomInfoDialog, "WhyLeaveRoomInfoDlg", WhyLeaveRoomInfoDialogView)
 VORL_GALLERY_SAMPLE(WhyLeaveRoomInfoDialog, "default", [] { return std::any(::Vorl::RoomInfoParameters{}); })

@@ -40,16 +40,9 @@ VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 // The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
-// The task lists the room's activity column opens: the story's and the carrom game's (the
-// truth-or-dare game's is ToDTasksDialog.h).
+// The task lists the room's activity column opens: the story's (the carrom game's is
+// CarromTasksDialog.h, the truth-or-dare game's ToDTasksDialog.h).
 VORL_PENDING_DIALOG(SaveTheGirlTasksDialog)
-VORL_PENDING_DIALOG_BEGIN(CarromTasksDialog)
-  struct ShowParameters {
-    // Shown in place of an offer when the player lacks tokens for the chosen bet.
-    bool isNotEnoughTokens = false;
-    std::string fromPlc;
-  };
-VORL_PENDING_DIALOG_END
 // The truth-or-dare competition's dialogs are ToDCompetitionDialogs.h.
 
 }  // namespace Vorl::FeatureDialogs

@@ -9,6 +9,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/games/CarromTasksDialog.h"
 #include "net/records/Profile.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"

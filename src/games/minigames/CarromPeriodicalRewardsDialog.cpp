@@ -12,6 +12,7 @@
 #include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/minigames/PeriodicalRewardsModel.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/FrameworkStatistics.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 VORL_PART_BINDING(RemoteRawImage);
@@ -178,9 +179,12 @@ void CarromPeriodicalRewardsDialogView::Fill(const CarromPeriodicalRewardsDialog
     if (!item) continue;
     made->SetName("_reward" + std::to_string(reward->id));
     made->SetActive(true);
-    item->Initialize(reward, rewards, [weakModel](int64_t id, std::function<void(bool)> done) {
+    item->Initialize(reward, rewards, [weakModel, pressed = item->weak<MiniGamePeriodicalRewardView>()](int64_t id, std::function<void(bool)> done) {
       auto held = std::static_pointer_cast<CarromPeriodicalRewardsDialog>(weakModel.lock());
-      return held && held->Claim(id, std::move(done));
+      if (!held) return false;
+      auto* shown = pressed.get();
+      UI::FrameworkStatistics::Send("popup_button_click", "CarromPeriodicalRewardsDialogView", "", shown ? shown->shownAmount() : std::string());
+      return held->Claim(id, std::move(done));
     });
     _items.push_back(item);
   }

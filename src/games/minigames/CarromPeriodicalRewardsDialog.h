@@ -78,6 +78,8 @@ class CarromPeriodicalRewardsDialog
  public:
   VORL_UI_MODEL(CarromPeriodicalRewardsDialog)
   using ShowParameters = CarromPeriodicalRewardsDialogParameters;
+  // The back key leaves it open; its close button closes it.
+  CarromPeriodicalRewardsDialog() { _canClose = false; }
   const UI::AppLinks* appLinks() const { return _links; }
   std::shared_ptr<PeriodicalRewardsModel> rewards() const;
   bool Claim(int64_t id, std::function<void(bool)> done);

@@ -199,7 +199,7 @@ engine::Routine CarromTokenOffer::Purchase(const UI::AppLinks* links, UI::Progre
   }
   // The purchase ends only once the server has verified it: the pack's tokens are the account's.
   // Coins come with the server's own balance, never from here.
-  if (!life.expired() && player && product->id != ProductType::Coins && product->count > 0) player->AddProduct(product->id, product->count);
+  if (!life.expired() && player) MirrorPurchasedProduct(*player, product->id, static_cast<int64_t>(std::min<uint64_t>(product->count, INT64_MAX)));
   state->Complete();
 }
 
@@ -227,7 +227,9 @@ engine::Routine CarromTokenShopDialog::LoadOffer(UI::ProgressStatePtr state) {
 }
 
 engine::Routine CarromTokenShopDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product) {
+  if (auto* view = _view()) view->SetPurchaseRunning(true);
   co_await CarromTokenOffer::Purchase(_links, std::move(state), "CarromTokenShopDialog", std::move(sku), std::move(product), kPlaceFrom, kSource);
+  if (auto* view = _view()) view->SetPurchaseRunning(false);
 }
 
 // ---- Not enough tokens
@@ -239,6 +241,7 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
     co_return;
   }
   auto packs = std::make_shared<std::vector<CarromTokenShopPack>>();
+  _purchased = false;
   co_await CarromTokenOffer::LoadPacks(_links, "CarromNotEnoughTokensDialog", packs);
   if (!isVisible()) {
     state->Complete();
@@ -253,9 +256,15 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
   state->Complete();
 }
 
+// The close button is off while the purchase runs, and a close after a purchase went through
+// explains nothing: the player has the tokens.
 engine::Routine CarromNotEnoughTokensDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product) {
+  if (auto* view = _view()) view->SetPurchaseRunning(true);
+  UI::ProgressStatePtr held = state;
   co_await CarromTokenOffer::Purchase(_links, std::move(state), "CarromNotEnoughTokensDialog", std::move(sku), std::move(product), kPlaceFrom,
                                       kSource);
+  if (!held->isFailed()) _purchased = true;
+  if (auto* view = _view()) view->SetPurchaseRunning(false);
 }
 
 void CarromNotEnoughTokensDialog::HideWithError() {
@@ -263,9 +272,10 @@ void CarromNotEnoughTokensDialog::HideWithError() {
   if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<CarromErrorTokensDialog>();
 }
 
-// The player's close leads to the error dialog too, after a purchase or not.
+// The player's close without a purchase leads to the error dialog too; after one it does not.
 void CarromNotEnoughTokensDialog::OnHideClick() {
   ADialogWithStatistics::OnHideClick();
+  if (_purchased) return;
   if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<CarromErrorTokensDialog>();
 }
 
@@ -286,6 +296,10 @@ void CarromNotEnoughTokensDialogView::Initialize(const CarromTokenShopPack& pack
   _packView->Initialize(pack, [self](CarromTokensPackView& pressed, const std::string& sku, const std::optional<ProductBasic>& product) {
     if (auto* view = self.get()) view->OnBuyPressed(pressed, sku, product);
   });
+}
+
+void CarromNotEnoughTokensDialogView::SetPurchaseRunning(bool running) {
+  if (_closeButton) _closeButton->SetInteractable(!running);
 }
 
 void CarromNotEnoughTokensDialogView::OnBuyPressed(CarromTokensPackView& item, const std::string& sku,
@@ -333,6 +347,12 @@ void CarromTokenShopDialogView::Initialize(const std::vector<CarromTokenShopPack
     });
     _items.push_back(item);
   }
+}
+
+// While a pack is bought the other packs' buttons are off too.
+void CarromTokenShopDialogView::SetPurchaseRunning(bool running) {
+  for (auto* item : _items)
+    if (item->buyButton() && !IsRequestRunning(item->buyButton())) item->buyButton()->SetInteractable(!running);
 }
 
 // One purchase at a time, once a press; the dialog stays for another.

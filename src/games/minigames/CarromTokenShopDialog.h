@@ -115,7 +115,11 @@ class CarromNotEnoughTokensDialog : public UI::ADialogWithStatistics<CarromNotEn
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product);
   void HideWithError();
   void OnHideClick() override;
-  // The tokens the current stake lacks (0 when the balance pays for it).
+  // A purchase of this showing went through.
+  bool purchased() const { return _purchased; }
+
+ private:
+  bool _purchased = false;
 };
 
 class CarromErrorTokensDialogView;
@@ -130,6 +134,8 @@ class CarromNotEnoughTokensDialogView : public UI::AnimatedAppearDialogView<Carr
   void OnShow() override;
   void Initialize(const CarromTokenShopPack& pack);
   CarromTokensPackView* packView() const { return _packView; }
+  engine::Button* closeButton() const { return _closeButton; }
+  void SetPurchaseRunning(bool running);
 
  private:
   void OnBuyPressed(CarromTokensPackView& item, const std::string& sku, const std::optional<ProductBasic>& product);
@@ -148,6 +154,7 @@ class CarromTokenShopDialogView : public UI::AnimatedAppearDialogView<CarromToke
   void OnShow() override;
   void Initialize(const std::vector<CarromTokenShopPack>& packs);
   const std::vector<CarromTokensPackView*>& items() const { return _items; }
+  void SetPurchaseRunning(bool running);
 
  private:
   void OnBuyPressed(CarromTokensPackView& item, const std::string& sku, const std::optional<ProductBasic>& product);

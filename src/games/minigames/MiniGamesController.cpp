@@ -70,6 +70,7 @@ std::shared_ptr<Config::MiniGamesConfig> MiniGamesController::Record() const {
 bool MiniGamesController::enabled() const { return Record() != nullptr; }
 
 void MiniGamesController::Clear() {
+  _stepsSending.clear();
   _availableMiniGames.clear();
   for (auto& [type, service] : _dailyTaskServices) service->Clear();
   _dailyTaskServices.clear();
@@ -209,6 +210,9 @@ bool MiniGamesController::CheckTutorialStepAvailable(const std::string& gameType
 
 void MiniGamesController::SetTutorialStepComplete(const std::string& gameType, int32_t step) {
   if (!_netService) return;
+  // A step already on its way is not sent again: two callers may complete it before the server
+  // has answered (the lobby's task button, then the list it opens).
+  if (!_stepsSending.insert({gameType, step}).second) return;
   MiniGames::MiniGameNetService* net = _netService.get();
   auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
       [net, gameType, step](Merovint::Utils::ProgressStatePtr state) { return net->CompleteMiniGameTutorialStepRequest(state, gameType, step); });
@@ -216,10 +220,14 @@ void MiniGamesController::SetTutorialStepComplete(const std::string& gameType, i
   task->Start(
       [this, life, gameType, step] {
         if (life.expired()) return;
+        _stepsSending.erase({gameType, step});
         if (auto* service = GetTutorialServiceByType(gameType)) service->SetTutorialStepComplete(step);
         UpdateCarromDailyTasksTutorialActive();
       },
-      nullptr, nullptr);
+      [this, life, gameType, step](const std::string&) {
+        if (!life.expired()) _stepsSending.erase({gameType, step});
+      },
+      nullptr);
 }
 
 bool MiniGamesController::TrySetTutorialStepComplete(const std::string& gameType, int32_t step) {

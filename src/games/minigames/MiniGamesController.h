@@ -10,12 +10,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "engine/loop/Routine.h"
+#include "games/minigames/CarromTaskList.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/minigames/MiniGameNetService.h"
 #include "games/minigames/MiniGameTutorialService.h"
@@ -138,6 +141,8 @@ class MiniGamesController {
 
   // The carrom service keeps its object across loads: the room holds on to its events.
   MiniGameDailyTaskService carromTaskService;
+  // The carrom tasks as the dialogs reach them.
+  CarromTaskList carromTaskList{*this};
 
  private:
   void UpdateGameServersPing();
@@ -159,6 +164,8 @@ class MiniGamesController {
   std::vector<std::string> _availableMiniGames;
   RX::ReactiveProperty<bool> _carromDailyTasksTutorialActive;
   std::string _lastStartedMiniGameType;
+  // Tutorial steps sent and not answered yet.
+  std::set<std::pair<std::string, int32_t>> _stepsSending;
   std::unique_ptr<MiniGames::BestServerDetector> _serverDetector;
   Session::LocalEnterPoint* _localEnterPoint = nullptr;
   std::weak_ptr<void> _localEnterPointLife;

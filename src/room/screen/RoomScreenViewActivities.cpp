@@ -3,6 +3,7 @@
 // reward-track event runs), and keeps them up to date as rooms are entered and events change.
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
+#include "dialogs/games/CarromTasksDialog.h"
 #include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "games/minigames/MiniGamesController.h"

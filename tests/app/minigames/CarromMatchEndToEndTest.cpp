@@ -4,6 +4,7 @@
 // the end, and the stake's result; and a start the server turns down, which charges nothing.
 
 #include "app/minigames/CarromMatchEndToEndFixture.h"
+#include "app/minigames/CarromTokenShopFixture.h"
 
 #include <filesystem>
 
@@ -255,6 +256,7 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
     if (auto* rewards = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialog*>(shown)) dialog = rewards;
   ASSERT_TRUE(dialog);
   EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses, one dialog";
+  EXPECT_FALSE(dialog->canClose()) << "the back key leaves it open";
   auto* view = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialogView*>(dialog->view());
   ASSERT_TRUE(view);
   ASSERT_EQ(view->items().size(), 1u);
@@ -275,6 +277,10 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   reward->button()->Click();
   ASSERT_TRUE(StepUntil([&] { return !reward->isReady(); }, 300));
   EXPECT_EQ(games.periodicalRewards.size(), 2u) << "one claim a press";
+  int rewardClicks = 0;
+  for (const auto& entry : statistics->sent)
+    if (entry.key == "popup_button_click" && entry.value == "CarromPeriodicalRewardsDialogView") ++rewardClicks;
+  EXPECT_EQ(rewardClicks, 2) << "one a claim sent, the refused one and this";
   EXPECT_EQ(games.periodicalRewards.back()["rewardId"], 5);
   EXPECT_EQ(bets->tokenAmount().value(), 3300) << "the reward's tokens, once";
   EXPECT_TRUE(reward->shownTimer() == "24:00:00" || reward->shownTimer().substr(0, 3) == "23:") << "locked for its day: " << reward->shownTimer();
@@ -291,47 +297,6 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   EXPECT_GE(std::stoll(counting), 3000);
   ASSERT_TRUE(StepUntil([&] { return TextOf("_tokensAmount") == "3300"; }, 300));
 }
-
-// The bets lobby's token shop, with a store that sells the sandbox's token packs and a server that
-// verifies them.
-class CarromTokenShopEndToEndTest : public CarromMatchEndToEndTest {
- protected:
-  void SetUp() override {
-    CarromMatchEndToEndTest::SetUp();
-    // The store's files of an earlier test of this process would be delivered at this start.
-    for (const char* file : {"/storeTransactions.json", "/portalPurchases.json"})
-      std::filesystem::remove(engine::Folders::persistentDataPath() + file);
-    std::filesystem::remove_all(Payments::UnreleasedPayments::FolderPath());
-    payments = std::make_shared<sandbox::PaymentWorld>();
-    payments->signingKey = paytest::kSigningKey;
-    std::vector<platform::PlatformStore::CatalogProduct> catalog;
-    for (const auto& pack : sandbox::CarromTokenPacks()) {
-      payments->featureSkus.insert(pack.sku);
-      catalog.push_back({pack.sku, pack.price, pack.title, ""});
-    }
-    payments->onCredited = [this](const std::string& sku, const nlohmann::json&) { games.CreditTokenPack(sku); };
-    games.finishedSteps = {200, 300, 301};
-    world.options.miniGames = games.ModuleParameters();
-    world.options.paymentShop = sandbox::CarromPaymentShop();
-    const auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
-    sandbox::InstallPaymentRoutes(server, nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump()), payments);
-    paytest::UseStore(catalog);
-    sandbox::InstallStartupRoutes(server, socket, world);
-  }
-  void TearDown() override {
-    StopApp();
-    paytest::ForgetStore();
-    CarromMatchEndToEndTest::TearDown();
-  }
-  MiniGames::CarromTokenShopDialogView* Shop() const {
-    for (auto* shown : uiManager->visibleDialogs())
-      if (auto* shop = dynamic_cast<MiniGames::CarromTokenShopDialog*>(shown))
-        return dynamic_cast<MiniGames::CarromTokenShopDialogView*>(shop->view());
-    return nullptr;
-  }
-
-  std::shared_ptr<sandbox::PaymentWorld> payments;
-};
 
 // Each pack shows its tokens, its bonus and its price; a press buys once, the tokens come only
 // with the server's verification, the shop stays for another; a purchase the store cancels
@@ -512,27 +477,17 @@ TEST_F(CarromMatchEndToEndTest, TheReplayViewerPlaysARecordedMatchMoveByMove) {
 }
 
 // Short of tokens for the stake in a game without daily tasks: the one pack that covers the lack;
-// bought, its tokens come with the server's yes and the offer stays; the player's close leads to
-// the error dialog.
+// bought, its tokens come with the server's yes and the offer stays; closed after the purchase it
+// explains nothing (the player has the tokens).
 TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStakeAndClosingItExplains) {
-  games.dailyTasks = false;
-  games.tokens = 100;
-  world.options.miniGames = games.ModuleParameters();
-  sandbox::InstallStartupRoutes(server, socket, world);
-  ToLobby();
-  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
-  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
-  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ToBetsLobbyWithStore(100, false);
   auto bets = Bets();
   ASSERT_TRUE(bets && bets->GetCurrentBet(false));
   EXPECT_EQ(bets->GetCurrentBet(false)->chargeValue, 500);
-  Press("_playButton");
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  auto* view = OfferAtPlay();
+  ASSERT_TRUE(view) << "1000 covers the lack of 400";
   auto* dialog = Dialog<MiniGames::CarromNotEnoughTokensDialog>();
   ASSERT_TRUE(dialog);
-  auto* view = dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(dialog->view());
-  ASSERT_TRUE(view && view->packView());
-  ASSERT_TRUE(StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300)) << "1000 covers the lack of 400";
   EXPECT_EQ(server.RequestCount("api/games_home/start"), 0) << "no search without the stake";
   EXPECT_FALSE(dialog->canClose()) << "the back key leaves it";
 
@@ -545,8 +500,9 @@ TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStake
   EXPECT_TRUE(DialogShown("CarromNotEnoughTokensDialog")) << "the offer stays after a purchase";
 
   view->HideClick();
-  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
-  EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  engine::Engine::Step(60);
+  EXPECT_FALSE(DialogShown("CarromErrorTokensDialog")) << "no error after a purchase";
 }
 
 // A logout in the middle of a match ends the match and its in-process server with the account;
