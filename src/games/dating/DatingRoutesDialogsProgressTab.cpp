@@ -44,7 +44,13 @@ DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _o
 void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool isCurrentDialog) {
   _isCurrentDialog = isCurrentDialog;
   DatingRoutesPartActive(_currentMark, isCurrentDialog);
-  _questShown = isCurrentDialog && dialog.quest;
+  InitializeQuest(dialog);
+  InitializeDialog(dialog);
+  DatingRoutesPartActive(_object, true);
+}
+
+void DatingRoutesDialogItem::InitializeQuest(const DatingRoutesDialog& dialog) {
+  _questShown = _isCurrentDialog && dialog.quest;
   const auto& quest = dialog.quest;
   if (quest && quest->questProgress)
     _hintText = DatingRoutesQuestProgressPanel::FormatRemaining(quest->bannerText, quest->questProgress->max - quest->questProgress->current);
@@ -53,15 +59,19 @@ void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool i
     _hintProgress->SetActive(_questShown);
   }
   if (_questProgressText && !_hintText.empty()) _questProgressText->SetMarkup(engine::Markup(_hintText));
+}
+
+void DatingRoutesDialogItem::InitializeDialog(const DatingRoutesDialog& dialog) {
   _icon = dialog.quest ? Icon::photo : Icon::quest;
   DatingRoutesPartActive(_photoImage, _icon == Icon::photo);
   DatingRoutesPartActive(_questImage, _icon == Icon::quest);
-  _tint = isCurrentDialog ? Tint::active : dialog.status == DatingRoutesDialogStatus::completed ? Tint::completed : Tint::normal;
-  static const engine::Color kTints[] = {engine::Color::FromBytes(255, 255, 255, 110), engine::Color::FromBytes(255, 122, 168),
-                                         engine::Color::FromBytes(255, 210, 122)};
-  engine::SceneObject* shownIcon = _icon == Icon::photo ? _photoImage : _questImage;
-  if (auto* text = shownIcon ? shownIcon->FindComponent<engine::Text>() : nullptr) text->SetColor(kTints[static_cast<int>(_tint)]);
-  DatingRoutesPartActive(_object, true);
+  SetImageColorByStatus(_icon == Icon::photo ? _photoImage : _questImage, dialog.status);
+}
+
+void DatingRoutesDialogItem::SetImageColorByStatus(engine::SceneObject* imageEx, DatingRoutesDialogStatus status) {
+  _tint = _isCurrentDialog ? Tint::active : status == DatingRoutesDialogStatus::completed ? Tint::completed : Tint::normal;
+  const engine::Color& color = _tint == Tint::active ? _activeColor : _tint == Tint::completed ? _completedColor : _defaultColor;
+  if (auto* text = imageEx ? imageEx->FindComponent<engine::Text>() : nullptr) text->SetColor(color);
 }
 
 // ---- One character
@@ -110,16 +120,7 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   _comingSoon = girl.status == DatingRoutesGirlStatus::comingSoon;
   DatingRoutesPartActive(_comingSoonStubPanel, _comingSoon);
   if (_comingSoon) {
-    _progress = 0;
-    if (_progressFill)
-      if (auto* fill = _progressFill->FindComponent<engine::Image>()) fill->SetFillAmount(0);
-    _marks.clear();
-    if (_content)
-      for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
-    _buttonShown = false;
-    _allComplete = false;
-    DatingRoutesPartActive(_allCompleteText, false);
-    DrawButton();
+    InitComingSoonStub();
     return;
   }
   _buttonTextValue = DialogsTabText("ostrel_dating_routes_dialogs_progress_talk", "talk");
@@ -146,6 +147,19 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   DatingRoutesPartActive(_allCompleteText, _allComplete);
   DrawButton();
   SetProgress(girl);
+}
+
+void DatingRoutesDialogsProgressItem::InitComingSoonStub() {
+  _progress = 0;
+  if (_progressFill)
+    if (auto* fill = _progressFill->FindComponent<engine::Image>()) fill->SetFillAmount(0);
+  _marks.clear();
+  if (_content)
+    for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
+  _buttonShown = false;
+  _allComplete = false;
+  DatingRoutesPartActive(_allCompleteText, false);
+  DrawButton();
 }
 
 void DatingRoutesDialogsProgressItem::DrawButton() {
@@ -194,18 +208,51 @@ void DatingRoutesDialogsProgressItem::OnClickOnDisableButton() {
               true, false, nullptr);
 }
 
+// ---- The list
+
+void DatingRoutesDialogsProgressPanel::Bind(const Parts& parts) {
+  _content = parts.content;
+  _progressItemPrefab = parts.progressItemPrefab;
+  _markTemplate = parts.markTemplate;
+  _hint = parts.hint;
+}
+
+void DatingRoutesDialogsProgressPanel::Initialize(const Config::DatingRoutesLocation& location,
+                                                  DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
+                                                  DatingRoutesController* datingRoutesController) {
+  RemoveAllAnswers();
+  for (const DatingRoutesGirl& girl : location.girls) {
+    DatingRoutesDialogsProgressItem& item = GetProgressItem();
+    item.SetActive(true);
+    item.Initialize(girl, onDialogActiveClick, datingRoutesController);
+  }
+}
+
+void DatingRoutesDialogsProgressPanel::RemoveAllAnswers() {
+  _itemsPool.ReturnAll([](DatingRoutesDialogsProgressItem& item) { item.SetActive(false); });
+  _itemsList.clear();
+}
+
+DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressPanel::GetProgressItem() {
+  DatingRoutesDialogsProgressItem& item = _itemsPool.Take(_progressItemPrefab, _content, [this](engine::SceneObject* made) {
+    return std::make_unique<DatingRoutesDialogsProgressItem>(made, _markTemplate, _hint);
+  });
+  _itemsList.push_back(&item);
+  return item;
+}
+
 // ---- The tab
+
+void DatingRoutesDialogsProgressTab::Bind(const Parts& parts) {
+  _parts = parts;
+  _progressPanel.Bind({parts.content, parts.itemTemplate, parts.markTemplate, parts.hint});
+}
 
 void DatingRoutesDialogsProgressTab::Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,
                                                 DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
                                                 std::function<void()> onDialogProgressHide) {
   _onDialogProgressHide = std::move(onDialogProgressHide);
-  RemoveAllAnswers();
-  for (const DatingRoutesGirl& girl : location.girls) {
-    DatingRoutesDialogsProgressItem& item = GetProgressItem();
-    item.SetActive(true);
-    item.Initialize(girl, onDialogActiveClick, controller);
-  }
+  _progressPanel.Initialize(location, std::move(onDialogActiveClick), controller);
   _heroine = controller && controller->IsShowComingSoonGirl();
   if (_heroine) {
     DatingRoutesPartActive(_parts.fakeGirlsPanel, false);
@@ -218,20 +265,8 @@ void DatingRoutesDialogsProgressTab::OnClosePressed() {
   if (_onDialogProgressHide) _onDialogProgressHide();
 }
 
-void DatingRoutesDialogsProgressTab::RemoveAllAnswers() {
-  _pool.ReturnAll([](DatingRoutesDialogsProgressItem& item) { item.SetActive(false); });
-}
-
-DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressTab::GetProgressItem() {
-  return _pool.Take(_parts.itemTemplate, _parts.content, [this](engine::SceneObject* made) {
-    return std::make_unique<DatingRoutesDialogsProgressItem>(made, _parts.markTemplate, _parts.hint);
-  });
-}
-
-std::vector<DatingRoutesDialogsProgressItem*> DatingRoutesDialogsProgressTab::items() const { return _pool.shown(); }
-
 DatingRoutesDialogsProgressItem* DatingRoutesDialogsProgressTab::FindItem(const std::string& girlId) const {
-  for (DatingRoutesDialogsProgressItem* item : _pool.shown())
+  for (DatingRoutesDialogsProgressItem* item : _progressPanel.items())
     if (item->girlId() == girlId) return item;
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Geometry.h"
 #include "games/dating/DatingRoutesViewPool.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct DatingRoutesDialog;
 struct DatingRoutesGirl;
 struct DatingRoutesLocation;
 struct DatingRoutesQuest;
+enum class DatingRoutesDialogStatus;
 }  // namespace Config
 
 class DatingRoutesQuestProgressPanel;
@@ -49,6 +51,14 @@ class DatingRoutesDialogItem {
   engine::SceneObject* sceneObject() const { return _object; }
 
  private:
+  // The quest's remaining amount on the current dialog's mark.
+  void InitializeQuest(const Config::DatingRoutesDialog& dialog);
+  // The icon of a dialog with a quest (the photo) or without (the quest), coloured by its status.
+  void InitializeDialog(const Config::DatingRoutesDialog& dialog);
+  void SetImageColorByStatus(engine::SceneObject* imageEx, Config::DatingRoutesDialogStatus status);
+  engine::Color _defaultColor = engine::Color::FromBytes(255, 255, 255, 110);
+  engine::Color _completedColor = engine::Color::FromBytes(255, 122, 168);
+  engine::Color _activeColor = engine::Color::FromBytes(255, 210, 122);
   engine::SceneObject* _object = nullptr;
   engine::SceneObject* _photoImage = nullptr;
   engine::SceneObject* _questImage = nullptr;
@@ -89,6 +99,8 @@ class DatingRoutesDialogsProgressItem {
   engine::SceneObject* sceneObject() const { return _object; }
 
  private:
+  // A character still to come: her stub, an empty bar, no marks and no button.
+  void InitComingSoonStub();
   void InitDialogs(const Config::DatingRoutesGirl& girl);
   void SetProgress(const Config::DatingRoutesGirl& girl);
   void DrawButton();
@@ -114,6 +126,34 @@ class DatingRoutesDialogsProgressItem {
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
+// The tab's list: one pooled item a character of the location, in order.
+class DatingRoutesDialogsProgressPanel {
+ public:
+  // The items' parent, the item and mark templates and the hint popup; any may be missing (then
+  // only the state is kept).
+  struct Parts {
+    engine::SceneObject* content = nullptr;
+    engine::SceneObject* progressItemPrefab = nullptr;
+    engine::SceneObject* markTemplate = nullptr;
+    Widgets::PopupWithText* hint = nullptr;
+  };
+  void Bind(const Parts& parts);
+  void Initialize(const Config::DatingRoutesLocation& location, DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
+                  DatingRoutesController* datingRoutesController);
+  // Every shown item goes back to the pool, hidden.
+  void RemoveAllAnswers();
+  DatingRoutesDialogsProgressItem& GetProgressItem();
+  const std::vector<DatingRoutesDialogsProgressItem*>& items() const { return _itemsList; }
+
+ private:
+  engine::SceneObject* _progressItemPrefab = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _markTemplate = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  DatingRoutesViewPool<DatingRoutesDialogsProgressItem> _itemsPool;
+  std::vector<DatingRoutesDialogsProgressItem*> _itemsList;
+};
+
 class DatingRoutesDialogsProgressTab {
  public:
   // The list's parent, the item and mark templates, the three placeholders and the hint popup; any
@@ -127,21 +167,20 @@ class DatingRoutesDialogsProgressTab {
     engine::SceneObject* fakeHeroinePanel = nullptr;
     Widgets::PopupWithText* hint = nullptr;
   };
-  void Bind(const Parts& parts) { _parts = parts; }
+  void Bind(const Parts& parts);
   void Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,
                   DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick, std::function<void()> onDialogProgressHide);
   void OnClosePressed();
-  void RemoveAllAnswers();
 
-  std::vector<DatingRoutesDialogsProgressItem*> items() const;
+  const std::vector<DatingRoutesDialogsProgressItem*>& items() const { return _progressPanel.items(); }
   DatingRoutesDialogsProgressItem* FindItem(const std::string& girlId) const;
   bool heroinePlaceholderShown() const { return _heroine; }
+  DatingRoutesDialogsProgressPanel& progressPanel() { return _progressPanel; }
 
  private:
-  DatingRoutesDialogsProgressItem& GetProgressItem();
   Parts _parts;
+  DatingRoutesDialogsProgressPanel _progressPanel;
   std::function<void()> _onDialogProgressHide;
-  DatingRoutesViewPool<DatingRoutesDialogsProgressItem> _pool;
   bool _heroine = false;
 };
 

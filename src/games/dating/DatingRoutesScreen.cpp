@@ -12,6 +12,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
@@ -45,8 +46,6 @@ VORL_SCREEN_RESOURCE(DatingRoutesScreen, "DatingRoutesScreen", DatingRoutesScree
 
 namespace {
 
-// The not-enough-money reason of a dialog's or a location's purchase.
-constexpr int32_t kDatingBuyDialogReason = 11;
 // The not-enough-money reason of a quest's skip.
 constexpr int32_t kDatingBuySkipQuestReason = 12;
 
@@ -395,7 +394,7 @@ void DatingRoutesScreen::GoPreviousScreen() {
 bool DatingRoutesScreen::TryBuyContent(const DatingRoutesPaidContentInfo& paidContent) const {
   DatingRoutesController* routes = datingRoutesController();
   const uint64_t coins = routes && routes->playerStats() ? routes->playerStats()->money().value() : 0;
-  return !paidContent.price || coins >= paidContent.price->count;
+  return DatingRoutesCoinsPay(paidContent, coins);
 }
 
 void DatingRoutesScreen::TryBuyLocationOrDialog(bool isDialog) {
@@ -464,13 +463,13 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     if (paid && paid->paidInfo) {
       InitializePaidPanel(*paid->paidInfo, true);
     } else {
-      if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+      _paidDialogPanel.SetActive(false);
       HideQuestAndPartnerPanels();
       // The characters show unless the quest panel stands over them.
       _locationPanel.CharactersSetActive(!(paid && paid->quest));
       if (paid && paid->quest) {
+        BindQuestPanel();
         _questPanel.Initialize(location->girls.front(), *paid->quest, nullptr);
-        DrawQuestPanel();
       }
     }
     if (_coinsText) _coinsText->SetText("120");
@@ -579,14 +578,14 @@ void DatingRoutesScreenView::TryInitializeTripleOfferBanner(const DatingRoutesTr
     _bannerBound = true;
     _tripleOfferBanner.Bind(_tripleOfferBannerPanel);
   }
-  _tripleOfferBanner.Initialize(offer, "fromScreenBanner", nullptr);
+  _tripleOfferBanner.Initialize(offer, DatingRoutesStatPlaces::fromScreenBanner, nullptr);
 }
 
 void DatingRoutesScreenView::OnNextIntroScenePressed() {
   const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
   if (!scene) return;
   if (scene->quest) {
-    OpenQuestLink(scene->quest->internalLink, scene->quest->mainText, "fromIntroScene", scene->quest->type);
+    OpenQuestLink(scene->quest->internalLink, scene->quest->mainText, DatingRoutesStatPlaces::fromIntroScene, scene->quest->type);
     return;
   }
   OnSceneIntroSelect();
@@ -683,7 +682,7 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
   if (_dialogsProgress) _dialogsProgress->SetActive(false);
   _controller->SetCurrentDialog(girl, dialog);
   HideInfoPanels();
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  _paidDialogPanel.SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
   SetInteractableButtons(false);
   if (_dialogsPanel) _dialogsPanel->SetActive(true);
@@ -961,7 +960,6 @@ void DatingRoutesScreenView::HideInfoPanels() {
 
 void DatingRoutesScreenView::HideQuestAndPartnerPanels() {
   _questPanel.Hide();
-  if (_questInfoPanel) _questInfoPanel->SetActive(false);
   if (!_onboardingBound) {
     _onboardingBound = true;
     _onboardingInfoPanel.Bind({_onboardingPanel, _onboardingTitle, _onboardingButtonText, _onboardingButton, _onboardingButtonHint,
@@ -1007,49 +1005,42 @@ void DatingRoutesScreenView::CheckInfoPanels() {
                                            [this](const ShortProfile& user) { GoToSelectedPartner(user); });
     return;
   }
+  BindQuestPanel();
   _questPanel.Initialize(*girl, *quest, [this](InternalLinkType link, const std::shared_ptr<DatingRoutesAdsContent>& paid) {
     OnQuestInfoButtonPressed(link, paid);
   });
-  DrawQuestPanel();
 }
 
-void DatingRoutesScreenView::DrawQuestPanel() {
-  if (_questInfoPanel) _questInfoPanel->SetActive(_questPanel.shown());
-  if (!_questPanel.shown()) return;
-  if (_questTitleText) _questTitleText->SetText(_questPanel.titleText());
-  if (_questAnnotationText) {
-    _questAnnotationText->SetText(_questPanel.annotationText());
-    _questAnnotationText->sceneObject()->SetActive(_questPanel.topPanelShown());
+void DatingRoutesScreenView::BindQuestPanel() {
+  if (_questPanelBound) return;
+  _questPanelBound = true;
+  DatingRoutesQuestInfoPanel::Parts parts;
+  parts.root = _questInfoPanel;
+  parts.titleText = _questTitleText;
+  parts.annotationText = _questAnnotationText;
+  parts.mainText = _questMainText;
+  parts.topPanel = _questAnnotationText ? _questAnnotationText->sceneObject() : nullptr;
+  parts.bottomPanel = _questMainText ? _questMainText->sceneObject() : nullptr;
+  parts.progress = {_questProgressPanel, _questProgressText, _questProgressIcon};
+  parts.girlImage = _questGirlImage;
+  parts.manImage = _questManImage;
+  parts.buttonsContainer = _questButtonsContainer;
+  parts.buttonPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_questButtonPrefab");
+  // The layout lists the characters' pictures and the quest types' icons as "id=sprite;…".
+  std::vector<DatingRoutesGirlsInfoType> girls;
+  std::vector<DatingRoutesQuestIconType> icons;
+  if (_questInfoPanel) {
+    if (auto listed = engine::TemplateValue(_questInfoPanel, "girlInfoTypes"))
+      for (auto& [id, sprite] : DatingRoutesLayoutList(*listed)) girls.push_back({id, sprite});
+    if (auto listed = engine::TemplateValue(_questInfoPanel, "questIconTypes"))
+      for (auto& [type, sprite] : DatingRoutesLayoutList(*listed)) icons.push_back({type, sprite});
   }
-  if (_questMainText) {
-    _questMainText->SetText(_questPanel.mainText());
-    _questMainText->sceneObject()->SetActive(_questPanel.bottomPanelShown());
-  }
-  if (_questProgressText) {
-    _questProgressText->SetText(_questPanel.progressText());
-    _questProgressText->sceneObject()->SetActive(_questPanel.progressShown());
-  }
-  engine::Button* buttons[2] = {_questButton0, _questButton1};
-  engine::Text* texts[2] = {_questButtonText0, _questButtonText1};
-  const auto& shown = _questPanel.buttons();
-  for (size_t i = 0; i < 2; ++i) {
-    const bool has = i < shown.size();
-    if (buttons[i]) buttons[i]->sceneObject()->SetActive(has);
-    if (!has || !texts[i]) continue;
-    const auto& paid = shown[i].paid;
-    if (paid && paid->price)
-      texts[i]->SetMarkup(engine::Markup::Format("{text}  {count} :coins:", {{"{text}", shown[i].text}, {"{count}", std::to_string(paid->price->count)}}));
-    else if (paid && paid->isAds)
-      texts[i]->SetMarkup(engine::Markup::Format("{text}  ▶", {{"{text}", shown[i].text}}));
-    else
-      texts[i]->SetText(shown[i].text);
-  }
+  _questPanel.Bind(parts, std::move(girls), std::move(icons));
 }
 
 void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalLink,
                                                       const std::shared_ptr<DatingRoutesAdsContent>& paidContent) {
   if (!_controller) return;
-  DrawQuestPanel();
   if (TryShowPartnersChoosing(internalLink)) return;
   const DatingRoutesQuest* quest = _controller->GetActiveQuest();
   const std::string questType = quest ? quest->type : std::string();
@@ -1067,7 +1058,7 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   const char* linkName = Records::EnumName(internalLink);
   Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
                   questType, linkName ? linkName : "");
-  OpenQuestLink(internalLink, "", "fromDSQuests", questType);
+  OpenQuestLink(internalLink, "", DatingRoutesStatPlaces::fromDSQuests, questType);
 }
 
 bool DatingRoutesScreenView::CheckIsChangeDialogs(InternalLinkType linkType) {
@@ -1169,7 +1160,7 @@ void DatingRoutesScreenView::GoToSelectedPartner(const ShortProfile& user) {
 }
 
 void DatingRoutesScreenView::OnPartnerSelectionCompleted() {
-  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(InternalLinkType::RoomScreen, "fromDSQuests", "tasks_with_user");
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(InternalLinkType::RoomScreen, DatingRoutesStatPlaces::fromDSQuests, "tasks_with_user");
 }
 
 void DatingRoutesScreenView::OnPartnerSelectionFailed(const ShortProfile& partner) {
@@ -1196,41 +1187,30 @@ void DatingRoutesScreenView::CheckPaidContentPanel() {
       return;
     }
   }
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  _paidDialogPanel.SetActive(false);
+}
+
+void DatingRoutesScreenView::BindPaidDialogPanel() {
+  if (_paidPanelBound) return;
+  _paidPanelBound = true;
+  _paidDialogPanel.Bind({_datingRoutesPaidPanel, _title, _description, _buttonText, _buttonPriceText, _coinsPanel});
+  // The balance is the server's, as the last status reported it.
+  _paidDialogPanel.coins = [this]() -> uint64_t {
+    return _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
+  };
+  _paidDialogPanel.onNotEnoughMoney = [](int32_t reason, int64_t missing) {
+    if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(reason, missing);
+  };
 }
 
 void DatingRoutesScreenView::InitializePaidPanel(const DatingRoutesPaidContentInfo& info, bool isDialog) {
   HideInfoPanels();
-  _isDialog = isDialog;
   _hasPaidPanel = true;
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(true);
-  if (_title) _title->SetText(info.title);
-  if (_description) _description->SetText(info.description);
-  if (_buttonText) _buttonText->SetText(info.buttonText);
-  if (_buttonPriceText) {
-    if (info.price) _buttonPriceText->SetMarkup(engine::Markup::Format("{count} :coins:", {{"{count}", std::to_string(info.price->count)}}));
-    else _buttonPriceText->SetText({});
-  }
+  BindPaidDialogPanel();
+  _paidDialogPanel.Initialize(info, isDialog, [this](bool dialog) {
+    if (auto* model = _viewModel(); model && _controller) model->TryBuyLocationOrDialog(dialog);
+  });
   CheckCoinsPanel();
-}
-
-void DatingRoutesScreenView::OnBuyPressed() {
-  auto* model = _viewModel();
-  if (!model || !_controller || !_hasPaidPanel) return;
-  const DatingRoutesPaidContentInfo* info = nullptr;
-  if (_isDialog) {
-    if (const DatingRoutesDialog* dialog = _controller->GetTargetDialog()) info = dialog->paidInfo.get();
-  } else if (const DatingRoutesLocation* location = _controller->GetCurrentTargetLocation()) {
-    info = location->paidInfo.get();
-  }
-  if (!info) return;
-  if (!model->TryBuyContent(*info)) {
-    const uint64_t coins = _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
-    if (UI::Openers* ui = DatingScreenUi())
-      ui->ShowNotEnoughMoneyDialog(kDatingBuyDialogReason, static_cast<int64_t>(info->price->count - coins));
-    return;
-  }
-  model->TryBuyLocationOrDialog(_isDialog);
 }
 
 void DatingRoutesScreenView::CheckCoinsPanel() {
@@ -1280,7 +1260,7 @@ void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& re
   const DatingRoutesLine& line = dialog.lines.front();
   BindDialogViews();
   HideInfoPanels();
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  _paidDialogPanel.SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
   if (_dialogsPanel) _dialogsPanel->SetActive(true);
   if (_counterText) _counterText->SetText("2/5");
@@ -1391,7 +1371,6 @@ void DatingRoutesScreenView::Clear() {
   ListenToCoins(nullptr);
 }
 
-bool DatingRoutesScreenView::paidPanelShown() const { return _datingRoutesPaidPanel && _datingRoutesPaidPanel->isActive(); }
 bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanel && _dialogsPanel->isActive(); }
 std::string DatingRoutesScreenView::coinsText() const { return _coinsText ? _coinsText->text() : std::string(); }
 std::string DatingRoutesScreenView::lineText() const {

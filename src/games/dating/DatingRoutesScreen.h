@@ -20,7 +20,9 @@
 #include "games/dating/DatingRoutesLocationScene.h"
 #include "games/dating/DatingRoutesTripleOfferBanner.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
+#include "games/dating/DatingRoutesPaidDialogPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
+#include "games/dating/DatingRoutesStatPlaces.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -67,7 +69,7 @@ class DatingRoutesScreenView;
 class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
  public:
   VORL_UI_MODEL(DatingRoutesScreen)
-  static constexpr const char* FROM_DATING_ROUTES = "fromDatingRoutes";
+  static constexpr const char* FROM_DATING_ROUTES = DatingRoutesStatPlaces::fromDatingRoutes;
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
   // The gallery's sample: a record drawn as it is, without a controller, on the date or the
@@ -144,7 +146,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void CheckPaidContentPanel();
   void CheckCoinsPanel();
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
-  void OnBuyPressed();
+  DatingRoutesPaidDialogPanel& paidDialogPanel() { return _paidDialogPanel; }
   void OnBackButtonPressed();
   void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
   // The paid-content tutorial's button: the line it stood before shows.
@@ -224,10 +226,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesDialogsGirlEmotions& emotions() { return _emotions; }
   bool dialogsTabOn() const { return _dialogsTabOn; }
   DatingRoutesDialogPlayer& player() { return _player; }
-  bool paidPanelShown() const;
+  bool paidPanelShown() const { return _paidDialogPanel.shown(); }
   bool dialogsPanelShown() const;
   bool questPanelShown() const { return _questPanel.shown(); }
-  bool paidIsDialog() const { return _isDialog; }
+  bool paidIsDialog() const { return _paidDialogPanel.isDialog(); }
   std::string coinsText() const;
   std::string lineText() const;
   DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _lines[kind]; }
@@ -263,7 +265,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   PlayerStats* _coinsSource = nullptr;
   uint64_t _coinsListener = 0;
   std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
-  void DrawQuestPanel();
+  // The quest panel's parts and the layout's lists of pictures and icons, once.
+  void BindQuestPanel();
+  bool _questPanelBound = false;
   void HideQuestAndPartnerPanels();
   IAdverts* Adverts() const;
   DatingRoutesOnboardingService* OnboardingService() const;
@@ -292,8 +296,11 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void SetupPagesPanel(const Config::DatingRoutesConfig& record);
   void OpenDialog(Config::DatingRoutesGirl& girl, const Config::DatingRoutesDialog& dialog);
   bool _openGalleryAfterDialog = false;
-  bool _isDialog = false;
+  // The buy panel is wanted (a refresh or a dialog may have hidden it for a while).
   bool _hasPaidPanel = false;
+  void BindPaidDialogPanel();
+  bool _paidPanelBound = false;
+  DatingRoutesPaidDialogPanel _paidDialogPanel;
 
   VORL_OPTIONAL_PART(engine::Text, _locationTitle);
   VORL_OPTIONAL_PART(engine::SceneObject, _locationLoader);
@@ -326,17 +333,18 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _description);
   VORL_OPTIONAL_PART(engine::Text, _buttonText);
   VORL_OPTIONAL_PART(engine::Text, _buttonPriceText);
-  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
+  VORL_OPTIONAL_BUTTON(_buyButton, _paidDialogPanel.OnBuyPressed());
 
   VORL_OPTIONAL_PART(engine::SceneObject, _questInfoPanel);
   VORL_OPTIONAL_PART(engine::Text, _questTitleText);
   VORL_OPTIONAL_PART(engine::Text, _questAnnotationText);
   VORL_OPTIONAL_PART(engine::Text, _questMainText);
   VORL_OPTIONAL_PART(engine::Text, _questProgressText);
-  VORL_OPTIONAL_PART(engine::Text, _questButtonText0);
-  VORL_OPTIONAL_PART(engine::Text, _questButtonText1);
-  VORL_OPTIONAL_BUTTON(_questButton0, _questPanel.OnButtonPressed(0));
-  VORL_OPTIONAL_BUTTON(_questButton1, _questPanel.OnButtonPressed(1));
+  VORL_OPTIONAL_PART(engine::SceneObject, _questProgressPanel);
+  VORL_OPTIONAL_PART(engine::Image, _questProgressIcon);
+  VORL_OPTIONAL_PART(engine::Image, _questGirlImage);
+  VORL_OPTIONAL_PART(engine::Image, _questManImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _questButtonsContainer);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _gallery);
   VORL_OPTIONAL_PART(engine::SceneObject, _galleryContent);

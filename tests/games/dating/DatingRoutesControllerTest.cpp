@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -481,13 +482,28 @@ TEST_F(DatingRoutesControllerTest, APartnerIsChosenItsTasksCompleteByPushAndARes
   EXPECT_EQ(heard, (std::vector<std::string>{"task 8801 2", "reset none 1", "reset 8801 1"})) << "each push heard once";
   EXPECT_FALSE(service.IsSelectedPartner(8801));
 
-  // A list the server refuses reaches the failure path with its reason.
-  server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope({{"success", false}}));
-  vorltest::LogCapture log;
-  failed = false;
-  service.GetPartnersForQuest([](const std::vector<ShortProfile>&) {}, [&] { failed = true; });
-  ASSERT_TRUE(Until([&] { return failed; }));
-  EXPECT_TRUE(log.Contains("GetPartnersForQuest: Get partner list failed: Success false"));
+  // A list the server refuses, or an answer naming no list, reaches the failure path with its
+  // reason; an empty list is a list.
+  struct RefusedList {
+    json answer;
+    const char* reason;
+  };
+  for (const RefusedList& row : {RefusedList{{{"success", false}}, "Success false"},
+                                 RefusedList{{{"success", true}}, "Partners list is null"}}) {
+    server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope(row.answer));
+    vorltest::LogCapture log;
+    failed = false;
+    bool listed = false;
+    service.GetPartnersForQuest([&](const std::vector<ShortProfile>&) { listed = true; }, [&] { failed = true; });
+    ASSERT_TRUE(Until([&] { return failed; })) << row.reason;
+    EXPECT_FALSE(listed) << row.reason;
+    EXPECT_TRUE(log.Contains(std::string("GetPartnersForQuest: Get partner list failed: ") + row.reason));
+  }
+  server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope({{"success", true}, {"users", json::array()}}));
+  std::optional<size_t> listedCount;
+  service.GetPartnersForQuest([&](const std::vector<ShortProfile>& users) { listedCount = users.size(); }, [] {});
+  ASSERT_TRUE(Until([&] { return listedCount.has_value(); }));
+  EXPECT_EQ(*listedCount, 0u);
 
   Config::ModulesConfig::instance().UpdateModules({Config::Module{"game_onboarding", false, {"{}"}}});
   onboarding.Initialize();
