@@ -358,7 +358,7 @@ std::optional<DatingRoutesFoundDialog> DatingRoutesScreen::TryGetFindDialogBySta
 void DatingRoutesScreen::CheckAutoStartDialog() {
   auto* view = _view();
   const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::available, DatingRoutesDialogStatus::notPaid);
-  if (view && found) view->OnDialogActiveSelect(found->girl->id, found->dialog->code);
+  if (view && found) view->AutoStartDialog(found->girl->id, found->dialog->code);
 }
 
 void DatingRoutesScreen::CheckAutoStartPaidDialog() {
@@ -367,7 +367,7 @@ void DatingRoutesScreen::CheckAutoStartPaidDialog() {
   const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::notPaid, DatingRoutesDialogStatus::available);
   if (!routes || !view || !found) return;
   routes->SetTargetDialog(*found->girl, *found->dialog);
-  view->CheckPaidContentPanel();
+  view->AutoStartDialogPaidDialog();
 }
 
 void DatingRoutesScreen::CheckTutorial() {
@@ -428,7 +428,7 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
   if (_dialogsPanel) _dialogsPanel->SetActive(false);
   _player.Clear();
-  InitializeLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
+  UpdateLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
   // The tabs and the room button wait while an intro scene plays.
   SetInteractableButtons(!controller || controller->IsMainScene());
   // The characters' names, in the layout of the location loaded.
@@ -494,7 +494,7 @@ void DatingRoutesScreenView::CheckAutoOpenPhoto() {
       photo.SetStatus(Config::DatingRoutesPhotoStatus::available);
       if (UI::Openers* ui = DatingScreenUi())
         ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesGalleryPhotoDialog>(
-            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photo.photoId, false, true}));
+            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photo.photoId, false, false, true}));
       return;
     }
   }
@@ -542,7 +542,7 @@ void DatingRoutesScreenView::EndTutorial() {
   if (auto* model = _viewModel()) model->SetTutorialCompleted();
 }
 
-void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
+void DatingRoutesScreenView::UpdateLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
   if (!_locationBound) {
     _locationBound = true;
     _loader.onLayoutLoaded = [this](engine::SceneObject* layout) { OnLocationLayoutLoaded(layout); };
@@ -661,6 +661,12 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
   OpenDialog(girl, *available);
 }
 
+void DatingRoutesScreenView::AutoStartDialog(const std::string& girlId, const std::string& dialogCode) {
+  OnDialogActiveSelect(girlId, dialogCode);
+}
+
+void DatingRoutesScreenView::AutoStartDialogPaidDialog() { CheckPaidContentPanel(); }
+
 void DatingRoutesScreenView::OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode) {
   if (!_controller) return;
   DatingRoutesLocation* location = _controller->GetCurrentLocation();
@@ -740,9 +746,9 @@ void DatingRoutesScreenView::BindDialogViews() {
   engine::SceneObject* lines[kLineKinds] = {_narratorLineWithAnswers, _userLineWithAnswers, _lineWithAnswers, _opponentLineWithAnswers};
   for (int i = 0; i < kLineKinds; ++i) _lines[i].Bind(lines[i], answerPrefab);
   _girlPanel.Bind(_girlPanelContainer,
-                  {{DatingRoutesDialogsGirlPanel::GirlType::RemoteSprite, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpritePrefab")},
-                   {DatingRoutesDialogsGirlPanel::GirlType::RemoteSpriteBig, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpriteBigPrefab")},
-                   {DatingRoutesDialogsGirlPanel::GirlType::LocalSpriteCenter, engine::Prefabs::FindTemplate(sceneObject(), "_girlLocalSpritePrefab")}},
+                  {{DatingRoutesDialogsGirlType::RemoteSprite, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpritePrefab")},
+                   {DatingRoutesDialogsGirlType::RemoteSpriteBig, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpriteBigPrefab")},
+                   {DatingRoutesDialogsGirlType::LocalSpriteCenter, engine::Prefabs::FindTemplate(sceneObject(), "_girlLocalSpritePrefab")}},
                   &_emotions);
   _barView.Bind(_flirtProgressBar);
 }

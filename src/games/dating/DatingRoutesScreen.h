@@ -140,6 +140,10 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnDialogActiveSelect(int girlSlot);
   // The dialogs tab's button: the character's first available dialog (of that code, when given).
   void OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode);
+  // The location's auto-started dialog opens as if chosen on the dialogs tab.
+  void AutoStartDialog(const std::string& girlId, const std::string& dialogCode);
+  // Its paid dialog, made the target, is offered on the buy panel.
+  void AutoStartDialogPaidDialog();
   void OnDialogHide();
   // After a module refresh while the player shows: its offer line again, and the gallery.
   void RedrawCurrentLine();
@@ -272,7 +276,9 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   IAdverts* Adverts() const;
   DatingRoutesOnboardingService* OnboardingService() const;
   DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
-  void InitializeLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
+  // The location scene shows the current location: its layout is loaded once a location and
+  // initialised anew at every redraw.
+  void UpdateLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
   DatingRoutesLocationPanel _locationPanel;
   DatingRoutesTripleOfferBanner _tripleOfferBanner;
   bool _bannerBound = false;

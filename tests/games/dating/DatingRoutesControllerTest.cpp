@@ -821,6 +821,12 @@ TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapAct
     }
     if (c.tap == Tap::opened) {
       EXPECT_EQ(released[0], "DatingRoutesGalleryPhotoDialog");
+      // A tapped photo names only itself: it is neither opened by itself nor closed by its cross alone.
+      const auto* shown = std::any_cast<FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters>(&parameters.back());
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->photoId, c.id);
+      EXPECT_FALSE(shown->isAuto);
+      EXPECT_FALSE(shown->isCloseByCross);
       EXPECT_TRUE(controller.GetAnimationRt().set);
       UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesGalleryPhotoDialog>();
       Settle(30);
