@@ -14,6 +14,7 @@
 #include "games/dating/DatingRoutesDialogPlayer.h"
 #include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
+#include "games/dating/DatingRoutesDialogsPanel.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesLocationLoader.h"
@@ -130,8 +131,11 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
  public:
   static constexpr int kGirlSlots = 3;
-  // The line views by speaker: the narrator, the player, the character, another character.
-  enum LineKind { narratorLine, userLine, girlLine, opponentLine, kLineKinds };
+  using LineKind = DatingRoutesDialogsPanel::LineKind;
+  static constexpr LineKind narratorLine = DatingRoutesDialogsPanel::narratorLine;
+  static constexpr LineKind userLine = DatingRoutesDialogsPanel::userLine;
+  static constexpr LineKind girlLine = DatingRoutesDialogsPanel::girlLine;
+  static constexpr LineKind opponentLine = DatingRoutesDialogsPanel::opponentLine;
 
   // Draws the record's current location, its characters, the buy and coins panels.
   void Initialize(const Config::DatingRoutesConfig& record, DatingRoutesController* controller);
@@ -152,9 +156,6 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
   DatingRoutesPaidDialogPanel& paidDialogPanel() { return _paidDialogPanel; }
   void OnBackButtonPressed();
-  void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
-  // The paid-content tutorial's button: the line it stood before shows.
-  void OnTutorialContinuePressed();
   // The intro: a tap on the scene moves on (or follows its quest's link); a scene's end moves on once.
   void OnNextIntroScenePressed();
   // A tap on a scene without a quest: the scene moves on unless a locked animation holds it.
@@ -172,7 +173,6 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // The triple offer's banner, from the screen's collaborators.
   void TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer);
   DatingRoutesTripleOfferBanner& tripleOfferBanner() { return _tripleOfferBanner; }
-  void OnPressDialogPanel();
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
   void HideInfoPanels();
@@ -227,42 +227,28 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesGalleryPanel& galleryPanel() { return _galleryPanel; }
   bool galleryTabOn() const { return _galleryTabOn; }
   DatingRoutesDialogsProgressTab& dialogsProgress() { return _dialogsProgressTab; }
-  DatingRoutesDialogsGirlEmotions& emotions() { return _emotions; }
+  DatingRoutesDialogsGirlEmotions& emotions() { return _dialogsPanelView.emotions(); }
   bool dialogsTabOn() const { return _dialogsTabOn; }
-  DatingRoutesDialogPlayer& player() { return _player; }
+  DatingRoutesDialogPlayer& player() { return _dialogsPanelView.player(); }
+  DatingRoutesDialogsPanel& dialogsPanel() { return _dialogsPanelView; }
   bool paidPanelShown() const { return _paidDialogPanel.shown(); }
   bool dialogsPanelShown() const;
   bool questPanelShown() const { return _questPanel.shown(); }
   bool paidIsDialog() const { return _paidDialogPanel.isDialog(); }
   std::string coinsText() const;
   std::string lineText() const;
-  DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _lines[kind]; }
-  DatingRoutesProgressBarView& barView() { return _barView; }
-  DatingRoutesDialogsGirlPanel& girlPanel() { return _girlPanel; }
+  DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _dialogsPanelView.lineView(kind); }
+  DatingRoutesProgressBarView& barView() { return _dialogsPanelView.barView(); }
+  DatingRoutesDialogsGirlPanel& girlPanel() { return _dialogsPanelView.girlPanel(); }
 
  private:
-  void RedrawLine();
   void BindDialogViews();
-  void ShowBarPoints(int32_t points, int32_t max);
-  bool FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land);
-  void FlyRewards(const std::vector<ProductBasic>& rewards);
-  engine::Text* TakeFlyingGraphic(const std::string& markup);
-  void FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from, engine::RectTransform* to,
-                  std::function<void()> landed);
-  engine::Routine HideRewardLater();
   engine::Routine TutorialSecondStepLater();
   bool _tutorialInProgress = false;
   engine::RoutineHandle _tutorialStep;
   std::string _tutorialText;
   bool _dialogViewsBound = false;
-  DatingRoutesLineWithAnswers _lines[kLineKinds];
-  DatingRoutesDialogsGirlPanel _girlPanel;
-  DatingRoutesProgressBarView _barView;
-  bool _barShown = false;
-  // Idle flying graphics, shown again for the next flight.
-  std::vector<engine::Text*> _flyingPool;
-  engine::RoutineHandle _rewardHide;
-  std::shared_ptr<char> _flightsLife = std::make_shared<char>(0);
+  DatingRoutesDialogsPanel _dialogsPanelView;
   void ListenToCoins(PlayerStats* stats);
   DatingRoutesController* _controller = nullptr;
   // The balance the coins panel follows: every change the server reports shows at once.
@@ -290,14 +276,12 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool _locationBound = false;
   bool _onboardingBound = false;
   std::shared_ptr<char> _partnerLife = std::make_shared<char>(0);
-  DatingRoutesDialogPlayer _player;
   DatingRoutesQuestInfoPanel _questPanel;
   DatingRoutesGalleryPanel _galleryPanel;
   bool _galleryBound = false;
   bool _dialogsBound = false;
   bool _galleryTabOn = false;
   DatingRoutesDialogsProgressTab _dialogsProgressTab;
-  DatingRoutesDialogsGirlEmotions _emotions;
   bool _dialogsTabOn = false;
   void SetupPagesPanel(const Config::DatingRoutesConfig& record);
   void OpenDialog(Config::DatingRoutesGirl& girl, const Config::DatingRoutesDialog& dialog);
@@ -320,7 +304,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
 
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPanel);
   VORL_OPTIONAL_PART(engine::Text, _counterText);
-  VORL_OPTIONAL_BUTTON(_dialogPanelButton, OnPressDialogPanel());
+  VORL_OPTIONAL_BUTTON(_dialogPanelButton, _dialogsPanelView.OnPressDialogPanel());
   VORL_OPTIONAL_PART(engine::SceneObject, _narratorLineWithAnswers);
   VORL_OPTIONAL_PART(engine::SceneObject, _userLineWithAnswers);
   VORL_OPTIONAL_PART(engine::SceneObject, _lineWithAnswers);
@@ -332,7 +316,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _barRewardText);
   VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
   VORL_OPTIONAL_PART(engine::SceneObject, _tutorialPanel);
-  VORL_OPTIONAL_BUTTON(_tutorialContinueButton, OnTutorialContinuePressed());
+  VORL_OPTIONAL_BUTTON(_tutorialContinueButton, _dialogsPanelView.OnTutorialContinuePressed());
 
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);
   VORL_OPTIONAL_PART(engine::Text, _title);
