@@ -392,7 +392,7 @@ Rectangle {
             Text { objectName: "_questImage"; anchors.centerIn: parent; text: "💬"; font.pixelSize: 28 }
             Rectangle {
                 objectName: "_hintProgress"
-                property var components: ["DatingRoutesQuestProgressPanel"]
+                property var components: ["DatingRoutesQuestProgressPanel", "OpacityGroup", "CanvasGroupAppearController"]
                 visible: false
                 anchors { left: parent.left; top: parent.bottom; topMargin: 36 }
                 width: questProgressText.implicitWidth + 28; height: 40; radius: 20; color: "#ff5a8a"; z: 2
@@ -430,7 +430,18 @@ Rectangle {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
                 width: 220; height: 56
                 TapButton {
+                    id: talkButton
                     objectName: "_button"
+                    components: ["Animator", "Button"]
+                    property QtObject params: null
+                    // Each "IsAnim" trigger plays the attention pulse once.
+                    property int pulse: params ? params.IsAnim || 0 : 0
+                    onPulseChanged: if (pulse > 0) pulseAnimation.restart()
+                    SequentialAnimation {
+                        id: pulseAnimation
+                        NumberAnimation { target: talkButton; property: "scale"; to: 1.12; duration: 180; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: talkButton; property: "scale"; to: 1; duration: 240; easing.type: Easing.InOutQuad }
+                    }
                     anchors.fill: parent; color: "#ff5a8a"
                     VText { objectName: "_buttonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { bold: true; capitalization: Font.Capitalize } }
                 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -37,9 +40,14 @@ DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _o
   _photoImage = parts.FindObject("_photoImage");
   _questImage = parts.FindObject("_questImage");
   _currentMark = parts.FindObject("_currentMark");
-  if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
+  if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) {
+    _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
+    _hintAppearController = hint->FindComponent<Widgets::CanvasGroupAppearController>();
+  }
   _questProgressText = parts.Find<engine::Text>("_questProgress");
 }
+
+DatingRoutesDialogItem::~DatingRoutesDialogItem() { Merovint::Utils::CoroutinesHost::StopCoroutine(_hintShow); }
 
 void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool isCurrentDialog) {
   _isCurrentDialog = isCurrentDialog;
@@ -47,6 +55,17 @@ void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool i
   InitializeQuest(dialog);
   InitializeDialog(dialog);
   DatingRoutesPartActive(_object, true);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_hintShow);
+  _hintShow = {};
+  if (_questShown && _hintAppearController && _object && _object->isActiveInTree()) {
+    _hintAppearController->SetAlphaValue(0);
+    _hintShow = Merovint::Utils::CoroutinesHost::StartCoroutine(HintShowRoutine(_life));
+  }
+}
+
+engine::Routine DatingRoutesDialogItem::HintShowRoutine(std::weak_ptr<char> life) {
+  co_await engine::WaitSeconds(0.3f);
+  if (!life.expired() && _hintAppearController) _hintAppearController->SetVisible(true);
 }
 
 void DatingRoutesDialogItem::InitializeQuest(const DatingRoutesDialog& dialog) {
@@ -84,6 +103,7 @@ DatingRoutesDialogsProgressItem::DatingRoutesDialogsProgressItem(engine::SceneOb
   _content = parts.FindObject("_content");
   _progressFill = parts.FindObject("_progressBar");
   _button = parts.Find<engine::Button>("_button");
+  _buttonAnimator = parts.Find<engine::Animator>("_button");
   _disabledButton = parts.Find<engine::Button>("_disabledButton");
   _buttonText = parts.Find<engine::Text>("_buttonText");
   if (engine::SceneObject* avatar = parts.FindObject("_girlImage")) _girlImage = avatar->FindComponent<RemoteRawImage>();
@@ -99,11 +119,26 @@ DatingRoutesDialogsProgressItem::DatingRoutesDialogsProgressItem(engine::SceneOb
   });
 }
 
-DatingRoutesDialogsProgressItem::~DatingRoutesDialogsProgressItem() = default;
+DatingRoutesDialogsProgressItem::~DatingRoutesDialogsProgressItem() { Merovint::Utils::CoroutinesHost::StopCoroutine(_buttonShow); }
 
 void DatingRoutesDialogsProgressItem::SetActive(bool value) {
   _shown = value;
   DatingRoutesPartActive(_object, value);
+  if (!value) {
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_buttonShow);
+    _buttonShow = {};
+  }
+}
+
+void DatingRoutesDialogsProgressItem::StartButtonShow() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_buttonShow);
+  _buttonShow = {};
+  if (_shown && _isCurrentGirl && _buttonAnimator) _buttonShow = Merovint::Utils::CoroutinesHost::StartCoroutine(ButtonShowRoutine(_life));
+}
+
+engine::Routine DatingRoutesDialogsProgressItem::ButtonShowRoutine(std::weak_ptr<char> life) {
+  co_await engine::WaitSeconds(0.5f);
+  if (!life.expired() && _shown && _isCurrentGirl && _buttonAnimator) _buttonAnimator->SetTrigger("IsAnim");
 }
 
 void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, ActiveClick onDialogActiveClick,
@@ -147,6 +182,7 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   DatingRoutesPartActive(_allCompleteText, _allComplete);
   DrawButton();
   SetProgress(girl);
+  StartButtonShow();
 }
 
 void DatingRoutesDialogsProgressItem::InitComingSoonStub() {
@@ -177,11 +213,15 @@ void DatingRoutesDialogsProgressItem::InitDialogs(const DatingRoutesGirl& girl) 
   if (_content)
     for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
   for (const DatingRoutesDialog& dialog : girl.dialogs) {
-    engine::SceneObject* made = _dialogItemPrefab && _content ? engine::Instantiate(_dialogItemPrefab, _content) : nullptr;
-    auto mark = std::make_unique<DatingRoutesDialogItem>(made);
+    std::unique_ptr<DatingRoutesDialogItem> mark = GetDialogItem();
     mark->Initialize(dialog, dialog.code == girl.currentDialogCode && dialog.status != DatingRoutesDialogStatus::completed);
     _marks.push_back(std::move(mark));
   }
+}
+
+std::unique_ptr<DatingRoutesDialogItem> DatingRoutesDialogsProgressItem::GetDialogItem() {
+  engine::SceneObject* made = _dialogItemPrefab && _content ? engine::Instantiate(_dialogItemPrefab, _content) : nullptr;
+  return std::make_unique<DatingRoutesDialogItem>(made);
 }
 
 void DatingRoutesDialogsProgressItem::SetProgress(const DatingRoutesGirl& girl) {

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "games/dating/DatingRoutesViewPool.h"
 
 namespace engine {
+class Animator;
 class Button;
 class SceneObject;
 class Text;
@@ -23,6 +25,7 @@ namespace Vorl {
 
 class DatingRoutesController;
 namespace Widgets {
+class CanvasGroupAppearController;
 class PopupWithText;
 }
 namespace Config {
@@ -40,6 +43,9 @@ class DatingRoutesDialogItem {
   enum class Icon { photo, quest };
   enum class Tint { normal, completed, active };
   explicit DatingRoutesDialogItem(engine::SceneObject* object);
+  ~DatingRoutesDialogItem();
+  DatingRoutesDialogItem(const DatingRoutesDialogItem&) = delete;
+  DatingRoutesDialogItem& operator=(const DatingRoutesDialogItem&) = delete;
   void Initialize(const Config::DatingRoutesDialog& dialog, bool isCurrentDialog);
 
   bool currentMarkShown() const { return _isCurrentDialog; }
@@ -56,6 +62,11 @@ class DatingRoutesDialogItem {
   // The icon of a dialog with a quest (the photo) or without (the quest), coloured by its status.
   void InitializeDialog(const Config::DatingRoutesDialog& dialog);
   void SetImageColorByStatus(engine::SceneObject* imageEx, Config::DatingRoutesDialogStatus status);
+  // The current dialog's remaining amount fades in a moment after its mark shows.
+  engine::Routine HintShowRoutine(std::weak_ptr<char> life);
+  Widgets::CanvasGroupAppearController* _hintAppearController = nullptr;
+  engine::RoutineHandle _hintShow;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
   engine::Color _defaultColor = engine::Color::FromBytes(255, 255, 255, 110);
   engine::Color _completedColor = engine::Color::FromBytes(255, 122, 168);
   engine::Color _activeColor = engine::Color::FromBytes(255, 210, 122);
@@ -101,6 +112,14 @@ class DatingRoutesDialogsProgressItem {
  private:
   // A character still to come: her stub, an empty bar, no marks and no button.
   void InitComingSoonStub();
+  // A new mark of a dialog, made from the template under the marks' parent (none without either).
+  std::unique_ptr<DatingRoutesDialogItem> GetDialogItem();
+  // The button of the character whose dialog is in progress calls for attention a moment after
+  // the item shows.
+  engine::Routine ButtonShowRoutine(std::weak_ptr<char> life);
+  void StartButtonShow();
+  engine::Animator* _buttonAnimator = nullptr;
+  engine::RoutineHandle _buttonShow;
   void InitDialogs(const Config::DatingRoutesGirl& girl);
   void SetProgress(const Config::DatingRoutesGirl& girl);
   void DrawButton();

@@ -504,18 +504,14 @@ void DatingRoutesScreenView::CheckAutoOpenPhoto() {
 void DatingRoutesScreenView::StartDrScreenTutorial() {
   _tutorialInProgress = true;
   _tutorialText = Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_screen_tutorial_1",
-                                                                "Click on \u201cDialogues\u201d to flirt with girls");
+                                                                "Click on “Dialogues” to flirt with girls");
   // The shade's hole is cut around the tab: it shows and takes its tap through the hole.
   SetTutorialPanel(_tutorialText, _dialogProgressToggle ? engine::RectTransform::Of(_dialogProgressToggle->sceneObject()) : nullptr);
 }
 
 void DatingRoutesScreenView::SetTutorialPanel(const std::string& hintText, engine::RectTransform* hintRect) {
-  if (!hintRect) return;
-  if (_tutorialHint) _tutorialHint->Show(Utils::Extensions::GetScreenRect(hintRect), engine::Markup::Plain(hintText), false, false, nullptr);
-  if (_hole) {
-    _hole->sceneObject()->SetActive(true);
-    _hole->SetRelativeRect(hintRect, engine::RectTransform::Of(sceneObject()));
-  }
+  _tutorialPanelView.Bind({_tutorialHint, _hole, sceneObject()});
+  _tutorialPanelView.SetTutorialPanel(hintText, hintRect);
 }
 
 engine::Routine DatingRoutesScreenView::TutorialSecondStepLater() {
@@ -538,8 +534,7 @@ void DatingRoutesScreenView::EndTutorial() {
   if (!_tutorialInProgress) return;
   _tutorialInProgress = false;
   Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialStep);
-  if (_tutorialHint) _tutorialHint->Hide();
-  if (_hole) _hole->sceneObject()->SetActive(false);
+  _tutorialPanelView.Hide();
   if (auto* model = _viewModel()) model->SetTutorialCompleted();
 }
 

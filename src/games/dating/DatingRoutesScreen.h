@@ -23,6 +23,7 @@
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesPaidDialogPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
+#include "games/dating/DatingRoutesScreenTutorialPanel.h"
 #include "games/dating/DatingRoutesStatPlaces.h"
 #include "ui/framework/Framework.h"
 
@@ -245,6 +246,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void BindDialogViews();
   engine::Routine TutorialSecondStepLater();
   bool _tutorialInProgress = false;
+  DatingRoutesScreenTutorialPanel _tutorialPanelView;
   engine::RoutineHandle _tutorialStep;
   std::string _tutorialText;
   bool _dialogViewsBound = false;

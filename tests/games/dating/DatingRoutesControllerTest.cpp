@@ -5,6 +5,7 @@
 // scene, and a disabled module listens to nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -15,6 +16,9 @@
 #include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/Markup.h"
 #include "games/dating/DatingRoutesController.h"
 #include "data/config/GameConfig.h"
@@ -970,6 +974,42 @@ TEST_F(DatingRoutesControllerTest, WhileADialogRunsOnlyItsCharactersButtonLeadsO
   tab.Initialize(*controller.GetCurrentLocation(), &controller, nullptr, nullptr);
   EXPECT_EQ(tab.items().size(), 2u);
   EXPECT_EQ(tab.FindItem("mira"), mira);
+}
+
+// The button of the character whose dialog runs calls for attention half a second after her item
+// shows, once; another character's does not, nor an item hidden before its moment.
+TEST_F(DatingRoutesControllerTest, OnlyTheCurrentCharactersButtonPulsesHalfASecondAfterItShows) {
+  StartMirasDialog();
+  auto makeItem = [](const char* name, engine::Animator** animator) {
+    engine::SceneObject* root = engine::SceneObject::Create(name);
+    root->MakeComponent<engine::RectTransform>();
+    engine::SceneObject* button = engine::SceneObject::Create("_button");
+    button->MakeComponent<engine::RectTransform>()->SetParent(root, false);
+    button->MakeComponent<engine::Button>();
+    *animator = button->MakeComponent<engine::Animator>();
+    return std::make_unique<DatingRoutesDialogsProgressItem>(root, nullptr, nullptr);
+  };
+  const Config::DatingRoutesLocation& location = *controller.GetCurrentLocation();
+  auto girlOf = [&](const std::string& id) {
+    return *std::find_if(location.girls.begin(), location.girls.end(), [&](const Config::DatingRoutesGirl& g) { return g.id == id; });
+  };
+  struct Case {
+    const char* girl;
+    bool hideEarly;
+    int pulses;
+  };
+  for (const Case& c : {Case{"mira", false, 1}, Case{"lena", false, 0}, Case{"mira", true, 0}}) {
+    SCOPED_TRACE(std::string(c.girl) + (c.hideEarly ? " hidden early" : ""));
+    engine::Animator* animator = nullptr;
+    auto item = makeItem(c.girl, &animator);
+    item->SetActive(true);
+    item->Initialize(girlOf(c.girl), nullptr, &controller);
+    Settle(static_cast<int>(0.3 / engine::Engine::kFrameTime));
+    EXPECT_EQ(animator->GetInteger("IsAnim"), 0) << "not before its moment";
+    if (c.hideEarly) item->SetActive(false);
+    Settle(static_cast<int>(0.5 / engine::Engine::kFrameTime));
+    EXPECT_EQ(animator->GetInteger("IsAnim"), c.pulses);
+  }
 }
 
 // ---- The character's emotions, on the stepped clock
