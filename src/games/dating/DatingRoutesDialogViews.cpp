@@ -236,10 +236,10 @@ void DatingRoutesAnswerColoredView::InitializePaidInfo(const DatingRoutesAnswer&
   }
 }
 
-void DatingRoutesAnswerColoredView::SetColor(engine::Color target) {
+void DatingRoutesAnswerColoredView::SetColor(engine::Color targetColor) {
   StopColorChange();
-  if (_isPaid) _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(target, _paidBackground, _defaultPaidColor, false));
-  else _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(target, _background, _defaultColor, true));
+  if (_isPaid) _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(targetColor, _paidBackground, _defaultPaidColor, false));
+  else _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(targetColor, _background, _defaultColor, true));
 }
 
 engine::Routine DatingRoutesAnswerColoredView::ChangeColorRoutine(engine::Color target, engine::Graphic* targetImage,
@@ -487,8 +487,8 @@ void DatingRoutesLocalSpriteHelper::Clear() {
   _handHelp = nullptr;
 }
 
-void DatingRoutesDialogsGirlPanel::TryPlayAnimation(bool withFadeAnimation) {
-  if (_emotionController && _currentEmotion) _emotionController->TryPlayAnimation(_currentEmotion.get(), withFadeAnimation);
+void DatingRoutesDialogsGirlPanel::TryPlayAnimation(bool withFade) {
+  if (_emotionController && _currentEmotion) _emotionController->TryPlayAnimation(_currentEmotion.get(), withFade);
 }
 
 void DatingRoutesDialogsGirlPanel::SetActive(bool value) {

@@ -109,7 +109,7 @@ class DatingRoutesAnswerColoredView : public DatingRoutesAnswerView {
   void InitializePaidInfo(const Config::DatingRoutesAnswer& answer);
   // Turns the background (the paid one for a paid answer) to `target` over `_colorChangeDuration`,
   // and a free answer's text to white.
-  void SetColor(engine::Color target);
+  void SetColor(engine::Color targetColor);
   void StopColorChange();
   // Where the answer's points start their flight.
   engine::RectTransform* beginAnimationRect() const;
@@ -255,7 +255,7 @@ class DatingRoutesDialogsGirlPanel {
   const std::string& loadingUrl() const { return _loadingUrl; }
 
  private:
-  void TryPlayAnimation(bool withFadeAnimation);
+  void TryPlayAnimation(bool withFade);
   // The local picture's helper shows the art its sprite id names.
   void LoadLocalSprite(engine::SceneObject* girlGo, const std::string& spriteId);
   // Loads the character's remote sprite into the picture's image, `loaded` once it is there or has

@@ -35,6 +35,8 @@ void DatingRoutesDialogsPanel::Bind(const Parts& parts) {
   for (int i = 0; i < kLineKinds; ++i) _lines[i].Bind(parts.lines[i], parts.answerPrefab);
   _girlPanel.Bind(parts.girlPanelContainer, parts.girlsPrefabs, &_emotions);
   _progressBar.Bind(parts.progressBar);
+  _progressBarIndicator = _progressBar.indicator() ? engine::RectTransform::Of(_progressBar.indicator()) : nullptr;
+  _productsRewardAppearPanel = parts.productsRewardAppearPanel;
 }
 
 void DatingRoutesDialogsPanel::SetActive(bool value) { DatingRoutesPartActive(_parts.root, value); }
@@ -55,7 +57,7 @@ void DatingRoutesDialogsPanel::Initialize(DatingRoutesController* datingRoutesCo
   _player.flyPoints = [this](const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
     return StartFlirtPointsAnimation(flight, answerIndex, land);
   };
-  if (_parts.productsRewardAppearPanel) _parts.productsRewardAppearPanel->SetText({});
+  if (_productsRewardAppearPanel) _productsRewardAppearPanel->SetText({});
   _barShown = false;
   _progressBar.SetActive(false);
   _player.onBarPoints = [this](int32_t points, int32_t max) { ShowBarPoints(points, max); };
@@ -187,7 +189,7 @@ void DatingRoutesDialogsPanel::HideFlyingItem(engine::Text* item) {
 bool DatingRoutesDialogsPanel::StartFlirtPointsAnimation(const DatingRoutesFlyingPoints& flight, int answerIndex,
                                                          const DatingRoutesDialogPlayer::Landing& land) {
   auto* animator = Widgets::FlyingItemsAnimator::instance();
-  engine::RectTransform* to = _progressBar.indicator() ? engine::RectTransform::Of(_progressBar.indicator()) : nullptr;
+  engine::RectTransform* to = _progressBarIndicator;
   engine::RectTransform* from = nullptr;
   for (auto& view : _lines)
     for (DatingRoutesAnswerColoredView* answer : view.answerViews())
@@ -237,7 +239,7 @@ void DatingRoutesDialogsPanel::ReceiveProgressBarRewardLocal(const std::vector<P
     shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(itemCountAnimation);
   }
   auto* animator = Widgets::FlyingItemsAnimator::instance();
-  engine::RectTransform* from = _progressBar.indicator() ? engine::RectTransform::Of(_progressBar.indicator()) : nullptr;
+  engine::RectTransform* from = _progressBarIndicator;
   engine::RectTransform* to = _parts.coinsPanel ? engine::RectTransform::Of(_parts.coinsPanel) : nullptr;
   std::weak_ptr<char> life = _flightsLife;
   auto show = [this, life, shown] {
@@ -261,7 +263,7 @@ void DatingRoutesDialogsPanel::ReceiveProgressBarRewardLocal(const std::vector<P
 }
 
 void DatingRoutesDialogsPanel::OnProgressBarRewardLocalAnimationCompleted(const std::string& shown) {
-  if (_parts.productsRewardAppearPanel) _parts.productsRewardAppearPanel->SetText(shown);
+  if (_productsRewardAppearPanel) _productsRewardAppearPanel->SetText(shown);
   Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
   _rewardHide = Merovint::Utils::CoroutinesHost::StartCoroutine(HideRewardLater());
 }
@@ -269,7 +271,7 @@ void DatingRoutesDialogsPanel::OnProgressBarRewardLocalAnimationCompleted(const 
 engine::Routine DatingRoutesDialogsPanel::HideRewardLater() {
   std::weak_ptr<char> life = _flightsLife;
   co_await engine::WaitSeconds(3);
-  if (!life.expired() && _parts.productsRewardAppearPanel) _parts.productsRewardAppearPanel->SetText({});
+  if (!life.expired() && _productsRewardAppearPanel) _productsRewardAppearPanel->SetText({});
 }
 
 void DatingRoutesDialogsPanel::ShowSample(const Config::DatingRoutesConfig& record) {

@@ -113,6 +113,9 @@ class DatingRoutesDialogsPanel {
   DatingRoutesDialogsGirlPanel _girlPanel;
   DatingRoutesDialogsGirlEmotions _emotions;
   DatingRoutesProgressBarView _progressBar;
+  // Where the answer's points fly to and the bar's rewards fly from.
+  engine::RectTransform* _progressBarIndicator = nullptr;
+  engine::Text* _productsRewardAppearPanel = nullptr;
   bool _barShown = false;
   std::vector<engine::Text*> _flyingGraphicItemsPool;
   engine::RoutineHandle _rewardHide;

@@ -176,6 +176,8 @@ void DatingRoutesQuestInfoPanel::Bind(const Parts& parts, std::vector<DatingRout
   _pool.clear();
   _parts = parts;
   _girlInfoTypes = std::move(girlInfoTypes);
+  _girlImage = parts.girlImage;
+  _manImage = parts.manImage;
   _progressPanel.Bind(parts.progress, std::move(questIconTypes));
   // The layout's own buttons are the first views.
   if (parts.buttonsContainer)
@@ -192,14 +194,14 @@ void DatingRoutesQuestInfoPanel::Initialize(const Config::DatingRoutesGirl& girl
   std::string title = quest.titleText.empty()
                           ? Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_quest_info_title", "Mission")
                           : quest.titleText;
-  _titleTextValue = QuestPanelNameGirl(std::move(title), _girlName, girl.name);
-  _annotationTextValue = QuestPanelNameGirl(quest.annotationText, _girlName, girl.name);
-  _mainTextValue = quest.mainText;
-  QuestPanelText(_parts.titleText, _titleTextValue);
-  QuestPanelText(_parts.annotationText, _annotationTextValue);
-  QuestPanelText(_parts.mainText, _mainTextValue);
-  _bottomPanelShown = !_mainTextValue.empty();
-  _topPanelShown = !_annotationTextValue.empty() && !QuestPanelTripleOfferRunning();
+  _titleText = QuestPanelNameGirl(std::move(title), _girlName, girl.name);
+  _annotationText = QuestPanelNameGirl(quest.annotationText, _girlName, girl.name);
+  _mainText = quest.mainText;
+  QuestPanelText(_parts.titleText, _titleText);
+  QuestPanelText(_parts.annotationText, _annotationText);
+  QuestPanelText(_parts.mainText, _mainText);
+  _bottomPanelShown = !_mainText.empty();
+  _topPanelShown = !_annotationText.empty() && !QuestPanelTripleOfferRunning();
   DatingRoutesPartActive(_parts.bottomPanel, _bottomPanelShown);
   DatingRoutesPartActive(_parts.topPanel, _topPanelShown);
   // A hidden progress keeps its last text.
@@ -219,8 +221,8 @@ void DatingRoutesQuestInfoPanel::ShowPicture(const Config::DatingRoutesGirl& gir
     if (entry.girlsId != girl.id) continue;
     _girlSprite = entry.spriteRef;
     const bool forWoman = DatingRoutesIsForWoman();
-    engine::Image* shown = forWoman ? _parts.manImage : _parts.girlImage;
-    engine::Image* hidden = forWoman ? _parts.girlImage : _parts.manImage;
+    engine::Image* shown = forWoman ? _manImage : _girlImage;
+    engine::Image* hidden = forWoman ? _girlImage : _manImage;
     if (shown) {
       shown->SetSprite(entry.spriteRef);
       shown->sceneObject()->SetActive(true);

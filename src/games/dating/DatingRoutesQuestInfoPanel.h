@@ -145,9 +145,9 @@ class DatingRoutesQuestInfoPanel {
   void Hide();
 
   bool shown() const { return _shown; }
-  const std::string& titleText() const { return _titleTextValue; }
-  const std::string& annotationText() const { return _annotationTextValue; }
-  const std::string& mainText() const { return _mainTextValue; }
+  const std::string& titleText() const { return _titleText; }
+  const std::string& annotationText() const { return _annotationText; }
+  const std::string& mainText() const { return _mainText; }
   bool bottomPanelShown() const { return _bottomPanelShown; }
   bool topPanelShown() const { return _topPanelShown; }
   bool progressShown() const { return _progressPanel.shown(); }
@@ -165,9 +165,11 @@ class DatingRoutesQuestInfoPanel {
   static constexpr const char* _girlName = "{girlName}";
   Parts _parts;
   std::vector<DatingRoutesGirlsInfoType> _girlInfoTypes;
+  engine::Image* _girlImage = nullptr;
+  engine::Image* _manImage = nullptr;
   DatingRoutesQuestInfoProgressPanel _progressPanel;
   PressedCallback _onButtonPressed;
-  std::string _titleTextValue, _annotationTextValue, _mainTextValue, _girlSprite;
+  std::string _titleText, _annotationText, _mainText, _girlSprite;
   bool _shown = false, _bottomPanelShown = false, _topPanelShown = false, _coinsPanelVisible = false;
   // Every button view made, idle or shown; the shown ones in order.
   std::vector<std::unique_ptr<DatingRoutesButtonLinkView>> _pool;
