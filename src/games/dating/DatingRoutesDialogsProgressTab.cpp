@@ -285,7 +285,7 @@ DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressPanel::GetProgressIt
 
 void DatingRoutesDialogsProgressTab::Bind(const Parts& parts) {
   _parts = parts;
-  _progressPanel.Bind({parts.content, parts.itemTemplate, parts.markTemplate, parts.hint});
+  _progressPanel.Bind(parts.list);
 }
 
 void DatingRoutesDialogsProgressTab::Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,

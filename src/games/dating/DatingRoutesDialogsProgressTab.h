@@ -175,16 +175,12 @@ class DatingRoutesDialogsProgressPanel {
 
 class DatingRoutesDialogsProgressTab {
  public:
-  // The list's parent, the item and mark templates, the three placeholders and the hint popup; any
-  // may be missing (then only the state is kept).
+  // The list's parts and the three placeholders; any may be missing (then only the state is kept).
   struct Parts {
-    engine::SceneObject* content = nullptr;
-    engine::SceneObject* itemTemplate = nullptr;
-    engine::SceneObject* markTemplate = nullptr;
+    DatingRoutesDialogsProgressPanel::Parts list;
     engine::SceneObject* fakeGirlsPanel = nullptr;
     engine::SceneObject* fakeTextPanel = nullptr;
     engine::SceneObject* fakeHeroinePanel = nullptr;
-    Widgets::PopupWithText* hint = nullptr;
   };
   void Bind(const Parts& parts);
   void Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,

@@ -448,9 +448,11 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_gallery) _gallery->SetActive(_galleryTabOn);
   if (!_dialogsBound) {
     _dialogsBound = true;
-    _dialogsProgressTab.Bind({_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
-                              engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _fakeGirlsPanel, _fakeTextPanel,
-                              _fakeHeroinePanel, _hintLocation});
+    _dialogsProgressTab.Bind({{_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
+                               engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _hintLocation},
+                              _fakeGirlsPanel,
+                              _fakeTextPanel,
+                              _fakeHeroinePanel});
   }
   if (_dialogsProgress) _dialogsProgress->SetActive(_dialogsTabOn);
   if (_dialogsTabOn && controller) OnTabDialogChange(true);
