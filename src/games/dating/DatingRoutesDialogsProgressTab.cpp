@@ -43,6 +43,8 @@ DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _o
   if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) {
     _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
     _hintAppearController = hint->FindComponent<Widgets::CanvasGroupAppearController>();
+    // A short fade: the amount is there by the time the tab has settled.
+    if (_hintAppearController) _hintAppearController->appearTime = 0.3f;
   }
   _questProgressText = parts.Find<engine::Text>("_questProgress");
 }
