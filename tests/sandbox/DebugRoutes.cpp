@@ -11,6 +11,8 @@ void InstallDebugRoutes(Sandbox& server) {
   });
   server.SetHandler("api/datingRoutes/completeCurrentQuest",
                     [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}, {"error", ""}}); });
+  server.SetHandler("api/datingRoutes/resetProgress",
+                    [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}, {"error", ""}}); });
 }
 
 }  // namespace sandbox

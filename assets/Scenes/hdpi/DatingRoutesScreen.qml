@@ -200,32 +200,69 @@ Rectangle {
         }
     }
 
+    // A button of the quest panel: its text, then the price or the advert mark of paid content, on
+    // the gradient of the routes' variant (or the paid one).
+    component QuestLinkButton: TapButton {
+        id: qlb
+        property string gradientDefault: "#5BD85F,#2E9E3A"
+        property string gradientForWomanDefault: "#FF8DB5,#D9487E"
+        property string gradientPaid: "#F5B342,#E0802A"
+        width: parent ? parent.width * 0.7 : 400; height: 72; color: "#4AC34F"
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        Rectangle {
+            id: qlbGradient
+            objectName: "_gradient"
+            property var components: ["UiGradient"]
+            property var gradientStops: []
+            property bool gradientVertical: false
+            anchors.fill: parent; radius: parent.radius
+            visible: gradientStops.length > 1
+            gradient: Gradient {
+                orientation: qlbGradient.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+                GradientStop { position: 0; color: qlbGradient.gradientStops.length > 1 ? qlbGradient.gradientStops[0].color : "transparent" }
+                GradientStop { position: 1; color: qlbGradient.gradientStops.length > 1 ? qlbGradient.gradientStops[qlbGradient.gradientStops.length - 1].color : "transparent" }
+            }
+        }
+        Row {
+            anchors.centerIn: parent; spacing: 14
+            VText { objectName: "_linkText"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            VText { objectName: "_paidText"; visible: false; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            Text { objectName: "_adsIcon"; visible: false; text: "▶"; color: "white"; font.pixelSize: 28 }
+        }
+    }
+    property Component _questButtonPrefab: Component { QuestLinkButton {} }
+
     // What the quest asks next, with the buttons leading to where it is done.
     Rectangle {
         objectName: "_questInfoPanel"
+        // The characters' pictures and the quest types' icons, "id=sprite;…".
+        property string girlInfoTypes: "mira=emoji:💃;lena=emoji:👩;sara=emoji:👱‍♀️"
+        property string questIconTypes: "vorl=emoji:💋;tasks_with_user=emoji:🤝;gift=emoji:🎁"
         visible: false
         width: parent.width - 2 * Theme.spacingLarge; height: 380; radius: 28; color: "#ee2a1440"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 140 }
         // A tap on the panel stays on it: nothing under it takes it.
         MouseArea { anchors.fill: parent }
+        // The character's picture: hers in the routes for men players, his in those for women players.
+        VImage { objectName: "_questGirlImage"; property var components: ["Image"]; width: 84; height: 84; anchors { right: parent.right; top: parent.top; margins: 14 } }
+        VImage { objectName: "_questManImage"; property var components: ["Image"]; visible: false; width: 84; height: 84; anchors { right: parent.right; top: parent.top; margins: 14 } }
         Column {
             anchors { fill: parent; margins: Theme.spacingLarge }
             spacing: 12
             VText { objectName: "_questTitleText"; width: parent.width; color: "white"; horizontalAlignment: Text.AlignHCenter; font { pixelSize: Theme.fontTitle; bold: true } }
             VText { objectName: "_questAnnotationText"; width: parent.width; color: "#ffd27a"; horizontalAlignment: Text.AlignHCenter }
             VText { objectName: "_questMainText"; width: parent.width; color: "#ddffffff"; horizontalAlignment: Text.AlignHCenter }
-            VText { objectName: "_questProgressText"; width: parent.width; color: "#ff7aa8"; horizontalAlignment: Text.AlignHCenter; font.bold: true }
-            TapButton {
-                objectName: "_questButton0"
-                width: parent.width * 0.7; height: 72; color: "#4AC34F"
-                anchors.horizontalCenter: parent.horizontalCenter
-                VText { objectName: "_questButtonText0"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            Row {
+                objectName: "_questProgressPanel"
+                anchors.horizontalCenter: parent.horizontalCenter; spacing: 10; height: 40
+                VImage { objectName: "_questProgressIcon"; property var components: ["Image"]; visible: false; width: 36; height: 36 }
+                VText { objectName: "_questProgressText"; color: "#ff7aa8"; wrapMode: Text.NoWrap; font.bold: true }
             }
-            TapButton {
-                objectName: "_questButton1"
-                width: parent.width * 0.7; height: 72; color: "#E59A2F"
-                anchors.horizontalCenter: parent.horizontalCenter
-                VText { objectName: "_questButtonText1"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 28; bold: true } }
+            Column {
+                objectName: "_questButtonsContainer"
+                width: parent.width; spacing: 12
+                QuestLinkButton { objectName: "_questButton0" }
+                QuestLinkButton { objectName: "_questButton1"; visible: false }
             }
         }
     }
@@ -355,7 +392,7 @@ Rectangle {
             Text { objectName: "_questImage"; anchors.centerIn: parent; text: "💬"; font.pixelSize: 28 }
             Rectangle {
                 objectName: "_hintProgress"
-                property var components: ["DatingRoutesQuestProgressPanel"]
+                property var components: ["DatingRoutesQuestProgressPanel", "OpacityGroup", "CanvasGroupAppearController"]
                 visible: false
                 anchors { left: parent.left; top: parent.bottom; topMargin: 36 }
                 width: questProgressText.implicitWidth + 28; height: 40; radius: 20; color: "#ff5a8a"; z: 2
@@ -393,7 +430,18 @@ Rectangle {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
                 width: 220; height: 56
                 TapButton {
+                    id: talkButton
                     objectName: "_button"
+                    components: ["Animator", "Button"]
+                    property QtObject params: null
+                    // Each "IsAnim" trigger plays the attention pulse once.
+                    property int pulse: params ? params.IsAnim || 0 : 0
+                    onPulseChanged: if (pulse > 0) pulseAnimation.restart()
+                    SequentialAnimation {
+                        id: pulseAnimation
+                        NumberAnimation { target: talkButton; property: "scale"; to: 1.12; duration: 180; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: talkButton; property: "scale"; to: 1; duration: 240; easing.type: Easing.InOutQuad }
+                    }
                     anchors.fill: parent; color: "#ff5a8a"
                     VText { objectName: "_buttonText"; anchors.centerIn: parent; color: "white"; wrapMode: Text.NoWrap; font { bold: true; capitalization: Font.Capitalize } }
                 }

@@ -134,6 +134,9 @@ void RegisterDebugUtils(DebugUtils& utils) {
   add("DatingCompleteCurrentQuest", "DatingCompleteCurrentQuest", [](const std::string&) {
     SendDebug("[TestDatingRoutesCompleteCurrentQuest] success", Network::DatingRoutesCompleteCurrentQuestRequest());
   });
+  add("DatingResetProgress", "DatingResetProgress", [](const std::string&) {
+    SendDebug("[TestDatingRoutesResetProgress] success", Network::DatingRoutesResetProgressRequest());
+  });
   add("ShowPetOffersDialog", "ShowPetOffersDialog", [](const std::string&) { ShowDialogNamed("PetOffersDialog"); });
   add("ShowPetReceiveDialog", "ShowPetReceiveDialog", [](const std::string&) {
     Config::Product food;

@@ -78,6 +78,8 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
     std::string photoId;
     bool isFreePhoto = false;
     bool isCloseByCross = false;
+    // Opened by itself, as the routes screen shows a newly unlocked photo.
+    bool isAuto = false;
   };
 VORL_PENDING_DIALOG_END
 

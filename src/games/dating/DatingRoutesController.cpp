@@ -1,5 +1,6 @@
 // The dating routes' entry: record lookups, commands, purchases and the routes' pushes.
 #include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesStatPlaces.h"
 
 #include <algorithm>
 #include <limits>
@@ -463,12 +464,12 @@ void DatingRoutesController::BuyPhoto(const std::string& photoId) {
                          }));
 }
 
-void DatingRoutesController::SendLineShown(const DatingRoutesLineParameters& line) {
-  if (_netService) CoroutinesHost::StartCoroutine(_netService->RequestServerLineShown(std::make_shared<ProgressState>(), line));
+void DatingRoutesController::SendLineShown(const DatingRoutesLineParameters& lineParameters) {
+  if (_netService) CoroutinesHost::StartCoroutine(_netService->RequestServerLineShown(std::make_shared<ProgressState>(), lineParameters));
   const auto record = config();
   if (!record || !record->progressBar) return;
   // Points saturate: a hostile count cannot wrap the bar round.
-  const int64_t sum = static_cast<int64_t>(record->progressBar->currentPoints) + line.flirtPoints;
+  const int64_t sum = static_cast<int64_t>(record->progressBar->currentPoints) + lineParameters.flirtPoints;
   record->progressBar->SetCurrentPoints(static_cast<int32_t>(
       std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
@@ -629,7 +630,7 @@ void DatingRoutesController::OnDatingRoutesDisabled(const Network::Events::Datin
   if (disabled) disabled();
   auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
   const bool onRoutes = manager && manager->currentScreen() && manager->currentScreen()->name() == "DatingRoutesScreen";
-  if (onRoutes && UI::Openers::hasInstance()) UI::Openers::instance()->OpenRoomScreen(std::any(), "fromDatingRoutes", {});
+  if (onRoutes && UI::Openers::hasInstance()) UI::Openers::instance()->OpenRoomScreen(std::any(), DatingRoutesStatPlaces::fromDatingRoutes, {});
 }
 
 }  // namespace Vorl

@@ -150,7 +150,7 @@ class DatingRoutesController : public IHintInfoProvider {
   void BuySkipQuest();
   void BuyPhoto(const std::string& photoId);
   bool IsBuying() const { return _buysInFlight != 0; }
-  void SendLineShown(const Config::DatingRoutesLineParameters& line);
+  void SendLineShown(const Config::DatingRoutesLineParameters& lineParameters);
   void SendCompleteIntroScene(const std::string& targetSceneId);
   void CompleteClientQuest();
   // The screen tutorial's end, sent without waiting for an answer.

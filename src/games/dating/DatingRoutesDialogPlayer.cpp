@@ -266,52 +266,67 @@ DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::OnAnswerSelected(int 
     GoOn(answerIndex);
     return Choice::went_on;
   }
-  const DatingRoutesAdsContent& paid = *answer->paidInfo;
+  bool isStop = false;
+  const Choice choice = TryBuyAnswer(*answer, [this, answerIndex] { GoOn(answerIndex); }, isStop);
+  if (isStop) return choice;
+  GoOn(answerIndex);
+  return Choice::went_on;
+}
+
+DatingRoutesDialogPlayer::Choice DatingRoutesDialogPlayer::TryBuyAnswer(const DatingRoutesAnswer& answer, std::function<void()> buyComplete,
+                                                                         bool& isStop) {
+  const DatingRoutesAdsContent& paid = *answer.paidInfo;
   std::weak_ptr<char> life = _life;
+  isStop = true;
   if (!paid.sku.empty()) {
     // The offer sells it; the answer goes on only once the purchase is verified, and only while
     // this line still waits for it.
     UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
     if (!ui) return Choice::unavailable;
-    const std::string lineCode = line->code;
+    const DatingRoutesLine* line = currentLine();
+    const std::string lineCode = line ? line->code : std::string();
     FeatureDialogs::DatingRoutesPaidPhotoDialogParameters offer;
     offer.sku = paid.sku;
     offer.product = paid.price;
-    offer.onBuyComplete = [this, life, answerIndex, lineCode] {
+    offer.onBuyComplete = [this, life, lineCode, buyComplete] {
       if (life.expired() || _isAnimatedAnswers || _ended) return;
       const DatingRoutesLine* current = currentLine();
-      if (current && current->code == lineCode) GoOn(answerIndex);
+      if (current && current->code == lineCode) buyComplete();
     };
     ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesPaidPhotoDialog>(std::any(std::move(offer)));
     return Choice::waits_for_purchase;
   }
   if (paid.price) {
-    const uint64_t coins = _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
-    if (coins < paid.price->count) {
-      if (onNotEnoughMoney) onNotEnoughMoney(paid.price->count - coins);
-      return Choice::not_enough_money;
-    }
+    if (!TryBuyAnswerByMoney(answer)) return Choice::not_enough_money;
     // The server takes the price with the line's report; the balance moves with its answer.
-    GoOn(answerIndex);
+    isStop = false;
     return Choice::went_on;
   }
   // An advert answer goes on only after a rewarded video has played to its reward.
   if (!_adverts || !_adverts->IsRewardedLoaded()) {
-    Logg::Log("[DatingRoutesDialogsPanel] no rewarded advert to show for answer " + answer->code);
+    Logg::Log("[DatingRoutesDialogsPanel] no rewarded advert to show for answer " + answer.code);
     return Choice::unavailable;
   }
   _waiting = true;
   auto token = std::make_shared<uint64_t>(0);
   std::weak_ptr<char> adverts = _adverts->advertsLifetime();
   IAdverts* source = _adverts;
-  *token = _adverts->onRewardReceived.Add([this, life, answerIndex, token, adverts, source](ProductType, uint64_t) {
+  *token = _adverts->onRewardReceived.Add([this, life, token, adverts, source, buyComplete](ProductType, uint64_t) {
     if (!adverts.expired()) source->onRewardReceived.RemoveRegistration(*token);
     if (life.expired()) return;
     _waiting = false;
-    GoOn(answerIndex);
+    buyComplete();
   });
   _adverts->ShowRewarded(kDatingAnswerAdvertPoint);
   return Choice::waits_for_advert;
+}
+
+bool DatingRoutesDialogPlayer::TryBuyAnswerByMoney(const DatingRoutesAnswer& answer) {
+  const uint64_t price = answer.paidInfo && answer.paidInfo->price ? answer.paidInfo->price->count : 0;
+  const uint64_t coins = _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
+  if (coins >= price) return true;
+  if (onNotEnoughMoney) onNotEnoughMoney(price - coins);
+  return false;
 }
 
 void DatingRoutesDialogPlayer::OnTutorialContinuePressed() {
@@ -336,13 +351,6 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
   const DatingRoutesLine* line = currentLine();
   if (!line || !_controller) co_return;
   const DatingRoutesAnswer* answer = Answer(answerIndex);
-  DatingRoutesLineParameters report;
-  report.girl = _girlId;
-  report.dialog = _dialogCode;
-  report.line = line->code;
-  report.answer = answer ? answer->code : "skip";
-  report.location = _locationId;
-  report.flirtPoints = answer ? answer->flirtPoints : 0;
   const int32_t next = GetNextLineIndex(answer);
   const auto record = _controller->config();
   if (record && record->progressBar && record->progressBar->active && answer && line->answers.size() > 1) {
@@ -357,7 +365,7 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
     if (flight.graphics > 0 && !(flyPoints && flyPoints(flight, answerIndex, land)))
       CoroutinesHost::StartCoroutine(LandPointsRoutine(flight, max));
   }
-  _controller->SendLineShown(report);
+  SendServerLineShown(*line, answer);
   if (_isAnimatedAnswers) {
     co_await engine::WaitSeconds(kDatingAnswerAnimationSeconds);
     if (life.expired()) co_return;
@@ -368,8 +376,23 @@ engine::Routine DatingRoutesDialogPlayer::AnswerSelectedRoutine(int answerIndex)
     }
     _graphicsInFlight = 0;
   }
+  OnFlirtPointsAnimationCompleted(next);
+}
+
+void DatingRoutesDialogPlayer::SendServerLineShown(const DatingRoutesLine& line, const DatingRoutesAnswer* answer) {
+  DatingRoutesLineParameters lineParameters;
+  lineParameters.girl = _girlId;
+  lineParameters.dialog = _dialogCode;
+  lineParameters.line = line.code;
+  lineParameters.answer = answer ? answer->code : "skip";
+  lineParameters.location = _locationId;
+  lineParameters.flirtPoints = answer ? answer->flirtPoints : 0;
+  _controller->SendLineShown(lineParameters);
+}
+
+void DatingRoutesDialogPlayer::OnFlirtPointsAnimationCompleted(int32_t nextLine) {
   _isAnimatedAnswers = false;
-  _lineCount = next;
+  _lineCount = nextLine;
   InitCurrentLine(true);
   CheckProgressBar();
 }

@@ -112,9 +112,20 @@ class DatingRoutesDialogPlayer {
 
  private:
   void InitCurrentLine(bool canShowTutorial);
+  // A paid answer: sold by its offer (`buyComplete` once the purchase is verified), paid with the
+  // coins, or unlocked by a rewarded advert (`buyComplete` at its reward). `isStop` stays true while
+  // the answer waits or cannot be had; false when it goes on at once.
+  Choice TryBuyAnswer(const Config::DatingRoutesAnswer& answer, std::function<void()> buyComplete, bool& isStop);
+  // The coins the server reported pay the price; otherwise what is missing is told.
+  bool TryBuyAnswerByMoney(const Config::DatingRoutesAnswer& answer);
   void EndDialog();
   void GoOn(int answerIndex);
   engine::Routine AnswerSelectedRoutine(int answerIndex);
+  // Reports the line and the chosen answer (none: the line was tapped through) with its points.
+  void SendServerLineShown(const Config::DatingRoutesLine& line, const Config::DatingRoutesAnswer* answer);
+  // The answer's points have landed (or there were none to fly): the next line shows, then the bar
+  // may reward.
+  void OnFlirtPointsAnimationCompleted(int32_t nextLine);
   engine::Routine LandPointsRoutine(DatingRoutesFlyingPoints flight, int32_t max);
   void ShowBar(int32_t points);
   Config::DatingRoutesDialog* Dialog() const;

@@ -39,11 +39,11 @@ const char* DatingViewsProductIcon(ProductType type) {
   }
 }
 
-const char* DatingGirlTypeName(DatingRoutesDialogsGirlPanel::GirlType type) {
+const char* DatingGirlTypeName(DatingRoutesDialogsGirlType type) {
   switch (type) {
-    case DatingRoutesDialogsGirlPanel::GirlType::RemoteSprite: return "RemoteSprite";
-    case DatingRoutesDialogsGirlPanel::GirlType::RemoteSpriteBig: return "RemoteSpriteBig";
-    case DatingRoutesDialogsGirlPanel::GirlType::LocalSpriteCenter: return "LocalSpriteCenter";
+    case DatingRoutesDialogsGirlType::RemoteSprite: return "RemoteSprite";
+    case DatingRoutesDialogsGirlType::RemoteSpriteBig: return "RemoteSpriteBig";
+    case DatingRoutesDialogsGirlType::LocalSpriteCenter: return "LocalSpriteCenter";
   }
   return "";
 }
@@ -236,10 +236,10 @@ void DatingRoutesAnswerColoredView::InitializePaidInfo(const DatingRoutesAnswer&
   }
 }
 
-void DatingRoutesAnswerColoredView::SetColor(engine::Color target) {
+void DatingRoutesAnswerColoredView::SetColor(engine::Color targetColor) {
   StopColorChange();
-  if (_isPaid) _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(target, _paidBackground, _defaultPaidColor, false));
-  else _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(target, _background, _defaultColor, true));
+  if (_isPaid) _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(targetColor, _paidBackground, _defaultPaidColor, false));
+  else _colorRoutine = CoroutinesHost::StartCoroutine(ChangeColorRoutine(targetColor, _background, _defaultColor, true));
 }
 
 engine::Routine DatingRoutesAnswerColoredView::ChangeColorRoutine(engine::Color target, engine::Graphic* targetImage,
@@ -369,7 +369,7 @@ void DatingRoutesProgressBarView::OnClickActiveHint() {
 
 DatingRoutesDialogsGirlPanel::~DatingRoutesDialogsGirlPanel() = default;
 
-void DatingRoutesDialogsGirlPanel::Bind(engine::SceneObject* container, std::vector<GirlInfo> girlsPrefabs,
+void DatingRoutesDialogsGirlPanel::Bind(engine::SceneObject* container, std::vector<DatingRoutesDialogsGirlInfo> girlsPrefabs,
                                         DatingRoutesDialogsGirlEmotions* emotions) {
   _container = container;
   _girlsPrefabs = std::move(girlsPrefabs);
@@ -398,8 +398,8 @@ void DatingRoutesDialogsGirlPanel::LoadPrefabById(const std::string& prefabId, c
   _life = std::make_shared<char>(0);
   if (_shown) engine::SceneObject::Destroy(_shown);
   _shown = nullptr;
-  const GirlInfo* info = nullptr;
-  for (const GirlInfo& entry : _girlsPrefabs)
+  const DatingRoutesDialogsGirlInfo* info = nullptr;
+  for (const DatingRoutesDialogsGirlInfo& entry : _girlsPrefabs)
     if (prefabId == DatingGirlTypeName(entry.id)) info = &entry;
   if (!info) {
     Logg::Log("[DatingRoutesDialogsGirlPanel] no picture of the kind " + prefabId);
@@ -417,24 +417,31 @@ void DatingRoutesDialogsGirlPanel::LoadPrefabById(const std::string& prefabId, c
       rt->SetLocalScale({-s.x, s.y, s.z});
     }
   }
-  std::weak_ptr<char> life = _life;
-  if (info->id == GirlType::LocalSpriteCenter) {
-    _localSprite.Bind(_shown);
-    _localSprite.Initialize(spriteId);
-    TryPlayAnimation(true);
-    return;
-  }
+  if (info->id == DatingRoutesDialogsGirlType::LocalSpriteCenter) LoadLocalSprite(_shown, spriteId);
+  else LoadRemoteSpriteWithEmotion(_shown, spriteId);
+}
+
+void DatingRoutesDialogsGirlPanel::LoadLocalSprite(engine::SceneObject* girlGo, const std::string& spriteId) {
+  _localSprite.Bind(girlGo);
+  _localSprite.Initialize(spriteId);
+  TryPlayAnimation(true);
+}
+
+bool DatingRoutesDialogsGirlPanel::LoadRemoteSprite(engine::SceneObject* girlGo, const std::string& spriteId, std::function<void()> loaded) {
   _loadingUrl = SpriteUrl(spriteId);
-  RemoteRawImage* image = _shown ? _shown->FindComponentInChildren<RemoteRawImage>() : nullptr;
-  if (!image || _loadingUrl.empty()) {
-    TryPlayAnimation(true);
-    return;
-  }
+  RemoteRawImage* image = girlGo ? girlGo->FindComponentInChildren<RemoteRawImage>() : nullptr;
+  if (!image || _loadingUrl.empty()) return false;
+  image->Load(_loadingUrl, 0.3f, loaded, loaded);
+  return true;
+}
+
+void DatingRoutesDialogsGirlPanel::LoadRemoteSpriteWithEmotion(engine::SceneObject* girlGo, const std::string& spriteId) {
   // The emotion plays once the picture is there; on the stand-in face when it cannot load.
+  std::weak_ptr<char> life = _life;
   auto play = [this, life] {
     if (!life.expired()) TryPlayAnimation(true);
   };
-  image->Load(_loadingUrl, 0.3f, play, play);
+  if (!LoadRemoteSprite(girlGo, spriteId, play)) TryPlayAnimation(true);
 }
 
 static const char* DatingLocalSpriteTypeName(DatingRoutesLocalSpriteType type) {
@@ -480,8 +487,8 @@ void DatingRoutesLocalSpriteHelper::Clear() {
   _handHelp = nullptr;
 }
 
-void DatingRoutesDialogsGirlPanel::TryPlayAnimation(bool withFadeAnimation) {
-  if (_emotionController && _currentEmotion) _emotionController->TryPlayAnimation(_currentEmotion.get(), withFadeAnimation);
+void DatingRoutesDialogsGirlPanel::TryPlayAnimation(bool withFade) {
+  if (_emotionController && _currentEmotion) _emotionController->TryPlayAnimation(_currentEmotion.get(), withFade);
 }
 
 void DatingRoutesDialogsGirlPanel::SetActive(bool value) {

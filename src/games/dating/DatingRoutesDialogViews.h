@@ -109,7 +109,7 @@ class DatingRoutesAnswerColoredView : public DatingRoutesAnswerView {
   void InitializePaidInfo(const Config::DatingRoutesAnswer& answer);
   // Turns the background (the paid one for a paid answer) to `target` over `_colorChangeDuration`,
   // and a free answer's text to white.
-  void SetColor(engine::Color target);
+  void SetColor(engine::Color targetColor);
   void StopColorChange();
   // Where the answer's points start their flight.
   engine::RectTransform* beginAnimationRect() const;
@@ -227,15 +227,18 @@ class DatingRoutesLocalSpriteHelper {
 
 // The character's picture: one kind of picture per `prefabId` ("RemoteSprite", "RemoteSpriteBig",
 // "LocalSpriteCenter"), made again only when the kind, the sprite or the mirroring changes.
+// The kinds of character picture a dialog's or a line's `prefabId` names.
+enum class DatingRoutesDialogsGirlType { RemoteSprite = 0, RemoteSpriteBig = 1, LocalSpriteCenter = 2 };
+// The layout's template of one kind of picture.
+struct DatingRoutesDialogsGirlInfo {
+  DatingRoutesDialogsGirlType id = DatingRoutesDialogsGirlType::RemoteSprite;
+  engine::SceneObject* prefab = nullptr;
+};
+
 class DatingRoutesDialogsGirlPanel {
  public:
-  enum class GirlType { RemoteSprite = 0, RemoteSpriteBig = 1, LocalSpriteCenter = 2 };
-  struct GirlInfo {
-    GirlType id = GirlType::RemoteSprite;
-    engine::SceneObject* prefab = nullptr;
-  };
   ~DatingRoutesDialogsGirlPanel();
-  void Bind(engine::SceneObject* container, std::vector<GirlInfo> girlsPrefabs, DatingRoutesDialogsGirlEmotions* emotions);
+  void Bind(engine::SceneObject* container, std::vector<DatingRoutesDialogsGirlInfo> girlsPrefabs, DatingRoutesDialogsGirlEmotions* emotions);
   // Shows the kind named `prefabId` with `spriteId`, mirrored for another character, and plays the
   // line's emotion; an empty or unknown kind changes nothing, the same picture only plays.
   void LoadPrefabById(const std::string& prefabId, const std::string& spriteId, bool isOpponent,
@@ -252,11 +255,18 @@ class DatingRoutesDialogsGirlPanel {
   const std::string& loadingUrl() const { return _loadingUrl; }
 
  private:
-  void TryPlayAnimation(bool withFadeAnimation);
+  void TryPlayAnimation(bool withFade);
+  // The local picture's helper shows the art its sprite id names.
+  void LoadLocalSprite(engine::SceneObject* girlGo, const std::string& spriteId);
+  // Loads the character's remote sprite into the picture's image, `loaded` once it is there or has
+  // failed; false when there is no image or no allowed address (nothing loads).
+  bool LoadRemoteSprite(engine::SceneObject* girlGo, const std::string& spriteId, std::function<void()> loaded);
+  // The remote sprite, then the line's emotion on it.
+  void LoadRemoteSpriteWithEmotion(engine::SceneObject* girlGo, const std::string& spriteId);
   DatingRoutesLocalSpriteHelper _localSprite;
   engine::SceneObject* _container = nullptr;
   engine::SceneObject* _shown = nullptr;
-  std::vector<GirlInfo> _girlsPrefabs;
+  std::vector<DatingRoutesDialogsGirlInfo> _girlsPrefabs;
   DatingRoutesDialogsGirlEmotions* _emotionController = nullptr;
   std::shared_ptr<Config::DatingRoutesEmotionAnimation> _currentEmotion;
   std::string _currentPrefabId, _currentSpriteId, _loadingUrl;

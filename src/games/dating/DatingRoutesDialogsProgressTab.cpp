@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/paging/PageIndexViews.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -37,14 +40,38 @@ DatingRoutesDialogItem::DatingRoutesDialogItem(engine::SceneObject* object) : _o
   _photoImage = parts.FindObject("_photoImage");
   _questImage = parts.FindObject("_questImage");
   _currentMark = parts.FindObject("_currentMark");
-  if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
+  if (engine::SceneObject* hint = parts.FindObject("_hintProgress")) {
+    _hintProgress = hint->FindComponent<DatingRoutesQuestProgressPanel>();
+    _hintAppearController = hint->FindComponent<Widgets::CanvasGroupAppearController>();
+    // A short fade: the amount is there by the time the tab has settled.
+    if (_hintAppearController) _hintAppearController->appearTime = 0.3f;
+  }
   _questProgressText = parts.Find<engine::Text>("_questProgress");
 }
+
+DatingRoutesDialogItem::~DatingRoutesDialogItem() { Merovint::Utils::CoroutinesHost::StopCoroutine(_hintShow); }
 
 void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool isCurrentDialog) {
   _isCurrentDialog = isCurrentDialog;
   DatingRoutesPartActive(_currentMark, isCurrentDialog);
-  _questShown = isCurrentDialog && dialog.quest;
+  InitializeQuest(dialog);
+  InitializeDialog(dialog);
+  DatingRoutesPartActive(_object, true);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_hintShow);
+  _hintShow = {};
+  if (_questShown && _hintAppearController && _object && _object->isActiveInTree()) {
+    _hintAppearController->SetAlphaValue(0);
+    _hintShow = Merovint::Utils::CoroutinesHost::StartCoroutine(HintShowRoutine(_life));
+  }
+}
+
+engine::Routine DatingRoutesDialogItem::HintShowRoutine(std::weak_ptr<char> life) {
+  co_await engine::WaitSeconds(0.3f);
+  if (!life.expired() && _hintAppearController) _hintAppearController->SetVisible(true);
+}
+
+void DatingRoutesDialogItem::InitializeQuest(const DatingRoutesDialog& dialog) {
+  _questShown = _isCurrentDialog && dialog.quest;
   const auto& quest = dialog.quest;
   if (quest && quest->questProgress)
     _hintText = DatingRoutesQuestProgressPanel::FormatRemaining(quest->bannerText, quest->questProgress->max - quest->questProgress->current);
@@ -53,15 +80,19 @@ void DatingRoutesDialogItem::Initialize(const DatingRoutesDialog& dialog, bool i
     _hintProgress->SetActive(_questShown);
   }
   if (_questProgressText && !_hintText.empty()) _questProgressText->SetMarkup(engine::Markup(_hintText));
+}
+
+void DatingRoutesDialogItem::InitializeDialog(const DatingRoutesDialog& dialog) {
   _icon = dialog.quest ? Icon::photo : Icon::quest;
   DatingRoutesPartActive(_photoImage, _icon == Icon::photo);
   DatingRoutesPartActive(_questImage, _icon == Icon::quest);
-  _tint = isCurrentDialog ? Tint::active : dialog.status == DatingRoutesDialogStatus::completed ? Tint::completed : Tint::normal;
-  static const engine::Color kTints[] = {engine::Color::FromBytes(255, 255, 255, 110), engine::Color::FromBytes(255, 122, 168),
-                                         engine::Color::FromBytes(255, 210, 122)};
-  engine::SceneObject* shownIcon = _icon == Icon::photo ? _photoImage : _questImage;
-  if (auto* text = shownIcon ? shownIcon->FindComponent<engine::Text>() : nullptr) text->SetColor(kTints[static_cast<int>(_tint)]);
-  DatingRoutesPartActive(_object, true);
+  SetImageColorByStatus(_icon == Icon::photo ? _photoImage : _questImage, dialog.status);
+}
+
+void DatingRoutesDialogItem::SetImageColorByStatus(engine::SceneObject* imageEx, DatingRoutesDialogStatus status) {
+  _tint = _isCurrentDialog ? Tint::active : status == DatingRoutesDialogStatus::completed ? Tint::completed : Tint::normal;
+  const engine::Color& color = _tint == Tint::active ? _activeColor : _tint == Tint::completed ? _completedColor : _defaultColor;
+  if (auto* text = imageEx ? imageEx->FindComponent<engine::Text>() : nullptr) text->SetColor(color);
 }
 
 // ---- One character
@@ -74,6 +105,7 @@ DatingRoutesDialogsProgressItem::DatingRoutesDialogsProgressItem(engine::SceneOb
   _content = parts.FindObject("_content");
   _progressFill = parts.FindObject("_progressBar");
   _button = parts.Find<engine::Button>("_button");
+  _buttonAnimator = parts.Find<engine::Animator>("_button");
   _disabledButton = parts.Find<engine::Button>("_disabledButton");
   _buttonText = parts.Find<engine::Text>("_buttonText");
   if (engine::SceneObject* avatar = parts.FindObject("_girlImage")) _girlImage = avatar->FindComponent<RemoteRawImage>();
@@ -89,11 +121,26 @@ DatingRoutesDialogsProgressItem::DatingRoutesDialogsProgressItem(engine::SceneOb
   });
 }
 
-DatingRoutesDialogsProgressItem::~DatingRoutesDialogsProgressItem() = default;
+DatingRoutesDialogsProgressItem::~DatingRoutesDialogsProgressItem() { Merovint::Utils::CoroutinesHost::StopCoroutine(_buttonShow); }
 
 void DatingRoutesDialogsProgressItem::SetActive(bool value) {
   _shown = value;
   DatingRoutesPartActive(_object, value);
+  if (!value) {
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_buttonShow);
+    _buttonShow = {};
+  }
+}
+
+void DatingRoutesDialogsProgressItem::StartButtonShow() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_buttonShow);
+  _buttonShow = {};
+  if (_shown && _isCurrentGirl && _buttonAnimator) _buttonShow = Merovint::Utils::CoroutinesHost::StartCoroutine(ButtonShowRoutine(_life));
+}
+
+engine::Routine DatingRoutesDialogsProgressItem::ButtonShowRoutine(std::weak_ptr<char> life) {
+  co_await engine::WaitSeconds(0.5f);
+  if (!life.expired() && _shown && _isCurrentGirl && _buttonAnimator) _buttonAnimator->SetTrigger("IsAnim");
 }
 
 void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, ActiveClick onDialogActiveClick,
@@ -110,16 +157,7 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   _comingSoon = girl.status == DatingRoutesGirlStatus::comingSoon;
   DatingRoutesPartActive(_comingSoonStubPanel, _comingSoon);
   if (_comingSoon) {
-    _progress = 0;
-    if (_progressFill)
-      if (auto* fill = _progressFill->FindComponent<engine::Image>()) fill->SetFillAmount(0);
-    _marks.clear();
-    if (_content)
-      for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
-    _buttonShown = false;
-    _allComplete = false;
-    DatingRoutesPartActive(_allCompleteText, false);
-    DrawButton();
+    InitComingSoonStub();
     return;
   }
   _buttonTextValue = DialogsTabText("ostrel_dating_routes_dialogs_progress_talk", "talk");
@@ -146,6 +184,20 @@ void DatingRoutesDialogsProgressItem::Initialize(const DatingRoutesGirl& girl, A
   DatingRoutesPartActive(_allCompleteText, _allComplete);
   DrawButton();
   SetProgress(girl);
+  StartButtonShow();
+}
+
+void DatingRoutesDialogsProgressItem::InitComingSoonStub() {
+  _progress = 0;
+  if (_progressFill)
+    if (auto* fill = _progressFill->FindComponent<engine::Image>()) fill->SetFillAmount(0);
+  _marks.clear();
+  if (_content)
+    for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
+  _buttonShown = false;
+  _allComplete = false;
+  DatingRoutesPartActive(_allCompleteText, false);
+  DrawButton();
 }
 
 void DatingRoutesDialogsProgressItem::DrawButton() {
@@ -163,11 +215,15 @@ void DatingRoutesDialogsProgressItem::InitDialogs(const DatingRoutesGirl& girl) 
   if (_content)
     for (engine::SceneObject* child : _content->children()) engine::SceneObject::Destroy(child);
   for (const DatingRoutesDialog& dialog : girl.dialogs) {
-    engine::SceneObject* made = _dialogItemPrefab && _content ? engine::Instantiate(_dialogItemPrefab, _content) : nullptr;
-    auto mark = std::make_unique<DatingRoutesDialogItem>(made);
+    std::unique_ptr<DatingRoutesDialogItem> mark = GetDialogItem();
     mark->Initialize(dialog, dialog.code == girl.currentDialogCode && dialog.status != DatingRoutesDialogStatus::completed);
     _marks.push_back(std::move(mark));
   }
+}
+
+std::unique_ptr<DatingRoutesDialogItem> DatingRoutesDialogsProgressItem::GetDialogItem() {
+  engine::SceneObject* made = _dialogItemPrefab && _content ? engine::Instantiate(_dialogItemPrefab, _content) : nullptr;
+  return std::make_unique<DatingRoutesDialogItem>(made);
 }
 
 void DatingRoutesDialogsProgressItem::SetProgress(const DatingRoutesGirl& girl) {
@@ -194,18 +250,51 @@ void DatingRoutesDialogsProgressItem::OnClickOnDisableButton() {
               true, false, nullptr);
 }
 
+// ---- The list
+
+void DatingRoutesDialogsProgressPanel::Bind(const Parts& parts) {
+  _content = parts.content;
+  _progressItemPrefab = parts.progressItemPrefab;
+  _markTemplate = parts.markTemplate;
+  _hint = parts.hint;
+}
+
+void DatingRoutesDialogsProgressPanel::Initialize(const Config::DatingRoutesLocation& location,
+                                                  DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
+                                                  DatingRoutesController* datingRoutesController) {
+  RemoveAllAnswers();
+  for (const DatingRoutesGirl& girl : location.girls) {
+    DatingRoutesDialogsProgressItem& item = GetProgressItem();
+    item.SetActive(true);
+    item.Initialize(girl, onDialogActiveClick, datingRoutesController);
+  }
+}
+
+void DatingRoutesDialogsProgressPanel::RemoveAllAnswers() {
+  _itemsPool.ReturnAll([](DatingRoutesDialogsProgressItem& item) { item.SetActive(false); });
+  _itemsList.clear();
+}
+
+DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressPanel::GetProgressItem() {
+  DatingRoutesDialogsProgressItem& item = _itemsPool.Take(_progressItemPrefab, _content, [this](engine::SceneObject* made) {
+    return std::make_unique<DatingRoutesDialogsProgressItem>(made, _markTemplate, _hint);
+  });
+  _itemsList.push_back(&item);
+  return item;
+}
+
 // ---- The tab
+
+void DatingRoutesDialogsProgressTab::Bind(const Parts& parts) {
+  _parts = parts;
+  _progressPanel.Bind(parts.list);
+}
 
 void DatingRoutesDialogsProgressTab::Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,
                                                 DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
                                                 std::function<void()> onDialogProgressHide) {
   _onDialogProgressHide = std::move(onDialogProgressHide);
-  RemoveAllAnswers();
-  for (const DatingRoutesGirl& girl : location.girls) {
-    DatingRoutesDialogsProgressItem& item = GetProgressItem();
-    item.SetActive(true);
-    item.Initialize(girl, onDialogActiveClick, controller);
-  }
+  _progressPanel.Initialize(location, std::move(onDialogActiveClick), controller);
   _heroine = controller && controller->IsShowComingSoonGirl();
   if (_heroine) {
     DatingRoutesPartActive(_parts.fakeGirlsPanel, false);
@@ -218,20 +307,8 @@ void DatingRoutesDialogsProgressTab::OnClosePressed() {
   if (_onDialogProgressHide) _onDialogProgressHide();
 }
 
-void DatingRoutesDialogsProgressTab::RemoveAllAnswers() {
-  _pool.ReturnAll([](DatingRoutesDialogsProgressItem& item) { item.SetActive(false); });
-}
-
-DatingRoutesDialogsProgressItem& DatingRoutesDialogsProgressTab::GetProgressItem() {
-  return _pool.Take(_parts.itemTemplate, _parts.content, [this](engine::SceneObject* made) {
-    return std::make_unique<DatingRoutesDialogsProgressItem>(made, _parts.markTemplate, _parts.hint);
-  });
-}
-
-std::vector<DatingRoutesDialogsProgressItem*> DatingRoutesDialogsProgressTab::items() const { return _pool.shown(); }
-
 DatingRoutesDialogsProgressItem* DatingRoutesDialogsProgressTab::FindItem(const std::string& girlId) const {
-  for (DatingRoutesDialogsProgressItem* item : _pool.shown())
+  for (DatingRoutesDialogsProgressItem* item : _progressPanel.items())
     if (item->girlId() == girlId) return item;
   return nullptr;
 }

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
 #include "games/dating/DatingRoutesViewPool.h"
 
 namespace engine {
+class Animator;
 class Button;
 class SceneObject;
 class Text;
@@ -22,6 +25,7 @@ namespace Vorl {
 
 class DatingRoutesController;
 namespace Widgets {
+class CanvasGroupAppearController;
 class PopupWithText;
 }
 namespace Config {
@@ -29,6 +33,7 @@ struct DatingRoutesDialog;
 struct DatingRoutesGirl;
 struct DatingRoutesLocation;
 struct DatingRoutesQuest;
+enum class DatingRoutesDialogStatus;
 }  // namespace Config
 
 class DatingRoutesQuestProgressPanel;
@@ -38,6 +43,9 @@ class DatingRoutesDialogItem {
   enum class Icon { photo, quest };
   enum class Tint { normal, completed, active };
   explicit DatingRoutesDialogItem(engine::SceneObject* object);
+  ~DatingRoutesDialogItem();
+  DatingRoutesDialogItem(const DatingRoutesDialogItem&) = delete;
+  DatingRoutesDialogItem& operator=(const DatingRoutesDialogItem&) = delete;
   void Initialize(const Config::DatingRoutesDialog& dialog, bool isCurrentDialog);
 
   bool currentMarkShown() const { return _isCurrentDialog; }
@@ -49,6 +57,19 @@ class DatingRoutesDialogItem {
   engine::SceneObject* sceneObject() const { return _object; }
 
  private:
+  // The quest's remaining amount on the current dialog's mark.
+  void InitializeQuest(const Config::DatingRoutesDialog& dialog);
+  // The icon of a dialog with a quest (the photo) or without (the quest), coloured by its status.
+  void InitializeDialog(const Config::DatingRoutesDialog& dialog);
+  void SetImageColorByStatus(engine::SceneObject* imageEx, Config::DatingRoutesDialogStatus status);
+  // The current dialog's remaining amount fades in a moment after its mark shows.
+  engine::Routine HintShowRoutine(std::weak_ptr<char> life);
+  Widgets::CanvasGroupAppearController* _hintAppearController = nullptr;
+  engine::RoutineHandle _hintShow;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
+  engine::Color _defaultColor = engine::Color::FromBytes(255, 255, 255, 110);
+  engine::Color _completedColor = engine::Color::FromBytes(255, 122, 168);
+  engine::Color _activeColor = engine::Color::FromBytes(255, 210, 122);
   engine::SceneObject* _object = nullptr;
   engine::SceneObject* _photoImage = nullptr;
   engine::SceneObject* _questImage = nullptr;
@@ -89,6 +110,16 @@ class DatingRoutesDialogsProgressItem {
   engine::SceneObject* sceneObject() const { return _object; }
 
  private:
+  // A character still to come: her stub, an empty bar, no marks and no button.
+  void InitComingSoonStub();
+  // A new mark of a dialog, made from the template under the marks' parent (none without either).
+  std::unique_ptr<DatingRoutesDialogItem> GetDialogItem();
+  // The button of the character whose dialog is in progress calls for attention a moment after
+  // the item shows.
+  engine::Routine ButtonShowRoutine(std::weak_ptr<char> life);
+  void StartButtonShow();
+  engine::Animator* _buttonAnimator = nullptr;
+  engine::RoutineHandle _buttonShow;
   void InitDialogs(const Config::DatingRoutesGirl& girl);
   void SetProgress(const Config::DatingRoutesGirl& girl);
   void DrawButton();
@@ -114,34 +145,57 @@ class DatingRoutesDialogsProgressItem {
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
-class DatingRoutesDialogsProgressTab {
+// The tab's list: one pooled item a character of the location, in order.
+class DatingRoutesDialogsProgressPanel {
  public:
-  // The list's parent, the item and mark templates, the three placeholders and the hint popup; any
-  // may be missing (then only the state is kept).
+  // The items' parent, the item and mark templates and the hint popup; any may be missing (then
+  // only the state is kept).
   struct Parts {
     engine::SceneObject* content = nullptr;
-    engine::SceneObject* itemTemplate = nullptr;
+    engine::SceneObject* progressItemPrefab = nullptr;
     engine::SceneObject* markTemplate = nullptr;
+    Widgets::PopupWithText* hint = nullptr;
+  };
+  void Bind(const Parts& parts);
+  void Initialize(const Config::DatingRoutesLocation& location, DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick,
+                  DatingRoutesController* datingRoutesController);
+  // Every shown item goes back to the pool, hidden.
+  void RemoveAllAnswers();
+  DatingRoutesDialogsProgressItem& GetProgressItem();
+  const std::vector<DatingRoutesDialogsProgressItem*>& items() const { return _itemsList; }
+
+ private:
+  engine::SceneObject* _progressItemPrefab = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _markTemplate = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  DatingRoutesViewPool<DatingRoutesDialogsProgressItem> _itemsPool;
+  std::vector<DatingRoutesDialogsProgressItem*> _itemsList;
+};
+
+class DatingRoutesDialogsProgressTab {
+ public:
+  // The list's parts and the three placeholders; any may be missing (then only the state is kept).
+  struct Parts {
+    DatingRoutesDialogsProgressPanel::Parts list;
     engine::SceneObject* fakeGirlsPanel = nullptr;
     engine::SceneObject* fakeTextPanel = nullptr;
     engine::SceneObject* fakeHeroinePanel = nullptr;
-    Widgets::PopupWithText* hint = nullptr;
   };
-  void Bind(const Parts& parts) { _parts = parts; }
+  void Bind(const Parts& parts);
   void Initialize(const Config::DatingRoutesLocation& location, DatingRoutesController* controller,
                   DatingRoutesDialogsProgressItem::ActiveClick onDialogActiveClick, std::function<void()> onDialogProgressHide);
   void OnClosePressed();
-  void RemoveAllAnswers();
 
-  std::vector<DatingRoutesDialogsProgressItem*> items() const;
+  const std::vector<DatingRoutesDialogsProgressItem*>& items() const { return _progressPanel.items(); }
   DatingRoutesDialogsProgressItem* FindItem(const std::string& girlId) const;
   bool heroinePlaceholderShown() const { return _heroine; }
+  DatingRoutesDialogsProgressPanel& progressPanel() { return _progressPanel; }
 
  private:
-  DatingRoutesDialogsProgressItem& GetProgressItem();
   Parts _parts;
+  DatingRoutesDialogsProgressPanel _progressPanel;
   std::function<void()> _onDialogProgressHide;
-  DatingRoutesViewPool<DatingRoutesDialogsProgressItem> _pool;
   bool _heroine = false;
 };
 

@@ -150,14 +150,15 @@ void DatingRoutesGalleryPhotoView::UpdatePaidInfo() {
   _priceShown = false;
   _priceText.clear();
   const DatingRoutesPhoto* p = photo();
-  if (p && p->status == DatingRoutesPhotoStatus::notPaid && p->paidInfo && p->paidInfo->price) {
-    _priceShown = true;
-    const engine::Markup price =
-        engine::Markup::Format("{count} :coins:", {{"{count}", std::to_string(p->paidInfo->price->count)}});
-    _priceText = price.str();
-    if (_priceButtonText) _priceButtonText->SetMarkup(price);
-  }
+  if (p && p->status == DatingRoutesPhotoStatus::notPaid && p->paidInfo && p->paidInfo->price) InitializePriceInfo(*p->paidInfo->price);
   DatingRoutesPartActive(_priceInfoContainer, _priceShown);
+}
+
+void DatingRoutesGalleryPhotoView::InitializePriceInfo(const ProductBasic& product) {
+  _priceShown = true;
+  const engine::Markup price = engine::Markup::Format("{count} :coins:", {{"{count}", std::to_string(product.count)}});
+  _priceText = price.str();
+  if (_priceButtonText) _priceButtonText->SetMarkup(price);
 }
 
 void DatingRoutesGalleryPhotoView::OnClickPhoto() {
@@ -309,7 +310,7 @@ DatingRoutesGalleryPanel::Tap DatingRoutesGalleryPanel::OnPhotoItemClick(engine:
       if (_controller) _controller->SetAnimationRt(DatingRoutesAnimationRect{rect.x, rect.y, rect.width, rect.height, true});
       if (ui)
         ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesGalleryPhotoDialog>(
-            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photoId, false, true}));
+            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photoId}));
       DatingRoutesController::RemoveNewDatingRoutesPhoto(photoId);
       break;
   }

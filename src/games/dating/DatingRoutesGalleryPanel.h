@@ -12,6 +12,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "games/dating/DatingRoutesViewPool.h"
+#include "net/records/ProductBasic.h"
 
 namespace engine {
 class Button;
@@ -42,6 +43,8 @@ class DatingRoutesGalleryPhotoView {
   void ReturnToPool();
   void UpdateStatus(const std::string& photoId);
   void UpdatePaidInfo();
+  // The price of a photo still to be bought, as the server gives it, with the coins' icon.
+  void InitializePriceInfo(const ProductBasic& product);
   void OnClickPhoto();
   bool isLocked() const;
 

@@ -24,8 +24,9 @@ void DatingGenderSetting(engine::SceneObject* object, const char* name, std::str
     if (auto authored = engine::TemplateValue(object, name)) field = *authored;
 }
 
-// "#aabbcc,#ddeeff": a gradient from the first colour to the second; none when a colour is unreadable.
-std::optional<engine::Gradient> DatingGenderGradientOf(const std::string& text) {
+}  // namespace
+
+std::optional<engine::Gradient> DatingRoutesGradientOf(const std::string& text) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return std::nullopt;
   const auto from = engine::Color::ParseHtml(text.substr(0, comma));
@@ -36,8 +37,6 @@ std::optional<engine::Gradient> DatingGenderGradientOf(const std::string& text) 
   gradient.alphaKeys = {{from->a, 0.f}, {to->a, 1.f}};
   return gradient;
 }
-
-}  // namespace
 
 bool DatingRoutesIsForWoman() {
   const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::DatingRoutesConfig>();
@@ -80,16 +79,16 @@ void DatingRoutesGenderGradientColorPainter::Apply() {
   _target = sceneObject()->FindComponent<engine::UiGradient>();
   if (!_target) return;
   if (!_gradientForWomen)
-    if (auto authored = engine::TemplateValue(sceneObject(), "gradientForWomen")) _gradientForWomen = DatingGenderGradientOf(*authored);
+    if (auto authored = engine::TemplateValue(sceneObject(), "gradientForWomen")) _gradientForWomen = DatingRoutesGradientOf(*authored);
   _gradientForMen = _target->effectGradient();
   _target->SetEffectGradient(DatingRoutesIsForWoman() && _gradientForWomen ? *_gradientForWomen : _gradientForMen);
 }
 
 void DatingRoutesGenderSpriteSelector::Apply() {
-  DatingGenderSetting(sceneObject(), "spriteForMen", spriteForMen);
-  DatingGenderSetting(sceneObject(), "spriteForWomen", spriteForWomen);
+  DatingGenderSetting(sceneObject(), "spriteForMen", _spriteForMen);
+  DatingGenderSetting(sceneObject(), "spriteForWomen", _spriteForWomen);
   engine::Image* image = sceneObject()->FindComponent<engine::Image>();
-  const std::string& sprite = DatingRoutesIsForWoman() ? spriteForWomen : spriteForMen;
+  const std::string& sprite = DatingRoutesIsForWoman() ? _spriteForWomen : _spriteForMen;
   // An element without the variant's picture keeps its own.
   if (image && !sprite.empty()) image->SetSprite(sprite);
 }
@@ -100,32 +99,32 @@ void DatingRoutesGenderDisabler::Apply() {
 
 void HintSpriteSelector::Apply() {
   engine::SceneObject* object = sceneObject();
-  DatingGenderSetting(object, "spriteForMen", spriteForMen);
-  DatingGenderSetting(object, "spriteForWomen", spriteForWomen);
-  DatingGenderSetting(object, "spriteForStg", spriteForStg);
-  DatingGenderSetting(object, "spriteForCarrom", spriteForCarrom);
+  DatingGenderSetting(object, "spriteForMen", _spriteForMen);
+  DatingGenderSetting(object, "spriteForWomen", _spriteForWomen);
+  DatingGenderSetting(object, "spriteForStg", _spriteForStg);
+  DatingGenderSetting(object, "spriteForCarrom", _spriteForCarrom);
   auto& modules = Config::ModulesConfig::instance();
   const auto miniGames = modules.GetModuleConfig<Config::MiniGamesConfig>();
   const Config::MiniGameData* carrom = miniGames ? miniGames->Find(Config::MiniGameTypes::carrom) : nullptr;
-  const std::string* sprite = &spriteForMen;
-  if (modules.GetModuleEnabled<Config::SaveTheGirlConfig>()) sprite = &spriteForStg;
-  else if (carrom && carrom->gameData && carrom->gameData->dailyTasksInfo) sprite = &spriteForCarrom;
-  else if (DatingRoutesIsForWoman()) sprite = &spriteForWomen;
+  const std::string* sprite = &_spriteForMen;
+  if (modules.GetModuleEnabled<Config::SaveTheGirlConfig>()) sprite = &_spriteForStg;
+  else if (carrom && carrom->gameData && carrom->gameData->dailyTasksInfo) sprite = &_spriteForCarrom;
+  else if (DatingRoutesIsForWoman()) sprite = &_spriteForWomen;
   engine::Image* image = object->FindComponent<engine::Image>();
   if (image && !sprite->empty()) image->SetSprite(*sprite);
 }
 
 void DatingSimImageOverrider::OnCreated() {
   _targetImage = sceneObject()->FindComponent<engine::Image>();
-  DatingGenderSetting(sceneObject(), "overrideSprite", overrideSprite);
+  DatingGenderSetting(sceneObject(), "overrideSprite", _overrideSprite);
 }
 
 void DatingSimImageOverrider::Initialize() {
-  if (!_targetImage || overrideSprite.empty()) return;
+  if (!_targetImage || _overrideSprite.empty()) return;
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (Config::IsEditionBundle(Config::Edition::Story, Utils::AppUtils::bundleName())) return;
   if (!config || !config->datingRoutesEnabled() || GameConfig::IsGameWithoutRuSocials()) return;
-  _targetImage->SetSprite(overrideSprite);
+  _targetImage->SetSprite(_overrideSprite);
 }
 
 void DatingSimTutorialHand::SetActive(bool value) { sceneObject()->SetActive(value); }

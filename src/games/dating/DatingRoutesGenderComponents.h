@@ -27,6 +27,9 @@ class FollowTransform;
 
 // The routes' record is there and is the variant for women players.
 bool DatingRoutesIsForWoman();
+// "#aabbcc,#ddeeff" as a layout writes it: a gradient from the first colour to the second; none
+// when a colour is unreadable.
+std::optional<engine::Gradient> DatingRoutesGradientOf(const std::string& text);
 
 // Colours its element (an image or a text) for the player's variant, once. Whoever reads the
 // element's colour before the painter may have woken reads it through `target()`, so the
@@ -82,7 +85,7 @@ class DatingRoutesGenderGradientColorPainter : public engine::Component {
 class DatingRoutesGenderSpriteSelector : public engine::Component {
  public:
   void Apply();
-  std::string spriteForMen, spriteForWomen;
+  std::string _spriteForMen, _spriteForWomen;
 
  protected:
   void OnCreated() override { Apply(); }
@@ -102,7 +105,7 @@ class DatingRoutesGenderDisabler : public engine::Component {
 class HintSpriteSelector : public engine::Component {
  public:
   void Apply();
-  std::string spriteForMen, spriteForWomen, spriteForStg, spriteForCarrom;
+  std::string _spriteForMen, _spriteForWomen, _spriteForStg, _spriteForCarrom;
 
  protected:
   void OnCreated() override { Apply(); }
@@ -113,7 +116,7 @@ class HintSpriteSelector : public engine::Component {
 class DatingSimImageOverrider : public engine::Component {
  public:
   void Initialize();
-  std::string overrideSprite;
+  std::string _overrideSprite;
 
  protected:
   void OnCreated() override;

@@ -30,10 +30,6 @@ enum class DatingRoutesLocationType {
 const char* DatingRoutesLocationTypeName(DatingRoutesLocationType type);
 std::optional<DatingRoutesLocationType> DatingRoutesLocationTypeOf(const std::string& locationId);
 
-// The animated parts a location plays; a scene animation's type names one of them.
-enum class DatingRoutesAnimationType { BottleSpin = 0, MiraBowVorl = 1 };
-const char* DatingRoutesAnimationTypeName(DatingRoutesAnimationType type);
-
 class IAdverts;
 // The bow's animation ends with its interstitial advert (the facade decides whether one shows);
 // true when it was asked for.

@@ -121,10 +121,46 @@ DatingRoutesLocationPanel::~DatingRoutesLocationPanel() {
 
 void DatingRoutesLocationPanel::Bind(const Parts& parts) {
   _parts = parts;
-  _infoTextLine.Bind(parts.infoTextLine);
-  _userTextLine.Bind(parts.userTextLine);
-  _userWomanTextLine.Bind(parts.userWomanTextLine);
-  _handAnim.Bind(parts.handAnim);
+  SetInfoTextLine(parts.infoTextLine);
+  SetUserTextLine(parts.userTextLine);
+  SetUserWomanTextLine(parts.userWomanTextLine);
+  SetDatingRoutesHandAnimView(parts.handAnim);
+  CollectAnimationComponents();
+}
+
+void DatingRoutesLocationPanel::SetInfoTextLine(engine::SceneObject* infoTextLine) {
+  _parts.infoTextLine = infoTextLine;
+  _infoTextLine.Bind(infoTextLine);
+}
+
+void DatingRoutesLocationPanel::SetUserTextLine(engine::SceneObject* userTextLine) {
+  _parts.userTextLine = userTextLine;
+  _userTextLine.Bind(userTextLine);
+}
+
+void DatingRoutesLocationPanel::SetUserWomanTextLine(engine::SceneObject* userTextLine) {
+  _parts.userWomanTextLine = userTextLine;
+  _userWomanTextLine.Bind(userTextLine);
+}
+
+void DatingRoutesLocationPanel::SetDatingRoutesHandAnimView(engine::SceneObject* handAnimView) {
+  _parts.handAnim = handAnimView;
+  _handAnim.Bind(handAnimView);
+}
+
+void DatingRoutesLocationPanel::CollectAnimationComponents() {
+  _animationComponents.clear();
+  if (!_parts.root) return;
+  const engine::TemplateParts parts(_parts.root);
+  for (DatingRoutesAnimationType type : {DatingRoutesAnimationType::BottleSpin, DatingRoutesAnimationType::MiraBowVorl})
+    if (engine::SceneObject* part = parts.FindObject(std::string("_anim_") + DatingRoutesAnimationTypeName(type)))
+      _animationComponents.push_back({type, part->weak()});
+}
+
+const DatingRoutesAnimationComponent* DatingRoutesLocationPanel::FindAnimationComponent(const std::string& type) const {
+  for (const DatingRoutesAnimationComponent& component : _animationComponents)
+    if (type == DatingRoutesAnimationTypeName(component.type)) return &component;
+  return nullptr;
 }
 
 void DatingRoutesLocationPanel::Clear() {
@@ -146,6 +182,7 @@ void DatingRoutesLocationPanel::BindLayout(engine::SceneObject* layout) {
   _shownParts.clear();
   _parts.root = layout;
   _hasLayout = layout != nullptr;
+  CollectAnimationComponents();
   const engine::TemplateParts parts(layout);
   for (int i = 0; i < kPlaces; ++i) {
     _placeFigures[i] = layout ? parts.FindObject("_girl" + std::to_string(i)) : nullptr;
@@ -170,8 +207,17 @@ void DatingRoutesLocationPanel::Initialize(const Config::DatingRoutesLocation* l
     }
   }
   if (!location) return;
-  if (!location->intro.empty()) InitIntroScene();
-  if (controller && controller->IsMainScene()) _locationHintController.Initialize(location, controller, _characters);
+  CheckIntro(*location);
+  CheckHints(*location);
+}
+
+void DatingRoutesLocationPanel::CheckIntro(const Config::DatingRoutesLocation& location) {
+  if (!location.intro.empty()) InitIntroScene();
+}
+
+void DatingRoutesLocationPanel::CheckHints(const Config::DatingRoutesLocation& location) {
+  if (_datingRoutesController && _datingRoutesController->IsMainScene())
+    _locationHintController.Initialize(&location, _datingRoutesController, _characters);
 }
 
 void DatingRoutesLocationPanel::HideAllTextLines() {
@@ -248,7 +294,8 @@ void DatingRoutesLocationPanel::InitIntroAnimation(const DatingRoutesSceneInfo& 
 engine::Routine DatingRoutesLocationPanel::AnimationCoroutine(std::weak_ptr<char> life, DatingRoutesAnimation animation, bool endsScene) {
   if (animation.delay > 0) co_await engine::WaitSeconds(animation.delay);
   if (life.expired()) co_return;
-  engine::SceneObject* part = _parts.root ? engine::TemplateParts(_parts.root).FindObject("_anim_" + animation.type) : nullptr;
+  const DatingRoutesAnimationComponent* component = FindAnimationComponent(animation.type);
+  engine::SceneObject* part = component ? component->animator.get() : nullptr;
   // A type the layout has no part for still takes its time: a locked scene is never stuck on it.
   if (!part) Logg::Log("[DatingRoutesLocationPanel] no animated part for " + animation.type);
   DatingRoutesPartActive(part, true);
@@ -258,7 +305,8 @@ engine::Routine DatingRoutesLocationPanel::AnimationCoroutine(std::weak_ptr<char
   co_await engine::WaitSeconds(std::max(animation.duration, 0.f));
   if (life.expired()) co_return;
   // The part may have gone with its layout meanwhile.
-  part = part && _parts.root ? engine::TemplateParts(_parts.root).FindObject("_anim_" + animation.type) : nullptr;
+  component = part ? FindAnimationComponent(animation.type) : nullptr;
+  part = component ? component->animator.get() : nullptr;
   animator = part ? part->FindComponent<engine::Animator>() : nullptr;
   if (animator) animator->SetBool(kDatingIsAnimParameter, false);
   DatingRoutesPartActive(part, false);

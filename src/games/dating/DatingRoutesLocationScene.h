@@ -29,6 +29,17 @@ struct DatingRoutesLocation;
 struct DatingRoutesSceneInfo;
 }  // namespace Config
 
+// The animated parts a location plays; a scene animation's type names one of them.
+enum class DatingRoutesAnimationType { BottleSpin = 0, MiraBowVorl = 1 };
+const char* DatingRoutesAnimationTypeName(DatingRoutesAnimationType type);
+
+// An animated part of a location's layout ("_anim_" and its type's name): shown and told to
+// play ("IsAnim") while its animation runs.
+struct DatingRoutesAnimationComponent {
+  DatingRoutesAnimationType type = DatingRoutesAnimationType::BottleSpin;
+  engine::Weak<engine::SceneObject> animator;
+};
+
 // A character of the scene: the figure, and its line for the intro and the idle hints.
 class DatingRoutesCharacter {
  public:
@@ -106,6 +117,11 @@ class DatingRoutesLocationPanel {
   };
   ~DatingRoutesLocationPanel();
   void Bind(const Parts& parts);
+  // The components every location shares, handed over by the loader.
+  void SetInfoTextLine(engine::SceneObject* infoTextLine);
+  void SetUserTextLine(engine::SceneObject* userTextLine);
+  void SetUserWomanTextLine(engine::SceneObject* userTextLine);
+  void SetDatingRoutesHandAnimView(engine::SceneObject* handAnimView);
   void SetCharacters(std::vector<DatingRoutesCharacter*> characters) { _characters = std::move(characters); }
   // A location's layout: its character places ("_girl" and "_girlLine" with the place's number)
   // stand, in order, for the characters of the location shown, and its animated parts play.
@@ -128,12 +144,20 @@ class DatingRoutesLocationPanel {
   int runningAnimations() const { return _running; }
 
  private:
+  // The current intro scene, while the location has intro scenes.
+  void CheckIntro(const Config::DatingRoutesLocation& location);
+  // The idle hints, on the main scene.
+  void CheckHints(const Config::DatingRoutesLocation& location);
+  // The layout's animated parts by type; a part of a type this app does not know is left out.
+  void CollectAnimationComponents();
+  const DatingRoutesAnimationComponent* FindAnimationComponent(const std::string& type) const;
   void InitIntroScene();
   void InitIntroText(const Config::DatingRoutesSceneInfo& scene);
   void InitIntroAnimation(const Config::DatingRoutesSceneInfo& scene);
   engine::Routine AnimationCoroutine(std::weak_ptr<char> life, Config::DatingRoutesAnimation animation, bool endsScene);
   std::string GetUserName() const;
   Parts _parts;
+  std::vector<DatingRoutesAnimationComponent> _animationComponents;
   DatingRoutesLineWithName _infoTextLine, _userTextLine, _userWomanTextLine;
   DatingRoutesHandAnimView _handAnim;
   DatingRoutesLocationHintController _locationHintController;

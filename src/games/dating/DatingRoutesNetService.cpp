@@ -45,11 +45,11 @@ engine::Routine DatingRoutesNetService::RequestServerBuyLocation(ProgressStatePt
       _backendConnection, state, request, "The location was not bought");
 }
 
-engine::Routine DatingRoutesNetService::RequestServerBuyDialog(ProgressStatePtr state, Config::DatingRoutesDialogParameters dialog) {
+engine::Routine DatingRoutesNetService::RequestServerBuyDialog(ProgressStatePtr state, Config::DatingRoutesDialogParameters dialogParameters) {
   Network::DatingRoutesBuyDialogRequest request;
-  request.dialog = std::move(dialog.dialog);
-  request.girl = std::move(dialog.girl);
-  request.location = std::move(dialog.location);
+  request.dialog = std::move(dialogParameters.dialog);
+  request.girl = std::move(dialogParameters.girl);
+  request.location = std::move(dialogParameters.location);
   co_await DatingRoutesBuyRoutine<Network::DatingRoutesBuyDialogRequest, Network::DatingRoutesBuyDialogResponse>(
       _backendConnection, state, request, "The dialog was not bought");
 }
@@ -91,15 +91,15 @@ engine::Routine DatingRoutesNetService::RequestServerBuySkipQuest(ProgressStateP
   state->Complete();
 }
 
-engine::Routine DatingRoutesNetService::RequestServerLineShown(ProgressStatePtr state, Config::DatingRoutesLineParameters line) {
+engine::Routine DatingRoutesNetService::RequestServerLineShown(ProgressStatePtr state, Config::DatingRoutesLineParameters lineParameters) {
   if (_backendConnection) {
     using Response = Network::DatingRoutesDialogLineCompleteResponse;
     auto own = std::make_shared<Network::ResponseState<Response>>();
     co_await _backendConnection->SendServerRequestAsync<Network::DatingRoutesDialogLineComplete, Response>(
-        own, Network::DatingRoutesDialogLineComplete(line));
+        own, Network::DatingRoutesDialogLineComplete(lineParameters));
     if (own->isSuccess() && verboseLogging)
-      Logg::Log("RequestServerLineShown girl=" + line.girl + " dialog=" + line.dialog + " line=" + line.line +
-                " answer=" + line.answer + " location=" + line.location + " flirtPoints=" + std::to_string(line.flirtPoints));
+      Logg::Log("RequestServerLineShown girl=" + lineParameters.girl + " dialog=" + lineParameters.dialog + " line=" + lineParameters.line +
+                " answer=" + lineParameters.answer + " location=" + lineParameters.location + " flirtPoints=" + std::to_string(lineParameters.flirtPoints));
   }
   state->Complete();
 }

@@ -23,13 +23,13 @@ class DatingRoutesNetService {
 
   // Fails `state` when the request fails or the server answers that nothing was bought.
   engine::Routine RequestServerBuyLocation(Merovint::Utils::ProgressStatePtr state, std::string locationId);
-  engine::Routine RequestServerBuyDialog(Merovint::Utils::ProgressStatePtr state, Config::DatingRoutesDialogParameters dialog);
+  engine::Routine RequestServerBuyDialog(Merovint::Utils::ProgressStatePtr state, Config::DatingRoutesDialogParameters dialogParameters);
   // Fails `state` when the request fails or the answer's result is false.
   engine::Routine RequestServerBuyPhoto(Merovint::Utils::ProgressStatePtr state, std::string photoId);
   // Fails `state` only when the request fails; the answer is not read.
   engine::Routine RequestServerBuySkipQuest(Merovint::Utils::ProgressStatePtr state);
   // Never fails `state`: a lost report keeps the points the line gave.
-  engine::Routine RequestServerLineShown(Merovint::Utils::ProgressStatePtr state, Config::DatingRoutesLineParameters line);
+  engine::Routine RequestServerLineShown(Merovint::Utils::ProgressStatePtr state, Config::DatingRoutesLineParameters lineParameters);
   // The server's current "dating_routes" module replaces the record, then `onComplete` runs; a
   // failed request changes nothing and calls nothing.
   engine::Routine UpdateModule(Merovint::Utils::ProgressStatePtr state, std::function<void()> onComplete);

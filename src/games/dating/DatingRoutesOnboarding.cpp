@@ -225,9 +225,13 @@ void DatingRoutesOnboardingService::GetPartnersForQuest(std::function<void(const
     auto state = std::make_shared<DatingRoutesOnboardingController::PartnersState::element_type>();
     co_await controller->RequestPartnersForQuest(state);
     if (life.expired()) co_return;
-    std::string error = !state->result() ? "Result is null" : !state->result()->success ? "Success false" : state->isFailed() ? state->error() : "";
+    std::string error = !state->result()                 ? "Result is null"
+                        : !state->result()->success       ? "Success false"
+                        : !state->result()->users         ? "Partners list is null"
+                        : state->isFailed()               ? state->error()
+                                                          : "";
     if (error.empty()) {
-      if (done) done(state->result()->users);
+      if (done) done(*state->result()->users);
       co_return;
     }
     Logg::LogError("[DatingRoutesOnboardingService] GetPartnersForQuest: Get partner list failed: " + error);

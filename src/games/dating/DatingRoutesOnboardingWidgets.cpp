@@ -178,7 +178,7 @@ void DatingRoutesOnboardingPartnersBlock::Dispose() {
 
 void DatingRoutesOnboardingInfoPanel::Bind(const Parts& parts) {
   _parts = parts;
-  _selectedCard = std::make_unique<DatingRoutesPartnerCard>(parts.selectedPartnerPanel);
+  _selectedPartnerPanel = std::make_unique<DatingRoutesOnboardingSelectedPartnerPanel>(parts.selectedPartnerPanel);
   std::weak_ptr<char> life = _life;
   if (_parts.button) _parts.button->onClick.AddListener([this, life] {
     if (!life.expired() && _buttonActive) OnChoosePressed();
@@ -210,14 +210,14 @@ void DatingRoutesOnboardingInfoPanel::ShowSelectedPanel(const ShortProfile& sele
   _onPressed = std::move(onPressed);
   Show("ostrel_ds_onboarding_girl_task_title", "Meet the girl", "ostrel_return_to_room", "Back to room");
   _choosePartnersWidget.Dispose();
-  if (_selectedCard) _selectedCard->Show(selectedPartner);
+  if (_selectedPartnerPanel) _selectedPartnerPanel->Initialize(selectedPartner);
   _selectedPanelShown = true;
   SetButtonActive(true);
 }
 
 void DatingRoutesOnboardingInfoPanel::ShowPartnersPreview() {
   Show("ostrel_ds_onboarding_choose_girl_title", "Choose girl for meeting", "ostrel_ds_onboarding_go_to_girl_room", "Go to girl's room");
-  if (_selectedCard) _selectedCard->Dispose();
+  if (_selectedPartnerPanel) _selectedPartnerPanel->Dispose();
   _selectedPanelShown = false;
   _choosePartnersWidget.ShowLoading();
 }
@@ -255,7 +255,7 @@ void DatingRoutesOnboardingInfoPanel::Dispose() {
   _selectedPanelShown = false;
   _buttonActive = false;
   DatingRoutesPartActive(_parts.panel, false);
-  if (_selectedCard) _selectedCard->Dispose();
+  if (_selectedPartnerPanel) _selectedPartnerPanel->Dispose();
   _choosePartnersWidget.Dispose();
 }
 

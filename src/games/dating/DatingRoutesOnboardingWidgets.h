@@ -112,6 +112,13 @@ class DatingRoutesOnboardingPartnersBlock {
   std::function<void(const ShortProfile&)> _onPressed;
 };
 
+// The chosen partner on the routes screen's partner panel: her photo and first name.
+class DatingRoutesOnboardingSelectedPartnerPanel : public DatingRoutesPartnerCard {
+ public:
+  using DatingRoutesPartnerCard::DatingRoutesPartnerCard;
+  void Initialize(const ShortProfile& profile) { Show(profile); }
+};
+
 // The routes screen's partner panel: the chosen partner with the way back to her room, or the
 // candidates to choose from with the way to the chosen one's room.
 class DatingRoutesOnboardingInfoPanel {
@@ -150,7 +157,7 @@ class DatingRoutesOnboardingInfoPanel {
   void Show(const std::string& titleKey, const char* titleDefault, const std::string& buttonKey, const char* buttonDefault);
   Parts _parts;
   DatingRoutesOnboardingChoosePartnerWidget _choosePartnersWidget;
-  std::unique_ptr<DatingRoutesPartnerCard> _selectedCard;
+  std::unique_ptr<DatingRoutesOnboardingSelectedPartnerPanel> _selectedPartnerPanel;
   std::function<void(const ShortProfile&)> _onPressed;
   std::shared_ptr<ShortProfile> _selectedPartner;
   std::string _titleText, _buttonLabel, _hintText;

@@ -12,6 +12,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
@@ -45,8 +46,6 @@ VORL_SCREEN_RESOURCE(DatingRoutesScreen, "DatingRoutesScreen", DatingRoutesScree
 
 namespace {
 
-// The not-enough-money reason of a dialog's or a location's purchase.
-constexpr int32_t kDatingBuyDialogReason = 11;
 // The not-enough-money reason of a quest's skip.
 constexpr int32_t kDatingBuySkipQuestReason = 12;
 
@@ -359,7 +358,7 @@ std::optional<DatingRoutesFoundDialog> DatingRoutesScreen::TryGetFindDialogBySta
 void DatingRoutesScreen::CheckAutoStartDialog() {
   auto* view = _view();
   const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::available, DatingRoutesDialogStatus::notPaid);
-  if (view && found) view->OnDialogActiveSelect(found->girl->id, found->dialog->code);
+  if (view && found) view->AutoStartDialog(found->girl->id, found->dialog->code);
 }
 
 void DatingRoutesScreen::CheckAutoStartPaidDialog() {
@@ -368,7 +367,7 @@ void DatingRoutesScreen::CheckAutoStartPaidDialog() {
   const auto found = TryGetFindDialogByStatus(DatingRoutesDialogStatus::notPaid, DatingRoutesDialogStatus::available);
   if (!routes || !view || !found) return;
   routes->SetTargetDialog(*found->girl, *found->dialog);
-  view->CheckPaidContentPanel();
+  view->AutoStartDialogPaidDialog();
 }
 
 void DatingRoutesScreen::CheckTutorial() {
@@ -395,7 +394,7 @@ void DatingRoutesScreen::GoPreviousScreen() {
 bool DatingRoutesScreen::TryBuyContent(const DatingRoutesPaidContentInfo& paidContent) const {
   DatingRoutesController* routes = datingRoutesController();
   const uint64_t coins = routes && routes->playerStats() ? routes->playerStats()->money().value() : 0;
-  return !paidContent.price || coins >= paidContent.price->count;
+  return DatingRoutesCoinsPay(paidContent, coins);
 }
 
 void DatingRoutesScreen::TryBuyLocationOrDialog(bool isDialog) {
@@ -427,9 +426,10 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     if (l.id == record.currentLocationId) location = &l;
   if (_locationTitle) _locationTitle->SetText(location ? location->id : std::string());
   if (_dialogCounter) _dialogCounter->SetText(controller ? std::to_string(controller->GetAvailableDialogsCount()) : "0");
-  if (_dialogsPanel) _dialogsPanel->SetActive(false);
-  _player.Clear();
-  InitializeLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
+  BindDialogViews();
+  _dialogsPanelView.SetActive(false);
+  _dialogsPanelView.player().Clear();
+  UpdateLocationPanel(controller ? controller->GetCurrentLocation() : location, controller);
   // The tabs and the room button wait while an intro scene plays.
   SetInteractableButtons(!controller || controller->IsMainScene());
   // The characters' names, in the layout of the location loaded.
@@ -448,9 +448,11 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
   if (_gallery) _gallery->SetActive(_galleryTabOn);
   if (!_dialogsBound) {
     _dialogsBound = true;
-    _dialogsProgressTab.Bind({_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
-                              engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _fakeGirlsPanel, _fakeTextPanel,
-                              _fakeHeroinePanel, _hintLocation});
+    _dialogsProgressTab.Bind({{_dialogsProgressContent, engine::Prefabs::FindTemplate(sceneObject(), "_dialogsProgressItemPrefab"),
+                               engine::Prefabs::FindTemplate(sceneObject(), "_dialogMarkPrefab"), _hintLocation},
+                              _fakeGirlsPanel,
+                              _fakeTextPanel,
+                              _fakeHeroinePanel});
   }
   if (_dialogsProgress) _dialogsProgress->SetActive(_dialogsTabOn);
   if (_dialogsTabOn && controller) OnTabDialogChange(true);
@@ -464,13 +466,13 @@ void DatingRoutesScreenView::Initialize(const DatingRoutesConfig& record, Dating
     if (paid && paid->paidInfo) {
       InitializePaidPanel(*paid->paidInfo, true);
     } else {
-      if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+      _paidDialogPanel.SetActive(false);
       HideQuestAndPartnerPanels();
       // The characters show unless the quest panel stands over them.
       _locationPanel.CharactersSetActive(!(paid && paid->quest));
       if (paid && paid->quest) {
+        BindQuestPanel();
         _questPanel.Initialize(location->girls.front(), *paid->quest, nullptr);
-        DrawQuestPanel();
       }
     }
     if (_coinsText) _coinsText->SetText("120");
@@ -495,7 +497,7 @@ void DatingRoutesScreenView::CheckAutoOpenPhoto() {
       photo.SetStatus(Config::DatingRoutesPhotoStatus::available);
       if (UI::Openers* ui = DatingScreenUi())
         ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesGalleryPhotoDialog>(
-            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photo.photoId, false, true}));
+            std::any(FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters{photo.photoId, false, false, true}));
       return;
     }
   }
@@ -504,18 +506,14 @@ void DatingRoutesScreenView::CheckAutoOpenPhoto() {
 void DatingRoutesScreenView::StartDrScreenTutorial() {
   _tutorialInProgress = true;
   _tutorialText = Vorl::LocalizationData::instance().GetString("ostrel_dating_routes_screen_tutorial_1",
-                                                                "Click on \u201cDialogues\u201d to flirt with girls");
+                                                                "Click on “Dialogues” to flirt with girls");
   // The shade's hole is cut around the tab: it shows and takes its tap through the hole.
   SetTutorialPanel(_tutorialText, _dialogProgressToggle ? engine::RectTransform::Of(_dialogProgressToggle->sceneObject()) : nullptr);
 }
 
 void DatingRoutesScreenView::SetTutorialPanel(const std::string& hintText, engine::RectTransform* hintRect) {
-  if (!hintRect) return;
-  if (_tutorialHint) _tutorialHint->Show(Utils::Extensions::GetScreenRect(hintRect), engine::Markup::Plain(hintText), false, false, nullptr);
-  if (_hole) {
-    _hole->sceneObject()->SetActive(true);
-    _hole->SetRelativeRect(hintRect, engine::RectTransform::Of(sceneObject()));
-  }
+  _tutorialPanelView.Bind({_tutorialHint, _hole, sceneObject()});
+  _tutorialPanelView.SetTutorialPanel(hintText, hintRect);
 }
 
 engine::Routine DatingRoutesScreenView::TutorialSecondStepLater() {
@@ -538,12 +536,11 @@ void DatingRoutesScreenView::EndTutorial() {
   if (!_tutorialInProgress) return;
   _tutorialInProgress = false;
   Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialStep);
-  if (_tutorialHint) _tutorialHint->Hide();
-  if (_hole) _hole->sceneObject()->SetActive(false);
+  _tutorialPanelView.Hide();
   if (auto* model = _viewModel()) model->SetTutorialCompleted();
 }
 
-void DatingRoutesScreenView::InitializeLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
+void DatingRoutesScreenView::UpdateLocationPanel(const DatingRoutesLocation* location, DatingRoutesController* controller) {
   if (!_locationBound) {
     _locationBound = true;
     _loader.onLayoutLoaded = [this](engine::SceneObject* layout) { OnLocationLayoutLoaded(layout); };
@@ -579,14 +576,14 @@ void DatingRoutesScreenView::TryInitializeTripleOfferBanner(const DatingRoutesTr
     _bannerBound = true;
     _tripleOfferBanner.Bind(_tripleOfferBannerPanel);
   }
-  _tripleOfferBanner.Initialize(offer, "fromScreenBanner", nullptr);
+  _tripleOfferBanner.Initialize(offer, DatingRoutesStatPlaces::fromScreenBanner, nullptr);
 }
 
 void DatingRoutesScreenView::OnNextIntroScenePressed() {
   const Config::DatingRoutesSceneInfo* scene = _controller ? _controller->GetCurrentIntroScene() : nullptr;
   if (!scene) return;
   if (scene->quest) {
-    OpenQuestLink(scene->quest->internalLink, scene->quest->mainText, "fromIntroScene", scene->quest->type);
+    OpenQuestLink(scene->quest->internalLink, scene->quest->mainText, DatingRoutesStatPlaces::fromIntroScene, scene->quest->type);
     return;
   }
   OnSceneIntroSelect();
@@ -662,6 +659,12 @@ void DatingRoutesScreenView::OnDialogActiveSelect(int girlSlot) {
   OpenDialog(girl, *available);
 }
 
+void DatingRoutesScreenView::AutoStartDialog(const std::string& girlId, const std::string& dialogCode) {
+  OnDialogActiveSelect(girlId, dialogCode);
+}
+
+void DatingRoutesScreenView::AutoStartDialogPaidDialog() { CheckPaidContentPanel(); }
+
 void DatingRoutesScreenView::OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode) {
   if (!_controller) return;
   DatingRoutesLocation* location = _controller->GetCurrentLocation();
@@ -683,35 +686,15 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
   if (_dialogsProgress) _dialogsProgress->SetActive(false);
   _controller->SetCurrentDialog(girl, dialog);
   HideInfoPanels();
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  _paidDialogPanel.SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
   SetInteractableButtons(false);
-  if (_dialogsPanel) _dialogsPanel->SetActive(true);
+  BindDialogViews();
+  _dialogsPanelView.SetActive(true);
   CheckShowHandHint();
   // An advert answer goes on only after the facade's verified reward.
-  _player.SetAdverts(Adverts());
-  _player.onLineShown = [this] { RedrawLine(); };
-  _player.onNotEnoughMoney = [](uint64_t missing) {
-    if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(9, static_cast<int64_t>(missing));
-  };
-  _player.onPointsFlying = [this](const DatingRoutesFlyingPoints& flight) {
-    if (_flirtPointsText) {
-      int64_t points = 0;
-      for (int32_t p : flight.pointsPerGraphic) points += p;
-      _flirtPointsText->SetText(points > 0 ? "+" + std::to_string(points) : std::string());
-    }
-  };
-  _player.flyPoints = [this](const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
-    return FlyPoints(flight, answerIndex, land);
-  };
-  if (_barRewardText) _barRewardText->SetText({});
-  BindDialogViews();
-  _barShown = false;
-  _barView.SetActive(false);
-  _player.onBarPoints = [this](int32_t points, int32_t max) { ShowBarPoints(points, max); };
-  _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) { FlyRewards(rewards); };
-  _player.Initialize(
-      _controller,
+  _dialogsPanelView.Initialize(
+      _controller, Adverts(),
       [this](InternalLinkType link) {
         // The gallery is a tab of this screen: the link only switches to it, once the dialog has gone.
         if (link == InternalLinkType::DatingRoutesPhotoGallery) {
@@ -723,223 +706,47 @@ void DatingRoutesScreenView::OpenDialog(DatingRoutesGirl& girl, const DatingRout
       [this] { OnDialogHide(); });
 }
 
-// The character's face for an animation of her picture (there is no skeleton art: a face says it).
-static const char* DatingEmotionFace(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  static const std::pair<const char*, const char*> kFaces[] = {{"angry", "😠"}, {"blink", "😌"}, {"blush", "😳"}, {"happiness", "😄"},
-                                                               {"happy", "😄"}, {"mocking", "😏"}, {"sad", "😢"}, {"smile", "😊"},
-                                                               {"wink", "😉"}};
-  for (const auto& [key, face] : kFaces)
-    if (name == key) return face;
-  return "";
-}
-
 void DatingRoutesScreenView::BindDialogViews() {
   if (_dialogViewsBound) return;
   _dialogViewsBound = true;
-  engine::SceneObject* answerPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_answerPrefab");
-  engine::SceneObject* lines[kLineKinds] = {_narratorLineWithAnswers, _userLineWithAnswers, _lineWithAnswers, _opponentLineWithAnswers};
-  for (int i = 0; i < kLineKinds; ++i) _lines[i].Bind(lines[i], answerPrefab);
-  _girlPanel.Bind(_girlPanelContainer,
-                  {{DatingRoutesDialogsGirlPanel::GirlType::RemoteSprite, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpritePrefab")},
-                   {DatingRoutesDialogsGirlPanel::GirlType::RemoteSpriteBig, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpriteBigPrefab")},
-                   {DatingRoutesDialogsGirlPanel::GirlType::LocalSpriteCenter, engine::Prefabs::FindTemplate(sceneObject(), "_girlLocalSpritePrefab")}},
-                  &_emotions);
-  _barView.Bind(_flirtProgressBar);
-}
-
-void DatingRoutesScreenView::RedrawLine() {
-  const DatingRoutesLine* line = _player.currentLine();
-  if (!_emotions.onAnimation)
-    _emotions.onAnimation = [this](const std::string& name) {
-      if (_girlEmotion) _girlEmotion->SetText(DatingEmotionFace(name));
-    };
-  if (_counterText) _counterText->SetText(_player.counterText());
-  if (_flirtPointsText) _flirtPointsText->SetText({});
-  for (auto& view : _lines) {
-    view.RemoveAllAnswers();
-    view.SetActive(false);
-  }
-  // A line explaining the paid content first shows only the tutorial, without the picture.
-  const bool tutorial = line && _player.tutorialShown();
-  if (_tutorialPanel) _tutorialPanel->SetActive(tutorial);
-  if (tutorial) _girlPanel.SetActive(false);
-  if (!line || tutorial) return;
-  // The coins show while some answer of the line costs coins.
-  const bool coinPrice = std::any_of(line->answers.begin(), line->answers.end(), [](const DatingRoutesAnswer& a) {
-    return a.paidInfo && a.paidInfo->price && a.paidInfo->price->id == ProductType::Coins;
-  });
-  if (coinPrice) CheckCoinsPanel();
-  LineKind kind = girlLine;
-  switch (_player.speaker()) {
-    case DatingRoutesDialogPlayer::Speaker::player: kind = userLine; break;
-    case DatingRoutesDialogPlayer::Speaker::narrator: kind = narratorLine; break;
-    case DatingRoutesDialogPlayer::Speaker::opponent: kind = opponentLine; break;
-    default: break;
-  }
-  if (kind == userLine || kind == narratorLine) {
-    _girlPanel.SetActive(false);
-  } else {
-    _girlPanel.SetActive(true);
-    if (kind == opponentLine) {
-      _girlPanel.LoadPrefabById(line->opponent->prefabId, line->opponent->spriteId, true, line->emotion.get());
-    } else if (!line->overridePrefabId.empty()) {
-      _girlPanel.LoadPrefabById(line->overridePrefabId, line->overrideSpriteId, false, line->emotion.get());
-    } else if (const DatingRoutesDialog* dialog = _controller ? _controller->GetCurrentDialog() : nullptr) {
-      _girlPanel.LoadPrefabById(dialog->prefabId, dialog->spriteId, false, line->emotion.get());
-    }
-  }
-  _lines[kind].Initialize(
-      _player.lineText(), _player.speakerName(), line->answers,
-      [this](const DatingRoutesAnswer& answer) {
-        engine::Markup text = _player.answerText(answer);
-        return text;
-      },
-      [this](int index, DatingRoutesAnswerView& view) { OnAnswerPressed(index, view); });
-}
-
-void DatingRoutesScreenView::OnTutorialContinuePressed() { _player.OnTutorialContinuePressed(); }
-
-void DatingRoutesScreenView::OnAnswerPressed(int index, DatingRoutesAnswerView& view) {
-  const DatingRoutesLine* line = _player.currentLine();
-  if (!line || index < 0 || static_cast<size_t>(index) >= line->answers.size()) return;
-  const std::string color = _player.AnswerColor(line->answers[static_cast<size_t>(index)]);
-  if (_player.OnAnswerSelected(index) != DatingRoutesDialogPlayer::Choice::went_on) return;
-  // Coloured by its rank only while the bar takes the points.
-  if (!_player.isAnimatedAnswers()) return;
-  if (auto* colored = dynamic_cast<DatingRoutesAnswerColoredView*>(&view))
-    colored->SetColor(engine::Color::ParseHtml(color).value_or(engine::Color::white()));
-}
-
-void DatingRoutesScreenView::ShowBarPoints(int32_t points, int32_t max) {
-  if (!_barShown || _barView.maxPoints() != max) {
-    _barShown = true;
-    const auto record = _controller ? _controller->config() : nullptr;
-    const ProductBasic reward = record && record->progressBar && !record->progressBar->rewards.empty() ? record->progressBar->rewards.front()
-                                                                                                       : ProductBasic{};
-    _barView.Initialize(max, points, reward);
-    return;
-  }
-  if (points > _barView.currentPoints()) _barView.IncrementFlirtPoints(points - _barView.currentPoints(), true);
-  else if (points != _barView.currentPoints()) _barView.SetFlirtPoints(points);
-}
-
-engine::Text* DatingRoutesScreenView::TakeFlyingGraphic(const std::string& markup) {
-  engine::Text* graphic = nullptr;
-  if (!_flyingPool.empty()) {
-    graphic = _flyingPool.back();
-    _flyingPool.pop_back();
-  } else {
-    engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_graphicFlyingItemPrefab");
-    engine::SceneObject* copy = prefab && _flyingItemContent ? engine::Instantiate(prefab, _flyingItemContent) : nullptr;
-    graphic = copy ? copy->FindComponent<engine::Text>() : nullptr;
-  }
-  if (!graphic) return nullptr;
-  graphic->SetMarkup(engine::Markup(markup));
-  graphic->sceneObject()->SetActive(true);
-  return graphic;
-}
-
-bool DatingRoutesScreenView::FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land) {
-  auto* animator = Widgets::FlyingItemsAnimator::instance();
-  engine::RectTransform* to = _barView.indicator() ? engine::RectTransform::Of(_barView.indicator()) : nullptr;
-  engine::RectTransform* from = nullptr;
-  for (auto& view : _lines)
-    for (DatingRoutesAnswerColoredView* answer : view.answerViews())
-      if (answer->answerIndex() == answerIndex) from = answer->beginAnimationRect();
-  // Nothing to fly with or to: the player lands the points by itself.
-  if (!animator || !to || !from) return false;
-  std::vector<engine::Text*> graphics;
-  for (int32_t i = 0; i < flight.graphics; ++i) {
-    engine::Text* graphic = TakeFlyingGraphic("💗");
-    if (!graphic) {
-      for (engine::Text* g : graphics) g->sceneObject()->SetActive(false), _flyingPool.push_back(g);
-      return false;
-    }
-    graphics.push_back(graphic);
-  }
-  for (size_t i = 0; i < graphics.size(); ++i) {
-    const int32_t share = flight.pointsPerGraphic[i];
-    FlyGraphic(*animator, graphics[i], from, to, [land, share] { land(share); });
-  }
-  return true;
-}
-
-void DatingRoutesScreenView::FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from,
-                                        engine::RectTransform* to, std::function<void()> landed) {
-  std::weak_ptr<char> life = _flightsLife;
-  auto weakGraphic = graphic->weak<engine::Text>();
-  animator.Animate(
-      "product", graphic, from, to,
-      [weakGraphic](float alpha) {
-        if (engine::Text* g = weakGraphic.get()) g->SetAlpha(alpha);
-      },
-      // Landed, the graphic waits hidden for the next flight.
-      [this, life](engine::Graphic* g) {
-        auto* text = dynamic_cast<engine::Text*>(g);
-        if (!text) return;
-        text->sceneObject()->SetActive(false);
-        if (!life.expired()) _flyingPool.push_back(text);
-      },
-      nullptr, std::move(landed));
-}
-
-void DatingRoutesScreenView::FlyRewards(const std::vector<ProductBasic>& rewards) {
-  // Each product's copies fly off the bar to the coins, then the rewards show: "+50 ×3". Only
-  // shown here: the server's reward event credits them.
-  std::string shown;
-  for (const ProductBasic& product : rewards) {
-    if (product.count == 0) continue;
-    if (!shown.empty()) shown += "  ";
-    shown += "+" + std::to_string(product.count) + " \u00d7" + std::to_string(DatingRoutesDialogPlayer::kRewardCopies);
-  }
-  auto* animator = Widgets::FlyingItemsAnimator::instance();
-  engine::RectTransform* from = _barView.indicator() ? engine::RectTransform::Of(_barView.indicator()) : nullptr;
-  engine::RectTransform* to = _coinsPanel ? engine::RectTransform::Of(_coinsPanel) : nullptr;
-  std::weak_ptr<char> life = _flightsLife;
-  auto show = [this, life, shown] {
-    if (life.expired()) return;
-    if (_barRewardText) _barRewardText->SetText(shown);
-    Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
-    _rewardHide = Merovint::Utils::CoroutinesHost::StartCoroutine(HideRewardLater());
+  DatingRoutesDialogsPanel::Parts parts;
+  parts.root = _dialogsPanel;
+  engine::SceneObject* lines[DatingRoutesDialogsPanel::kLineKinds] = {_narratorLineWithAnswers, _userLineWithAnswers, _lineWithAnswers,
+                                                                      _opponentLineWithAnswers};
+  std::copy(std::begin(lines), std::end(lines), parts.lines);
+  parts.answerPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_answerPrefab");
+  parts.girlPanelContainer = _girlPanelContainer;
+  parts.girlsPrefabs = {
+      {DatingRoutesDialogsGirlType::RemoteSprite, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpritePrefab")},
+      {DatingRoutesDialogsGirlType::RemoteSpriteBig, engine::Prefabs::FindTemplate(sceneObject(), "_girlRemoteSpriteBigPrefab")},
+      {DatingRoutesDialogsGirlType::LocalSpriteCenter, engine::Prefabs::FindTemplate(sceneObject(), "_girlLocalSpritePrefab")}};
+  parts.counter = _counterText;
+  parts.progressBar = _flirtProgressBar;
+  parts.flirtPointsText = _flirtPointsText;
+  parts.girlEmotion = _girlEmotion;
+  parts.tutorialPanel = _tutorialPanel;
+  parts.graphicFlyingItemPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_graphicFlyingItemPrefab");
+  parts.flyingItemContent = _flyingItemContent;
+  parts.productsRewardAppearPanel = _barRewardText;
+  parts.coinsPanel = _coinsPanel;
+  _dialogsPanelView.Bind(parts);
+  _dialogsPanelView.onCoinsNeeded = [this] { CheckCoinsPanel(); };
+  _dialogsPanelView.player().onNotEnoughMoney = [](uint64_t missing) {
+    if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(9, static_cast<int64_t>(missing));
   };
-  auto left = std::make_shared<int>(0);
-  if (animator && from && to) {
-    for (const ProductBasic& product : rewards) {
-      if (product.count == 0) continue;
-      for (int copy = 0; copy < DatingRoutesDialogPlayer::kRewardCopies; ++copy) {
-        engine::Text* graphic = TakeFlyingGraphic(product.id == ProductType::Coins ? ":coins:" : "🎁");
-        if (!graphic) break;
-        ++*left;
-        FlyGraphic(*animator, graphic, from, to, [left, show] {
-          if (--*left == 0) show();
-        });
-      }
-    }
-  }
-  if (*left == 0) show();
-}
-
-engine::Routine DatingRoutesScreenView::HideRewardLater() {
-  std::weak_ptr<char> life = _flightsLife;
-  co_await engine::WaitSeconds(3);
-  if (!life.expired() && _barRewardText) _barRewardText->SetText({});
 }
 
 void DatingRoutesScreenView::RedrawCurrentLine() {
-  _player.RedrawCurrentLine();
+  _dialogsPanelView.RedrawCurrentLine();
   const auto record = _controller ? _controller->config() : nullptr;
   if (record)
     _galleryPanel.Initialize(record->photoGallery ? *record->photoGallery : Config::DatingRoutesPhotoGallery{}, _controller,
                              [this](engine::Rect rect) { ShowPhotoItemHint(rect); });
 }
 
-void DatingRoutesScreenView::OnPressDialogPanel() { _player.OnPressDialogPanel(); }
-
 void DatingRoutesScreenView::OnDialogHide() {
-  _emotions.Stop();
-  if (_girlEmotion) _girlEmotion->SetText({});
-  if (_dialogsPanel) _dialogsPanel->SetActive(false);
+  _dialogsPanelView.HideGirlsElements();
+  _dialogsPanelView.SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(true);
   SetInteractableButtons(true);
   CheckShowHandHint();
@@ -961,7 +768,6 @@ void DatingRoutesScreenView::HideInfoPanels() {
 
 void DatingRoutesScreenView::HideQuestAndPartnerPanels() {
   _questPanel.Hide();
-  if (_questInfoPanel) _questInfoPanel->SetActive(false);
   if (!_onboardingBound) {
     _onboardingBound = true;
     _onboardingInfoPanel.Bind({_onboardingPanel, _onboardingTitle, _onboardingButtonText, _onboardingButton, _onboardingButtonHint,
@@ -1007,49 +813,42 @@ void DatingRoutesScreenView::CheckInfoPanels() {
                                            [this](const ShortProfile& user) { GoToSelectedPartner(user); });
     return;
   }
+  BindQuestPanel();
   _questPanel.Initialize(*girl, *quest, [this](InternalLinkType link, const std::shared_ptr<DatingRoutesAdsContent>& paid) {
     OnQuestInfoButtonPressed(link, paid);
   });
-  DrawQuestPanel();
 }
 
-void DatingRoutesScreenView::DrawQuestPanel() {
-  if (_questInfoPanel) _questInfoPanel->SetActive(_questPanel.shown());
-  if (!_questPanel.shown()) return;
-  if (_questTitleText) _questTitleText->SetText(_questPanel.titleText());
-  if (_questAnnotationText) {
-    _questAnnotationText->SetText(_questPanel.annotationText());
-    _questAnnotationText->sceneObject()->SetActive(_questPanel.topPanelShown());
+void DatingRoutesScreenView::BindQuestPanel() {
+  if (_questPanelBound) return;
+  _questPanelBound = true;
+  DatingRoutesQuestInfoPanel::Parts parts;
+  parts.root = _questInfoPanel;
+  parts.titleText = _questTitleText;
+  parts.annotationText = _questAnnotationText;
+  parts.mainText = _questMainText;
+  parts.topPanel = _questAnnotationText ? _questAnnotationText->sceneObject() : nullptr;
+  parts.bottomPanel = _questMainText ? _questMainText->sceneObject() : nullptr;
+  parts.progress = {_questProgressPanel, _questProgressText, _questProgressIcon};
+  parts.girlImage = _questGirlImage;
+  parts.manImage = _questManImage;
+  parts.buttonsContainer = _questButtonsContainer;
+  parts.buttonPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_questButtonPrefab");
+  // The layout lists the characters' pictures and the quest types' icons as "id=sprite;…".
+  std::vector<DatingRoutesGirlsInfoType> girls;
+  std::vector<DatingRoutesQuestIconType> icons;
+  if (_questInfoPanel) {
+    if (auto listed = engine::TemplateValue(_questInfoPanel, "girlInfoTypes"))
+      for (auto& [id, sprite] : DatingRoutesLayoutList(*listed)) girls.push_back({id, sprite});
+    if (auto listed = engine::TemplateValue(_questInfoPanel, "questIconTypes"))
+      for (auto& [type, sprite] : DatingRoutesLayoutList(*listed)) icons.push_back({type, sprite});
   }
-  if (_questMainText) {
-    _questMainText->SetText(_questPanel.mainText());
-    _questMainText->sceneObject()->SetActive(_questPanel.bottomPanelShown());
-  }
-  if (_questProgressText) {
-    _questProgressText->SetText(_questPanel.progressText());
-    _questProgressText->sceneObject()->SetActive(_questPanel.progressShown());
-  }
-  engine::Button* buttons[2] = {_questButton0, _questButton1};
-  engine::Text* texts[2] = {_questButtonText0, _questButtonText1};
-  const auto& shown = _questPanel.buttons();
-  for (size_t i = 0; i < 2; ++i) {
-    const bool has = i < shown.size();
-    if (buttons[i]) buttons[i]->sceneObject()->SetActive(has);
-    if (!has || !texts[i]) continue;
-    const auto& paid = shown[i].paid;
-    if (paid && paid->price)
-      texts[i]->SetMarkup(engine::Markup::Format("{text}  {count} :coins:", {{"{text}", shown[i].text}, {"{count}", std::to_string(paid->price->count)}}));
-    else if (paid && paid->isAds)
-      texts[i]->SetMarkup(engine::Markup::Format("{text}  ▶", {{"{text}", shown[i].text}}));
-    else
-      texts[i]->SetText(shown[i].text);
-  }
+  _questPanel.Bind(parts, std::move(girls), std::move(icons));
 }
 
 void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalLink,
                                                       const std::shared_ptr<DatingRoutesAdsContent>& paidContent) {
   if (!_controller) return;
-  DrawQuestPanel();
   if (TryShowPartnersChoosing(internalLink)) return;
   const DatingRoutesQuest* quest = _controller->GetActiveQuest();
   const std::string questType = quest ? quest->type : std::string();
@@ -1067,7 +866,7 @@ void DatingRoutesScreenView::OnQuestInfoButtonPressed(InternalLinkType internalL
   const char* linkName = Records::EnumName(internalLink);
   Statistic::Send("dating_sim_quest_popup_click", (girl ? girl->id : std::string()) + "_" + (dialog ? dialog->code : std::string()),
                   questType, linkName ? linkName : "");
-  OpenQuestLink(internalLink, "", "fromDSQuests", questType);
+  OpenQuestLink(internalLink, "", DatingRoutesStatPlaces::fromDSQuests, questType);
 }
 
 bool DatingRoutesScreenView::CheckIsChangeDialogs(InternalLinkType linkType) {
@@ -1169,7 +968,7 @@ void DatingRoutesScreenView::GoToSelectedPartner(const ShortProfile& user) {
 }
 
 void DatingRoutesScreenView::OnPartnerSelectionCompleted() {
-  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(InternalLinkType::RoomScreen, "fromDSQuests", "tasks_with_user");
+  if (UI::Openers* ui = DatingScreenUi()) ui->OpenInternalLink(InternalLinkType::RoomScreen, DatingRoutesStatPlaces::fromDSQuests, "tasks_with_user");
 }
 
 void DatingRoutesScreenView::OnPartnerSelectionFailed(const ShortProfile& partner) {
@@ -1196,41 +995,30 @@ void DatingRoutesScreenView::CheckPaidContentPanel() {
       return;
     }
   }
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  _paidDialogPanel.SetActive(false);
+}
+
+void DatingRoutesScreenView::BindPaidDialogPanel() {
+  if (_paidPanelBound) return;
+  _paidPanelBound = true;
+  _paidDialogPanel.Bind({_datingRoutesPaidPanel, _title, _description, _buttonText, _buttonPriceText, _coinsPanel});
+  // The balance is the server's, as the last status reported it.
+  _paidDialogPanel.coins = [this]() -> uint64_t {
+    return _controller && _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
+  };
+  _paidDialogPanel.onNotEnoughMoney = [](int32_t reason, int64_t missing) {
+    if (UI::Openers* ui = DatingScreenUi()) ui->ShowNotEnoughMoneyDialog(reason, missing);
+  };
 }
 
 void DatingRoutesScreenView::InitializePaidPanel(const DatingRoutesPaidContentInfo& info, bool isDialog) {
   HideInfoPanels();
-  _isDialog = isDialog;
   _hasPaidPanel = true;
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(true);
-  if (_title) _title->SetText(info.title);
-  if (_description) _description->SetText(info.description);
-  if (_buttonText) _buttonText->SetText(info.buttonText);
-  if (_buttonPriceText) {
-    if (info.price) _buttonPriceText->SetMarkup(engine::Markup::Format("{count} :coins:", {{"{count}", std::to_string(info.price->count)}}));
-    else _buttonPriceText->SetText({});
-  }
+  BindPaidDialogPanel();
+  _paidDialogPanel.Initialize(info, isDialog, [this](bool dialog) {
+    if (auto* model = _viewModel(); model && _controller) model->TryBuyLocationOrDialog(dialog);
+  });
   CheckCoinsPanel();
-}
-
-void DatingRoutesScreenView::OnBuyPressed() {
-  auto* model = _viewModel();
-  if (!model || !_controller || !_hasPaidPanel) return;
-  const DatingRoutesPaidContentInfo* info = nullptr;
-  if (_isDialog) {
-    if (const DatingRoutesDialog* dialog = _controller->GetTargetDialog()) info = dialog->paidInfo.get();
-  } else if (const DatingRoutesLocation* location = _controller->GetCurrentTargetLocation()) {
-    info = location->paidInfo.get();
-  }
-  if (!info) return;
-  if (!model->TryBuyContent(*info)) {
-    const uint64_t coins = _controller->playerStats() ? _controller->playerStats()->money().value() : 0;
-    if (UI::Openers* ui = DatingScreenUi())
-      ui->ShowNotEnoughMoneyDialog(kDatingBuyDialogReason, static_cast<int64_t>(info->price->count - coins));
-    return;
-  }
-  model->TryBuyLocationOrDialog(_isDialog);
 }
 
 void DatingRoutesScreenView::CheckCoinsPanel() {
@@ -1273,33 +1061,16 @@ void DatingRoutesScreenView::ResetTabs() {
 }
 
 void DatingRoutesScreenView::ShowSampleDialogPlayer(const DatingRoutesConfig& record) {
-  if (record.locations.empty() || record.locations.front().girls.empty()) return;
-  const DatingRoutesGirl& girl = record.locations.front().girls.front();
-  if (girl.dialogs.empty() || girl.dialogs.front().lines.empty()) return;
-  const DatingRoutesDialog& dialog = girl.dialogs.front();
-  const DatingRoutesLine& line = dialog.lines.front();
   BindDialogViews();
   HideInfoPanels();
-  if (_datingRoutesPaidPanel) _datingRoutesPaidPanel->SetActive(false);
+  _paidDialogPanel.SetActive(false);
   if (_locationLoader) _locationLoader->SetActive(false);
-  if (_dialogsPanel) _dialogsPanel->SetActive(true);
-  if (_counterText) _counterText->SetText("2/5");
-  _girlPanel.SetActive(true);
-  _girlPanel.LoadPrefabById(dialog.prefabId, dialog.spriteId, false, nullptr);
-  if (record.progressBar) {
-    const ProductBasic reward = record.progressBar->rewards.empty() ? ProductBasic{} : record.progressBar->rewards.front();
-    _barView.Initialize(record.progressBar->pointsCount, record.progressBar->currentPoints, reward);
-  }
-  _lines[girlLine].Initialize(
-      DatingRoutesTextWithName(line.text, "Alex"), girl.name, line.answers,
-      [](const DatingRoutesAnswer& answer) { return DatingRoutesTextWithName(answer.text, "Alex"); }, nullptr);
+  _dialogsPanelView.ShowSample(record);
 }
 
 void DatingRoutesScreenView::ShowSamplePaidTutorial(const DatingRoutesConfig& record) {
   ShowSampleDialogPlayer(record);
-  for (auto& view : _lines) view.SetActive(false);
-  _girlPanel.SetActive(false);
-  if (_tutorialPanel) _tutorialPanel->SetActive(true);
+  _dialogsPanelView.ShowSampleTutorial(record);
 }
 
 void DatingRoutesScreenView::ShowSamplePartnerPanel() {
@@ -1373,31 +1144,19 @@ void DatingRoutesScreenView::CheckShowHandHint() {
 }
 
 void DatingRoutesScreenView::Clear() {
-  _emotions.Stop();
   _tripleOfferBanner.UnSubscribeEvents();
   _locationPanel.Clear();
   // Answers of partner requests still under way change nothing on a screen that has gone.
   _partnerLife = std::make_shared<char>(0);
   _onboardingInfoPanel.Dispose();
-  // Flights still under way land nothing on a screen that has gone.
-  _flightsLife = std::make_shared<char>(0);
-  Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardHide);
-  _rewardHide = {};
-  _barView.Clear();
-  _girlPanel.Clear();
+  _dialogsPanelView.Clear();
   _galleryPanel.Clear();
   if (_hintLocation) _hintLocation->Hide();
-  _player.Clear();
   ListenToCoins(nullptr);
 }
 
-bool DatingRoutesScreenView::paidPanelShown() const { return _datingRoutesPaidPanel && _datingRoutesPaidPanel->isActive(); }
-bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanel && _dialogsPanel->isActive(); }
+bool DatingRoutesScreenView::dialogsPanelShown() const { return _dialogsPanelView.shown(); }
 std::string DatingRoutesScreenView::coinsText() const { return _coinsText ? _coinsText->text() : std::string(); }
-std::string DatingRoutesScreenView::lineText() const {
-  for (const auto& view : _lines)
-    if (view.active()) return view.shownText();
-  return {};
-}
+std::string DatingRoutesScreenView::lineText() const { return _dialogsPanelView.lineText(); }
 
 }  // namespace Vorl

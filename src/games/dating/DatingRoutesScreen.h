@@ -14,13 +14,17 @@
 #include "games/dating/DatingRoutesDialogPlayer.h"
 #include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
+#include "games/dating/DatingRoutesDialogsPanel.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesLocationLoader.h"
 #include "games/dating/DatingRoutesLocationScene.h"
 #include "games/dating/DatingRoutesTripleOfferBanner.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
+#include "games/dating/DatingRoutesPaidDialogPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
+#include "games/dating/DatingRoutesScreenTutorialPanel.h"
+#include "games/dating/DatingRoutesStatPlaces.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -67,7 +71,7 @@ class DatingRoutesScreenView;
 class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
  public:
   VORL_UI_MODEL(DatingRoutesScreen)
-  static constexpr const char* FROM_DATING_ROUTES = "fromDatingRoutes";
+  static constexpr const char* FROM_DATING_ROUTES = DatingRoutesStatPlaces::fromDatingRoutes;
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
   // The gallery's sample: a record drawn as it is, without a controller, on the date or the
@@ -128,8 +132,11 @@ class DatingRoutesScreen : public UI::AScreenViewModel<DatingRoutesScreenView> {
 class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
  public:
   static constexpr int kGirlSlots = 3;
-  // The line views by speaker: the narrator, the player, the character, another character.
-  enum LineKind { narratorLine, userLine, girlLine, opponentLine, kLineKinds };
+  using LineKind = DatingRoutesDialogsPanel::LineKind;
+  static constexpr LineKind narratorLine = DatingRoutesDialogsPanel::narratorLine;
+  static constexpr LineKind userLine = DatingRoutesDialogsPanel::userLine;
+  static constexpr LineKind girlLine = DatingRoutesDialogsPanel::girlLine;
+  static constexpr LineKind opponentLine = DatingRoutesDialogsPanel::opponentLine;
 
   // Draws the record's current location, its characters, the buy and coins panels.
   void Initialize(const Config::DatingRoutesConfig& record, DatingRoutesController* controller);
@@ -138,17 +145,18 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   void OnDialogActiveSelect(int girlSlot);
   // The dialogs tab's button: the character's first available dialog (of that code, when given).
   void OnDialogActiveSelect(const std::string& girlId, const std::string& dialogCode);
+  // The location's auto-started dialog opens as if chosen on the dialogs tab.
+  void AutoStartDialog(const std::string& girlId, const std::string& dialogCode);
+  // Its paid dialog, made the target, is offered on the buy panel.
+  void AutoStartDialogPaidDialog();
   void OnDialogHide();
   // After a module refresh while the player shows: its offer line again, and the gallery.
   void RedrawCurrentLine();
   void CheckPaidContentPanel();
   void CheckCoinsPanel();
   void InitializePaidPanel(const Config::DatingRoutesPaidContentInfo& info, bool isDialog);
-  void OnBuyPressed();
+  DatingRoutesPaidDialogPanel& paidDialogPanel() { return _paidDialogPanel; }
   void OnBackButtonPressed();
-  void OnAnswerPressed(int index, DatingRoutesAnswerView& view);
-  // The paid-content tutorial's button: the line it stood before shows.
-  void OnTutorialContinuePressed();
   // The intro: a tap on the scene moves on (or follows its quest's link); a scene's end moves on once.
   void OnNextIntroScenePressed();
   // A tap on a scene without a quest: the scene moves on unless a locked animation holds it.
@@ -166,7 +174,6 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   // The triple offer's banner, from the screen's collaborators.
   void TryInitializeTripleOfferBanner(const DatingRoutesTripleOfferBanner::Offer& offer);
   DatingRoutesTripleOfferBanner& tripleOfferBanner() { return _tripleOfferBanner; }
-  void OnPressDialogPanel();
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
   void HideInfoPanels();
@@ -221,54 +228,45 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesGalleryPanel& galleryPanel() { return _galleryPanel; }
   bool galleryTabOn() const { return _galleryTabOn; }
   DatingRoutesDialogsProgressTab& dialogsProgress() { return _dialogsProgressTab; }
-  DatingRoutesDialogsGirlEmotions& emotions() { return _emotions; }
+  DatingRoutesDialogsGirlEmotions& emotions() { return _dialogsPanelView.emotions(); }
   bool dialogsTabOn() const { return _dialogsTabOn; }
-  DatingRoutesDialogPlayer& player() { return _player; }
-  bool paidPanelShown() const;
+  DatingRoutesDialogPlayer& player() { return _dialogsPanelView.player(); }
+  DatingRoutesDialogsPanel& dialogsPanel() { return _dialogsPanelView; }
+  bool paidPanelShown() const { return _paidDialogPanel.shown(); }
   bool dialogsPanelShown() const;
   bool questPanelShown() const { return _questPanel.shown(); }
-  bool paidIsDialog() const { return _isDialog; }
+  bool paidIsDialog() const { return _paidDialogPanel.isDialog(); }
   std::string coinsText() const;
   std::string lineText() const;
-  DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _lines[kind]; }
-  DatingRoutesProgressBarView& barView() { return _barView; }
-  DatingRoutesDialogsGirlPanel& girlPanel() { return _girlPanel; }
+  DatingRoutesLineWithAnswers& lineView(LineKind kind) { return _dialogsPanelView.lineView(kind); }
+  DatingRoutesProgressBarView& barView() { return _dialogsPanelView.barView(); }
+  DatingRoutesDialogsGirlPanel& girlPanel() { return _dialogsPanelView.girlPanel(); }
 
  private:
-  void RedrawLine();
   void BindDialogViews();
-  void ShowBarPoints(int32_t points, int32_t max);
-  bool FlyPoints(const DatingRoutesFlyingPoints& flight, int answerIndex, const DatingRoutesDialogPlayer::Landing& land);
-  void FlyRewards(const std::vector<ProductBasic>& rewards);
-  engine::Text* TakeFlyingGraphic(const std::string& markup);
-  void FlyGraphic(Widgets::FlyingItemsAnimator& animator, engine::Text* graphic, engine::RectTransform* from, engine::RectTransform* to,
-                  std::function<void()> landed);
-  engine::Routine HideRewardLater();
   engine::Routine TutorialSecondStepLater();
   bool _tutorialInProgress = false;
+  DatingRoutesScreenTutorialPanel _tutorialPanelView;
   engine::RoutineHandle _tutorialStep;
   std::string _tutorialText;
   bool _dialogViewsBound = false;
-  DatingRoutesLineWithAnswers _lines[kLineKinds];
-  DatingRoutesDialogsGirlPanel _girlPanel;
-  DatingRoutesProgressBarView _barView;
-  bool _barShown = false;
-  // Idle flying graphics, shown again for the next flight.
-  std::vector<engine::Text*> _flyingPool;
-  engine::RoutineHandle _rewardHide;
-  std::shared_ptr<char> _flightsLife = std::make_shared<char>(0);
+  DatingRoutesDialogsPanel _dialogsPanelView;
   void ListenToCoins(PlayerStats* stats);
   DatingRoutesController* _controller = nullptr;
   // The balance the coins panel follows: every change the server reports shows at once.
   PlayerStats* _coinsSource = nullptr;
   uint64_t _coinsListener = 0;
   std::shared_ptr<char> _coinsLife = std::make_shared<char>(0);
-  void DrawQuestPanel();
+  // The quest panel's parts and the layout's lists of pictures and icons, once.
+  void BindQuestPanel();
+  bool _questPanelBound = false;
   void HideQuestAndPartnerPanels();
   IAdverts* Adverts() const;
   DatingRoutesOnboardingService* OnboardingService() const;
   DatingRoutesOnboardingInfoPanel _onboardingInfoPanel;
-  void InitializeLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
+  // The location scene shows the current location: its layout is loaded once a location and
+  // initialised anew at every redraw.
+  void UpdateLocationPanel(const Config::DatingRoutesLocation* location, DatingRoutesController* controller);
   DatingRoutesLocationPanel _locationPanel;
   DatingRoutesTripleOfferBanner _tripleOfferBanner;
   bool _bannerBound = false;
@@ -280,20 +278,21 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   bool _locationBound = false;
   bool _onboardingBound = false;
   std::shared_ptr<char> _partnerLife = std::make_shared<char>(0);
-  DatingRoutesDialogPlayer _player;
   DatingRoutesQuestInfoPanel _questPanel;
   DatingRoutesGalleryPanel _galleryPanel;
   bool _galleryBound = false;
   bool _dialogsBound = false;
   bool _galleryTabOn = false;
   DatingRoutesDialogsProgressTab _dialogsProgressTab;
-  DatingRoutesDialogsGirlEmotions _emotions;
   bool _dialogsTabOn = false;
   void SetupPagesPanel(const Config::DatingRoutesConfig& record);
   void OpenDialog(Config::DatingRoutesGirl& girl, const Config::DatingRoutesDialog& dialog);
   bool _openGalleryAfterDialog = false;
-  bool _isDialog = false;
+  // The buy panel is wanted (a refresh or a dialog may have hidden it for a while).
   bool _hasPaidPanel = false;
+  void BindPaidDialogPanel();
+  bool _paidPanelBound = false;
+  DatingRoutesPaidDialogPanel _paidDialogPanel;
 
   VORL_OPTIONAL_PART(engine::Text, _locationTitle);
   VORL_OPTIONAL_PART(engine::SceneObject, _locationLoader);
@@ -307,7 +306,7 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
 
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogsPanel);
   VORL_OPTIONAL_PART(engine::Text, _counterText);
-  VORL_OPTIONAL_BUTTON(_dialogPanelButton, OnPressDialogPanel());
+  VORL_OPTIONAL_BUTTON(_dialogPanelButton, _dialogsPanelView.OnPressDialogPanel());
   VORL_OPTIONAL_PART(engine::SceneObject, _narratorLineWithAnswers);
   VORL_OPTIONAL_PART(engine::SceneObject, _userLineWithAnswers);
   VORL_OPTIONAL_PART(engine::SceneObject, _lineWithAnswers);
@@ -319,24 +318,25 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   VORL_OPTIONAL_PART(engine::Text, _barRewardText);
   VORL_OPTIONAL_PART(engine::Text, _girlEmotion);
   VORL_OPTIONAL_PART(engine::SceneObject, _tutorialPanel);
-  VORL_OPTIONAL_BUTTON(_tutorialContinueButton, OnTutorialContinuePressed());
+  VORL_OPTIONAL_BUTTON(_tutorialContinueButton, _dialogsPanelView.OnTutorialContinuePressed());
 
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesPaidPanel);
   VORL_OPTIONAL_PART(engine::Text, _title);
   VORL_OPTIONAL_PART(engine::Text, _description);
   VORL_OPTIONAL_PART(engine::Text, _buttonText);
   VORL_OPTIONAL_PART(engine::Text, _buttonPriceText);
-  VORL_OPTIONAL_BUTTON(_buyButton, OnBuyPressed());
+  VORL_OPTIONAL_BUTTON(_buyButton, _paidDialogPanel.OnBuyPressed());
 
   VORL_OPTIONAL_PART(engine::SceneObject, _questInfoPanel);
   VORL_OPTIONAL_PART(engine::Text, _questTitleText);
   VORL_OPTIONAL_PART(engine::Text, _questAnnotationText);
   VORL_OPTIONAL_PART(engine::Text, _questMainText);
   VORL_OPTIONAL_PART(engine::Text, _questProgressText);
-  VORL_OPTIONAL_PART(engine::Text, _questButtonText0);
-  VORL_OPTIONAL_PART(engine::Text, _questButtonText1);
-  VORL_OPTIONAL_BUTTON(_questButton0, _questPanel.OnButtonPressed(0));
-  VORL_OPTIONAL_BUTTON(_questButton1, _questPanel.OnButtonPressed(1));
+  VORL_OPTIONAL_PART(engine::SceneObject, _questProgressPanel);
+  VORL_OPTIONAL_PART(engine::Image, _questProgressIcon);
+  VORL_OPTIONAL_PART(engine::Image, _questGirlImage);
+  VORL_OPTIONAL_PART(engine::Image, _questManImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _questButtonsContainer);
 
   VORL_OPTIONAL_PART(engine::SceneObject, _gallery);
   VORL_OPTIONAL_PART(engine::SceneObject, _galleryContent);

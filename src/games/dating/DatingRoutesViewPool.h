@@ -22,28 +22,26 @@ class DatingRoutesViewPool {
   // Every view goes back through `returnOne`; none stays shown.
   template <class Return>
   void ReturnAll(Return&& returnOne) {
-    for (auto& view : _views) returnOne(*view);
-    _shown = 0;
+    for (auto& view : _pool) returnOne(*view);
+    _viewsList.clear();
   }
   // The next idle view, moved to the end of its parent so the list shows in order. Without one,
   // `make` builds it around a copy of `prefab` under `parent` (null when either is missing).
   template <class Make>
   View& Take(engine::SceneObject* prefab, engine::SceneObject* parent, Make&& make) {
-    if (_shown == _views.size()) _views.push_back(make(prefab && parent ? engine::Instantiate(prefab, parent) : nullptr));
-    View& view = *_views[_shown++];
+    if (_viewsList.size() == _pool.size()) _pool.push_back(make(prefab && parent ? engine::Instantiate(prefab, parent) : nullptr));
+    View& view = *_pool[_viewsList.size()];
+    _viewsList.push_back(&view);
     if (view.sceneObject()) view.sceneObject()->SetSiblingIndex(-1);
     return view;
   }
   // The shown views, in the order they were taken.
-  std::vector<View*> shown() const {
-    std::vector<View*> views;
-    for (size_t i = 0; i < _shown; ++i) views.push_back(_views[i].get());
-    return views;
-  }
+  const std::vector<View*>& shown() const { return _viewsList; }
 
  private:
-  std::vector<std::unique_ptr<View>> _views;
-  size_t _shown = 0;
+  // Every view made, idle or shown; the shown ones are the first, in `_viewsList`'s order.
+  std::vector<std::unique_ptr<View>> _pool;
+  std::vector<View*> _viewsList;
 };
 
 }  // namespace Vorl

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,8 @@ class DatingRoutesOnboardingGetPartnersForQuestRequest : public ServerRequestBas
 VORL_RECORD_DERIVED(DatingRoutesOnboardingGetPartnersForQuestRequest, ServerRequestBase)
 
 struct DatingRoutesOnboardingGetPartnersForQuestResponse : ServerResponseBase {
-  std::vector<ShortProfile> users;
+  // None when the answer names no list (a refusal, unlike an empty list).
+  std::optional<std::vector<ShortProfile>> users;
 };
 VORL_RECORD_DERIVED(DatingRoutesOnboardingGetPartnersForQuestResponse, ServerResponseBase, VORL_FIELD(users))
 

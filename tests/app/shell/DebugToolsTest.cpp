@@ -282,9 +282,11 @@ TEST_F(DebugToolsTest, DeveloperRequestsLogOnlyTheirSuccess) {
   Step();
   Vorl::DebugCommands::RegisterDebugUtils(*utils);
   LogCapture log;
-  for (const char* command : {"AddEnergy", "AddSpins", "DatingCompleteCurrentQuest"}) EXPECT_TRUE(platform::DebugConsole::Run(command));
-  // The three requests travel at once and their answers may come in any order.
-  for (const char* line : {"[TestDatingRoutesCompleteCurrentQuest] success", "[TestAddSpins] success", "[TestAddEnergy] success"})
+  for (const char* command : {"AddEnergy", "AddSpins", "DatingCompleteCurrentQuest", "DatingResetProgress"})
+    EXPECT_TRUE(platform::DebugConsole::Run(command));
+  // The four requests travel at once and their answers may come in any order.
+  for (const char* line : {"[TestDatingRoutesCompleteCurrentQuest] success", "[TestDatingRoutesResetProgress] success",
+                           "[TestAddSpins] success", "[TestAddEnergy] success"})
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains(line); }, 600)) << line;
   ASSERT_EQ(server.RequestCount("api/SlotMachine/add"), 2);
   std::vector<std::pair<int, int>> sent;

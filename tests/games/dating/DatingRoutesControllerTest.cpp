@@ -5,7 +5,9 @@
 // scene, and a disabled module listens to nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,9 @@
 #include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/Markup.h"
 #include "games/dating/DatingRoutesController.h"
 #include "data/config/GameConfig.h"
@@ -481,13 +486,28 @@ TEST_F(DatingRoutesControllerTest, APartnerIsChosenItsTasksCompleteByPushAndARes
   EXPECT_EQ(heard, (std::vector<std::string>{"task 8801 2", "reset none 1", "reset 8801 1"})) << "each push heard once";
   EXPECT_FALSE(service.IsSelectedPartner(8801));
 
-  // A list the server refuses reaches the failure path with its reason.
-  server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope({{"success", false}}));
-  vorltest::LogCapture log;
-  failed = false;
-  service.GetPartnersForQuest([](const std::vector<ShortProfile>&) {}, [&] { failed = true; });
-  ASSERT_TRUE(Until([&] { return failed; }));
-  EXPECT_TRUE(log.Contains("GetPartnersForQuest: Get partner list failed: Success false"));
+  // A list the server refuses, or an answer naming no list, reaches the failure path with its
+  // reason; an empty list is a list.
+  struct RefusedList {
+    json answer;
+    const char* reason;
+  };
+  for (const RefusedList& row : {RefusedList{{{"success", false}}, "Success false"},
+                                 RefusedList{{{"success", true}}, "Partners list is null"}}) {
+    server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope(row.answer));
+    vorltest::LogCapture log;
+    failed = false;
+    bool listed = false;
+    service.GetPartnersForQuest([&](const std::vector<ShortProfile>&) { listed = true; }, [&] { failed = true; });
+    ASSERT_TRUE(Until([&] { return failed; })) << row.reason;
+    EXPECT_FALSE(listed) << row.reason;
+    EXPECT_TRUE(log.Contains(std::string("GetPartnersForQuest: Get partner list failed: ") + row.reason));
+  }
+  server.SetAnswer("api/gameOnboarding/getUsersForQuest", sandbox::Answer::Envelope({{"success", true}, {"users", json::array()}}));
+  std::optional<size_t> listedCount;
+  service.GetPartnersForQuest([&](const std::vector<ShortProfile>& users) { listedCount = users.size(); }, [] {});
+  ASSERT_TRUE(Until([&] { return listedCount.has_value(); }));
+  EXPECT_EQ(*listedCount, 0u);
 
   Config::ModulesConfig::instance().UpdateModules({Config::Module{"game_onboarding", false, {"{}"}}});
   onboarding.Initialize();
@@ -805,6 +825,12 @@ TEST_F(DatingRoutesDialogsTest, TheGalleryTabShowsEachPhotoByItsStatusAndATapAct
     }
     if (c.tap == Tap::opened) {
       EXPECT_EQ(released[0], "DatingRoutesGalleryPhotoDialog");
+      // A tapped photo names only itself: it is neither opened by itself nor closed by its cross alone.
+      const auto* shown = std::any_cast<FeatureDialogs::DatingRoutesGalleryPhotoDialog::ShowParameters>(&parameters.back());
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->photoId, c.id);
+      EXPECT_FALSE(shown->isAuto);
+      EXPECT_FALSE(shown->isCloseByCross);
       EXPECT_TRUE(controller.GetAnimationRt().set);
       UI::Openers::instance()->HideDialog<FeatureDialogs::DatingRoutesGalleryPhotoDialog>();
       Settle(30);
@@ -948,6 +974,42 @@ TEST_F(DatingRoutesControllerTest, WhileADialogRunsOnlyItsCharactersButtonLeadsO
   tab.Initialize(*controller.GetCurrentLocation(), &controller, nullptr, nullptr);
   EXPECT_EQ(tab.items().size(), 2u);
   EXPECT_EQ(tab.FindItem("mira"), mira);
+}
+
+// The button of the character whose dialog runs calls for attention half a second after her item
+// shows, once; another character's does not, nor an item hidden before its moment.
+TEST_F(DatingRoutesControllerTest, OnlyTheCurrentCharactersButtonPulsesHalfASecondAfterItShows) {
+  StartMirasDialog();
+  auto makeItem = [](const char* name, engine::Animator** animator) {
+    engine::SceneObject* root = engine::SceneObject::Create(name);
+    root->MakeComponent<engine::RectTransform>();
+    engine::SceneObject* button = engine::SceneObject::Create("_button");
+    button->MakeComponent<engine::RectTransform>()->SetParent(root, false);
+    button->MakeComponent<engine::Button>();
+    *animator = button->MakeComponent<engine::Animator>();
+    return std::make_unique<DatingRoutesDialogsProgressItem>(root, nullptr, nullptr);
+  };
+  const Config::DatingRoutesLocation& location = *controller.GetCurrentLocation();
+  auto girlOf = [&](const std::string& id) {
+    return *std::find_if(location.girls.begin(), location.girls.end(), [&](const Config::DatingRoutesGirl& g) { return g.id == id; });
+  };
+  struct Case {
+    const char* girl;
+    bool hideEarly;
+    int pulses;
+  };
+  for (const Case& c : {Case{"mira", false, 1}, Case{"lena", false, 0}, Case{"mira", true, 0}}) {
+    SCOPED_TRACE(std::string(c.girl) + (c.hideEarly ? " hidden early" : ""));
+    engine::Animator* animator = nullptr;
+    auto item = makeItem(c.girl, &animator);
+    item->SetActive(true);
+    item->Initialize(girlOf(c.girl), nullptr, &controller);
+    Settle(static_cast<int>(0.3 / engine::Engine::kFrameTime));
+    EXPECT_EQ(animator->GetInteger("IsAnim"), 0) << "not before its moment";
+    if (c.hideEarly) item->SetActive(false);
+    Settle(static_cast<int>(0.5 / engine::Engine::kFrameTime));
+    EXPECT_EQ(animator->GetInteger("IsAnim"), c.pulses);
+  }
 }
 
 // ---- The character's emotions, on the stepped clock

@@ -189,8 +189,8 @@ TEST_F(DatingRoutesDialogViewsTest, ThePictureIsMadeOnlyWhenItChangesAndAnotherC
   emotions.onAnimation = [&](const std::string& name) { played.push_back(name); };
   DatingRoutesDialogsGirlPanel panel;
   panel.Bind(container,
-             {{DatingRoutesDialogsGirlPanel::GirlType::RemoteSprite, remote},
-              {DatingRoutesDialogsGirlPanel::GirlType::LocalSpriteCenter, local}},
+             {{Vorl::DatingRoutesDialogsGirlType::RemoteSprite, remote},
+              {Vorl::DatingRoutesDialogsGirlType::LocalSpriteCenter, local}},
              &emotions);
   Config::DatingRoutesEmotionAnimation smile;
   smile.type = "Smile";

@@ -99,8 +99,8 @@ TEST_F(DatingRoutesGenderComponentsTest, EachVariantShowsItsOwnLookAndAPainterCo
     engine::Image* picture = nullptr;
     engine::SceneObject* pictureObject = Part("picture", men, &picture);
     auto* selector = pictureObject->MakeComponent<Vorl::DatingRoutesGenderSpriteSelector>();
-    selector->spriteForMen = "emoji:🕺";
-    selector->spriteForWomen = "emoji:💃";
+    selector->_spriteForMen = "emoji:🕺";
+    selector->_spriteForWomen = "emoji:💃";
     pictureObject->SetActive(true);
     EXPECT_EQ(picture->sprite(), row.forWomen ? "emoji:💃" : "emoji:🕺");
 
@@ -157,10 +157,10 @@ TEST_F(DatingRoutesGenderComponentsTest, TheHintPicturePrefersTheStoryGameThenCa
     engine::Image* picture = nullptr;
     engine::SceneObject* object = Part("hint", engine::Color::white(), &picture);
     auto* selector = object->MakeComponent<Vorl::HintSpriteSelector>();
-    selector->spriteForMen = "emoji:🕺";
-    selector->spriteForWomen = "emoji:💃";
-    selector->spriteForStg = "emoji:📖";
-    selector->spriteForCarrom = "emoji:🎯";
+    selector->_spriteForMen = "emoji:🕺";
+    selector->_spriteForWomen = "emoji:💃";
+    selector->_spriteForStg = "emoji:📖";
+    selector->_spriteForCarrom = "emoji:🎯";
     object->SetActive(true);
     EXPECT_EQ(picture->sprite(), row.sprite);
     engine::Scene::Clear();

@@ -1,6 +1,7 @@
 // The quest panel of the routes screen: its title falls back and names the character, a quest
 // without its own buttons gets exactly one, a paid button shows the coins and keeps the panel on
-// its tap while a free one closes it, and a hidden progress keeps its text.
+// its tap while a free one closes it, a hidden progress keeps its text, the progress's icon and
+// the character's picture follow the layout's lists, and a button's look follows what it costs.
 #include <gtest/gtest.h>
 
 #include "games/dating/DatingRoutesQuestInfoPanel.h"
@@ -46,8 +47,9 @@ TEST(DatingRoutesQuestInfoPanelTest, AQuestWithoutButtonsGetsOneFreeButtonWithIt
     pressed.push_back(link);
   });
   ASSERT_EQ(panel.buttons().size(), 1u);
-  EXPECT_EQ(panel.buttons()[0].text, "To the room");
-  EXPECT_EQ(panel.buttons()[0].paid, nullptr);
+  EXPECT_EQ(panel.buttons()[0]->text(), "To the room");
+  EXPECT_EQ(panel.buttons()[0]->paidContent(), nullptr);
+  EXPECT_EQ(panel.buttons()[0]->internalLinkType(), InternalLinkType::RoomScreen);
   EXPECT_FALSE(panel.coinsPanelVisible());
   EXPECT_TRUE(panel.bottomPanelShown());
   panel.OnButtonPressed(0);
@@ -69,6 +71,10 @@ TEST(DatingRoutesQuestInfoPanelTest, APaidButtonShowsTheCoinsAndKeepsThePanelOnI
   panel.Initialize(QuestPanelGirl(), quest, [&](InternalLinkType, const auto& paid) { pressed.push_back(paid ? paid->sku : "free"); });
   ASSERT_EQ(panel.buttons().size(), 2u);
   EXPECT_TRUE(panel.coinsPanelVisible());
+  // Filled again, the panel takes its idle views back rather than making more.
+  panel.InitButtons(quest.questButtons);
+  ASSERT_EQ(panel.buttons().size(), 2u);
+  EXPECT_EQ(panel.buttons()[1]->text(), "Skip");
   panel.OnButtonPressed(1);
   EXPECT_TRUE(panel.shown());
   panel.OnButtonPressed(0);
@@ -92,6 +98,51 @@ TEST(DatingRoutesQuestInfoPanelTest, ProgressShowsCurrentOverMaxUnlessHidden) {
   panel.Initialize(QuestPanelGirl(), quest, nullptr);
   EXPECT_FALSE(panel.progressShown());
   EXPECT_EQ(panel.progressText(), "2/5");
+}
+
+TEST(DatingRoutesQuestInfoPanelTest, TheIconAndThePictureFollowTheLayoutsListsAndAnUnlistedOneShowsNone) {
+  DatingRoutesQuestInfoPanel panel;
+  panel.Bind({}, {{"lena", "emoji:👩"}, {"anna", "emoji:💃"}}, {{"gift", "emoji:🎁"}, {"vorl", "emoji:💋"}});
+  Config::DatingRoutesQuest quest;
+  quest.type = "vorl";
+  panel.Initialize(QuestPanelGirl(), quest, nullptr);
+  EXPECT_EQ(panel.progressPanel().iconSprite(), "emoji:💋");
+  EXPECT_EQ(panel.girlSprite(), "emoji:💃");
+  quest.type = "photo";
+  panel.Initialize(QuestPanelGirl(), quest, nullptr);
+  EXPECT_EQ(panel.progressPanel().iconSprite(), "") << "an unlisted type hides the icon";
+  EXPECT_EQ(DatingRoutesLayoutList("a=emoji:💃;broken;=x;b=url"),
+            (std::vector<std::pair<std::string, std::string>>{{"a", "emoji:💃"}, {"b", "url"}}));
+}
+
+TEST(DatingRoutesQuestInfoPanelTest, AButtonShowsThePriceOrTheAdvertMarkOnThePaidGradientAndResetsWhenFree) {
+  auto priced = std::make_shared<Config::DatingRoutesAdsContent>();
+  priced->price = std::make_shared<ProductBasic>();
+  priced->price->count = 40;
+  auto advert = std::make_shared<Config::DatingRoutesAdsContent>();
+  advert->isAds = true;
+  // Neither an advert nor a price: only the paid look, no price read.
+  auto bare = std::make_shared<Config::DatingRoutesAdsContent>();
+  struct Case {
+    std::shared_ptr<Config::DatingRoutesAdsContent> paid;
+    std::string wantPaidText;
+    bool wantAds, wantPaidGradient;
+  };
+  DatingRoutesButtonLinkView view(nullptr);
+  const engine::Gradient free = view.gradient();
+  for (const Case& c : {Case{priced, "40 :coins:", false, true}, Case{advert, "", true, true}, Case{bare, "", false, true},
+                        Case{nullptr, "", false, false}}) {
+    std::vector<InternalLinkType> pressed;
+    view.Initialize("Skip", InternalLinkType::RoomScreen, [&](InternalLinkType link, const auto&) { pressed.push_back(link); }, c.paid);
+    EXPECT_TRUE(view.shown());
+    EXPECT_EQ(view.paidText(), c.wantPaidText);
+    EXPECT_EQ(view.adsIconShown(), c.wantAds);
+    EXPECT_EQ(!(view.gradient().colorKeys.front().color == free.colorKeys.front().color), c.wantPaidGradient);
+    view.OnPressed();
+    view.SetActive(false);
+    view.OnPressed();
+    EXPECT_EQ(pressed.size(), 1u) << "a hidden button acts no more";
+  }
 }
 
 }  // namespace
