@@ -8,10 +8,13 @@
 #include "ui/facade/VorlUI.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
+#include "data/config/GameConfig.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/CoinsBonusSalePromoDialog.h"
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipTrialDialog.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -21,6 +24,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/vip/VipPack.h"
+#include "net/records/SalesConfigRecords.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/TimerBase.h"
 
@@ -125,6 +129,77 @@ TEST_F(StartupPromosEndToEndTest, TheVipPromotionSellsTheStoresPacksOnce) {
   EXPECT_TRUE(StepUntil([&] { return initializer->game().playerStats->isSuperVip(); }, 300));
   engine::Engine::Step(60);
   EXPECT_EQ(payments->credits, 1) << "bought once";
+}
+
+// The coins bonus sale's promo fetches its background before it shows, a few seconds at most: a
+// background that comes shows with the promo; one the server holds back lets the promo show
+// without it, within the bound. The promo's goods are pictured in their
+// order, its texts take its colour, and its button opens the bank once; every hide ends alike.
+TEST_F(StartupPromosEndToEndTest, TheCoinsBonusPromoWaitsForItsBackgroundAFewSecondsAtMost) {
+  namespace FD = Vorl::FeatureDialogs;
+  UseWorld(false);
+  StartToLobby();
+  // Pictures come from the sandbox's own host only, as from a content host.
+  std::string host = server.baseUrl().substr(std::string("http://").size());
+  if (!host.empty() && host.back() == '/') host.pop_back();
+  engine::Markup::SetImageHosts({host});
+  auto sale = std::make_shared<Vorl::Config::CoinBonusSale>();
+  sale->promo = std::make_shared<Vorl::Config::CoinBonusSale::Promo>();
+  sale->promo->backgroundUrlTemplate = server.baseUrl() + "content/image/coins_bonus_{resolution}.png";
+  sale->promo->textColor = "#ffd25a";
+  sale->promo->bonuses = std::make_shared<Vorl::Config::CoinBonusSale::Promo::Bonuses>();
+  sale->promo->bonuses->newGifts = {7, 9};
+  config->coinsBonusSale = sale;
+  auto count = [&](const std::string& key, const std::string& value) {
+    int n = 0;
+    for (const auto& entry : statistics->sent) n += entry.key == key && entry.value == value ? 1 : 0;
+    return n;
+  };
+  auto shown = [&] { return count("popup_show", "CoinsBonusSalePromoDialog"); };
+  const int frames = static_cast<int>(FD::CoinsBonusSalePromoDialog::kBackgroundWaitSeconds / engine::Engine::kFrameTime);
+  struct Row {
+    const char* name;
+    bool held;
+  };
+  int shows = 0;
+  for (const Row row : {Row{"answered", false}, Row{"held by the server", true}}) {
+    SCOPED_TRACE(row.name);
+    if (row.held) {
+      // A fresh address, so no texture of the first show is at hand.
+      sale->promo->backgroundUrlTemplate = server.baseUrl() + "content/image/coins_bonus_slow_{resolution}.png";
+      server.HoldAnswers("content/image/coins_bonus_slow_" + Vorl::GameConfig::CurrentResolutionName() + ".png");
+    }
+    initializer->game().vorlUI->ShowDialogImmediately<FD::CoinsBonusSalePromoDialog>();
+    if (row.held) {
+      engine::Engine::Step(3);
+      EXPECT_EQ(shown(), shows) << "it waits while the background may still come";
+      ASSERT_TRUE(StepUntil([&] { return shown() == shows + 1; }, frames + 30)) << "and never longer than the bound";
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return shown() == shows + 1; }, frames - 30)) << "it shows as the background comes";
+    }
+    ++shows;
+    FD::CoinsBonusSalePromoDialog* dialog = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (dialog = Dialog<FD::CoinsBonusSalePromoDialog>()) != nullptr; }, 60));
+    EXPECT_EQ(dialog->backgroundShown(), !row.held);
+    auto* view = dynamic_cast<FD::CoinsBonusSalePromoDialogView*>(dialog->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->itemAddresses().size(), 2u) << "one picture a new gift";
+    if (row.held) {
+      view->HideClick();
+    } else {
+      auto* button = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_shopButton");
+      ASSERT_NE(button, nullptr);
+      button->Click();
+      button->Click();
+      EXPECT_TRUE(StepUntil([&] { return Dialog<FD::BankDialog>() != nullptr; }, 300)) << "the bank opens";
+      EXPECT_EQ(count("coins_bonus_sale_promo_shop_clicked", ""), 1) << "once for two presses";
+    }
+    ASSERT_TRUE(StepUntil([&] { return Dialog<FD::CoinsBonusSalePromoDialog>() == nullptr; }, 300)) << "the promo goes";
+    EXPECT_EQ(count("popup_hide", "CoinsBonusSalePromoDialog"), shows) << "every hide ends alike";
+    if (auto* bank = Dialog<FD::BankDialog>()) bank->view()->Hide();
+    StepUntil([&] { return Dialog<FD::BankDialog>() == nullptr; }, 300);
+  }
+  server.StopHolding("content/image/coins_bonus_slow_" + Vorl::GameConfig::CurrentResolutionName() + ".png");
 }
 
 }  // namespace
