@@ -43,6 +43,7 @@ AnimatedDialog {
         x: 30; y: 60; width: root.panelWidth - 60
         spacing: 10
         VText {
+            objectName: "_descriptionTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "Bonus goods with coins!"
@@ -50,6 +51,7 @@ AnimatedDialog {
             font { pixelSize: Theme.fontTitle; bold: true }
         }
         VText {
+            objectName: "_descriptionText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -8,7 +8,8 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "PreviewMutualVorlAnimatedDialogView"]
     panelWidth: 520
-    panelHeight: 600
+    // Without texts or a button the panel holds the animation only.
+    panelHeight: texts.visible ? 600 : 390
 
     CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
     Rectangle {
@@ -58,6 +59,7 @@ AnimatedDialog {
         }
     }
     Column {
+        id: texts
         objectName: "_textsAndButtonContainer"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 380 }
         width: root.panelWidth - 60

@@ -155,11 +155,19 @@ void CoinsBonusSalePromoDialogView::ApplyPromo() {
       for (const auto& icon : bonuses.icons) AddGiftItem(inventory->GetIconUrl(std::to_string(icon.id), IconSize::Large));
     }
   if (GameConfig::hasInstance() && GameConfig::instance()->gifts)
-    for (int32_t gift : bonuses.newGifts) AddGiftItem(Config::Gifts::GetGiftImageUrl(std::to_string(gift)));
+    for (int32_t gift : bonuses.newGifts)
+      AddGiftItem(Config::ReplaceAll(Config::Gifts::GetGiftImageUrl(std::to_string(gift)), "{resolution}", GameConfig::CurrentResolutionName()));
+  std::string pictured;
+  for (const std::string& address : _itemAddresses) pictured += " " + address;
+  Logg::Log("[CoinsBonusSalePromoDialog] " + std::to_string(_itemAddresses.size()) + " bonus goods pictured:" + pictured);
 }
 
 void CoinsBonusSalePromoDialogView::AddGiftItem(const std::string& url) {
-  if (!_itemTemplate || !_giftsContainer || url.empty()) return;
+  if (!_itemTemplate || !_giftsContainer) return;
+  if (url.empty()) {
+    Logg::LogWarning("[CoinsBonusSalePromoDialog] A bonus good without a picture is left out");
+    return;
+  }
   engine::SceneObject* copy = engine::Instantiate(_itemTemplate, _giftsContainer);
   if (!copy) return;
   copy->SetActive(true);

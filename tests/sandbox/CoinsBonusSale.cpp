@@ -1,0 +1,22 @@
+#include "sandbox/CoinsBonusSale.h"
+
+namespace sandbox {
+
+void AddCoinsBonusSale(nlohmann::ordered_json& snapshot, const std::string& contentBase) {
+  const nlohmann::json bonus = {{"percent", 20}, {"products", nlohmann::json::array({{{"productId", 1}, {"count", 1}}})}};
+  auto& packs = snapshot["products"]["coins"]["packs"];
+  if (packs.is_array())
+    for (auto& pack : packs) pack["sale_bonus"] = bonus;
+  auto& sale = snapshot["coins_bonus_sale"];
+  if (!sale.is_object()) sale = nlohmann::ordered_json::object();
+  sale["promo"] = {{"background", contentBase + kCoinsBonusBackground},
+                   {"background_offset", {{"x", 0}, {"y", 0}}},
+                   {"close_color", "#ffffff"},
+                   {"text_color", "#6a1b4d"},
+                   {"products",
+                    {{"frames", nlohmann::json::array({{{"id", 7}}})},
+                     {"hats", nlohmann::json::array({{{"id", 31}}})},
+                     {"new_gifts", nlohmann::json::array({3, 5})}}}};
+}
+
+}  // namespace sandbox
