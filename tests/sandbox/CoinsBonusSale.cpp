@@ -1,9 +1,25 @@
 #include "sandbox/CoinsBonusSale.h"
 
 namespace sandbox {
+namespace {
+
+nlohmann::json CoinsBonusOfAPack() {
+  return {{"percent", 20}, {"products", nlohmann::json::array({{{"productId", 1}, {"count", kCoinsBonusCoins}}})}};
+}
+
+}  // namespace
+
+void AddCoinsBonusToPacks(nlohmann::json& packs, std::map<std::string, long long>& coinsBySku) {
+  if (!packs.is_array()) return;
+  for (auto& pack : packs) {
+    pack["sale_bonus"] = CoinsBonusOfAPack();
+    const std::string sku = pack.value("sku", std::string());
+    if (auto it = coinsBySku.find(sku); it != coinsBySku.end()) it->second += kCoinsBonusCoins;
+  }
+}
 
 void AddCoinsBonusSale(nlohmann::ordered_json& snapshot, const std::string& contentBase) {
-  const nlohmann::json bonus = {{"percent", 20}, {"products", nlohmann::json::array({{{"productId", 1}, {"count", 1}}})}};
+  const nlohmann::json bonus = CoinsBonusOfAPack();
   auto& packs = snapshot["products"]["coins"]["packs"];
   if (packs.is_array())
     for (auto& pack : packs) pack["sale_bonus"] = bonus;

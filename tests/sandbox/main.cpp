@@ -91,7 +91,8 @@
 // which the lobby opens by itself.
 // `--rich-effects` runs the timed sale of a rich room effect (its dialog opens at start-up), its
 // two packs in the store.
-// `--coins-bonus-sale` gives every coin pack bonus goods; the sale's promo opens at start-up.
+// `--coins-bonus-sale` gives every coin pack bonus goods and 50 bonus coins, which the purchase's
+// verification credits; the sale's promo opens at start-up.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
 // them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
 // its bank shows no offer widget, so backing out of it offers the boxes.
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     payments->signingKey = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() +
                            QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    if (coinsBonusSale) sandbox::AddCoinsBonusToPacks(packs, payments->coinsBySku);
     nlohmann::json storeProducts = nlohmann::json::array();
     for (const auto& pack : packs)
       storeProducts.push_back({{"id", pack.value("sku", "")}, {"price", pack.value("price", 0.0)},
