@@ -87,10 +87,15 @@ TEST_F(EffectSeatPreviewsEndToEndTest, TheMutualPreviewPlaysOverThePairWithTheTe
   struct Row {
     const char* name;
     std::string title, description, button;
+    Vorl::Gender gender;
   };
-  for (const Row& row : {Row{"how to get", "Your special moment!", "Get a unique vorl animation", "Go to relationship"},
-                         Row{"new level, no button", "A new level!", "", ""}, Row{"inventory", "", "", ""}}) {
+  // The player's gender picks the partner's seat: the woman's for a man, the man's otherwise.
+  const Vorl::Gender own = initializer->game().playerStats->profile().gender;
+  const Vorl::Gender other = own == Vorl::Gender::Male ? Vorl::Gender::Female : Vorl::Gender::Male;
+  for (const Row& row : {Row{"how to get", "Your special moment!", "Get a unique vorl animation", "Go to relationship", own},
+                         Row{"new level, no button", "A new level!", "", "", other}, Row{"inventory", "", "", "", own}}) {
     SCOPED_TRACE(row.name);
+    initializer->game().playerStats->profile().gender = row.gender;
     int pressed = 0;
     Ui()->ShowPreviewMutualVorlAnimatedDialog(2, "InventoryScreen", row.title, row.description, row.button, [&] { ++pressed; });
     ASSERT_TRUE(StepUntil([&] { return Mutual() != nullptr; }, 300));

@@ -200,6 +200,14 @@ TEST_F(StartupPromosEndToEndTest, TheCoinsBonusPromoWaitsForItsBackgroundAFewSec
     StepUntil([&] { return Dialog<FD::BankDialog>() == nullptr; }, 300);
   }
   server.StopHolding("content/image/coins_bonus_slow_" + Vorl::GameConfig::CurrentResolutionName() + ".png");
+  // A background of a host pictures may not come from: never asked for; the promo shows at once
+  // without it.
+  sale->promo->backgroundUrlTemplate = "https://pictures.example.net/coins_bonus_{resolution}.png";
+  initializer->game().vorlUI->ShowDialogImmediately<FD::CoinsBonusSalePromoDialog>();
+  ASSERT_TRUE(StepUntil([&] { return shown() == shows + 1; }, 3)) << "shown at once";
+  FD::CoinsBonusSalePromoDialog* foreign = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (foreign = Dialog<FD::CoinsBonusSalePromoDialog>()) != nullptr; }, 60));
+  EXPECT_FALSE(foreign->backgroundShown());
 }
 
 }  // namespace
