@@ -8,7 +8,6 @@
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
-    {"BankGiftsDialog", "purchases, offers and sales"},
     {"BottleRoomIntroDialog", "room games"},
     {"CantPurchaseDialog", "purchases, offers and sales"},
     {"ChangePhotoVerifiedDialog", "profiles and social lists"},

@@ -9,6 +9,12 @@ nlohmann::json CoinsBonusOfAPack() {
 
 }  // namespace
 
+std::string CoinsBonusGiftsPush() {
+  return nlohmann::json{{"coins", kCoinsBonusCoins},
+                        {"gifts", nlohmann::json::array({{{"giftId", 3}, {"count", 2}}, {{"giftId", 5}, {"count", 1}}, {{"giftId", 8}, {"count", 3}}})}}
+      .dump();
+}
+
 void AddCoinsBonusToPacks(nlohmann::json& packs, std::map<std::string, long long>& coinsBySku) {
   if (!packs.is_array()) return;
   for (auto& pack : packs) {

@@ -17,6 +17,8 @@ inline constexpr long long kCoinsBonusCoins = 50;
 
 // The packs' bonuses and the promo in the options snapshot; `contentBase` ends with "/".
 void AddCoinsBonusSale(nlohmann::ordered_json& snapshot, const std::string& contentBase);
+// The push of the gifts a bought pack brought: its bonus coins and three gifts.
+std::string CoinsBonusGiftsPush();
 // The packs the payment routes sell carry the bonus, and their verification credits it.
 void AddCoinsBonusToPacks(nlohmann::json& packs, std::map<std::string, long long>& coinsBySku);
 

@@ -723,6 +723,11 @@ int main(int argc, char** argv) {
     socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
     return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
   });
+  // A journey's gifts of a bought pack, as the server pushes them after the purchase.
+  sb.SetHandler("sandbox/bank/gifts", [&socket](const sandbox::ReceivedRequest&) {
+    socket.Push("pack_bonus.rewards", sandbox::CoinsBonusGiftsPush());
+    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();

@@ -77,7 +77,6 @@ engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any paramete
 
 void CoinsBonusSalePromoDialog::StoreShownDate() { StoreShownNow(kCoinsBonusSalePromoShownDate); }
 
-VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
 VORL_DIALOG_ANSWERS(UI::CantPurchaseDialogKey, CantPurchaseDialog)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)

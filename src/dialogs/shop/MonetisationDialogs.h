@@ -8,6 +8,7 @@
 
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BankGiftsDialog.h"
 #include "dialogs/shop/BoostPromoDialogs.h"
 #include "dialogs/shop/CoinsBonusSalePromoDialog.h"
 #include "dialogs/shop/MagicBoxesDialog.h"
@@ -28,7 +29,6 @@ using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 
 
 
-VORL_PENDING_DIALOG(BankGiftsDialog)
 // Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).
 VORL_PENDING_DIALOG(CantPurchaseDialog)
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)

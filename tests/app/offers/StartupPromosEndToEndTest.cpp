@@ -10,6 +10,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/BankGiftsDialog.h"
 #include "dialogs/shop/CoinsBonusSalePromoDialog.h"
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
@@ -208,6 +209,48 @@ TEST_F(StartupPromosEndToEndTest, TheCoinsBonusPromoWaitsForItsBackgroundAFewSec
   FD::CoinsBonusSalePromoDialog* foreign = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (foreign = Dialog<FD::CoinsBonusSalePromoDialog>()) != nullptr; }, 60));
   EXPECT_FALSE(foreign->backgroundShown());
+}
+
+// The gifts a bought pack brought, as the server pushes them: the dialog waits a second, tells the
+// bonus coins and shows each gift with its count; its button takes them once (the player's shown
+// gifts grow by the known ones; one the catalogue lacks is left out), the gifts fly, and the dialog
+// closes. Rows beyond the viewport's height scroll.
+TEST_F(StartupPromosEndToEndTest, ThePacksGiftsTheServerPushesAreTakenOnceAndThenTheDialogCloses) {
+  namespace FD = Vorl::FeatureDialogs;
+  UseWorld(false);
+  StartToLobby();
+  auto view = [&] {
+    auto* dialog = Dialog<FD::BankGiftsDialog>();
+    return dialog ? dynamic_cast<FD::BankGiftsDialogView*>(dialog->view()) : nullptr;
+  };
+  Vorl::Profile& own = initializer->game().playerStats->profile();
+  const uint64_t before = own.giftsCount;
+  socket.Push("pack_bonus.rewards", R"({"coins":50,"gifts":[{"giftId":3,"count":2},{"giftId":999999,"count":4},{"giftId":5,"count":1}]})");
+  engine::Engine::Step(30);
+  EXPECT_EQ(view(), nullptr) << "a second after the push";
+  ASSERT_TRUE(StepUntil([&] { return view() != nullptr; }, 120));
+  FD::BankGiftsDialogView* shown = view();
+  EXPECT_EQ(engine::TemplateParts(shown->sceneObject()).Find<engine::Text>("_description")->text(), "You got gifts :coins: 50");
+  EXPECT_EQ(shown->prizeIcons().size(), 3u) << "each gift the server named";
+  EXPECT_FALSE(shown->scrolls()) << "one row fits";
+  auto* take = engine::TemplateParts(shown->sceneObject()).Find<engine::Button>("_okButton");
+  ASSERT_NE(take, nullptr);
+  take->Click();
+  take->Click();
+  EXPECT_TRUE(shown->rewardsGot());
+  EXPECT_EQ(Dialog<FD::BankGiftsDialog>()->giftsAdded(), 2) << "the known gifts, once";
+  EXPECT_EQ(own.giftsCount, before + 3);
+  ASSERT_TRUE(StepUntil([&] { return view() == nullptr; }, 900)) << "the gifts fly and the dialog closes";
+  EXPECT_EQ(own.giftsCount, before + 3);
+
+  // Twelve gifts make three rows, higher than the viewport: they scroll.
+  std::string many = R"({"coins":0,"gifts":[)";
+  for (int i = 1; i <= 12; ++i) many += std::string(i > 1 ? "," : "") + R"({"giftId":)" + std::to_string(i) + R"(,"count":1})";
+  socket.Push("pack_bonus.rewards", many + "]}");
+  ASSERT_TRUE(StepUntil([&] { return view() != nullptr; }, 200));
+  EXPECT_EQ(view()->prizeIcons().size(), 12u);
+  EXPECT_TRUE(view()->scrolls());
+  EXPECT_EQ(view()->visibleHeight(), 300.f) << "the template's most";
 }
 
 }  // namespace
