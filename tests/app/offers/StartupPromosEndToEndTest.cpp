@@ -12,6 +12,8 @@
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/BankGiftsDialog.h"
 #include "dialogs/shop/CoinsBonusSalePromoDialog.h"
+#include "dialogs/shop/OfferDialogs.h"
+#include "shop/offers/SalesController.h"
 #include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipTrialDialog.h"
@@ -251,6 +253,34 @@ TEST_F(StartupPromosEndToEndTest, ThePacksGiftsTheServerPushesAreTakenOnceAndThe
   EXPECT_EQ(view()->prizeIcons().size(), 12u);
   EXPECT_TRUE(view()->scrolls());
   EXPECT_EQ(view()->visibleHeight(), 300.f) << "the template's most";
+}
+
+// The voice rooms' points sale tells its percent and the time left; its button, pressed twice,
+// leads once to the voice rooms' selection and closes the dialog.
+TEST_F(StartupPromosEndToEndTest, TheVoiceRoomsPointsSaleTellsItsPercentAndLeadsToTheVoiceRoomsOnce) {
+  namespace FD = Vorl::FeatureDialogs;
+  UseWorld(false);
+  StartToLobby();
+  if (!config->sales) config->sales = std::make_shared<Vorl::Config::SalesConfig>();
+  config->sales->speakersRoomPercentSale = std::make_shared<Vorl::Config::PercentSaleEvent>();
+  config->sales->speakersRoomPercentSale->percent = 25;
+  initializer->game().salesController->saleSpeakersRoomPercentController.finishTime = static_cast<int64_t>(std::time(nullptr)) + 3600;
+  initializer->game().vorlUI->ShowDialogImmediately<FD::SalePercentDialog>();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::SalePercentDialog>() != nullptr; }, 300));
+  engine::TemplateParts parts(Dialog<FD::SalePercentDialog>()->view()->sceneObject());
+  EXPECT_EQ(parts.Find<engine::Text>("_ribbonTitle")->text(), "25% more points!");
+  EXPECT_EQ(parts.Find<engine::Text>("_saleDescription")->text(), "Get 25% <color=#EF2058>more</color> :heart2: in voice chat rooms!");
+  ASSERT_NE(parts.Find<Vorl::Widgets::TimerEx>("_timer"), nullptr);
+  EXPECT_TRUE(parts.Find<Vorl::Widgets::TimerEx>("_timer")->InProgress()) << "the sale's hour is counted down";
+  auto* button = parts.Find<engine::Button>("_speakersRoomButton");
+  button->Click();
+  button->Click();
+  int clicks = 0;
+  for (const auto& entry : statistics->sent)
+    clicks += entry.key == "popup_button_click" && entry.value == "SalePercentDialog" && entry.plc == "fromPercentSaleDialog" ? 1 : 0;
+  EXPECT_EQ(clicks, 1) << "once for two presses";
+  EXPECT_TRUE(StepUntil([&] { return Dialog<FD::SalePercentDialog>() == nullptr; }, 300)) << "the dialog goes";
+  EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen"; }, 900)) << CurrentScreen();
 }
 
 }  // namespace
