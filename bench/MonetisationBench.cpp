@@ -156,7 +156,8 @@ double MonetisationThreadMs() {
 constexpr const char* kShopDialogs[] = {
     "X2ClanDialog", "X2ContestDialog", "X2StickersDialog", "X4PromoDialog", "LootBoxPreviewDialog", "MagicBoxesDialog",
     "IapsNotInitializedDialog", "PayWallMesageRestrictionDialog", "PayWallRoomRestrictionDialog", "RemarketingBoxDialog",
-    "RetroStoreReceiveRewardDialog", "PreviewRichEffectDialog", "PreviewEffectDialog", "SaleDialog", "SpecialOfferDialog",
+    "RetroStoreReceiveRewardDialog", "PreviewRichEffectDialog", "PreviewEffectDialog", "PreviewMutualVorlAnimatedDialog",
+    "CoinsBonusSalePromoDialog", "SaleDialog", "SpecialOfferDialog",
     "TripleOfferDialog", "VipPromoDialog", "VipCongratsDialog", "VipDailyRewardDialog", "VipVorlDialog",
     "VipSystemLevelIncreasedDialog", "VipSystemSaleDialog", "VipSalePointGuestDialog", "VipSalePointGiftDialog",
     "VipSubscriptionFeatureWallDialog", "VipSubscriptionFeatureWithSlideDialog", "VipSubscriptionPaidDialog", "VipTrialDialog"};

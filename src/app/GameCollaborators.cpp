@@ -16,6 +16,7 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/dating/DatingRoutesScreenCollaborators.h"
 #include "games/room_games/SpyRoomCollaborators.h"
+#include "room/screen/SeatPreviews.h"
 #include "room/screen/TableGiftFlights.h"
 #include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralScreen.h"
@@ -141,6 +142,9 @@ void Fill(Room::RoomCollaborators& record, const Game& game) {
 }
 void Fill(DialogsCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
+  // The previews keep no state of their own: they live on the dialog's seats.
+  static const Room::SeatPreviews seatPreviews;
+  record.seatPreviews = &seatPreviews;
   record.aboutService = game.aboutService.get();
   record.advertising = game.advertising;
   record.adsRemarketingController = game.adsRemarketingController.get();

@@ -37,6 +37,7 @@ namespace Vorl::UI {
 class IAboutFlow;
 class IProfileFacts;
 class IRoomLabelSending;
+class ISeatPreviews;
 class IVoteAnswers;
 }  // namespace Vorl::UI
 namespace Vorl::Network {
@@ -83,6 +84,8 @@ struct DialogsCollaborators {
   IRewardsClaim* rewardsController = nullptr;
   RichEffectOffersController* richEffectOffersController = nullptr;
   SalesController* salesController = nullptr;
+  // The room's seats in a preview dialog's template.
+  const UI::ISeatPreviews* seatPreviews = nullptr;
   TripleOfferController* tripleOfferController = nullptr;
   ValueOffersController* valueOffersController = nullptr;
   VipController* vipController = nullptr;

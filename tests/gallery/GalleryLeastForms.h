@@ -8,12 +8,10 @@
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
-    {"BankGiftsDialog", "purchases, offers and sales"},
     {"BottleRoomIntroDialog", "room games"},
     {"CantPurchaseDialog", "purchases, offers and sales"},
     {"ChangePhotoVerifiedDialog", "profiles and social lists"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
-    {"CoinsBonusSalePromoDialog", "purchases, offers and sales"},
     {"CombinedSalesX2Dialog", "purchases, offers and sales"},
     {"ContestRewardsDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
@@ -22,7 +20,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
-    {"SalePercentDialog", "purchases, offers and sales"},
     {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},
@@ -39,7 +36,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PetsNewPromoDialog", "room games"},
     {"PetInfoDialog", "room games"},
     {"PetsTutorMultipageDialog", "room games"},
-    {"PreviewMutualVorlAnimatedDialog", "purchases, offers and sales"},
     {"RatingRewardsDialog", "leagues, the season pass and tasks"},
     {"RelationsOnboardingDialog", "profiles and social lists"},
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "dialogs/shop/PreviewMutualVorlAnimatedDialog.h"
 #include "dialogs/shop/RichEffectDialogs.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
 #include "engine/loop/Scene.h"
@@ -51,6 +52,10 @@ std::shared_ptr<Game> DownloadedRichEffectsRecord() {
 
 VORL_GALLERY_RECORD(PreviewRichEffectDialog, "room_enter", DownloadedRichEffectsRecord)
 VORL_GALLERY_RECORD(PreviewRichEffectDialog, "xxl", DownloadedRichEffectsRecord)
+// The seat previews: the app's record hands the dialogs the room's seats.
+VORL_GALLERY_RECORD(PreviewRichEffectDialog, "player_choose", DownloadedRichEffectsRecord)
+VORL_GALLERY_RECORD(PreviewMutualVorlAnimatedDialog, "how_to_get", [] { return std::make_shared<Game>(); })
+VORL_GALLERY_RECORD(PreviewMutualVorlAnimatedDialog, "animation_only", [] { return std::make_shared<Game>(); })
 
 // The sale with a day and a half left.
 VORL_GALLERY_SAMPLE(RichEffectOffersDialog, "silver_car", [] {

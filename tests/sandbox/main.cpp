@@ -50,6 +50,7 @@
 #include "sandbox/WeddingRoutes.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/RichEffectOffer.h"
+#include "sandbox/CoinsBonusSale.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
 #include "sandbox/WebPageRoutes.h"
@@ -93,6 +94,8 @@
 // which the lobby opens by itself.
 // `--rich-effects` runs the timed sale of a rich room effect (its dialog opens at start-up), its
 // two packs in the store.
+// `--coins-bonus-sale` gives every coin pack bonus goods and 50 bonus coins, which the purchase's
+// verification credits; the sale's promo opens at start-up.
 // `--magic-boxes` puts two magic boxes in the store; the request "sandbox/magicboxes/sale" puts
 // them on sale (the server tells of a purchase, and the client's reload of the packs finds them);
 // its bank shows no offer widget, so backing out of it offers the boxes.
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
   bool remarketing = false;
   bool magicBoxes = false;
   bool richEffects = false;
+  bool coinsBonusSale = false;
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
@@ -212,6 +216,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--remarketing") == 0) remarketing = true;
     if (std::strcmp(argv[i], "--magic-boxes") == 0) magicBoxes = true;
     if (std::strcmp(argv[i], "--rich-effects") == 0) richEffects = true;
+    if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -269,6 +274,7 @@ int main(int argc, char** argv) {
     payments->signingKey = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() +
                            QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    if (coinsBonusSale) sandbox::AddCoinsBonusToPacks(packs, payments->coinsBySku);
     nlohmann::json storeProducts = nlohmann::json::array();
     for (const auto& pack : packs)
       storeProducts.push_back({{"id", pack.value("sku", "")}, {"price", pack.value("price", 0.0)},
@@ -640,6 +646,7 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;
     if (richEffects) sandbox::AddRichEffectOffer(snapshot, static_cast<long long>(world.options.serverTime) + 2 * 86400);
+    if (coinsBonusSale) sandbox::AddCoinsBonusSale(snapshot, sb.baseUrl());
     if (vipRedesign) {
       snapshot["super_vip_config"]["show_trial"] = true;
       for (auto& module : snapshot["modules"])
@@ -727,6 +734,11 @@ int main(int argc, char** argv) {
   sb.SetHandler("sandbox/offers/x2-clan", [&socket](const sandbox::ReceivedRequest&) {
     const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
     socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
+    return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
+  // A journey's gifts of a bought pack, as the server pushes them after the purchase.
+  sb.SetHandler("sandbox/bank/gifts", [&socket](const sandbox::ReceivedRequest&) {
+    socket.Push("pack_bonus.rewards", sandbox::CoinsBonusGiftsPush());
     return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
   });
   // The roulette's rounds run by the wall clock.

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
 // The preview of one rich room effect: the effect plays in a loop over the player's own name; a
 // partner-choice effect plays on the pair's centre place instead.
@@ -22,15 +23,32 @@ AnimatedDialog {
         }
         Item {
             objectName: "_chooseRichEffectPanel"
+            property var components: ["PlayerChooseRichEffectPanel"]
             visible: false
             anchors.fill: parent
-            Row {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
-                spacing: 140
-                Text { text: "🙂"; font.pixelSize: 56 }
-                Text { text: "🙂"; font.pixelSize: 56 }
+            // The player's seat at the pair's place on the left, the partner's on the right.
+            PlayerSlot { objectName: "_player"; x: 90; y: 150 }
+            Item { objectName: "_fakePlace"; x: parent.width - 90 - 86; y: 150; width: 86; height: 104 }
+            PlayerSlot { objectName: "_fakeWoman"; tint: "#f3a6c8"; visible: false }
+            PlayerSlot { objectName: "_fakeMan"; tint: "#a9c6f5"; visible: false }
+            // The player's choice: a yes with the effect's arrow and, for a full effect, its animation.
+            Item {
+                objectName: "_answerPlace"
+                property var components: ["Animator", "PlayerAnswerPlaceRich"]
+                property QtObject params: null
+                property string arrowsConfig: "default=emoji:💚;1=emoji:💘!;2=emoji:💝;3=emoji:🔥"
+                x: 90; y: 150; width: 86; height: 104
+                Item { objectName: "_slotPlace"; anchors.fill: parent }
+                Item { objectName: "_richPlaceholder"; anchors.centerIn: parent; width: 160; height: 160; z: 4 }
+                Rectangle {
+                    objectName: "_yesMark"; visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                    width: 56; height: 34; radius: 17; color: Theme.positive; border { color: "white"; width: 2 }
+                    Text { anchors.centerIn: parent; text: "Yes"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                    VImage { objectName: "_yesArrowSprite"; property var components: ["Image"]
+                             anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -6 } width: 22; height: 22 }
+                }
             }
-            Item { objectName: "_answerPlace"; anchors.centerIn: parent; width: 200; height: 200 }
         }
     }
     Row {

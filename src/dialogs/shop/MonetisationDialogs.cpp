@@ -75,21 +75,15 @@ engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any paramete
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
-engine::Routine CoinsBonusSalePromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  StoreShownNow(kCoinsBonusSalePromoShownDate);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
+void CoinsBonusSalePromoDialog::StoreShownDate() { StoreShownNow(kCoinsBonusSalePromoShownDate); }
 
-VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
 VORL_DIALOG_ANSWERS(UI::CantPurchaseDialogKey, CantPurchaseDialog)
-VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
 VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
 VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)

@@ -1,10 +1,48 @@
 #pragma once
-// The percent sale in its least form (see PendingDialog.h), opened by the sales with no parameter.
+// The voice rooms' points sale: a percentage more points in voice rooms while it runs, with the
+// time left and the way to the voice rooms.
 
-#include "dialogs/PendingDialog.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class Text;
+}
+namespace Vorl {
+struct DialogsCollaborators;
+}
+namespace Vorl::Widgets {
+class TimerEx;
+}
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(SalePercentDialog)
+class SalePercentDialogView;
+
+class SalePercentDialog : public UI::ADialogWithStatistics<SalePercentDialogView> {
+ public:
+  VORL_UI_MODEL(SalePercentDialog)
+  static constexpr const char* kFromPlace = "fromPercentSaleDialog";
+
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  const DialogsCollaborators* app() const;
+  // The sale's percent, 0 when it does not run; its end, unix seconds of the device clock.
+  uint32_t percent() const;
+  int64_t finishTime() const;
+  void GoToSpeakersRoom();
+};
+
+class SalePercentDialogView : public UI::AnimatedAppearDialogView<SalePercentDialog> {
+ public:
+  void Initialize();
+  void OnSpeakersRoomButtonPressed();
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _ribbonTitle);
+  VORL_OPTIONAL_PART(engine::Text, _saleDescription);
+  VORL_OPTIONAL_BUTTON(_speakersRoomButton, OnSpeakersRoomButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  Widgets::TimerEx* _timer = nullptr;
+};
 
 }  // namespace Vorl::FeatureDialogs

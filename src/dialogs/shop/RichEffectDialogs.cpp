@@ -10,6 +10,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/shop/RichEffectPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -52,7 +53,6 @@ void PreviewRichEffectDialogView::BindParts() {
   Widgets::BindPart(_placeholderEnterExit, root, "_placeholderEnterExit");
   Widgets::BindPart(_namePlayer, root, "_namePlayer");
   Widgets::BindPart(_chooseRichEffectPanel, root, "_chooseRichEffectPanel");
-  Widgets::BindPart(_answerPlace, root, "_answerPlace");
 }
 
 void PreviewRichEffectDialogView::Fill(const UI::PreviewRichEffectParameters& parameters) {
@@ -67,7 +67,10 @@ void PreviewRichEffectDialogView::InitEffect(const Profile* profile, EffectType 
   if (RichEffectView* shown = _effectView.get()) engine::SceneObject::Destroy(shown->sceneObject());
   _effectView = {};
   const bool choose = type == EffectType::PlayerChoose;
-  if (_chooseRichEffectPanel) _chooseRichEffectPanel->SetActive(choose);
+  if (_chooseRichEffectPanel) {
+    _chooseRichEffectPanel->OnHide();
+    _chooseRichEffectPanel->sceneObject()->SetActive(choose);
+  }
   if (_namePlayer) {
     _namePlayer->sceneObject()->SetActive(!choose);
     if (!choose && profile) {
@@ -75,9 +78,15 @@ void PreviewRichEffectDialogView::InitEffect(const Profile* profile, EffectType 
       _namePlayer->SetNameWithIcons(&name, false);
     }
   }
-  engine::RectTransform* placeholder = choose ? _answerPlace : _placeholderEnterExit;
+  if (choose) {
+    // The choice panel plays the effect on the player's seat, as the table does.
+    const PreviewRichEffectDialog* model = _model();
+    const DialogsCollaborators* app = model ? model->app() : nullptr;
+    if (_chooseRichEffectPanel) _chooseRichEffectPanel->Init(app && !app->lifetime.expired() ? app->seatPreviews : nullptr, profile, id);
+    return;
+  }
   // Started on the shared host: the dialog's show stops the view's own routines.
-  _loading = Merovint::Utils::CoroutinesHost::StartCoroutine(LoadEffect(id, placeholder, version));
+  _loading = Merovint::Utils::CoroutinesHost::StartCoroutine(LoadEffect(id, _placeholderEnterExit, version));
 }
 
 engine::Routine PreviewRichEffectDialogView::LoadEffect(int32_t id, engine::RectTransform* placeholder, EffectVersion version) {
@@ -113,6 +122,7 @@ engine::Routine PreviewRichEffectDialogView::LoadEffect(int32_t id, engine::Rect
 }
 
 void PreviewRichEffectDialogView::OnHide() {
+  if (_chooseRichEffectPanel) _chooseRichEffectPanel->OnHide();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_loading);
   if (_effectView) Merovint::Utils::CoroutinesHost::StartCoroutine(DestroyRichPreviewLater(_effectView, _effectDelay));
   AnimatedAppearDialogView::OnHide();
@@ -123,6 +133,9 @@ VORL_GALLERY_SAMPLE(PreviewRichEffectDialog, "room_enter", [] {
 })
 VORL_GALLERY_SAMPLE(PreviewRichEffectDialog, "xxl", [] {
   return std::any(UI::PreviewRichEffectParameters{EffectType::RoomExit, EffectVersion::Xxl, 6});
+})
+VORL_GALLERY_SAMPLE(PreviewRichEffectDialog, "player_choose", [] {
+  return std::any(UI::PreviewRichEffectParameters{EffectType::PlayerChoose, EffectVersion::Rich, 2});
 })
 
 // ---- The classic-effect preview

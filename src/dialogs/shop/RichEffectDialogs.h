@@ -29,6 +29,9 @@ struct DialogsCollaborators;
 namespace Vorl::Widgets {
 class NameWithIcons;
 }
+namespace Vorl::FeatureDialogs {
+class PlayerChooseRichEffectPanel;
+}
 
 namespace Vorl::FeatureDialogs {
 
@@ -54,7 +57,7 @@ class PreviewRichEffectDialogView : public UI::AnimatedAppearDialogView<PreviewR
   void OnHide() override;
 
   RichEffectView* effectView() const { return _effectView.get(); }
-  engine::SceneObject* choosePanel() const { return _chooseRichEffectPanel; }
+  PlayerChooseRichEffectPanel* choosePanel() const { return _chooseRichEffectPanel; }
   Widgets::NameWithIcons* namePlayer() const { return _namePlayer; }
   EffectVersion version() const { return _version; }
 
@@ -65,9 +68,7 @@ class PreviewRichEffectDialogView : public UI::AnimatedAppearDialogView<PreviewR
 
   engine::RectTransform* _placeholderEnterExit = nullptr;
   Widgets::NameWithIcons* _namePlayer = nullptr;
-  engine::SceneObject* _chooseRichEffectPanel = nullptr;
-  // Where the choice panel plays the effect: the pair's centre place.
-  engine::RectTransform* _answerPlace = nullptr;
+  PlayerChooseRichEffectPanel* _chooseRichEffectPanel = nullptr;
   engine::Weak<RichEffectView> _effectView;
   EffectVersion _version = EffectVersion::Rich;
   engine::RoutineHandle _loading;
