@@ -88,6 +88,8 @@
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
 // the procedural pager of the carrom stakes.
+// `--carrom-task-done` starts the player with one carrom daily task done, so the carrom home's
+// daily tasks point the player at them.
 // `--friend-tables-full` fills the online friends' tables, so a join waits in the friend's queue
 // (the play-with-friend screen shows the wait) until the player leaves it.
 // `--remarketing` gives the player the remarketing box (as if an advertising link brought them),
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
   bool carromShortMatch = false;
   bool carromShortOfTokens = false;
   bool carromTasksDone = false;
+  bool carromTaskDone = false;
   bool chooseGame = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
@@ -207,6 +210,7 @@ int main(int argc, char** argv) {
     // With it, carrom is the redesign's main scene: the home is the pager of the carrom stakes.
     if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
     if (std::strcmp(argv[i], "--friend-tables-full") == 0) friendTablesFull = true;
+    if (std::strcmp(argv[i], "--carrom-task-done") == 0) carrom = carromTaskDone = true;
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
@@ -458,6 +462,7 @@ int main(int argc, char** argv) {
     // The day's tasks end in six hours.
     miniGames.tasksEndTime = static_cast<uint64_t>(world.options.serverTime) + 6 * 3600;
   }
+  if (carromTaskDone) miniGames.completedTasks = 1;
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
   // The story, in the mode asked for.
   sandbox::StoryWorld story;

@@ -23,14 +23,23 @@ Item {
     MouseArea { objectName: "_button"; anchors.fill: parent }
     Rectangle {
         objectName: "_notice"
-        anchors.top: parent.bottom
-        anchors.topMargin: 8
-        anchors.right: parent.right
+        // Placed by position, not by anchors: it is lifted onto the top layer while it shows.
+        x: 72 - width
+        y: 80
         width: noticeText.implicitWidth + 32
         height: 52
         radius: 16
         color: Theme.surfaceRaised
         z: 10
+        Image {
+            objectName: "_subtract"
+            property var components: ["RawPicture"]
+            anchors.bottom: parent.top
+            anchors.right: parent.right
+            anchors.rightMargin: 22
+            width: 28
+            height: 14
+        }
         Text {
             id: noticeText
             objectName: "_noticeText"

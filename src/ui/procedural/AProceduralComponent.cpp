@@ -229,6 +229,20 @@ AProceduralComponent* AProceduralComponent::CreateComponent(const AProceduralCom
   return child;
 }
 
+AProceduralComponent* AProceduralComponent::Clone(AProceduralComponent* parent) const {
+  if (!_untypedStaticData || !parent) return nullptr;
+  AProceduralComponent* copy = parent->CreateComponent(_untypedStaticData.get(), _untypedRuntimeData, parent->ChildrenParent());
+  // Named after its original, so a journey or a test tells the two apart.
+  if (copy && sceneObject()) copy->sceneObject()->SetName(sceneObject()->name() + "Copy");
+  return copy;
+}
+
+void AProceduralComponent::InitializeOrResetChild(AProceduralComponent* child, const AProceduralComponentData* staticData) {
+  if (!child) return;
+  if (staticData) InitializeChild(child, staticData);
+  else child->Reset();
+}
+
 void AProceduralComponent::InitializeChild(AProceduralComponent* child, const AProceduralComponentData* staticData,
                                            std::shared_ptr<AProceduralRuntimeData> runtimeData) {
   if (!child || !staticData) return;

@@ -73,10 +73,17 @@ class AProceduralComponent : public engine::Component {
                                         std::shared_ptr<AProceduralRuntimeData> runtimeData,
                                         engine::RectTransform* parentRect = nullptr);
   void DestroyComponent(AProceduralComponent* instance);
+  // A second instance of this component, made from its record and runtime record, placed where
+  // `parent` places its children and owned by `parent`; none without a record.
+  using engine::Component::Clone;
+  AProceduralComponent* Clone(AProceduralComponent* parent) const;
   // Binds a sub-component of this component's template to `staticData`: it shares this
   // component's router, storage and pool and is started with it; its owner resets it.
   void InitializeChild(AProceduralComponent* child, const AProceduralComponentData* staticData,
                        std::shared_ptr<AProceduralRuntimeData> runtimeData = nullptr);
+
+  // InitializeChild where `staticData` is given; else `child` is reset (none: nothing).
+  void InitializeOrResetChild(AProceduralComponent* child, const AProceduralComponentData* staticData);
 
   engine::RectTransform* RectT() const;
   const AProceduralComponentData* untypedStaticData() const { return _untypedStaticData.get(); }

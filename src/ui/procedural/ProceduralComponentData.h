@@ -775,6 +775,8 @@ class AProceduralRuntimeData {
 class ProceduralRuntimeVoid : public AProceduralRuntimeData {
  public:
   static const std::shared_ptr<AProceduralRuntimeData>& Empty();
+  // Elements of a list that carries nothing but its length are all alike.
+  bool operator==(const ProceduralRuntimeVoid&) const { return true; }
 };
 
 class ProceduralRuntimeBool : public AProceduralRuntimeData {

@@ -18,6 +18,8 @@
 #include "ui/procedural/ProceduralLeagueComponents.h"
 #include "ui/procedural/ProceduralPagerComponents.h"
 #include "ui/procedural/ProceduralProfileMenu.h"
+#include "ui/procedural/ProceduralRowWidgets.h"
+#include "ui/procedural/ProceduralTutorials.h"
 #include "ui/procedural/SafeArea.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
 
@@ -329,27 +331,82 @@ void PScreenHeader::OnInfoPressed() {
   if (_staticData && _staticData->isShowInfo) Raise(_staticData->infoCallLine);
 }
 
-// ---- The notices bell
+// ---- The notices bell and its balloon
+
+PText* PNoticeBalloon::text() const { return ProceduralPartComponent<PText>(sceneObject(), "_noticeText"); }
+
+PImage* PNoticeBalloon::subtractImage() const {
+  return ProceduralPartOf(sceneObject(), "_subtract") ? ProceduralPartComponent<PImage>(sceneObject(), "_subtract") : nullptr;
+}
+
+bool PNoticeBalloon::shown() const { return sceneObject()->isActive(); }
+
+void PNoticeBalloon::CreateWith(const PNoticeBalloonData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  InitializeOrResetChild(text(), data.text.get());
+  InitializeOrResetChild(subtractImage(), data.subtractImage.get());
+}
+
+void PNoticeBalloon::Show(double duration) {
+  sceneObject()->SetActive(true);
+  CancelHide();
+  _hide = StartCoroutine(HideAfter(duration));
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->BringUIToTop(sceneObject(), true, false, false);
+}
+
+void PNoticeBalloon::Hide() {
+  CancelHide();
+  sceneObject()->SetActive(false);
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->PullUIBack(sceneObject());
+}
+
+engine::Routine PNoticeBalloon::HideAfter(double seconds) {
+  co_await engine::WaitSeconds(static_cast<float>(seconds));
+  _hide = {};
+  Hide();
+}
+
+void PNoticeBalloon::CancelHide() {
+  if (!_hide.empty()) StopCoroutine(_hide);
+  _hide = {};
+}
+
+void PNoticeBalloon::OnHidden() {
+  // A balloon switched off (with its screen) forgets its pending hide.
+  CancelHide();
+}
+
+void PNoticeBalloon::Reset() {
+  ATypedProceduralComponent::Reset();
+  if (PText* shownText = text()) {
+    shownText->Reset();
+    if (engine::Text* t = shownText->text()) t->SetText(std::string());
+  }
+  if (PImage* cut = subtractImage()) cut->Reset();
+  Hide();
+}
 
 bool PLazyNotificationBell::markerShown() const {
   engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo");
   return marker && marker->isActive();
 }
 
-bool PLazyNotificationBell::noticeShown() const {
-  engine::SceneObject* notice = ProceduralPartOf(sceneObject(), "_notice");
-  return notice && notice->isActive();
+PNoticeBalloon* PLazyNotificationBell::notice() const {
+  if (PNoticeBalloon* lifted = _notice.get()) return lifted;
+  return ProceduralPartComponent<PNoticeBalloon>(sceneObject(), "_notice");
 }
 
-void PLazyNotificationBell::SetNoticeShown(bool shown) {
-  if (engine::SceneObject* notice = ProceduralPartOf(sceneObject(), "_notice")) notice->SetActive(shown);
+bool PLazyNotificationBell::noticeShown() const {
+  PNoticeBalloon* balloon = notice();
+  return balloon && balloon->shown();
 }
 
 void PLazyNotificationBell::CreateWith(const PLazyNotificationBellData& data, AProceduralComponent*,
-                                       const ProceduralStylesDictionary* styles) {
-  if (data.notice && data.notice->text)
-    ApplyProceduralText(ProceduralHandleOf<engine::Text>(sceneObject(), "_noticeText"), *data.notice->text, styles);
-  SetNoticeShown(false);
+                                       const ProceduralStylesDictionary*) {
+  if (PNoticeBalloon* balloon = notice()) {
+    _notice = balloon->weak<PNoticeBalloon>();
+    if (data.notice) InitializeChild(balloon, data.notice.get());
+    balloon->Hide();
+  }
   OnMarkerStateChanged(false);
 }
 
@@ -366,30 +423,20 @@ void PLazyNotificationBell::OnMarkerStateChanged(bool value) {
 
 void PLazyNotificationBell::OnClicked() {
   if (!_staticData) return;
-  const bool notice = !_staticData->noticeEnabledDataSourceName.empty() && _storage &&
-                      _storage->GetDataValue<bool>(_staticData->noticeEnabledDataSourceName);
-  if (!notice) {
+  const bool noticeOn = !_staticData->noticeEnabledDataSourceName.empty() && _storage &&
+                        _storage->GetDataValue<bool>(_staticData->noticeEnabledDataSourceName);
+  if (!noticeOn) {
     Raise(_staticData->buttonCallLine);
     return;
   }
   // A press while the balloon shows starts its time again.
-  if (!_noticeHide.empty()) StopCoroutine(_noticeHide);
-  SetNoticeShown(true);
-  _noticeHide = StartCoroutine(HideNoticeAfter(_staticData->noticeDuration));
-}
-
-engine::Routine PLazyNotificationBell::HideNoticeAfter(double seconds) {
-  co_await engine::WaitSeconds(static_cast<float>(seconds));
-  _noticeHide = {};
-  SetNoticeShown(false);
+  if (PNoticeBalloon* balloon = notice()) balloon->Show(_staticData->noticeDuration);
 }
 
 void PLazyNotificationBell::Reset() {
   ATypedProceduralComponent::Reset();
   // A reused bell starts without the balloon or its pending hide.
-  if (!_noticeHide.empty()) StopCoroutine(_noticeHide);
-  _noticeHide = {};
-  SetNoticeShown(false);
+  if (PNoticeBalloon* balloon = notice()) balloon->Reset();
 }
 
 // ---- Pressables
@@ -419,6 +466,23 @@ void AProceduralPressable<TData>::HandleStart() {
   this->BindPress(button(), [this] { Press(); });
 }
 
+template <class TData>
+PImage* AProceduralButton<TData>::image() const {
+  return ProceduralPartOf(this->sceneObject(), "_image") ? ProceduralPartComponent<PImage>(this->sceneObject(), "_image")
+                                                         : nullptr;
+}
+
+template <class TData>
+void AProceduralButton<TData>::CreateWith(const TData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
+  this->InitializeOrResetChild(image(), data.image.get());
+}
+
+template <class TData>
+void AProceduralButton<TData>::Reset() {
+  AProceduralPressable<TData>::Reset();
+  if (PImage* picture = image()) picture->Reset();
+}
+
 template class AProceduralPressable<PButtonData>;
 template class AProceduralPressable<PPlayerIconData>;
 template class AProceduralPressable<PCoinsPanelData>;
@@ -426,6 +490,8 @@ template class AProceduralPressable<PSmallGameBannerWithTextData>;
 template class AProceduralPressable<PSmallGameBannerData>;
 template class AProceduralPressable<PHallOfFameWidgetData>;
 template class AProceduralPressable<PRichButtonData>;
+template class AProceduralButton<PButtonData>;
+template class AProceduralButton<PRichButtonData>;
 
 engine::Text* PCoinsPanel::countText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_countText"); }
 
@@ -474,15 +540,16 @@ void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProcedura
 
 engine::Text* PButtonWithText::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }
 
-void PButtonWithText::CreateWith(const PRichButtonData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
-  InitImage(data.image ? data.image->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_image")), false);
+void PButtonWithText::CreateWith(const PRichButtonData& data, AProceduralComponent* parent,
+                                 const ProceduralStylesDictionary* styles) {
+  AProceduralButton::CreateWith(data, parent, styles);
   InitImage(data.iconImage ? data.iconImage->imageUrl : std::string(),
             PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_iconImage")), false);
   if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
 }
 
 void PButtonWithText::Reset() {
-  AProceduralPressable::Reset();
+  AProceduralButton::Reset();
   if (engine::Text* text = captionText()) text->SetText(std::string());
 }
 
@@ -555,18 +622,15 @@ bool PBottomNavigationPanelButton::redBubbleShown() const {
   return bubble && bubble->isActive();
 }
 
-void PBottomNavigationPanelButton::CreateWith(const PRichButtonData& data, AProceduralComponent*,
+void PBottomNavigationPanelButton::CreateWith(const PRichButtonData& data, AProceduralComponent* parent,
                                               const ProceduralStylesDictionary* styles) {
-  PImageExWrapper* picture = icon();
-  InitImage(data.image ? data.image->imageUrl : std::string(), picture, false);
-  if (picture && data.image)
-    picture->SetColor(styles ? styles->GetColor(data.image->imageColor, engine::Color::white()) : engine::Color::white());
+  AProceduralButton::CreateWith(data, parent, styles);
   if (data.text) ApplyProceduralText(captionText(), *data.text, styles);
   if (engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble")) bubble->SetActive(false);
 }
 
 void PBottomNavigationPanelButton::HandleStart() {
-  AProceduralPressable::HandleStart();
+  AProceduralButton::HandleStart();
   if (_staticData)
     SubscribeToData<bool>(_staticData->redBubbleDataSource, [this](const bool& on) {
       if (engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble")) bubble->SetActive(on);
@@ -574,7 +638,7 @@ void PBottomNavigationPanelButton::HandleStart() {
 }
 
 void PBottomNavigationPanelButton::Reset() {
-  AProceduralPressable::Reset();
+  AProceduralButton::Reset();
   if (engine::SceneObject* bubble = ProceduralPartOf(sceneObject(), "_redBubble")) bubble->SetActive(false);
   if (engine::Text* text = captionText()) text->SetText(std::string());
 }
@@ -671,6 +735,7 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PLeagueStatus>("PLeagueStatus"),
       ProceduralTemplateOf<PScreenHeader>("PScreenHeader"),
       ProceduralTemplateOf<PLazyNotificationBell>("PLazyNotificationBell"),
+      ProceduralTemplateOf<PNoticeBalloon>("PNoticeBalloon"),
       ProceduralTemplateOf<PVerticalDynamicContainer>("PVerticalDynamicContainer"),
       ProceduralTemplateOf<PHorizontalPagerDynamicContainer>("PHorizontalPagerDynamicContainer"),
       ProceduralTemplateOf<PBetsInfoItem>("PBetsInfoItem"),
@@ -683,6 +748,10 @@ std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {
       ProceduralTemplateOf<PCarromLobbyPlayButton>("PCarromLobbyPlayButton"),
       ProceduralTemplateOf<PBottomNavigationPanel>("PBottomNavigationPanel"),
       ProceduralTemplateOf<PBottomNavigationPanelButton>("PBottomNavigationPanelButton"),
+      ProceduralTemplateOf<PNavigationRowButton>("PNavigationRowButton"),
+      ProceduralTemplateOf<PGameBanner>("PGameBanner"),
+      ProceduralTemplateOf<PHandTutorial>("PHandTutorial"),
+      ProceduralTemplateOf<PHardLockTutorial>("PHardLockTutorial"),
   };
 }
 

@@ -197,6 +197,29 @@ class PScreenHeader : public ATypedProceduralComponent<PScreenHeaderData> {
   void HandleStart() override;
 };
 
+// The bell's balloon: its text and cut-out picture; shown for a while on the top UI layer. A hide
+// puts it back under its owner, so nothing of a screen stays lifted once it is gone.
+class PNoticeBalloon : public ATypedProceduralComponent<PNoticeBalloonData> {
+ public:
+  VORL_PROCEDURAL_COMPONENT_CLASS(PNoticeBalloon)
+  // Shows it for `duration` seconds; a pending hide is replaced by this one.
+  void Show(double duration);
+  void Hide();
+  bool shown() const;
+  PText* text() const;
+  PImage* subtractImage() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const PNoticeBalloonData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+  void OnHidden() override;
+
+ private:
+  engine::Routine HideAfter(double seconds);
+  void CancelHide();
+  engine::RoutineHandle _hide;
+};
+
 // The notices bell: its marker follows the "new notices" source; a press shows the balloon for a
 // moment while the notice source is true, else raises the bell's call line (the notices popup).
 class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotificationBellData> {
@@ -207,6 +230,7 @@ class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotification
   void OnMarkerStateChanged(bool value);
   bool markerShown() const;
   bool noticeShown() const;
+  PNoticeBalloon* balloon() const { return notice(); }
 
  protected:
   void CreateWith(const PLazyNotificationBellData& data, AProceduralComponent* parent,
@@ -214,13 +238,13 @@ class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotification
   void HandleStart() override;
 
  private:
-  engine::Routine HideNoticeAfter(double seconds);
-  void SetNoticeShown(bool shown);
-  engine::RoutineHandle _noticeHide;
+  PNoticeBalloon* notice() const;
+  engine::Weak<PNoticeBalloon> _notice;
 };
 
 // ---- Pressable components: a template button raising the record's call line once per press
-// (the base's cooldown keeps a double tap from raising it twice).
+// (the base's cooldown keeps a double tap from raising it twice). The banners, the player's icon
+// and the coins panel press this way; the buttons proper add their picture (AProceduralButton).
 
 template <class TData>
 class AProceduralPressable : public ATypedProceduralComponent<TData> {
@@ -234,10 +258,26 @@ class AProceduralPressable : public ATypedProceduralComponent<TData> {
   void HandleStart() override;
 };
 
-class PButton : public AProceduralPressable<PButtonData> {
+// The button base, over a button record: its own picture "_image" is a PImage bound to the
+// record's "image", and a press raises the record's "buttonCallLine".
+template <class TData>
+class AProceduralButton : public AProceduralPressable<TData> {
+ public:
+  std::string PressCallLine() const override {
+    return this->_staticData ? this->_staticData->buttonCallLine : std::string();
+  }
+  void OnButtonPressed() { this->Press(); }
+  // The button's own picture; none where its template has no "_image".
+  PImage* image() const;
+  void Reset() override;
+
+ protected:
+  void CreateWith(const TData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
+};
+
+class PButton : public AProceduralButton<PButtonData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PButton)
-  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
 };
 
 class PPlayerIcon : public AProceduralPressable<PPlayerIconData> {
@@ -288,10 +328,9 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
 };
 
 // A button with a caption over its picture and icon; a press raises the record's call line.
-class PButtonWithText : public AProceduralPressable<PRichButtonData> {
+class PButtonWithText : public AProceduralButton<PRichButtonData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PButtonWithText)
-  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
   engine::Text* captionText() const;
   void Reset() override;
 
@@ -331,10 +370,9 @@ class PCarromLobbyPlayButton : public ATypedProceduralComponent<PCarromLobbyPlay
 };
 
 // A button of the bottom bar: its icon, caption, red bubble and counter.
-class PBottomNavigationPanelButton : public AProceduralPressable<PRichButtonData> {
+class PBottomNavigationPanelButton : public AProceduralButton<PRichButtonData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PBottomNavigationPanelButton)
-  std::string PressCallLine() const override { return _staticData ? _staticData->buttonCallLine : std::string(); }
   engine::Text* captionText() const;
   PImageExWrapper* icon() const;
   bool redBubbleShown() const;

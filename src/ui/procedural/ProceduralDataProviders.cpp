@@ -64,6 +64,12 @@ void ProceduralDataProvider::FillData() {
   Provide(ProceduralDataSources::MESSAGES_COUNTER_ENABLED, &_messagesCounterEnabledProperty);
   Provide(ProceduralDataSources::GET_TASKS_COUNT, &_tasksCountProperty);
   Provide(ProceduralDataSources::TASKS_COUNTER_ENABLED, &_tasksCounterEnabledProperty);
+  // The super-VIP end as local time; the epoch for a player who is not super VIP.
+  ProvideFunction<Utils::DateTime>(ProceduralDataSources::GET_SUPER_VIP_LEFT_TIME, [this] {
+    PlayerStats* stats = _player.get();
+    if (!stats || !stats->isSuperVip()) return Utils::DateTime::FromUnixSeconds(0);
+    return Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(stats->superVipFinishTime())).ToLocalTime();
+  });
   PlayerStats* player = _player.get();
   if (!player) return;
   auto format = [this](const uint64_t& coins) {

@@ -195,6 +195,8 @@ TEST_F(ProceduralUIBuilderTest, TheBellsMarkerFollowsNewNoticesAndAPressOpensThe
   // No notices: the balloon says so for 1.4 s, a press within restarts it, nothing opens.
   bell->OnClicked();
   EXPECT_TRUE(bell->noticeShown());
+  ASSERT_NE(bell->balloon(), nullptr);
+  EXPECT_EQ(bell->balloon()->text()->text()->text(), "No new notices");
   Step(60);  // 1 s
   bell->OnClicked();
   Step(60);
