@@ -33,15 +33,6 @@ VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
 VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
 VORL_PENDING_DIALOG(RelationsOnboardingDialog)
 
-// What the attention points are and how the leagues raise their limit.
-VORL_PENDING_DIALOG_BEGIN(AttentionPointsInfoDialog)
-  struct ShowParameters {
-    int currentPoints = 0;
-    int maxPoints = 0;
-    std::vector<Config::AttentionPointsLeagueInfo> leagueInfos;
-  };
-VORL_PENDING_DIALOG_END
-
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)
   struct ShowParameters {
