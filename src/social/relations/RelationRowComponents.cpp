@@ -34,11 +34,10 @@ constexpr const char* kRowStatButton = "click_button";
 // neither is there.
 template <class Setting, class Type, class Member>
 const Setting* RowSettingOf(const std::vector<Setting>& settings, Type type, Member member, const char* owner,
-                            const char* what) {
+                            const char* missing) {
   for (const Setting& s : settings)
     if (s.*member == type) return &s;
-  Logg::LogError(std::string("[") + owner + "] Unable to find " + what + " for type:" + std::to_string(static_cast<int>(type)) +
-                 ", default returned!");
+  Logg::LogError(std::string("[") + owner + missing + std::to_string(static_cast<int>(type)) + ", default returned!");
   for (const Setting& s : settings)
     if (s.*member == Type::Default) return &s;
   return nullptr;
@@ -67,11 +66,13 @@ UI::Openers* RowOpeners() { return UI::Openers::hasInstance() ? UI::Openers::ins
 // ---- Settings
 
 const RelationTagSetting* RelationTagSettings::Find(RelationTagType type) const {
-  return RowSettingOf(relationTags, type, &RelationTagSetting::tagType, "RelationTagSettings", "state tag");
+  return RowSettingOf(relationTags, type, &RelationTagSetting::tagType, "RelationTagSettings",
+                      "] Unable to find state tag for type:");
 }
 
 const RelationColorSetting* RelationColorSettings::Find(RelationColorType type) const {
-  return RowSettingOf(colorsSettings, type, &RelationColorSetting::colorType, "RelationColorSettings", "color settings");
+  return RowSettingOf(colorsSettings, type, &RelationColorSetting::colorType, "RelationColorSettings",
+                      "] Unable to find color settings for type:");
 }
 
 const RelationTagSettings& RelationTagSettings::Shipped() {
