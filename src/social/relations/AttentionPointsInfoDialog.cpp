@@ -40,26 +40,11 @@ void AttentionPointsLeagueInfoItem::Initialize(bool isCurrentLevel, uint32_t lea
 
 // ---- Panel
 
-void AttentionPointsLeagueInfoPanel::Clear() {
-  for (AttentionPointsLeagueInfoItem* item : leagueInfoItems) {
-    item->sceneObject()->SetActive(false);
-    _pool.push_back(item);
-  }
-  leagueInfoItems.clear();
-}
+void AttentionPointsLeagueInfoPanel::Clear() { _pool.GiveBack(leagueInfoItems); }
 
 void AttentionPointsLeagueInfoPanel::CreateItem(const Config::AttentionPointsLeagueInfo& info, int32_t maxPoints) {
-  AttentionPointsLeagueInfoItem* item = nullptr;
-  if (!_pool.empty()) {
-    item = _pool.back();
-    _pool.pop_back();
-  } else {
-    engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("itemPrefab");
-    engine::SceneObject* made = prefab ? engine::Instantiate(prefab, content ? content : sceneObject()) : nullptr;
-    item = made ? made->FindComponent<AttentionPointsLeagueInfoItem>() : nullptr;
-  }
+  AttentionPointsLeagueInfoItem* item = _pool.Take(sceneObject(), "itemPrefab", content);
   if (!item) return;
-  item->sceneObject()->SetActive(true);
   const GameConfig* config = LeagueInfoConfig();
   const LeagueConfig* league = config ? config->GetLeagueConfig(static_cast<int>(info.leagueId)) : nullptr;
   item->Initialize(maxPoints == info.maxPoints, info.leagueId, league ? league->name : std::string(), info.maxPoints);

@@ -8,6 +8,7 @@
 
 #include "data/config/RelationsConfigRecords.h"
 #include "engine/ui/Geometry.h"
+#include "social/relations/RelationsPartPool.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/DialogContracts.h"
@@ -55,7 +56,7 @@ class AttentionPointsLeagueInfoPanel : public engine::Component, public UI::Decl
   void InitializeSingle(const Config::AttentionPointsLeagueInfo& lastInfo, int32_t maxPoints);
   void Clear();
   const std::vector<AttentionPointsLeagueInfoItem*>& items() const { return leagueInfoItems; }
-  size_t pooledItems() const { return _pool.size(); }
+  size_t pooledItems() const { return _pool.kept(); }
   engine::Text* title() const { return titleText; }
   engine::SceneObject* lastLevelBlock() const { return lastLevelInfoBlock; }
 
@@ -69,7 +70,7 @@ class AttentionPointsLeagueInfoPanel : public engine::Component, public UI::Decl
   VORL_OPTIONAL_PART(engine::SceneObject, lastLevelInfoBlock);
   VORL_OPTIONAL_PART(engine::Text, titleText);
   std::vector<AttentionPointsLeagueInfoItem*> leagueInfoItems;
-  std::vector<AttentionPointsLeagueInfoItem*> _pool;
+  RelationsPartPool<AttentionPointsLeagueInfoItem> _pool;
 };
 
 struct AttentionPointsInfoDialogParameters {

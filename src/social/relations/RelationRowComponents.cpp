@@ -8,7 +8,6 @@
 #include "data/config/GameConfig.h"
 #include "data/player/ProductTexts.h"
 #include "engine/ui/Markup.h"
-#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/relations/WeddingRingViews.h"
@@ -268,25 +267,6 @@ float ProgressPanel::RelativeProgress(const Network::Events::RelationProgressSta
   return std::isfinite(value) ? static_cast<float>(std::clamp(value, 0.0, 1.0)) : 0.0f;
 }
 
-ProgressStageComponent* ProgressPanel::TakeStage() {
-  if (!_pool.empty()) {
-    ProgressStageComponent* stage = _pool.back();
-    _pool.pop_back();
-    stage->sceneObject()->SetActive(true);
-    // Markers stand in the order they are taken.
-    stage->sceneObject()->MoveToFront();
-    return stage;
-  }
-  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("stagePrefab");
-  engine::SceneObject* parent = stagesRoot ? stagesRoot : sceneObject();
-  engine::SceneObject* made = prefab ? engine::Instantiate(prefab, parent) : nullptr;
-  if (!made) return nullptr;
-  made->SetActive(true);
-  auto* stage = made->FindComponent<ProgressStageComponent>();
-  if (stage) ++_made;
-  return stage;
-}
-
 void ProgressPanel::Init(const Network::Events::RelationProgressState& state, const std::map<int32_t, StageProgress>& relationStages,
                          std::function<void(ButtonType)> onRewardPressed, bool isLastRewardHintAvailable) {
   BindParts();
@@ -296,8 +276,7 @@ void ProgressPanel::Init(const Network::Events::RelationProgressState& state, co
   if (progressText) progressText->SetText(std::to_string(state.currentPoints) + "/" + std::to_string(state.maxPoints));
   for (auto& [level, stage] : cachedStages) {
     stage->SetDescriptionActive(false);
-    stage->sceneObject()->SetActive(false);
-    _pool.push_back(stage);
+    _pool.GiveBack(stage);
   }
   cachedStages.clear();
   lastHintShown = {0, nullptr};
@@ -306,7 +285,7 @@ void ProgressPanel::Init(const Network::Events::RelationProgressState& state, co
   for (const auto& [level, stage] : stages) {
     // The last stage is the final reward, not a marker.
     if (++index == stages.size()) break;
-    ProgressStageComponent* component = TakeStage();
+    ProgressStageComponent* component = _pool.Take(sceneObject(), "stagePrefab", stagesRoot);
     if (!component) break;
     component->Init(stage, onRewardPressed, [self](int32_t pressed) {
       if (auto* panel = self.get()) panel->OnDescriptionPressed(pressed);

@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "social/relations/ButtonType.h"
+#include "social/relations/RelationsPartPool.h"
 #include "social/relations/UserRelationProgressViewModel.h"
 #include "ui/framework/DeclaredParts.h"
 
@@ -208,8 +209,8 @@ class ProgressPanel : public engine::Component, public UI::DeclaredParts {
   void OnDescriptionPressed(int32_t level);
   void OnLastRewardPressed();
   const std::map<int32_t, ProgressStageComponent*>& shownStages() const { return cachedStages; }
-  size_t pooledStages() const { return _pool.size(); }
-  int madeStages() const { return _made; }
+  size_t pooledStages() const { return _pool.kept(); }
+  int madeStages() const { return _pool.made(); }
   RewardDescriptionHint* lastHint() const { return lastRewardHint; }
   engine::Slider* bar() const { return slider; }
 
@@ -218,7 +219,6 @@ class ProgressPanel : public engine::Component, public UI::DeclaredParts {
   void BindParts() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
  private:
-  ProgressStageComponent* TakeStage();
   void HideShownDescription();
   VORL_OPTIONAL_PART(engine::Slider, slider);
   VORL_OPTIONAL_PART(engine::SceneObject, stagesRoot);
@@ -232,8 +232,7 @@ class ProgressPanel : public engine::Component, public UI::DeclaredParts {
   std::map<int32_t, ProgressStageComponent*> cachedStages;
   // The stage whose description shows: its level and component (0 and none at start).
   std::pair<int32_t, ProgressStageComponent*> lastHintShown{0, nullptr};
-  std::vector<ProgressStageComponent*> _pool;
-  int _made = 0;
+  RelationsPartPool<ProgressStageComponent> _pool;
 };
 
 }  // namespace Vorl::Relations

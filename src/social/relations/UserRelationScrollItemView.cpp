@@ -64,34 +64,12 @@ void UserRelationScrollItemView::SetColorByType(RelationColorType type) {
   }
 }
 
-void UserRelationScrollItemView::ReturnTags() {
-  for (RelationTagComponent* tag : cachedTags) {
-    tag->sceneObject()->SetActive(false);
-    _tagPool.push_back(tag);
-  }
-  cachedTags.clear();
-}
-
-RelationTagComponent* UserRelationScrollItemView::TakeTag() {
-  if (!_tagPool.empty()) {
-    RelationTagComponent* tag = _tagPool.back();
-    _tagPool.pop_back();
-    return tag;
-  }
-  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("tagPrefab");
-  engine::SceneObject* made = prefab ? engine::Instantiate(prefab, tagsRoot ? tagsRoot : sceneObject()) : nullptr;
-  return made ? made->FindComponent<RelationTagComponent>() : nullptr;
-}
-
 void UserRelationScrollItemView::ShowTags(const UserRelationProgressViewModel& relation) {
-  ReturnTags();
+  _tagPool.GiveBack(cachedTags);
   if (!relation.isMarried) {
     for (const ActionTag& tag : relation.actionTagsInfo.tags) {
-      RelationTagComponent* shown = TakeTag();
+      RelationTagComponent* shown = _tagPool.Take(sceneObject(), "tagPrefab", tagsRoot);
       if (!shown) break;
-      shown->sceneObject()->SetActive(true);
-      // Tags stand in the order of the pair's actions, however the pool gave them back.
-      shown->sceneObject()->MoveToFront();
       shown->Initialize(tag.text, tag.type == ActionTagType::Decline ? RelationTagType::Bad : RelationTagType::Uncompleted);
       cachedTags.push_back(shown);
     }

@@ -47,7 +47,7 @@ class UserRelationScrollItemView : public engine::Component,
   void SetColorByType(RelationColorType type);
   RelationColorType colorType() const { return _colorType; }
   const std::vector<RelationTagComponent*>& shownTags() const { return cachedTags; }
-  size_t pooledTags() const { return _tagPool.size(); }
+  size_t pooledTags() const { return _tagPool.kept(); }
 
  protected:
   void OnCreated() override;
@@ -55,12 +55,10 @@ class UserRelationScrollItemView : public engine::Component,
  private:
   void Bind();
   void BindButton(engine::Button*& button, const char* partName, ButtonType type);
-  void ReturnTags();
-  RelationTagComponent* TakeTag();
   void ShowTags(const UserRelationProgressViewModel& relation);
   void ShowRing(const UserRelationProgressViewModel& relation);
   std::vector<RelationTagComponent*> cachedTags;
-  std::vector<RelationTagComponent*> _tagPool;
+  RelationsPartPool<RelationTagComponent> _tagPool;
   RelationColorType _colorType = RelationColorType::Default;
   Item data;
   std::function<void(const Item&, ButtonType)> onButtonPressed;
