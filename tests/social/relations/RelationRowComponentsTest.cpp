@@ -9,7 +9,11 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/RelationshipRecords.h"
 #include "net/records/ShortProfile.h"
+#include "social/relations/WeddingRingViews.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "social/relations/AttentionPointsInfoDialog.h"
 #include "social/relations/RelationRowComponents.h"
 #include "social/relations/UserRelationScrollItemView.h"
@@ -195,6 +199,33 @@ TEST_F(RelationRowComponentsTest, AMarriedPairWithoutARingShowsTheHeartAndNoProg
   Show(relation);
   EXPECT_FALSE(row->weddingInfo->title()->sceneObject()->isActive());
   EXPECT_EQ(row->colorType(), RelationColorType::Default);
+}
+
+// A married pair whose ring the relationship record knows shows it with its title in the wedding
+// colours; the ring view asked for another ring right after an animated one holds only the second.
+TEST_F(RelationRowComponentsTest, AMarriedPairsKnownRingShowsWithItsTitleInTheWeddingColours) {
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {{"relationship", true,
+        {R"({"weddingRings":{"templateUrl":"https://content.vorlroom.example/rings/{id}.png","rings":[{"id":1,"title":"Dawn"},{"id":2,"title":"<i>Dusk</i>"}]}})"}}});
+  auto relation = Relation(5, 0, 5);
+  relation->isMarried = true;
+  relation->ringId = 2;
+  Show(relation);
+  EXPECT_EQ(row->colorType(), RelationColorType::Wedding);
+  EXPECT_TRUE(row->weddingInfo->title()->sceneObject()->isActive());
+  EXPECT_EQ(row->weddingInfo->title()->text(), "<i>Dusk</i>");
+  EXPECT_FALSE(row->progressPanel->sceneObject()->isActive());
+
+  auto* ring = engine::TemplateParts(row->weddingInfo->sceneObject()).Find<Vorl::WeddingRingView>("ringView");
+  ASSERT_NE(ring, nullptr);
+  ring->Init(1, Vorl::WeddingRingTier::SimpleAnimation);
+  ring->Init(2, Vorl::WeddingRingTier::Static);
+  Step(120);
+  EXPECT_EQ(ring->ringId(), 2);
+  EXPECT_EQ(ring->currentInstance(), nullptr);
+  EXPECT_TRUE(ring->staticImage()->sceneObject()->isActive());
+  Vorl::Config::ModulesConfig::instance().Reset();
 }
 
 TEST_F(RelationRowComponentsTest, AStageToCollectOpensNoDescriptionUntilTakenAndAPressAgainRestartsItsSecond) {
