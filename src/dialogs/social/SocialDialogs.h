@@ -31,7 +31,12 @@ VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
 VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
 VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
-VORL_PENDING_DIALOG(RelationsOnboardingDialog)
+// The relations' onboarding; the relations service opens it at its welcome page.
+VORL_PENDING_DIALOG_BEGIN(RelationsOnboardingDialog)
+  struct ShowParameters {
+    bool startWithWelcome = false;
+  };
+VORL_PENDING_DIALOG_END
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)
