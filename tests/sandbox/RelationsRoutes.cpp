@@ -87,6 +87,13 @@ bool RelationsWorld::IsReady(const Partner& p, size_t index) {
   return s.productId != 1005 && s.productId != 1008 && s.productId != 1009;
 }
 
+// Every pair sent a gift; every third partner also declined an invitation.
+static json RelationsActionTags(const RelationsWorld::Partner& p) {
+  json tags = json::array({{{"text", "Sent a gift"}, {"type", 30}}});
+  if (p.userId % 3 == 0) tags.push_back({{"text", "Declined your invitation"}, {"type", 50}});
+  return tags;
+}
+
 json RelationsWorld::Entry(const Partner& p) const {
   const std::string photo = contentBaseUrl + "content/image/photo_" + std::to_string(p.userId) + ".png";
   json stages = json::array();
@@ -107,7 +114,7 @@ json RelationsWorld::Entry(const Partner& p) const {
             {"age", 25},
             {"photo", {{"100", photo + "?w=100&h=100"}, {"200", photo + "?w=200&h=200"}}},
             {"datingGoalsProgress", {{"level", p.level}, {"currentPoints", p.points}, {"maxPoints", p.maxPoints}}}}},
-          {"actionTagsData", {{"lastActionTagTs", p.lastActionTs}, {"tags", json::array({{{"text", "Sent a gift"}, {"type", 30}}})}}},
+          {"actionTagsData", {{"lastActionTagTs", p.lastActionTs}, {"tags", RelationsActionTags(p)}}},
           {"rewardInfo", stages},
           {"isNew", p.isNew},
           {"isJoinAvailable", false},

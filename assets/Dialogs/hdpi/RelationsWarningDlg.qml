@@ -5,8 +5,25 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "RelationsWarningDialogView"]
-    panelWidth: 520
-    panelHeight: 460
+    panelWidth: 560
+    panelHeight: 600
+    property Component _playerPrefab: Component { PlayerWithName {} }
+
+    // A player whose relation cools: the photo and the first name, cut short.
+    component PlayerWithName: Column {
+        property var components: ["PlayerWithCroppedNameView"]
+        width: 96
+        spacing: 4
+        Rectangle {
+            width: 80; height: 80; radius: 40; color: "#ffd6e4"; clip: true
+            anchors.horizontalCenter: parent.horizontalCenter
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
+            Image { objectName: "playerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent }
+        }
+        Text { objectName: "name"; property var components: ["CroppedText"]; width: parent.width; horizontalAlignment: Text.AlignHCenter
+               textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnLight
+               font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+    }
     Rectangle {
         width: 120; height: 120; radius: 60
         color: "#ffe3ee"
@@ -19,7 +36,12 @@ AnimatedDialog {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 } font { pixelSize: Theme.fontTitle; bold: true } }
     VText { objectName: "_text"; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
             wrapMode: Text.WordWrap; color: Theme.textOnLightDim
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 } }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 260 } }
+    Row {
+        objectName: "_players"
+        spacing: 4
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 136 }
+    }
     PillButton {
         objectName: "_button"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/Relations"
 
 // The player's relations: the attention points and a banner over the list, the sort menu, the
 // count of all relations and the rows (each with its level, last action and buttons).
@@ -69,6 +70,7 @@ Rectangle {
     // Above the list, so that a hint and its press catcher cover it.
     Item {
         id: headerArea
+        objectName: "contentDecorator"
         z: 1
         width: parent.width - 2 * Theme.spacingLarge
         height: 190
@@ -253,38 +255,8 @@ Rectangle {
             anchors { fill: parent; margins: 8 }
             clip: true; reuseItems: true; cacheBuffer: 0
             spacing: 6
-            delegate: VListItem {
-                id: row
-                property var components: ["UserRelationScrollItemView"]
+            delegate: RelationRow {
                 width: ListView.view ? ListView.view.width : 0
-                height: 84
-                Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f4ecf7" }
-                Item {
-                    x: 10; width: 58; height: 58
-                    anchors.verticalCenter: parent.verticalCenter
-                    Rectangle { anchors.fill: parent; radius: 29; color: "#ffd6e4" }
-                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 30 }
-                }
-                Text { objectName: "name"; x: 80; y: 12; width: row.width - 80 - 210
-                       elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
-                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                Row {
-                    x: 80; y: 48; spacing: 6
-                    Text { text: "❤"; color: Theme.accent; font.pixelSize: 20 }
-                    Text { objectName: "relationLevel"; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                }
-                Row {
-                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                    spacing: 6
-                    RowButton { objectName: "rewardButton"; glyph: "🎁"; color: Theme.gold }
-                    RowButton { objectName: "settingsButton"; glyph: "⚙" }
-                    RowButton { objectName: "messageButton"; glyph: "💬" }
-                    RowButton { objectName: "giftButton"; glyph: "💝" }
-                    RowButton { objectName: "roomButton"; glyph: "🚪" }
-                    RowButton { objectName: "inviteButton"; glyph: "✉" }
-                    RowButton { objectName: "chatMessageButton"; glyph: "🗨" }
-                    RowButton { objectName: "profileButton"; glyph: "👤" }
-                }
             }
         }
         Item {

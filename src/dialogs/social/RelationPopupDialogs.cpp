@@ -8,6 +8,8 @@
 #include "net/records/ProductBasic.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/lists/ImageWithText.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::FeatureDialogs {
 namespace {
@@ -19,6 +21,19 @@ void RelationPopupsCloseThenRun(UI::IDialogView* view, std::function<void()> act
 }
 
 }  // namespace
+
+void PlayerWithCroppedNameView::BindParts() {
+  engine::TemplateParts parts(sceneObject());
+  if (!playerAvatar) parts.BindOptional(playerAvatar, "playerAvatar");
+  if (!name) parts.BindOptional(name, "name");
+}
+
+void PlayerWithCroppedNameView::Initialize(const ShortProfile& profile) {
+  BindParts();
+  if (playerAvatar) playerAvatar->LoadAvatar(profile.photo, false);
+  // A name is player text: cut and shown as typed.
+  if (name) name->Init(profile.firstName);
+}
 
 void RelationPopupParts::Bind(const engine::TemplateParts& parts) {
   parts.BindOptional(title, "_title");
@@ -102,6 +117,20 @@ void RelationsWarningDialogView::BindTemplateParts(const engine::TemplateParts& 
 void RelationsWarningDialogView::Fill(const RelationsWarningDialogParameters& parameters) {
   _parts.Fill(UI::Dialogs::Loc("ostrel_relations_warning_title", "Your relations are cooling down"),
               RelationsWarningDialog::NamesText(parameters.profiles), "", true);
+  if (!_playersRoot) _playersRoot = engine::TemplateParts(sceneObject()).FindObject("_players");
+  for (PlayerWithCroppedNameView* player : _players) player->sceneObject()->SetActive(false);
+  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("_playerPrefab");
+  const size_t shown = std::min(parameters.profiles.size(), static_cast<size_t>(RelationsWarningDialog::kShownNames));
+  for (size_t i = 0; i < shown; ++i) {
+    if (i == _players.size()) {
+      engine::SceneObject* made = prefab && _playersRoot ? engine::Instantiate(prefab, _playersRoot) : nullptr;
+      auto* player = made ? made->FindComponent<PlayerWithCroppedNameView>() : nullptr;
+      if (!player) break;
+      _players.push_back(player);
+    }
+    _players[i]->sceneObject()->SetActive(true);
+    _players[i]->Initialize(parameters.profiles[i]);
+  }
 }
 
 // ---- Rewards received
@@ -172,3 +201,10 @@ VORL_GALLERY_SAMPLE(RelationsRewardsDialog, "default", [] {
 })
 
 }  // namespace Vorl::FeatureDialogs
+
+namespace {
+[[maybe_unused]] const bool kPlayerWithCroppedNameViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::PlayerWithCroppedNameView>("PlayerWithCroppedNameView");
+  return true;
+}();
+}  // namespace

@@ -16,7 +16,26 @@ namespace engine {
 class Text;
 }
 
+namespace Vorl::Widgets {
+class CroppedText;
+class PlayerAvatar;
+}  // namespace Vorl::Widgets
+
 namespace Vorl::FeatureDialogs {
+
+// A player's photo with the first name cut to the text's limit.
+class PlayerWithCroppedNameView : public engine::Component {
+ public:
+  Widgets::PlayerAvatar* playerAvatar = nullptr;
+  Widgets::CroppedText* name = nullptr;
+  void Initialize(const ShortProfile& profile);
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
+};
 
 // What the title-text-button popups share.
 struct RelationPopupContent {
@@ -104,9 +123,13 @@ class RelationsWarningDialogView : public UI::AnimatedAppearDialogView<Relations
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Fill(const RelationsWarningDialogParameters& parameters);
+  // The players shown with their photos (as many as the names listed).
+  const std::vector<PlayerWithCroppedNameView*>& players() const { return _players; }
 
  private:
   RelationPopupParts _parts;
+  engine::SceneObject* _playersRoot = nullptr;
+  std::vector<PlayerWithCroppedNameView*> _players;
   VORL_OPTIONAL_BUTTON(_button, HideClick());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

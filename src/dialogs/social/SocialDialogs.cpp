@@ -66,12 +66,5 @@ VORL_GALLERY_SAMPLE(FreeMentorsRefuseDialog, "default", [] { return std::any(); 
 VORL_DIALOG_RESOURCE(FreeMentorsRulesDialog, "FreeMentorsRulesDlg", FreeMentorsRulesDialogView)
 VORL_DIALOG_ANSWERS(UI::FreeMentorsRulesDialogKey, FreeMentorsRulesDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsRulesDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(AttentionPointsInfoDialog, "AttentionPointsInfoDlg", AttentionPointsInfoDialogView)
-VORL_GALLERY_SAMPLE(AttentionPointsInfoDialog, "default", [] {
-  AttentionPointsInfoDialog::ShowParameters params;
-  params.currentPoints = 7;
-  params.maxPoints = 12;
-  return std::any(params);
-})
 
 }  // namespace Vorl::FeatureDialogs

@@ -31,14 +31,10 @@ VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
 VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
 VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
-VORL_PENDING_DIALOG(RelationsOnboardingDialog)
-
-// What the attention points are and how the leagues raise their limit.
-VORL_PENDING_DIALOG_BEGIN(AttentionPointsInfoDialog)
+// The relations' onboarding; the relations service opens it at its welcome page.
+VORL_PENDING_DIALOG_BEGIN(RelationsOnboardingDialog)
   struct ShowParameters {
-    int currentPoints = 0;
-    int maxPoints = 0;
-    std::vector<Config::AttentionPointsLeagueInfo> leagueInfos;
+    bool startWithWelcome = false;
   };
 VORL_PENDING_DIALOG_END
 

@@ -153,6 +153,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
 
   // The truth-or-dare tutorial's hint of that type is done; told to the server by the game.
   void SendTutorialCompleted(int hintType) { (void)hintType; }
+  // The matches list's hint of that type is done (the followers screen's matches page).
+  void SendToDMatchingTutorialCompleted(int hintType) { SendTutorialCompleted(hintType); }
   // A round's task is being done; the popups count the rounds other players play.
   Utils::Event<> onRoundDoing;
   bool isMyTurn() const;

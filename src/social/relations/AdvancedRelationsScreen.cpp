@@ -9,7 +9,7 @@
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/RelationsConfigRecords.h"
-#include "dialogs/social/SocialDialogs.h"
+#include "social/relations/AttentionPointsInfoDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
@@ -42,7 +42,7 @@ namespace {
 UI::Openers* RelationsScreenUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 // The gallery's list: three partners at levels 5, 3 and 1, one with a reward to take, one with
-// markup in the name, the pair settings open; 7 of 12 attention points.
+// markup in the name and a declined invitation, the pair settings open; 7 of 12 attention points.
 AdvancedRelationsScreenSample GalleryRelationsSample() {
   AdvancedRelationsScreenSample sample;
   const char* names[] = {"Anna", "<b>Lena</b> & Co", "Mira"};
@@ -69,6 +69,7 @@ AdvancedRelationsScreenSample GalleryRelationsSample() {
     entry.actionTagsData = std::make_shared<Network::ActionTagsData>();
     entry.actionTagsData->lastActionTagTs = 1'767'225'600 - static_cast<uint64_t>(i) * 3600;
     entry.actionTagsData->tags.push_back({"Sent a gift", ActionTagType::SendGift});
+    if (i == 1) entry.actionTagsData->tags.push_back({"Declined your invitation", ActionTagType::Decline});
     if (auto item = UserRelationProgressViewModel::FromEntry(entry, true, true)) sample.items.push_back(item);
   }
   sample.attentionPoints = std::make_shared<AttentionPointsModel>();
@@ -215,6 +216,11 @@ void ContentHeaderPanel::Init(const std::shared_ptr<AttentionPointsModel>& model
   }
 }
 
+void ContentHeaderPanel::AdaptDecorator(bool isExtendedView) {
+  engine::RectTransform* rect = contentDecorator ? engine::RectTransform::Of(contentDecorator) : nullptr;
+  if (rect) rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, isExtendedView ? kExtendedHeaderHeight : kPlainHeaderHeight);
+}
+
 // ---- Model
 
 AdvancedRelationsScreen::~AdvancedRelationsScreen() { Unsubscribe(); }
@@ -350,14 +356,14 @@ void AdvancedRelationsScreen::GoToRoomScreen() {
 }
 
 void AdvancedRelationsScreen::ShowAttentionPointsInfoDialog() {
-  FeatureDialogs::AttentionPointsInfoDialog::ShowParameters params;
+  AttentionPointsInfoDialog::ShowParameters params;
   if (_subscribed && _subscribed->attentionPointsModel()) {
     params.currentPoints = _subscribed->attentionPointsModel()->currentPoints;
     params.maxPoints = _subscribed->attentionPointsModel()->maxPoints;
   }
   if (_subscribed && _subscribed->config() && _subscribed->config()->attentionPointsInfo)
     params.leagueInfos = _subscribed->config()->attentionPointsInfo->leaguesInfo;
-  if (UI::Openers* ui = RelationsScreenUi()) ui->ShowDialogImmediately<FeatureDialogs::AttentionPointsInfoDialog>(std::any(params));
+  if (UI::Openers* ui = RelationsScreenUi()) ui->ShowDialogImmediately<AttentionPointsInfoDialog>(std::any(params));
 }
 
 // ---- View
@@ -388,6 +394,9 @@ void AdvancedRelationsScreenView::Init(const std::shared_ptr<AttentionPointsMode
   if (defaultBanner) defaultBanner->SetActive(!isExtendedView);
   if (stubIcon) stubIcon->SetActive(!isExtendedView);
   if (contentHeaderPanel) {
+    if (!contentHeaderPanel->contentDecorator)
+      contentHeaderPanel->contentDecorator = engine::TemplateParts(sceneObject()).FindObject("contentDecorator");
+    contentHeaderPanel->AdaptDecorator(isExtendedView);
     contentHeaderPanel->sceneObject()->SetActive(isExtendedView);
     if (isExtendedView)
       contentHeaderPanel->Init(attentionPoints, isWeddingsEnabled, [self] {

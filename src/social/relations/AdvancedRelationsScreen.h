@@ -149,7 +149,13 @@ class RelationPointsPanel : public engine::Component, public UI::DeclaredParts {
 // The header over the list: one banner (weddings or rewards) and the attention points.
 class ContentHeaderPanel : public engine::Component, public UI::DeclaredParts {
  public:
+  static constexpr float kExtendedHeaderHeight = 190.0f;
+  static constexpr float kPlainHeaderHeight = 120.0f;
   void Init(const std::shared_ptr<AttentionPointsModel>& model, bool isWeddingsEnabled, std::function<void()> onInfoPressed);
+  // The space over the list (set by the screen's view): as tall as the header shown, so the list
+  // starts right under it.
+  engine::SceneObject* contentDecorator = nullptr;
+  void AdaptDecorator(bool isExtendedView);
   RelationPointsPanel* pointsPanel() const { return relationPointsPanel; }
   engine::SceneObject* rewards() const { return rewardsBanner; }
   engine::SceneObject* weddings() const { return weddingsBanner; }

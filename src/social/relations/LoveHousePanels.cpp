@@ -101,35 +101,14 @@ float LoveHouseProgressPanel::LevelOffset(int index, int count, float barWidth, 
   return static_cast<float>(index) * std::max(barWidth - viewWidth, 0.0f) / static_cast<float>(count - 1);
 }
 
-LoveHouseLevelView* LoveHouseProgressPanel::TakeLevelView() {
-  if (!_pool.empty()) {
-    LoveHouseLevelView* view = _pool.front();
-    _pool.erase(_pool.begin());
-    UI::Dialogs::SetShown(view->sceneObject(), true);
-    return view;
-  }
-  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("levelViewPrefab");
-  engine::SceneObject* parent = _progressBar ? _progressBar.get() : sceneObject();
-  engine::SceneObject* made = prefab ? engine::Instantiate(prefab, parent) : nullptr;
-  if (!made) return nullptr;
-  made->SetActive(true);
-  auto* view = made->FindComponent<LoveHouseLevelView>();
-  if (view) ++_made;
-  return view;
-}
-
 void LoveHouseProgressPanel::UpdateProgress(int32_t currentLevel, int32_t lovePoints, const std::vector<Config::LoveHouseLevel>& levels) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  for (LoveHouseLevelView* view : _visible) {
-    UI::Dialogs::SetShown(view->sceneObject(), false);
-    _pool.push_back(view);
-  }
-  _visible.clear();
+  _pool.GiveBack(_visible);
   engine::RectTransform* bar = _progressBar ? engine::RectTransform::Of(_progressBar.get()) : nullptr;
   const float barWidth = bar ? bar->width() : 0.0f;
   const int count = static_cast<int>(levels.size());
   for (int i = 0; i < count; ++i) {
-    LoveHouseLevelView* view = TakeLevelView();
+    LoveHouseLevelView* view = _pool.Take(sceneObject(), "levelViewPrefab", _progressBar ? _progressBar.get() : sceneObject());
     if (!view) break;
     if (engine::RectTransform* rect = engine::RectTransform::Of(view->sceneObject())) {
       rect->SetAnchorMin({0, rect->anchorMin().y});

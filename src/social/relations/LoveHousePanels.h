@@ -11,6 +11,7 @@
 #include "net/records/RelationshipRecords.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/WeddingRingViews.h"
+#include "social/relations/RelationsPartPool.h"
 #include "social/relations/RelationsPooledCells.h"
 
 class RemoteRawImage;
@@ -87,9 +88,9 @@ class LoveHouseProgressPanel : public engine::Component, public UI::DeclaredPart
  public:
   void UpdateProgress(int32_t currentLevel, int32_t lovePoints, const std::vector<Config::LoveHouseLevel>& levels);
   const std::vector<LoveHouseLevelView*>& visibleLevels() const { return _visible; }
-  size_t pooledLevels() const { return _pool.size(); }
+  size_t pooledLevels() const { return _pool.kept(); }
   // How many level views were ever made (the pool's and the shown).
-  int madeLevels() const { return _made; }
+  int madeLevels() const { return _pool.made(); }
   float fill() const { return _fill; }
   // Where level i of n stands on a bar of `barWidth` for a view of `viewWidth`: spread from the
   // bar's start to its end; a single level at the start.
@@ -99,13 +100,11 @@ class LoveHouseProgressPanel : public engine::Component, public UI::DeclaredPart
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
  private:
-  LoveHouseLevelView* TakeLevelView();
   VORL_OPTIONAL_PART(engine::SceneObject, _progressBar);
   VORL_OPTIONAL_PART(engine::SceneObject, _progressFill);
   VORL_OPTIONAL_PART(engine::Text, _levelText);
   std::vector<LoveHouseLevelView*> _visible;
-  std::vector<LoveHouseLevelView*> _pool;
-  int _made = 0;
+  RelationsPartPool<LoveHouseLevelView> _pool;
   float _fill = 0;
 };
 

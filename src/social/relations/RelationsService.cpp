@@ -230,7 +230,10 @@ void RelationsService::OnUnlockedByServer() {
 
 void RelationsService::TryShowOnboarding() {
   if (vorlesToUnlockAmount.value() >= 1 || !IsRelationsButtonDisabled()) return;
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RelationsOnboardingDialog>();
+  FeatureDialogs::RelationsOnboardingDialog::ShowParameters parameters;
+  parameters.startWithWelcome = true;
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RelationsOnboardingDialog>(std::any(parameters));
 }
 
 void RelationsService::OnAttentionPointsUpdated(const Network::Events::RelationsUpdateAttentionPoints& push) {

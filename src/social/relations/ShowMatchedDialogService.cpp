@@ -18,15 +18,15 @@ void ShowMatchedDialogService::SetupDependencies(RelationsController* relationsC
   if (!_relationsController) return;
   _life = _relationsController->lifetime();
   _newRelationToken = _relationsController->onNewRelationAdded.Add([this](const Network::Events::NewRelationAdded& push) {
-    if (!push.lastActionTitle.empty()) _usersLastActions[push.userId] = push.lastActionTitle;
+    if (!push.lastActionTitle.empty()) usersLastActions[push.userId] = push.lastActionTitle;
   });
   _progressToken = _relationsController->onRelationProgressChanged.Add([this](const Network::Events::RelationProgressChanged& push) {
     // The first push that says the two write to each other ends the dialog for that partner.
-    if (push.isMessagingStarted && !_ignoredUsers.count(push.userId)) {
-      _ignoredUsers.insert(push.userId);
+    if (push.isMessagingStarted && !ignoredUsers.count(push.userId)) {
+      ignoredUsers.insert(push.userId);
       return;
     }
-    if (!push.lastActionTitle.empty()) _usersLastActions[push.userId] = push.lastActionTitle;
+    if (!push.lastActionTitle.empty()) usersLastActions[push.userId] = push.lastActionTitle;
   });
 }
 
@@ -39,13 +39,13 @@ void ShowMatchedDialogService::Dispose() {
 }
 
 std::string ShowMatchedDialogService::lastActionOf(uint64_t userId) const {
-  auto it = _usersLastActions.find(userId);
-  return it == _usersLastActions.end() ? std::string() : it->second;
+  auto it = usersLastActions.find(userId);
+  return it == usersLastActions.end() ? std::string() : it->second;
 }
 
 void ShowMatchedDialogService::TryShowMatchDialog(const Profile& profile) {
   const auto& progress = profile.datingGoalsAdvancedProgress;
-  if ((progress && progress->isMessagingStarted) || _ignoredUsers.count(profile.userId)) return;
+  if ((progress && progress->isMessagingStarted) || ignoredUsers.count(profile.userId)) return;
   std::string title = lastActionOf(profile.userId);
   if (title.empty() && progress) title = progress->lastActionTitle;
   if (title.empty()) {

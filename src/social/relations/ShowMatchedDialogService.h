@@ -27,20 +27,20 @@ class ShowMatchedDialogService {
 
   // The last action remembered for a partner, empty when none.
   std::string lastActionOf(uint64_t userId) const;
-  bool isIgnored(uint64_t userId) const { return _ignoredUsers.count(userId) > 0; }
+  bool isIgnored(uint64_t userId) const { return ignoredUsers.count(userId) > 0; }
   // The titles and the partners who write to each other belong to the account: the next one
   // starts without them.
   void ClearForLogout() {
-    _usersLastActions.clear();
-    _ignoredUsers.clear();
+    usersLastActions.clear();
+    ignoredUsers.clear();
   }
 
  private:
   RelationsController* _relationsController = nullptr;
   std::weak_ptr<char> _life;
   uint64_t _progressToken = 0, _newRelationToken = 0;
-  std::map<uint64_t, std::string> _usersLastActions;
-  std::set<uint64_t> _ignoredUsers;
+  std::map<uint64_t, std::string> usersLastActions;
+  std::set<uint64_t> ignoredUsers;
 };
 
 }  // namespace Vorl

@@ -5,9 +5,35 @@
 
 namespace Vorl::Relations {
 
+StageReward StageReward::From(const Network::RewardData& data) {
+  StageReward reward;
+  reward.productType = data.reward.id;
+  reward.amount = data.reward.count;
+  reward.isTaken = data.isTaken;
+  reward.description = {data.rewardDescription.title, data.rewardDescription.description,
+                        data.rewardDescription.buttonText, data.rewardDescription.isContainsPlaceholders};
+  reward.rewardSubId = data.rewardSubId;
+  return reward;
+}
+
+ActionTagsInfo ActionTagsInfo::From(const Network::ActionTagsData& data) {
+  ActionTagsInfo info;
+  info.lastActionTagTs = data.lastActionTagTs;
+  info.tags.reserve(data.tags.size());
+  for (const Network::ActionTagData& tag : data.tags) info.tags.push_back({tag.text, tag.type});
+  return info;
+}
+
+bool ActionTagsInfo::Has(std::initializer_list<ActionTagType> types) const {
+  for (const ActionTag& tag : tags)
+    for (ActionTagType type : types)
+      if (tag.type == type) return true;
+  return false;
+}
+
 bool StageProgress::IsReadyToCollect() const {
   if (!isCompleted || reward.isTaken || isInitial) return false;
-  switch (reward.reward.id) {
+  switch (reward.productType) {
     case ProductType::PrivateMessagePhoto:
     case ProductType::PersonalDialogBg:
     case ProductType::PersonalVorlAnimation:
@@ -28,7 +54,7 @@ void UserRelationProgressViewModel::FillStages(const std::vector<Network::StageI
     shown.max = stage.max;
     shown.isInitial = stage.level == initialLevel;
     shown.isCompleted = playerLevel >= stage.level;
-    shown.reward = stage.rewardData;
+    shown.reward = StageReward::From(stage.rewardData);
   }
 }
 
@@ -38,7 +64,7 @@ std::shared_ptr<UserRelationProgressViewModel> UserRelationProgressViewModel::Fr
   if (!progress || !state || progress->rewardInfo.empty()) return nullptr;
   auto model = std::make_shared<UserRelationProgressViewModel>();
   model->profile = std::make_shared<ShortProfile>(card);
-  model->actionTagsInfo = progress->actionTagsData;
+  model->actionTagsInfo = ActionTagsInfo::From(progress->actionTagsData);
   model->FillStages(progress->rewardInfo, state->level);
   model->isNew = progress->isNew;
   model->isJoinAvailable = progress->isJoinAvailable;
@@ -54,7 +80,7 @@ std::shared_ptr<UserRelationProgressViewModel> UserRelationProgressViewModel::Fr
   }
   auto model = std::make_shared<UserRelationProgressViewModel>();
   model->profile = entry.profile;
-  if (entry.actionTagsData) model->actionTagsInfo = *entry.actionTagsData;
+  if (entry.actionTagsData) model->actionTagsInfo = ActionTagsInfo::From(*entry.actionTagsData);
   model->FillStages(entry.rewardInfo, entry.profile->datingGoalsProgress->level);
   model->isNew = entry.isNew;
   model->isJoinAvailable = entry.isJoinAvailable;

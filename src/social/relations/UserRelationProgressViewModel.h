@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "net/records/ProfileCarriedRecords.h"
@@ -21,13 +23,45 @@ struct AdvancedRelationProgress;
 
 namespace Vorl::Relations {
 
+// What a stage's reward says of itself, copied from the wire's description.
+struct StageRewardDescription {
+  std::string title;
+  std::string text;
+  std::string buttonText;
+  // The text takes the product's picture and amount after it.
+  bool isWithPlaceHolders = false;
+};
+
+// A stage's reward as the row shows it: the product and its count, whether it was taken.
+struct StageReward {
+  ProductType productType = ProductType::Unknown;
+  uint64_t amount = 0;
+  bool isTaken = false;
+  StageRewardDescription description;
+  int32_t rewardSubId = 0;
+  static StageReward From(const Network::RewardData& data);
+};
+
+// One recent action between the pair, as its tag says it.
+struct ActionTag {
+  std::string text;
+  ActionTagType type = static_cast<ActionTagType>(0);
+};
+
+struct ActionTagsInfo {
+  uint64_t lastActionTagTs = 0;
+  std::vector<ActionTag> tags;
+  static ActionTagsInfo From(const Network::ActionTagsData& data);
+  bool Has(std::initializer_list<ActionTagType> types) const;
+};
+
 struct StageProgress {
   int32_t level = 0;
   int32_t min = 0;
   int32_t max = 0;
   bool isInitial = false;
   bool isCompleted = false;
-  Network::RewardData reward;
+  StageReward reward;
   // Completed, not taken, not the initial stage and not a privilege shown as a preview.
   bool IsReadyToCollect() const;
 };
@@ -52,7 +86,7 @@ class UserRelationProgressViewModel : public IRelationViewModel {
   void SetAsViewed() override { isNew = false; }
 
   std::shared_ptr<ShortProfile> profile;
-  Network::ActionTagsData actionTagsInfo;
+  ActionTagsInfo actionTagsInfo;
   std::map<int32_t, StageProgress> stages;
   std::optional<Network::Events::RelationProgressChanged> lastProgressChanged;
   bool isNew = false;

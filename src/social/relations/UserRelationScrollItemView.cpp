@@ -7,7 +7,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/RelationshipRecords.h"
 #include "social/relations/UserRelationProgressViewModel.h"
+#include "ui/widgets/PartSwitches.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Relations {
@@ -42,6 +45,46 @@ void UserRelationScrollItemView::Bind() {
   BindButton(rewardButton, "rewardButton", ButtonType::Reward);
   BindButton(settingsButton, "settingsButton", ButtonType::Settings);
   BindButton(profileButton, "profileButton", ButtonType::Profile);
+  Widgets::BindPart(background, root, "background");
+  Widgets::BindPart(stroke, root, "stroke");
+  Widgets::BindPart(heartBg, root, "heartBg");
+  Widgets::BindPart(tagsRoot, root, "tagsRoot");
+  Widgets::BindPart(weddingInfo, root, "weddingInfo");
+  Widgets::BindPart(progressPanel, root, "progressPanel");
+}
+
+void UserRelationScrollItemView::SetColorByType(RelationColorType type) {
+  _colorType = type;
+  const RelationColorSetting* setting = colorSettings ? colorSettings->Find(type) : nullptr;
+  if (!setting) return;
+  if (background) background->SetColor(setting->bgColor);
+  if (stroke) {
+    stroke->SetColor(setting->strokeColor);
+    if (!setting->strokeSprite.empty()) stroke->SetSprite(setting->strokeSprite);
+  }
+}
+
+void UserRelationScrollItemView::ShowTags(const UserRelationProgressViewModel& relation) {
+  _tagPool.GiveBack(cachedTags);
+  if (!relation.isMarried) {
+    for (const ActionTag& tag : relation.actionTagsInfo.tags) {
+      RelationTagComponent* shown = _tagPool.Take(sceneObject(), "tagPrefab", tagsRoot);
+      if (!shown) break;
+      shown->Initialize(tag.text, tag.type == ActionTagType::Decline ? RelationTagType::Bad : RelationTagType::Uncompleted);
+      cachedTags.push_back(shown);
+    }
+  }
+  SetColorByType(relation.actionTagsInfo.Has({ActionTagType::Decline}) ? RelationColorType::Bad : RelationColorType::Default);
+}
+
+void UserRelationScrollItemView::ShowRing(const UserRelationProgressViewModel& relation) {
+  if (weddingInfo) weddingInfo->Clear();
+  if (relation.ringId <= 0) return;
+  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const Config::WeddingRing* ring = record && record->weddingRings ? record->weddingRings->GetRingById(relation.ringId) : nullptr;
+  if (!ring) return;
+  if (weddingInfo) weddingInfo->Init(ring->id, ring->title, 0);
+  SetColorByType(RelationColorType::Wedding);
 }
 
 void UserRelationScrollItemView::Initialize(const Item& item, std::function<void(const Item&, ButtonType)> pressed) {
@@ -54,21 +97,34 @@ void UserRelationScrollItemView::Initialize(const Item& item, std::function<void
   const auto* relation = dynamic_cast<const UserRelationProgressViewModel*>(item.get());
   if (!relation) return;
   if (relationLevel) relationLevel->SetText(std::to_string(relation->GetCurrentProgressLevel()));
-  auto has = [relation](std::initializer_list<ActionTagType> types) {
-    return std::any_of(relation->actionTagsInfo.tags.begin(), relation->actionTagsInfo.tags.end(), [&](const Network::ActionTagData& tag) {
-      return std::find(types.begin(), types.end(), tag.type) != types.end();
-    });
-  };
+  const ActionTagsInfo& tags = relation->actionTagsInfo;
   auto show = [](engine::Button* button, bool shown) {
     if (button) button->sceneObject()->SetActive(shown);
   };
-  show(roomButton, has({ActionTagType::JoinUserRoom}));
-  show(messageButton, has({ActionTagType::ReceiveMessage, ActionTagType::SendMessage}));
-  show(giftButton, has({ActionTagType::SendGift}));
-  show(inviteButton, has({ActionTagType::SendInvite}));
-  show(chatMessageButton, has({ActionTagType::SendChatMessage}));
+  show(roomButton, tags.Has({ActionTagType::JoinUserRoom}));
+  show(messageButton, tags.Has({ActionTagType::ReceiveMessage, ActionTagType::SendMessage}));
+  show(giftButton, tags.Has({ActionTagType::SendGift}));
+  show(inviteButton, tags.Has({ActionTagType::SendInvite}));
+  show(chatMessageButton, tags.Has({ActionTagType::SendChatMessage}));
   show(rewardButton, relation->HasUncollectedReward());
+  ShowTags(*relation);
   show(settingsButton, relation->isSettingsAvailable);
+  Widgets::SetShown(heartBg, relation->isMarried);
+  if (weddingInfo) weddingInfo->sceneObject()->SetActive(relation->isMarried);
+  if (progressPanel) progressPanel->sceneObject()->SetActive(!relation->isMarried);
+  if (relation->isMarried) {
+    ShowRing(*relation);
+    return;
+  }
+  if (!progressPanel) return;
+  auto state = profile ? profile->GetDatingGoalsProgress() : nullptr;
+  auto self = weak<UserRelationScrollItemView>();
+  progressPanel->Init(state ? *state : Network::Events::RelationProgressState{}, relation->stages,
+                      [self](ButtonType type) {
+                        auto* v = self.get();
+                        if (v && v->onButtonPressed) v->onButtonPressed(v->data, type);
+                      },
+                      relation->isLastRewardHintAvailable);
 }
 
 }  // namespace Vorl::Relations

@@ -1,15 +1,19 @@
 #pragma once
-// One relation row: the partner's name and relation level, and the buttons the pair's recent
-// actions offer (each optional in the row's template).
+// One relation row: the partner's name and relation level, the tags of the pair's recent actions
+// and the buttons they offer, and the stage progress or, for a married pair, the wedding ring
+// (each optional in the row's template).
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "social/relations/ButtonType.h"
 #include "social/relations/IRelationViewModel.h"
+#include "social/relations/RelationRowComponents.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -31,8 +35,19 @@ class UserRelationScrollItemView : public engine::Component,
   engine::Button* rewardButton = nullptr;
   engine::Button* settingsButton = nullptr;
   engine::Button* profileButton = nullptr;
+  engine::Image* background = nullptr;
+  engine::Image* stroke = nullptr;
+  engine::SceneObject* heartBg = nullptr;
+  engine::SceneObject* tagsRoot = nullptr;
+  WeddingInfo* weddingInfo = nullptr;
+  ProgressPanel* progressPanel = nullptr;
+  const RelationColorSettings* colorSettings = &RelationColorSettings::Shipped();
 
   void Initialize(const Item& data, std::function<void(const Item&, ButtonType)> onButtonPressed) override;
+  void SetColorByType(RelationColorType type);
+  RelationColorType colorType() const { return _colorType; }
+  const std::vector<RelationTagComponent*>& shownTags() const { return cachedTags; }
+  size_t pooledTags() const { return _tagPool.kept(); }
 
  protected:
   void OnCreated() override;
@@ -40,6 +55,11 @@ class UserRelationScrollItemView : public engine::Component,
  private:
   void Bind();
   void BindButton(engine::Button*& button, const char* partName, ButtonType type);
+  void ShowTags(const UserRelationProgressViewModel& relation);
+  void ShowRing(const UserRelationProgressViewModel& relation);
+  std::vector<RelationTagComponent*> cachedTags;
+  RelationsPartPool<RelationTagComponent> _tagPool;
+  RelationColorType _colorType = RelationColorType::Default;
   Item data;
   std::function<void(const Item&, ButtonType)> onButtonPressed;
 };

@@ -321,7 +321,7 @@ void UserSubscriptionsScreen::RequestMatchesItems(std::function<void(std::option
 }
 
 void UserSubscriptionsScreen::SendToDTutorialCompleted(Config::ToDMatchHintType hintType) {
-  if (auto* tod = toDController()) tod->SendTutorialCompleted(static_cast<int>(hintType));
+  if (auto* tod = toDController()) tod->SendToDMatchingTutorialCompleted(static_cast<int>(hintType));
 }
 
 void UserSubscriptionsScreen::GoToToDRoom() {

@@ -13,7 +13,10 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RelationsRoutes.h"
 #include "social/relations/AdvancedRelationsScreen.h"
+#include "social/relations/AttentionPointsInfoDialog.h"
+#include "social/relations/UserRelationScrollItemView.h"
 #include "dialogs/social/RelationPopupDialogs.h"
+#include "ui/widgets/lists/ImageWithText.h"
 #include "dialogs/social/RelationSettingsDialog.h"
 #include "social/relations/AdvancedRelationsScrollPanel.h"
 #include "social/relations/RelationSettingsScreen.h"
@@ -319,6 +322,12 @@ TEST_F(AdvancedRelationsEndToEndTest, PushedPopupsOpenTheirDialogsAndTheNewLevel
   FeatureDialogs::RelationsWarningDialog* warning = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (warning = shown(static_cast<FeatureDialogs::RelationsWarningDialog*>(nullptr))); }, 300));
   EXPECT_EQ(text(warning, "_text"), "<i>Leo</i>\nNoor");
+  // Each player with a photo and the name as typed.
+  auto* warningView = dynamic_cast<FeatureDialogs::RelationsWarningDialogView*>(warning->view());
+  ASSERT_TRUE(warningView);
+  ASSERT_EQ(warningView->players().size(), 2u);
+  EXPECT_EQ(warningView->players()[0]->name->_text->text(), "<i>Leo</i>");
+  EXPECT_EQ(warningView->players()[1]->name->_text->text(), "Noor");
   dynamic_cast<UI::IDialogView*>(warning->view())->Hide();
   ASSERT_TRUE(StepUntil([&] { return !uiManager->hasVisibleDialogs(); }, 300));
 
@@ -347,6 +356,59 @@ TEST_F(AdvancedRelationsEndToEndTest, PushedPopupsOpenTheirDialogsAndTheNewLevel
   level->OnButtonPressed();
   ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen"); }, 900)) << CurrentScreen();
   EXPECT_EQ(shown(static_cast<FeatureDialogs::RelationNewLevelDialog*>(nullptr)), nullptr);
+}
+
+// The header's info button opens the leagues' limits from the options the server sent: each
+// league named from the league catalogue, the player's own limit marked, the points on the bar;
+// the rows show the pairs' tags, a decline in the bad colours, and their stage markers.
+TEST_F(AdvancedRelationsEndToEndTest, TheInfoButtonListsTheLeaguesLimitsAndTheRowsShowTheirTagsAndStages) {
+  ASSERT_NO_FATAL_FAILURE(StartWith(true));
+  UI::VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen") && ListCount() == 10; }, 900)) << CurrentScreen();
+  std::vector<Relations::UserRelationScrollItemView*> rows;
+  ASSERT_TRUE(StepUntil([&] {
+    rows.clear();
+    View()->sceneObject()->FindComponentsInChildren<Relations::UserRelationScrollItemView>(rows, false);
+    return !rows.empty();
+  }, 300));
+  bool sawDecline = false, sawPlain = false;
+  for (Relations::UserRelationScrollItemView* row : rows) {
+    ASSERT_FALSE(row->shownTags().empty());
+    EXPECT_EQ(row->shownTags()[0]->label()->text(), "Sent a gift");
+    const bool declined = row->shownTags().size() > 1;
+    if (declined) EXPECT_EQ(row->shownTags()[1]->type(), Relations::RelationTagType::Bad);
+    EXPECT_EQ(row->colorType(), declined ? Relations::RelationColorType::Bad : Relations::RelationColorType::Default);
+    (declined ? sawDecline : sawPlain) = true;
+    // Five stages: four markers and the final reward.
+    EXPECT_EQ(row->progressPanel->shownStages().size(), 4u);
+  }
+  EXPECT_TRUE(sawDecline && sawPlain) << "the sandbox gives some pairs a decline";
+
+  auto* info = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("infoButton");
+  ASSERT_NE(info, nullptr);
+  info->Click();
+  info->Click();
+  Relations::AttentionPointsInfoDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (UI::IDialogViewModel* shown : uiManager->visibleDialogs())
+      if ((dialog = dynamic_cast<Relations::AttentionPointsInfoDialog*>(shown))) return true;
+    return false;
+  }, 300));
+  EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses open it once";
+  auto* view = dynamic_cast<Relations::AttentionPointsInfoDialogView*>(dialog->view());
+  ASSERT_TRUE(view && view->leagues() && view->progress());
+  EXPECT_EQ(view->progress()->barText()->text(), "7 / 12");
+  EXPECT_EQ(view->leagues()->title()->text(), "Participate in leagues to increase the limit!");
+  const auto& items = view->leagues()->items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->nameText()->text(), "League 1");
+  EXPECT_EQ(items[0]->points()->text(), "12");
+  EXPECT_TRUE(items[0]->isCurrent());
+  EXPECT_EQ(items[1]->nameText()->text(), "League 2");
+  EXPECT_FALSE(items[1]->isCurrent());
+  EXPECT_FALSE(view->leagues()->lastLevelBlock()->isActive());
+  dynamic_cast<UI::IDialogView*>(dialog->view())->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->hasVisibleDialogs(); }, 300));
 }
 
 TEST_F(AdvancedRelationsEndToEndTest, WithoutTheAdvancedRelationsTheScreenGoesStraightBack) {
