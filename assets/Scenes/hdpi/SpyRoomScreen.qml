@@ -315,6 +315,8 @@ Rectangle {
     }
     // The room's gift flights between the seats, over the table.
     Item { objectName: "_giftFlights"; anchors.fill: parent; z: 40 }
+    // The players' rich enter and exit effects, over the table.
+    RichEffectsRoom { objectName: "_richEffectsRoom"; anchors.fill: parent; z: 45 }
     // The player card, the bottle room's, over the table; a tap beside it closes it.
     SelectedUserHUD { objectName: "_userHud"; z: 50 }
     // The player's private conversations over the table; last, so that the table's parts are
