@@ -106,6 +106,30 @@ TEST_F(SpyTableGiftsEndToEndTest, AGiftSentOrPushedAtTheTableFliesOnceFromTheSen
   EXPECT_EQ(Flights(), (Seats{{SeatOf(me), SeatOf(bot)}, {SeatOf(from), SeatOf(to)}}));
 }
 
+// A finger on a shop cell beside the card reaches the cell, not the card's tap-catcher: the gift
+// goes once to the player of the card.
+TEST_F(SpyTableGiftsEndToEndTest, AFingerOnTheCardsShopCellBuysThatGiftForTheCardsPlayer) {
+  OpenSpyRoom();
+  ASSERT_NE(View(), nullptr);
+  const uint64_t bot = table->seats()[1]->userId;
+  ASSERT_TRUE(WaitTappable("_seat1Button"));
+  ASSERT_TRUE(TapOn("_seat1Button"));
+  ASSERT_TRUE(StepUntil([&] { return Shop() && Shop()->IsVisible(); }, 120));
+  ASSERT_TRUE(WaitTappable("_icon0")) << "the shop's first cell can be pressed beside the card";
+  ASSERT_TRUE(TapOn("_icon0"));
+  Step(5);
+  // A tap opens the buy-N menu where the configuration asks for it.
+  if (auto* menu = Shop()->view()->buyNGiftsMenu(); menu && menu->isShown()) {
+    const auto one = engine::UiProbe::TapPointOfText("1 gifts");
+    ASSERT_TRUE(one.has_value());
+    engine::Ui::TapAt(*one);
+  }
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 8000, 0.002f));
+  Step(30);
+  EXPECT_EQ(gifts.accepted.size(), 1u) << "sent once";
+  EXPECT_EQ(gifts.accepted[0]["receivers"][0]["receiverId"], bot);
+}
+
 // The chat bar's gift button, tapped as a finger does: the shop for everybody seated at the table,
 // its statistic once, and the back key closes it (also after the card's shop, which leaves the
 // key to the card).
