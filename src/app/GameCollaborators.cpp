@@ -18,6 +18,7 @@
 #include "games/room_games/SpyRoomCollaborators.h"
 #include "room/screen/SeatPreviews.h"
 #include "room/screen/TableGiftFlights.h"
+#include "shop/offers/TableRichEffects.h"
 #include "ui/procedural/ProceduralEventHandlers.h"
 #include "ui/procedural/ProceduralScreen.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -350,6 +351,10 @@ void Fill(RoomGames::SpyRoomCollaborators& record, const Game& game) {
   // The flights keep no state of their own: they live on the table's layer.
   static Room::TableGiftFlights giftFlights;
   record.giftFlights = &giftFlights;
+  // The effects play on the table's own layer too.
+  static UI::RichEffects::TableRichEffects richEffects;
+  record.richEffects = &richEffects;
+  record.profileOf = [](const std::shared_ptr<Player>& player) -> std::shared_ptr<const Profile> { return player ? player->profile : nullptr; };
   record.spyController = game.spyController.get();
   record.roomEntrance = game.roomController.get();
   UserSubscriptionsController* subscriptions = game.userSubscriptionsController.get();

@@ -47,16 +47,22 @@ journey_args=$(sed -n 's/^# sandbox: //p' "$script" | head -n1)
 journey_link=$(sed -n 's/^# link: //p' "$script" | head -n1)
 # And the edition it runs as on a line "# bundle: ID" (the main product's otherwise).
 journey_bundle=$(sed -n 's/^# bundle: //p' "$script" | head -n1)
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_QPA_PLATFORM=xcb VORL_DATA_DIR="$data/device" \
+# The app's link channel (a link opened while an app runs goes to that app) in a folder of this
+# run's own: journeys side by side, and apps of other runs, never take each other's launch links.
+mkdir -m 700 "$data/runtime"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_QPA_PLATFORM=xcb VORL_DATA_DIR="$data/device" XDG_RUNTIME_DIR="$data/runtime" \
   VORL_SANDBOX_ARGS="--fast-rounds $journey_args ${VORL_SANDBOX_ARGS:-}" ${journey_bundle:+VORL_BUNDLE_ID="$journey_bundle"} \
   timeout 240 "$root/tests/sandbox/run_with_sandbox.sh" "$build" --journey "$script" --journey-out "$out" \
   ${journey_link:+--link "$journey_link"} > "$log" 2>&1 || status=$?
 
 reports=$(grep -E 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' "$log" | head -5)
-if [ "$status" -eq 0 ] && [ -z "$reports" ]; then
-  grep -F '[Journey] Passed' "$log" | sed "s/^.*\[Journey\]/journey $name:/"
+passed=$(grep -F '[Journey] Passed' "$log")
+if [ "$status" -eq 0 ] && [ -z "$reports" ] && [ -n "$passed" ]; then
+  echo "$passed" | sed "s/^.*\[Journey\]/journey $name:/"
   exit 0
 fi
+# An app that ends cleanly before its journey has passed has not played it.
+[ "$status" -eq 0 ] && [ -z "$passed" ] && echo "the app ended before the journey passed"
 echo "journey $name failed (exit $status); log and pictures in $out"
 failed=$(grep -F '[Journey] Failed' "$log")
 if [ -n "$failed" ]; then

@@ -131,6 +131,9 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
                                     {"following", 0},
                                     {"followers", 0},
                                     {"isUserInSubscribes", _impl->spy->followed().count(s.userId) > 0}};
+    if (_impl->spy->richEffectSeats.count(SeatOf(s.userId)))
+      card["active_effects"] = nlohmann::json::array({{{"effectId", 5}, {"effectType", "room_enter_effect"}, {"version", 2}},
+                                                      {{"effectId", 6}, {"effectType", "room_exit_effect"}, {"version", 2}}});
     if (_impl->spy->courtingPrice > 0)
       card["relationship"] = {{"flirtation", {{"canAdmire", true}, {"price", _impl->spy->courtingPrice}, {"duration", 3600}}}};
   }

@@ -1,6 +1,7 @@
 #include "sandbox/SpyTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
@@ -379,6 +380,43 @@ void SpyTable::Advance(double now) {
   }
 }
 
+uint64_t SpyTable::SeatNewcomer(bool withRichEffects) {
+  const auto& seats = _table.seats();
+  int free = -1;
+  for (size_t i = 1; i < seats.size() && free < 0; ++i)
+    if (!seats[i]) free = static_cast<int>(i);
+  // At a full table the last bot gives its seat up first.
+  if (free < 0)
+    for (size_t i = seats.size() - 1; i > 0 && free < 0; --i)
+      if (seats[i] && seats[i]->isBot && seats[i]->userId != _newcomer) {
+        free = static_cast<int>(i);
+        BotLeavesGame(seats[i]->userId);
+      }
+  if (free < 0) return 0;
+  if (withRichEffects) richEffectSeats.insert(free);
+  else richEffectSeats.erase(free);
+  _newcomer = _table.BotEnters(free, 0);
+  // Between games the newcomer joins the next one: the game tells their seat.
+  Sync();
+  if (const Player* joined = Find(_newcomer)) Push("spy.updateSlotInfo", {{"slotInfo", Slot(*joined)}, {"roomId", _table.roomId()}});
+  return _newcomer;
+}
+
+bool SpyTable::NewcomerLeaves() {
+  if (_newcomer == 0 || _table.SeatOf(_newcomer) < 0) return false;
+  BotLeavesGame(std::exchange(_newcomer, 0));
+  return true;
+}
+
+void SpyTable::BotLeavesGame(uint64_t userId) {
+  const bool joined = Find(userId) != nullptr;
+  _table.BotLeaves(userId);
+  // Before the game begins its players are told again without the one who left.
+  Sync();
+  if (joined && (_stage == Stage::Waiting || _stage == Stage::Ready))
+    Push(_stage == Stage::Waiting ? "spy.waitingGame" : "spy.readyGame", SpyWith(Base(), {{"slotInfoList", Slots()}}));
+}
+
 void SpyTable::InstallRoutes() {
   auto ok = [this](const nlohmann::json& response) { return Answer::Envelope(response, _table.AnswerStatus()); };
   auto refuse = [](const std::string& why) { return Answer::Error(403, 403, "sandbox: " + why); };
@@ -397,6 +435,15 @@ void SpyTable::InstallRoutes() {
     _table.Push("room.newMultipleGifts", {{"senderId", bots[0]},
                                           {"receivers", {{{"receiverId", bots[1]}, {"gifts", {{{"giftId", 11}, {"count", 3}}}}}}},
                                           {"roomId", _table.roomId()}});
+    return Answer::Envelope({{"success", true}});
+  });
+  // The journeys' nudges: a bot wearing rich effects comes to the table, and leaves it again.
+  _http.SetHandler("sandbox/spy/newcomer", [this, refuse](const ReceivedRequest&) {
+    if (SeatNewcomer() == 0) return refuse("the table is full");
+    return Answer::Envelope({{"success", true}});
+  });
+  _http.SetHandler("sandbox/spy/newcomer-leaves", [this, refuse](const ReceivedRequest&) {
+    if (!NewcomerLeaves()) return refuse("no newcomer sits at the table");
     return Answer::Envelope({{"success", true}});
   });
   _http.SetHandler("api/spyGame/joinToFriend", [this, ok](const ReceivedRequest& r) {

@@ -61,6 +61,14 @@ class SpyTable {
   // The player follows the bots who sit on these seats of a new spy table already: their cards
   // say so from the start.
   std::set<int> seatsFollowedBefore;
+  // Bots sitting on these seats own rich room-enter and room-exit effects ("rich_effect_5" and
+  // "rich_effect_6", which the content server holds): their cards wear them.
+  std::set<int> richEffectSeats;
+  // A bot takes the first free seat (at a full table the last bot gives its seat up first),
+  // wearing the rich effects unless told otherwise (the room pushes its entry); returns its id.
+  // `NewcomerLeaves` has the last such bot leave again.
+  uint64_t SeatNewcomer(bool withRichEffects = true);
+  bool NewcomerLeaves();
   int likesOf(uint64_t userId) const {
     auto it = _likes.find(userId);
     return it == _likes.end() ? 0 : it->second;
@@ -95,6 +103,7 @@ class SpyTable {
   void Result();
   void EndGame(bool freemenWon);
   void InstallRoutes();
+  void BotLeavesGame(uint64_t userId);
 
   Sandbox& _http;
   SessionSocket& _socket;
@@ -118,6 +127,7 @@ class SpyTable {
     std::function<void()> act;
   };
   std::vector<BotMove> _moves;
+  uint64_t _newcomer = 0;
 };
 
 }  // namespace sandbox

@@ -315,8 +315,16 @@ Rectangle {
     }
     // The room's gift flights between the seats, over the table.
     Item { objectName: "_giftFlights"; anchors.fill: parent; z: 40 }
+    // The players' rich enter and exit effects, over the table.
+    RichEffectsRoom { objectName: "_richEffectsRoom"; anchors.fill: parent; z: 45 }
     // The player card, the bottle room's, over the table; a tap beside it closes it.
-    SelectedUserHUD { objectName: "_userHud"; z: 50 }
+    // The card is lifted over the screens while it shows; its holder keeps it over the table here,
+    // so that the gift shop lifted after it is drawn over it there.
+    Item {
+        anchors.fill: parent
+        z: 50
+        SelectedUserHUD { objectName: "_userHud" }
+    }
     // The player's private conversations over the table; last, so that the table's parts are
     // found before the panel's.
     Messages.RoomPersonalDialogsPanel { objectName: "_personalDialogsPanel"; z: 60 }

@@ -29,8 +29,13 @@ Item {
         anchors.fill: parent
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    // Where the gift shop stands beside the plain form.
-    Item { objectName: card.universal ? "" : "_staticShopRt"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
+    // Where the gift shop stands beside the plain form: below the card, so that none of the card's
+    // buttons is under the shop.
+    Item {
+        objectName: card.universal ? "" : "_staticShopRt"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: Math.max(0, Math.min(600, card.height - cardPanel.y - cardPanel.height - 8))
+    }
 
     // The universal form's places, one per seat position: the seat copy on the seat, the name line
     // and the buttons on the seat's side of the table, the shop at the foot.
@@ -76,6 +81,7 @@ Item {
     }
 
     Rectangle {
+        id: cardPanel
         objectName: "_card"
         visible: !card.universal
         // Over the top of the table: the gift shop that opens with the card fills the lower part of

@@ -12,7 +12,9 @@
 namespace Vorl {
 class IRoomEntrance;
 class ModerationController;
+class Player;
 class PlayerStats;
+class Profile;
 class RoomState;
 struct SendChatParameters;
 class SpyController;
@@ -21,6 +23,7 @@ struct RoomCollaborators;
 }
 namespace UI {
 class ITableGiftFlights;
+class ITableRichEffects;
 }
 }  // namespace Vorl
 
@@ -60,6 +63,11 @@ struct SpyRoomCollaborators {
   RoomState* roomState = nullptr;
   // The room's gifts flying between the table's seats.
   UI::ITableGiftFlights* giftFlights = nullptr;
+  // The players' rich enter and exit effects over the table.
+  UI::ITableRichEffects* richEffects = nullptr;
+  // The profile of a player the room tells took or left a seat (what the room's record holds of
+  // them, their effects among it).
+  std::function<std::shared_ptr<const Profile>(const std::shared_ptr<Player>& player)> profileOf;
   // The room chat at the table: a line goes out through the room controller, a host's removal
   // through the entertainers; a writing ban and the black list are read here.
   std::function<void(const SendChatParameters&)> sendChat;

@@ -33,6 +33,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/GiftShop.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/RoomChatMentions.h"
@@ -200,6 +201,16 @@ const Room::RoomCollaborators* SpyRoomScreen::app() const {
   return app ? app->roomCollaborators : nullptr;
 }
 
+UI::ITableRichEffects* SpyRoomScreen::richEffects() const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app ? app->richEffects : nullptr;
+}
+
+std::shared_ptr<const Profile> SpyRoomScreen::ProfileOf(const std::shared_ptr<Player>& player) const {
+  const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
+  return app && app->profileOf && player ? app->profileOf(player) : nullptr;
+}
+
 RoomState* SpyRoomScreen::roomState() const {
   const SpyRoomCollaborators* app = SpyRoomCollaborators::Of(_links);
   return app && currentRoomController ? app->roomState : nullptr;
@@ -248,6 +259,8 @@ void SpyRoomScreen::OnChatGiftButtonPressed() {
   if (!ui || !currentRoomController) return;
   UI::FrameworkStatistics::Send("room_multigift_click");
   ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
+  // The back key closes this shop (the card's shop, the same one, leaves it to the card).
+  if (const std::shared_ptr<UI::GiftShop> shop = ui->giftShop()) shop->SetEnableCloseBack(true);
 }
 
 void SpyRoomScreen::OpenShopByProfile(const ShortProfile& profile) {
@@ -461,6 +474,7 @@ void SpyRoomScreenView::OnShow() {
   UI::AScreenView<SpyRoomScreen>::OnShow();
   if (auto* header = _topPanelSwitcher->FindComponent<UI::IStatisticPlaceTaker>()) header->SetupStatisticPlace(TOP_PANEL_STATISTIC_PLACE);
   StartAnimations();
+  if (UI::ITableRichEffects* effects = RichEffects()) effects->ShowTable(_richEffectsRoom);
   if (!_pauseToken)
     _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<SpyRoomScreenView>()](bool paused) {
       if (SpyRoomScreenView* view = self.get()) view->OnApplicationPause(paused);
@@ -473,7 +487,13 @@ void SpyRoomScreenView::OnHide() {
   StopAnimations();
   _timerStage.clear();
   SetupTimer(0);
+  if (UI::ITableRichEffects* effects = RichEffects()) effects->HideTable(_richEffectsRoom);
   UI::AScreenView<SpyRoomScreen>::OnHide();
+}
+
+UI::ITableRichEffects* SpyRoomScreenView::RichEffects() const {
+  SpyRoomScreen* model = _viewModel();
+  return model ? model->richEffects() : nullptr;
 }
 
 void SpyRoomScreenView::OnApplicationPause(bool paused) {
@@ -955,21 +975,24 @@ void SpyRoomScreenView::OnRoomExit() {
   if (auto* model = _viewModel()) model->OnRoomExit();
 }
 
-void SpyRoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>&) {
+void SpyRoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& player) {
   if (!isVisible()) return;
   if (!SlotAt(position)) {
     Logg::LogError("[SpyRoomScreen] A player entered seat " + std::to_string(position) + ", which the table does not have");
     return;
   }
   Refresh();
+  // A player who owns a rich enter effect comes in with it over the table.
+  if (UI::ITableRichEffects* effects = RichEffects(); effects && player) effects->PlayerEntered(_richEffectsRoom, _viewModel()->ProfileOf(player));
 }
 
-void SpyRoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
+void SpyRoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>& player) {
   if (!isVisible()) return;
   if (SpyPlayerSlot* slot = SlotAt(position)) {
     if (UI::ITablePlayerCard* card = seatCard(); card && card->visible() && slot->userId() == card->shownUserId()) CloseSeatCard();
     slot->Reset();
   }
+  if (UI::ITableRichEffects* effects = RichEffects(); effects && player) effects->PlayerLeft(_richEffectsRoom, _viewModel()->ProfileOf(player));
 }
 
 // ---- The loop panel: every event shows the state again.

@@ -25,6 +25,7 @@
 #include "ui/framework/TableConversations.h"
 #include "ui/framework/TableGiftFlights.h"
 #include "ui/framework/TablePlayerCard.h"
+#include "ui/framework/TableRichEffects.h"
 
 namespace engine {
 class Button;
@@ -104,6 +105,10 @@ class SpyRoomScreen : public UI::AScreenWith<Room::RoomShowParameter, SpyRoomScr
   const Room::RoomCollaborators* app() const override;
   RoomState* roomState() const override;
   const UI::AppLinks* appLinks() const { return _links; }
+  // The players' rich enter and exit effects over the table; none where the app plays none.
+  UI::ITableRichEffects* richEffects() const;
+  // What the room holds of a player who took or left a seat; none outside the app.
+  std::shared_ptr<const Profile> ProfileOf(const std::shared_ptr<Player>& player) const;
   void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category) override;
   void ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
                                                 const PlayerReadOnly& player) override;
@@ -231,6 +236,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   // The room's gifts fly between the seats on the table's flight layer.
   std::optional<Seat> GiftSeatOf(uint64_t userId) const override;
   engine::SceneObject* giftFlightsLayer() const { return _giftFlights; }
+  // The players' rich enter and exit effects play on this layer while the table shows.
+  engine::SceneObject* richEffectsLayer() const { return _richEffectsRoom; }
 
  private:
   void OnVotePressed(size_t index);
@@ -260,6 +267,8 @@ class SpyRoomScreenView : public UI::AScreenView<SpyRoomScreen>, public IRoomTra
   VORL_PART(engine::SceneObject, _userHud);
   VORL_PART(engine::SceneObject, _vorlChat);
   VORL_PART(engine::SceneObject, _giftFlights);
+  VORL_PART(engine::SceneObject, _richEffectsRoom);
+  UI::ITableRichEffects* RichEffects() const;
   VORL_OPTIONAL_PART(engine::SceneObject, _personalDialogsPanel);
   VORL_PART(engine::SceneObject, _topPanelSwitcher);
   // The card's buttons go to the model; bound once, the card living as long as the view.

@@ -268,13 +268,22 @@ void SelectedUserHUD::Initialize(UI::IPlayerCardHost* host) {
   UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   const std::shared_ptr<GiftsAndCollectionsShop> shop = ui ? GiftsAndCollectionsShop::Current() : nullptr;
   if (!shop || _freeGiftShop.lock() == shop) return;
-  if (auto old = _freeGiftShop.lock()) old->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
+  if (auto old = _freeGiftShop.lock()) {
+    old->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
+    old->onCloseShop.RemoveRegistration(_shopHideToken);
+  }
   _freeGiftShop = shop;
   _freeGiftFlightToken = shop->onFreeGiftFlyFinished.Add([this] { Hide(); });
+  // The shop closed by its own button takes the card with it, at any table (a tutorial step
+  // that closes the shop keeps the card).
+  _shopHideToken = shop->onCloseShop.Add([this] { OnShopHide(); });
 }
 
 void SelectedUserHUD::OnDestroying() {
-  if (auto shop = _freeGiftShop.lock()) shop->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
+  if (auto shop = _freeGiftShop.lock()) {
+    shop->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
+    shop->onCloseShop.RemoveRegistration(_shopHideToken);
+  }
   _freeGiftShop.reset();
   // A card that goes while open takes its blur and its back key with it.
   if (!_visible) return;

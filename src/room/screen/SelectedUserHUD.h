@@ -198,7 +198,7 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   VORL_OPTIONAL_PART(engine::SceneObject, _playerRaycaster);
   uint64_t _shopHideToken = 0;
   uint64_t _freeGiftFlightToken = 0;
-  // The shop whose free-gift flight closes the card; the card leaves it when destroyed.
+  // The shop whose free-gift flight or closing closes the card; the card leaves it when destroyed.
   std::weak_ptr<GiftsAndCollectionsShop> _freeGiftShop;
   IPlayerSlot* _selectedPlayerSlot = nullptr;
   bool _visible = false;

@@ -167,7 +167,8 @@ engine::Routine RichEffectsRoomPlayer::Load(std::shared_ptr<const Profile> profi
   // Waits out of sight under the player until its turn.
   view->sceneObject()->SetParent(sceneObject());
   view->sceneObject()->SetActive(false);
-  _queue.push_back(RichEffectQueueElement{effectId, view->weak<RichEffectView>(), type, version, profile});
+  _queue.push_back(RichEffectQueueElement{effectId, view->weak<RichEffectView>(), type, version, profile,
+                                          type == EffectType::RoomExit ? profile : nullptr});
 }
 
 engine::Routine RichEffectsRoomPlayer::ShowingLoop() {

@@ -36,13 +36,15 @@ class NameWithIcons;
 namespace Vorl::UI::RichEffects {
 
 // One effect waiting to play. The profile is held so the banner can still read it; a player whose
-// profile went meanwhile is skipped.
+// profile went meanwhile is skipped. A leaving player's profile is kept by the element itself: the
+// room lets go of the player as it tells that they left.
 struct RichEffectQueueElement {
   int effectId = 0;
   engine::Weak<RichEffectView> instance;
   EffectType type = EffectType::RoomEnter;
   EffectVersion version = EffectVersion::None;
   std::weak_ptr<const Profile> profile;
+  std::shared_ptr<const Profile> leaving;
 };
 
 // The layout of one effect version: where enter and exit effects play, and the name banner.

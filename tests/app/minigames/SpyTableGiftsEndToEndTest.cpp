@@ -4,6 +4,7 @@
 #include "app/minigames/SpyTableTestSupport.h"
 
 
+#include "analytics/Statistic.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
 #include "games/room_games/SpyController.h"
@@ -103,6 +104,68 @@ TEST_F(SpyTableGiftsEndToEndTest, AGiftSentOrPushedAtTheTableFliesOnceFromTheSen
   ASSERT_TRUE(StepUntil([&] { return Flights().size() == 2; }, 900));
   Step(180);
   EXPECT_EQ(Flights(), (Seats{{SeatOf(me), SeatOf(bot)}, {SeatOf(from), SeatOf(to)}}));
+}
+
+// A finger on a shop cell beside the card reaches the cell, not the card's tap-catcher: the gift
+// goes once to the player of the card.
+TEST_F(SpyTableGiftsEndToEndTest, AFingerOnTheCardsShopCellBuysThatGiftForTheCardsPlayer) {
+  OpenSpyRoom();
+  ASSERT_NE(View(), nullptr);
+  const uint64_t bot = table->seats()[1]->userId;
+  ASSERT_TRUE(WaitTappable("_seat1Button"));
+  ASSERT_TRUE(TapOn("_seat1Button"));
+  ASSERT_TRUE(StepUntil([&] { return Shop() && Shop()->IsVisible(); }, 120));
+  ASSERT_TRUE(WaitTappable("_icon0")) << "the shop's first cell can be pressed beside the card";
+  ASSERT_TRUE(TapOn("_icon0"));
+  Step(5);
+  // A tap opens the buy-N menu where the configuration asks for it.
+  if (auto* menu = Shop()->view()->buyNGiftsMenu(); menu && menu->isShown()) {
+    const auto one = engine::UiProbe::TapPointOfText("1 gifts");
+    ASSERT_TRUE(one.has_value());
+    engine::Ui::TapAt(*one);
+  }
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 8000, 0.002f));
+  Step(30);
+  EXPECT_EQ(gifts.accepted.size(), 1u) << "sent once";
+  EXPECT_EQ(gifts.accepted[0]["receivers"][0]["receiverId"], bot);
+}
+
+// The chat bar's gift button, tapped as a finger does: the shop for everybody seated at the table,
+// its statistic once, and the back key closes it (also after the card's shop, which leaves the
+// key to the card).
+TEST_F(SpyTableGiftsEndToEndTest, TheChatsGiftButtonOpensTheShopForEverybodySeatedAndTheBackKeyClosesIt) {
+  struct GiftPresses : Vorl::IStatisticsChannel {
+    int seen = 0;
+    void Send(const std::string& key, int, const std::string&, const std::string&, const std::string&) override {
+      seen += key == "room_multigift_click";
+    }
+  };
+  auto presses = std::make_shared<GiftPresses>();
+  Vorl::Statistic::AddChannel(presses);
+  OpenSpyRoom();
+  ASSERT_NE(View(), nullptr);
+  ASSERT_TRUE(WaitTappable("_giftButton")) << "the chat bar shows its gift button";
+  OpenCardsShop();
+  Shop()->Hide();
+  Step(40);
+  ASSERT_FALSE(Shop()->IsVisible());
+  EXPECT_EQ(View()->seatCardShown(), "") << "the card closes with its shop";
+  ASSERT_TRUE(WaitTappable("_giftButton")) << "the chat bar shows its gift button again";
+  ASSERT_TRUE(TapOn("_giftButton"));
+  ASSERT_TRUE(StepUntil([&] { return Shop()->IsVisible(); }, 120));
+  EXPECT_TRUE(Shop()->isMultipleGifts);
+  const uint64_t me = table->options().ownUserId;
+  std::set<uint64_t> seated, targets;
+  for (const auto& seat : table->seats())
+    if (seat && seat->userId != me) seated.insert(seat->userId);
+  for (const auto& target : Shop()->profilesTargets())
+    if (target.profile) targets.insert(target.profile->userId);
+  EXPECT_EQ(targets, seated) << "every other seated player";
+  EXPECT_EQ(presses->seen, 1);
+  engine::UiProbe::PressBackKey();
+  ASSERT_TRUE(StepUntil([&] { return !Shop()->IsVisible(); }, 120)) << "the back key closes the table's shop";
+  EXPECT_EQ(CurrentScreen(), "SpyRoomScreen");
+  Vorl::Statistic::RemoveChannel(presses);
 }
 
 TEST_F(SpyTableGiftsEndToEndTest, TheCardsShopSendsAGiftOnceAndEndsAtTheServersBalance) {

@@ -123,6 +123,9 @@ TEST_F(RichEffectsRoomTest, AnEffectWithoutLengthCountsAsTwoAndAHalfSecondsAndTh
   auto olga = Player("Olga", Gender::Female, 7, EffectVersion::Rich, EffectType::RoomExit);
   player->OnUserExit(vera);
   player->OnUserExit(olga);
+  // The room lets go of a player as it tells that they left: their exit effect still plays.
+  vera.reset();
+  olga.reset();
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !player->played.empty(); }, 120));
   EXPECT_EQ(player->played, (std::vector<std::string>{"RoomExit_8"}));
   EXPECT_EQ(Part("_genderText")->text(), "User enter or exit room!");
