@@ -34,6 +34,7 @@ class WinStreakService;
 }
 namespace Vorl::UI {
 class IAboutFlow;
+class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
 class IVoteAnswers;
@@ -75,6 +76,8 @@ struct DialogsCollaborators {
   PayWallRestrictionController* payWallRestrictionController = nullptr;
   PetOffersController* petOffersController = nullptr;
   PlayerStats* playerStats = nullptr;
+  // A first message written from a dialog (the match dialog's), without opening the conversation.
+  UI::IPrivateMessageSending* privateMessages = nullptr;
   RewardTrackService* rewardTrackService = nullptr;
   RewardedVideoAvailabilityController* rewardedVideoAvailabilityController = nullptr;
   IRewardsClaim* rewardsController = nullptr;

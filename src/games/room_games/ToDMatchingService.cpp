@@ -6,10 +6,12 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "games/room_games/ToDNetService.h"
 #include "games/room_games/ToDVoting.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "net/records/TruthOrDareRequestsRecords.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {
@@ -86,6 +88,10 @@ void ToDMatchingService::ShowMatchDialog(std::vector<std::shared_ptr<Profile>> p
   parameters.onClearFirstMatches = [this, life = std::weak_ptr<char>(_life)] {
     if (!life.expired()) ClearFirstMatches();
   };
+  // A first message sent from the dialog: that match waits no longer.
+  parameters.onMatchWritten = [this, life = std::weak_ptr<char>(_life)](uint64_t userId) {
+    if (!life.expired()) RemoveFromFirstMatches(userId);
+  };
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::MatchDialog>(parameters);
 }
 
@@ -132,6 +138,17 @@ void ToDMatchingService::CheckFirstMatches() {
   }
   ShowMatchDialog(std::move(profiles), currentFirstMatchUserIdx);
   ++currentFirstMatchUserIdx;
+}
+
+void ToDMatchingService::SendTutorialCompleted(int hintType) {
+  if (auto matching = ToDMatchingConfig()) {
+    auto& hints = matching->hints;
+    hints.erase(std::remove(hints.begin(), hints.end(), static_cast<Config::ToDMatchHintType>(hintType)), hints.end());
+  }
+  ToDNetService* net = _net ? _net() : nullptr;
+  if (!net) return;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      net->SendMatchingTutorialComplete(std::make_shared<Network::ResponseState<Network::ToDCompleteMatchingHintResponse>>(), hintType));
 }
 
 void ToDMatchingService::RemoveFromFirstMatches(uint64_t userId) {
