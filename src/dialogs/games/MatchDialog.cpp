@@ -45,14 +45,11 @@ std::shared_ptr<Config::ToDMatching> MatchDialogMatchingConfig() {
   return tod ? tod->matching : nullptr;
 }
 
-constexpr engine::Color kMatchDialogDefaultButtonColor{0.86f, 0.86f, 0.86f, 1};
-constexpr engine::Color kMatchDialogActiveButtonColor{0.98f, 0.28f, 0.43f, 1};
-
 // Sends through the request helper and, as it ends with the dialog still there, tells the view:
 // stored, the match leaves; refused, the server's word in a toast and the draft kept.
 engine::Routine MatchDialogSendAndReport(std::shared_ptr<MatchDialog> dialog, engine::Weak<MatchDialogView> self,
                                          UI::ProgressStatePtr state, std::shared_ptr<Profile> match, std::string text, int32_t stickerId) {
-  co_await dialog->SendMessageDirectly(state, match, std::move(text), stickerId);
+  co_await dialog->SendMessageDirectlyRoutine(state, match, std::move(text), stickerId);
   if (state->isSuccess()) {
     dialog->MatchWritten(match->userId);
     MatchDialogView* view = self.get();
@@ -127,7 +124,7 @@ void MatchDialog::OnParameter(const MatchDialogParameters& parameters) {
   _onMatchWritten = parameters.onMatchWritten;
 }
 
-engine::Routine MatchDialog::SendMessageDirectly(UI::ProgressStatePtr state, std::shared_ptr<Profile> match, std::string text,
+engine::Routine MatchDialog::SendMessageDirectlyRoutine(UI::ProgressStatePtr state, std::shared_ptr<Profile> match, std::string text,
                                                  int32_t stickerId) {
   if (!match) {
     state->OnFailed(kNotSentText);
@@ -208,7 +205,7 @@ void MatchDialogView::Fill(const MatchDialogParameters& parameters) {
     });
   }
   if (_input) _input->SetTextWithoutNotify("");
-  if (_sendButtonGraphic) _sendButtonGraphic->SetColor(kMatchDialogDefaultButtonColor);
+  if (_sendButtonGraphic) _sendButtonGraphic->SetColor(_defaultButtonColor);
   // The page shown first is this dialog's, not the pager's default.
   _pager->defaultPosition = Widgets::HorizontalPager::DefaultPosition::Unused;
   _pager->UpdatePagesLayout();
@@ -218,15 +215,15 @@ void MatchDialogView::Fill(const MatchDialogParameters& parameters) {
     });
   // The pages are laid out first; the pager then clamps the index to its pages.
   UpdateView(std::clamp(parameters.firstMatchToShowIdx, 0, std::max(0, static_cast<int>(_matches.size()) - 1)));
-  _firstPage = std::max(0, parameters.firstMatchToShowIdx);
+  _firstMatchToShowIdx = std::max(0, parameters.firstMatchToShowIdx);
   _scrollAt = engine::Time::time() + 0.1;
 }
 
 void MatchDialogView::Update() {
   AnimatedAppearDialogView::Update();
-  if (_firstPage < 0 || engine::Time::time() < _scrollAt) return;
-  const int page = std::clamp(_firstPage, 0, std::max(0, static_cast<int>(_matches.size()) - 1));
-  _firstPage = -1;
+  if (_firstMatchToShowIdx < 0 || engine::Time::time() < _scrollAt) return;
+  const int page = std::clamp(_firstMatchToShowIdx, 0, std::max(0, static_cast<int>(_matches.size()) - 1));
+  _firstMatchToShowIdx = -1;
   _pager->UpdatePagesLayout();
   _pager->ScrollTo(page);
 }
@@ -239,11 +236,11 @@ void MatchDialogView::SetupView(const std::string& title) {
   if (_sendButtonGraphic) _sendButtonGraphic->sceneObject()->SetActive(_directMessage);
   const MatchDialogContentKind kind = _model() ? _model()->contentKind() : MatchDialogContentKind::Default;
   InitStickers(matching && kind != MatchDialogContentKind::Default ? matching->stickers : std::vector<int32_t>());
-  if (matching && kind != MatchDialogContentKind::Default && !matching->stickers.empty() && !_stickerButtons.empty() && _inputPanel)
+  if (matching && kind != MatchDialogContentKind::Default && !matching->stickers.empty() && !_messageStickerViews.empty() && _inputPanel)
     _inputPanel->SetActive(kind == MatchDialogContentKind::StickerAndInput);
-  _textButtons.clear();
+  _textMessagesViews.clear();
   if (kind == MatchDialogContentKind::StickerAndText) InitMessagesButtons();
-  if (_textMessagesPanel) _textMessagesPanel->SetActive(!_textButtons.empty());
+  if (_textMessagesPanel) _textMessagesPanel->SetActive(!_textMessagesViews.empty());
   _buttonText->SetText(_directMessage ? texts.GetString("send", "Send") : texts.GetString("ostrel_write_message_short", "Write"));
   std::string shown = title;
   if (shown.empty()) {
@@ -259,7 +256,7 @@ void MatchDialogView::SetupView(const std::string& title) {
 }
 
 void MatchDialogView::InitStickers(const std::vector<int32_t>& stickers) {
-  _stickerButtons.clear();
+  _messageStickerViews.clear();
   std::vector<Widgets::StickerPicture*> views;
   if (_stickersPanel) _stickersPanel->FindComponentsInChildren(views, true);
   for (size_t i = 0; i < views.size(); ++i) {
@@ -271,9 +268,9 @@ void MatchDialogView::InitStickers(const std::vector<int32_t>& stickers) {
     view->Initialize(nullptr, stickers[i], [self = weak<MatchDialogView>(), button](int32_t stickerId) {
       if (auto* dialogView = self.get()) dialogView->SendSticker(button, stickerId);
     }, true);
-    _stickerButtons.emplace_back(button, stickers[i]);
+    _messageStickerViews.emplace_back(button, stickers[i]);
   }
-  if (_stickersPanel) _stickersPanel->SetActive(!_stickerButtons.empty());
+  if (_stickersPanel) _stickersPanel->SetActive(!_messageStickerViews.empty());
 }
 
 void MatchDialogView::InitMessagesButtons() {
@@ -282,8 +279,8 @@ void MatchDialogView::InitMessagesButtons() {
   for (engine::Button* button : buttons) {
     engine::Text* label = button->sceneObject()->FindComponentInChildren<engine::Text>(true);
     if (!label) continue;
-    _textButtons.push_back(button);
-    if (_textButtonsListened.insert(button).second)
+    _textMessagesViews.push_back(button);
+    if (_textMessagesListened.insert(button).second)
       button->onClick.AddListener([self = weak<MatchDialogView>(), button, label = label->weak<engine::Text>()] {
         auto* view = self.get();
         auto* text = label.get();
@@ -300,7 +297,7 @@ void MatchDialogView::OnInputValueChanged(const std::string& text) {
   SaveDraft();
   if (!_sendButtonGraphic) return;
   _colorTween.Kill();
-  _colorTween = engine::Tweens::ColorTo(_sendButtonGraphic, text.empty() ? kMatchDialogDefaultButtonColor : kMatchDialogActiveButtonColor, 0.2f);
+  _colorTween = engine::Tweens::ColorTo(_sendButtonGraphic, text.empty() ? _defaultButtonColor : _activeButtonColor, 0.2f);
 }
 
 void MatchDialogView::UpdateView(int page) {
@@ -383,7 +380,7 @@ void MatchDialogView::OnClosePressed() {
 }
 
 void MatchDialogView::OnHide() {
-  _firstPage = -1;
+  _firstMatchToShowIdx = -1;
   AnimatedAppearDialogView::OnHide();
 }
 
@@ -396,14 +393,14 @@ bool MatchDialogView::isInputShown() const { return _inputPanel && _inputPanel->
 
 std::vector<std::pair<engine::Button*, int32_t>> MatchDialogView::stickersShown() const {
   std::vector<std::pair<engine::Button*, int32_t>> shown;
-  for (const auto& entry : _stickerButtons)
+  for (const auto& entry : _messageStickerViews)
     if (entry.first && entry.first->sceneObject()->isActiveInTree()) shown.push_back(entry);
   return shown;
 }
 
 std::vector<engine::Button*> MatchDialogView::textButtonsShown() const {
   std::vector<engine::Button*> shown;
-  for (engine::Button* button : _textButtons)
+  for (engine::Button* button : _textMessagesViews)
     if (button->sceneObject()->isActiveInTree()) shown.push_back(button);
   return shown;
 }

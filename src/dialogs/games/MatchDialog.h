@@ -74,7 +74,7 @@ class MatchDialog : public ::Vorl::UI::ADialogWith<MatchDialogParameters, MatchD
   void GoToMessenger(const std::shared_ptr<Profile>& match);
   // Sends the first message to the match ("send", or "send_sticker" with a sticker); the state
   // fails with the server's refusal.
-  engine::Routine SendMessageDirectly(Merovint::Utils::ProgressStatePtr state, std::shared_ptr<Profile> match, std::string text,
+  engine::Routine SendMessageDirectlyRoutine(Merovint::Utils::ProgressStatePtr state, std::shared_ptr<Profile> match, std::string text,
                                       int32_t stickerId);
   void SendSlideStat(uint64_t userId);
   void ClearFirstMatches();
@@ -150,16 +150,19 @@ class MatchDialogView : public ::Vorl::UI::KeyboardMoveDialogView<MatchDialog> {
   std::vector<std::shared_ptr<Profile>> _matches;
   std::vector<std::string> _drafts;
   std::vector<engine::SceneObject*> _elements;
-  std::vector<std::pair<engine::Button*, int32_t>> _stickerButtons;
-  std::vector<engine::Button*> _textButtons;
-  std::set<engine::Button*> _textButtonsListened;
+  std::vector<std::pair<engine::Button*, int32_t>> _messageStickerViews;
+  std::vector<engine::Button*> _textMessagesViews;
+  std::set<engine::Button*> _textMessagesListened;
   bool _directMessage = false;
   bool _inputListening = false;
   engine::Tween _colorTween;
+  // The send button's colour with an empty field and with a text.
+  engine::Color _defaultButtonColor{0.86f, 0.86f, 0.86f, 1};
+  engine::Color _activeButtonColor{0.98f, 0.28f, 0.43f, 1};
   std::shared_ptr<Profile> _currentMatch;
   int _currentPage = -1;
   uint64_t _pageRegistration = 0;
-  int _firstPage = -1;
+  int _firstMatchToShowIdx = -1;
   double _scrollAt = 0;
 };
 

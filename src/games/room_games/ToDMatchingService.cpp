@@ -102,9 +102,7 @@ void ToDMatchingService::OnMatchStarted(const ToDMatchStarted& event) {
   const bool isFirst = event.matching && event.matching->isFirstMatch;
   std::shared_ptr<Profile> seated = _seatedProfile ? _seatedProfile(event.userId) : nullptr;
   if (matching->isFastMatch) {
-    UpdateMatchingCount(event.counters.get());
-    if (seated) seated->SetMatch(isMatch);
-    if (seated && isFirst) ShowMatchDialog({seated}, 0);
+    ProcessFastMatchingStarted(event, seated);
     return;
   }
   if (!matching->isEnabled) return;
@@ -113,6 +111,14 @@ void ToDMatchingService::OnMatchStarted(const ToDMatchStarted& event) {
     firstMatches.push_back(event.userId);
     _profiles[event.userId] = seated;
   }
+}
+
+void ToDMatchingService::ProcessFastMatchingStarted(const ToDMatchStarted& event, const std::shared_ptr<Profile>& seated) {
+  UpdateMatchingCount(event.counters.get());
+  if (!seated) return;
+  seated->SetMatch(event.matching && event.matching->isMatch);
+  // A fast match shows at once, alone.
+  if (event.matching && event.matching->isFirstMatch) ShowMatchDialog({seated}, 0);
 }
 
 void ToDMatchingService::OnMatchEnded(const ToDMatchEnded& event) {

@@ -66,6 +66,8 @@ class ToDMatchingService {
   // Expires with the service: a dialog that outlives it clears nothing.
   std::shared_ptr<char> _life = std::make_shared<char>();
   void ShowMatchDialog(std::vector<std::shared_ptr<Profile>> profiles, int index);
+  // Fast matching: no waiting list, the match dialog at the server's word.
+  void ProcessFastMatchingStarted(const Network::Events::ToDMatchStarted& event, const std::shared_ptr<Profile>& seated);
   engine::Routine CheckAfter(float seconds);
   std::function<std::shared_ptr<Profile>(uint64_t)> _seatedProfile;
   std::function<ToDNetService*()> _net;
