@@ -166,6 +166,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.payWallRestrictionController = game.payWallRestrictionController.get();
   record.petOffersController = game.petOffersController.get();
   record.playerStats = game.playerStats;
+  record.privateMessages = game.messagesController.get();
   record.rewardTrackService = game.rewardTrackService.get();
   record.rewardedVideoAvailabilityController = game.rewardedVideoAvailabilityController.get();
   record.rewardsController = game.rewardsController.get();

@@ -35,6 +35,7 @@ class WinStreakService;
 }
 namespace Vorl::UI {
 class IAboutFlow;
+class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
 class ISeatPreviews;
@@ -79,6 +80,8 @@ struct DialogsCollaborators {
   PayWallRestrictionController* payWallRestrictionController = nullptr;
   PetOffersController* petOffersController = nullptr;
   PlayerStats* playerStats = nullptr;
+  // A first message written from a dialog (the match dialog's), without opening the conversation.
+  UI::IPrivateMessageSending* privateMessages = nullptr;
   RewardTrackService* rewardTrackService = nullptr;
   RewardedVideoAvailabilityController* rewardedVideoAvailabilityController = nullptr;
   IRewardsClaim* rewardsController = nullptr;

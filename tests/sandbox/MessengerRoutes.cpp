@@ -282,6 +282,11 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     const json body = r.Json();
     const uint64_t to = Number(Field(r, body, "receiver_id"));
     Conversation* c = Find(to);
+    if (!c && _strangerCards)
+      if (std::optional<json> card = _strangerCards(to)) {
+        _conversations.push_back(Conversation{*card, {}, 0, false, nullptr, false});
+        c = &_conversations.back();
+      }
     if (!c) return refuse("no such player");
     if (c->blocked) return Answer::Envelope({{"error", "blocked"}});
     const std::string text = Field(r, body, "text");

@@ -10,7 +10,9 @@
 // As strict as a server: a session is needed, a partner must exist, a message must hold a text,
 // a sticker or a picture, and a blocked partner takes no messages.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,9 @@ class Messenger {
 
   std::vector<Conversation>& conversations() { return _conversations; }
   Conversation* Find(uint64_t userId);
+  // The card of a player met elsewhere (a table's seat), to whom the player may write a first
+  // message: the conversation starts with it. None: only the known partners take messages.
+  void SetStrangerCards(std::function<std::optional<nlohmann::json>(uint64_t)> cards) { _strangerCards = std::move(cards); }
   // Steps the answers' clock (tests); RunRealTime lets it run by the wall clock.
   void Advance(double seconds);
   void RunRealTime();
@@ -60,6 +65,7 @@ class Messenger {
   struct Impl;
   std::unique_ptr<Impl> _impl;
   std::vector<Conversation> _conversations;
+  std::function<std::optional<nlohmann::json>(uint64_t)> _strangerCards;
 };
 
 }  // namespace sandbox

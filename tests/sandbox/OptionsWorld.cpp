@@ -570,6 +570,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (!spec.truthOrDareTasks.is_null())
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["tasks_data"] = spec.truthOrDareTasks;
+  if (!spec.truthOrDareMatching.is_null())
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["matching"] = spec.truthOrDareMatching;
   if (spec.truthOrDareTutorialRound)
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "truth_or_dare") module["parameters"]["tutorialRoundEnabled"] = true;

@@ -49,6 +49,9 @@ struct OptionsWorldSpec {
   nlohmann::json truthOrDareTasks;
   // The "truth_or_dare" module asks a new player to play its tutorial round first.
   bool truthOrDareTutorialRound = false;
+  // The "truth_or_dare" module's matching record in place of the usual one (first messages in
+  // the conversation); none: the usual one.
+  nlohmann::json truthOrDareMatching;
   // The start-up promos the lobby opens on its own: with `vipPromo` the server's list of popups
   // to show names "vip" (the super-VIP promotion), with `coinsSale` a coins sale of 30 % runs for
   // a day (its promo opens). The run command's world has both; a test's world only when it asks.

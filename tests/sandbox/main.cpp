@@ -111,6 +111,8 @@
 // `--tod-pre-spin S` lets a truth-or-dare round wait S seconds before its spin (else 1).
 // `--tod-tutorial` gives the player the truth-or-dare tutorial round first: the table's rounds
 // wait until it is answered.
+// `--tod-direct-match` lets the truth-or-dare match dialog send the first message itself: typed,
+// or one of its stickers; the seated players take it as a new conversation.
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
 // `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
 // a helix event with three tries and a free try due, country groups, progress points with tasks,
@@ -155,6 +157,7 @@ int main(int argc, char** argv) {
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
   bool todTutorial = false;
+  bool todDirectMatch = false;
   double todPreSpin = 1;
   bool extendedVip = false;
   bool vipRedesign = false;
@@ -214,6 +217,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--truth-or-dare") == 0) truthOrDare = true;
     if (std::strcmp(argv[i], "--tod-competition-at") == 0 && i + 1 < argc) todCompetitionAt = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--tod-tutorial") == 0) todTutorial = true;
+    if (std::strcmp(argv[i], "--tod-direct-match") == 0) todDirectMatch = true;
     if (std::strcmp(argv[i], "--tod-pre-spin") == 0 && i + 1 < argc) todPreSpin = std::atof(argv[++i]);
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--vip-redesign") == 0) vipRedesign = true;
@@ -519,6 +523,8 @@ int main(int argc, char** argv) {
     world.options.disabledModules.push_back("speakers_room");
     world.options.truthOrDareTasks = sandbox::ToDQuestList();
     world.options.truthOrDareTutorialRound = todTutorial;
+    if (todDirectMatch)
+      world.options.truthOrDareMatching = {{"isEnabled", true}, {"directMatchMessage", true}, {"dialogType", 2}, {"stickers", {1, 2, 3}}};
     // The win streak's tile and the reward track's banners would take the truth-or-dare tasks
     // tile's place beside the table.
     world.options.disabledModules.push_back("win_streak");
@@ -770,6 +776,10 @@ int main(int argc, char** argv) {
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
   // Whom the player follows and who follows them; their profiles are the world's too.
   sandbox::FollowersWorld followers = sandbox::FollowersWorld::Generate(world.player.userId, sb.baseUrl());
+  // A first message may go to a player met at the table.
+  messenger.SetStrangerCards([&table](uint64_t id) -> std::optional<nlohmann::json> {
+    return table ? table->SeatCard(id) : std::nullopt;
+  });
   profiles.findCard = [&table, &notices, &messenger, &followers](uint64_t id) -> std::optional<nlohmann::json> {
     if (table)
       if (auto card = table->SeatCard(id)) return card;

@@ -50,6 +50,7 @@ ToDController::ToDController()
   _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
   BindState();
   SetupNetService();
+  matchingService.SetupNet([this] { return _netService.get(); });
   toDCompetitionService.SetupNet([this] { return _netService.get(); },
                                  [this] { return _room ? static_cast<uint64_t>(std::max(0, _room->CurrentRoomId())) : uint64_t{0}; });
   tutorialRoundService.ownUserId = [this] { return _room ? _room->OwnUserId() : uint64_t{0}; };

@@ -151,10 +151,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete);
   std::vector<std::string> tutorialCheckPlaces;
 
-  // The truth-or-dare tutorial's hint of that type is done; told to the server by the game.
-  void SendTutorialCompleted(int hintType) { (void)hintType; }
-  // The matches list's hint of that type is done (the followers screen's matches page).
-  void SendToDMatchingTutorialCompleted(int hintType) { SendTutorialCompleted(hintType); }
+  // The player has seen the matching hint of that type (the lobby's contacts button, a match).
+  void SendToDMatchingTutorialCompleted(int hintType) { matchingService.SendTutorialCompleted(hintType); }
+  void SendTutorialCompleted(int hintType) { SendToDMatchingTutorialCompleted(hintType); }
   // A round's task is being done; the popups count the rounds other players play.
   Utils::Event<> onRoundDoing;
   bool isMyTurn() const;

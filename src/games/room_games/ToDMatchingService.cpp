@@ -6,10 +6,12 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "games/room_games/ToDNetService.h"
 #include "games/room_games/ToDVoting.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "net/records/TruthOrDareRequestsRecords.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {
@@ -86,6 +88,10 @@ void ToDMatchingService::ShowMatchDialog(std::vector<std::shared_ptr<Profile>> p
   parameters.onClearFirstMatches = [this, life = std::weak_ptr<char>(_life)] {
     if (!life.expired()) ClearFirstMatches();
   };
+  // A first message sent from the dialog: that match waits no longer.
+  parameters.onMatchWritten = [this, life = std::weak_ptr<char>(_life)](uint64_t userId) {
+    if (!life.expired()) RemoveFromFirstMatches(userId);
+  };
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::MatchDialog>(parameters);
 }
 
@@ -96,9 +102,7 @@ void ToDMatchingService::OnMatchStarted(const ToDMatchStarted& event) {
   const bool isFirst = event.matching && event.matching->isFirstMatch;
   std::shared_ptr<Profile> seated = _seatedProfile ? _seatedProfile(event.userId) : nullptr;
   if (matching->isFastMatch) {
-    UpdateMatchingCount(event.counters.get());
-    if (seated) seated->SetMatch(isMatch);
-    if (seated && isFirst) ShowMatchDialog({seated}, 0);
+    ProcessFastMatchingStarted(event, seated);
     return;
   }
   if (!matching->isEnabled) return;
@@ -107,6 +111,14 @@ void ToDMatchingService::OnMatchStarted(const ToDMatchStarted& event) {
     firstMatches.push_back(event.userId);
     _profiles[event.userId] = seated;
   }
+}
+
+void ToDMatchingService::ProcessFastMatchingStarted(const ToDMatchStarted& event, const std::shared_ptr<Profile>& seated) {
+  UpdateMatchingCount(event.counters.get());
+  if (!seated) return;
+  seated->SetMatch(event.matching && event.matching->isMatch);
+  // A fast match shows at once, alone.
+  if (event.matching && event.matching->isFirstMatch) ShowMatchDialog({seated}, 0);
 }
 
 void ToDMatchingService::OnMatchEnded(const ToDMatchEnded& event) {
@@ -132,6 +144,17 @@ void ToDMatchingService::CheckFirstMatches() {
   }
   ShowMatchDialog(std::move(profiles), currentFirstMatchUserIdx);
   ++currentFirstMatchUserIdx;
+}
+
+void ToDMatchingService::SendTutorialCompleted(int hintType) {
+  if (auto matching = ToDMatchingConfig()) {
+    auto& hints = matching->hints;
+    hints.erase(std::remove(hints.begin(), hints.end(), static_cast<Config::ToDMatchHintType>(hintType)), hints.end());
+  }
+  ToDNetService* net = _net ? _net() : nullptr;
+  if (!net) return;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      net->SendMatchingTutorialComplete(std::make_shared<Network::ResponseState<Network::ToDCompleteMatchingHintResponse>>(), hintType));
 }
 
 void ToDMatchingService::RemoveFromFirstMatches(uint64_t userId) {

@@ -15,6 +15,7 @@
 namespace Vorl {
 
 class Profile;
+class ToDNetService;
 class ToDVotingService;
 namespace Config {
 struct ToDMatchingCounters;
@@ -33,6 +34,8 @@ class ToDMatchingService {
       : _seatedProfile(std::move(seatedProfile)) {}
   ~ToDMatchingService() { Clear(); }
 
+  // Where the matching's own requests go (the controller's net service, none before it is made).
+  void SetupNet(std::function<ToDNetService*()> net) { _net = std::move(net); }
   void Initialize(ToDVotingService* votings);
   void Clear();
 
@@ -43,6 +46,9 @@ class ToDMatchingService {
   void RemoveFromFirstMatches(uint64_t userId);
   void ClearFirstMatches() { firstMatches.clear(); }
   void UpdateMatchingCount(const Config::ToDMatchingCounters* counters);
+  // The player has seen the matching hint of that type: it leaves the loaded hints and the server
+  // is told (its answer changes nothing here).
+  void SendTutorialCompleted(int hintType);
 
   void OnMatchStarted(const Network::Events::ToDMatchStarted& event);
   void OnMatchEnded(const Network::Events::ToDMatchEnded& event);
@@ -60,8 +66,11 @@ class ToDMatchingService {
   // Expires with the service: a dialog that outlives it clears nothing.
   std::shared_ptr<char> _life = std::make_shared<char>();
   void ShowMatchDialog(std::vector<std::shared_ptr<Profile>> profiles, int index);
+  // Fast matching: no waiting list, the match dialog at the server's word.
+  void ProcessFastMatchingStarted(const Network::Events::ToDMatchStarted& event, const std::shared_ptr<Profile>& seated);
   engine::Routine CheckAfter(float seconds);
   std::function<std::shared_ptr<Profile>(uint64_t)> _seatedProfile;
+  std::function<ToDNetService*()> _net;
   std::map<uint64_t, std::shared_ptr<Profile>> _profiles;
   ToDVotingService* _votings = nullptr;
   uint64_t _votingToken = 0;

@@ -216,6 +216,29 @@ engine::Routine MessagesController::SendPersonalMessage(SendState requestState, 
   }
 }
 
+engine::Routine MessagesController::SendDirectMessage(ProgressStatePtr state, std::shared_ptr<const ShortProfile> receiver,
+                                                      std::string text, int32_t stickerId, int32_t place) {
+  if (!receiver) {
+    state->OnFailed("No receiver");
+    co_return;
+  }
+  PrivateMessageData data;
+  data.userId = receiver->userId;
+  data.profile = receiver;
+  data.msg = std::move(text);
+  data.stickerId = stickerId;
+  data.canAskGiftedVorlPass = false;
+  data.place = static_cast<Config::MessengerSource>(place);
+  auto send = state->SeparateSubProgressWithResult<std::shared_ptr<DialogSendMessageResponse>>(1);
+  co_await SendPersonalMessage(send, data);
+  if (send->isFailed()) {
+    state->OnFailed(send->error().empty() ? std::string("The message was not sent") : send->error());
+    co_return;
+  }
+  const auto& answer = send->result();
+  if (!answer || !answer->message) state->OnFailed(answer && !answer->error.empty() ? answer->error : std::string("The message was not sent"));
+}
+
 engine::Routine MessagesController::SendVoiceMessage(SendState requestState, std::shared_ptr<ShortProfile> receiver,
                                                      VoiceFile file) {
   std::weak_ptr<char> life = _life;

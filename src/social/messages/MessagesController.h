@@ -16,6 +16,7 @@
 #include "net/records/InternalLinkType.h"
 #include "net/records/MessagesRecords.h"
 #include "ui/framework/OpenConversation.h"
+#include "ui/framework/PrivateMessageSending.h"
 
 namespace Vorl {
 
@@ -43,7 +44,7 @@ using Network::DialogSendMessageResponse;
 using Network::VoiceFile;
 
 
-class MessagesController final : public UI::IOpenConversation {
+class MessagesController final : public UI::IOpenConversation, public UI::IPrivateMessageSending {
  public:
   using ProgressStatePtr = Merovint::Utils::ProgressStatePtr;
   using SendState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<DialogSendMessageResponse>>>;
@@ -89,6 +90,10 @@ class MessagesController final : public UI::IOpenConversation {
   engine::Routine LoadMessages(ProgressStatePtr state, Config::MessengerSource place);
   engine::Routine SendPersonalMessage(SendState requestState, PrivateMessageData newPrivateMessageData);
   engine::Routine SendVoiceMessage(SendState requestState, std::shared_ptr<ShortProfile> receiver, VoiceFile file);
+  // A first message from a dialog over the table: sent as the conversation sends it; an answer
+  // that stores nothing fails the state with the server's word.
+  engine::Routine SendDirectMessage(ProgressStatePtr state, std::shared_ptr<const ShortProfile> receiver, std::string text,
+                                    int32_t stickerId, int32_t place) override;
   engine::Routine MarkAsRead(ProgressStatePtr state);
   engine::Routine ClearStory(ProgressStatePtr state);
   bool IsVpRequestMessageLimitReached() const;

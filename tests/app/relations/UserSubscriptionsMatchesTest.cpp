@@ -7,8 +7,10 @@
 
 #include "app/Game.h"
 #include "app/startup/StartupTestSupport.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/UiElements.h"
 #include "games/room_games/ToDController.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "sandbox/FollowersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "app/relations/UserSubscriptionsTestViews.h"
@@ -119,10 +121,14 @@ TEST_F(UserSubscriptionsMatchesTest, TheMatchesCountersReachTheControllerAndTheF
   ASSERT_EQ(list->size(), 4u);
   EXPECT_EQ(list->front().shortProfile->firstName, "Vera");
 
-  // The hint shows on the matches page and goes when tapped.
+  // The hint shows on the matches page and goes when tapped; the server is told it was seen, and
+  // the loaded options no longer ask for it.
   EXPECT_TRUE(View()->matchesHintShown());
   View()->OnMatchesHintPressed();
   EXPECT_FALSE(View()->matchesHintShown());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/TruthOrDare/completeMatchingHint") == 1; }, 300));
+  EXPECT_EQ(server.LastRequest("api/TruthOrDare/completeMatchingHint")->Query("hintType"), std::optional<std::string>("2"));
+  EXPECT_TRUE(Vorl::GameConfig::ModuleConfig<Vorl::Config::ToDConfig>()->matching->hints.empty());
 
   View()->SetStartIdx(0);
   ASSERT_TRUE(StepUntil([&] { return Rows(SubscriptionPageType::Subscribes) == 10; }, 900));

@@ -1,13 +1,17 @@
 // The match dialog: its title by how many liked the player and by the player's sex, a page per
 // match opened at the page asked (clamped to the last), the counter only for several, the
 // description naming the match on the page, the button opening the conversation with that match,
-// and a close that tells the opener its first matches were seen; the back key leaves it open.
+// and a close that tells the opener its first matches were seen; the back key leaves it open. The
+// truth-or-dare options choose how the first message is written: in the conversation, or in the
+// dialog with a field, stickers or ready-made texts.
 #include <gtest/gtest.h>
 
+#include "data/config/ConfigRecordTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/games/MatchDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/Profile.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 
@@ -30,6 +34,10 @@ std::vector<std::shared_ptr<Vorl::Profile>> MatchDialogMatches(std::initializer_
 
 class MatchDialogTest : public vorltest::dialogs::DialogTest {
  protected:
+  void TearDown() override {
+    configtest::ResetModules();
+    DialogTest::TearDown();
+  }
   MatchDialogView* Open(MatchDialogParameters parameters) {
     auto* dialog = Show<MatchDialog>(std::any(std::move(parameters)));
     // The page asked for is scrolled to 0.1 s in; the pager then glides there.
@@ -131,6 +139,72 @@ TEST_F(MatchDialogTest, TheButtonOpensTheConversationAndTheCloseClearsTheFirstMa
   EXPECT_TRUE(SentLine("|write|") && SentLine("|101")) << "the write press names the match on the page";
   EXPECT_EQ(Visible<MatchDialog>(), nullptr) << "it gives way to the conversation";
   EXPECT_EQ(cleared, 1) << "only the close button clears the first matches";
+}
+
+TEST_F(MatchDialogTest, TheOptionsChooseHowTheFirstMessageIsWritten) {
+  using Kind = Vorl::Config::MatchDialogType;
+  struct Row {
+    const char* name;
+    bool module;
+    bool direct;
+    Kind kind;
+    std::vector<int32_t> stickers;
+    bool inputShown;
+    size_t stickersShown;
+    size_t textsShown;
+    const char* button;
+  } rows[] = {
+      {"no truth-or-dare options", false, false, Kind::Default, {}, false, 0, 0, "Write"},
+      {"written in the conversation", true, false, Kind::Default, {1, 2}, false, 0, 0, "Write"},
+      {"a typed first message", true, true, Kind::Default, {1, 2}, true, 0, 0, "Send"},
+      {"stickers and ready-made texts", true, true, Kind::StickerAndText, {4, 5}, false, 2, 3, "Send"},
+      {"more stickers than buttons", true, true, Kind::StickerAndInput, {1, 2, 3, 4, 5, 6}, true, 4, 0, "Send"},
+      {"ready-made texts without stickers", true, true, Kind::StickerAndText, {}, true, 0, 3, "Send"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    configtest::ResetModules();
+    if (row.module) {
+      auto config = std::make_shared<Vorl::Config::ToDConfig>();
+      config->matching = std::make_shared<Vorl::Config::ToDMatching>();
+      config->matching->isEnabled = true;
+      config->matching->directMatchMessage = row.direct;
+      config->matching->dialogType = row.kind;
+      config->matching->stickers = row.stickers;
+      configtest::SetModule(config);
+    }
+    MatchDialogParameters parameters;
+    parameters.profiles = MatchDialogMatches({"Mila", "Ada"});
+    MatchDialogView* view = Open(parameters);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->isDirectMessage(), row.direct);
+    EXPECT_EQ(view->isInputShown(), row.inputShown);
+    EXPECT_EQ(view->stickersShown().size(), row.stickersShown);
+    for (size_t i = 0; i < view->stickersShown().size(); ++i) EXPECT_EQ(view->stickersShown()[i].second, row.stickers[i]);
+    EXPECT_EQ(view->textButtonsShown().size(), row.textsShown);
+    EXPECT_EQ(view->buttonText(), row.button);
+    Close();
+  }
+}
+
+TEST_F(MatchDialogTest, ASendWithNothingToSendThroughKeepsTheMatchAndSaysSo) {
+  auto config = std::make_shared<Vorl::Config::ToDConfig>();
+  config->matching = std::make_shared<Vorl::Config::ToDMatching>();
+  config->matching->directMatchMessage = true;
+  configtest::SetModule(config);
+  std::vector<uint64_t> written;
+  MatchDialogParameters parameters;
+  parameters.profiles = MatchDialogMatches({"Mila"});
+  parameters.onMatchWritten = [&](uint64_t id) { written.push_back(id); };
+  MatchDialogView* view = Open(parameters);
+  ASSERT_NE(view, nullptr);
+  view->input()->SetText("Hi");
+  view->OnButtonPressed();
+  Step(60);
+  EXPECT_NE(Visible<MatchDialog>(), nullptr) << "nothing was sent, so the match stays";
+  EXPECT_TRUE(written.empty());
+  EXPECT_EQ(view->input()->text(), "Hi");
+  EXPECT_TRUE(view->mainButton()->interactable());
 }
 
 }  // namespace

@@ -372,6 +372,32 @@ TEST_F(ToDRoundLoopTest, FirstMatchesShowOneAfterAnotherAndWritingToOneTakesItOf
   EXPECT_EQ(tod.countOfMatchingCount(), 3);
 }
 
+// Fast matching keeps no list: a seated first match shows the dialog at once, alone, with the
+// server's counters; a match that is not a first one, or a player not seated here, shows none.
+TEST_F(ToDRoundLoopTest, AFastMatchShowsAtOnceAloneAndKeepsNoList) {
+  Config::ModulesConfig::instance().UpdateModules({{"truth_or_dare", true, {R"({"matching":{"isEnabled":true,"isFastMatch":true}})"}}});
+  tod.Initialize();
+  auto& matching = tod.matchingService;
+  struct Row {
+    uint64_t user;
+    bool first;
+    int dialogs;
+  } rows[] = {{3, false, 0}, {99, true, 0}, {3, true, 1}, {4, true, 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.user);
+    matching.OnMatchStarted(ReadTodWire<E::ToDMatchStarted>(
+        {{"userId", row.user}, {"matching", {{"isMatch", true}, {"isFirstMatch", row.first}}}, {"counters", {{"countOfMatching", 7}}}}));
+    EXPECT_EQ(matching.matchDialogsShown, row.dialogs);
+    EXPECT_EQ(tod.countOfMatchingCount(), 7);
+  }
+  EXPECT_EQ(matching.lastShownProfiles, 1u);
+  EXPECT_TRUE(matching.firstMatches.empty());
+  ASSERT_TRUE(room->players[2]->profile->tod);
+  EXPECT_TRUE(room->players[2]->profile->tod->isMatch);
+  tod.CheckFirstMatches();
+  EXPECT_EQ(matching.matchDialogsShown, 2) << "nothing waits to be shown";
+}
+
 }  // namespace
 }  // namespace room_test
 
