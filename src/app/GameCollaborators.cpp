@@ -23,6 +23,7 @@
 #include "room/screen/TablePayments.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/VipController.h"
+#include "shop/payments/VipSystemController.h"
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
@@ -62,6 +63,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/leagues/ClansService.h"
 #include "progress/leagues/RatingsController.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/VorlPassController.h"
@@ -424,6 +426,40 @@ void Fill(NotificationsCollaborators& record, const Game& game) {
   record.vorlPassController = game.vorlPassController.get();
 }
 
+// A handler on an event of a controller the app owns, taken off when the token goes, unless the
+// app (and the controller with it) went first.
+template <class... A>
+std::shared_ptr<void> VoiceProfileWatch(Utils::Event<A...>& event, typename Utils::Event<A...>::Handler handler,
+                                        std::weak_ptr<const void> appLife) {
+  const uint64_t id = event.Add(std::move(handler));
+  return std::shared_ptr<void>(nullptr, [&event, id, appLife](void*) {
+    if (!appLife.expired()) event.RemoveRegistration(id);
+  });
+}
+
+void WireVoiceProfileWatches(VoiceRoomsCollaborators& record, const Game& game) {
+  AlbumsController* albums = game.albumsController.get();
+  ClansService* clans = game.clansService.get();
+  VipSystemController* vipSystem = game.vipSystemController.get();
+  const std::weak_ptr<const void> appLife = game.lifetime;
+  record.collectedAlbums = [albums] { return albums ? albums->collectedCollectionsCount() : 0; };
+  record.watchAlbums = [albums, appLife](std::function<void()> changed) -> std::shared_ptr<void> {
+    if (!albums || !changed) return nullptr;
+    auto collected = VoiceProfileWatch(albums->onCollectedCollectionsUpdated, changed, appLife);
+    auto loaded = VoiceProfileWatch(albums->onInitialized, changed, appLife);
+    auto ended = VoiceProfileWatch(albums->onDisabled, changed, appLife);
+    return std::make_shared<std::array<std::shared_ptr<void>, 3>>(std::array<std::shared_ptr<void>, 3>{collected, loaded, ended});
+  };
+  record.watchClanLeaves = [clans, appLife](std::function<void(uint64_t)> left) -> std::shared_ptr<void> {
+    if (!clans || !left) return nullptr;
+    return VoiceProfileWatch<uint64_t, bool>(
+        clans->onUserLeftClan, [left](const uint64_t& userId, const bool&) { left(userId); }, appLife);
+  };
+  record.isVipSystemEnabled = [vipSystem] { return vipSystem && vipSystem->isEnabled(); };
+  record.vipSystemLevel = [vipSystem] { return vipSystem ? vipSystem->currentLevelNumber() : 0; };
+  record.vipSystemEndDate = [vipSystem] { return vipSystem ? vipSystem->endDate() : uint64_t{0}; };
+}
+
 void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.speakersRoomController = game.speakersRoomController.get();
   record.voiceGameController = game.voiceGameController.get();
@@ -440,6 +476,7 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.ownSubscriptionInfo = [follows] {
     return follows && follows->enabled() ? follows->subscriptionInfo() : std::shared_ptr<UserSubscriptionInfo>();
   };
+  WireVoiceProfileWatches(record, game);
   SalesController* sales = game.salesController.get();
   EventContestController* contest = game.eventContestController.get();
   record.isX2LeagueActive = [sales] { return sales && sales->x2League.isActive; };

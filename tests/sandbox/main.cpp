@@ -112,7 +112,8 @@
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
 // starts them on intro scenes that ask the player's name, age and photo. `--voice-game` turns
-// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h). `--spy` lists the spy
+// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
+// the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
 // whose tables play whole games with bots (SpyTable.h); `--spy-friend-full` too, its friends' games
 // full, so an invitation offers another game.
@@ -230,6 +231,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
     if (std::strcmp(argv[i], "--event") == 0) eventKind = argv[i + 1];
   }
+  // The voice game's profile tab counts the completed albums: its world runs the album.
+  if (voiceGameHome) albumInOptions = true;
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
   sandbox::StartupWorld world;
@@ -783,6 +786,21 @@ int main(int argc, char** argv) {
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   if (todMatches) sandbox::AddFollowersMatches(followers);
   sandbox::InstallFollowersRoutes(sb, followers);
+  // With the voice game the server tells the player's follower counts once the session has
+  // started (at the first message after its start), as it does after a follow.
+  if (voiceGameHome) {
+    auto sessionStarted = std::make_shared<bool>(false);
+    socket.SetMessageHandler("voice-game-counts", [&socket, &followers, sessionStarted](const std::string& method,
+                                                                                        const std::string&) -> std::optional<std::string> {
+      if (method == "session.start") {
+        *sessionStarted = true;
+      } else if (*sessionStarted) {
+        *sessionStarted = false;
+        socket.Push("followers.subscriptionInfo", nlohmann::json{{"userSubscriptionInfo", followers.OwnCounts()}}.dump());
+      }
+      return std::nullopt;
+    });
+  }
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -439,6 +439,10 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
     p.areAlbumsEnabled = links->areAlbumsEnabled;
     p.isSuperVipSaleActive = links->isSuperVipSaleActive;
     p.ownSubscriptionInfo = links->ownSubscriptionInfo;
+    p.collectedAlbums = links->collectedAlbums;
+    p.watchAlbums = links->watchAlbums;
+    p.watchClanLeaves = links->watchClanLeaves;
+    p.vipSystem = {links->isVipSystemEnabled, links->vipSystemLevel, links->vipSystemEndDate};
   }
   _profilePanel->Initialize(std::move(p));
 }
