@@ -674,6 +674,9 @@ int main(int argc, char** argv) {
         if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
       }
     if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
+    // The voice game's first own task counts gifts, so its card offers them.
+    if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
+      snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};
     if (voiceGameHome)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "voice_game") {
@@ -786,21 +789,17 @@ int main(int argc, char** argv) {
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   if (todMatches) sandbox::AddFollowersMatches(followers);
   sandbox::InstallFollowersRoutes(sb, followers);
-  // With the voice game the server tells the player's follower counts once the session has
-  // started (at the first message after its start), as it does after a follow.
-  if (voiceGameHome) {
-    auto sessionStarted = std::make_shared<bool>(false);
-    socket.SetMessageHandler("voice-game-counts", [&socket, &followers, sessionStarted](const std::string& method,
-                                                                                        const std::string&) -> std::optional<std::string> {
-      if (method == "session.start") {
-        *sessionStarted = true;
-      } else if (*sessionStarted) {
-        *sessionStarted = false;
-        socket.Push("followers.subscriptionInfo", nlohmann::json{{"userSubscriptionInfo", followers.OwnCounts()}}.dump());
-      }
+  // With the voice game the server tells the player's follower counts just after each session
+  // starts, as it does after a follow.
+  if (voiceGameHome)
+    socket.SetMessageHandler("voice-game-counts", [&socket, &followers](const std::string& method,
+                                                                        const std::string&) -> std::optional<std::string> {
+      if (method == "session.start")
+        QTimer::singleShot(1000, [&socket, &followers] {
+          socket.Push("followers.subscriptionInfo", nlohmann::json{{"userSubscriptionInfo", followers.OwnCounts()}}.dump());
+        });
       return std::nullopt;
     });
-  }
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -414,20 +414,50 @@ ListScreenFrame {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         Rectangle {
             id: myRoom
+            objectName: "_myRoom"
+            property var components: ["VoiceGameMyRoom"]
             width: parent.width; height: 84
             radius: Theme.radiusMedium
             color: Theme.surface
+            // The room's picture, or the player's photo before there is a room.
+            Rectangle {
+                id: myRoomPicture
+                width: 64; height: 64; radius: 32
+                color: Theme.surfaceDim
+                clip: true
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                Text { anchors.centerIn: parent; text: "🎙"; font.pixelSize: 30 }
+                Image {
+                    objectName: "_remoteRawImage"
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
             Text {
-                objectName: "_myRoomTitle"
-                anchors { left: parent.left; leftMargin: 20; right: myRoomButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                objectName: "_title"
+                textFormat: Text.PlainText
+                anchors { left: myRoomPicture.right; leftMargin: 14; right: myRoomButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter; verticalCenterOffset: -12 }
                 elide: Text.ElideRight
+                maximumLineCount: 1
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+            Row {
+                spacing: 4
+                anchors { left: myRoomPicture.right; leftMargin: 14; verticalCenter: parent.verticalCenter; verticalCenterOffset: 16 }
+                Text { text: "👥"; font.pixelSize: 16 }
+                Text {
+                    objectName: "_usersCountText"
+                    text: "0"
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
             }
             PillButton {
                 id: myRoomButton
                 objectName: "_myRoomButton"
-                text: "My room"
+                text: "Open"
                 implicitWidth: 160; implicitHeight: 52
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             }
@@ -600,14 +630,17 @@ ListScreenFrame {
             Row {
                 objectName: "_subscriptionInfo"
                 visible: false
-                spacing: 16
-                anchors { left: profilePhoto.right; leftMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 22 }
+                spacing: 6
+                clip: true
+                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; rightMargin: 6; verticalCenter: parent.verticalCenter; verticalCenterOffset: 22 }
                 ProfileLabel { text: "👁" }
-                ProfileLabel { objectName: "_visitorsCount"; text: "0" }
+                ProfileLabel { objectName: "_visitorsCount"; text: "0"; font.bold: true }
+                ProfileLabel { text: " " }
+                ProfileLabel { objectName: "_subscribesCount"; text: "0"; font.bold: true }
                 ProfileLabel { text: "Following" }
-                ProfileLabel { objectName: "_subscribesCount"; text: "0" }
+                ProfileLabel { text: " " }
+                ProfileLabel { objectName: "_followersCount"; text: "0"; font.bold: true }
                 ProfileLabel { text: "Followers" }
-                ProfileLabel { objectName: "_followersCount"; text: "0" }
             }
             Rectangle {
                 id: settingsButton

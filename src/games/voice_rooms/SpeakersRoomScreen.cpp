@@ -41,8 +41,10 @@ bool ReadSpeakersChatLine(const ChatMessageData& message, SpeakersChatLine& line
   auto json = nlohmann::json::parse(message.json.text, nullptr, false);
   if (!json.is_object()) return false;
   if (auto t = json.find("message"); t != json.end() && t->is_string()) line.text = t->get<std::string>();
-  if (auto u = json.find("user"); u != json.end() && u->is_object())
+  if (auto u = json.find("user"); u != json.end() && u->is_object()) {
     if (auto n = u->find("firstName"); n != u->end() && n->is_string()) line.author = n->get<std::string>();
+    if (auto id = u->find("userId"); id != u->end() && id->is_number_unsigned()) line.userId = id->get<uint64_t>();
+  }
   return !line.text.empty();
 }
 
@@ -860,6 +862,10 @@ void SpeakersRoomScreenView::StopJoinSlotTimer() {
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   auto* model = _viewModel();
   SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!line.joinSlot && line.userId != 0) {
+    OnChatAvatarClicked(line.userId);
+    return;
+  }
   if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
   // The first slot the viewer could take; 0 when none.
   const auto& room = *c->roomState()->activeRoom();
@@ -867,6 +873,15 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   for (const auto& slot : room.slots)
     if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
   model->JoinSlotMessagePressedHandle(free);
+}
+
+void SpeakersRoomScreenView::OnChatAvatarClicked(uint64_t userId) {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  const Config::SpeakerPlayer* player = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+  if (!player || !player->profile) return;  // gone from the room: nothing to open
+  Statistic::Send("speakers_room_button_click", "user_in_chat_avatar_clicked", std::to_string(model->roomId()), std::to_string(userId));
+  OpenPlayerContextMenu(*player, _ownUserId, _ownerView);
 }
 
 void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId) {

@@ -43,6 +43,8 @@ struct SpeakersChatLine {
   std::string text;
   // The room's own line that offers a free slot; a press takes it.
   bool joinSlot = false;
+  // The author's user id (0 on the room's own lines): a press opens the author's menu.
+  uint64_t userId = 0;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -238,6 +240,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   static constexpr double kJoinSlotLineDelay = 20.0;
   void StopJoinSlotTimer();
   void OnChatLinePressed(const SpeakersChatLine& line);
+  // A press on a player's line: that player's menu, while the player is in the room.
+  void OnChatAvatarClicked(uint64_t userId);
   SpeakersMenuButtonsPanel* menuButtonsPanel() const { return _menuButtonsPanel; }
   SpeakersMenuPlayerListPanel* playerListPanel() const { return _menuPlayerListPanel; }
   SpeakersMenuSettingsPanel* settingsPanel() const { return _settingsPanel; }

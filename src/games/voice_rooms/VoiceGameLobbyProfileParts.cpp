@@ -324,8 +324,10 @@ void VoiceGameProfileButtonInventory::Clear() {
 }
 
 void VoiceGameProfileButtonInventory::UpdateCounts() {
-  SetTextPart("_kickAmount", Utils::Extensions::ToStringShort(VoiceProfileAmount(ProductType::Kick), 0));
-  SetTextPart("_chanceAmount", Utils::Extensions::ToStringShort(VoiceProfileAmount(ProductType::Chance), 0));
+  Widgets::BindPart(_kickAmount, sceneObject(), "_kickAmount");
+  Widgets::BindPart(_chanceAmount, sceneObject(), "_chanceAmount");
+  if (_kickAmount) _kickAmount->SetText(Utils::Extensions::ToStringShort(VoiceProfileAmount(ProductType::Kick), 0));
+  if (_chanceAmount) _chanceAmount->SetText(Utils::Extensions::ToStringShort(VoiceProfileAmount(ProductType::Chance), 0));
 }
 
 void VoiceGameProfileButtonInventory::UpdateNewCounter() {
@@ -333,7 +335,8 @@ void VoiceGameProfileButtonInventory::UpdateNewCounter() {
   InventoryReadOnly* inventory = player ? player->inventory() : nullptr;
   if (!inventory) return;  // without an inventory the badge keeps what it showed
   _newItemsShown = std::max(0, inventory->newItemCount());
-  if (auto* counter = VoiceProfileComponentOf<Widgets::Counter>(sceneObject(), "_newCounter")) counter->SetCount(_newItemsShown);
+  if (!_newCounter) _newCounter = VoiceProfileComponentOf<Widgets::Counter>(sceneObject(), "_newCounter");
+  if (_newCounter) _newCounter->SetCount(_newItemsShown);
 }
 
 void VoiceGameProfileButtonSuperVip::Initialize(std::function<void()> onPressed, std::function<bool()> isSaleActive) {
@@ -365,8 +368,10 @@ void VoiceGameProfileButtonSuperVip::UpdateVipState() {
   } else {
     ShowPart("_timer", _look.countdown);
   }
-  ShowPart("_saleSticker", _look.saleSticker);
-  ShowPart("_getVipDescription", _look.description);
+  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
+  Widgets::BindPart(_getVipDescription, sceneObject(), "_getVipDescription");
+  if (_saleSticker) _saleSticker->SetActive(_look.saleSticker);
+  if (_getVipDescription) _getVipDescription->SetActive(_look.description);
 }
 
 void VoiceGameProfileButtonClub::Initialize(std::function<void()> onPressed, WatchLeaves clansService) {
@@ -395,9 +400,11 @@ void VoiceGameProfileButtonClub::UpdateState(bool left) {
   const ProfileReadOnly* own = player ? player->profile() : nullptr;
   const GameConfig* config = VoiceProfileConfig();
   const bool inClan = !left && own && own->isValid() && own->isInClan() && config && config->clans;
-  ShowPart("_searchClubIcon", !inClan);
+  Widgets::BindPart(_searchClubIcon, sceneObject(), "_searchClubIcon");
+  Widgets::BindPart(_clanText, sceneObject(), "_clanText");
+  if (_searchClubIcon) _searchClubIcon->SetActive(!inClan);
   if (_clubIcon) _clubIcon->sceneObject()->SetActive(inClan);
-  SetTextPart("_clanText", inClan ? own->clanName() : LocalizationData::instance().GetString("clan_search", "Clan search"));
+  if (_clanText) _clanText->SetText(inClan ? own->clanName() : LocalizationData::instance().GetString("clan_search", "Clan search"));
   _emblemUrl = inClan ? config->clans->GetClanEmblemUrl(own->clanIconId()) : std::string();
   if (_clubIcon && !_emblemUrl.empty() && VoiceRoomsPictureAllowed("VoiceGameProfileButtonClub", _emblemUrl)) _clubIcon->Load(_emblemUrl, 0.3f);
 }
@@ -451,8 +458,10 @@ void VoiceGameProfileButtonWheel::Clear() {
 }
 
 void VoiceGameProfileButtonWheel::UpdateText() {
-  SetTextPart("_spinsAndAmountText",
-              VoiceLobbyWheelText(VoiceProfileAmount(ProductType::WheelOfFortune), LocalizationData::instance().GetString("spins", "spins")));
+  Widgets::BindPart(_spinsAndAmountText, sceneObject(), "_spinsAndAmountText");
+  if (_spinsAndAmountText)
+    _spinsAndAmountText->SetText(
+        VoiceLobbyWheelText(VoiceProfileAmount(ProductType::WheelOfFortune), LocalizationData::instance().GetString("spins", "spins")));
 }
 
 void VoiceGameProfileButtonsPanel::BindButtons() {

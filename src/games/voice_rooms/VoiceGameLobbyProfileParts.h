@@ -170,6 +170,9 @@ class VoiceGameProfileButtonInventory : public VoiceGameProfileButton {
   int newItemsShown() const { return _newItemsShown; }
 
  private:
+  engine::Text* _kickAmount = nullptr;
+  engine::Text* _chanceAmount = nullptr;
+  Widgets::Counter* _newCounter = nullptr;
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
   VoiceGameEventHook<> _newItemHook;
   int _newItemsShown = 0;
@@ -185,6 +188,8 @@ class VoiceGameProfileButtonSuperVip : public VoiceGameProfileButton {
 
  private:
   Widgets::TimerBase* _timer = nullptr;
+  engine::SceneObject* _saleSticker = nullptr;
+  engine::SceneObject* _getVipDescription = nullptr;
   std::function<bool()> _isSaleActive;
   VoiceGameEventHook<> _vipHook;
   VoiceLobbySuperVipLook _look;
@@ -202,7 +207,9 @@ class VoiceGameProfileButtonClub : public VoiceGameProfileButton {
 
  private:
   void OnUserExitFromClan(uint64_t userId);
+  engine::SceneObject* _searchClubIcon = nullptr;
   ::RemoteRawImage* _clubIcon = nullptr;
+  engine::Text* _clanText = nullptr;
   std::shared_ptr<void> _clansService;  // the watch on leaves; none without a clans service
   std::string _emblemUrl;
 };
@@ -233,6 +240,7 @@ class VoiceGameProfileButtonWheel : public VoiceGameProfileButton {
   void UpdateText();
 
  private:
+  engine::Text* _spinsAndAmountText = nullptr;
   VoiceGameEventHook<ProductType, uint64_t> _productHook;
 };
 

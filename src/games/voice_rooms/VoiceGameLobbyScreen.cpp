@@ -349,7 +349,13 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
     });
   auto* model = _viewModel();
   auto room = model ? model->myRoom() : nullptr;
-  if (_myRoomTitle) _myRoomTitle->SetText(room ? room->title : std::string("Create your room"));
+  if (_myRoom)
+    _myRoom->Initialize(
+        [self] {
+          if (auto* v = self.get())
+            if (auto* m = v->_viewModel()) m->OnMyRoomPressed();
+        },
+        room);
   SelectTab(_currentTab);
   UpdateSlider();
   UpdateProfilePanel();
@@ -609,7 +615,8 @@ void VoiceGameLobbyScreenView::LoadList(VoiceGameController::RoomList list, bool
 }
 
 void VoiceGameLobbyScreenView::OnMyRoom() {
-  if (auto* m = _viewModel()) m->OnMyRoomPressed();
+  if (_myRoom) _myRoom->OnPressed();
+  else if (auto* m = _viewModel()) m->OnMyRoomPressed();
 }
 
 void VoiceGameLobbyScreenView::OnTasks() {

@@ -17,6 +17,7 @@
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
+#include "games/voice_rooms/VoiceGameMyRoom.h"
 #include "net/records/AlbumsRecords.h"
 #include "net/records/SeasonPassRecords.h"
 #include "sandbox/InventoryRoutes.h"
@@ -26,6 +27,11 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/player/PlayerView.h"
+#include "data/player/PlayerStatsReadOnly.h"
+#include "engine/ui/UiControls.h"
+#include "net/records/Profile.h"
+#include "net/records/ProfileSubRecords.h"
 #include "ui/widgets/timers/Counters.h"
 
 namespace startup_test {
@@ -183,6 +189,30 @@ TEST_F(VoiceGameLobbyProfilePiecesTest, TheCardShowsTheNameLinePlainAndTheVipWid
   const auto& game = initializer->game();
   const bool running = game.vipSystemController->isEnabled() && game.vipSystemController->endDate() > 0;
   EXPECT_EQ(vip->isTimerShown(), running) << "the countdown to the level's end while the VIP system runs";
+}
+
+// Before the player has a room, the Related tab's own entry shows the player's photo, "My room"
+// and no listeners, and its button opens the creation.
+TEST_F(VoiceGameLobbyProfilePiecesTest, TheOwnRoomEntryWithoutARoomShowsThePlayersPhotoAndOpensTheCreation) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  PiecesApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen",
+                                                      std::any(PiecesApp::VoiceGameLobbyParameter{PiecesApp::VoiceGameLobbyTab::Related}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* lobby = uiManager->currentScreen()->view();
+  auto* entry = engine::TemplateParts(lobby->sceneObject()).Find<PiecesApp::VoiceGameMyRoom>("_myRoom");
+  ASSERT_TRUE(entry);
+  Step(5);
+  EXPECT_EQ(TextIn(entry, "_title"), "My room");
+  EXPECT_EQ(TextIn(entry, "_usersCountText"), "0");
+  const PiecesApp::ProfileReadOnly* own = PiecesApp::UI::PlayerView()->profile();
+  ASSERT_TRUE(own && own->photo());
+  EXPECT_EQ(entry->pictureUrl(), own->photo()->GetPhoto(64, false)) << "the own photo as large as the picture";
+  auto* button = engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_myRoomButton");
+  ASSERT_TRUE(button);
+  button->Click();
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
 }
 
 }  // namespace
