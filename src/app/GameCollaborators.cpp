@@ -70,6 +70,7 @@
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/Openers.h"
 #include "notifications/PopupsController.h"
 #include "notifications/RewardsController.h"
@@ -501,6 +502,11 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.isEventContestQuestEnabled = [daily] { return daily && daily->isEventContestQuestEnabled(); };
   record.dailyTasksFinishTime = [daily] { return daily ? daily->GetFinishTime() : int64_t{0}; };
   record.adverts = game.advertising;
+  record.showSpeakersGiftShop = [](std::vector<ProfileTarget> targets, std::vector<uint32_t> freeGifts) {
+    if (!UI::Openers::hasInstance()) return;
+    UI::Openers::instance()->ShowCustomMultipleShortShop(std::move(targets), {}, std::move(freeGifts), CustomShortShop::SpeakersRoom,
+                                                         "SpeakersRoom", true, nullptr, nullptr);
+  };
 }
 
 template <class Record>

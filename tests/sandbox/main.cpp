@@ -466,6 +466,9 @@ int main(int argc, char** argv) {
   speakers.ownUserId = player.userId;
   speakers.ownName = player.profile.is_object() ? player.profile.value("firstName", std::string("Me")) : std::string("Me");
   sandbox::InstallSpeakersRoomRoutes(sb, socket, speakers);
+  // The player's gifts to the speakers of the speakers room the player is in.
+  gifts.mayAlsoReceive = [&speakers](uint64_t userId) { return speakers.IsSpeakerHere(userId); };
+  gifts.onSentElsewhere = [&speakers, &socket](const nlohmann::json& receivers) { speakers.OwnGiftsArrive(socket, receivers); };
   // The voice game's room lists page through sixty of them.
   sandbox::VoiceGameWorld voiceGame = sandbox::VoiceGameWorld::Default();
   sandbox::VoiceGameWorld::AddRooms(speakers, 60);

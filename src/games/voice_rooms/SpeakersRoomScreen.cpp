@@ -11,6 +11,7 @@
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
@@ -1186,6 +1187,36 @@ void SpeakersRoomScreenView::OnAdminMessagePressed() {
 
 void SpeakersRoomScreenView::HideOwnerBlock() {
   if (_settingsPanel) _settingsPanel->Hide();
+}
+
+void SpeakersRoomScreen::ShowGiftsAndCollectionsShopForMultipleUsers() {
+  Statistic::Send("speakers_room_button_click", "gift_button_chat", std::to_string(_roomId));
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  auto* view = _view();
+  if (!room || !view || !links || !links->showSpeakersGiftShop) return;
+  // One receiver a slot, in the slots' order.
+  std::vector<ProfileTarget> targets;
+  for (int32_t slotId = 1; slotId <= kSlotCount; ++slotId)
+    for (const auto& player : room->players)
+      if (player.voiceSlot == slotId && player.profile) targets.emplace_back(player.profile, view->SlotRect(slotId));
+  if (targets.empty()) {
+    Logg::Log("[SpeakersRoomScreen] No speaker to give gifts to");
+    return;
+  }
+  auto config = Config::Current::speakersRoomConfig();
+  links->showSpeakersGiftShop(std::move(targets), config ? config->shopGifts : std::vector<uint32_t>{});
+}
+
+engine::RectTransform* SpeakersRoomScreenView::SlotRect(int32_t slotId) {
+  BindSlots();
+  if (slotId < 1 || slotId > SpeakersRoomScreen::kSlotCount || !_slotButtons[slotId - 1]) return nullptr;
+  return engine::RectTransform::Of(_slotButtons[slotId - 1]->sceneObject());
+}
+
+void SpeakersRoomScreenView::OnGiftButtonPressed() {
+  if (auto* model = _viewModel()) model->ShowGiftsAndCollectionsShopForMultipleUsers();
 }
 
 void SpeakersRoomScreenView::OnInviteFriendPressed() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -17,6 +18,7 @@ class IRatingTopWinners;
 class SpeakersRoomController;
 class VoiceGameController;
 struct UserSubscriptionInfo;
+struct ProfileTarget;
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
@@ -61,6 +63,9 @@ struct VoiceRoomsCollaborators {
   std::function<bool()> isEventContestQuestEnabled;
   std::function<int64_t()> dailyTasksFinishTime;
   IAdverts* adverts = nullptr;
+  // The speakers room's gift shop for every speaker: the seated players with where their gifts
+  // fly, and the room's free gifts.
+  std::function<void(std::vector<ProfileTarget>, std::vector<uint32_t>)> showSpeakersGiftShop;
 };
 
 }  // namespace Vorl
