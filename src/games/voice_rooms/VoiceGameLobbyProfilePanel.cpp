@@ -22,31 +22,24 @@ void VoiceGameLobbyProfilePanel::BindPieces() {
 void VoiceGameLobbyProfilePanel::Initialize(VoiceGameLobbyProfileInfoPanel::InitParameters infoPanelParameters,
                                             VoiceGameLobbyProfileWidgetsPanel::InitParameters widgetsPanelParameters,
                                             VoiceGameProfileButtonsPanel::InitParameters buttonsPanelParameters) {
-  BindPieces();
-  if (_profileInfo) _profileInfo->Initialize(std::move(infoPanelParameters));
-  if (_widgetsPanel) _widgetsPanel->Initialize(std::move(widgetsPanelParameters));
-  if (_buttonsPanel) _buttonsPanel->Initialize(std::move(buttonsPanelParameters));
-}
-
-void VoiceGameLobbyProfilePanel::Initialize(InitParameters parameters) {
-  _parameters = std::move(parameters);
+  _infoParameters = std::move(infoPanelParameters);
+  _widgetsParameters = std::move(widgetsPanelParameters);
+  _buttonsParameters = std::move(buttonsPanelParameters);
   Refresh();
 }
 
 void VoiceGameLobbyProfilePanel::Refresh() {
-  // Each piece drops what it subscribed to before it subscribes again.
-  const InitParameters& p = _parameters;
-  Initialize(VoiceGameLobbyProfileInfoPanel::InitParameters{p.onProfilePressed, p.onSettingsPressed, p.ownSubscriptionInfo},
-             VoiceGameLobbyProfileWidgetsPanel::InitParameters{p.onGuestButtonPressed, p.onVorlPassPressed, p.onVipSystemPressed, p.vipSystem},
-             VoiceGameProfileButtonsPanel::InitParameters{p.onPetsButtonPressed, p.onInventoryButtonPressed, p.onSuperVipButtonPressed,
-                                                          p.onClubButtonPressed, p.onAlbumButtonPressed, p.onWheelButtonPressed,
-                                                          p.watchClanLeaves,
-                                                          VoiceGameProfileButtonAlbum::AlbumsSource{p.areAlbumsEnabled, p.collectedAlbums, p.watchAlbums},
-                                                          p.arePetsEnabled, p.isSuperVipSaleActive});
+  // Each piece keeps a copy and drops what it subscribed to before it subscribes again.
+  BindPieces();
+  if (_profileInfo) _profileInfo->Initialize(_infoParameters);
+  if (_widgetsPanel) _widgetsPanel->Initialize(_widgetsParameters);
+  if (_buttonsPanel) _buttonsPanel->Initialize(_buttonsParameters);
 }
 
 void VoiceGameLobbyProfilePanel::Clear() {
-  _parameters = {};
+  _infoParameters = {};
+  _widgetsParameters = {};
+  _buttonsParameters = {};
   BindPieces();
   if (_widgetsPanel) _widgetsPanel->Clear();
   if (_buttonsPanel) _buttonsPanel->Clear();

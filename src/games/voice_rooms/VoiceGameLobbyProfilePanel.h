@@ -14,41 +14,12 @@
 
 namespace Vorl {
 
-struct UserSubscriptionInfo;
-
 class VoiceGameLobbyProfilePanel : public engine::Component {
  public:
-  // All the tab's actions and switches in one record; the lobby builds it at every showing.
-  struct InitParameters {
-    std::function<void()> onProfilePressed;
-    std::function<void()> onSettingsPressed;
-    std::function<void()> onGuestButtonPressed;
-    std::function<void()> onVorlPassPressed;
-    std::function<void()> onVipSystemPressed;
-    std::function<void()> onPetsButtonPressed;
-    std::function<void()> onInventoryButtonPressed;
-    std::function<void()> onSuperVipButtonPressed;
-    std::function<void()> onClubButtonPressed;
-    std::function<void()> onAlbumButtonPressed;
-    std::function<void()> onWheelButtonPressed;
-    // Feature switches (unset reads as off).
-    std::function<bool()> arePetsEnabled;
-    std::function<bool()> areAlbumsEnabled;
-    std::function<bool()> isSuperVipSaleActive;
-    // The own follower counts (none hides them).
-    std::function<std::shared_ptr<UserSubscriptionInfo>()> ownSubscriptionInfo;
-    // The completed albums and the watch on their changes; the watch on clan leaves.
-    std::function<int()> collectedAlbums;
-    std::function<std::shared_ptr<void>(std::function<void()>)> watchAlbums;
-    VoiceGameProfileButtonClub::WatchLeaves watchClanLeaves;
-    VoiceGameLobbyVipSystemWidget::VipSystem vipSystem;
-  };
-
   // Initialises the card, the widgets row and the buttons, in this order.
   void Initialize(VoiceGameLobbyProfileInfoPanel::InitParameters infoPanelParameters,
                   VoiceGameLobbyProfileWidgetsPanel::InitParameters widgetsPanelParameters,
                   VoiceGameProfileButtonsPanel::InitParameters buttonsPanelParameters);
-  void Initialize(InitParameters parameters);
   // The widgets row and the buttons forget their actions and leave the events they heard (the
   // lobby hides).
   void Clear();
@@ -69,7 +40,9 @@ class VoiceGameLobbyProfilePanel : public engine::Component {
 
  private:
   void BindPieces();
-  InitParameters _parameters;
+  VoiceGameLobbyProfileInfoPanel::InitParameters _infoParameters;
+  VoiceGameLobbyProfileWidgetsPanel::InitParameters _widgetsParameters;
+  VoiceGameProfileButtonsPanel::InitParameters _buttonsParameters;
   VoiceGameLobbyProfileInfoPanel* _profileInfo = nullptr;
   VoiceGameLobbyProfileWidgetsPanel* _widgetsPanel = nullptr;
   VoiceGameProfileButtonsPanel* _buttonsPanel = nullptr;
