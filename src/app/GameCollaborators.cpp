@@ -25,6 +25,7 @@
 #include "room/screen/TablePayments.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/VipController.h"
+#include "shop/payments/VipSystemController.h"
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
@@ -64,12 +65,14 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/leagues/ClansService.h"
 #include "progress/leagues/RatingsController.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/Openers.h"
 #include "notifications/PopupsController.h"
 #include "notifications/RewardsController.h"
@@ -435,6 +438,40 @@ void Fill(NotificationsCollaborators& record, const Game& game) {
   record.vorlPassController = game.vorlPassController.get();
 }
 
+// A handler on an event of a controller the app owns, taken off when the token goes, unless the
+// app (and the controller with it) went first.
+template <class... A>
+std::shared_ptr<void> VoiceProfileWatch(Utils::Event<A...>& event, typename Utils::Event<A...>::Handler handler,
+                                        std::weak_ptr<const void> appLife) {
+  const uint64_t id = event.Add(std::move(handler));
+  return std::shared_ptr<void>(nullptr, [&event, id, appLife](void*) {
+    if (!appLife.expired()) event.RemoveRegistration(id);
+  });
+}
+
+void WireVoiceProfileWatches(VoiceRoomsCollaborators& record, const Game& game) {
+  AlbumsController* albums = game.albumsController.get();
+  ClansService* clans = game.clansService.get();
+  VipSystemController* vipSystem = game.vipSystemController.get();
+  const std::weak_ptr<const void> appLife = game.lifetime;
+  record.collectedAlbums = [albums] { return albums ? albums->collectedCollectionsCount() : 0; };
+  record.watchAlbums = [albums, appLife](std::function<void()> changed) -> std::shared_ptr<void> {
+    if (!albums || !changed) return nullptr;
+    auto collected = VoiceProfileWatch(albums->onCollectedCollectionsUpdated, changed, appLife);
+    auto loaded = VoiceProfileWatch(albums->onInitialized, changed, appLife);
+    auto ended = VoiceProfileWatch(albums->onDisabled, changed, appLife);
+    return std::make_shared<std::array<std::shared_ptr<void>, 3>>(std::array<std::shared_ptr<void>, 3>{collected, loaded, ended});
+  };
+  record.watchClanLeaves = [clans, appLife](std::function<void(uint64_t)> left) -> std::shared_ptr<void> {
+    if (!clans || !left) return nullptr;
+    return VoiceProfileWatch<uint64_t, bool>(
+        clans->onUserLeftClan, [left](const uint64_t& userId, const bool&) { left(userId); }, appLife);
+  };
+  record.isVipSystemEnabled = [vipSystem] { return vipSystem && vipSystem->isEnabled(); };
+  record.vipSystemLevel = [vipSystem] { return vipSystem ? vipSystem->currentLevelNumber() : 0; };
+  record.vipSystemEndDate = [vipSystem] { return vipSystem ? vipSystem->endDate() : uint64_t{0}; };
+}
+
 void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.speakersRoomController = game.speakersRoomController.get();
   record.voiceGameController = game.voiceGameController.get();
@@ -451,6 +488,7 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.ownSubscriptionInfo = [follows] {
     return follows && follows->enabled() ? follows->subscriptionInfo() : std::shared_ptr<UserSubscriptionInfo>();
   };
+  WireVoiceProfileWatches(record, game);
   SalesController* sales = game.salesController.get();
   EventContestController* contest = game.eventContestController.get();
   record.isX2LeagueActive = [sales] { return sales && sales->x2League.isActive; };
@@ -475,6 +513,11 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.isEventContestQuestEnabled = [daily] { return daily && daily->isEventContestQuestEnabled(); };
   record.dailyTasksFinishTime = [daily] { return daily ? daily->GetFinishTime() : int64_t{0}; };
   record.adverts = game.advertising;
+  record.showSpeakersGiftShop = [](std::vector<ProfileTarget> targets, std::vector<uint32_t> freeGifts) {
+    if (!UI::Openers::hasInstance()) return;
+    UI::Openers::instance()->ShowCustomMultipleShortShop(std::move(targets), {}, std::move(freeGifts), CustomShortShop::SpeakersRoom,
+                                                         "SpeakersRoom", true, nullptr, nullptr);
+  };
 }
 
 template <class Record>

@@ -66,9 +66,10 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
     return Answer::Error(403, 403, "sandbox: " + why);
   };
   // The player and the players seated at the player's table may receive.
-  auto mayReceive = [&table](uint64_t userId) {
+  auto mayReceive = [&table, &world](uint64_t userId) {
     if (userId == 0) return false;
     if (userId == table.options().ownUserId) return true;
+    if (world.mayAlsoReceive && world.mayAlsoReceive(userId)) return true;
     return table.ownPlayerSeated() && table.FindSeat(userId) != nullptr;
   };
 
@@ -113,6 +114,7 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
     if (!Charge(table, price)) return refuse(path, "too few coins");
     world.accepted.push_back(body);
     if (world.onAccepted) world.onAccepted();
+    if (!table.ownPlayerSeated() && world.onSentElsewhere) world.onSentElsewhere(pushReceivers);
     if (table.ownPlayerSeated()) {
       const uint64_t me = table.options().ownUserId;
       table.Push("room.newMultipleGifts",

@@ -32,6 +32,10 @@ struct GiftWorld {
   int failNext = 0;
   // Called once for each accepted gift request (a send or a collection), after the charge.
   std::function<void()> onAccepted;
+  // Receivers the player may give to away from the table (the speakers of the player's speakers
+  // room), and what the server tells that room of an accepted send (the receivers and their packs).
+  std::function<bool(uint64_t userId)> mayAlsoReceive;
+  std::function<void(const nlohmann::json& receivers)> onSentElsewhere;
 
   static GiftWorld FromOptions(const nlohmann::ordered_json& snapshot);
 };

@@ -143,6 +143,23 @@ void SpeakersRoomWorld::BotGiftsSpeakers(SessionSocket& socket, uint64_t userId,
                   .dump());
 }
 
+bool SpeakersRoomWorld::IsSpeakerHere(uint64_t userId) const {
+  auto it = rooms.find(currentRoomId);
+  if (it == rooms.end()) return false;
+  const Room* r = &it->second;
+  return std::any_of(r->players.begin(), r->players.end(), [userId](const Player& p) { return p.userId == userId && p.slot != 0; });
+}
+
+void SpeakersRoomWorld::OwnGiftsArrive(SessionSocket& socket, const json& receivers) {
+  if (!Find(currentRoomId)) return;
+  socket.Push("room.newMultipleGifts",
+              json{{"senderId", ownUserId},
+                   {"sender", {{"userId", ownUserId}, {"firstName", ownName}}},
+                   {"receivers", receivers},
+                   {"additional", {{"adminMessages", json::array()}, {"speakersRoomAdminMessages", json::array()}}}}
+                  .dump());
+}
+
 void SpeakersRoomWorld::BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId) {
   const Room* r = Find(roomId);
   if (!r) return;

@@ -85,6 +85,10 @@ struct SpeakersRoomWorld {
   void BotEarns(SessionSocket& socket, uint64_t userId, int points);
   // The bot gives `count` of the gift to every other seated player, with the room's answer line.
   void BotGiftsSpeakers(SessionSocket& socket, uint64_t userId, uint32_t giftId, int count);
+  // Whether that player sits on a slot of the room the player is in; the room's push of the
+  // player's own accepted gifts to those receivers.
+  bool IsSpeakerHere(uint64_t userId) const;
+  void OwnGiftsArrive(SessionSocket& socket, const nlohmann::json& receivers);
   // Told wherever the player is: a bot invites the player into a room, a room's owner enters it.
   void BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId);
   void OwnerEnters(SessionSocket& socket, int roomId);

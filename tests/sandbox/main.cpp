@@ -122,7 +122,8 @@
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
 // starts them on intro scenes that ask the player's name, age and photo. `--voice-game` turns
-// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h). `--spy` lists the spy
+// the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
+// the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
 // whose tables play whole games with bots (SpyTable.h); `--spy-friend-full` too, its friends' games
 // full, so an invitation offers another game.
@@ -250,6 +251,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
     if (std::strcmp(argv[i], "--event") == 0) eventKind = argv[i + 1];
   }
+  // The voice game's profile tab counts the completed albums: its world runs the album.
+  if (voiceGameHome) albumInOptions = true;
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
   sandbox::StartupWorld world;
@@ -491,6 +494,22 @@ int main(int argc, char** argv) {
   speakers.ownUserId = player.userId;
   speakers.ownName = player.profile.is_object() ? player.profile.value("firstName", std::string("Me")) : std::string("Me");
   sandbox::InstallSpeakersRoomRoutes(sb, socket, speakers);
+  // The player's gifts to the speakers of the speakers room the player is in.
+  gifts.mayAlsoReceive = [&speakers](uint64_t userId) { return speakers.IsSpeakerHere(userId); };
+  gifts.onSentElsewhere = [&speakers, &socket](const nlohmann::json& receivers) { speakers.OwnGiftsArrive(socket, receivers); };
+  // A journey's check: exactly one gift request went to the speakers of the player's room, for
+  // every speaker there.
+  sb.SetHandler("sandbox/speakers-room/own-gifts-once", [&gifts, &speakers](const sandbox::ReceivedRequest&) {
+    int sends = 0;
+    for (const auto& body : gifts.accepted) {
+      bool all = body.contains("receivers") && !body["receivers"].empty();
+      for (const auto& r : body.value("receivers", nlohmann::json::array()))
+        all = all && speakers.IsSpeakerHere(r.value("receiverId", uint64_t{0}));
+      sends += all;
+    }
+    if (sends != 1) return sandbox::Answer::Error(409, 409, "gifts to the speakers went " + std::to_string(sends) + " times");
+    return sandbox::Answer::Envelope(nlohmann::json{{"sends", sends}});
+  });
   // The voice game's room lists page through sixty of them.
   sandbox::VoiceGameWorld voiceGame = sandbox::VoiceGameWorld::Default();
   sandbox::VoiceGameWorld::AddRooms(speakers, 60);
@@ -702,6 +721,9 @@ int main(int argc, char** argv) {
         if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
       }
     if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
+    // The voice game's first own task counts gifts, so its card offers them.
+    if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
+      snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};
     if (voiceGameHome)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "voice_game") {
@@ -823,6 +845,17 @@ int main(int argc, char** argv) {
   followers.push = [&socket](const std::string& method, const nlohmann::json& data) { socket.Push(method, data.dump()); };
   if (todMatches) sandbox::AddFollowersMatches(followers);
   sandbox::InstallFollowersRoutes(sb, followers);
+  // With the voice game the server tells the player's follower counts just after each session
+  // starts, as it does after a follow.
+  if (voiceGameHome)
+    socket.SetMessageHandler("voice-game-counts", [&socket, &followers](const std::string& method,
+                                                                        const std::string&) -> std::optional<std::string> {
+      if (method == "session.start")
+        QTimer::singleShot(1000, [&socket, &followers] {
+          socket.Push("followers.subscriptionInfo", nlohmann::json{{"userSubscriptionInfo", followers.OwnCounts()}}.dump());
+        });
+      return std::nullopt;
+    });
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -402,9 +402,19 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "📋"; font.pixelSize: 24 }
             MouseArea { anchors.fill: parent; onClicked: players.clicked() }
         }
+        Rectangle {
+            id: gifts
+            objectName: "_giftButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 60; height: 60; radius: 30
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 26 }
+            MouseArea { anchors.fill: parent; onClicked: gifts.clicked() }
+        }
         VInputField {
             objectName: "_messageInput"
-            width: parent.width - 240 - 4 * Theme.spacingSmall
+            width: parent.width - 300 - 5 * Theme.spacingSmall
             height: 60
             placeholderText: "Say something"
         }

@@ -34,7 +34,7 @@ ListScreenFrame {
                 id: tag
                 property bool checked: false
                 property var components: ["Toggle", "HashTagView"]
-                width: tagText.implicitWidth + 32; height: 48; radius: 24
+                width: tagText.width + 32; height: 48; radius: 24
                 color: "transparent"
                 Rectangle {
                     objectName: "_inactiveStateImage"
@@ -53,6 +53,10 @@ ListScreenFrame {
                 Text {
                     id: tagText
                     objectName: "_hashTagText"
+                    // A configured name of any length stays within its pill.
+                    width: Math.min(implicitWidth, 240)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
                     color: Theme.textOnDark

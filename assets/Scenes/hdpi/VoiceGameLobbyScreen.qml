@@ -271,11 +271,15 @@ ListScreenFrame {
                     id: toggle
                     property bool checked: false
                     property var components: ["Toggle", "VoiceGameHashTagToggleView"]
-                    width: toggleText.implicitWidth + 32; height: 48; radius: 24
+                    width: toggleText.width + 32; height: 48; radius: 24
                     color: checked ? Theme.accent : Theme.surfaceDim
                     Text {
                         id: toggleText
                         objectName: "_hashTagText"
+                        // A configured name of any length stays within its pill.
+                        width: Math.min(implicitWidth, 240)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         color: Theme.textOnDark
@@ -410,20 +414,50 @@ ListScreenFrame {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         Rectangle {
             id: myRoom
+            objectName: "_myRoom"
+            property var components: ["VoiceGameMyRoom"]
             width: parent.width; height: 84
             radius: Theme.radiusMedium
             color: Theme.surface
+            // The room's picture, or the player's photo before there is a room.
+            Rectangle {
+                id: myRoomPicture
+                width: 64; height: 64; radius: 32
+                color: Theme.surfaceDim
+                clip: true
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                Text { anchors.centerIn: parent; text: "🎙"; font.pixelSize: 30 }
+                Image {
+                    objectName: "_remoteRawImage"
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
             Text {
-                objectName: "_myRoomTitle"
-                anchors { left: parent.left; leftMargin: 20; right: myRoomButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                objectName: "_title"
+                textFormat: Text.PlainText
+                anchors { left: myRoomPicture.right; leftMargin: 14; right: myRoomButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter; verticalCenterOffset: -12 }
                 elide: Text.ElideRight
+                maximumLineCount: 1
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+            Row {
+                spacing: 4
+                anchors { left: myRoomPicture.right; leftMargin: 14; verticalCenter: parent.verticalCenter; verticalCenterOffset: 16 }
+                Text { text: "👥"; font.pixelSize: 16 }
+                Text {
+                    objectName: "_usersCountText"
+                    text: "0"
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
             }
             PillButton {
                 id: myRoomButton
                 objectName: "_myRoomButton"
-                text: "My room"
+                text: "Open"
                 implicitWidth: 160; implicitHeight: 52
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             }
@@ -523,6 +557,8 @@ ListScreenFrame {
         spacing: Theme.spacing
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; margins: Theme.spacing }
         Rectangle {
+            objectName: "_profileInfo"
+            property var components: ["VoiceGameLobbyProfileInfoPanel"]
             width: parent.width; height: 120; radius: Theme.radiusMedium; color: Theme.surface
             Rectangle {
                 id: profilePhoto
@@ -533,25 +569,78 @@ ListScreenFrame {
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 48 }
+                // The photo with the worn frame and hat over the placeholder.
+                Item {
+                    objectName: "_playerIcon"
+                    property var components: ["PlayerIcon"]
+                    anchors.fill: parent
+                    Item {
+                        objectName: "_rotationRoot"
+                        anchors.fill: parent
+                        Image {
+                            objectName: "_rawImage"
+                            property var components: ["RawPicture", "PlayerAvatar"]
+                            anchors.fill: parent; anchors.margins: 4
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                        Item { objectName: "_frameRoot"; anchors.fill: parent }
+                        Item { objectName: "_giftRoot"; width: 32; height: 32; anchors { right: parent.right; bottom: parent.bottom } }
+                        Item { objectName: "_hatRoot"; width: 56; height: 56
+                               anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -24 } }
+                    }
+                }
             }
-            Text {
-                objectName: "_nameText"
-                color: Theme.textOnDark
-                elide: Text.ElideRight
-                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            // The name with its icons and the clan's emblem, the medals beside it.
+            Row {
+                objectName: "_nameWith"
+                property var components: ["NameWithAdditionInfo"]
+                spacing: 6
+                clip: true
                 anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: -18 }
+                Row {
+                    objectName: "_nameWithIcons"
+                    property var components: ["NameWithIcons"]
+                    spacing: 4
+                    Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Text {
+                        objectName: "_nameText"
+                        width: Math.min(implicitWidth, 300)
+                        color: Theme.textOnDark
+                        elide: Text.ElideRight
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                    }
+                    Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                }
+                Row {
+                    objectName: "_achievementMedalsPanel"
+                    property var components: ["AchievementMedalsPanel"]
+                    property Component _medalTemplate: Component {
+                        Item {
+                            objectName: "medal"
+                            property var components: ["AchievementMedalView"]
+                            width: 22; height: 22
+                            Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 16 }
+                            Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+                        }
+                    }
+                    Row { objectName: "_medalsPlaceholder"; spacing: 2; visible: false }
+                }
             }
             Row {
                 objectName: "_subscriptionInfo"
                 visible: false
-                spacing: 16
-                anchors { left: profilePhoto.right; leftMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 22 }
+                spacing: 6
+                clip: true
+                anchors { left: profilePhoto.right; leftMargin: 16; right: settingsButton.left; rightMargin: 6; verticalCenter: parent.verticalCenter; verticalCenterOffset: 22 }
                 ProfileLabel { text: "👁" }
-                ProfileLabel { objectName: "_visitorsCount"; text: "0" }
+                ProfileLabel { objectName: "_visitorsCount"; text: "0"; font.bold: true }
+                ProfileLabel { text: " " }
+                ProfileLabel { objectName: "_subscribesCount"; text: "0"; font.bold: true }
                 ProfileLabel { text: "Following" }
-                ProfileLabel { objectName: "_subscribesCount"; text: "0" }
+                ProfileLabel { text: " " }
+                ProfileLabel { objectName: "_followersCount"; text: "0"; font.bold: true }
                 ProfileLabel { text: "Followers" }
-                ProfileLabel { objectName: "_followersCount"; text: "0" }
             }
             Rectangle {
                 id: settingsButton
@@ -566,6 +655,8 @@ ListScreenFrame {
         }
         Row {
             id: profileWidgets
+            objectName: "_widgetsPanel"
+            property var components: ["VoiceGameLobbyProfileWidgetsPanel"]
             width: parent.width; height: 130; spacing: Theme.spacingSmall
             Rectangle {
                 objectName: "_guestButton"
@@ -581,16 +672,33 @@ ListScreenFrame {
                 }
             }
             Rectangle {
+                id: passWidget
                 objectName: "_vorlPassWidget"
-                property var components: ["Button"]
+                property var components: ["Button", "Animator", "VoiceGameLobbyVorlPassWidget"]
+                property QtObject params: null
+                property int blink: params ? params.blink || 0 : 0
+                onBlinkChanged: passBlink.restart()
                 signal clicked()
                 width: (profileWidgets.width - 2 * Theme.spacingSmall) / 3; height: parent.height
                 radius: Theme.radiusMedium; color: Theme.surface
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                // The season's end near: the widget blinks.
+                SequentialAnimation {
+                    id: passBlink
+                    loops: 3
+                    NumberAnimation { target: passWidget; property: "opacity"; to: 0.45; duration: 220 }
+                    NumberAnimation { target: passWidget; property: "opacity"; to: 1.0; duration: 220 }
+                }
+                Image {
+                    objectName: "_seasonIcon"
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    width: 40; height: 40
+                    anchors { left: parent.left; top: parent.top; margins: 6 }
+                }
                 Column {
                     anchors.centerIn: parent
-                    ProfileLabel { objectName: "_passTitle"; font.bold: true; anchors.horizontalCenter: parent.horizontalCenter }
-                    ProfileLabel { objectName: "_passCountdown"; text: "⏱"; anchors.horizontalCenter: parent.horizontalCenter }
+                    ProfileLabel { objectName: "_titleText"; font.bold: true; anchors.horizontalCenter: parent.horizontalCenter }
+                    ProfileLabel { objectName: "_timer"; property var components: ["TimerEx"]; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
                     Rectangle {
                         objectName: "_statusImage"
                         visible: false
@@ -600,7 +708,7 @@ ListScreenFrame {
                     }
                 }
                 Rectangle {
-                    objectName: "_passSaleSticker"
+                    objectName: "_saleSticker"
                     visible: false
                     width: 48; height: 24; radius: 12; color: "#ff3b30"
                     anchors { right: parent.right; top: parent.top; margins: 6 }
@@ -609,19 +717,35 @@ ListScreenFrame {
             }
             Rectangle {
                 objectName: "_vipSystemWidget"
-                property var components: ["Button"]
+                property var components: ["Button", "VoiceGameLobbyVipSystemWidget"]
                 signal clicked()
                 width: (profileWidgets.width - 2 * Theme.spacingSmall) / 3; height: parent.height
                 radius: Theme.radiusMedium; color: Theme.surface
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                ProfileLabel { objectName: "_vipTitle"; text: "VIP"; font.bold: true; anchors.centerIn: parent }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 2
+                    Item {
+                        objectName: "_vipSystemBadgePanel"
+                        property var components: ["VipSystemBadgePanelExtendedUi"]
+                        property string badgeSprites: "2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑;10=emoji:👑"
+                        visible: false
+                        width: 40; height: 40
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        VImage { objectName: "_image"; property var components: ["Image"]; anchors.fill: parent }
+                    }
+                    ProfileLabel { objectName: "_titleText"; text: "VIP"; font.bold: true; anchors.horizontalCenter: parent.horizontalCenter }
+                    ProfileLabel { objectName: "_timer"; property var components: ["TimerEx"]; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
+                }
             }
         }
         Flow {
+            objectName: "_buttonsPanel"
+            property var components: ["VoiceGameProfileButtonsPanel"]
             width: parent.width; spacing: Theme.spacingSmall
-            ProfileButton { objectName: "_petButton"; caption: "Pets"; glyph: "🐾" }
+            ProfileButton { objectName: "_petButton"; components: ["Button", "VoiceGameProfileButtonPets"]; caption: "Pets"; glyph: "🐾" }
             ProfileButton {
-                objectName: "_inventoryButton"; caption: "Inventory"; glyph: "🎒"
+                objectName: "_inventoryButton"; components: ["Button", "VoiceGameProfileButtonInventory"]; caption: "Inventory"; glyph: "🎒"
                 Row {
                     spacing: 8
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
@@ -637,8 +761,8 @@ ListScreenFrame {
                 }
             }
             ProfileButton {
-                objectName: "_superVipButton"; caption: "Super VIP"; glyph: "👑"
-                ProfileLabel { objectName: "_timer"; visible: false; text: "⏱"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
+                objectName: "_superVipButton"; components: ["Button", "VoiceGameProfileButtonSuperVip"]; caption: "Super VIP"; glyph: "👑"
+                ProfileLabel { objectName: "_timer"; property var components: ["TimerEx"]; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
                 ProfileLabel { objectName: "_getVipDescription"; visible: false; text: "Get VIP"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
                 Rectangle {
                     objectName: "_saleSticker"; visible: false
@@ -648,12 +772,26 @@ ListScreenFrame {
                 }
             }
             ProfileButton {
-                objectName: "_clubButton"; caption: ""; glyph: "🛡"
+                objectName: "_clubButton"; components: ["Button", "VoiceGameProfileButtonClub"]; caption: ""; glyph: "🛡"
+                Image {
+                    objectName: "_clubIcon"
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    visible: false
+                    width: 56; height: 56
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                }
                 ProfileLabel { objectName: "_searchClubIcon"; text: "🔍"; anchors { right: parent.right; top: parent.top; margins: 8 } }
                 ProfileLabel { objectName: "_clanText"; elide: Text.ElideRight; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
             }
             ProfileButton {
-                objectName: "_albumButton"; caption: "Albums"; glyph: "📒"
+                objectName: "_albumButton"; components: ["Button", "VoiceGameProfileButtonAlbum"]; caption: "Albums"; glyph: "📒"
+                Badge {
+                    objectName: "_counter"
+                    property var components: ["Counter"]
+                    visible: false
+                    anchors { left: parent.left; top: parent.top; margins: 4 }
+                    text: "0"
+                }
                 Rectangle {
                     objectName: "_newSticker"; visible: false
                     width: 48; height: 24; radius: 12; color: "#ff3b30"
@@ -662,7 +800,7 @@ ListScreenFrame {
                 }
             }
             ProfileButton {
-                objectName: "_wheelOfFortuneButton"; caption: "Wheel"; glyph: "🎡"
+                objectName: "_wheelOfFortuneButton"; components: ["Button", "VoiceGameProfileButtonWheel"]; caption: "Wheel"; glyph: "🎡"
                 ProfileLabel { objectName: "_spinsAndAmountText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } }
             }
         }

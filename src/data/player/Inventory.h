@@ -104,8 +104,8 @@ class Inventory : public Utils::ReadOnlyProvider<InventoryReadOnly> {
   InventoryBag roomBackgroundBag{Artifact::Type::RoomBackground};
   InventoryBag mutualVorlAnimationBag{Artifact::Type::MutualVorlAnimation};
   NewItemsConfig newItemConfig;
-  // Raised whenever any bag changes.
-  Utils::Event<> onNewItemAdded;
+  // Raised whenever any bag changes; a reader can tell from its slot when the inventory has gone.
+  RecordEvent<> onNewItemAdded;
 
   // Empty bags, no events wired, no expiry checks.
   Inventory();

@@ -11,6 +11,7 @@
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
@@ -41,8 +42,10 @@ bool ReadSpeakersChatLine(const ChatMessageData& message, SpeakersChatLine& line
   auto json = nlohmann::json::parse(message.json.text, nullptr, false);
   if (!json.is_object()) return false;
   if (auto t = json.find("message"); t != json.end() && t->is_string()) line.text = t->get<std::string>();
-  if (auto u = json.find("user"); u != json.end() && u->is_object())
+  if (auto u = json.find("user"); u != json.end() && u->is_object()) {
     if (auto n = u->find("firstName"); n != u->end() && n->is_string()) line.author = n->get<std::string>();
+    if (auto id = u->find("userId"); id != u->end() && id->is_number_unsigned()) line.userId = id->get<uint64_t>();
+  }
   return !line.text.empty();
 }
 
@@ -860,6 +863,10 @@ void SpeakersRoomScreenView::StopJoinSlotTimer() {
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   auto* model = _viewModel();
   SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (!line.joinSlot && line.userId != 0) {
+    OnChatAvatarClicked(line.userId);
+    return;
+  }
   if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
   // The first slot the viewer could take; 0 when none.
   const auto& room = *c->roomState()->activeRoom();
@@ -867,6 +874,15 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   for (const auto& slot : room.slots)
     if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
   model->JoinSlotMessagePressedHandle(free);
+}
+
+void SpeakersRoomScreenView::OnChatAvatarClicked(uint64_t userId) {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  const Config::SpeakerPlayer* player = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+  if (!player || !player->profile) return;  // gone from the room: nothing to open
+  Statistic::Send("speakers_room_button_click", "user_in_chat_avatar_clicked", std::to_string(model->roomId()), std::to_string(userId));
+  OpenPlayerContextMenu(*player, _ownUserId, _ownerView);
 }
 
 void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId) {
@@ -1171,6 +1187,36 @@ void SpeakersRoomScreenView::OnAdminMessagePressed() {
 
 void SpeakersRoomScreenView::HideOwnerBlock() {
   if (_settingsPanel) _settingsPanel->Hide();
+}
+
+void SpeakersRoomScreen::ShowGiftsAndCollectionsShopForMultipleUsers() {
+  Statistic::Send("speakers_room_button_click", "gift_button_chat", std::to_string(_roomId));
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+  auto* view = _view();
+  if (!room || !view || !links || !links->showSpeakersGiftShop) return;
+  // One receiver a slot, in the slots' order.
+  std::vector<ProfileTarget> targets;
+  for (int32_t slotId = 1; slotId <= kSlotCount; ++slotId)
+    for (const auto& player : room->players)
+      if (player.voiceSlot == slotId && player.profile) targets.emplace_back(player.profile, view->SlotRect(slotId));
+  if (targets.empty()) {
+    Logg::Log("[SpeakersRoomScreen] No speaker to give gifts to");
+    return;
+  }
+  auto config = Config::Current::speakersRoomConfig();
+  links->showSpeakersGiftShop(std::move(targets), config ? config->shopGifts : std::vector<uint32_t>{});
+}
+
+engine::RectTransform* SpeakersRoomScreenView::SlotRect(int32_t slotId) {
+  BindSlots();
+  if (slotId < 1 || slotId > SpeakersRoomScreen::kSlotCount || !_slotButtons[slotId - 1]) return nullptr;
+  return engine::RectTransform::Of(_slotButtons[slotId - 1]->sceneObject());
+}
+
+void SpeakersRoomScreenView::OnGiftButtonPressed() {
+  if (auto* model = _viewModel()) model->ShowGiftsAndCollectionsShopForMultipleUsers();
 }
 
 void SpeakersRoomScreenView::OnInviteFriendPressed() {

@@ -43,6 +43,8 @@ struct SpeakersChatLine {
   std::string text;
   // The room's own line that offers a free slot; a press takes it.
   bool joinSlot = false;
+  // The author's user id (0 on the room's own lines): a press opens the author's menu.
+  uint64_t userId = 0;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -151,6 +153,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
   // Offers the friends online for an invitation into this room.
   engine::Routine TryInviteFriend(Merovint::Utils::ProgressStatePtr state);
+  // The chat's gift button: the gift shop for every seated speaker (nothing while nobody sits).
+  void ShowGiftsAndCollectionsShopForMultipleUsers();
   // The owner's edit of the room; `done` or `failed` is called once.
   void EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
   // Lets the owner pick a picture and uploads it as the room's new icon.
@@ -238,6 +242,10 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   static constexpr double kJoinSlotLineDelay = 20.0;
   void StopJoinSlotTimer();
   void OnChatLinePressed(const SpeakersChatLine& line);
+  // A press on a player's line: that player's menu, while the player is in the room.
+  void OnChatAvatarClicked(uint64_t userId);
+  // Where a gift to the player on that slot flies; none for a slot the view does not have.
+  engine::RectTransform* SlotRect(int32_t slotId);
   SpeakersMenuButtonsPanel* menuButtonsPanel() const { return _menuButtonsPanel; }
   SpeakersMenuPlayerListPanel* playerListPanel() const { return _menuPlayerListPanel; }
   SpeakersMenuSettingsPanel* settingsPanel() const { return _settingsPanel; }
@@ -275,6 +283,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_BUTTON(_lockedArea, OnLockedAreaClicked());
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
+  VORL_OPTIONAL_BUTTON(_giftButton, OnGiftButtonPressed());
+  void OnGiftButtonPressed();
   VORL_OPTIONAL_BUTTON(_playersButton, OnPlayersButtonPressed());
   VORL_OPTIONAL_BUTTON(_subMenuButton, OpenSubMenuButtonPanel());
   // In the top bar, shown to the owner.

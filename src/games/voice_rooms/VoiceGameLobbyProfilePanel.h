@@ -9,76 +9,43 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "games/voice_rooms/VoiceGameLobbyProfileParts.h"
 #include "games/voice_rooms/VoiceGameLobbyProfileStates.h"
-#include "games/voice_rooms/VoiceGameTopPanel.h"
-#include "net/records/ProductType.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace Vorl {
 
-struct UserSubscriptionInfo;
-
 class VoiceGameLobbyProfilePanel : public engine::Component {
  public:
-  struct InitParameters {
-    std::function<void()> onProfilePressed;
-    std::function<void()> onSettingsPressed;
-    std::function<void()> onGuestButtonPressed;
-    std::function<void()> onVorlPassPressed;
-    std::function<void()> onVipSystemPressed;
-    std::function<void()> onPetsButtonPressed;
-    std::function<void()> onInventoryButtonPressed;
-    std::function<void()> onSuperVipButtonPressed;
-    std::function<void()> onClubButtonPressed;
-    std::function<void()> onAlbumButtonPressed;
-    std::function<void()> onWheelButtonPressed;
-    // Feature switches (unset reads as off).
-    std::function<bool()> arePetsEnabled;
-    std::function<bool()> areAlbumsEnabled;
-    std::function<bool()> isSuperVipSaleActive;
-    // The own follower counts (none hides them).
-    std::function<std::shared_ptr<UserSubscriptionInfo>()> ownSubscriptionInfo;
-  };
-
-  // Stores the actions and shows the player's and the config's current values; a change of the
-  // guests, the super VIP or the player's products shows again.
-  void Initialize(InitParameters parameters);
-  // Forgets the actions and leaves the player's events (the lobby hides).
+  // Initialises the card, the widgets row and the buttons, in this order.
+  void Initialize(VoiceGameLobbyProfileInfoPanel::InitParameters infoPanelParameters,
+                  VoiceGameLobbyProfileWidgetsPanel::InitParameters widgetsPanelParameters,
+                  VoiceGameProfileButtonsPanel::InitParameters buttonsPanelParameters);
+  // The widgets row and the buttons forget their actions and leave the events they heard (the
+  // lobby hides).
   void Clear();
   void SetActive(bool value);
-  // Re-reads the player, the pass and the switches.
+  // Builds the tab again with the actions it was given last.
   void Refresh();
 
+  VoiceGameLobbyProfileInfoPanel* profileInfo() const { return _profileInfo; }
+  VoiceGameLobbyProfileWidgetsPanel* widgetsPanel() const { return _widgetsPanel; }
+  VoiceGameProfileButtonsPanel* buttonsPanel() const { return _buttonsPanel; }
+
   // The inventory's new items, as its badge shows them.
-  int newItemsShown() const { return _newItemsShown; }
-  bool areFollowerCountsShown() const { return _followersShown; }
-  bool isPassWidgetShown() const { return _passShown; }
-  VpWidgetState passState() const { return _passState; }
-  const VoiceLobbySuperVipLook& superVipLook() const { return _superVipLook; }
+  int newItemsShown() const;
+  bool areFollowerCountsShown() const { return _profileInfo && _profileInfo->areFollowerCountsShown(); }
+  bool isPassWidgetShown() const;
+  VpWidgetState passState() const;
+  VoiceLobbySuperVipLook superVipLook() const;
 
  private:
-  void BindParts();
-  void ShowPass();
-  engine::Text* TextPart(const char* name);
-  void SetTextPart(const char* name, const std::string& text);
-  void ShowPart(const char* name, bool shown);
-  void SetCounterPart(const char* name, int count);
-
-  InitParameters _parameters;
-  VoiceGameEventHook<uint64_t> _guestHook;
-  VoiceGameEventHook<> _vipHook;
-  VoiceGameEventHook<ProductType, uint64_t> _productHook;
-  bool _bound = false;
-  bool _passShown = false;
-  int _newItemsShown = 0;
-  bool _followersShown = false;
-  VpWidgetState _passState = VpWidgetState::standard;
-  VoiceLobbySuperVipLook _superVipLook;
+  void BindPieces();
+  VoiceGameLobbyProfileInfoPanel::InitParameters _infoParameters;
+  VoiceGameLobbyProfileWidgetsPanel::InitParameters _widgetsParameters;
+  VoiceGameProfileButtonsPanel::InitParameters _buttonsParameters;
+  VoiceGameLobbyProfileInfoPanel* _profileInfo = nullptr;
+  VoiceGameLobbyProfileWidgetsPanel* _widgetsPanel = nullptr;
+  VoiceGameProfileButtonsPanel* _buttonsPanel = nullptr;
 };
 
 }  // namespace Vorl

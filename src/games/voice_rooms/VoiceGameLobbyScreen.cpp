@@ -349,7 +349,13 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
     });
   auto* model = _viewModel();
   auto room = model ? model->myRoom() : nullptr;
-  if (_myRoomTitle) _myRoomTitle->SetText(room ? room->title : std::string("Create your room"));
+  if (_myRoom)
+    _myRoom->Initialize(
+        [self] {
+          if (auto* v = self.get())
+            if (auto* m = v->_viewModel()) m->OnMyRoomPressed();
+        },
+        room);
   SelectTab(_currentTab);
   UpdateSlider();
   UpdateProfilePanel();
@@ -389,15 +395,17 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
   auto* model = _viewModel();
   const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
   const std::string place = VoiceGameLobbyScreen::PLACE_STAT;
-  VoiceGameLobbyProfilePanel::InitParameters p;
-  p.onProfilePressed = [] {
+  VoiceGameLobbyProfileInfoPanel::InitParameters info;
+  VoiceGameLobbyProfileWidgetsPanel::InitParameters widgets;
+  VoiceGameProfileButtonsPanel::InitParameters buttons;
+  info.onProfilePressed = [] {
     Statistic::Send("profile_open", "", VoiceGameLobbyScreen::PLACE_STAT);
     auto player = UI::PlayerView();
     const ProfileReadOnly* own = player ? player->profile() : nullptr;
     if (own && own->isValid() && UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(*own);
   };
-  p.onSettingsPressed = VoiceLobbyProfileGo("profile_settings_click", "", "ProfileSettingsScreen");
-  p.onGuestButtonPressed = [] {
+  info.onSettingsPressed = VoiceLobbyProfileGo("profile_settings_click", "", "ProfileSettingsScreen");
+  widgets.onGuestButtonPressed = [] {
     Statistic::Send("guests_screen_click", "", VoiceGameLobbyScreen::PLACE_STAT);
     auto player = UI::PlayerView();
     if (player && player->isSuperVip()) {
@@ -406,22 +414,22 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
       UI::Openers::instance()->ShowVipScreen(VoiceGameLobbyScreen::PLACE_STAT, "");
     }
   };
-  p.onVorlPassPressed = [place] {
+  widgets.onVorlPassPressed = [place] {
     if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(place);
   };
-  p.onVipSystemPressed = [] {
+  widgets.onVipSystemPressed = [] {
     const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
     if (!config || !config->vipSystemEnabled()) return;
     auto vip = config->vipSystemConfig();
     Statistic::Send("vip_system_screen_click", std::to_string(vip ? vip->currentLevel : 0), VoiceGameLobbyScreen::PLACE_STAT);
     VoiceLobbyOpen("VipSystemScreen", {});
   };
-  p.onPetsButtonPressed = VoiceLobbyProfileGo("pets_screen_click", "my_location", "PetsScreen");
-  p.onInventoryButtonPressed = VoiceLobbyProfileGo("inventory_screen_click", "", "InventoryScreen");
-  p.onSuperVipButtonPressed = [place] {
+  buttons.onPetsButtonPressed = VoiceLobbyProfileGo("pets_screen_click", "my_location", "PetsScreen");
+  buttons.onInventoryButtonPressed = VoiceLobbyProfileGo("inventory_screen_click", "", "InventoryScreen");
+  buttons.onSuperVipButtonPressed = [place] {
     if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowVipScreen(place, "");
   };
-  p.onClubButtonPressed = [place] {
+  buttons.onClubButtonPressed = [place] {
     auto player = UI::PlayerView();
     const ProfileReadOnly* own = player ? player->profile() : nullptr;
     if (own && own->isInClan()) {
@@ -432,15 +440,17 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
     Statistic::Send("clan_search_screen_click", "", place);
     if (UI::Openers::hasInstance()) UI::Openers::instance()->TryOpenClanSearchScreen("");
   };
-  p.onAlbumButtonPressed = VoiceLobbyProfileGo(nullptr, "", "AlbumScreen", std::any(place));
-  p.onWheelButtonPressed = VoiceLobbyProfileGo("wheel_screen_click", "", "WheelOfFortuneScreen");
+  buttons.onAlbumButtonPressed = VoiceLobbyProfileGo(nullptr, "", "AlbumScreen", std::any(place));
+  buttons.onWheelButtonPressed = VoiceLobbyProfileGo("wheel_screen_click", "", "WheelOfFortuneScreen");
   if (links) {
-    p.arePetsEnabled = links->arePetsEnabled;
-    p.areAlbumsEnabled = links->areAlbumsEnabled;
-    p.isSuperVipSaleActive = links->isSuperVipSaleActive;
-    p.ownSubscriptionInfo = links->ownSubscriptionInfo;
+    buttons.petsController = links->arePetsEnabled;
+    buttons.albumsController = {links->areAlbumsEnabled, links->collectedAlbums, links->watchAlbums};
+    buttons.isSuperVipSaleActive = links->isSuperVipSaleActive;
+    info.userSubscriptionsController = links->ownSubscriptionInfo;
+    buttons.clansService = links->watchClanLeaves;
+    widgets.vipSystemController = {links->isVipSystemEnabled, links->vipSystemLevel, links->vipSystemEndDate};
   }
-  _profilePanel->Initialize(std::move(p));
+  _profilePanel->Initialize(std::move(info), std::move(widgets), std::move(buttons));
 }
 
 void VoiceGameLobbyScreenView::UpdateSlider() {
@@ -605,7 +615,8 @@ void VoiceGameLobbyScreenView::LoadList(VoiceGameController::RoomList list, bool
 }
 
 void VoiceGameLobbyScreenView::OnMyRoom() {
-  if (auto* m = _viewModel()) m->OnMyRoomPressed();
+  if (_myRoom) _myRoom->OnPressed();
+  else if (auto* m = _viewModel()) m->OnMyRoomPressed();
 }
 
 void VoiceGameLobbyScreenView::OnTasks() {

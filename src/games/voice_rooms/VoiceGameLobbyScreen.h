@@ -16,6 +16,7 @@
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbySlider.h"
+#include "games/voice_rooms/VoiceGameMyRoom.h"
 #include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "net/records/VoiceRoomRecords.h"
@@ -232,7 +233,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_PART(engine::SceneObject, _exploreTab);
   VORL_PART(engine::SceneObject, _allTab);
   VORL_PART(engine::SceneObject, _relatedTab);
-  VORL_OPTIONAL_PART(engine::Text, _myRoomTitle);
+  VORL_OPTIONAL_PART(VoiceGameMyRoom, _myRoom);
   VORL_BUTTON(_exploreTabButton, SelectTab(VoiceGameLobbyTab::Explore));
   VORL_BUTTON(_allTabButton, SelectTab(VoiceGameLobbyTab::All));
   VORL_BUTTON(_relatedTabButton, SelectTab(VoiceGameLobbyTab::Related));

@@ -7,6 +7,7 @@
 #include "data/player/DailyTaskContext.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
+#include "dialogs/progress/SubtaskGiftsDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -167,7 +168,13 @@ void VoiceGameTasksScreenView::Initialize(int currentPage, const VoiceGameTasksS
     else _voiceGameTasksPanel->SetActive(false);
   }
   Tasks* ownTasks = shown && shown->ownTasks ? shown->ownTasks.get() : stats ? &stats->tasks() : nullptr;
-  if (_noviceTasksPanel) _noviceTasksPanel->Initialize(ownTasks, links ? links->adverts : nullptr);
+  if (_noviceTasksPanel) {
+    // A novice card's info press shows the gifts that count for its subtask.
+    _noviceTasksPanel->openSubtaskGifts = [](const Subtask& subtask) {
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::SubtaskGiftsDialog>(std::any(subtask));
+    };
+    _noviceTasksPanel->Initialize(ownTasks, links ? links->adverts : nullptr);
+  }
 
   if (_horizontalPager) {
     _horizontalPager->ScrollTo(currentPage);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -17,6 +18,7 @@ class IRatingTopWinners;
 class SpeakersRoomController;
 class VoiceGameController;
 struct UserSubscriptionInfo;
+struct ProfileTarget;
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
@@ -30,6 +32,16 @@ struct VoiceRoomsCollaborators {
   std::function<bool()> isSuperVipSaleActive;
   // The player's own follower counts: none while the followers are off or nothing is known yet.
   std::function<std::shared_ptr<UserSubscriptionInfo>()> ownSubscriptionInfo;
+  // The profile tab's album counter: the completed albums, and a watch on the albums' changes
+  // (collected, loaded, ended); the club button's watch on members leaving or kicked (the user id).
+  // A watch holds while its token lives; the token outliving the app removes nothing.
+  std::function<int()> collectedAlbums;
+  std::function<std::shared_ptr<void>(std::function<void()>)> watchAlbums;
+  std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)> watchClanLeaves;
+  // The VIP system: on, the current level and the end of its period (Unix seconds).
+  std::function<bool()> isVipSystemEnabled;
+  std::function<int()> vipSystemLevel;
+  std::function<uint64_t()> vipSystemEndDate;
   // The double-points sales of the league and the clan league, and the event contest (on and
   // running, its seconds left, the player's currency, its own x2, its dialog from a place).
   std::function<bool()> isX2LeagueActive;
@@ -51,6 +63,9 @@ struct VoiceRoomsCollaborators {
   std::function<bool()> isEventContestQuestEnabled;
   std::function<int64_t()> dailyTasksFinishTime;
   IAdverts* adverts = nullptr;
+  // The speakers room's gift shop for every speaker: the seated players with where their gifts
+  // fly, and the room's free gifts.
+  std::function<void(std::vector<ProfileTarget>, std::vector<uint32_t>)> showSpeakersGiftShop;
 };
 
 }  // namespace Vorl

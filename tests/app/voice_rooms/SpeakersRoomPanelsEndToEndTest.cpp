@@ -203,6 +203,40 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AListenersBarSpectatorBlockListsRestAndSu
   EXPECT_EQ(server.RequestCount("api/speakersRoom/setSpeaker"), 1) << "seated already: nothing more";
 }
 
+// A press on a player's chat line opens that player's menu with its statistic; once the player
+// has left the room, a press on the old line opens nothing.
+TEST_F(SpeakersRoomPanelsEndToEndTest, APressOnAChatLineOpensItsAuthorsMenuWhileTheAuthorIsInTheRoom) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  speakers.BotSays(socket, 7031, "hello <b>all</b>");
+  auto botLine = [&]() -> const VoicePanelsApp::SpeakersChatLine* {
+    for (const auto& line : view->lines())
+      if (line.text == "hello <b>all</b>") return &line;
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return botLine() != nullptr; }, 300));
+  EXPECT_EQ(botLine()->userId, 7031u);
+  auto pressed = [&] {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const auto& e) {
+      return e.key == "speakers_room_button_click" && e.value == "user_in_chat_avatar_clicked";
+    });
+  };
+  const VoicePanelsApp::SpeakersChatLine line = *botLine();
+  view->OnChatLinePressed(line);
+  Step(5);
+  EXPECT_TRUE(view->menuButtonsPanel()->sceneObject()->isActiveInTree()) << "the author's menu";
+  EXPECT_FALSE(view->menuButtonsPanel()->shownButtons().empty());
+  EXPECT_EQ(pressed(), 1);
+  view->menuButtonsPanel()->Hide();
+  Step(5);
+
+  speakers.BotLeaves(socket, 7031);
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->GetPlayerByUserId(7031) == nullptr; }, 300));
+  view->OnChatLinePressed(line);
+  Step(5);
+  EXPECT_FALSE(view->menuButtonsPanel()->sceneObject()->isActiveInTree());
+  EXPECT_EQ(pressed(), 1) << "nothing for an author who has gone";
+}
+
 TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersBarPromptAndAnEmptySlotsInvitationSeatTheChosenListener) {
   // The player owns room 3; its former owner stays as a listener.
   auto* room = speakers.Find(3);

@@ -14,6 +14,8 @@
 #include "data/player/Tasks.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "dialogs/progress/SubtaskGiftsDialog.h"
+#include "engine/ui/UiControls.h"
 #include "games/voice_rooms/VoiceGameTaskCards.h"
 #include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "ui/framework/Openers.h"
@@ -169,8 +171,18 @@ TEST_F(VoiceGameTaskPanelsEndToEndTest, TheOwnTasksShowTheirStepTheirRewardOrThe
   EXPECT_TRUE(cards[1]->sceneObject()->isActive());
   Step(30);
   EXPECT_EQ(server.RequestsTo("api/tasks/finish").size(), 1u) << "the task is finished once";
-  cards[1]->OnInfoPressed();
+  // The info button opens the gifts that count for the running card's subtask, over the screen.
+  auto* info = engine::TemplateParts(cards[1]->sceneObject()).Find<engine::Button>("_infoButton");
+  ASSERT_TRUE(info);
+  info->Click();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::SubtaskGiftsDialog>() != nullptr; }, 300)) << "the gifts dialog opens";
   EXPECT_EQ(CurrentScreen(), "VoiceGameTasksScreen");
+  auto* gifts = dynamic_cast<Vorl::FeatureDialogs::SubtaskGiftsDialogView*>(Dialog<Vorl::FeatureDialogs::SubtaskGiftsDialog>()->view());
+  ASSERT_TRUE(gifts);
+  ASSERT_EQ(gifts->rowsData().size(), 1u);
+  EXPECT_EQ(gifts->rowsData()[0]->giftIds, (std::vector<uint32_t>{7, 8})) << "the subtask's gifts, in order";
+  EXPECT_FLOAT_EQ(gifts->listHeight(), 125.0f);
+  EXPECT_FALSE(gifts->isGradientShown());
 }
 
 // A list whose super prize is taken hides whatever it holds; an empty own list hides its panel.

@@ -99,7 +99,7 @@ Rectangle {
                     id: tag
                     property bool checked: false
                     property var components: ["Toggle", "HashTagView"]
-                    width: tagText.implicitWidth + 36; height: 52; radius: 26
+                    width: tagText.width + 36; height: 52; radius: 26
                     color: "transparent"
                     opacity: enabled ? 1 : 0.45
                     Rectangle {
@@ -119,6 +119,11 @@ Rectangle {
                     Text {
                         id: tagText
                         objectName: "_hashTagText"
+                        // A configured name of any length stays within its pill.
+                        width: Math.min(implicitWidth, 240)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         color: Theme.textOnDark
                         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }

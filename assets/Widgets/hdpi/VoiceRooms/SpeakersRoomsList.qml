@@ -47,7 +47,7 @@ ListView {
                 property Component _itemTemplate: Component {
                     Rectangle {
                         property var components: ["HashTagLineItemView"]
-                        width: itemText.implicitWidth + 16; height: 24; radius: 12
+                        width: itemText.width + 16; height: 24; radius: 12
                         color: "transparent"
                         Rectangle {
                             objectName: "_stateImage"
@@ -58,6 +58,11 @@ ListView {
                         Text {
                             id: itemText
                             objectName: "_hashTagText"
+                            // A configured name of any length stays within its pill.
+                            width: Math.min(implicitWidth, 160)
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             color: Theme.textOnDark
                             font { family: Theme.fontFamily; pixelSize: 14; bold: true }
