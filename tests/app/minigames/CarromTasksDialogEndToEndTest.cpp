@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,8 @@ struct CarromSuperPrizeRow {
   std::optional<int32_t> strikeId;
   int32_t strikerAfter;
 };
+
+void PrintTo(const CarromSuperPrizeRow& row, std::ostream* os) { *os << row.name; }
 
 class CarromTasksSuperPrizeTest : public CarromTasksDialogEndToEndTest, public testing::WithParamInterface<CarromSuperPrizeRow> {};
 
