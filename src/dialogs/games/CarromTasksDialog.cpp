@@ -192,7 +192,7 @@ void CarromTasksDialogView::Fill(const CarromTasksDialogParameters& parameters) 
   _listAlive = _list ? _list->lifetime() : std::weak_ptr<const bool>();
   _isNotEnoughTokens = parameters.isNotEnoughTokens;
   ShowHeaders();
-  if (_tokensAmount) _tokensAmount->SetText(std::to_string(list() ? list()->tokenAmount() : 0));
+  if (engine::Text* tokens = TokensText()) tokens->SetText(std::to_string(list() ? list()->tokenAmount() : 0));
 
   ICarromTaskList* tasks = list();
   DailyTaskContext* context = tasks ? tasks->dailyTaskContext() : nullptr;
@@ -285,7 +285,7 @@ void CarromTasksDialogView::ShowTutorialPanel() {
   }
   if (engine::SceneObject* hint = _hardLockTutorialPanel->FindChild("_hintText", true))
     if (auto* text = hint->FindComponent<engine::Text>()) {
-      text->SetText(LocalizationData::instance().GetString("carrom_daily_task_reward_tutorial", "Collect your reward!"));
+      text->SetText(LocalizationData::instance().GetString(_tutorialSettings.localizationKey, _tutorialSettings.defaultText));
       text->SetRaycastTarget(false);
     }
   _hardLockTutorialPanel->SetActive(true);
@@ -356,7 +356,15 @@ bool CarromTasksDialogView::isNotEnoughTokensShown() const {
 bool CarromTasksDialogView::isHeaderDescriptionShown() const {
   return _noEnoughTokensHeaderDescription && _noEnoughTokensHeaderDescription->isActive();
 }
-std::string CarromTasksDialogView::shownTokens() const { return _tokensAmount ? _tokensAmount->text() : std::string(); }
+engine::Text* CarromTasksDialogView::TokensText() const {
+  engine::SceneObject* amount = _tokensPanel ? _tokensPanel->FindChild("_tokensAmount", true) : nullptr;
+  return amount ? amount->FindComponent<engine::Text>() : nullptr;
+}
+
+std::string CarromTasksDialogView::shownTokens() const {
+  engine::Text* tokens = TokensText();
+  return tokens ? tokens->text() : std::string();
+}
 std::string CarromTasksDialogView::shownTimer() const {
   return _timer && _timer->text() && _timer->sceneObject()->isActive() ? _timer->text()->text() : std::string();
 }

@@ -98,12 +98,14 @@ class CarromTasksDialogView : public UI::AnimatedAppearDialogView<CarromTasksDia
   void StopWork();
   void SetListScrolling(bool on);
   ICarromTaskList* list() const;
+  engine::Text* TokensText() const;
 
   VORL_DECLARED_PART(DailyTasksPanelWithSuperPrize, _tasksPanel);
   VORL_PART(engine::SceneObject, _scrollRect);
   VORL_PART(engine::SceneObject, _placeholder);
   VORL_DECLARED_OPTIONAL_PART(Widgets::TimerEx, _timer);
-  VORL_OPTIONAL_PART(engine::Text, _tokensAmount);
+  // The balance: its "_tokensAmount" text.
+  VORL_OPTIONAL_PART(engine::SceneObject, _tokensPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _defaultHeader);
   VORL_OPTIONAL_PART(engine::SceneObject, _noEnoughTokensPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _noEnoughTokensHeader);
@@ -112,6 +114,11 @@ class CarromTasksDialogView : public UI::AnimatedAppearDialogView<CarromTasksDia
   VORL_OPTIONAL_PART(engine::SceneObject, _hardLockTutorialPanel);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 
+  // What the reward tutorial says.
+  struct TutorialSettings {
+    std::string localizationKey = "carrom_daily_task_reward_tutorial";
+    std::string defaultText = "Collect your reward!";
+  } _tutorialSettings;
   bool _isNotEnoughTokens = false;
   ICarromTaskList* _list = nullptr;
   std::weak_ptr<const bool> _listAlive;

@@ -163,7 +163,10 @@ void CarromBetsLobbyScreen::OnPlayButton() {
     GoToMatchmakingScreen();
     return;
   }
-  // Short of tokens: the game's tasks, which pay them, or else the pack that covers the lack.
+  ShowNotEnoughTokensDialog();
+}
+
+void CarromBetsLobbyScreen::ShowNotEnoughTokensDialog() {
   UI::UIManager* manager = ScreensOf(_links);
   if (!manager) return;
   if (dailyTasksActive())

@@ -61,6 +61,9 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   // Starts matchmaking with the current stake when the balance pays for it; otherwise says the
   // balance is short.
   void OnPlayButton();
+  // Short of tokens for the stake: the game's tasks, which pay them, or else the pack that covers
+  // the lack.
+  void ShowNotEnoughTokensDialog();
   void GoToMatchmakingScreen();
   void OnBetSelected(const std::shared_ptr<BetModel>& bet);
   void OnRatingsButton();

@@ -199,6 +199,7 @@ class DailyTasksPanel : public DailyTasksPanelBase<T> {
 
  private:
   uint64_t _removedRegistration = 0;
+  uint64_t _progressRegistration = 0;
   DailyTaskContext* _subscribed = nullptr;
   std::weak_ptr<const bool> _subscribedAlive;
 };

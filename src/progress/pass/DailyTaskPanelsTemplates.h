@@ -98,14 +98,25 @@ void DailyTasksPanel<T>::SubscribeEvents() {
   _removedRegistration = _subscribed->onRemovedTask.Add([self](const uint32_t& id) {
     if (auto* panel = self.get()) panel->RemoveTask(id);
   });
+  // The server's progress reaches the shown row at once (its count, bar and button).
+  _progressRegistration = _subscribed->onProgressUpdate.Add([self](const uint32_t& id) {
+    auto* panel = self.get();
+    if (!panel) return;
+    for (T* row : panel->_items)
+      if (row->taskId() == id) row->UpdateData();
+  });
 }
 
 template <class T>
 void DailyTasksPanel<T>::UnSubscribeEvents() {
-  if (_subscribed && !_subscribedAlive.expired()) _subscribed->onRemovedTask.RemoveRegistration(_removedRegistration);
+  if (_subscribed && !_subscribedAlive.expired()) {
+    _subscribed->onRemovedTask.RemoveRegistration(_removedRegistration);
+    _subscribed->onProgressUpdate.RemoveRegistration(_progressRegistration);
+  }
   _subscribed = nullptr;
   _subscribedAlive.reset();
   _removedRegistration = 0;
+  _progressRegistration = 0;
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,28 @@ TEST_F(CarromTasksDialogEndToEndTest, AListClosedAtOnceLeavesNoTutorialBehind) {
   EXPECT_TRUE(view->isTutorialShown());
 }
 
+// A task the server tells done while the list shows offers its reward at once, and the reward
+// is collected from that row.
+TEST_F(CarromTasksDialogEndToEndTest, ATaskToldDoneWhileTheListShowsOffersItsRewardAtOnce) {
+  games.finishedSteps.insert(510);
+  ToBetsLobby();
+  auto* view = OpenTasks();
+  ASSERT_TRUE(view);
+  DailyTaskItem* row = nullptr;
+  for (auto* shown : view->tasksPanel()->items())
+    if (shown->taskId() == 72) row = shown;
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->goShown());
+  EXPECT_FALSE(row->rewardShown());
+  socket.Push("minigames.carrom.questProgress", R"({"taskId":72,"completedStages":3})");
+  ASSERT_TRUE(StepUntil([&] { return row->rewardShown(); }, 300)) << "the row follows the server";
+  EXPECT_FALSE(row->goShown());
+  EXPECT_EQ(row->shownProgress(), "3/3");
+  row->rewardButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return games.taskRewards.size() == 1; }, 300));
+  EXPECT_EQ(games.taskRewards[0].value("id", 0u), 72u);
+}
+
 // Starting a task makes it the one pursued, reports its target with underscores for dots, and
 // goes where the task is done.
 TEST_F(CarromTasksDialogEndToEndTest, StartingATaskMakesItThePursuedOneAndReportsItsTarget) {
@@ -229,6 +252,8 @@ struct CarromSuperPrizeRow {
   std::optional<int32_t> strikeId;
   int32_t strikerAfter;
 };
+
+void PrintTo(const CarromSuperPrizeRow& row, std::ostream* os) { *os << row.name; }
 
 class CarromTasksSuperPrizeTest : public CarromTasksDialogEndToEndTest, public testing::WithParamInterface<CarromSuperPrizeRow> {};
 

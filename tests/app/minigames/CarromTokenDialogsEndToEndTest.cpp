@@ -5,6 +5,7 @@
 
 #include "app/minigames/CarromTokenShopFixture.h"
 
+#include <ostream>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -22,6 +23,8 @@ struct CarromHeldPurchaseRow {
   int64_t tokensBefore;
   int64_t tokensAfter;
 };
+
+void PrintTo(const CarromHeldPurchaseRow& row, std::ostream* os) { *os << row.name; }
 
 std::string CarromHeldPurchaseRowName(const testing::TestParamInfo<CarromHeldPurchaseRow>& info) { return info.param.name; }
 
