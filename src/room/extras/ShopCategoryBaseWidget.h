@@ -179,8 +179,9 @@ class ShopCategoryBaseWidget : public engine::Component {
     for (auto& [sex, lists] : _collectionsScrollsByGender)
       for (TScrollList* list : lists) {
         if (sex == gender) {
+          // Shown by the pager's clipping below while in sight: a page made active here would
+          // make its rows again at every showing of the shop, each page's at once.
           if (content) engine::RectTransform::Of(list->sceneObject())->SetParent(content, false);
-          list->sceneObject()->SetActive(true);
           list->Enable();
         } else {
           list->Disable();

@@ -13,6 +13,7 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/extras/GiftsGroupsWidget.h"
 #include "room/screen/FieldGiftAnimator.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "sandbox/GiftRoutes.h"
@@ -104,6 +105,33 @@ TEST_F(SpyTableGiftsEndToEndTest, AGiftSentOrPushedAtTheTableFliesOnceFromTheSen
   ASSERT_TRUE(StepUntil([&] { return Flights().size() == 2; }, 900));
   Step(180);
   EXPECT_EQ(Flights(), (Seats{{SeatOf(me), SeatOf(bot)}, {SeatOf(from), SeatOf(to)}}));
+}
+
+// The card opened again shows its shop's page in sight; the shop's other pages make no rows until
+// they come into sight (making every page's rows at each opening held the main thread for a fifth
+// of a second).
+TEST_F(SpyTableGiftsEndToEndTest, TheCardOpenedAgainMakesShopRowsOnlyForThePageInSight) {
+  OpenSpyRoom();
+  ASSERT_NE(View(), nullptr);
+  // The gift cells a page has made, in sight or not.
+  auto rowsOf = [](Vorl::GiftsScrollList* list) {
+    std::vector<Vorl::GiftItemView*> cells;
+    list->sceneObject()->FindComponentsInChildren(cells, true);
+    return cells.size();
+  };
+  for (int open = 0; open < 3; ++open) {
+    OpenCardsShop();
+    Vorl::GiftsGroupsWidget* groups = Shop()->view()->giftGroupScroll();
+    ASSERT_NE(groups, nullptr);
+    const auto& pages = groups->shownLists();
+    ASSERT_GE(pages.size(), 2u);
+    const size_t current = static_cast<size_t>(groups->currentPage());
+    EXPECT_GT(rowsOf(pages[current]), 0u) << "opening " << open;
+    for (size_t page = 0; page < pages.size(); ++page)
+      if (page != current) EXPECT_EQ(rowsOf(pages[page]), 0u) << "opening " << open << ": page " << page << " made its rows out of sight";
+    View()->CloseSeatCard();
+    Step(40);
+  }
 }
 
 // A finger on a shop cell beside the card reaches the cell, not the card's tap-catcher: the gift
