@@ -218,6 +218,10 @@ TEST_F(MatchDialogTest, TheSendButtonLightsWithATextAndASendWithNothingToSendThr
   view->input()->SetText("");
   Step(30);
   EXPECT_TRUE(near(send->color(), engine::Color(0.86f, 0.86f, 0.86f, 1)));
+  // Send with nothing typed takes the typing instead.
+  view->OnButtonPressed();
+  Step(5);
+  EXPECT_TRUE(view->input()->isFocused());
   view->input()->SetText("Hi");
   view->OnButtonPressed();
   Step(60);
