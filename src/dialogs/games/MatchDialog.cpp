@@ -205,7 +205,11 @@ void MatchDialogView::Fill(const MatchDialogParameters& parameters) {
     });
   }
   if (_input) _input->SetTextWithoutNotify("");
-  if (_sendButtonGraphic) _sendButtonGraphic->SetColor(_defaultButtonColor);
+  if (_sendButtonGraphic) {
+    _colorTween.Kill();
+    _sendButtonGraphic->SetColor(_defaultButtonColor);
+  }
+  _sendButtonLit = false;
   // The page shown first is this dialog's, not the pager's default.
   _pager->defaultPosition = Widgets::HorizontalPager::DefaultPosition::Unused;
   _pager->UpdatePagesLayout();
@@ -295,9 +299,11 @@ void MatchDialogView::SaveDraft() {
 
 void MatchDialogView::OnInputValueChanged(const std::string& text) {
   SaveDraft();
-  if (!_sendButtonGraphic) return;
+  // Each key typed keeps the colour on its way: only a change between empty and not starts it anew.
+  if (!_sendButtonGraphic || _sendButtonLit == !text.empty()) return;
+  _sendButtonLit = !text.empty();
   _colorTween.Kill();
-  _colorTween = engine::Tweens::ColorTo(_sendButtonGraphic, text.empty() ? _defaultButtonColor : _activeButtonColor, 0.2f);
+  _colorTween = engine::Tweens::ColorTo(_sendButtonGraphic, _sendButtonLit ? _activeButtonColor : _defaultButtonColor, 0.2f);
 }
 
 void MatchDialogView::UpdateView(int page) {

@@ -156,6 +156,7 @@ class MatchDialogView : public ::Vorl::UI::KeyboardMoveDialogView<MatchDialog> {
   bool _directMessage = false;
   bool _inputListening = false;
   engine::Tween _colorTween;
+  bool _sendButtonLit = false;
   // The send button's colour with an empty field and with a text.
   engine::Color _defaultButtonColor{0.86f, 0.86f, 0.86f, 1};
   engine::Color _activeButtonColor{0.98f, 0.28f, 0.43f, 1};
