@@ -337,18 +337,18 @@ void MatchDialogView::OnButtonPressed() {
     if (_input) _input->ActivateInputField();
     return;
   }
-  StartSend(_mainButton, _input->text(), 0);
+  SendMessageDirectly(_mainButton, _input->text(), 0);
 }
 
 void MatchDialogView::SendTextMessage(engine::Button* button, const std::string& text) {
-  if (!text.empty()) StartSend(button, text, 0);
+  if (!text.empty()) SendMessageDirectly(button, text, 0);
 }
 
 void MatchDialogView::SendSticker(engine::Button* button, int32_t stickerId) {
-  if (stickerId != 0) StartSend(button, "", stickerId);
+  if (stickerId != 0) SendMessageDirectly(button, "", stickerId);
 }
 
-void MatchDialogView::StartSend(engine::Button* control, std::string text, int32_t stickerId) {
+void MatchDialogView::SendMessageDirectly(engine::Button* control, std::string text, int32_t stickerId) {
   auto* dialog = _model();
   if (!dialog || !_currentMatch) return;
   auto held = std::static_pointer_cast<MatchDialog>(dialog->shared_from_this());
