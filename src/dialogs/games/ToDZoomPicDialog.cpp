@@ -19,7 +19,7 @@ VORL_GALLERY_SAMPLE(ToDZoomPicDialog, "default", [] {
 
 void ToDZoomPicDialogView::Fill(const ToDZoomPicDialogParameters& parameters) {
   if (_text) _text->SetText(parameters.text);
-  _pictureUrl = GameConfig::hasInstance() && !parameters.imageId.empty() ? GameConfig::instance()->GetToDImageUrl(parameters.imageId) : "";
+  _pictureUrl = GameConfig::hasInstance() && !parameters.imageId.empty() ? GameConfig::instance()->GetToDZoomAssociationImagesUrl(parameters.imageId) : "";
   if (_picture) {
     _picture->Reset();
     if (!_pictureUrl.empty()) _picture->Load(_pictureUrl, 0.3f);
