@@ -4,7 +4,7 @@ import "../../Common"
 // A truth-or-dare line's picture, large, with the matched player's photo and the server's text.
 AnimatedDialog {
     id: root
-    property var components: ["Animator", "ToDZoomPictureDialogView"]
+    property var components: ["Animator", "ToDZoomPicDialogView"]
     panelWidth: 520
     panelHeight: 640
     Component.onCompleted: panel.z = 1

@@ -205,7 +205,11 @@ void MatchDialogView::Fill(const MatchDialogParameters& parameters) {
     });
   }
   if (_input) _input->SetTextWithoutNotify("");
-  if (_sendButtonGraphic) _sendButtonGraphic->SetColor(_defaultButtonColor);
+  if (_sendButtonGraphic) {
+    _colorTween.Kill();
+    _sendButtonGraphic->SetColor(_defaultButtonColor);
+  }
+  _sendButtonLit = false;
   // The page shown first is this dialog's, not the pager's default.
   _pager->defaultPosition = Widgets::HorizontalPager::DefaultPosition::Unused;
   _pager->UpdatePagesLayout();
@@ -295,9 +299,11 @@ void MatchDialogView::SaveDraft() {
 
 void MatchDialogView::OnInputValueChanged(const std::string& text) {
   SaveDraft();
-  if (!_sendButtonGraphic) return;
+  // Each key typed keeps the colour on its way: only a change between empty and not starts it anew.
+  if (!_sendButtonGraphic || _sendButtonLit == !text.empty()) return;
+  _sendButtonLit = !text.empty();
   _colorTween.Kill();
-  _colorTween = engine::Tweens::ColorTo(_sendButtonGraphic, text.empty() ? _defaultButtonColor : _activeButtonColor, 0.2f);
+  _colorTween = engine::Tweens::ColorTo(_sendButtonGraphic, _sendButtonLit ? _activeButtonColor : _defaultButtonColor, 0.2f);
 }
 
 void MatchDialogView::UpdateView(int page) {
@@ -331,18 +337,18 @@ void MatchDialogView::OnButtonPressed() {
     if (_input) _input->ActivateInputField();
     return;
   }
-  StartSend(_mainButton, _input->text(), 0);
+  SendMessageDirectly(_mainButton, _input->text(), 0);
 }
 
 void MatchDialogView::SendTextMessage(engine::Button* button, const std::string& text) {
-  if (!text.empty()) StartSend(button, text, 0);
+  if (!text.empty()) SendMessageDirectly(button, text, 0);
 }
 
 void MatchDialogView::SendSticker(engine::Button* button, int32_t stickerId) {
-  if (stickerId != 0) StartSend(button, "", stickerId);
+  if (stickerId != 0) SendMessageDirectly(button, "", stickerId);
 }
 
-void MatchDialogView::StartSend(engine::Button* control, std::string text, int32_t stickerId) {
+void MatchDialogView::SendMessageDirectly(engine::Button* control, std::string text, int32_t stickerId) {
   auto* dialog = _model();
   if (!dialog || !_currentMatch) return;
   auto held = std::static_pointer_cast<MatchDialog>(dialog->shared_from_this());

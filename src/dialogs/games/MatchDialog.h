@@ -130,7 +130,8 @@ class MatchDialogView : public ::Vorl::UI::KeyboardMoveDialogView<MatchDialog> {
   void InitStickers(const std::vector<int32_t>& stickers);
   void InitMessagesButtons();
   void ClearElements();
-  void StartSend(engine::Button* control, std::string text, int32_t stickerId);
+  // The message goes to the match on the page from the control pressed, through the request helper.
+  void SendMessageDirectly(engine::Button* control, std::string text, int32_t stickerId);
   void SaveDraft();
   VORL_DECLARED_PART(Widgets::HorizontalPager, _pager);
   // The pages' parent; the pager itself without one.
@@ -156,6 +157,7 @@ class MatchDialogView : public ::Vorl::UI::KeyboardMoveDialogView<MatchDialog> {
   bool _directMessage = false;
   bool _inputListening = false;
   engine::Tween _colorTween;
+  bool _sendButtonLit = false;
   // The send button's colour with an empty field and with a text.
   engine::Color _defaultButtonColor{0.86f, 0.86f, 0.86f, 1};
   engine::Color _activeButtonColor{0.98f, 0.28f, 0.43f, 1};

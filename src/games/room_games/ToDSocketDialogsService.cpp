@@ -23,16 +23,16 @@ void ToDSocketDialogsService::Initialize(int showDuration) {
   Clear();
   onlineCheckDlgShowDuration = showDuration;
   BackendConnection::AddEventsListener<ToDUserOnlineCheck>({this, &ToDSocketDialogsService::OnUserOnlineCheck});
-  BackendConnection::AddEventsListener<ToDShowStrikeWarning>({this, &ToDSocketDialogsService::OnShowStrikeWarning});
-  BackendConnection::AddEventsListener<ToDShowInfo>({this, &ToDSocketDialogsService::OnShowInfo});
+  BackendConnection::AddEventsListener<ToDShowStrikeWarning>({this, &ToDSocketDialogsService::OnUserShowStrikeWarning});
+  BackendConnection::AddEventsListener<ToDShowInfo>({this, &ToDSocketDialogsService::OnVoteInfo});
   _listening = true;
 }
 
 void ToDSocketDialogsService::Clear() {
   if (!_listening) return;
   BackendConnection::RemoveListener<ToDUserOnlineCheck>({this, &ToDSocketDialogsService::OnUserOnlineCheck});
-  BackendConnection::RemoveListener<ToDShowStrikeWarning>({this, &ToDSocketDialogsService::OnShowStrikeWarning});
-  BackendConnection::RemoveListener<ToDShowInfo>({this, &ToDSocketDialogsService::OnShowInfo});
+  BackendConnection::RemoveListener<ToDShowStrikeWarning>({this, &ToDSocketDialogsService::OnUserShowStrikeWarning});
+  BackendConnection::RemoveListener<ToDShowInfo>({this, &ToDSocketDialogsService::OnVoteInfo});
   _listening = false;
 }
 
@@ -51,11 +51,11 @@ void ToDSocketDialogsService::OnUserOnlineCheck(const ToDUserOnlineCheck& event)
   if (UI::Openers* ui = ToDSocketDialogsOpeners()) ui->ShowDialogOverOthers<UI::Dialogs::UserInactivityDialog>(parameters);
 }
 
-void ToDSocketDialogsService::OnShowStrikeWarning(const ToDShowStrikeWarning&) {
+void ToDSocketDialogsService::OnUserShowStrikeWarning(const ToDShowStrikeWarning&) {
   if (UI::Openers* ui = ToDSocketDialogsOpeners()) ui->ShowDialogImmediately<UI::Dialogs::ToDStrikeWarningDialog>();
 }
 
-void ToDSocketDialogsService::OnShowInfo(const ToDShowInfo& event) {
+void ToDSocketDialogsService::OnVoteInfo(const ToDShowInfo& event) {
   switch (event.viewType) {
     case Network::Events::ToDVoteInfoViewTypeEnum::Dialog:
       if (UI::Openers* ui = ToDSocketDialogsOpeners())

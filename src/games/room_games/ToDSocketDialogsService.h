@@ -32,8 +32,8 @@ class ToDSocketDialogsService {
   int onlineCheckDlgShowDuration = 0;
 
   void OnUserOnlineCheck(const Network::Events::ToDUserOnlineCheck& event);
-  void OnShowStrikeWarning(const Network::Events::ToDShowStrikeWarning& event);
-  void OnShowInfo(const Network::Events::ToDShowInfo& event);
+  void OnUserShowStrikeWarning(const Network::Events::ToDShowStrikeWarning& event);
+  void OnVoteInfo(const Network::Events::ToDShowInfo& event);
 
  private:
   std::function<void(bool)> _sendOnlineCheck;

@@ -113,6 +113,11 @@ void DailyTaskTargetsUi::OpenTargetUi(const IDailyTask& task, const Profile* pro
   OpenTargetUi(data->GetTargetUi(), gifts, profile);
 }
 
+void DailyTaskTargetsUi::TryOpenToDRoomScreen() {
+  UI::Openers* ui = DailyTaskTargetsUiFacade();
+  if (ui && !RoomShown()) ui->CheckTodIntroDialogOrOpenRoom(kPlace);
+}
+
 void DailyTaskTargetsUi::OpenTargetUi(const std::string& targetUi, const std::vector<int32_t>& giftList, const Profile* profile) {
   if (targetUi.empty()) {
     Logg::LogError("DailyTaskPanel: Can't parse TargetUi");
@@ -125,7 +130,7 @@ void DailyTaskTargetsUi::OpenTargetUi(const std::string& targetUi, const std::ve
   if (first == room) {
     if (!RoomShown()) ui->OpenRoomScreen(Room::RoomShowParameter{}, kPlace, "");
   } else if (first == todRoom) {
-    if (!RoomShown()) ui->CheckTodIntroDialogOrOpenRoom(kPlace);
+    TryOpenToDRoomScreen();
   } else if (first == league) {
     TryOpenScreen("LeaguesScreen", {});
   } else if (first == contest) {

@@ -49,6 +49,8 @@ class DailyTaskTargetsUi {
  private:
   static void OpenShop(const std::vector<std::string>& words, const std::vector<int32_t>& giftList, const Profile* profile,
                        const std::string& plc);
+  // A truth-or-dare room, through its introduction the first time; nothing while a room is shown.
+  static void TryOpenToDRoomScreen();
   static void TryOpenScreen(const std::string& screenName, std::any parameter);
   static void TryOpenScreenWithLoadingScreen(const std::string& screenName, std::any parameter);
 };

@@ -85,10 +85,13 @@ std::function<void()> ChatToDMessageView::ZoomAction(const std::shared_ptr<Confi
                                                      const std::shared_ptr<UserPhoto>& photo) const {
   if (!info || !_line) return nullptr;
   std::weak_ptr<Chat::ChatToDMessageData> line = _line;
-  return [line, info, photo] {
-    auto shown = line.lock();
-    if (shown && shown->onZoomPicture) shown->onZoomPicture(*info, photo);
-  };
+  return [line, info, photo] { ShowZoomPicDialog(line, *info, photo); };
+}
+
+void ChatToDMessageView::ShowZoomPicDialog(const std::weak_ptr<Chat::ChatToDMessageData>& line, const Config::ToDZoomPictureInfo& zoomInfo,
+                                           const std::shared_ptr<UserPhoto>& photo) {
+  auto shown = line.lock();
+  if (shown && shown->onZoomPicture) shown->onZoomPicture(zoomInfo, photo);
 }
 
 float ChatToDMessageView::HeaderHeight() const {

@@ -59,6 +59,9 @@ class ChatToDMessageView : public Chat::ChatLineViewParts, public ::Vorl::UI::De
   void BuildRow(Chat::BaseChatMessagePart* left, Chat::BaseChatMessagePart* right);
   float HeaderHeight() const;
   std::function<void()> ZoomAction(const std::shared_ptr<Config::ToDZoomPictureInfo>& info, const std::shared_ptr<UserPhoto>& photo) const;
+  // Asks the room to open the enlarged picture with its text and the author's photo.
+  static void ShowZoomPicDialog(const std::weak_ptr<Chat::ChatToDMessageData>& line, const Config::ToDZoomPictureInfo& zoomInfo,
+                                const std::shared_ptr<UserPhoto>& photo);
   void SetTopPadding(float padding);
   VORL_OPTIONAL_PART(engine::SceneObject, _headerRect);
   VORL_DECLARED_OPTIONAL_PART(engine::LayoutGroup, _layoutGroup);

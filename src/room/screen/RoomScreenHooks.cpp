@@ -21,7 +21,7 @@
 #include "progress/pets/PetsController.h"
 #include "social/profile/AboutService.h"
 #include "room/screen/SelectedUserHUD.h"
-#include "dialogs/games/ToDZoomPictureDialog.h"
+#include "dialogs/games/ToDZoomPicDialog.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
@@ -96,8 +96,8 @@ void RoomScreen::MakeChatLineHooks() {
   keep(chat->onToDZoomPictureClicked,
        chat->onToDZoomPictureClicked.Add([life](const std::string& text, const std::string& imageId, const std::shared_ptr<UserPhoto>& photo) {
          if (life.expired() || !UI::Openers::hasInstance()) return;
-         UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::ToDZoomPictureDialog>(
-             UI::Dialogs::ToDZoomPictureDialogParameters{text, imageId, photo});
+         UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::ToDZoomPicDialog>(
+             UI::Dialogs::ToDZoomPicDialogParameters{text, imageId, photo});
        }));
   keep(chat->onFruitRouletteMsgClicked, chat->onFruitRouletteMsgClicked.Add([this, life] {
     if (!life.expired()) OnFruitRouletteMsgClicked();

@@ -4,12 +4,16 @@
 // and a close that tells the opener its first matches were seen; the back key leaves it open. The
 // truth-or-dare options choose how the first message is written: in the conversation, or in the
 // dialog with a field, stickers or ready-made texts.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/games/MatchDialog.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "net/records/Profile.h"
 #include "net/records/TruthOrDareRecords.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -153,13 +157,14 @@ TEST_F(MatchDialogTest, TheOptionsChooseHowTheFirstMessageIsWritten) {
     size_t stickersShown;
     size_t textsShown;
     const char* button;
+    const char* content;
   } rows[] = {
-      {"no truth-or-dare options", false, false, Kind::Default, {}, false, 0, 0, "Write"},
-      {"written in the conversation", true, false, Kind::Default, {1, 2}, false, 0, 0, "Write"},
-      {"a typed first message", true, true, Kind::Default, {1, 2}, true, 0, 0, "Send"},
-      {"stickers and ready-made texts", true, true, Kind::StickerAndText, {4, 5}, false, 2, 3, "Send"},
-      {"more stickers than buttons", true, true, Kind::StickerAndInput, {1, 2, 3, 4, 5, 6}, true, 4, 0, "Send"},
-      {"ready-made texts without stickers", true, true, Kind::StickerAndText, {}, true, 0, 3, "Send"},
+      {"no truth-or-dare options", false, false, Kind::Default, {}, false, 0, 0, "Write", "Default"},
+      {"written in the conversation", true, false, Kind::Default, {1, 2}, false, 0, 0, "Write", "Default"},
+      {"a typed first message", true, true, Kind::Default, {1, 2}, true, 0, 0, "Send", "Default"},
+      {"stickers and ready-made texts", true, true, Kind::StickerAndText, {4, 5}, false, 2, 3, "Send", "StickerAndText"},
+      {"more stickers than buttons", true, true, Kind::StickerAndInput, {1, 2, 3, 4, 5, 6}, true, 4, 0, "Send", "StickerAndInput"},
+      {"ready-made texts without stickers", true, true, Kind::StickerAndText, {}, true, 0, 3, "Send", "StickerAndText"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -173,10 +178,12 @@ TEST_F(MatchDialogTest, TheOptionsChooseHowTheFirstMessageIsWritten) {
       config->matching->stickers = row.stickers;
       configtest::SetModule(config);
     }
+    statistics->lines.clear();
     MatchDialogParameters parameters;
     parameters.profiles = MatchDialogMatches({"Mila", "Ada"});
     MatchDialogView* view = Open(parameters);
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(SentLine(std::string("|MatchDialog_") + row.content + "|")) << "the statistics name the content shown";
     EXPECT_EQ(view->isDirectMessage(), row.direct);
     EXPECT_EQ(view->isInputShown(), row.inputShown);
     EXPECT_EQ(view->stickersShown().size(), row.stickersShown);
@@ -187,7 +194,7 @@ TEST_F(MatchDialogTest, TheOptionsChooseHowTheFirstMessageIsWritten) {
   }
 }
 
-TEST_F(MatchDialogTest, ASendWithNothingToSendThroughKeepsTheMatchAndSaysSo) {
+TEST_F(MatchDialogTest, TheSendButtonLightsWithATextAndASendWithNothingToSendThroughKeepsTheMatch) {
   auto config = std::make_shared<Vorl::Config::ToDConfig>();
   config->matching = std::make_shared<Vorl::Config::ToDMatching>();
   config->matching->directMatchMessage = true;
@@ -198,6 +205,23 @@ TEST_F(MatchDialogTest, ASendWithNothingToSendThroughKeepsTheMatchAndSaysSo) {
   parameters.onMatchWritten = [&](uint64_t id) { written.push_back(id); };
   MatchDialogView* view = Open(parameters);
   ASSERT_NE(view, nullptr);
+  // The send button lights up with a text and dims again without one.
+  auto* send = engine::TemplateParts(view->sceneObject()).Find<engine::Graphic>("_sendButtonGraphic");
+  ASSERT_NE(send, nullptr);
+  const auto near = [](engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f && std::abs(a.a - b.a) < 1e-3f;
+  };
+  EXPECT_TRUE(near(send->color(), engine::Color(0.86f, 0.86f, 0.86f, 1)));
+  view->input()->SetText("Hi");
+  Step(30);
+  EXPECT_TRUE(near(send->color(), engine::Color(0.98f, 0.28f, 0.43f, 1)));
+  view->input()->SetText("");
+  Step(30);
+  EXPECT_TRUE(near(send->color(), engine::Color(0.86f, 0.86f, 0.86f, 1)));
+  // Send with nothing typed takes the typing instead.
+  view->OnButtonPressed();
+  Step(5);
+  EXPECT_TRUE(view->input()->isFocused());
   view->input()->SetText("Hi");
   view->OnButtonPressed();
   Step(60);

@@ -3,8 +3,10 @@
 // carrom bets open, and the gift shop's room entry carrying the shop to open.
 #include <gtest/gtest.h>
 
+#include "data/config/ConfigRecordTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/RoomShopSettings.h"
@@ -115,6 +117,32 @@ TEST_F(DailyTaskTargetsUiTest, ARoomTargetKeepsTheRoomAndTheBetsLeaveItFirst) {
   EXPECT_EQ(order, std::vector<std::string>{"left the room"});
   DailyTaskTargetsUi::SetExitRoomAction(nullptr);
   EXPECT_NO_THROW(DailyTaskTargetsUi::ExitRoom());
+}
+
+// The first truth-or-dare target shows the game's introduction in place of the room (and only
+// once); the next enters a truth-or-dare room.
+TEST_F(DailyTaskTargetsUiTest, ATruthOrDareTargetShowsTheIntroductionOnceThenEntersATruthOrDareRoom) {
+  auto config = std::make_shared<Vorl::Config::ToDConfig>();
+  config->isNeedShowIntro = true;
+  configtest::SetModule(config);
+  Visit<LobbyScreen>();
+  EXPECT_EQ(Press("tod_room"), "LobbyScreen") << "the introduction comes first";
+  const UiTypePtr promo = UiTypes::FindByName("ToDFullScreenPromoDialog");
+  ASSERT_NE(promo, nullptr);
+  EXPECT_TRUE(manager->IsDialogPresent(promo));
+  CloseDialogs();
+  Step(60);
+
+  EXPECT_EQ(Press("tod_room"), "RoomScreen") << "the introduction is not shown twice";
+  EXPECT_FALSE(manager->IsDialogPresent(promo));
+  const auto* room = dynamic_cast<framework::TestScreenBase*>(manager->currentScreen());
+  ASSERT_NE(room, nullptr);
+  const auto* parameter = std::any_cast<Vorl::Room::RoomShowParameter>(&room->lastParameter);
+  ASSERT_NE(parameter, nullptr);
+  EXPECT_EQ(parameter->roomPlayType, Vorl::RoomPlayTypeEnum::todRoom);
+  EXPECT_FALSE(parameter->isVoiceRoom);
+  EXPECT_FALSE(config->isNeedShowIntro);
+  configtest::ResetModules();
 }
 
 TEST_F(DailyTaskTargetsUiTest, AGiftTargetFromTheLobbyEntersARoomThatOpensItsShop) {

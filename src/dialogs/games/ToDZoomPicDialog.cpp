@@ -1,4 +1,4 @@
-#include "dialogs/games/ToDZoomPictureDialog.h"
+#include "dialogs/games/ToDZoomPicDialog.h"
 
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
@@ -12,14 +12,14 @@ namespace Vorl::UI::Dialogs {
 VORL_PART_BINDING(RemoteRawImage);
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 
-VORL_DIALOG_RESOURCE(ToDZoomPictureDialog, "ToDZoomPicDlg", ToDZoomPictureDialogView)
-VORL_GALLERY_SAMPLE(ToDZoomPictureDialog, "default", [] {
-  return std::any(ToDZoomPictureDialogParameters{"Ivy looks like this picture, says Max", "who_1", nullptr});
+VORL_DIALOG_RESOURCE(ToDZoomPicDialog, "ToDZoomPicDlg", ToDZoomPicDialogView)
+VORL_GALLERY_SAMPLE(ToDZoomPicDialog, "default", [] {
+  return std::any(ToDZoomPicDialogParameters{"Ivy looks like this picture, says Max", "who_1", nullptr});
 })
 
-void ToDZoomPictureDialogView::Fill(const ToDZoomPictureDialogParameters& parameters) {
+void ToDZoomPicDialogView::Fill(const ToDZoomPicDialogParameters& parameters) {
   if (_text) _text->SetText(parameters.text);
-  _pictureUrl = GameConfig::hasInstance() && !parameters.imageId.empty() ? GameConfig::instance()->GetToDImageUrl(parameters.imageId) : "";
+  _pictureUrl = GameConfig::hasInstance() && !parameters.imageId.empty() ? GameConfig::instance()->GetToDZoomAssociationImagesUrl(parameters.imageId) : "";
   if (_picture) {
     _picture->Reset();
     if (!_pictureUrl.empty()) _picture->Load(_pictureUrl, 0.3f);
@@ -30,6 +30,6 @@ void ToDZoomPictureDialogView::Fill(const ToDZoomPictureDialogParameters& parame
   }
 }
 
-std::string ToDZoomPictureDialogView::shownText() const { return _text ? _text->text() : std::string(); }
+std::string ToDZoomPicDialogView::shownText() const { return _text ? _text->text() : std::string(); }
 
 }  // namespace Vorl::UI::Dialogs

@@ -16,23 +16,23 @@ class PlayerAvatar;
 
 namespace Vorl::UI::Dialogs {
 
-struct ToDZoomPictureDialogParameters {
+struct ToDZoomPicDialogParameters {
   // Shown as the server gave it.
   std::string text;
   std::string imageId;
   std::shared_ptr<UserPhoto> photo;
 };
 
-class ToDZoomPictureDialogView;
-class ToDZoomPictureDialog : public ADialogWith<ToDZoomPictureDialogParameters, ToDZoomPictureDialogView> {
+class ToDZoomPicDialogView;
+class ToDZoomPicDialog : public ADialogWith<ToDZoomPicDialogParameters, ToDZoomPicDialogView> {
  public:
-  VORL_UI_MODEL(ToDZoomPictureDialog)
-  using ShowParameters = ToDZoomPictureDialogParameters;
+  VORL_UI_MODEL(ToDZoomPicDialog)
+  using ShowParameters = ToDZoomPicDialogParameters;
 };
 
-class ToDZoomPictureDialogView : public AnimatedAppearDialogView<ToDZoomPictureDialog> {
+class ToDZoomPicDialogView : public AnimatedAppearDialogView<ToDZoomPicDialog> {
  public:
-  void Fill(const ToDZoomPictureDialogParameters& parameters);
+  void Fill(const ToDZoomPicDialogParameters& parameters);
   std::string shownText() const;
   const std::string& pictureUrl() const { return _pictureUrl; }
 
