@@ -172,6 +172,9 @@ class DatingRoutesController : public IHintInfoProvider {
   Utils::Event<> onAllCompleted;
   Utils::Event<> onQuestProgressChange;
   Utils::Event<> onProgressBarRewardReceived;
+  // The server's bar reward ("datingRoutes.rewards"): each reward product its count times the
+  // event's count, once; the testers' reward command runs it with an empty event.
+  void OnProgressBarRewards(const Network::Events::DatingRoutesProgressBarReward& event);
   Utils::Event<> onRedrawScene;
   Utils::Event<> onRedrawCurrentLine;
 
@@ -185,7 +188,6 @@ class DatingRoutesController : public IHintInfoProvider {
   void OnRefreshModule(const Network::Events::DatingRoutesRefreshModule& event);
   void OnQuestProgress(const Network::Events::DatingRoutesQuestProgressEvent& event);
   void OnPhotoReceived(const Network::Events::DatingRoutesPhotoShow& event);
-  void OnProgressBarRewards(const Network::Events::DatingRoutesProgressBarReward& event);
   void OnDatingRoutesDisabled(const Network::Events::DatingRoutesDisabled& event);
   using BuyRequest = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;
   // One purchase of kind `bit`: the request, then `onBought` only when the server said yes.

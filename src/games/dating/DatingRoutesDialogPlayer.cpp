@@ -329,6 +329,13 @@ bool DatingRoutesDialogPlayer::TryBuyAnswerByMoney(const DatingRoutesAnswer& ans
   return false;
 }
 
+void DatingRoutesDialogPlayer::SetLastLine() {
+  const DatingRoutesDialog* dialog = Dialog();
+  if (_ended || _isAnimatedAnswers || _waiting || !dialog || dialog->lines.empty()) return;
+  _lineCount = static_cast<int32_t>(dialog->lines.size()) - 1;
+  InitCurrentLine(false);
+}
+
 void DatingRoutesDialogPlayer::OnTutorialContinuePressed() {
   if (!_tutorialShown || _ended) return;
   DatingRoutesDialog* dialog = Dialog();

@@ -95,6 +95,8 @@ class DatingRoutesDialogPlayer {
   void OnPressDialogPanel();
   // The paid-content tutorial's button: the line's tutorial is done and the line itself shows.
   void OnTutorialContinuePressed();
+  // The testers' jump to the dialog's last line (shown without the paid-content tutorial).
+  void SetLastLine();
   // A line that first explains the paid content shows only the tutorial panel until its button.
   bool tutorialShown() const { return _tutorialShown; }
   // After a module refresh, on a line that shows an offer: the refreshed record's character and

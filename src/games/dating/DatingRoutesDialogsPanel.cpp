@@ -9,6 +9,8 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/ClansDatingEventsRecords.h"
+#include "platform/DebugConsole.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesViewPool.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
@@ -63,9 +65,37 @@ void DatingRoutesDialogsPanel::Initialize(DatingRoutesController* datingRoutesCo
   _player.onBarPoints = [this](int32_t points, int32_t max) { ShowBarPoints(points, max); };
   _player.onBarReward = [this](const std::vector<ProductBasic>& rewards) { ReceiveProgressBarRewardLocal(rewards); };
   _player.Initialize(datingRoutesController, std::move(onOpenInternalLink), std::move(onDialogHide));
+  RegisterDebugCommands();
+}
+
+DatingRoutesDialogsPanel::~DatingRoutesDialogsPanel() {
+  platform::DebugConsole::UnregisterAll(this);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardDebug);
+}
+
+void DatingRoutesDialogsPanel::RegisterDebugCommands() {
+#ifndef NDEBUG
+  platform::DebugConsole::Register(this, "DatingSetLastLine", "Dating routes: the dialog's last line",
+                                   [this](const std::string&) { _player.SetLastLine(); });
+  platform::DebugConsole::Register(this, "DatingProgressBarRewardDebug", "Dating routes: the bar's reward in 2 s",
+                                   [this](const std::string&) { ProgressBarRewardDebug(); });
+#endif
+}
+
+void DatingRoutesDialogsPanel::ProgressBarRewardDebug() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardDebug);
+  _rewardDebug = Merovint::Utils::CoroutinesHost::StartCoroutine(ProgressBarRewardDebugLater(_flightsLife));
+}
+
+engine::Routine DatingRoutesDialogsPanel::ProgressBarRewardDebugLater(std::weak_ptr<char> life) {
+  co_await engine::WaitSeconds(2);
+  if (!life.expired() && _datingRoutesController) _datingRoutesController->OnProgressBarRewards(Network::Events::DatingRoutesProgressBarReward{});
 }
 
 void DatingRoutesDialogsPanel::Clear() {
+  platform::DebugConsole::UnregisterAll(this);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_rewardDebug);
+  _rewardDebug = {};
   _emotions.Stop();
   // Flights still under way land nothing on a panel that has gone.
   _flightsLife = std::make_shared<char>(0);

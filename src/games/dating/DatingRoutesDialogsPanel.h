@@ -73,6 +73,10 @@ class DatingRoutesDialogsPanel {
   void OnAnswerSelected(int index, DatingRoutesAnswerView& answerView);
   // The character's picture and face go; the emotions stop.
   void HideGirlsElements();
+  // The testers' bar reward: 2 s later the controller handles an empty reward event (it credits
+  // nothing and shows the reward as the server's event does).
+  void ProgressBarRewardDebug();
+  ~DatingRoutesDialogsPanel();
 
   // The gallery's samples: a record's first line with its answers, and the paid-content tutorial.
   void ShowSample(const Config::DatingRoutesConfig& record);
@@ -105,6 +109,10 @@ class DatingRoutesDialogsPanel {
   void ReceiveProgressBarRewardLocal(const std::vector<ProductBasic>& rewards);
   void OnProgressBarRewardLocalAnimationCompleted(const std::string& shown);
   engine::Routine HideRewardLater();
+  engine::Routine ProgressBarRewardDebugLater(std::weak_ptr<char> life);
+  // The testers' commands while a dialog plays (debug builds).
+  void RegisterDebugCommands();
+  engine::RoutineHandle _rewardDebug;
 
   Parts _parts;
   DatingRoutesController* _datingRoutesController = nullptr;

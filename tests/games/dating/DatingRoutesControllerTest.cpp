@@ -23,6 +23,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesDialogPlayer.h"
+#include "games/dating/DatingRoutesDialogsPanel.h"
 #include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
 #include "games/dating/DatingRoutesDialogsProgressTab.h"
@@ -643,6 +644,38 @@ TEST_F(DatingRoutesControllerTest, TheDialogPlayerWalksLinesAndAnswersReportsEac
 // A line that first explains the paid content shows only the tutorial: neither its answers nor a
 // tap on the panel go on until the tutorial's button, after which the line itself shows once and
 // its tutorial stays done; the same line drawn again after a refresh shows without the tutorial.
+// The testers' commands: the jump to the last line shows it (not again once the dialog ended), and
+// the bar's reward 2 s later credits nothing and is heard once, not at all when the panel cleared first.
+TEST_F(DatingRoutesControllerTest, TheTestersLastLineAndBarRewardActOnlyWhileTheirDialogPlays) {
+  StartMirasDialog();
+  DatingRoutesDialogsPanel panel;
+  int hidden = 0;
+  panel.Initialize(&controller, nullptr, [](InternalLinkType) {}, [&] { ++hidden; });
+  ASSERT_NE(panel.player().currentLine(), nullptr);
+  panel.player().SetLastLine();
+  ASSERT_NE(panel.player().currentLine(), nullptr);
+  EXPECT_EQ(panel.player().currentLine()->code, controller.GetCurrentDialog()->lines.back().code);
+  EXPECT_EQ(panel.player().counterText(), "3/3");
+
+  int rewards = 0;
+  const auto listening = controller.onProgressBarRewardReceived.Add([&] { ++rewards; });
+  const uint64_t coins = ProductCount(ProductType::Coins);
+  panel.ProgressBarRewardDebug();
+  Settle(static_cast<int>(1.5 / engine::Engine::kFrameTime));
+  EXPECT_EQ(rewards, 0) << "not before its 2 s";
+  Settle(static_cast<int>(0.7 / engine::Engine::kFrameTime));
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(ProductCount(ProductType::Coins), coins) << "an empty reward credits nothing";
+  panel.ProgressBarRewardDebug();
+  panel.Clear();
+  Settle(static_cast<int>(2.5 / engine::Engine::kFrameTime));
+  EXPECT_EQ(rewards, 1) << "a cleared panel's reward never comes";
+  controller.onProgressBarRewardReceived.RemoveRegistration(listening);
+  EXPECT_TRUE(panel.player().ended() || panel.player().currentLine() == nullptr);
+  panel.player().SetLastLine();
+  EXPECT_EQ(panel.player().currentLine(), nullptr) << "an ended dialog does not come back";
+}
+
 TEST_F(DatingRoutesControllerTest, APaidContentTutorialLineWaitsForItsButtonThenShowsItself) {
   (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"][1]["isPaidContentTutorial"] = true;
   (*world.Dialog("restaurant", "mira", "mira_d1"))["lines"][1]["isShowOffer"] = true;
