@@ -777,6 +777,14 @@ std::string SpeakersGiftAnswerText(const GiftAnswerMessageData& line) {
     if (auto t = json.find(key); t != json.end() && t->is_string()) return t->get<std::string>();
   return {};
 }
+
+// The sender of the gift a line answers; 0 when the line names none.
+uint64_t SpeakersGiftAnswerSender(const GiftAnswerMessageData& line) {
+  auto json = nlohmann::json::parse(line.json.text, nullptr, false);
+  if (!json.is_object()) return 0;
+  auto id = json.find("senderId");
+  return id != json.end() && id->is_number_unsigned() ? id->get<uint64_t>() : 0;
+}
 }  // namespace
 
 void SpeakersRoomScreenView::BindSlots() {
@@ -863,6 +871,12 @@ void SpeakersRoomScreenView::StopJoinSlotTimer() {
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   auto* model = _viewModel();
   SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (line.giftAnswer) {
+    // The sender's menu, while the sender is in the room.
+    const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(line.userId) : nullptr;
+    if (sender && sender->profile) OpenPlayerContextMenu(*sender, _ownUserId, _ownerView);
+    return;
+  }
   if (!line.joinSlot && line.userId != 0) {
     OnChatAvatarClicked(line.userId);
     return;
@@ -1172,7 +1186,12 @@ void SpeakersRoomScreenView::OnGiftReceived(uint64_t senderId, const std::vector
     auto* v = self.get();
     if (!v) return;
     for (const auto& line : lines)
-      if (std::string text = SpeakersGiftAnswerText(line); !text.empty()) v->AddLine({kSpeakersRoomLineAuthor, std::move(text)});
+      if (std::string text = SpeakersGiftAnswerText(line); !text.empty()) {
+        SpeakersChatLine answer{kSpeakersRoomLineAuthor, std::move(text)};
+        answer.userId = SpeakersGiftAnswerSender(line);
+        answer.giftAnswer = answer.userId != 0;
+        v->AddLine(answer);
+      }
   });
 }
 

@@ -45,6 +45,8 @@ struct SpeakersChatLine {
   bool joinSlot = false;
   // The author's user id (0 on the room's own lines): a press opens the author's menu.
   uint64_t userId = 0;
+  // A gift answer line: `userId` is the gift's sender, whose menu a press opens.
+  bool giftAnswer = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";

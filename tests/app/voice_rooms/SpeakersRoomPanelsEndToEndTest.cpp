@@ -174,6 +174,19 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AListenersBarSpectatorBlockListsRestAndSu
   speakers.BotGiftsSpeakers(socket, 7031, 1, 3);
   ASSERT_TRUE(StepUntil([&] { return view->giftAnimations()->startedFlights().size() == 6; }, 600)) << "three to Clara, twice";
   EXPECT_EQ(answerLines(), 1u) << "the second answer line within the interval is dropped";
+  // The answer line's press opens its sender's menu.
+  for (const auto& line : view->lines())
+    if (line.text == "Bot 3a gave gifts to every speaker") {
+      EXPECT_TRUE(line.giftAnswer);
+      EXPECT_EQ(line.userId, 7031u);
+      const VoicePanelsApp::SpeakersChatLine answer = line;
+      view->OnChatLinePressed(answer);
+      break;
+    }
+  Step(5);
+  EXPECT_TRUE(view->menuButtonsPanel()->sceneObject()->isActiveInTree()) << "the gift's sender's menu";
+  view->menuButtonsPanel()->Hide();
+  Step(5);
   for (const auto& flight : view->giftAnimations()->startedFlights()) {
     EXPECT_EQ(flight.fromSlot, 2);
     EXPECT_EQ(flight.toSlot, 1);
