@@ -97,13 +97,6 @@ ICarromTaskList* CarromTasksGallerySample() {
   return &list;
 }
 
-// The statistic's reference for a task's target: "carrom_bets.daily" reads "carrom_bets_daily".
-std::string CarromTasksTargetReference(const std::shared_ptr<DailyTask>& task) {
-  std::string target = task && task->taskData() ? task->taskData()->GetTargetUi() : "";
-  std::replace(target.begin(), target.end(), '.', '_');
-  return target;
-}
-
 void ShowCarromTasksPart(engine::SceneObject* part, bool shown) {
   if (part) part->SetActive(shown);
 }
@@ -322,7 +315,7 @@ void CarromTasksDialogView::OnTaskCompleted() {
 
 void CarromTasksDialogView::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {
   if (!task) return;
-  Statistic::Send(LogKeys::tasksPopupClick, "start_button", "", CarromTasksTargetReference(task));
+  Statistic::Send(LogKeys::tasksPopupClick, "start_button", "", DailyTaskTargetsUi::StatisticReference(task.get()));
   if (ICarromTaskList* tasks = list()) tasks->SetTask(ShortDataOf(task->taskData().get()));
   auto* model = _model();
   const UI::AppLinks* links = model ? model->appLinks() : nullptr;

@@ -62,13 +62,6 @@ IToDTaskList* ToDTasksGallerySample() {
   return &list;
 }
 
-// The statistic's reference for a task's target: "tod_room.3" reads "tod_room_3".
-std::string ToDTasksTargetReference(const std::shared_ptr<DailyTask>& task) {
-  std::string target = task && task->taskData() ? task->taskData()->GetTargetUi() : "";
-  std::replace(target.begin(), target.end(), '.', '_');
-  return target;
-}
-
 }  // namespace
 
 VORL_DIALOG_RESOURCE(ToDTasksDialog, "ToDTasksDlg", ToDTasksDialogView)
@@ -118,7 +111,7 @@ bool ToDTasksDialogView::isPlaceholderShown() const { return _placeholder->isAct
 void ToDTasksDialogView::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {
   if (!task) return;
   // The task becomes the room's task, then its place opens.
-  Statistic::Send(LogKeys::tasksPopupClick, "start_button", "", ToDTasksTargetReference(task));
+  Statistic::Send(LogKeys::tasksPopupClick, "start_button", "", DailyTaskTargetsUi::StatisticReference(task.get()));
   if (IToDTaskList* list = tasks()) list->SetTask(ShortDataOf(task->taskData().get()));
   DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
   Hide();

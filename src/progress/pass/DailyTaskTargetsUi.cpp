@@ -1,5 +1,6 @@
 #include "progress/pass/DailyTaskTargetsUi.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/utils/log/Logg.h"
@@ -222,6 +223,12 @@ void DailyTaskTargetsUi::ExitRoom() {
   // A copy: the action may clear the stored one while it runs.
   auto action = game->dailyTaskController->targetsExitRoomAction;
   if (action) action();
+}
+
+std::string DailyTaskTargetsUi::StatisticReference(const IDailyTask* task) {
+  std::string target = task && task->taskData() ? task->taskData()->GetTargetUi() : "";
+  std::replace(target.begin(), target.end(), '.', '_');
+  return target;
 }
 
 }  // namespace Vorl

@@ -42,6 +42,9 @@ class DailyTaskTargetsUi {
   // `profile`: whom the task is about (the player, a ward, a conversation partner); may be null.
   static void OpenTargetUi(const IDailyTask& task, const Profile* profile);
   static void OpenTargetUi(const std::string& targetUi, const std::vector<int32_t>& giftList, const Profile* profile);
+  // The target as the task lists' statistics name it: "carrom_bets.daily" reads
+  // "carrom_bets_daily"; empty without a task or its data.
+  static std::string StatisticReference(const IDailyTask* task);
   // The room screen's "leave the room without changing screen", kept while the room shows.
   static void SetExitRoomAction(std::function<void()> action);
   static void ExitRoom();
