@@ -52,17 +52,18 @@ void DatingRoutesGenderColorPainter<Element>::OnCreated() {
 
 template <class Element>
 void DatingRoutesGenderColorPainter<Element>::UpdateColor() {
-  _target = sceneObject()->FindComponent<Element>();
+  Element*& element = targetSlot();
+  element = sceneObject()->FindComponent<Element>();
   _isDirty = false;
-  if (!_target) return;
-  _colorForMen = _target->color();
-  _target->SetColor(DatingRoutesIsForWoman() && _colorForWomen ? *_colorForWomen : _colorForMen);
+  if (!element) return;
+  _colorForMen = element->color();
+  element->SetColor(DatingRoutesIsForWoman() && _colorForWomen ? *_colorForWomen : _colorForMen);
 }
 
 template <class Element>
 Element* DatingRoutesGenderColorPainter<Element>::target() {
   if (_isDirty) UpdateColor();
-  return _target;
+  return targetSlot();
 }
 
 template class DatingRoutesGenderColorPainter<engine::Image>;

@@ -45,22 +45,35 @@ class DatingRoutesGenderColorPainter : public engine::Component {
 
  protected:
   void OnCreated() override;
+  // Where the painter keeps the element it colours.
+  virtual Element*& targetSlot() = 0;
 
  private:
   std::optional<engine::Color> _colorForWomen;
   engine::Color _colorForMen = engine::Color::white();
-  Element* _target = nullptr;
   bool _isDirty = true;
 };
 
 class DatingRoutesGenderImageColorPainter : public DatingRoutesGenderColorPainter<engine::Image> {
  public:
   engine::Image* targetImage() { return target(); }
+
+ protected:
+  engine::Image*& targetSlot() override { return _targetImage; }
+
+ private:
+  engine::Image* _targetImage = nullptr;
 };
 
 class DatingRoutesGenderTextColorPainter : public DatingRoutesGenderColorPainter<engine::Text> {
  public:
   engine::Text* targetText() { return target(); }
+
+ protected:
+  engine::Text*& targetSlot() override { return _targetText; }
+
+ private:
+  engine::Text* _targetText = nullptr;
 };
 
 // The colour of a part as its variant shows it: a painter on the part colours it first.

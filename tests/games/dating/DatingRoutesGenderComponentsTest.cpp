@@ -82,6 +82,7 @@ TEST_F(DatingRoutesGenderComponentsTest, EachVariantShowsItsOwnLookAndAPainterCo
     textPainter->SetColorForWomen(women);
     EXPECT_EQ(Vorl::DatingRoutesGenderColor(text), row.forWomen ? women : men);
     EXPECT_FALSE(textPainter->dirty());
+    EXPECT_EQ(textPainter->targetText(), text);
 
     engine::Image* gradientImage = nullptr;
     engine::SceneObject* gradientObject = Part("gradient", men, &gradientImage);
