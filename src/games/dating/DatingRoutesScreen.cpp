@@ -920,8 +920,10 @@ void DatingRoutesScreenView::CompleteChangeDialogScene(InternalLinkType dialogTy
 
 void DatingRoutesScreenView::OnChangeDialogHideUncompleted(InternalLinkType dialogType) {
   DatingRoutesOnboardingService* onboarding = OnboardingService();
-  if (dialogType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled()) CheckInfoPanels();
+  if (dialogType == InternalLinkType::DatingSimChangePhotoDialog && onboarding && onboarding->isEnabled()) CheckRestrictionPanel();
 }
+
+void DatingRoutesScreenView::CheckRestrictionPanel() { CheckInfoPanels(); }
 
 bool DatingRoutesScreenView::TryShowPartnersChoosing(InternalLinkType internalLink) {
   const DatingRoutesQuest* quest = _controller ? _controller->GetActiveQuest() : nullptr;

@@ -176,6 +176,8 @@ class DatingRoutesScreenView : public UI::AScreenView<DatingRoutesScreen> {
   DatingRoutesTripleOfferBanner& tripleOfferBanner() { return _tripleOfferBanner; }
   // The quest panel shows the current character's quest while the scene is free.
   void CheckInfoPanels();
+  // After a profile restriction (a change the quest needs) was left undone: the panels again.
+  void CheckRestrictionPanel();
   void HideInfoPanels();
   void OnQuestInfoButtonPressed(InternalLinkType internalLink, const std::shared_ptr<Config::DatingRoutesAdsContent>& paidContent);
   // Follows a quest's link; the three profile changes open as scenes of the routes.
