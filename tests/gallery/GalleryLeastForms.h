@@ -41,7 +41,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PetsTutorMultipageDialog", "room games"},
     {"PreviewMutualVorlAnimatedDialog", "purchases, offers and sales"},
     {"RatingRewardsDialog", "leagues, the season pass and tasks"},
-    {"RelationsOnboardingDialog", "profiles and social lists"},
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
