@@ -37,7 +37,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PetInfoDialog", "room games"},
     {"PetsTutorMultipageDialog", "room games"},
     {"RatingRewardsDialog", "leagues, the season pass and tasks"},
-    {"RelationsOnboardingDialog", "profiles and social lists"},
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},

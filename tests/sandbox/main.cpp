@@ -171,6 +171,8 @@ int main(int argc, char** argv) {
   bool mastersLobby = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
+  // `--relations-onboarding` (with the relations): the first bottle room opened shows their onboarding.
+  bool relationsOnboarding = false;
   // Weddings are available: the ring catalogue, a candidate who accepts, the love house.
   bool weddings = false;
   // `--courted-table` (with the weddings): the first followed player is courted and may be proposed to.
@@ -228,6 +230,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
+    if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
     if (std::strcmp(argv[i], "--courted-table") == 0) weddings = courtedTable = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
@@ -700,6 +703,9 @@ int main(int argc, char** argv) {
         if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isShowLobbyButton"] = false;
     // The attention points come back two days from the wall clock: the countdown runs.
     if (relationsScreen) sandbox::PutRelationsIntoOptions(snapshot, static_cast<uint64_t>(std::time(nullptr)) + 2 * 24 * 3600);
+    if (relationsOnboarding)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "dating_goals") module["parameters"]["isOnboardingEnabled"] = true;
     if (weddings) sandbox::PutWeddingIntoOptions(snapshot, wedding);
     // The following lists come in pages of ten.
     sandbox::PutFollowersIntoOptions(snapshot, 10);

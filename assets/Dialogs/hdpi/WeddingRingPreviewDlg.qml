@@ -32,6 +32,14 @@ AnimatedDialog {
         }
     }
     Rectangle {
+        objectName: "_ownedLabel"
+        visible: false
+        width: 320; height: 72; radius: 36; color: "#e8f5e9"; border { color: Theme.positive; width: 2 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+        Text { objectName: "_ownedText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.positive
+               font { family: Theme.fontFamily; pixelSize: 26; bold: true } }
+    }
+    Rectangle {
         objectName: "_previewButton"
         property var components: ["Button"]
         signal clicked()

@@ -53,7 +53,7 @@ void RelationPopupParts::Fill(const std::string& titleValue, const std::string& 
 
 // ---- A new level
 
-void RelationNewLevelDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
+void RelationNewLevelDialog::OnGetRewardButton() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
 
 void RelationNewLevelDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
@@ -70,7 +70,7 @@ void RelationNewLevelDialogView::Fill(const RelationNewLevelDialogParameters& pa
 
 void RelationNewLevelDialogView::OnButtonPressed() {
   RunOnce(_button, [this] {
-    if (auto* m = _model()) m->OnButtonPressed();
+    if (auto* m = _model()) m->OnGetRewardButton();
   });
 }
 

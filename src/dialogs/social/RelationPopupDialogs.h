@@ -75,7 +75,7 @@ class RelationNewLevelDialog : public UI::ADialogWith<RelationNewLevelDialogPara
   VORL_UI_MODEL(RelationNewLevelDialog)
   using ShowParameters = RelationNewLevelDialogParameters;
   // Closes and runs the popup's action.
-  void OnButtonPressed();
+  void OnGetRewardButton();
 };
 class RelationNewLevelDialogView : public UI::AnimatedAppearDialogView<RelationNewLevelDialog> {
  public:

@@ -4,7 +4,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(RelationsOnboardingDialog, "RelationsOnboardingDlg", RelationsOnboardingDialogView)
 VORL_DIALOG_RESOURCE(DatingRoutesOnboardingChoosePartnerDialog, "DatingRoutesOnboardingChoosePartnerDlg",
                      DatingRoutesOnboardingChoosePartnerDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "default",

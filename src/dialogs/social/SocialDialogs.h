@@ -21,6 +21,7 @@
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/FactsDialogs.h"
+#include "dialogs/social/RelationsOnboardingDialog.h"
 #include "ui/framework/TutorialRoomViews.h"
 #include "data/player/ProfileAboutModel.h"
 #include "data/player/ProfileFactsModel.h"
@@ -31,12 +32,6 @@ VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
 VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
 VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
-// The relations' onboarding; the relations service opens it at its welcome page.
-VORL_PENDING_DIALOG_BEGIN(RelationsOnboardingDialog)
-  struct ShowParameters {
-    bool startWithWelcome = false;
-  };
-VORL_PENDING_DIALOG_END
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)

@@ -119,8 +119,8 @@ void RelationsService::Subscribe() {
       c->onRoomMutualVorlReceived.Add([this] { OnMutualVorl(); }),
       c->onRelationsUnlockedByServer.Add([this] { OnUnlockedByServer(); }),
       c->onUpdateAttentionPoints.Add([this](const Network::Events::RelationsUpdateAttentionPoints& p) { OnAttentionPointsUpdated(p); }),
-      c->onRelationsSummaryProgress.Add([this](const Network::Events::RelationsSummaryProgress& p) { ShowSummaryDialog(p.courtships); }),
-      c->onRelationsNewLevelPopup.Add([this](const Network::Events::RelationNewLevelPopup& p) { ShowNewLevelPopup(p); }),
+      c->onRelationsSummaryProgress.Add([this](const Network::Events::RelationsSummaryProgress& p) { ShowRelationsSummaryDialog(p.courtships); }),
+      c->onRelationsNewLevelPopup.Add([this](const Network::Events::RelationNewLevelPopup& p) { OnRelationNewLevelPopup(p); }),
       c->onRelationsUpdated.Add([this](const Network::Events::RelationsUpdatedPopup& p) { ShowRelationsUpdated(p); }),
       c->onRelationsWarning.Add([this](const Network::Events::RelationsWarning& p) { ShowRelationsWarning(p); }),
   };
@@ -219,16 +219,16 @@ void RelationsService::OnMutualVorl() {
   const int left = vorlesToUnlockAmount.value();
   if (left <= 0) return;
   vorlesToUnlockAmount.SetValue(left - 1);
-  TryShowOnboarding();
+  ShowOnboardingRelationsDialog();
 }
 
 void RelationsService::OnUnlockedByServer() {
   if (vorlesToUnlockAmount.value() <= 0) return;
   vorlesToUnlockAmount.SetValue(0);
-  TryShowOnboarding();
+  ShowOnboardingRelationsDialog();
 }
 
-void RelationsService::TryShowOnboarding() {
+void RelationsService::ShowOnboardingRelationsDialog() {
   if (vorlesToUnlockAmount.value() >= 1 || !IsRelationsButtonDisabled()) return;
   FeatureDialogs::RelationsOnboardingDialog::ShowParameters parameters;
   parameters.startWithWelcome = true;
@@ -263,7 +263,7 @@ Relations::RelationsProgressListItemModel RelationsService::BuildRelationsSummar
   return model;
 }
 
-void RelationsService::ShowSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries) {
+void RelationsService::ShowRelationsSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries) {
   if (!UI::Openers::hasInstance()) return;
   FeatureDialogs::RelationsProgressDialogParameters parameters{BuildRelationsSummary(entries)};
   if (_attentionPoints)
@@ -274,7 +274,7 @@ void RelationsService::ShowSummaryDialog(const std::vector<Network::Events::Rela
 
 void RelationsService::ShowRelationsSummaryProgress() {
   if (!_config || _config->courtshipsProgress.empty()) return;
-  ShowSummaryDialog(_config->courtshipsProgress);
+  ShowRelationsSummaryDialog(_config->courtshipsProgress);
 }
 
 // ---- Pages
@@ -335,7 +335,7 @@ void RelationsService::GetAdvancedRelations(SortType sortType, int offset, std::
       self->_relationsModel.totalRelationsAmount.SetValue(std::max(0, answer->totalAmount));
       if (!answer->rewardsReceived.empty() && self->_config && self->_config->isRewardAvailable) {
         self->receivedRewardsOffered += answer->rewardsReceived.size();
-        self->ShowReceivedRewards(answer->rewardsReceived);
+        self->TryShowCollectedReward(answer->rewardsReceived);
       }
     }
     if (onCompleted) onCompleted(true);

@@ -209,15 +209,15 @@ class RelationsService final : public UI::IRelationPoints {
   void OnMutualVorl();
   void OnUnlockedByServer();
   void OnAttentionPointsUpdated(const Network::Events::RelationsUpdateAttentionPoints& push);
-  void TryShowOnboarding();
-  void ShowSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries);
+  void ShowOnboardingRelationsDialog();
+  void ShowRelationsSummaryDialog(const std::vector<Network::Events::RelationProgress>& entries);
   // The server's popups: a new level (a reward preview, the mutual vorl's preview or the level
   // dialog with its button's action), the relations updated, relations about to break up, and
   // the rewards a page of relations brought.
-  void ShowNewLevelPopup(const Network::Events::RelationNewLevelPopup& push);
+  void OnRelationNewLevelPopup(const Network::Events::RelationNewLevelPopup& push);
   void ShowRelationsUpdated(const Network::Events::RelationsUpdatedPopup& push);
   void ShowRelationsWarning(const Network::Events::RelationsWarning& push);
-  void ShowReceivedRewards(const std::vector<Network::ReceivedReward>& rewards);
+  void TryShowCollectedReward(const std::vector<Network::ReceivedReward>& rewards);
   std::string AttentionStateDescription(int state) const;
   Network::BackendConnection* Backend() const;
   std::vector<uint64_t> _subscriptions;

@@ -18,7 +18,7 @@ UI::Openers* RelationPopupsOpeners() { return UI::Openers::hasInstance() ? UI::O
 
 }  // namespace
 
-void RelationsService::ShowNewLevelPopup(const Network::Events::RelationNewLevelPopup& push) {
+void RelationsService::OnRelationNewLevelPopup(const Network::Events::RelationNewLevelPopup& push) {
   UI::Openers* ui = RelationPopupsOpeners();
   if (!ui) return;
   if (push.productType == ProductType::PrivateMessagePhoto || push.productType == ProductType::PersonalDialogBg) {
@@ -88,7 +88,7 @@ void RelationsService::ShowRelationsWarning(const Network::Events::RelationsWarn
   ui->ShowDialogImmediately<FeatureDialogs::RelationsWarningDialog>(std::any(FeatureDialogs::RelationsWarningDialogParameters{push.profiles}));
 }
 
-void RelationsService::ShowReceivedRewards(const std::vector<Network::ReceivedReward>& rewards) {
+void RelationsService::TryShowCollectedReward(const std::vector<Network::ReceivedReward>& rewards) {
   UI::Openers* ui = RelationPopupsOpeners();
   if (!ui || rewards.empty()) return;
   ui->ShowDialogImmediately<FeatureDialogs::RelationsRewardsDialog>(std::any(FeatureDialogs::RelationsRewardsDialogParameters{rewards}));

@@ -17,25 +17,47 @@ VORL_GALLERY_SAMPLE(WeddingRingPreviewDialog, "love-house-select", [] {
   p.type = WeddingRingPreviewType::LoveHouseSelect;
   return std::any(p);
 })
+VORL_GALLERY_SAMPLE(WeddingRingPreviewDialog, "shop-owned", [] {
+  WeddingRingPreviewDialogParameters p;
+  p.ring.id = 2;
+  p.ring.title = "Ruby";
+  p.ring.lovePoints = 40;
+  p.ring.isOwned = true;
+  p.type = WeddingRingPreviewType::ShopOwned;
+  return std::any(p);
+})
 
 std::string WeddingRingPreviewDialogView::ButtonText(WeddingRingPreviewType type) {
   switch (type) {
     case WeddingRingPreviewType::ShopBuy: return UI::Dialogs::Loc("buy", "Buy");
-    case WeddingRingPreviewType::ShopOwned: return UI::Dialogs::Loc("ostrel_owned", "Owned");
-    case WeddingRingPreviewType::LoveHouseAlreadySet: return UI::Dialogs::Loc("ostrel_selected", "Selected");
-    case WeddingRingPreviewType::WeddingSelect:
-    case WeddingRingPreviewType::LoveHouseSelect: break;
+    case WeddingRingPreviewType::LoveHouseSelect: return UI::Dialogs::Loc("ostrel_wedding_ring_preview_choose", "Set as main");
+    case WeddingRingPreviewType::WeddingSelect: return UI::Dialogs::Loc("settings_photos_choose", "Choose");
+    case WeddingRingPreviewType::ShopOwned:
+    case WeddingRingPreviewType::LoveHouseAlreadySet: break;
   }
-  return UI::Dialogs::Loc("settings_photos_choose", "Select");
+  return {};
+}
+
+std::string WeddingRingPreviewDialogView::OwnedText(WeddingRingPreviewType type) {
+  switch (type) {
+    case WeddingRingPreviewType::ShopOwned: return UI::Dialogs::Loc("ostrel_wedding_rings_owned", "Acquired");
+    case WeddingRingPreviewType::LoveHouseAlreadySet: return UI::Dialogs::Loc("ostrel_wedding_rings_already_set", "Installed");
+    default: return {};
+  }
 }
 
 void WeddingRingPreviewDialogView::Fill(const WeddingRingPreviewDialogParameters& parameter) {
   _buttonPressed = parameter.buttonPressed;
   if (_ringWithData) _ringWithData->Init(parameter.ring);
+  // An owned or installed ring reads so and takes no press; every other kind has its button.
+  const std::string owned = OwnedText(parameter.type);
   UI::Dialogs::SetText(_buttonText, ButtonText(parameter.type));
-  const bool takesPress = parameter.type != WeddingRingPreviewType::LoveHouseAlreadySet &&
-                          parameter.type != WeddingRingPreviewType::ShopOwned;
-  if (_previewButton) _previewButton->SetInteractable(takesPress);
+  UI::Dialogs::SetText(_ownedText, owned);
+  UI::Dialogs::SetShown(_ownedLabel, !owned.empty());
+  if (_previewButton) {
+    _previewButton->SetInteractable(owned.empty());
+    _previewButton->sceneObject()->SetActive(owned.empty());
+  }
 }
 
 void WeddingRingPreviewDialogView::Press() {

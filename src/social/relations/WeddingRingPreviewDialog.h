@@ -30,6 +30,8 @@ class WeddingRingPreviewDialog
     : public UI::ADialogWith<WeddingRingPreviewDialogParameters, WeddingRingPreviewDialogView> {
  public:
   VORL_UI_MODEL(WeddingRingPreviewDialog)
+  // Opened over the shop, the love house or the wedding's selection: never waits behind them.
+  bool queued() const override { return false; }
 
  protected:
   std::optional<WeddingRingPreviewDialogParameters> BareShowParameter() const override {
@@ -41,11 +43,15 @@ class WeddingRingPreviewDialogView : public UI::AnimatedAppearDialogView<Wedding
  public:
   void Fill(const WeddingRingPreviewDialogParameters& parameter);
   static std::string ButtonText(WeddingRingPreviewType type);
+  // What an owned (from the shop) or installed (in the love house) ring reads; empty otherwise.
+  static std::string OwnedText(WeddingRingPreviewType type);
 
  private:
   void Press();
   VORL_DECLARED_OPTIONAL_PART(WeddingRingWithDataView, _ringWithData);
   VORL_OPTIONAL_PART(engine::Text, _buttonText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _ownedLabel);
+  VORL_OPTIONAL_PART(engine::Text, _ownedText);
   VORL_OPTIONAL_BUTTON(_previewButton, Press());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::function<void()> _buttonPressed;

@@ -8,8 +8,10 @@
 #include "net/records/RelationshipRecords.h"
 #include "social/SocialCollaborators.h"
 #include "social/relations/RelationshipController.h"
+#include "social/relations/WeddingRingPreviewDialog.h"
 #include "social/relations/WeddingRingViews.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -38,15 +40,22 @@ engine::Routine WeddingRingShopDialog::BuyRing(UI::ProgressStatePtr state, int32
   auto bought = state->SeparateSubProgress(1);
   co_await relationship->BuyRing(bought, ringId);
   if (bought->isFailed()) {
-    Logg::LogError("[WeddingRingShopDialog] The ring " + std::to_string(ringId) + " was not bought: " + bought->error());
+    Logg::LogError("BuyRing is failed: " + bought->error() + " (ring " + std::to_string(ringId) + ")");
     state->OnFailed(bought->error());
     co_return;
   }
+  if (life.expired()) {
+    RelationshipController::SetRingOwned(ringId, true);
+    co_return;
+  }
+  OnBuySuccess(ringId);
+}
+
+void WeddingRingShopDialog::OnBuySuccess(int32_t ringId) {
   // The server charged the balance and said yes: only now is the ring the player's.
   RelationshipController::SetRingOwned(ringId, true);
-  if (life.expired()) co_return;
   if (_parameter.ringOwned) _parameter.ringOwned(ringId);
-  if (auto* view = _view()) view->Rebuild();
+  if (auto* view = _view()) view->UpdateShop(ringId);
 }
 
 void WeddingRingShopDialogView::Fill(const WeddingRingShopDialogParameters&) { Rebuild(); }
@@ -57,30 +66,66 @@ void WeddingRingShopDialogView::Rebuild() {
   const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("ringCellPrefab");
   if (!record || !record->weddingRings || !_ringsContainer || !prefab) return;
-  auto self = weak<WeddingRingShopDialogView>();
   for (const Config::WeddingRing& ring : record->weddingRings->rings) {
     engine::SceneObject* made = engine::Instantiate(prefab, _ringsContainer);
     if (!made) continue;
     made->SetActive(true);
     auto* cell = made->FindComponent<WeddingRingGridElement>();
     if (!cell) continue;
-    WeddingRingData data;
-    data.ring = ring;
-    data.isSelectable = false;
-    const int32_t id = ring.id;
-    data.requestPressed = [self, id](engine::Button* button) {
-      if (auto* view = self.get()) view->OnBuyPressed(id, button);
-    };
-    cell->Initialize(data, {});
+    FillCell(cell, ring);
     _cells.push_back(cell);
   }
 }
 
-void WeddingRingShopDialogView::OnBuyPressed(int32_t ringId, engine::Button* button) {
+void WeddingRingShopDialogView::FillCell(WeddingRingGridElement* cell, const Config::WeddingRing& ring) {
+  auto self = weak<WeddingRingShopDialogView>();
+  WeddingRingData data;
+  data.ring = ring;
+  data.isSelectable = false;
+  const int32_t id = ring.id;
+  data.requestPressed = [self, id](engine::Button*) {
+    if (auto* view = self.get()) view->TryToBuyRing(id);
+  };
+  cell->Initialize(data, [self](const WeddingRingData& pressed) {
+    if (auto* view = self.get()) view->OnRingClicked(pressed);
+  });
+}
+
+void WeddingRingShopDialogView::UpdateShop(int32_t ringId) {
+  WeddingRingGridElement* cell = CellOf(ringId);
+  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const Config::WeddingRing* ring = record && record->weddingRings ? record->weddingRings->GetRingById(ringId) : nullptr;
+  // The ring's own cell takes its data again (now owned); the rest stand as they are.
+  if (cell && ring) FillCell(cell, *ring);
+}
+
+WeddingRingGridElement* WeddingRingShopDialogView::CellOf(int32_t ringId) const {
+  for (WeddingRingGridElement* cell : _cells)
+    if (cell && cell->data().ring.id == ringId) return cell;
+  return nullptr;
+}
+
+void WeddingRingShopDialogView::TryToBuyRing(int32_t ringId) {
   WeddingRingShopDialog* model = _model();
-  if (!model) return;
-  // One purchase a press: off until the server answers, on again after a refusal.
-  StartRequest(button, [model, ringId](UI::ProgressStatePtr state) { return model->BuyRing(std::move(state), ringId); });
+  WeddingRingGridElement* cell = CellOf(ringId);
+  // An id the grid does not hold buys nothing.
+  if (!model || !cell) return;
+  // One purchase at a time, through the cell's own buy button: off until the server answers, on
+  // again after a refusal (from the grid or from the ring's preview alike).
+  StartRequest(cell->actionButton(), [model, ringId](UI::ProgressStatePtr state) { return model->BuyRing(std::move(state), ringId); });
+}
+
+void WeddingRingShopDialogView::OnRingClicked(const WeddingRingData& data) {
+  if (!UI::Openers::hasInstance()) return;
+  WeddingRingPreviewDialogParameters preview;
+  preview.ring = data.ring;
+  preview.type = data.ring.isOwned ? WeddingRingPreviewType::ShopOwned : WeddingRingPreviewType::ShopBuy;
+  auto self = weak<WeddingRingShopDialogView>();
+  const int32_t id = data.ring.id;
+  preview.buttonPressed = [self, id] {
+    if (auto* view = self.get()) view->TryToBuyRing(id);
+  };
+  UI::Openers::instance()->ShowDialogOverOthers<WeddingRingPreviewDialog>(std::any(preview));
 }
 
 }  // namespace Vorl

@@ -15,7 +15,12 @@
 
 namespace Vorl {
 
+namespace Config {
+struct WeddingRing;
+}
+
 class WeddingRingGridElement;
+struct WeddingRingData;
 
 struct WeddingRingShopDialogParameters {
   std::string statPlace;
@@ -31,6 +36,8 @@ class WeddingRingShopDialog
   // Buys the ring through the relationship controller; on the server's yes the ring is marked
   // owned and the caller told. A refusal changes nothing.
   engine::Routine BuyRing(UI::ProgressStatePtr state, int32_t ringId);
+  // The server's yes: the ring owned, the caller told, its cell shown owned.
+  void OnBuySuccess(int32_t ringId);
 
  protected:
   std::optional<WeddingRingShopDialogParameters> BareShowParameter() const override {
@@ -48,9 +55,16 @@ class WeddingRingShopDialogView : public UI::AnimatedAppearDialogView<WeddingRin
   // Builds the cells from the catalogue as it stands.
   void Rebuild();
   const std::vector<WeddingRingGridElement*>& cells() const { return _cells; }
+  // Buys the ring of that id (from its cell's button or from its preview); an id not shown does nothing.
+  void TryToBuyRing(int32_t ringId);
+  // A ring pressed: its preview over the shop, owned or to buy.
+  void OnRingClicked(const WeddingRingData& data);
+  // The ring's cell read again from the catalogue.
+  void UpdateShop(int32_t ringId);
 
  private:
-  void OnBuyPressed(int32_t ringId, engine::Button* button);
+  WeddingRingGridElement* CellOf(int32_t ringId) const;
+  void FillCell(WeddingRingGridElement* cell, const Config::WeddingRing& ring);
   VORL_OPTIONAL_PART(engine::SceneObject, _ringsContainer);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::vector<WeddingRingGridElement*> _cells;

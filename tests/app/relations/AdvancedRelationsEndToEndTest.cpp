@@ -353,7 +353,7 @@ TEST_F(AdvancedRelationsEndToEndTest, PushedPopupsOpenTheirDialogsAndTheNewLevel
   EXPECT_EQ(text(level, "_title"), "<b>Level 3</b>");
   EXPECT_EQ(text(level, "_levelText"), "3");
   EXPECT_EQ(text(level, "_nameText"), "Mia");
-  level->OnButtonPressed();
+  level->OnGetRewardButton();
   ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen"); }, 900)) << CurrentScreen();
   EXPECT_EQ(shown(static_cast<FeatureDialogs::RelationNewLevelDialog*>(nullptr)), nullptr);
 }

@@ -17,6 +17,7 @@
 #include "sandbox/RelationsRoutes.h"
 #include "sandbox/WeddingRoutes.h"
 #include "social/relations/RelationshipAvailableDialogs.h"
+#include "social/relations/WeddingRingPreviewDialog.h"
 #include "social/relations/WeddingRingShopDialog.h"
 #include "social/relations/WeddingRingViews.h"
 #include "social/relations/RelationshipTopScreen.h"
@@ -114,6 +115,35 @@ TEST_F(WeddingEndToEndTest, TheRingShopOwnsARingOnlyAfterTheServerChargedIt) {
   EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 2);
   EXPECT_EQ(wedding.purchases, 1);
   EXPECT_EQ(static_cast<long long>(Coins()), sandbox::Answer::StatusMoney());
+  EXPECT_EQ(Coins(), start - 800);
+
+  // Pressed in the grid, a ring shows large over the shop: the owned one reads "Acquired" and
+  // takes no press; the one still to buy buys through its cell, once however often pressed.
+  const Vorl::UI::UiType* previewType = &Vorl::UI::UiTypes::Of<Vorl::WeddingRingPreviewDialog>();
+  const auto preview = [&]() -> engine::TemplateParts {
+    return engine::TemplateParts(uiManager->FindCachedDialog(previewType)->view()->sceneObject());
+  };
+  ASSERT_TRUE(cell(3) && cell(3)->data().ring.isOwned);
+  shop->OnRingClicked(cell(3)->data());
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(previewType); }, 600));
+  EXPECT_EQ(preview().Find<engine::Text>("_ownedText")->text(), "Acquired");
+  EXPECT_TRUE(preview().FindObject("_ownedLabel")->isActive());
+  EXPECT_FALSE(preview().FindObject("_previewButton")->isActive()) << "an owned ring has nothing to buy";
+  uiManager->HideDialog(uiManager->FindCachedDialog(previewType), false);
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible(previewType); }, 600));
+
+  shop->OnRingClicked(cell(4)->data());
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(previewType); }, 600));
+  EXPECT_FALSE(preview().FindObject("_ownedLabel")->isActive());
+  auto* buy = preview().Find<engine::Button>("_previewButton");
+  ASSERT_TRUE(buy && buy->sceneObject()->isActive());
+  buy->Click();
+  shop->TryToBuyRing(4);
+  shop->TryToBuyRing(999) /* not in the grid */;
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/buyRing") == 3; }, 600));
+  Settle();
+  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 3) << "one request however often pressed";
+  EXPECT_FALSE(Ring(4)->isOwned) << "the server refused: nothing owned";
   EXPECT_EQ(Coins(), start - 800);
 }
 
