@@ -93,6 +93,18 @@ std::unique_ptr<Procedural::PTextData> ProceduralWidgetText(const char* text, in
   return record;
 }
 
+// A tutorial of record kind `TData` over `highlighted`, shown with its hand on the copy.
+template <class TData>
+void ProceduralWidgetTutorialOver(ProceduralWidgetStage* stage, Procedural::AProceduralComponent* highlighted,
+                                  const char* componentType, Procedural::PPoint hand) {
+  static TData data;
+  data.componentType = componentType;
+  data.enabledDataSource = "DTutorialOn";
+  data.handPosition = hand;
+  if (highlighted)
+    if (auto* tutorial = ProceduralWidgetMake(stage, data, {}, {}, highlighted)) tutorial->HandleLoaderHide();
+}
+
 Procedural::PGameBannerData ProceduralWidgetBanner(const char* gradient, bool soon) {
   Procedural::PGameBannerData data;
   data.componentType = "PGameBanner";
@@ -162,15 +174,7 @@ WidgetSample ProceduralWidgets() {
               return data;
             }();
             Procedural::AProceduralComponent* button = ProceduralWidgetMake(stage, tasks, {-40, -300}, {280, 84});
-            static Procedural::PHandTutorialData hand = [] {
-              Procedural::PHandTutorialData data;
-              data.componentType = "PHandTutorial";
-              data.enabledDataSource = "DTutorialOn";
-              data.handPosition = {110, 80};
-              return data;
-            }();
-            if (button)
-              if (auto* tutorial = ProceduralWidgetMake(stage, hand, {}, {}, button)) tutorial->HandleLoaderHide();
+            ProceduralWidgetTutorialOver<Procedural::PHandTutorialData>(stage, button, "PHandTutorial", {110, 80});
           }};
 }
 
@@ -184,15 +188,7 @@ WidgetSample ProceduralHardLock() {
             static const Procedural::PGameBannerData soon = ProceduralWidgetBanner("bannerTeal", true);
             Procedural::AProceduralComponent* banner = ProceduralWidgetMake(stage, carrom, {0, 150}, {380, 170});
             ProceduralWidgetMake(stage, soon, {0, -60}, {380, 170});
-            static Procedural::PHardLockTutorialData lock = [] {
-              Procedural::PHardLockTutorialData data;
-              data.componentType = "PHardLockTutorial";
-              data.enabledDataSource = "DTutorialOn";
-              data.handPosition = {140, 90};
-              return data;
-            }();
-            if (banner)
-              if (auto* tutorial = ProceduralWidgetMake(stage, lock, {}, {}, banner)) tutorial->HandleLoaderHide();
+            ProceduralWidgetTutorialOver<Procedural::PHardLockTutorialData>(stage, banner, "PHardLockTutorial", {140, 90});
           }};
 }
 

@@ -306,6 +306,16 @@ void JourneyPlayer::BeginStep(const Step& step) {
   if (acts) TakePicture(kLastStepPicture);
 }
 
+// Not while a dialog the journey closes whenever it shows is up, nor while a dialog is being shown
+// or loaded: either would take the press meant for what lies below.
+bool JourneyPlayer::DialogInTheWay() const {
+  const auto shown = ShownDialogs();
+  for (const Whenever& rule : _whenever)
+    if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return true;
+  auto* manager = Manager();
+  return manager && (manager->isShowingDialog() || !manager->loadingDialogs().empty());
+}
+
 bool JourneyPlayer::Play(const Step& step) {
   switch (step.kind) {
     case StepKind::Tap: {
@@ -319,20 +329,14 @@ bool JourneyPlayer::Play(const Step& step) {
       _seenTarget = true;
       _seenAt = *point;
       if (!settled) return false;
-      // Not while a dialog the journey closes whenever it shows is up, nor while a dialog is being
-      // shown or loaded: either would take the tap meant for what lies below.
-      const auto shown = ShownDialogs();
-      for (const Whenever& rule : _whenever)
-        if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return false;
-      if (auto* manager = Manager(); manager && (manager->isShowingDialog() || !manager->loadingDialogs().empty()))
-        return false;
+      if (DialogInTheWay()) return false;
       engine::Ui::TapAt(*point);
       return true;
     }
     case StepKind::Drag: {
       if (_dragFrame < 0) {
         const auto point = TapPointOf(step.targets.front());
-        if (!point) return false;
+        if (!point || DialogInTheWay()) return false;
         _dragFrom = *point;
         engine::PointerEvents::SendPointerDown(_dragFrom);
         _dragFrame = 0;

@@ -59,6 +59,7 @@ class JourneyPlayer : public engine::Component {
   void RunWhenever();
   // True when the current step is done.
   bool Play(const Step& step);
+  bool DialogInTheWay() const;
   void BeginStep(const Step& step);
   void Fail(const std::string& why);
   void Finish(int code);

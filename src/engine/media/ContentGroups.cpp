@@ -1,6 +1,11 @@
 #include "engine/media/ContentGroups.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <array>
 #include <unordered_map>
 
 #include "engine/ui/Ui.h"
@@ -8,8 +13,12 @@
 namespace engine {
 namespace {
 
+using SpriteBorders = std::unordered_map<std::string, std::array<float, 4>>;
+
 struct GroupRegistry {
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+  // Per atlas folder, its pictures' nine-slice borders, read once.
+  std::unordered_map<std::string, SpriteBorders> borders;
   int loads = 0;
 };
 
@@ -20,6 +29,28 @@ GroupRegistry& Groups() {
 
 // The same folder the templates come from, so a picture beside them is found in the running app too.
 std::string AssetsRoot() { return Ui::assetsRoot(); }
+
+// The folder's border record; a missing or damaged one (or a damaged entry) gives no borders.
+const SpriteBorders& BordersOfAtlas(const std::string& atlas) {
+  auto [it, added] = Groups().borders.try_emplace(atlas);
+  if (!added) return it->second;
+  QFile file(QString::fromStdString(AssetsRoot() + "/" + atlas + "/borders.json"));
+  if (!file.open(QIODevice::ReadOnly)) return it->second;
+  const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
+  for (auto entry = record.begin(); entry != record.end(); ++entry) {
+    const QJsonArray edges = entry.value().toArray();
+    if (edges.size() != 4) continue;
+    std::array<float, 4> border{};
+    bool sound = true;
+    for (int i = 0; i < 4; ++i) {
+      const double edge = edges[i].toDouble(-1);
+      sound = sound && edges[i].isDouble() && edge >= 0 && edge <= 4096;
+      border[static_cast<size_t>(i)] = static_cast<float>(edge);
+    }
+    if (sound) it->second[entry.key().toStdString()] = border;
+  }
+  return it->second;
+}
 
 }  // namespace
 
@@ -39,14 +70,25 @@ std::shared_ptr<const Sprite> ContentGroups::LoadSpriteSync(const std::string& k
   if (name.empty() || name.find("..") != std::string::npos || atlas.find("..") != std::string::npos) return nullptr;
   const std::string source = atlas + "/" + name + ".png";
   if (!QFileInfo::exists(QString::fromStdString(AssetsRoot() + "/" + source))) return nullptr;
-  return std::make_shared<const Sprite>(Sprite{name, source});
+  Sprite sprite{name, source};
+  const SpriteBorders& borders = BordersOfAtlas(atlas);
+  if (auto found = borders.find(name); found != borders.end()) {
+    sprite.borderLeft = found->second[0];
+    sprite.borderTop = found->second[1];
+    sprite.borderRight = found->second[2];
+    sprite.borderBottom = found->second[3];
+  }
+  return std::make_shared<const Sprite>(std::move(sprite));
 }
 
 void ContentGroups::RegisterSprite(const std::string& key, std::shared_ptr<const Sprite> sprite) {
   Groups().sprites[key] = std::move(sprite);
 }
 
-void ContentGroups::ClearRegistrations() { Groups().sprites.clear(); }
+void ContentGroups::ClearRegistrations() {
+  Groups().sprites.clear();
+  Groups().borders.clear();
+}
 
 int ContentGroups::loadCount() { return Groups().loads; }
 

@@ -10,6 +10,10 @@ struct Sprite {
   std::string name;
   // What an Image shows it by: a picture file of the assets ("SpriteAtlases/LobbyHDPI/button.png").
   std::string source;
+  // The picture's fixed edges in pixels for a nine-slice draw (all 0: none). An atlas folder
+  // lists them in its "borders.json": {"name": [left, top, right, bottom], ...}.
+  float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
+  bool hasBorder() const { return borderLeft > 0 || borderTop > 0 || borderRight > 0 || borderBottom > 0; }
 };
 
 // The downloadable content groups: sprites are found by key, "<atlas path>[<sprite name>]",

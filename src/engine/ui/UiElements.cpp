@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <QRegularExpression>
@@ -11,9 +12,11 @@
 #include <QRawFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QSGRendererInterface>
 
 #include "engine/device/Log.h"
+#include "engine/ui/PictureNineSlice.h"
 #include "engine/ui/PictureSaturation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/Texture.h"
@@ -310,6 +313,7 @@ std::string Text::renderedText() const {
 
 namespace {
 const char* kImageQml = "import QtQuick\nImage { anchors.fill: parent; fillMode: Image.Stretch; cache: false }";
+const char* kBorderImageQml = "import QtQuick\nBorderImage { anchors.fill: parent; cache: false }";
 // Draws the picture's item with the saturation it was given.
 void ApplySaturationOf(const Image& picture);
 }
@@ -318,7 +322,21 @@ void Image::ShowSource(const std::string& source) {
   QQuickItem* base = ui::ItemOf(sceneObject());
   if (!base) return;
   QQuickItem* it = base;
-  if (!ui::Has(base, "source")) it = static_cast<QQuickItem*>(EnsureItem(kImageQml, "QQuickImage"));
+  auto* own = base->findChild<QQuickItem*>("vorlHandleItem", Qt::FindDirectChildrenOnly);
+  const std::array<float, 4> border = SliceBorderOf(*this);
+  if (border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0) {
+    // A border image over the element draws the picture; the template's own picture shows none.
+    if (ui::Has(base, "source") && !base->inherits("QQuickBorderImage")) base->setProperty("source", QUrl());
+    it = static_cast<QQuickItem*>(EnsureItem(kBorderImageQml, "QQuickBorderImage"));
+    if (!it || !qmlEngine(it)) return;
+    QQmlProperty(it, "border.left").write(border[0]);
+    QQmlProperty(it, "border.top").write(border[1]);
+    QQmlProperty(it, "border.right").write(border[2]);
+    QQmlProperty(it, "border.bottom").write(border[3]);
+  } else {
+    if (own && own->inherits("QQuickBorderImage")) DropOwnItem(base);
+    if (!ui::Has(base, "source")) it = static_cast<QQuickItem*>(EnsureItem(kImageQml, "QQuickImage"));
+  }
   if (!it) return;
   // An item without its QML engine (a list row on its way out) cannot reach the picture
   // providers; its picture is set again when the row is built anew.
@@ -366,6 +384,37 @@ void SetLayerEffect(QQuickItem* item, QQmlComponent* effect) {
   if (effect) layer->setProperty("enabled", true);
 }
 }  // namespace
+
+// ---- Nine-slice drawing, kept on the template's item like the saturation
+
+namespace {
+constexpr const char* kSliceBorderProperty = "vorlSliceBorder";
+}  // namespace
+
+std::array<float, 4> SliceBorderOf(const Image& picture) {
+  QQuickItem* base = ui::ItemOf(picture.sceneObject());
+  const QVariantList edges = base ? base->property(kSliceBorderProperty).toList() : QVariantList();
+  if (edges.size() != 4) return {0, 0, 0, 0};
+  return {edges[0].toFloat(), edges[1].toFloat(), edges[2].toFloat(), edges[3].toFloat()};
+}
+
+void SetSliceBorder(Image& picture, float left, float top, float right, float bottom) {
+  QQuickItem* base = ui::ItemOf(picture.sceneObject());
+  if (!base) return;
+  const std::array<float, 4> edges{std::max(0.0f, left), std::max(0.0f, top), std::max(0.0f, right), std::max(0.0f, bottom)};
+  if (edges == SliceBorderOf(picture)) return;
+  base->setProperty(kSliceBorderProperty, QVariantList{edges[0], edges[1], edges[2], edges[3]});
+  // The shown picture is drawn again the other way (or with the new edges), in its colour.
+  if (picture.texture()) picture.SetTexture(picture.texture());
+  else if (!picture.sprite().empty()) picture.SetSprite(picture.sprite());
+  else return;
+  picture.SetColor(picture.color());
+}
+
+bool DrawsNineSliced(const Image& picture) {
+  auto* it = static_cast<QQuickItem*>(picture.nativeItem());
+  return it && it->inherits("QQuickBorderImage");
+}
 
 float SaturationOf(const Image& picture) {
   QQuickItem* base = ui::ItemOf(picture.sceneObject());

@@ -9,6 +9,7 @@
 #include "core/utils/images/SpriteRef.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
+#include "engine/ui/PictureNineSlice.h"
 #include "engine/media/ContentGroups.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/Markup.h"
@@ -132,6 +133,10 @@ engine::Routine PImageExWrapper::LoadImageCoroutine(std::string url, bool resetS
     co_await engine::NextFrame();
     if (!self) co_return;
     auto sprite = SpriteRef::LoadSprite(resolved.substr(std::char_traits<char>::length(PImageConstants::LocalPrefix)));
+    _localBorder[0] = sprite ? sprite->borderLeft : 0;
+    _localBorder[1] = sprite ? sprite->borderTop : 0;
+    _localBorder[2] = sprite ? sprite->borderRight : 0;
+    _localBorder[3] = sprite ? sprite->borderBottom : 0;
     SetSprite(nullptr, sprite ? sprite->source : std::string(), resetSize, resolved);
     co_return;
   }
@@ -171,6 +176,7 @@ void PImageExWrapper::SetSprite(std::shared_ptr<engine::Texture> texture, const 
       if (!_localSource.empty()) _pictureSize = picture->nativeSize();
     }
   }
+  ApplySlices();
   if (!_hasPicture) return;
   if (resetSize) {
     if (engine::RectTransform* rect = rectT()) {
@@ -183,8 +189,26 @@ void PImageExWrapper::SetSprite(std::shared_ptr<engine::Texture> texture, const 
     fitter->SetAspectRatio(_pictureSize.x / _pictureSize.y);
 }
 
+bool PImageExWrapper::drawnSliced() const { return _image && engine::DrawsNineSliced(*_image); }
+
+void PImageExWrapper::SetSliced(bool sliced) {
+  _sliced = sliced;
+  ApplySlices();
+}
+
+void PImageExWrapper::ApplySlices() {
+  engine::RawPicture* picture = image();
+  if (!picture) return;
+  // Only the app's own pictures carry their edges; a texture from the content host is drawn whole.
+  const bool withEdges = _sliced && !_texture && !_localSource.empty();
+  if (withEdges) engine::SetSliceBorder(*picture, _localBorder[0], _localBorder[1], _localBorder[2], _localBorder[3]);
+  else engine::SetSliceBorder(*picture, 0, 0, 0, 0);
+}
+
 void PImageExWrapper::Reset() {
   ResetRatioFitter();
+  _sliced = false;
+  for (float& edge : _localBorder) edge = 0;
   SetSprite(nullptr, {}, false, {});
 }
 

@@ -69,6 +69,10 @@ class PImageExWrapper : public engine::Component {
                  const std::string& fromUrl);
   void Reset();
   void ResetRatioFitter();
+  // Drawn nine-sliced while set, where the picture comes with its edges (the app's own pictures
+  // listed in their folder's border record); any other picture is drawn whole.
+  void SetSliced(bool sliced);
+  bool drawnSliced() const;
 
   const std::string& url() const { return _url; }
   bool hasPicture() const { return _hasPicture; }
@@ -86,6 +90,10 @@ class PImageExWrapper : public engine::Component {
   std::shared_ptr<engine::Texture> _texture;
   std::string _localSource;
   engine::Vector2 _pictureSize;
+  bool _sliced = false;
+  // The local picture's nine-slice edges (left, top, right, bottom); all 0 for none.
+  float _localBorder[4] = {0, 0, 0, 0};
+  void ApplySlices();
 };
 
 }  // namespace Vorl::Procedural

@@ -180,6 +180,7 @@ void PImage::ApplyLook(const PImageData& data) {
   PImageExWrapper* wrapper = Image();
   if (!wrapper) return;
   wrapper->SetColor(_styles ? _styles->GetColor(data.imageColor, engine::Color::white()) : engine::Color::white());
+  wrapper->SetSliced(data.imageType == ImageType::Sliced);
   const auto mode = static_cast<engine::AspectRatioFitter::AspectMode>(static_cast<int>(data.imageFitMode));
   engine::AspectRatioFitter* fitter = wrapper->imageFitter();
   if (!fitter && mode != engine::AspectRatioFitter::AspectMode::None)
@@ -336,7 +337,7 @@ void PScreenHeader::OnInfoPressed() {
 PText* PNoticeBalloon::text() const { return ProceduralPartComponent<PText>(sceneObject(), "_noticeText"); }
 
 PImage* PNoticeBalloon::subtractImage() const {
-  return ProceduralPartOf(sceneObject(), "_subtract") ? ProceduralPartComponent<PImage>(sceneObject(), "_subtract") : nullptr;
+  return ProceduralPartComponent<PImage>(sceneObject(), "_subtract");
 }
 
 bool PNoticeBalloon::shown() const { return sceneObject()->isActive(); }
@@ -468,8 +469,7 @@ void AProceduralPressable<TData>::HandleStart() {
 
 template <class TData>
 PImage* AProceduralButton<TData>::image() const {
-  return ProceduralPartOf(this->sceneObject(), "_image") ? ProceduralPartComponent<PImage>(this->sceneObject(), "_image")
-                                                         : nullptr;
+  return ProceduralPartComponent<PImage>(this->sceneObject(), "_image");
 }
 
 template <class TData>
@@ -645,8 +645,11 @@ void PBottomNavigationPanelButton::Reset() {
 
 void PBottomNavigationPanel::CreateWith(const PBottomNavigationPanelData& data, AProceduralComponent*,
                                         const ProceduralStylesDictionary*) {
-  InitImage(data.background ? data.background->imageUrl : std::string(),
-            PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_background")), false);
+  InitializeOrResetChild(background(), data.background.get());
+}
+
+PImage* PBottomNavigationPanel::background() const {
+  return ProceduralPartComponent<PImage>(sceneObject(), "_background");
 }
 
 void PBottomNavigationPanel::HandleStart() {
@@ -702,6 +705,7 @@ void PBottomNavigationPanel::Reset() {
   // The buttons are this panel's own creations: the base reset gives them back to the pool.
   _infoInstances.clear();
   ATypedProceduralComponent::Reset();
+  if (PImage* picture = background()) picture->Reset();
 }
 
 std::vector<ProceduralUIPool::Template> ProceduralComponentTemplates() {

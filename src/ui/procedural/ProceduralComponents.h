@@ -390,6 +390,8 @@ class PBottomNavigationPanel : public ATypedProceduralComponent<PBottomNavigatio
   VORL_PROCEDURAL_COMPONENT_CLASS(PBottomNavigationPanel)
   void ConfigureView(const std::string& screenName);
   const std::vector<PBottomNavigationPanelButton*>& buttons() const { return _infoInstances; }
+  // The bar's own picture behind its buttons.
+  PImage* background() const;
   void Reset() override;
 
  protected:

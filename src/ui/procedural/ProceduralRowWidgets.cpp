@@ -9,34 +9,21 @@
 
 namespace Vorl::Procedural {
 
-namespace {
-
-engine::SceneObject* RowWidgetPart(const engine::SceneObject* root, const char* name) {
-  return root ? root->FindChild(name, true) : nullptr;
-}
-
-template <class T>
-T* RowWidgetPartComponent(const engine::SceneObject* root, const char* name) {
-  return RowWidgetPart(root, name) ? ProceduralPartComponent<T>(root, name) : nullptr;
-}
-
-}  // namespace
-
 // ---- The navigation row's button
 
-PText* PNavigationRowButton::text() const { return RowWidgetPartComponent<PText>(sceneObject(), "_text"); }
+PText* PNavigationRowButton::text() const { return ProceduralPartComponent<PText>(sceneObject(), "_text"); }
 
 PTextWithBack* PNavigationRowButton::counter() const {
-  return RowWidgetPartComponent<PTextWithBack>(sceneObject(), "_counter");
+  return ProceduralPartComponent<PTextWithBack>(sceneObject(), "_counter");
 }
 
 Widgets::TimerBase* PNavigationRowButton::timer() const {
-  engine::SceneObject* object = RowWidgetPart(sceneObject(), "_timer");
+  engine::SceneObject* object = sceneObject()->FindChild("_timer", true);
   return object ? object->FindComponent<Widgets::TimerBase>() : nullptr;
 }
 
 bool PNavigationRowButton::timerShown() const {
-  engine::SceneObject* object = RowWidgetPart(sceneObject(), "_timer");
+  engine::SceneObject* object = sceneObject()->FindChild("_timer", true);
   return object && object->isActive();
 }
 
@@ -52,13 +39,13 @@ void PNavigationRowButton::HandleStart() {
   if (_staticData && !_staticData->timerDataSource.empty())
     SubscribeToData<Vorl::Utils::DateTime>(_staticData->timerDataSource,
                                            [this](const Vorl::Utils::DateTime& end) { InitializeTimer(end); });
-  else if (engine::SceneObject* object = RowWidgetPart(sceneObject(), "_timer"))
+  else if (engine::SceneObject* object = sceneObject()->FindChild("_timer", true))
     object->SetActive(false);
   ResizeTextContainer();
 }
 
 void PNavigationRowButton::InitializeTimer(Vorl::Utils::DateTime endTime) {
-  engine::SceneObject* object = RowWidgetPart(sceneObject(), "_timer");
+  engine::SceneObject* object = sceneObject()->FindChild("_timer", true);
   Widgets::TimerBase* countdown = timer();
   const bool ahead = endTime > Widgets::TimerBase::Now();
   if (object) object->SetActive(ahead);
@@ -93,7 +80,7 @@ void PNavigationRowButton::DetachTimer() {
 void PNavigationRowButton::Reset() {
   AProceduralButton::Reset();
   DetachTimer();
-  if (engine::SceneObject* object = RowWidgetPart(sceneObject(), "_timer")) object->SetActive(false);
+  if (engine::SceneObject* object = sceneObject()->FindChild("_timer", true)) object->SetActive(false);
   if (PText* caption = text()) {
     caption->Reset();
     if (engine::Text* t = caption->text()) t->SetText(std::string());
@@ -106,18 +93,18 @@ void PNavigationRowButton::Reset() {
 
 // ---- The game banner
 
-PBackground* PGameBanner::background() const { return RowWidgetPartComponent<PBackground>(sceneObject(), "_background"); }
-PImage* PGameBanner::mainImage() const { return RowWidgetPartComponent<PImage>(sceneObject(), "_mainImage"); }
-PImage* PGameBanner::logoImage() const { return RowWidgetPartComponent<PImage>(sceneObject(), "_logoImage"); }
-PImage* PGameBanner::playArrowImage() const { return RowWidgetPartComponent<PImage>(sceneObject(), "_playArrowImage"); }
+PBackground* PGameBanner::background() const { return ProceduralPartComponent<PBackground>(sceneObject(), "_background"); }
+PImage* PGameBanner::mainImage() const { return ProceduralPartComponent<PImage>(sceneObject(), "_mainImage"); }
+PImage* PGameBanner::logoImage() const { return ProceduralPartComponent<PImage>(sceneObject(), "_logoImage"); }
+PImage* PGameBanner::playArrowImage() const { return ProceduralPartComponent<PImage>(sceneObject(), "_playArrowImage"); }
 
 bool PGameBanner::playButtonShown() const {
-  engine::SceneObject* object = RowWidgetPart(sceneObject(), "_playButtonParent");
+  engine::SceneObject* object = sceneObject()->FindChild("_playButtonParent", true);
   return object && object->isActive();
 }
 
 bool PGameBanner::comingSoonShown() const {
-  engine::SceneObject* object = RowWidgetPart(sceneObject(), "_comingSoonCaption");
+  engine::SceneObject* object = sceneObject()->FindChild("_comingSoonCaption", true);
   return object && object->isActive();
 }
 
@@ -126,9 +113,9 @@ void PGameBanner::CreateWith(const PGameBannerData& data, AProceduralComponent*,
   InitializeOrResetChild(mainImage(), data.mainImage.get());
   InitializeOrResetChild(logoImage(), data.logoImage.get());
   InitializeOrResetChild(playArrowImage(), data.playArrowImage.get());
-  if (engine::SceneObject* play = RowWidgetPart(sceneObject(), "_playButtonParent"))
+  if (engine::SceneObject* play = sceneObject()->FindChild("_playButtonParent", true))
     play->SetActive(static_cast<bool>(data.playArrowImage));
-  if (engine::SceneObject* soon = RowWidgetPart(sceneObject(), "_comingSoonCaption")) soon->SetActive(data.isComingSoon);
+  if (engine::SceneObject* soon = sceneObject()->FindChild("_comingSoonCaption", true)) soon->SetActive(data.isComingSoon);
 }
 
 void PGameBanner::HandleStart() {
@@ -148,7 +135,7 @@ void PGameBanner::Reset() {
   for (AProceduralComponent* part : std::initializer_list<AProceduralComponent*>{background(), mainImage(), logoImage(),
                                                                                  playArrowImage()})
     if (part) part->Reset();
-  if (engine::SceneObject* soon = RowWidgetPart(sceneObject(), "_comingSoonCaption")) soon->SetActive(false);
+  if (engine::SceneObject* soon = sceneObject()->FindChild("_comingSoonCaption", true)) soon->SetActive(false);
 }
 
 }  // namespace Vorl::Procedural

@@ -1,16 +1,21 @@
 // Procedural pictures over the sandbox's content host: address forms, size and border, one
-// download per address, refused addresses, and a reused component that shows its own picture.
+// download per address, refused addresses, the app's own nine-sliced pictures, and a reused
+// component that shows its own picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "core/utils/common/Resolution.h"
 #include "core/utils/images/ImageTestSupport.h"
 #include "core/utils/images/RemoteTexture.h"
 #include "core/utils/images/SpriteRef.h"
 #include "engine/loop/Scene.h"
+#include "engine/media/ContentGroups.h"
 #include "engine/loop/ThreadPool.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/PictureNineSlice.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -162,6 +167,62 @@ TEST_F(ProceduralImageTest, TheAppsOwnPicturesShowAtEitherDensityAndAMissingOneS
   Show(image, "local://Procedural/{resolution}/no_such_picture");
   ASSERT_TRUE(Pump([&] { return image->runningImageLoads() == 0; }));
   EXPECT_FALSE(image->Image()->hasPicture());
+  ::SpriteRef::isBundleReady = wasReady;
+}
+
+// A sliced picture of the app's own is drawn nine-sliced with the edges its folder's border
+// record gives at either density; the same picture drawn Simple, a sliced picture without edges
+// and a content host's texture are drawn whole; a reused component draws its next picture whole.
+TEST_F(ProceduralImageTest, TheAppsOwnSlicedPicturesDrawNineSlicedWithTheirRecordedEdges) {
+  const bool wasReady = ::SpriteRef::isBundleReady;
+  ::SpriteRef::isBundleReady = true;
+  PImage* image = MakeImage();
+  struct Case {
+    const char* density;
+    const char* name;
+    Vorl::Procedural::ImageType type;
+    float edge;  // 0: drawn whole
+  };
+  // Both densities' records hold the edges of their own picture size.
+  for (const auto& [atlas, edge] : {std::pair<const char*, float>{"ProceduralHDPI", 20}, {"ProceduralXXHDPI", 28}}) {
+    auto sprite = engine::ContentGroups::LoadSpriteSync(std::string("SpriteAtlases/") + atlas + ".spriteatlas[nav_bg]");
+    ASSERT_TRUE(sprite) << atlas;
+    EXPECT_TRUE(sprite->hasBorder()) << atlas;
+    EXPECT_EQ((std::array<float, 4>{sprite->borderLeft, sprite->borderTop, sprite->borderRight, sprite->borderBottom}),
+              (std::array<float, 4>{edge, edge, edge, 2}))
+        << atlas;
+  }
+  // The app's own pictures come from the atlas of the display's built-in density.
+  const float builtInEdge = Vorl::Utils::Resolution::currentBuildInName() == "xxhdpi" ? 28 : 20;
+  const Case cases[] = {
+      {"hdpi", "nav_bg", Vorl::Procedural::ImageType::Sliced, builtInEdge},
+      {"xxhdpi", "nav_bg", Vorl::Procedural::ImageType::Sliced, builtInEdge},
+      {"hdpi", "nav_bg", Vorl::Procedural::ImageType::Simple, 0},
+      {"hdpi", "icon_go", Vorl::Procedural::ImageType::Sliced, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.density) + " " + c.name + " " + std::to_string(static_cast<int>(c.type)));
+    Vorl::Utils::Resolution::SetImageNameForTests(c.density);
+    PImageData data = PImageData::FromAddress(std::string("local://Procedural/{resolution}/") + c.name,
+                                              Vorl::Procedural::AspectMode::None);
+    data.componentType = "PImage";
+    data.imageType = c.type;
+    image->HandleCreate(&data, nullptr, nullptr);
+    image->HandleSetup();
+    image->HandleStart();
+    ASSERT_TRUE(Pump([&] { return image->runningImageLoads() == 0; }));
+    ASSERT_TRUE(image->Image()->hasPicture());
+    EXPECT_EQ(image->Image()->drawnSliced(), c.edge > 0);
+    engine::RawPicture* drawn = image->Image()->image();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(engine::DrawsNineSliced(*drawn), c.edge > 0);
+    if (c.edge > 0) {
+      EXPECT_EQ(engine::SliceBorderOf(*drawn), (std::array<float, 4>{c.edge, c.edge, c.edge, 2}));
+      EXPECT_NE(drawn->sprite().find("nav_bg.png"), std::string::npos);
+    }
+  }
+  image->Reset();
+  EXPECT_FALSE(image->Image()->drawnSliced());
   ::SpriteRef::isBundleReady = wasReady;
 }
 
