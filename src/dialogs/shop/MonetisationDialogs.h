@@ -32,7 +32,22 @@ using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 // Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).
 VORL_PENDING_DIALOG(CantPurchaseDialog)
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
-VORL_PENDING_DIALOG(IapsNotInitializedDialog)
+
+class IapsNotInitializedDialogView;
+// Told in place of the coin bank while the store is not ready: its template's message and the
+// button that closes it; nothing waits on it.
+class IapsNotInitializedDialog : public UI::ADialogWithStatistics<IapsNotInitializedDialogView> {
+ public:
+  VORL_UI_MODEL(IapsNotInitializedDialog)
+};
+
+class IapsNotInitializedDialogView : public UI::AnimatedAppearDialogView<IapsNotInitializedDialog> {
+ public:
+  engine::Button* closeButton() const { return _closeButton.get(); }
+
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
 
 
 VORL_PENDING_DIALOG(SalesX2Dialog)
