@@ -25,6 +25,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "sandbox/GiftRoutes.h"
+#include "social/profile/services/FeedbackScreen.h"
 #include "sandbox/OptionsWorld.h"
 #include "shop/payments/CoinsPanel.h"
 #include "sandbox/PaymentRoutes.h"
@@ -158,6 +159,35 @@ TEST_F(NotEnoughMoneyEndToEndTest, AStoreThatNeverStartsEndsTheWaitWithTheShopNo
   ASSERT_TRUE(view && view->closeButton());
   view->closeButton()->Click();
   EXPECT_TRUE(StepUntil([&] { return !DialogShown("IapsNotInitializedDialog"); }, 300));
+}
+
+// A bought pack whose receipt the server keeps refusing: after the verification's retries the
+// player is told once, with the pack's name; support opens the feedback form with the store's
+// order id written in, and the dialog closes. No coins are credited.
+TEST_F(NotEnoughMoneyEndToEndTest, APurchaseTheServerKeepsRefusingIsToldOnceWithItsOrderIdForSupport) {
+  StartToLobby();
+  const uint64_t before = playerStats->money().value();
+  NotEnoughMoneyDialogContent* content = OpenShortOf(50, Vorl::UI::NotEnoughMoneyReason::TryKick);
+  ASSERT_TRUE(content);
+  payments->signingKey = "another-key";  // every receipt is refused as invalid
+  content->buyButton()->Click();
+  auto cantPurchase = [&] { return Dialog<Vorl::FeatureDialogs::CantPurchaseDialog>(); };
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return cantPurchase() != nullptr; }, 20000, 0.25f)) << "told after the retries";
+  engine::Engine::Step(30);
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::CantPurchaseDialogView*>(cantPurchase()->view());
+  ASSERT_TRUE(view && view->itemName() && view->supportButton());
+  EXPECT_FALSE(view->itemName()->text().empty()) << "the store's name of the pack";
+  EXPECT_FALSE(view->orderId().empty()) << "the store's transaction id";
+  const std::string orderId = view->orderId();
+  EXPECT_EQ(playerStats->money().value(), before) << "nothing credited";
+  view->supportButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "FeedbackScreen" && !cantPurchase(); }, 600));
+  auto* feedback = dynamic_cast<Vorl::FeedbackScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(feedback);
+  EXPECT_EQ(feedback->parameter().comment, "Order id: " + orderId);
+  // Later refusals in this run tell nothing more.
+  engine::Engine::Step(2400, 0.25f);
+  EXPECT_FALSE(cantPurchase()) << "once a run";
 }
 
 // The purchase convention for this dialog: only the server's verified answer credits, once; the
