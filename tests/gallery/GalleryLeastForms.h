@@ -9,7 +9,6 @@ namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
     {"BottleRoomIntroDialog", "room games"},
-    {"CantPurchaseDialog", "purchases, offers and sales"},
     {"ChangePhotoVerifiedDialog", "profiles and social lists"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"CombinedSalesX2Dialog", "purchases, offers and sales"},

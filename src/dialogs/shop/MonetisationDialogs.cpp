@@ -9,7 +9,11 @@
 #include "core/utils/text/DateTime.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/payments/store/StoreReceiptRecords.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::FeatureDialogs {
@@ -77,7 +81,24 @@ engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any paramete
 
 void CoinsBonusSalePromoDialog::StoreShownDate() { StoreShownNow(kCoinsBonusSalePromoShownDate); }
 
+engine::Routine CantPurchaseDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+  const auto* info = std::any_cast<Payments::FailedPurchaseInfo>(&parameter);
+  if (CantPurchaseDialogView* view = _view()) view->Initialize(info ? info->packName : "", info ? info->transactionId : "");
+}
+
+void CantPurchaseDialogView::Initialize(const std::string& packName, const std::string& transactionId) {
+  if (_itemName) _itemName->SetText(packName);
+  _orderId = transactionId;
+}
+
+void CantPurchaseDialogView::OnSupportPressed() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("FeedbackScreen", std::string("Order id: ") + _orderId);
+  HideClick();
+}
+
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
+VORL_GALLERY_SAMPLE(CantPurchaseDialog, "default", [] { return std::any(Payments::FailedPurchaseInfo{"1,000 coins", "GPA.3312-0457-8810-21764"}); })
 VORL_DIALOG_ANSWERS(UI::CantPurchaseDialogKey, CantPurchaseDialog)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
 VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)

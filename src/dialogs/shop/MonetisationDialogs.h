@@ -29,10 +29,47 @@ using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 
 
 
-// Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).
-VORL_PENDING_DIALOG(CantPurchaseDialog)
+class CantPurchaseDialogView;
+// Told once a run when a pending purchase keeps failing the server's verification (its parameter:
+// a FailedPurchaseInfo): the pack's name, and the way to support with the store's order id.
+class CantPurchaseDialog : public UI::ADialogWithStatistics<CantPurchaseDialogView> {
+ public:
+  VORL_UI_MODEL(CantPurchaseDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+};
+
+class CantPurchaseDialogView : public UI::AnimatedAppearDialogView<CantPurchaseDialog> {
+ public:
+  void Initialize(const std::string& packName, const std::string& transactionId);
+  // Opens the feedback screen with the order id written in, then closes the dialog.
+  void OnSupportPressed();
+  const std::string& orderId() const { return _orderId; }
+  engine::Text* itemName() const { return _itemName.get(); }
+  engine::Button* supportButton() const { return _supportButton.get(); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _itemName);
+  VORL_OPTIONAL_BUTTON(_supportButton, OnSupportPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::string _orderId;
+};
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
-VORL_PENDING_DIALOG(IapsNotInitializedDialog)
+
+class IapsNotInitializedDialogView;
+// Told in place of the coin bank while the store is not ready: its template's message and the
+// button that closes it; nothing waits on it.
+class IapsNotInitializedDialog : public UI::ADialogWithStatistics<IapsNotInitializedDialogView> {
+ public:
+  VORL_UI_MODEL(IapsNotInitializedDialog)
+};
+
+class IapsNotInitializedDialogView : public UI::AnimatedAppearDialogView<IapsNotInitializedDialog> {
+ public:
+  engine::Button* closeButton() const { return _closeButton.get(); }
+
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
 
 
 VORL_PENDING_DIALOG(SalesX2Dialog)

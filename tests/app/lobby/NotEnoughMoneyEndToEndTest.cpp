@@ -8,6 +8,7 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "data/config/GameConfig.h"
@@ -24,6 +25,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "sandbox/GiftRoutes.h"
+#include "social/profile/services/FeedbackScreen.h"
 #include "sandbox/OptionsWorld.h"
 #include "shop/payments/CoinsPanel.h"
 #include "sandbox/PaymentRoutes.h"
@@ -123,6 +125,69 @@ TEST_F(NotEnoughMoneyEndToEndTest, TheFirstPackCoveringTheShortfallIsOfferedAtTh
       ASSERT_TRUE(StepUntil([&] { return !Shown(); }, 300));
     }
   }
+}
+
+// A store that never starts: the openers show the shop-not-ready dialog at once; the dialog shown
+// directly meanwhile waits for the store a bounded while, then gives way to the shop-not-ready
+// dialog, which its button closes. Nothing waits past the bound.
+TEST_F(NotEnoughMoneyEndToEndTest, AStoreThatNeverStartsEndsTheWaitWithTheShopNotReadyDialog) {
+  paytest::UseStore({});  // nothing sold: the store's start fails, and it stays not ready
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_FALSE(initializer->game().mobilePayments->isInitialized());
+  initializer->game().vorlUI->ShowNotEnoughMoneyDialog(static_cast<int32_t>(Vorl::UI::NotEnoughMoneyReason::BuyGift), 10);
+  engine::Engine::Step(5);
+  EXPECT_FALSE(Shown()) << "the facade offers no pack from a store that is not ready";
+  uiManager->ShowDialog<NotEnoughMoneyDialog>(NotEnoughMoneyDialog::Parameters{10, Vorl::UI::NotEnoughMoneyReason::BuyGift});
+  ASSERT_TRUE(StepUntil([&] { return Content() != nullptr; }, 300));
+  // Just short of the bound it still waits, offering nothing.
+  engine::Engine::Step(static_cast<int>((NotEnoughMoneyDialog::kStoreWaitSeconds - 1.0f) * 10), 0.1f);
+  ASSERT_TRUE(Content()) << "still waiting within the bound";
+  EXPECT_FALSE(Content()->filled());
+  EXPECT_FALSE(DialogShown("IapsNotInitializedDialog"));
+  // Past it the player is told the shop is not ready, once.
+  engine::Engine::Step(20, 0.1f);
+  ASSERT_TRUE(StepUntil([&] { return !Shown() && DialogShown("IapsNotInitializedDialog"); }, 120));
+  auto* notReady = Dialog<Vorl::FeatureDialogs::IapsNotInitializedDialog>();
+  ASSERT_TRUE(notReady);
+  const auto visible = uiManager->visibleDialogs();
+  EXPECT_EQ(std::count_if(visible.begin(), visible.end(),
+                          [](auto* m) { return Vorl::UI::UiTypes::Of<Vorl::FeatureDialogs::IapsNotInitializedDialog>().IsExactTypeOf(m); }),
+            1);
+  // Its button closes it.
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::IapsNotInitializedDialogView*>(notReady->view());
+  ASSERT_TRUE(view && view->closeButton());
+  view->closeButton()->Click();
+  EXPECT_TRUE(StepUntil([&] { return !DialogShown("IapsNotInitializedDialog"); }, 300));
+}
+
+// A bought pack whose receipt the server keeps refusing: after the verification's retries the
+// player is told once, with the pack's name; support opens the feedback form with the store's
+// order id written in, and the dialog closes. No coins are credited.
+TEST_F(NotEnoughMoneyEndToEndTest, APurchaseTheServerKeepsRefusingIsToldOnceWithItsOrderIdForSupport) {
+  StartToLobby();
+  const uint64_t before = playerStats->money().value();
+  NotEnoughMoneyDialogContent* content = OpenShortOf(50, Vorl::UI::NotEnoughMoneyReason::TryKick);
+  ASSERT_TRUE(content);
+  payments->signingKey = "another-key";  // every receipt is refused as invalid
+  content->buyButton()->Click();
+  auto cantPurchase = [&] { return Dialog<Vorl::FeatureDialogs::CantPurchaseDialog>(); };
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return cantPurchase() != nullptr; }, 20000, 0.25f)) << "told after the retries";
+  engine::Engine::Step(30);
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::CantPurchaseDialogView*>(cantPurchase()->view());
+  ASSERT_TRUE(view && view->itemName() && view->supportButton());
+  EXPECT_FALSE(view->itemName()->text().empty()) << "the store's name of the pack";
+  EXPECT_FALSE(view->orderId().empty()) << "the store's transaction id";
+  const std::string orderId = view->orderId();
+  EXPECT_EQ(playerStats->money().value(), before) << "nothing credited";
+  view->supportButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "FeedbackScreen" && !cantPurchase(); }, 600));
+  auto* feedback = dynamic_cast<Vorl::FeedbackScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(feedback);
+  EXPECT_EQ(feedback->parameter().comment, "Order id: " + orderId);
+  // Later refusals in this run tell nothing more.
+  engine::Engine::Step(2400, 0.25f);
+  EXPECT_FALSE(cantPurchase()) << "once a run";
 }
 
 // The purchase convention for this dialog: only the server's verified answer credits, once; the
