@@ -249,6 +249,12 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     const json b = body(r);
     SpeakersRoomWorld::Room* room = current();
     if (!room) return refuse("chatSend", "not in a room");
+    if (failing("chatSend")) return refuse("chatSend", "failing on purpose");
+    if (!world.chatRefusals.empty()) {
+      const std::string why = world.chatRefusals.front();
+      world.chatRefusals.erase(world.chatRefusals.begin());
+      return Answer::Envelope({{"success", false}, {"error", why}});
+    }
     const std::string text = b.value("message", std::string());
     if (text.empty() && b.value("stickerId", 0) == 0) return refuse("chatSend", "an empty line");
     world.chatSent.push_back(b);

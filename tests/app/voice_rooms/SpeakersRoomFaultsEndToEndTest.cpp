@@ -3,10 +3,11 @@
 // background loads the room afresh, and a room the server no longer gives is left (the server
 // told once) for the lobby; a room change whose load fails leaves the old room without a second
 // exit; showing the screen for another room changes rooms; a megabyte line with markup is shown
-// as typed.
+// as typed; a chat line the server refuses or loses is told of and stays in the field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/Game.h"
@@ -25,6 +26,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "ui/framework/Openers.h"
+#include "ui/dialogs/common/ToastDialog.h"
 #include "ui/framework/UIManager.h"
 
 namespace startup_test {
@@ -213,6 +215,57 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, AMegabyteLineWithMarkupIsShownAsTyped) {
   speakers.BotSays(socket, 7011, line);
   ASSERT_TRUE(StepUntil([&] { return !view->lines().empty() && view->lines().back().text == line; }, 600));
   EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+}
+
+// A line the server answers "no" to, then one whose request fails: each is sent once for its
+// press, counted under the server's reason or none, the second told by a toast, and the line
+// stays in the field for another try; the next press sends it and empties the field.
+TEST_F(SpeakersRoomFaultsEndToEndTest, AChatLineTheServerRefusesOrLosesIsToldOfAndStaysInTheField) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  auto* view = dynamic_cast<FaultsApp::SpeakersRoomScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  auto* input = engine::TemplateParts(view->sceneObject()).Find<engine::InputField>("_messageInput");
+  auto* send = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_sendButton");
+  ASSERT_TRUE(input && send);
+  auto errSends = [&](const std::string& plc) {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+      return e.key == "messageErrSend" && e.value == "speakers_chat_room" && e.plc == plc;
+    });
+  };
+  auto toasts = [&] {
+    int n = 0;
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<FaultsApp::UI::Dialogs::ToastDialog*>(dialog))
+        n += FaultsApp::UI::Dialogs::ToastDialog::TextOf(toast->parameter()) == "Message could not be sent";
+    return n;
+  };
+  // Two presses, then the answer's outcome: exactly one request went.
+  auto pressAndWait = [&](int requests, const std::function<bool()>& outcome) {
+    ASSERT_TRUE(StepUntil([&] { return !view->isChatLocked(); }, 60 * 5));
+    send->Click();
+    send->Click();
+    ASSERT_TRUE(StepUntil(outcome, 900)) << "after request " << requests;
+    Step(10);
+    EXPECT_EQ(server.RequestCount("api/speakersRoom/chatSend"), requests) << "one request a press";
+  };
+  speakers.chatRefusals.push_back("muted_by_owner");
+  input->SetText("Hello room");
+  pressAndWait(1, [&] { return errSends("muted_by_owner") == 1; });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(input->text(), "Hello room") << "the line is not lost";
+  EXPECT_TRUE(speakers.chatSent.empty());
+
+  speakers.failing["chatSend"] = 1;
+  pressAndWait(2, [&] { return errSends("") == 1 && toasts() == 1; });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(input->text(), "Hello room");
+
+  pressAndWait(3, [&] { return input->text().empty(); });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(speakers.chatSent.size(), 1u);
+  EXPECT_EQ(speakers.chatSent[0].value("message", std::string()), "Hello room");
+  EXPECT_EQ(errSends("muted_by_owner") + errSends(""), 2);
 }
 
 }  // namespace
