@@ -261,6 +261,11 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     socket.Push("speakersRoom.chatNew", json{{"message", world.ChatLine(world.ownUserId, world.ownName, text)}}.dump());
     return Answer::Envelope({{"success", true}, {"error", ""}});
   });
+  // A journey's switch: the next chat line's request fails.
+  server.SetHandler("sandbox/speakers-room/lose-next-line", [&world](const ReceivedRequest&) {
+    world.failing["chatSend"] = 1;
+    return Answer::Envelope({{"success", true}});
+  });
   server.SetHandler("api/speakersRoom/exitRoom", [=, &world](const ReceivedRequest&) {
     ++world.exitRequests;
     if (SpeakersRoomWorld::Room* room = current())
