@@ -3,14 +3,17 @@
 // background loads the room afresh, and a room the server no longer gives is left (the server
 // told once) for the lobby; a room change whose load fails leaves the old room without a second
 // exit; showing the screen for another room changes rooms; a megabyte line with markup is shown
-// as typed; a chat line the server refuses or loses is told of and stays in the field.
+// as typed; a chat line the server refuses or loses is told of and stays in the field; slot
+// presses are counted with whom they concern.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/Game.h"
+#include "analytics/Statistic.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/Prefab.h"
@@ -34,10 +37,22 @@ namespace {
 
 namespace FaultsApp = Vorl;
 
+// The slot presses with their references, which the shared log leaves out.
+struct SpeakersSlotPressLog : FaultsApp::IStatisticsChannel {
+  struct Press {
+    std::string value, plc, reff;
+  };
+  std::vector<Press> presses;
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    if (key == "speakers_room_button_click") presses.push_back({val, plc, reff});
+  }
+};
+
 class SpeakersRoomFaultsEndToEndTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
+    FaultsApp::Statistic::AddChannel(slotPresses);
     sandbox::InstallLobbyRoutes(server);
     speakers = sandbox::SpeakersRoomWorld::Default();
     speakers.ownUserId = world.player.userId;
@@ -77,6 +92,16 @@ class SpeakersRoomFaultsEndToEndTest : public StartupTest {
     EXPECT_TRUE(Slot(slot)->isMuted);
     EXPECT_TRUE(speakers.Find(ActiveRoomId())->slotList[slot - 1].isMuted) << "the server holds it";
   }
+  // The slot presses counted with this value and whom they concern (the place for a lock, the
+  // reference for a mute).
+  int SlotPresses(const std::string& value, const std::string& concerned) const {
+    const auto& all = slotPresses->presses;
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const SpeakersSlotPressLog::Press& e) {
+      return e.value == value &&
+             (value == "slot_block_button_clicked" ? e.plc == concerned : e.plc == std::to_string(ActiveRoomId()) && e.reff == concerned);
+    }));
+  }
+  std::shared_ptr<SpeakersSlotPressLog> slotPresses = std::make_shared<SpeakersSlotPressLog>();
   sandbox::SpeakersRoomWorld speakers;
   FaultsApp::SpeakersRoomScreen* screen = nullptr;
 };
@@ -93,6 +118,25 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersMuteTheServerRefusesIsTakenBackA
   MuteRefusedThenStands(2);
 }
 
+// The owner's lock and mute presses are counted with the slot's player, or "empty".
+TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersSlotPressesAreCountedWithTheSlotsPlayer) {
+  auto* room = speakers.Find(1);
+  ASSERT_TRUE(room);
+  std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
+  room->ownerId = world.player.userId;
+  Open(1);
+  if (HasFatalFailure()) return;
+  screen->LockSlot(4);
+  screen->LockSlot(2);
+  screen->MuteSlot(2);
+  screen->MuteSlot(5);
+  EXPECT_EQ(SlotPresses("slot_block_button_clicked", "empty"), 1);
+  EXPECT_EQ(SlotPresses("slot_block_button_clicked", "7011"), 1);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "7011"), 1);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "empty"), 1);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/speakersRoom/updateSlot") == 4; }, 600));
+}
+
 TEST_F(SpeakersRoomFaultsEndToEndTest, ASpeakersOwnMuteTheServerRefusesIsTakenBackAndTheNextStands) {
   auto* room = speakers.Find(2);
   ASSERT_TRUE(room);
@@ -100,6 +144,9 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, ASpeakersOwnMuteTheServerRefusesIsTakenBa
   Open(2);
   if (HasFatalFailure()) return;
   MuteRefusedThenStands(3);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "unmuted"), 2) << "the own slot's state before each press";
+  screen->MuteSlot(3);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "muted"), 1);
 }
 
 // Back from the background the room loads afresh: what changed meanwhile shows.
