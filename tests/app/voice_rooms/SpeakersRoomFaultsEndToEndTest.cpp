@@ -63,6 +63,14 @@ class SpeakersRoomFaultsEndToEndTest : public StartupTest {
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
     ShowRoom(roomId);
   }
+  // The player owns the room in place of its owner, then opens it.
+  void OpenOwnRoom(int roomId) {
+    auto* room = speakers.Find(roomId);
+    ASSERT_TRUE(room);
+    std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
+    room->ownerId = world.player.userId;
+    Open(roomId);
+  }
   void ShowRoom(int roomId) {
     FaultsApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(FaultsApp::SpeakersRoomIdData{roomId, "test"}));
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible() && ActiveRoomId() == roomId; }, 900))
@@ -109,22 +117,14 @@ class SpeakersRoomFaultsEndToEndTest : public StartupTest {
 // The owner mutes a bot's slot, a speaker his own: a refusal takes the mark back, the next one
 // stands and the server holds it.
 TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersMuteTheServerRefusesIsTakenBackAndTheNextStands) {
-  auto* room = speakers.Find(1);
-  ASSERT_TRUE(room);
-  std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
-  room->ownerId = world.player.userId;
-  Open(1);
+  OpenOwnRoom(1);
   if (HasFatalFailure()) return;
   MuteRefusedThenStands(2);
 }
 
 // The owner's lock and mute presses are counted with the slot's player, or "empty".
 TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersSlotPressesAreCountedWithTheSlotsPlayer) {
-  auto* room = speakers.Find(1);
-  ASSERT_TRUE(room);
-  std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
-  room->ownerId = world.player.userId;
-  Open(1);
+  OpenOwnRoom(1);
   if (HasFatalFailure()) return;
   screen->LockSlot(4);
   screen->LockSlot(2);
