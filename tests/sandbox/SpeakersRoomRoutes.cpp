@@ -249,11 +249,22 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     const json b = body(r);
     SpeakersRoomWorld::Room* room = current();
     if (!room) return refuse("chatSend", "not in a room");
+    if (failing("chatSend")) return refuse("chatSend", "failing on purpose");
+    if (!world.chatRefusals.empty()) {
+      const std::string why = world.chatRefusals.front();
+      world.chatRefusals.erase(world.chatRefusals.begin());
+      return Answer::Envelope({{"success", false}, {"error", why}});
+    }
     const std::string text = b.value("message", std::string());
     if (text.empty() && b.value("stickerId", 0) == 0) return refuse("chatSend", "an empty line");
     world.chatSent.push_back(b);
     socket.Push("speakersRoom.chatNew", json{{"message", world.ChatLine(world.ownUserId, world.ownName, text)}}.dump());
     return Answer::Envelope({{"success", true}, {"error", ""}});
+  });
+  // A journey's switch: the next chat line's request fails.
+  server.SetHandler("sandbox/speakers-room/lose-next-line", [&world](const ReceivedRequest&) {
+    world.failing["chatSend"] = 1;
+    return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/speakersRoom/exitRoom", [=, &world](const ReceivedRequest&) {
     ++world.exitRequests;

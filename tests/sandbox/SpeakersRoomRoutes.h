@@ -68,6 +68,8 @@ struct SpeakersRoomWorld {
   int iconsUploaded = 0;
   // The next answers of these paths fail (an error answer), one each.
   std::map<std::string, int> failing;
+  // The next chat lines are answered "no" with this reason, one each, while any is left.
+  std::vector<std::string> chatRefusals;
 
   // Twelve rooms ("Room 1" … "Room 12") with three bots each, one bot on slot 2 of every room.
   static SpeakersRoomWorld Default();

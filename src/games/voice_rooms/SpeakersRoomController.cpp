@@ -5,6 +5,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/SystemInfoEx.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
@@ -251,10 +252,24 @@ engine::Routine SpeakersRoomController::GetRoomList(Merovint::Utils::ProgressSta
 engine::Routine SpeakersRoomController::ChatSend(Merovint::Utils::ProgressStatePtr state, SendChatParameters parameters) {
   auto request = SpeakersFreshState<Network::SpeakersRoomChatSendResponse>();
   co_await _netService->ChatSend(request, parameters);
-  if (request->isFailed())
-    state->OnFailed(request->error());
-  else
+  const auto& answer = request->result();
+  if (!request->isFailed() && answer && answer->success) {
     state->Complete();
+    co_return;
+  }
+  // The player hears of a line that did not go: the server's own reason when it gave one.
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (answer && !answer->success && !answer->error.empty()) {
+    Logg::LogError("Failed to send speakers room chat message - " + answer->error);
+    Statistic::Send("messageErrSend", "speakers_chat_room", answer->error);
+    if (ui) ui->ShowErrorNotification(answer->error);
+    state->OnFailed(answer->error);
+    co_return;
+  }
+  Logg::LogError("Failed to send speakers room chat message - " + request->error());
+  Statistic::Send("messageErrSend", "speakers_chat_room", "");
+  if (ui) ui->ShowToastDialog(LocalizationData::instance().GetString("text_popup_chat_error", "Message could not be sent"));
+  state->OnFailed(request->error().empty() ? std::string("refused") : request->error());
 }
 
 engine::Routine SpeakersRoomController::SetFavorite(Merovint::Utils::ProgressStatePtr state) {

@@ -604,15 +604,9 @@ void SpeakersRoomScreen::KickFromRoom(uint64_t userId) {
       nullptr);
 }
 
-void SpeakersRoomScreen::LockSlot(int32_t slotId) {
-  Statistic::Send("speakers_room_button_click", "slot_block_button_clicked", std::to_string(_roomId));
-  FlipSlot(slotId, true);
-}
+void SpeakersRoomScreen::LockSlot(int32_t slotId) { FlipSlot(slotId, true); }
 
-void SpeakersRoomScreen::MuteSlot(int32_t slotId) {
-  Statistic::Send("speakers_room_button_click", "slot_mute_button_clicked", std::to_string(_roomId));
-  FlipSlot(slotId, false);
-}
+void SpeakersRoomScreen::MuteSlot(int32_t slotId) { FlipSlot(slotId, false); }
 
 void SpeakersRoomScreen::FlipSlot(int32_t slotId, bool lock) {
   SpeakersRoomController* c = controller();
@@ -625,6 +619,15 @@ void SpeakersRoomScreen::FlipSlot(int32_t slotId, bool lock) {
   const bool ownSlot = std::any_of(room->players.begin(), room->players.end(), [&](const Config::SpeakerPlayer& p) {
     return p.voiceSlot == slotId && p.profile && own != 0 && p.profile->userId == own;
   });
+  // The press is counted with whom it concerns: the slot's player, "empty", or for the
+  // viewer's own mute the state it had.
+  auto holder = std::find_if(room->players.begin(), room->players.end(), [&](const Config::SpeakerPlayer& p) { return p.voiceSlot == slotId && p.profile; });
+  const std::string concerned = holder != room->players.end() ? std::to_string(holder->profile->userId) : std::string("empty");
+  if (lock)
+    Statistic::Send("speakers_room_button_click", "slot_block_button_clicked", concerned);
+  else
+    Statistic::Send("speakers_room_button_click", "slot_mute_button_clicked", std::to_string(_roomId),
+                    ownSlot ? (it->isMuted ? "muted" : "unmuted") : concerned);
   if (!IsOwner() && (lock || !ownSlot)) return;
   bool& flag = lock ? it->isBlocked : it->isMuted;
   flag = !flag;

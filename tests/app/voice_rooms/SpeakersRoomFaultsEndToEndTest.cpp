@@ -3,13 +3,17 @@
 // background loads the room afresh, and a room the server no longer gives is left (the server
 // told once) for the lobby; a room change whose load fails leaves the old room without a second
 // exit; showing the screen for another room changes rooms; a megabyte line with markup is shown
-// as typed.
+// as typed; a chat line the server refuses or loses is told of and stays in the field; slot
+// presses are counted with whom they concern.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/Game.h"
+#include "analytics/Statistic.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/Prefab.h"
@@ -25,6 +29,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "ui/framework/Openers.h"
+#include "ui/dialogs/common/ToastDialog.h"
 #include "ui/framework/UIManager.h"
 
 namespace startup_test {
@@ -32,10 +37,22 @@ namespace {
 
 namespace FaultsApp = Vorl;
 
+// The slot presses with their references, which the shared log leaves out.
+struct SpeakersSlotPressLog : FaultsApp::IStatisticsChannel {
+  struct Press {
+    std::string value, plc, reff;
+  };
+  std::vector<Press> presses;
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    if (key == "speakers_room_button_click") presses.push_back({val, plc, reff});
+  }
+};
+
 class SpeakersRoomFaultsEndToEndTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
+    FaultsApp::Statistic::AddChannel(slotPresses);
     sandbox::InstallLobbyRoutes(server);
     speakers = sandbox::SpeakersRoomWorld::Default();
     speakers.ownUserId = world.player.userId;
@@ -45,6 +62,14 @@ class SpeakersRoomFaultsEndToEndTest : public StartupTest {
     StartApp();
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
     ShowRoom(roomId);
+  }
+  // The player owns the room in place of its owner, then opens it.
+  void OpenOwnRoom(int roomId) {
+    auto* room = speakers.Find(roomId);
+    ASSERT_TRUE(room);
+    std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
+    room->ownerId = world.player.userId;
+    Open(roomId);
   }
   void ShowRoom(int roomId) {
     FaultsApp::UI::Openers::instance()->ShowScreenNamed("SpeakersRoomScreen", std::any(FaultsApp::SpeakersRoomIdData{roomId, "test"}));
@@ -75,6 +100,16 @@ class SpeakersRoomFaultsEndToEndTest : public StartupTest {
     EXPECT_TRUE(Slot(slot)->isMuted);
     EXPECT_TRUE(speakers.Find(ActiveRoomId())->slotList[slot - 1].isMuted) << "the server holds it";
   }
+  // The slot presses counted with this value and whom they concern (the place for a lock, the
+  // reference for a mute).
+  int SlotPresses(const std::string& value, const std::string& concerned) const {
+    const auto& all = slotPresses->presses;
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const SpeakersSlotPressLog::Press& e) {
+      return e.value == value &&
+             (value == "slot_block_button_clicked" ? e.plc == concerned : e.plc == std::to_string(ActiveRoomId()) && e.reff == concerned);
+    }));
+  }
+  std::shared_ptr<SpeakersSlotPressLog> slotPresses = std::make_shared<SpeakersSlotPressLog>();
   sandbox::SpeakersRoomWorld speakers;
   FaultsApp::SpeakersRoomScreen* screen = nullptr;
 };
@@ -82,13 +117,24 @@ class SpeakersRoomFaultsEndToEndTest : public StartupTest {
 // The owner mutes a bot's slot, a speaker his own: a refusal takes the mark back, the next one
 // stands and the server holds it.
 TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersMuteTheServerRefusesIsTakenBackAndTheNextStands) {
-  auto* room = speakers.Find(1);
-  ASSERT_TRUE(room);
-  std::erase_if(room->players, [&](const auto& p) { return p.userId == room->ownerId; });
-  room->ownerId = world.player.userId;
-  Open(1);
+  OpenOwnRoom(1);
   if (HasFatalFailure()) return;
   MuteRefusedThenStands(2);
+}
+
+// The owner's lock and mute presses are counted with the slot's player, or "empty".
+TEST_F(SpeakersRoomFaultsEndToEndTest, TheOwnersSlotPressesAreCountedWithTheSlotsPlayer) {
+  OpenOwnRoom(1);
+  if (HasFatalFailure()) return;
+  screen->LockSlot(4);
+  screen->LockSlot(2);
+  screen->MuteSlot(2);
+  screen->MuteSlot(5);
+  EXPECT_EQ(SlotPresses("slot_block_button_clicked", "empty"), 1);
+  EXPECT_EQ(SlotPresses("slot_block_button_clicked", "7011"), 1);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "7011"), 1);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "empty"), 1);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/speakersRoom/updateSlot") == 4; }, 600));
 }
 
 TEST_F(SpeakersRoomFaultsEndToEndTest, ASpeakersOwnMuteTheServerRefusesIsTakenBackAndTheNextStands) {
@@ -98,6 +144,9 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, ASpeakersOwnMuteTheServerRefusesIsTakenBa
   Open(2);
   if (HasFatalFailure()) return;
   MuteRefusedThenStands(3);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "unmuted"), 2) << "the own slot's state before each press";
+  screen->MuteSlot(3);
+  EXPECT_EQ(SlotPresses("slot_mute_button_clicked", "muted"), 1);
 }
 
 // Back from the background the room loads afresh: what changed meanwhile shows.
@@ -213,6 +262,57 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, AMegabyteLineWithMarkupIsShownAsTyped) {
   speakers.BotSays(socket, 7011, line);
   ASSERT_TRUE(StepUntil([&] { return !view->lines().empty() && view->lines().back().text == line; }, 600));
   EXPECT_EQ(CurrentScreen(), "SpeakersRoomScreen");
+}
+
+// A line the server answers "no" to, then one whose request fails: each is sent once for its
+// press, counted under the server's reason or none, the second told by a toast, and the line
+// stays in the field for another try; the next press sends it and empties the field.
+TEST_F(SpeakersRoomFaultsEndToEndTest, AChatLineTheServerRefusesOrLosesIsToldOfAndStaysInTheField) {
+  Open(1);
+  if (HasFatalFailure()) return;
+  auto* view = dynamic_cast<FaultsApp::SpeakersRoomScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  auto* input = engine::TemplateParts(view->sceneObject()).Find<engine::InputField>("_messageInput");
+  auto* send = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_sendButton");
+  ASSERT_TRUE(input && send);
+  auto errSends = [&](const std::string& plc) {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+      return e.key == "messageErrSend" && e.value == "speakers_chat_room" && e.plc == plc;
+    });
+  };
+  auto toasts = [&] {
+    int n = 0;
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<FaultsApp::UI::Dialogs::ToastDialog*>(dialog))
+        n += FaultsApp::UI::Dialogs::ToastDialog::TextOf(toast->parameter()) == "Message could not be sent";
+    return n;
+  };
+  // Two presses, then the answer's outcome: exactly one request went.
+  auto pressAndWait = [&](int requests, const std::function<bool()>& outcome) {
+    ASSERT_TRUE(StepUntil([&] { return !view->isChatLocked(); }, 60 * 5));
+    send->Click();
+    send->Click();
+    ASSERT_TRUE(StepUntil(outcome, 900)) << "after request " << requests;
+    Step(10);
+    EXPECT_EQ(server.RequestCount("api/speakersRoom/chatSend"), requests) << "one request a press";
+  };
+  speakers.chatRefusals.push_back("muted_by_owner");
+  input->SetText("Hello room");
+  pressAndWait(1, [&] { return errSends("muted_by_owner") == 1; });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(input->text(), "Hello room") << "the line is not lost";
+  EXPECT_TRUE(speakers.chatSent.empty());
+
+  speakers.failing["chatSend"] = 1;
+  pressAndWait(2, [&] { return errSends("") == 1 && toasts() == 1; });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(input->text(), "Hello room");
+
+  pressAndWait(3, [&] { return input->text().empty(); });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(speakers.chatSent.size(), 1u);
+  EXPECT_EQ(speakers.chatSent[0].value("message", std::string()), "Hello room");
+  EXPECT_EQ(errSends("muted_by_owner") + errSends(""), 2);
 }
 
 }  // namespace
