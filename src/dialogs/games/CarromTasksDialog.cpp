@@ -174,7 +174,8 @@ void CarromTasksDialog::OnHideClick() {
 
 // ---- The view
 
-CarromTasksDialogView::~CarromTasksDialogView() { StopWork(); }
+// The dialog's objects may already be gone here: only the routine and the list's event are let go.
+CarromTasksDialogView::~CarromTasksDialogView() { StopListening(); }
 
 ICarromTaskList* CarromTasksDialogView::list() const { return _list && !_listAlive.expired() ? _list : nullptr; }
 
@@ -325,12 +326,16 @@ void CarromTasksDialogView::OnSelectCurrentTask(const std::shared_ptr<DailyTask>
 
 // What the showing started ends with it: the delayed tutorial check, the list's event, the rows.
 void CarromTasksDialogView::StopWork() {
+  StopListening();
+  if (_hardLockTutorialPanel && _hardLockTutorialPanel->isActive()) HideTutorialPanel();
+}
+
+void CarromTasksDialogView::StopListening() {
   _tutorialCheckPending = false;
   engine::Routines::Stop(_tutorialCheck);
   _tutorialCheck = {};
   if (ICarromTaskList* tasks = list(); tasks && _questCountRegistration) tasks->onChangedQuestCount.RemoveRegistration(_questCountRegistration);
   _questCountRegistration = 0;
-  if (_hardLockTutorialPanel && _hardLockTutorialPanel->isActive()) HideTutorialPanel();
 }
 
 void CarromTasksDialogView::OnHide() {

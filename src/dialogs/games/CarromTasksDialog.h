@@ -96,6 +96,7 @@ class CarromTasksDialogView : public UI::AnimatedAppearDialogView<CarromTasksDia
   void OnTaskCompleted();
   void OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task);
   void StopWork();
+  void StopListening();
   void SetListScrolling(bool on);
   ICarromTaskList* list() const;
   engine::Text* TokensText() const;

@@ -279,12 +279,20 @@ void SelectedUserHUD::Initialize(UI::IPlayerCardHost* host) {
   _shopHideToken = shop->onCloseShop.Add([this] { OnShopHide(); });
 }
 
-void SelectedUserHUD::OnDestroying() {
+// The shop outlives cards: a card that goes takes its two handlers off it, whether it goes through
+// its object's destruction or with the whole scene.
+void SelectedUserHUD::ReleaseShopHandlers() {
   if (auto shop = _freeGiftShop.lock()) {
     shop->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
     shop->onCloseShop.RemoveRegistration(_shopHideToken);
   }
   _freeGiftShop.reset();
+}
+
+SelectedUserHUD::~SelectedUserHUD() { ReleaseShopHandlers(); }
+
+void SelectedUserHUD::OnDestroying() {
+  ReleaseShopHandlers();
   // A card that goes while open takes its blur and its back key with it.
   if (!_visible) return;
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr) manager->PullUIBack(sceneObject());

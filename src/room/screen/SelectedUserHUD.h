@@ -58,6 +58,8 @@ class VorlPassRequestGivePanel;
 class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredParts, public ::Vorl::UI::ITablePlayerCard {
  public:
   // What the rules read of the two players and the room ("me" is the local player).
+  ~SelectedUserHUD() override;
+
   struct Facts {
     bool me = false;
     bool owner = false;
@@ -162,6 +164,7 @@ class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredPar
   void OnDestroying() override;
 
  private:
+  void ReleaseShopHandlers();
   void ShowCard(const PlayerReadOnly& player, Mode mode);
   void AdjustShopRect(int slotPosition);
   void TakeBackKeyAndShopHide();
