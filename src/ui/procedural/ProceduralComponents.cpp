@@ -103,9 +103,15 @@ template <class TData>
 void AProceduralContainer<TData>::CreateWith(const TData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
   if (auto* layout = ProceduralHandleOf<engine::LayoutGroup>(this->sceneObject(), "_children")) {
     layout->SetSpacing(static_cast<float>(data.spacing));
-    if (data.childAlignment == TextAnchor::MiddleCenter || data.childAlignment == TextAnchor::UpperCenter ||
-        data.childAlignment == TextAnchor::LowerCenter)
-      layout->SetChildAlignment(engine::LayoutGroup::ChildAlignment::MiddleCenter);
+    // Every value is written, so a reused container keeps nothing of its last definition.
+    layout->SetLeftPadding(static_cast<float>(data.paddingLeft));
+    layout->SetRightPadding(static_cast<float>(data.paddingRight));
+    layout->SetTopPadding(static_cast<float>(data.paddingTop));
+    layout->SetBottomPadding(static_cast<float>(data.paddingBottom));
+    const bool centred = data.childAlignment == TextAnchor::MiddleCenter || data.childAlignment == TextAnchor::UpperCenter ||
+                         data.childAlignment == TextAnchor::LowerCenter;
+    layout->SetChildAlignment(centred ? engine::LayoutGroup::ChildAlignment::MiddleCenter
+                                      : engine::LayoutGroup::ChildAlignment::MiddleLeft);
   }
 }
 
