@@ -2,7 +2,8 @@
 // app as main builds it, the sandbox's carrom world, the stepped clock. What the homes' sources
 // are fed (the player's record, the coins, the league and clan league, the online friends) comes
 // damaged, missing, huge or marked up, or every answer and frame is damaged while the player walks
-// the homes: the home stays, nothing crashes, lists stop at their cap and texts show plain.
+// the homes: the home stays, nothing crashes, lists stop at their cap and texts show plain. The
+// bottle home's pictures from the content host (whole or a single pixel) and its carrom lock too.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,14 @@
 
 #include "app/startup/StartupTestSupport.h"
 #include "engine/ui/UiControls.h"
+#include "sandbox/Content.h"
 #include "sandbox/Damage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/procedural/ProceduralFriendRow.h"
+#include "ui/procedural/PImageExWrapper.h"
 
 namespace Vorl::ProceduralHostile {
 
@@ -163,6 +166,58 @@ TEST_F(ProceduralHostileEndToEndTest, HostileSourcesLeaveTheHomesStandingWithPla
   ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 900)) << CurrentScreen();
   for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("passwd"), std::string::npos) << request.path;
+}
+
+// The bottle home's pictures come from the content host's folder of procedural pictures, as the
+// shipped definition names them: the carrom banner shows its picture, its one-pixel border cut.
+// A content host that answers every such picture with a single pixel leaves the homes standing,
+// each picture shown whole.
+class ProceduralPicturesEndToEndTest : public ProceduralHostileEndToEndTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProceduralPicturesEndToEndTest, TheBottleHomesCarromBannerShowsItsPictureFromTheContentHost) {
+  const bool onePixel = GetParam();
+  if (onePixel)
+    server.SetAnswerFilter([](const sandbox::ReceivedRequest& request, sandbox::Answer& answer) {
+      if (request.path.rfind("content/image/proc/", 0) == 0) answer = sandbox::Answer::Text(sandbox::MakePng(1, 1, 7), 200, "image/png");
+    });
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return Press("NavBottleLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby"); }, 600)) << CurrentScreen();
+  auto picture = [] {
+    engine::SceneObject* banner = Shown("CarromBanner");
+    engine::SceneObject* image = banner ? banner->FindChild("_mainImage", true) : nullptr;
+    return image ? image->FindComponent<Procedural::PImageExWrapper>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return picture() && picture()->hasPicture(); }, 900))
+      << "the carrom banner's picture: " << (picture() ? picture()->url() : std::string("no picture part"));
+  const std::string url = picture()->url();
+  ASSERT_NE(url.find("content/image/proc/"), std::string::npos) << url;
+  EXPECT_NE(url.find("/banners/carrom.png"), std::string::npos) << url;
+  EXPECT_EQ(server.RequestCount(url.substr(url.find("content/image/proc/"))), 1);
+  EXPECT_EQ(picture()->pictureSize().x, onePixel ? 1.0f : 256.0f);
+  // The homes go on: back home by the bar, which builds again.
+  ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") && TextShown("Hall of fame"); }, 900)) << CurrentScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ProceduralPicturesEndToEndTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnePixel" : "FromTheFolder"; });
+
+// A player who has yet to choose a game (carrom's first step open, as in this world): the bottle
+// home locks the screen around a copy of its carrom banner; the copy starts carrom's tutorial game
+// and tells the server, once, that the game is chosen.
+TEST_F(ProceduralHostileEndToEndTest, TheBottleHomesCarromLockStartsCarromAndChoosesItOnce) {
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return Press("NavBottleLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby") && Shown("CarromBannerCopy"); }, 600)) << CurrentScreen();
+  EXPECT_TRUE(Shown("CarromLock"));
+  ASSERT_TRUE(Press("CarromBannerCopy"));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBaseTutorialScreen"); }, 900)) << CurrentScreen();
+  engine::Engine::Step(60);
+  std::lock_guard lock(games.mutex);
+  int chosen = 0;
+  for (const auto& step : games.steps) chosen += step.value("stepId", 0) == 100 ? 1 : 0;
+  EXPECT_EQ(chosen, 1);
 }
 
 // Every answer and frame damaged, by a seed, while the player walks the homes through the bottom
