@@ -480,6 +480,8 @@ int main(int argc, char** argv) {
   }
   if (carromTaskDone) miniGames.completedTasks = 1;
   if (procedural && !carromChooseGame) miniGames.finishedSteps.insert(100);
+  // The coins panel's offer strip in the procedural homes says what the shop has.
+  if (procedural) world.translations["coins_bonus_sale_shop_sticker_collapsed_text"] = "Bonus coins in the shop";
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
   // The story, in the mode asked for.
   sandbox::StoryWorld story;
@@ -535,6 +537,19 @@ int main(int argc, char** argv) {
   messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();
+  // The procedural homes' hall of fame shows the month's top three.
+  if (procedural) {
+    nlohmann::json top = nlohmann::json::array();
+    const char* names[] = {"Alina", "Marek", "Sofia"};
+    for (int i = 0; i < 3; ++i)
+      top.push_back({{"shortProfile",
+                      {{"userId", 9101 + i},
+                       {"firstName", names[i]},
+                       {"photo", {{"100", sb.baseUrl() + "content/image/photo_top_" + std::to_string(i + 1) + ".png?w=100&h=100"}}}}},
+                     {"points", 90000 - i * 7000},
+                     {"cupsAmount", 12 - i * 3}});
+    world.options.hallOfFame = {{"isShowTopInLoader", false}, {"usersTop", top}};
+  }
   speakers.iconHost = sb.baseUrl() + "content/image/speakers-";
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
