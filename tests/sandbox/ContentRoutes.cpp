@@ -36,7 +36,7 @@ enum class Motif { Person, Cup, Emblem, Flag, Board, Gem };
 Motif MotifOf(const std::string& name) {
   const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
   if (has("photo") || has("avatar") || has("user") || has("face")) return Motif::Person;
-  if (has("cup") || has("league") || has("trophy") || has("contest")) return Motif::Cup;
+  if (has("cup") || has("league") || has("trophy") || has("contest") || has("throne")) return Motif::Cup;
   if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
   if (has("flag")) return Motif::Flag;
   if (has("carrom") || has("board")) return Motif::Board;
