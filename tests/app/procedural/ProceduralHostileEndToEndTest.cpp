@@ -21,6 +21,7 @@
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/procedural/ProceduralFriendRow.h"
+#include "ui/procedural/ProceduralPagerComponents.h"
 #include "ui/procedural/PImageExWrapper.h"
 
 namespace Vorl::ProceduralHostile {
@@ -101,16 +102,17 @@ class ProceduralHostileEndToEndTest : public startup_test::StartupTest {
     for (auto* row : rows) shown += row->sceneObject()->isActiveInTree() ? 1 : 0;
     return shown;
   }
-  void ToHome() {
+  // The app started and on its carrom home (`home`: the stakes' pager where carrom is the main scene).
+  void ToHome(const std::string& home = "CarromLobby") {
     StartApp();
-    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") || ScreenUp("LobbyScreen"); }, 1800)) << "on display: " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp(home) || ScreenUp("LobbyScreen"); }, 1800)) << "on display: " << CurrentScreen();
     // Started against this world the first screen can be the classic lobby, shown before the
     // mini-games' record is in; the way home then leads to the carrom home.
-    if (!ScreenUp("CarromLobby")) {
+    if (!ScreenUp(home)) {
       ASSERT_TRUE(StepUntil([] { return UI::FacadeConfig::MiniGamesWithGames(); }, 900));
       UI::VorlUI::instance()->OpenLobbyScreen();
     }
-    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 1800)) << "on display: " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp(home); }, 1800)) << "on display: " << CurrentScreen();
   }
   // The bottom bar's bottle button, then the banner that opens the online friends.
   void ToFriends() {
@@ -218,6 +220,35 @@ TEST_F(ProceduralHostileEndToEndTest, TheBottleHomesCarromLockStartsCarromAndCho
   int chosen = 0;
   for (const auto& step : games.steps) chosen += step.value("stepId", 0) == 100 ? 1 : 0;
   EXPECT_EQ(chosen, 1);
+}
+
+// Carrom as the main scene over a server that sends 50,000 stakes and a balance past all of them:
+// the stakes' pager builds no more than its cap of cards, and the current stake's place (the last
+// of the 50,000) is logged and held to the last card there is.
+TEST_F(ProceduralHostileEndToEndTest, FiftyThousandStakesAndAPlaceBeyondTheCardsLeaveThePagerOnItsLastCard) {
+  {
+    std::lock_guard lock(games.mutex);
+    games.bets.clear();
+    for (uint32_t id = 1; id <= 50000; ++id) games.bets[id] = {static_cast<int32_t>(id) * 10, static_cast<int32_t>(id) * 20};
+    games.tokens = 1'000'000'000'000LL;
+    games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  }
+  world.options.miniGames = games.ModuleParameters();
+  world.options.carromMainScene = true;
+  vorltest::LogCapture log;
+  // The start-up routes answer from the options made when they are installed.
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToHome("CarromBetsLobby");
+  auto pager = [] {
+    engine::SceneObject* object = Shown("BetsPager");
+    return object ? object->FindComponent<Procedural::PHorizontalPagerDynamicContainer>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return pager() && pager()->elementCount() > 0; }, 900));
+  engine::Engine::Step(120);
+  EXPECT_LE(pager()->elementCount(), static_cast<size_t>(Procedural::PVerticalDynamicContainer::kElementsCap));
+  EXPECT_EQ(pager()->selectedChildIndex(), static_cast<int>(pager()->elementCount()) - 1);
+  EXPECT_TRUE(log.Contains("Scroll to 49999 of " + std::to_string(pager()->elementCount()) + " elements"));
+  EXPECT_TRUE(ScreenUp("CarromBetsLobby"));
 }
 
 // Every answer and frame damaged, by a seed, while the player walks the homes through the bottom
