@@ -616,15 +616,17 @@ void PHallOfFameWidget::LoadUsers(const Config::HallOfFameConfig* config) {
   }
 }
 
+void PHallOfFameWidget::OnHallOfFameConfigChanged() {
+  if (GameConfig::hasInstance()) LoadUsers(GameConfig::instance()->hallOfFameConfig().get());
+}
+
 void PHallOfFameWidget::HandleStart() {
   AProceduralPressable::HandleStart();
   if (!GameConfig::hasInstance()) return;
   GameConfig* config = GameConfig::instance();
-  LoadUsers(config->hallOfFameConfig().get());
+  OnHallOfFameConfigChanged();
   // Every options load may bring another top.
-  const auto loaded = config->optionsLoaded.Add([this] {
-    if (GameConfig::hasInstance()) LoadUsers(GameConfig::instance()->hallOfFameConfig().get());
-  });
+  const auto loaded = config->optionsLoaded.Add([this] { OnHallOfFameConfigChanged(); });
   AddDisposable(std::make_shared<RX::Subscription>([owner = config->weak<GameConfig>(), loaded] {
     if (GameConfig* alive = owner.get()) alive->optionsLoaded.RemoveRegistration(loaded);
   }));

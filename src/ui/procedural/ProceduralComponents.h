@@ -350,6 +350,10 @@ class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
   void CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
   void HandleStart() override;
+
+ private:
+  // The module record now, at the start and after every options load.
+  void OnHallOfFameConfigChanged();
 };
 
 // A button with a caption over its picture and icon; a press raises the record's call line.
