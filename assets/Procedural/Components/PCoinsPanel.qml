@@ -13,7 +13,12 @@ Rectangle {
         id: coinsRow
         anchors.centerIn: parent
         spacing: 8
-        Text { text: "🪙"; font.pixelSize: 28; anchors.verticalCenter: parent.verticalCenter }
+        Image {
+            objectName: "_coinIcon"
+            property var components: ["RawPicture"]
+            width: 40; height: 40
+            anchors.verticalCenter: parent.verticalCenter
+        }
         Text {
             objectName: "_countText"
             color: Theme.textOnDark
@@ -22,11 +27,11 @@ Rectangle {
             font.bold: true
             anchors.verticalCenter: parent.verticalCenter
         }
-        Rectangle {
-            width: 36; height: 36; radius: 18
-            color: Theme.positive
+        Image {
+            objectName: "_plusIcon"
+            property var components: ["RawPicture"]
+            width: 40; height: 40
             anchors.verticalCenter: parent.verticalCenter
-            Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 26; font.bold: true }
         }
     }
     MouseArea { objectName: "_button"; anchors.fill: parent }

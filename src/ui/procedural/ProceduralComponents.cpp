@@ -325,6 +325,8 @@ void PScreenHeader::CreateWith(const PScreenHeaderData& data, AProceduralCompone
   // A header without its title record shows none.
   if (data.proceduralTextData) ApplyProceduralText(titleText(), *data.proceduralTextData, styles);
   else if (engine::Text* title = titleText()) title->SetText(std::string());
+  InitImage(data.backIcon ? data.backIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_backIcon")), false);
+  InitImage(data.infoIcon ? data.infoIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_infoIcon")), false);
 }
 
 void PScreenHeader::HandleStart() {
@@ -505,6 +507,8 @@ template class AProceduralButton<PRichButtonData>;
 engine::Text* PCoinsPanel::countText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_countText"); }
 
 void PCoinsPanel::CreateWith(const PCoinsPanelData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  InitImage(data.coinIcon ? data.coinIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_coinIcon")), false);
+  InitImage(data.plusIcon ? data.plusIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_plusIcon")), false);
   if (data.countText) ApplyProceduralText(countText(), *data.countText, styles);
   if (data.background && styles && !data.background->imageColor.empty())
     if (auto* back = ProceduralHandleOf<engine::Image>(sceneObject(), nullptr))

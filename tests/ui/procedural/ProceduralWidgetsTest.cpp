@@ -332,6 +332,30 @@ TEST_F(ProceduralShippedWidgetsTest, TheBottleHomesBannerAndRowAndTheCarromHomes
   EXPECT_EQ(Find<Vorl::Procedural::PHandTutorial>("DailyTasksHand"), nullptr);
 }
 
+// The headers' back and info controls and the coins panel's coin and plus show the pictures the
+// definition names, and a rebuild over the pooled parts shows them again.
+TEST_F(ProceduralShippedWidgetsTest, TheHeadersAndTheCoinsPanelsIconsShowTheirOwnPictures) {
+  const bool wasReady = ::SpriteRef::isBundleReady;
+  ::SpriteRef::isBundleReady = true;
+  struct Case {
+    const char* screen;
+    const char* part;
+  };
+  const Case cases[] = {{"CarromBetsLobby", "_backIcon"}, {"CarromLobby", "_coinIcon"}, {"CarromLobby", "_plusIcon"},
+                        {"CarromBetsLobby", "_backIcon"}, {"CarromLobby", "_coinIcon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.part);
+    controller->BuildScreen(c.screen, hostRect);
+    Step(5);
+    engine::SceneObject* part = host->FindChild(c.part, true);
+    ASSERT_NE(part, nullptr);
+    Vorl::Procedural::PImageExWrapper* picture = Vorl::Procedural::PImageExWrapper::Of(part);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->hasPicture());
+  }
+  ::SpriteRef::isBundleReady = wasReady;
+}
+
 // The carrom home's coins panel follows the offers' one line: hidden without one; with one its
 // strip shows the line as sent on its colour, and each press runs the line's action at once.
 TEST_F(ProceduralShippedWidgetsTest, TheCoinsPanelsOfferStripShowsTheOffersLineAndEachPressRunsItsAction) {
