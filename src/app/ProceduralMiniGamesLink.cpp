@@ -114,6 +114,10 @@ class ProceduralMiniGamesLink : public Procedural::IProceduralMiniGames {
     MiniGamesController* controller = _game.miniGamesController.get();
     return controller && controller->CheckTutorialStepAvailable(gameType, step);
   }
+  bool TryCompleteTutorialStep(const std::string& gameType, int step) override {
+    MiniGamesController* controller = _game.miniGamesController.get();
+    return controller && controller->TrySetTutorialStepComplete(gameType, step);
+  }
   std::optional<bool> CarromMainScene() const override { return UI::FacadeConfig::RedesignCarromMainScene(); }
   void ShowCarromTutorial(const std::string&) override {
     if (UI::Openers* ui = ProceduralLinkOpeners()) ui->ShowScreenNamed("CarromBaseTutorialScreen", {});

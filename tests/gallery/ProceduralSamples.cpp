@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/images/SpriteRef.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -74,6 +75,8 @@ WidgetSample ProceduralHome(const char* title, const char* screenName, bool with
             static std::unique_ptr<ProceduralHomeStage> stage;
             // The device's safe area: none unless the picture shows a phone's notch and home bar.
             Platform::DeviceSafeArea::SetInsets(insets);
+            // The app's own atlases are there, as once the running app has loaded its content.
+            ::SpriteRef::isBundleReady = true;
             stage = std::make_unique<ProceduralHomeStage>();
             auto* player = engine::SceneObject::Create("Boot")->MakeComponent<PlayerStats>();
             player->profile().userId = 4242;

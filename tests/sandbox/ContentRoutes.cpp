@@ -31,14 +31,15 @@ QImage Picture(int width, int height, uint32_t seed) {
 
 // What a picture's name says it shows: a player's photo, a league's cup, a clan's emblem, a
 // country's flag, or something else (gifts, items, slides).
-enum class Motif { Person, Cup, Emblem, Flag, Gem };
+enum class Motif { Person, Cup, Emblem, Flag, Board, Gem };
 
 Motif MotifOf(const std::string& name) {
   const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
   if (has("photo") || has("avatar") || has("user") || has("face")) return Motif::Person;
-  if (has("cup") || has("league") || has("trophy") || has("contest")) return Motif::Cup;
+  if (has("cup") || has("league") || has("trophy") || has("contest") || has("throne")) return Motif::Cup;
   if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
   if (has("flag")) return Motif::Flag;
+  if (has("carrom") || has("board")) return Motif::Board;
   return Motif::Gem;
 }
 
@@ -60,7 +61,8 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
   fill.setColorAt(0, backdrop[0]);
   fill.setColorAt(1, backdrop[1]);
   const qreal w = width, h = height, u = std::min(w, h);
-  if (motif != Motif::Cup && motif != Motif::Emblem && motif != Motif::Flag) p.fillRect(QRectF(0, 0, w, h), fill);
+  if (motif != Motif::Cup && motif != Motif::Emblem && motif != Motif::Flag && motif != Motif::Board)
+    p.fillRect(QRectF(0, 0, w, h), fill);
   p.setPen(Qt::NoPen);
   switch (motif) {
     case Motif::Person: {
@@ -109,6 +111,25 @@ QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
         p.setBrush(kBands[(seed / 2 + static_cast<uint32_t>(band) * 3) % kBands.size()]);
         p.drawRect(across ? QRectF(0, h * band / 3, w, h / 3 + 1) : QRectF(w * band / 3, 0, w / 3 + 1, h));
       }
+      break;
+    }
+    case Motif::Board: {
+      // A carrom board: a wooden square with a pocket in each corner and the pieces' ring.
+      const QRectF board(w / 2 - u * 0.4, h / 2 - u * 0.4, u * 0.8, u * 0.8);
+      p.setBrush(QColor("#8a5a3c"));
+      p.drawRoundedRect(board, u * 0.06, u * 0.06);
+      p.setBrush(QColor("#f1d39b"));
+      p.drawRect(board.adjusted(u * 0.05, u * 0.05, -u * 0.05, -u * 0.05));
+      p.setBrush(QColor("#2b1a10"));
+      for (const QPointF& corner : {board.topLeft(), board.topRight(), board.bottomLeft(), board.bottomRight()})
+        p.drawEllipse(corner + QPointF(corner.x() < w / 2 ? u * 0.09 : -u * 0.09, corner.y() < h / 2 ? u * 0.09 : -u * 0.09),
+                      u * 0.045, u * 0.045);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor("#b23a48"), std::max<qreal>(1, u * 0.015)));
+      p.drawEllipse(QPointF(w / 2, h / 2), u * 0.14, u * 0.14);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor("#b23a48"));
+      p.drawEllipse(QPointF(w / 2, h / 2), u * 0.04, u * 0.04);
       break;
     }
     case Motif::Gem: {
@@ -316,8 +337,16 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   const std::string kind = rest.substr(0, slash);
   const std::string name = rest.substr(slash + 1);
   const uint32_t seed = ContentSeed(name);
-  const int w = QueryInt(request, "w", 32, 1, 2048);
-  const int h = QueryInt(request, "h", 32, 1, 2048);
+  // The app's folder of procedural pictures ("image/proc/<app>/<resolution>/..."): each at the
+  // size its place asks for (a banner's picture, a throne, an icon) unless the query says.
+  int side = 32;
+  if (kind == "image" && name.rfind("proc/", 0) == 0) {
+    const bool xxhdpi = name.find("/xxhdpi/") != std::string::npos;
+    side = name.find("/banners/") != std::string::npos ? 258 : name.find("/hof/") != std::string::npos ? 130 : 66;
+    if (xxhdpi) side = side * 2 - 2;
+  }
+  const int w = QueryInt(request, "w", side, 1, 2048);
+  const int h = QueryInt(request, "h", side, 1, 2048);
 
   Answer answer;
   if (kind == "image") {

@@ -564,6 +564,12 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (!spec.miniGames.is_null())
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "mini_games") module["parameters"] = spec.miniGames;
+  if (spec.carromMainScene)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "redesign") module["parameters"]["isCarromMainScene"] = true;
+  if (!spec.hallOfFame.is_null())
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "hall_of_fame") module["parameters"] = spec.hallOfFame;
   if (!spec.paymentShop.is_null())
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "payment_shop") module["parameters"] = spec.paymentShop;

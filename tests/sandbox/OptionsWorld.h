@@ -45,6 +45,10 @@ struct OptionsWorldSpec {
   nlohmann::json miniGames;
   // The "payment_shop" module's parameters in place of the empty offer list; none: empty.
   nlohmann::json paymentShop;
+  // The "hall_of_fame" module's parameters in place of the empty top; none: empty.
+  nlohmann::json hallOfFame;
+  // The "redesign" module makes carrom the main scene (the carrom home is the stakes' pager).
+  bool carromMainScene = false;
   // The "truth_or_dare" module's task list; none: the module has no tasks.
   nlohmann::json truthOrDareTasks;
   // The "truth_or_dare" module asks a new player to play its tutorial round first.

@@ -87,7 +87,9 @@
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--procedural-bets` (with `--procedural`) makes carrom the redesign's main scene, so the home is
-// the procedural pager of the carrom stakes.
+// the procedural pager of the carrom stakes. The procedural worlds' player has chosen a game
+// already (carrom's step 100 done); `--carrom-choose-game` (with `--procedural`) leaves that step
+// open, so the bottle home locks the screen around its carrom banner until carrom is chosen.
 // `--carrom-task-done` starts the player with one carrom daily task done, so the carrom home's
 // daily tasks point the player at them.
 // `--friend-tables-full` fills the online friends' tables, so a join waits in the friend's queue
@@ -163,6 +165,8 @@ int main(int argc, char** argv) {
   bool extendedVip = false;
   bool vipRedesign = false;
   bool proceduralBets = false;
+  bool procedural = false;
+  bool carromChooseGame = false;
   bool friendTablesFull = false;
   bool remarketing = false;
   bool magicBoxes = false;
@@ -212,7 +216,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
-    if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
+    if (std::strcmp(argv[i], "--procedural") == 0) carrom = procedural = true;
+    // With it, the player has yet to choose a game: carrom's first tutorial step stays open.
+    if (std::strcmp(argv[i], "--carrom-choose-game") == 0) carrom = procedural = carromChooseGame = true;
     // With it, carrom is the redesign's main scene: the home is the pager of the carrom stakes.
     if (std::strcmp(argv[i], "--procedural-bets") == 0) carrom = proceduralBets = true;
     if (std::strcmp(argv[i], "--friend-tables-full") == 0) friendTablesFull = true;
@@ -473,6 +479,9 @@ int main(int argc, char** argv) {
     miniGames.tasksEndTime = static_cast<uint64_t>(world.options.serverTime) + 6 * 3600;
   }
   if (carromTaskDone) miniGames.completedTasks = 1;
+  if (procedural && !carromChooseGame) miniGames.finishedSteps.insert(100);
+  // The coins panel's offer strip in the procedural homes says what the shop has.
+  if (procedural) world.translations["coins_bonus_sale_shop_sticker_collapsed_text"] = "Bonus coins in the shop";
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
   // The story, in the mode asked for.
   sandbox::StoryWorld story;
@@ -528,6 +537,19 @@ int main(int argc, char** argv) {
   messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();
+  // The procedural homes' hall of fame shows the month's top three.
+  if (procedural) {
+    nlohmann::json top = nlohmann::json::array();
+    const char* names[] = {"Alina", "Marek", "Sofia"};
+    for (int i = 0; i < 3; ++i)
+      top.push_back({{"shortProfile",
+                      {{"userId", 9101 + i},
+                       {"firstName", names[i]},
+                       {"photo", {{"100", sb.baseUrl() + "content/image/photo_top_" + std::to_string(i + 1) + ".png?w=100&h=100"}}}}},
+                     {"points", 90000 - i * 7000},
+                     {"cupsAmount", 12 - i * 3}});
+    world.options.hallOfFame = {{"isShowTopInLoader", false}, {"usersTop", top}};
+  }
   speakers.iconHost = sb.baseUrl() + "content/image/speakers-";
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A line of a stake's card: icon, caption and value.

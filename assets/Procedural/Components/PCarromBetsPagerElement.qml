@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A carrom stake's card: the stake's picture on its colours, the prize, the charge, the players

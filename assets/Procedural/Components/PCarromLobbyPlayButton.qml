@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // The carrom home's play button: a framed green panel with the game's icon and the caption.

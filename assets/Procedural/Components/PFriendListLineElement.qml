@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A row of the online friends: picture, name, the wait of a join under way, the action icon.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A game's banner: its background, picture and logo with the play arrow or "coming soon".

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // A named gradient of the styles over a picture (plain white without one).
 Item {

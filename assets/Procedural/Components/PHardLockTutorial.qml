@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A dimmed full-screen layer under the copy of what the tutorial points at, with a pointing hand.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // A procedural picture: a texture from the content host or a picture of the app's atlases.
 Image {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // The notices bell with its marker of new notices and the balloon a press may show under it.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A row of the notices list: the icon on its colour, the header and text, the close control.

@@ -57,7 +57,6 @@ Item {
         height: 96
         radius: 48
         color: Theme.accent
-        Text { anchors.centerIn: parent; text: "🔔"; font.pixelSize: 44 }
         Image {
             objectName: "_bell"
             property var components: ["RawPicture"]

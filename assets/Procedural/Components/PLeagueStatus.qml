@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // The league banner's badge, over the cup: the gift of a reward to claim, the double points with

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A balloon with a short text and the cut-out pointing at what it explains.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A message over the screen, grown in from its middle and shrunk away after a while.

@@ -13,13 +13,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 64; height: 64; radius: 32
         color: Theme.surfaceDim
-        Text {
+        Image {
             objectName: "_backIcon"
+            property var components: ["RawPicture"]
             anchors.centerIn: parent
-            text: "‹"
-            color: Theme.textOnDark
-            font.pixelSize: 44
-            font.bold: true
+            width: 48; height: 48
         }
         MouseArea { objectName: "_backPress"; anchors.fill: parent }
     }
@@ -44,13 +42,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 64; height: 64; radius: 32
         color: Theme.surfaceDim
-        Text {
+        Image {
             objectName: "_infoIcon"
-            anchors.centerIn: parent
-            text: "i"
-            color: Theme.textOnDark
-            font.pixelSize: 34
-            font.bold: true
+            property var components: ["RawPicture"]
+            anchors.fill: parent
         }
         MouseArea { objectName: "_infoPress"; anchors.fill: parent }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // A text on its own background, with an optional picture before it.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // An on/off tab: its background, the icon of its state and its caption.

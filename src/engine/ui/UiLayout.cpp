@@ -289,7 +289,9 @@ void LayoutGroup::SetTopPadding(float padding) { ui::Write(ItemFor(this), "topPa
 float LayoutGroup::bottomPadding() const { return F(ItemFor(this), "bottomPadding"); }
 void LayoutGroup::SetBottomPadding(float padding) { ui::Write(ItemFor(this), "bottomPadding", padding); }
 float LayoutGroup::leftPadding() const { return F(ItemFor(this), "leftPadding"); }
+void LayoutGroup::SetLeftPadding(float padding) { ui::Write(ItemFor(this), "leftPadding", padding); }
 float LayoutGroup::rightPadding() const { return F(ItemFor(this), "rightPadding"); }
+void LayoutGroup::SetRightPadding(float padding) { ui::Write(ItemFor(this), "rightPadding", padding); }
 void LayoutGroup::SetConstraintCount(int count) {
   QQuickItem* it = ItemFor(this);
   if (it && ui::Has(it, "columns")) ui::Write(it, "columns", std::max(1, count));

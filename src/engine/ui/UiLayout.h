@@ -83,7 +83,9 @@ class LayoutGroup : public UiBehaviour {
   float bottomPadding() const;
   void SetBottomPadding(float padding);
   float leftPadding() const;
+  void SetLeftPadding(float padding);
   float rightPadding() const;
+  void SetRightPadding(float padding);
   // A grid's fixed column count.
   void SetConstraintCount(int count);
   // Lays the children out now instead of before the next drawing.

@@ -18,6 +18,7 @@
 #include "core/utils/text/DateTime.h"
 #include "net/records/NiceOfferRecords.h"
 #include "shop/ShopCollaborators.h"
+#include "ui/procedural/OneLineOfferInfo.h"
 
 namespace engine {
 class RectTransform;
@@ -49,14 +50,6 @@ enum class OffersSales {
   petOffer = 10,
 };
 
-// The coin panel's one line: text, background (r, g, b, a in 0..1) and what a tap does. Made
-// whole by each update and never changed afterwards.
-struct OneLineOfferInfo {
-  std::string localizedText;
-  float bgColor[4] = {0, 0, 0, 1};
-  std::function<void()> onClickAction;
-};
-using OneLineOfferInfoPtr = std::shared_ptr<const OneLineOfferInfo>;
 
 class OffersController : public Merovint::Utils::SingletonComponent<OffersController> {
  public:

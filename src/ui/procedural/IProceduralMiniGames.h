@@ -52,6 +52,8 @@ class IProceduralMiniGames {
  public:
   virtual ~IProceduralMiniGames() = default;
   virtual bool CheckTutorialStepAvailable(const std::string& gameType, int step) const = 0;
+  // Marks a tutorial step done when it is due (the server is told); false when it was not due.
+  virtual bool TryCompleteTutorialStep(const std::string& gameType, int step) = 0;
   // Whether carrom is the main scene of the redesigned lobby; none when that module is off.
   virtual std::optional<bool> CarromMainScene() const = 0;
   // The first carrom game of the tutorial.

@@ -107,10 +107,11 @@ bool PImageExWrapper::IsAddressAllowed(const std::string& url, const std::string
   return engine::Markup::IsImageAddressAllowed(resolved);
 }
 
+const std::map<std::string, float> PImageExWrapper::_textureSizeFactorPerResolution = {{"hdpi", 1.0f}, {"xxhdpi", 0.5f}};
+
 float PImageExWrapper::TextureSizeFactor(const std::string& resolution) {
-  static const std::map<std::string, float> kFactors = {{"hdpi", 1.0f}, {"xxhdpi", 0.5f}};
-  auto it = kFactors.find(resolution);
-  if (it != kFactors.end()) return it->second;
+  auto it = _textureSizeFactorPerResolution.find(resolution);
+  if (it != _textureSizeFactorPerResolution.end()) return it->second;
   Logg::LogError("[PImageExWrapper] No texture size factor for resolution " + resolution);
   return 1.0f;
 }

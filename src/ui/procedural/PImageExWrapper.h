@@ -5,6 +5,7 @@
 // picture into it with the size and aspect its record asks for.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,8 @@ class PImageExWrapper : public engine::Component {
   static float TextureSizeFactor(const std::string& resolution);
 
  private:
+  // Shared by every wrapper: "hdpi" 1, "xxhdpi" 0.5.
+  static const std::map<std::string, float> _textureSizeFactorPerResolution;
   engine::RawPicture* _image = nullptr;
   engine::AspectRatioFitter* _fitter = nullptr;
   std::string _url;

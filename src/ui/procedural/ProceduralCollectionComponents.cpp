@@ -218,8 +218,11 @@ void PLazyNotificationList::CreateWith(const PLazyNotificationListData& data, AP
   InitializeChild(container(), data.containerData.get());
   const std::pair<const char*, const PImageData*> images[] = {
       {"_rootBg", data.rootBg.get()}, {"_bellBg", data.bellBg.get()}, {"_bell", data.bell.get()}, {"_subtract", data.subtract.get()}};
-  for (const auto& [part, image] : images)
-    InitImage(image ? image->imageUrl : std::string(), PImageExWrapper::Of(ProceduralListPartOf(sceneObject(), part)), false);
+  for (const auto& [part, image] : images) {
+    PImageExWrapper* wrapper = PImageExWrapper::Of(ProceduralListPartOf(sceneObject(), part));
+    if (wrapper) wrapper->SetSliced(image && image->imageType == ImageType::Sliced);
+    InitImage(image ? image->imageUrl : std::string(), wrapper, false);
+  }
 }
 
 void PLazyNotificationList::HandleLoaderHide() {

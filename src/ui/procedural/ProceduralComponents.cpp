@@ -9,7 +9,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/UiLayout.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/PImageExWrapper.h"
@@ -103,9 +106,15 @@ template <class TData>
 void AProceduralContainer<TData>::CreateWith(const TData& data, AProceduralComponent*, const ProceduralStylesDictionary*) {
   if (auto* layout = ProceduralHandleOf<engine::LayoutGroup>(this->sceneObject(), "_children")) {
     layout->SetSpacing(static_cast<float>(data.spacing));
-    if (data.childAlignment == TextAnchor::MiddleCenter || data.childAlignment == TextAnchor::UpperCenter ||
-        data.childAlignment == TextAnchor::LowerCenter)
-      layout->SetChildAlignment(engine::LayoutGroup::ChildAlignment::MiddleCenter);
+    // Every value is written, so a reused container keeps nothing of its last definition.
+    layout->SetLeftPadding(static_cast<float>(data.paddingLeft));
+    layout->SetRightPadding(static_cast<float>(data.paddingRight));
+    layout->SetTopPadding(static_cast<float>(data.paddingTop));
+    layout->SetBottomPadding(static_cast<float>(data.paddingBottom));
+    const bool centred = data.childAlignment == TextAnchor::MiddleCenter || data.childAlignment == TextAnchor::UpperCenter ||
+                         data.childAlignment == TextAnchor::LowerCenter;
+    layout->SetChildAlignment(centred ? engine::LayoutGroup::ChildAlignment::MiddleCenter
+                                      : engine::LayoutGroup::ChildAlignment::MiddleLeft);
   }
 }
 
@@ -316,6 +325,8 @@ void PScreenHeader::CreateWith(const PScreenHeaderData& data, AProceduralCompone
   // A header without its title record shows none.
   if (data.proceduralTextData) ApplyProceduralText(titleText(), *data.proceduralTextData, styles);
   else if (engine::Text* title = titleText()) title->SetText(std::string());
+  InitImage(data.backIcon ? data.backIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_backIcon")), false);
+  InitImage(data.infoIcon ? data.infoIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_infoIcon")), false);
 }
 
 void PScreenHeader::HandleStart() {
@@ -496,6 +507,8 @@ template class AProceduralButton<PRichButtonData>;
 engine::Text* PCoinsPanel::countText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_countText"); }
 
 void PCoinsPanel::CreateWith(const PCoinsPanelData& data, AProceduralComponent*, const ProceduralStylesDictionary* styles) {
+  InitImage(data.coinIcon ? data.coinIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_coinIcon")), false);
+  InitImage(data.plusIcon ? data.plusIcon->imageUrl : std::string(), PImageExWrapper::Of(ProceduralPartOf(sceneObject(), "_plusIcon")), false);
   if (data.countText) ApplyProceduralText(countText(), *data.countText, styles);
   if (data.background && styles && !data.background->imageColor.empty())
     if (auto* back = ProceduralHandleOf<engine::Image>(sceneObject(), nullptr))
@@ -510,6 +523,42 @@ void PCoinsPanel::HandleStart() {
     if (engine::Text* t = countText())
       t->SetText(money.empty() && _staticData && _staticData->countText ? _staticData->countText->defaultText : money);
   });
+  ShowOfferStrip(false);
+  SubscribeToData<Offers::OneLineOfferInfoPtr>(
+      _staticData->oneLineOfferDataSourceName, [this](const Offers::OneLineOfferInfoPtr& info) { OnOneLineOfferDataChanged(info); });
+  BindPress(ProceduralHandleOf<engine::Button>(sceneObject(), "_offerButton"), [this] { OnOfferStripPressed(); });
+}
+
+bool PCoinsPanel::offerStripShown() const {
+  engine::SceneObject* strip = ProceduralPartOf(sceneObject(), "_offerParent");
+  return strip && strip->isActive();
+}
+
+engine::Text* PCoinsPanel::offerText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_offerText"); }
+
+void PCoinsPanel::ShowOfferStrip(bool shown) {
+  if (engine::SceneObject* strip = ProceduralPartOf(sceneObject(), "_offerParent")) strip->SetActive(shown);
+}
+
+void PCoinsPanel::OnOneLineOfferDataChanged(const Offers::OneLineOfferInfoPtr& info) {
+  _onOfferStripPressed = info ? info->onClickAction : nullptr;
+  ShowOfferStrip(info != nullptr);
+  if (!info) return;
+  // The offers' own words, shown as they are.
+  if (engine::Text* text = offerText()) text->SetText(info->localizedText);
+  if (auto* strip = ProceduralHandleOf<engine::Image>(sceneObject(), "_offerParent"))
+    strip->SetColor(engine::Color(info->bgColor[0], info->bgColor[1], info->bgColor[2], info->bgColor[3]));
+}
+
+void PCoinsPanel::OnOfferStripPressed() {
+  if (_onOfferStripPressed) _onOfferStripPressed();
+}
+
+void PCoinsPanel::Reset() {
+  AProceduralPressable::Reset();
+  _onOfferStripPressed = nullptr;
+  ShowOfferStrip(false);
+  if (engine::Text* text = offerText()) text->SetText(std::string());
 }
 
 namespace {
@@ -536,6 +585,55 @@ void PHallOfFameWidget::CreateWith(const PHallOfFameWidgetData& data, AProcedura
                                    const ProceduralStylesDictionary* styles) {
   ProceduralBannerPanel panel(ProceduralHandleOf<engine::Image>(sceneObject(), "_panel"), "banner");
   ProceduralBannerLook(sceneObject(), data.proceduralTextData.get(), data.backgroundGradient, styles, &panel);
+  // The thrones and the play icon from their records; an absent one shows nothing.
+  const std::pair<const char*, const PImageData*> pictures[] = {{"_throne1", data.throne1.get()},
+                                                                {"_throne2", data.throne2.get()},
+                                                                {"_throne3", data.throne3.get()},
+                                                                {"_playIcon", data.playIcon.get()}};
+  for (const auto& [part, record] : pictures)
+    if (engine::SceneObject* object = ProceduralPartOf(sceneObject(), part))
+      InitImage(record ? record->imageUrl : std::string(), PImageExWrapper::Of(object), false);
+}
+
+PImageExWrapper* PHallOfFameWidget::playerIcon(int place) const {
+  if (place < 0 || place >= kPlayerIcons) return nullptr;
+  engine::SceneObject* object = ProceduralPartOf(sceneObject(), ("_playerIcon" + std::to_string(place + 1)).c_str());
+  return object ? PImageExWrapper::Of(object) : nullptr;
+}
+
+bool PHallOfFameWidget::playerIconShown(int place) const {
+  PImageExWrapper* icon = playerIcon(place);
+  return icon && icon->sceneObject()->isActive();
+}
+
+void PHallOfFameWidget::LoadUsers(const Config::HallOfFameConfig* config) {
+  if (!config) return;
+  const auto& top = config->usersTop;
+  for (int place = 0; place < kPlayerIcons; ++place) {
+    PImageExWrapper* icon = playerIcon(place);
+    if (!icon) continue;
+    const bool shown = place < static_cast<int>(top.size());
+    // An icon hidden for a shorter top shows again once its place is filled.
+    icon->sceneObject()->SetActive(shown);
+    const ShortProfile* user = shown ? top[static_cast<size_t>(place)].shortProfile.get() : nullptr;
+    InitImage(user && user->photo ? user->photo->x100 : std::string(), icon, false);
+  }
+}
+
+void PHallOfFameWidget::OnHallOfFameConfigChanged() {
+  if (GameConfig::hasInstance()) LoadUsers(GameConfig::instance()->hallOfFameConfig().get());
+}
+
+void PHallOfFameWidget::HandleStart() {
+  AProceduralPressable::HandleStart();
+  if (!GameConfig::hasInstance()) return;
+  GameConfig* config = GameConfig::instance();
+  OnHallOfFameConfigChanged();
+  // Every options load may bring another top.
+  const auto loaded = config->optionsLoaded.Add([this] { OnHallOfFameConfigChanged(); });
+  AddDisposable(std::make_shared<RX::Subscription>([owner = config->weak<GameConfig>(), loaded] {
+    if (GameConfig* alive = owner.get()) alive->optionsLoaded.RemoveRegistration(loaded);
+  }));
 }
 
 engine::Text* PButtonWithText::captionText() const { return ProceduralHandleOf<engine::Text>(sceneObject(), "_text"); }

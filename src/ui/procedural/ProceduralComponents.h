@@ -11,6 +11,7 @@
 
 #include "engine/ui/Gradient.h"
 #include "ui/procedural/AProceduralComponent.h"
+#include "ui/procedural/OneLineOfferInfo.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
 #include "ui/procedural/ProceduralUIPool.h"
 
@@ -21,6 +22,10 @@ class LayoutGroup;
 class Text;
 class UiGradient;
 }  // namespace engine
+
+namespace Vorl::Config {
+struct HallOfFameConfig;
+}  // namespace Vorl::Config
 
 namespace Vorl::Procedural {
 
@@ -292,10 +297,21 @@ class PCoinsPanel : public AProceduralPressable<PCoinsPanelData> {
   VORL_PROCEDURAL_COMPONENT_CLASS(PCoinsPanel)
   std::string PressCallLine() const override { return _staticData ? _staticData->pressedCallLine : std::string(); }
   engine::Text* countText() const;
+  // The offer strip under the coins: shown while the offers publish a line.
+  bool offerStripShown() const;
+  engine::Text* offerText() const;
+  // A press on the strip runs the line's action at once (no call line, no cooldown).
+  void OnOfferStripPressed();
+  void Reset() override;
 
  protected:
   void CreateWith(const PCoinsPanelData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
   void HandleStart() override;
+
+ private:
+  void OnOneLineOfferDataChanged(const Offers::OneLineOfferInfoPtr& info);
+  void ShowOfferStrip(bool shown);
+  std::function<void()> _onOfferStripPressed;
 };
 
 class PSmallGameBannerWithText : public AProceduralPressable<PSmallGameBannerWithTextData> {
@@ -317,14 +333,27 @@ class PSmallGameBanner : public AProceduralPressable<PSmallGameBannerData> {
   void CreateWith(const PSmallGameBannerData& data, AProceduralComponent* parent, const ProceduralStylesDictionary* styles) override;
 };
 
+// A banner with the month's top players on their thrones, from the hall-of-fame module.
 class PHallOfFameWidget : public AProceduralPressable<PHallOfFameWidgetData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PHallOfFameWidget)
+  static constexpr int kPlayerIcons = 3;
   std::string PressCallLine() const override { return _staticData ? _staticData->bannerCallLine : std::string(); }
+  // The picture of the player at a place of the top (0 the first); none outside the template's.
+  PImageExWrapper* playerIcon(int place) const;
+  bool playerIconShown(int place) const;
+  // Each icon shows the user of its place; the icons past the top's end, or all of them for an
+  // empty top, are hidden. A module record of none is ignored.
+  void LoadUsers(const Config::HallOfFameConfig* config);
 
  protected:
   void CreateWith(const PHallOfFameWidgetData& data, AProceduralComponent* parent,
                   const ProceduralStylesDictionary* styles) override;
+  void HandleStart() override;
+
+ private:
+  // The module record now, at the start and after every options load.
+  void OnHallOfFameConfigChanged();
 };
 
 // A button with a caption over its picture and icon; a press raises the record's call line.

@@ -96,6 +96,8 @@ void ProceduralEventHandlers::GoToCarrom(IProceduralMiniGames* miniGames, const 
     return;
   }
   constexpr const char* kCarrom = "carrom";
+  // The first step of the carrom tutorial only asks the player to pick the game: this is it.
+  miniGames->TryCompleteTutorialStep(kCarrom, kSelectGameInMeta);
   if (miniGames->CheckTutorialStepAvailable(kCarrom, kStartBaseTutorialGame) ||
       miniGames->CheckTutorialStepAvailable(kCarrom, kStartBaseTutorialGameV2)) {
     miniGames->ShowCarromTutorial(plc);

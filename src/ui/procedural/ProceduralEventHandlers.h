@@ -40,6 +40,7 @@ class ProceduralEventHandlers {
   // The tutorial's first game while it is due; else a game at once where carrom is the main
   // scene, or the stakes' lobby.
   static void GoToCarrom(IProceduralMiniGames* miniGames, const std::string& plc);
+  static constexpr int kSelectGameInMeta = 100;
   static constexpr int kStartBaseTutorialGame = 301;
   static constexpr int kStartBaseTutorialGameV2 = 303;
   static void ShowLeagueHelp(const std::string& parameter);

@@ -2,7 +2,8 @@
 // app as main builds it, the sandbox's carrom world, the stepped clock. What the homes' sources
 // are fed (the player's record, the coins, the league and clan league, the online friends) comes
 // damaged, missing, huge or marked up, or every answer and frame is damaged while the player walks
-// the homes: the home stays, nothing crashes, lists stop at their cap and texts show plain.
+// the homes: the home stays, nothing crashes, lists stop at their cap and texts show plain. The
+// bottle home's pictures from the content host (whole or a single pixel) and its carrom lock too.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,15 @@
 
 #include "app/startup/StartupTestSupport.h"
 #include "engine/ui/UiControls.h"
+#include "sandbox/Content.h"
 #include "sandbox/Damage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/procedural/ProceduralFriendRow.h"
+#include "ui/procedural/ProceduralPagerComponents.h"
+#include "ui/procedural/PImageExWrapper.h"
 
 namespace Vorl::ProceduralHostile {
 
@@ -98,16 +102,17 @@ class ProceduralHostileEndToEndTest : public startup_test::StartupTest {
     for (auto* row : rows) shown += row->sceneObject()->isActiveInTree() ? 1 : 0;
     return shown;
   }
-  void ToHome() {
+  // The app started and on its carrom home (`home`: the stakes' pager where carrom is the main scene).
+  void ToHome(const std::string& home = "CarromLobby") {
     StartApp();
-    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") || ScreenUp("LobbyScreen"); }, 1800)) << "on display: " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp(home) || ScreenUp("LobbyScreen"); }, 1800)) << "on display: " << CurrentScreen();
     // Started against this world the first screen can be the classic lobby, shown before the
     // mini-games' record is in; the way home then leads to the carrom home.
-    if (!ScreenUp("CarromLobby")) {
+    if (!ScreenUp(home)) {
       ASSERT_TRUE(StepUntil([] { return UI::FacadeConfig::MiniGamesWithGames(); }, 900));
       UI::VorlUI::instance()->OpenLobbyScreen();
     }
-    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 1800)) << "on display: " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp(home); }, 1800)) << "on display: " << CurrentScreen();
   }
   // The bottom bar's bottle button, then the banner that opens the online friends.
   void ToFriends() {
@@ -163,6 +168,87 @@ TEST_F(ProceduralHostileEndToEndTest, HostileSourcesLeaveTheHomesStandingWithPla
   ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 900)) << CurrentScreen();
   for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("passwd"), std::string::npos) << request.path;
+}
+
+// The bottle home's pictures come from the content host's folder of procedural pictures, as the
+// shipped definition names them: the carrom banner shows its picture, its one-pixel border cut.
+// A content host that answers every such picture with a single pixel leaves the homes standing,
+// each picture shown whole.
+class ProceduralPicturesEndToEndTest : public ProceduralHostileEndToEndTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProceduralPicturesEndToEndTest, TheBottleHomesCarromBannerShowsItsPictureFromTheContentHost) {
+  const bool onePixel = GetParam();
+  if (onePixel)
+    server.SetAnswerFilter([](const sandbox::ReceivedRequest& request, sandbox::Answer& answer) {
+      if (request.path.rfind("content/image/proc/", 0) == 0) answer = sandbox::Answer::Text(sandbox::MakePng(1, 1, 7), 200, "image/png");
+    });
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return Press("NavBottleLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby"); }, 600)) << CurrentScreen();
+  auto picture = [] {
+    engine::SceneObject* banner = Shown("CarromBanner");
+    engine::SceneObject* image = banner ? banner->FindChild("_mainImage", true) : nullptr;
+    return image ? image->FindComponent<Procedural::PImageExWrapper>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return picture() && picture()->hasPicture(); }, 900))
+      << "the carrom banner's picture: " << (picture() ? picture()->url() : std::string("no picture part"));
+  const std::string url = picture()->url();
+  ASSERT_NE(url.find("content/image/proc/"), std::string::npos) << url;
+  EXPECT_NE(url.find("/banners/carrom.png"), std::string::npos) << url;
+  EXPECT_EQ(server.RequestCount(url.substr(url.find("content/image/proc/"))), 1);
+  EXPECT_EQ(picture()->pictureSize().x, onePixel ? 1.0f : 256.0f);
+  // The homes go on: back home by the bar, which builds again.
+  ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") && TextShown("Hall of fame"); }, 900)) << CurrentScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ProceduralPicturesEndToEndTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnePixel" : "FromTheFolder"; });
+
+// A player who has yet to choose a game (carrom's first step open, as in this world): the bottle
+// home locks the screen around a copy of its carrom banner; the copy starts carrom's tutorial game
+// and tells the server, once, that the game is chosen.
+TEST_F(ProceduralHostileEndToEndTest, TheBottleHomesCarromLockStartsCarromAndChoosesItOnce) {
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return Press("NavBottleLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby") && Shown("CarromBannerCopy"); }, 600)) << CurrentScreen();
+  EXPECT_TRUE(Shown("CarromLock"));
+  ASSERT_TRUE(Press("CarromBannerCopy"));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBaseTutorialScreen"); }, 900)) << CurrentScreen();
+  engine::Engine::Step(60);
+  std::lock_guard lock(games.mutex);
+  int chosen = 0;
+  for (const auto& step : games.steps) chosen += step.value("stepId", 0) == 100 ? 1 : 0;
+  EXPECT_EQ(chosen, 1);
+}
+
+// Carrom as the main scene over a server that sends 50,000 stakes and a balance past all of them:
+// the stakes' pager builds no more than its cap of cards, and the current stake's place (the last
+// of the 50,000) is logged and held to the last card there is.
+TEST_F(ProceduralHostileEndToEndTest, FiftyThousandStakesAndAPlaceBeyondTheCardsLeaveThePagerOnItsLastCard) {
+  {
+    std::lock_guard lock(games.mutex);
+    games.bets.clear();
+    for (uint32_t id = 1; id <= 50000; ++id) games.bets[id] = {static_cast<int32_t>(id) * 10, static_cast<int32_t>(id) * 20};
+    games.tokens = 1'000'000'000'000LL;
+    games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  }
+  world.options.miniGames = games.ModuleParameters();
+  world.options.carromMainScene = true;
+  vorltest::LogCapture log;
+  // The start-up routes answer from the options made when they are installed.
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToHome("CarromBetsLobby");
+  auto pager = [] {
+    engine::SceneObject* object = Shown("BetsPager");
+    return object ? object->FindComponent<Procedural::PHorizontalPagerDynamicContainer>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return pager() && pager()->elementCount() > 0; }, 900));
+  engine::Engine::Step(120);
+  EXPECT_LE(pager()->elementCount(), static_cast<size_t>(Procedural::PVerticalDynamicContainer::kElementsCap));
+  EXPECT_EQ(pager()->selectedChildIndex(), static_cast<int>(pager()->elementCount()) - 1);
+  EXPECT_TRUE(log.Contains("Scroll to 49999 of " + std::to_string(pager()->elementCount()) + " elements"));
+  EXPECT_TRUE(ScreenUp("CarromBetsLobby"));
 }
 
 // Every answer and frame damaged, by a seed, while the player walks the homes through the bottom

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "core/utils/common/Resolution.h"
 #include "core/utils/images/ImageTestSupport.h"
@@ -24,6 +31,7 @@
 #include "support/TestSupport.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDefinition.h"
 
 namespace {
 
@@ -223,6 +231,62 @@ TEST_F(ProceduralImageTest, TheAppsOwnSlicedPicturesDrawNineSlicedWithTheirRecor
   }
   image->Reset();
   EXPECT_FALSE(image->Image()->drawnSliced());
+  ::SpriteRef::isBundleReady = wasReady;
+}
+
+// Every picture of the app's own that the shipped definition names is in both densities' atlases
+// (a sliced one with its edges) and shows through a component, sliced ones drawn nine-sliced.
+TEST_F(ProceduralImageTest, EveryOwnPictureTheShippedDefinitionNamesShowsAtEitherDensity) {
+  std::ifstream in(engine::Ui::assetsRoot() + "/" + Vorl::Procedural::kProceduralDefinitionPath, std::ios::binary);
+  const nlohmann::json definition = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(definition.is_discarded());
+  std::map<std::string, bool> addresses;  // address -> drawn sliced somewhere
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    if (node.is_array())
+      for (const auto& item : node) walk(item);
+    if (!node.is_object()) return;
+    const auto type = node.find("imageType");
+    const bool sliced = type != node.end() && (*type == 1 || *type == "Sliced");
+    for (const auto& [key, value] : node.items()) {
+      if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        std::string head = text.substr(0, std::strlen(PImageConstants::LocalPrefix));
+        for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (head == PImageConstants::LocalPrefix) addresses[text] |= sliced;
+      }
+      walk(value);
+    }
+  };
+  walk(definition);
+  ASSERT_GE(addresses.size(), 40u);
+
+  const bool wasReady = ::SpriteRef::isBundleReady;
+  ::SpriteRef::isBundleReady = true;
+  PImage* image = MakeImage();
+  for (const char* density : {"hdpi", "xxhdpi"}) {
+    Vorl::Utils::Resolution::SetImageNameForTests(density);
+    for (const auto& [address, sliced] : addresses) {
+      SCOPED_TRACE(std::string(density) + " " + address);
+      const std::string path = PImageExWrapper::PreprocessImageUrl(address).substr(std::strlen(PImageConstants::LocalPrefix));
+      const std::string name = path.substr(path.rfind('/') + 1);
+      EXPECT_EQ(path, std::string("Procedural/") + density + "/" + name) << "group, density and name";
+      for (const char* atlas : {"ProceduralHDPI", "ProceduralXXHDPI"}) {
+        auto sprite = engine::ContentGroups::LoadSpriteSync(std::string("SpriteAtlases/") + atlas + ".spriteatlas[" + name + "]");
+        ASSERT_TRUE(sprite) << atlas;
+        EXPECT_EQ(sprite->hasBorder(), sliced) << atlas;
+      }
+      PImageData data = PImageData::FromAddress(address, Vorl::Procedural::AspectMode::None);
+      data.componentType = "PImage";
+      data.imageType = sliced ? Vorl::Procedural::ImageType::Sliced : Vorl::Procedural::ImageType::Simple;
+      image->HandleCreate(&data, nullptr, nullptr);
+      image->HandleSetup();
+      image->HandleStart();
+      ASSERT_TRUE(Pump([&] { return image->runningImageLoads() == 0; }));
+      EXPECT_TRUE(image->Image()->hasPicture());
+      EXPECT_EQ(image->Image()->drawnSliced(), sliced);
+      image->Reset();
+    }
+  }
   ::SpriteRef::isBundleReady = wasReady;
 }
 

@@ -1,6 +1,9 @@
 // The procedural homes' scrolling lists under a real finger: what lies under the bottom bar comes
-// up above it, the list stops at its end, and a drag on the bar leaves the list alone.
+// up above it, the list stops at its end, and a drag on the bar leaves the list alone; every
+// home's column keeps the definition's paddings inside its list.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/PointerEvents.h"
@@ -63,6 +66,51 @@ TEST_F(ProceduralScrollTest, AFingerBringsTheBannerUnderTheBarUpAndTheListStopsA
   engine::PointerEvents::SendPointerUp(CentreOf("CarromBanner"));
   Step(90, 1.0f / 60);
   EXPECT_NEAR(pane->contentPosition().y, 0, 1);
+}
+
+// Every home's column stands inside its scrolling list, kept clear of its sides by the
+// definition's paddings (16 each side, 8 above the first), and a child the column stretches
+// takes the whole room between them: read from the laid-out items, at the canvas's width.
+TEST_F(ProceduralScrollTest, EveryHomesColumnKeepsItsPaddingsInsideTheList) {
+  for (const char* screen : {"CarromLobby", "CarromBetsLobby", "BottleLobby", "ChatLobby", "ProfileInfo",
+                             "BottleWithFriend", "Competition"}) {
+    SCOPED_TRACE(screen);
+    ShowOnCanvas(screen);
+    engine::SceneObject* content = host->FindChild("Content", true);
+    ASSERT_TRUE(content);
+    engine::SceneObject* column = content->FindChild("_children", true);
+    ASSERT_TRUE(column);
+    const auto list = engine::RectTransform::Of(content)->GetWorldCorners();
+    const float listWidth = list[2].x - list[0].x;
+    ASSERT_GT(listWidth, 100);
+    int shown = 0;
+    float firstTop = -1e9f;
+    for (engine::SceneObject* child : column->children()) {
+      if (!child->isActiveInTree()) continue;
+      const auto c = engine::RectTransform::Of(child)->GetWorldCorners();
+      SCOPED_TRACE(child->name());
+      EXPECT_NEAR(c[0].x, list[0].x + 16, 0.5f) << "the left padding";
+      EXPECT_NEAR(c[2].x, list[2].x - 16, 0.5f) << "the right padding: the child fits the column";
+      firstTop = std::max(firstTop, c[1].y);
+      ++shown;
+    }
+    if (shown > 0) EXPECT_NEAR(firstTop, list[1].y - 8, 0.5f) << "the top padding above the first child";
+    // The top bar's row keeps 16 free at either end too.
+    if (engine::SceneObject* bar = host->FindChild("TopBar", true)) {
+      const auto b = engine::RectTransform::Of(bar)->GetWorldCorners();
+      float left = 1e9f, right = -1e9f;
+      for (engine::SceneObject* child : bar->FindChild("_children", true)->children()) {
+        if (!child->isActiveInTree()) continue;
+        const auto c = engine::RectTransform::Of(child)->GetWorldCorners();
+        left = std::min(left, c[0].x);
+        right = std::max(right, c[2].x);
+      }
+      EXPECT_NEAR(left, b[0].x + 16, 0.5f) << "the bar's left padding";
+      EXPECT_LE(right, b[2].x - 16 + 0.5f) << "the bar's right padding";
+    }
+    controller->Reset();
+    Step(2);
+  }
 }
 
 TEST_F(ProceduralScrollTest, ADragOnTheBarLeavesTheListWhereItIs) {

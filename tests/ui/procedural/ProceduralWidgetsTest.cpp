@@ -18,7 +18,12 @@
 #include "support/TestSupport.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralBuilderFixture.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/ProfileSubRecords.h"
+#include "net/records/ShortProfile.h"
+#include "ui/procedural/OneLineOfferInfo.h"
 #include "ui/procedural/ProceduralComponents.h"
+#include "engine/ui/UiControls.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralRowWidgets.h"
@@ -325,6 +330,115 @@ TEST_F(ProceduralShippedWidgetsTest, TheBottleHomesBannerAndRowAndTheCarromHomes
   controller->Reset();
   Step(3);
   EXPECT_EQ(Find<Vorl::Procedural::PHandTutorial>("DailyTasksHand"), nullptr);
+}
+
+// The headers' back and info controls and the coins panel's coin and plus show the pictures the
+// definition names, and a rebuild over the pooled parts shows them again.
+TEST_F(ProceduralShippedWidgetsTest, TheHeadersAndTheCoinsPanelsIconsShowTheirOwnPictures) {
+  const bool wasReady = ::SpriteRef::isBundleReady;
+  ::SpriteRef::isBundleReady = true;
+  struct Case {
+    const char* screen;
+    const char* part;
+  };
+  const Case cases[] = {{"CarromBetsLobby", "_backIcon"}, {"CarromLobby", "_coinIcon"}, {"CarromLobby", "_plusIcon"},
+                        {"CarromBetsLobby", "_backIcon"}, {"CarromLobby", "_coinIcon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.part);
+    controller->BuildScreen(c.screen, hostRect);
+    Step(5);
+    engine::SceneObject* part = host->FindChild(c.part, true);
+    ASSERT_NE(part, nullptr);
+    Vorl::Procedural::PImageExWrapper* picture = Vorl::Procedural::PImageExWrapper::Of(part);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->hasPicture());
+  }
+  ::SpriteRef::isBundleReady = wasReady;
+}
+
+// The carrom home's coins panel follows the offers' one line: hidden without one; with one its
+// strip shows the line as sent on its colour, and each press runs the line's action at once.
+TEST_F(ProceduralShippedWidgetsTest, TheCoinsPanelsOfferStripShowsTheOffersLineAndEachPressRunsItsAction) {
+  Vorl::RX::ReactiveProperty<Vorl::Offers::OneLineOfferInfoPtr> line{nullptr};
+  storage.ProvideData("DOneLineOfferInfo", &line);
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(40);
+  auto* panel = Find<Vorl::Procedural::PCoinsPanel>("CoinsPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->offerStripShown());
+
+  int pressed = 0;
+  auto info = std::make_shared<Vorl::Offers::OneLineOfferInfo>();
+  info->localizedText = "<b>Bonus</b> coins 1h 2m";
+  info->bgColor[0] = 1;
+  info->bgColor[2] = 0.5f;
+  info->onClickAction = [&pressed] { ++pressed; };
+  line.SetValue(info);
+  EXPECT_TRUE(panel->offerStripShown());
+  EXPECT_EQ(panel->offerText()->text(), "<b>Bonus</b> coins 1h 2m");
+  EXPECT_FALSE(panel->offerText()->showsMarkup());
+  auto* strip = host->FindChild("_offerParent", true)->FindComponent<engine::Image>();
+  EXPECT_EQ(strip->color(), engine::Color(1, 0, 0.5f, 1));
+  auto* button = host->FindChild("_offerButton", true)->FindComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  button->Click();
+  button->Click();
+  EXPECT_EQ(pressed, 2) << "no cooldown between presses";
+
+  line.SetValue(nullptr);
+  EXPECT_FALSE(panel->offerStripShown());
+  button->Click();
+  EXPECT_EQ(pressed, 2) << "a hidden strip has no action";
+
+  // A reused panel starts without the strip and without the old action.
+  line.SetValue(info);
+  controller->Reset();
+  Step(3);
+  controller->BuildScreen("BottleLobby", hostRect);
+  Step(40);
+  auto* again = Find<Vorl::Procedural::PCoinsPanel>("CoinsPanel");
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->offerStripShown()) << "the line still stands";
+  line.SetValue(nullptr);
+  EXPECT_FALSE(again->offerStripShown());
+}
+
+// The hall of fame's icons follow the month's top: two users show two icons and hide the third,
+// an empty top hides all three, a top of none leaves them as they are, and a full top again shows
+// each icon with its user's photo.
+TEST_F(ProceduralShippedWidgetsTest, TheHallOfFameShowsAnIconPerUserOfTheTopAndHidesTheRest) {
+  controller->BuildScreen("CarromLobby", hostRect);
+  Step(40);
+  auto* hall = Find<Vorl::Procedural::PHallOfFameWidget>("HallOfFame");
+  ASSERT_NE(hall, nullptr);
+  auto top = [](int users) {
+    Vorl::Config::HallOfFameConfig config;
+    for (int i = 0; i < users; ++i) {
+      Vorl::Config::HallOfFameUserTop user;
+      user.shortProfile = std::make_shared<Vorl::ShortProfile>();
+      user.shortProfile->photo = std::make_shared<Vorl::UserPhoto>();
+      user.shortProfile->photo->x100 = "local://Procedural/icon_coin";
+      config.usersTop.push_back(user);
+    }
+    return config;
+  };
+  struct Case {
+    int users;  // -1: a record of none
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {{2, {true, true, false}}, {-1, {true, true, false}}, {0, {false, false, false}},
+                        {3, {true, true, true}}, {5, {true, true, true}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.users);
+    const Vorl::Config::HallOfFameConfig config = top(std::max(c.users, 0));
+    hall->LoadUsers(c.users < 0 ? nullptr : &config);
+    Step(3);
+    for (int place = 0; place < Vorl::Procedural::PHallOfFameWidget::kPlayerIcons; ++place) {
+      EXPECT_EQ(hall->playerIconShown(place), c.shown[static_cast<size_t>(place)]) << place;
+      if (c.users > place) EXPECT_EQ(hall->playerIcon(place)->url(), "local://Procedural/icon_coin") << place;
+    }
+  }
+  EXPECT_EQ(hall->playerIcon(3), nullptr);
 }
 
 }  // namespace
