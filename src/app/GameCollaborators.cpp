@@ -36,6 +36,7 @@
 #include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"
 #include "net/records/Profile.h"
+#include "room/extras/GiftsController.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/game/RoomController.h"
@@ -515,9 +516,21 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.adverts = game.advertising;
   record.showSpeakersGiftShop = [](std::vector<ProfileTarget> targets, std::vector<uint32_t> freeGifts) {
     if (!UI::Openers::hasInstance()) return;
-    UI::Openers::instance()->ShowCustomMultipleShortShop(std::move(targets), {}, std::move(freeGifts), CustomShortShop::SpeakersRoom,
-                                                         "SpeakersRoom", true, nullptr, nullptr);
+    // The shop's avatars: one a speaker, in the slots' order.
+    std::vector<PlayerReadOnly> players;
+    int position = 0;
+    for (const ProfileTarget& target : targets)
+      if (target.profile) players.emplace_back(std::make_shared<const Player>(target.profile, ++position));
+    UI::Openers::instance()->ShowCustomMultipleShortShop(std::move(targets), std::move(players), std::move(freeGifts),
+                                                         CustomShortShop::SpeakersRoom, "SpeakersRoom", true, nullptr, nullptr);
   };
+  GiftsController* giftsController = game.giftsController.get();
+  record.freeGiftsFor = [giftsController](const Profile& profile) {
+    auto gifts = giftsController ? giftsController->GetFreeGiftConfig(profile.gender) : std::nullopt;
+    return gifts ? *gifts : std::vector<uint32_t>{};
+  };
+  record.datingRoutesController = game.datingRoutesController.get();
+  record.petsController = pets;
 }
 
 template <class Record>

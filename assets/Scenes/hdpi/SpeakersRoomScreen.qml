@@ -431,6 +431,96 @@ Rectangle {
         }
     }
     // The gift flights over the slots.
+    // Beside the chat: the dating routes' banner (what the routes expect now) or, where it does
+    // not show, the pets' tile.
+    Column {
+        anchors { right: parent.right; top: slotGrid.bottom; margins: Theme.spacing }
+        spacing: 10
+        z: 2
+        Rectangle {
+            id: routesBanner
+            objectName: "_datingRoutesRoomButton"
+            property var components: ["Button", "DatingRoutesRoomButton"]
+            signal clicked()
+            visible: false
+            width: 150; height: routesColumn.height + 16; radius: Theme.radiusMedium
+            color: Theme.surfaceRaised
+            border { color: Theme.gold; width: 2 }
+            Column {
+                id: routesColumn
+                width: parent.width - 12
+                anchors.centerIn: parent
+                spacing: 2
+                Text { text: "💌"; font.pixelSize: 24; anchors.horizontalCenter: parent.horizontalCenter }
+                VText {
+                    objectName: "_titleText"
+                    width: parent.width
+                    textFormat: Text.StyledText
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font { pixelSize: 12; bold: true }
+                }
+                Item {
+                    objectName: "_progressPanel"
+                    property var components: ["DatingRoutesQuestProgressPanel"]
+                    visible: false
+                    width: parent.width; height: visible ? routesProgress.implicitHeight : 0
+                    VText { id: routesProgress; objectName: "_questProgress"; width: parent.width; textFormat: Text.StyledText; font.pixelSize: 11 }
+                }
+            }
+            Rectangle {
+                objectName: "_alertIcon"
+                visible: false
+                width: 20; height: 20; radius: 10
+                anchors { left: parent.left; top: parent.top; margins: -4 }
+                color: Theme.accent
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 13; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; onClicked: routesBanner.clicked() }
+        }
+        Rectangle {
+            id: petsBanner
+            objectName: "_petsLobbyButton"
+            property var components: ["Button", "PetsLobbyButton"]
+            signal clicked()
+            visible: false
+            width: 72; height: 72; radius: Theme.radiusMedium
+            color: Theme.surfaceRaised
+            border { color: Qt.lighter(Theme.surfaceRaised, 1.3); width: 2 }
+            VImage {
+                objectName: "_petsSprite"
+                property var components: ["Image", "PetsSpriteChanger"]
+                width: 34; height: 34
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                emoji: "🐾"
+            }
+            VText {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+                text: "Pets"
+                color: Theme.textOnDark
+                font.pixelSize: 12
+            }
+            Rectangle {
+                objectName: "_tutorialIcon"
+                width: 20; height: 20; radius: 10
+                color: Theme.accent
+                visible: false
+                anchors { right: parent.right; top: parent.top; margins: -5 }
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 13; bold: true } }
+            }
+            Rectangle {
+                objectName: "_petTimer"
+                property var components: ["Timer"]
+                visible: false
+                width: petTimerText.implicitWidth + 10; height: 18; radius: 9
+                color: "#ff8c28"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -8 }
+                Text { id: petTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText
+                       color: "white"; font { pixelSize: 11; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; onClicked: petsBanner.clicked() }
+        }
+    }
     Item {
         objectName: "_giftAnimations"
         property var components: ["FieldGiftSpeakersAnimator"]

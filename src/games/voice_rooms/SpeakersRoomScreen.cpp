@@ -13,6 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -26,6 +29,7 @@
 #include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/PetsLobbyTile.h"
 
 namespace Vorl {
 
@@ -193,7 +197,7 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     if (caption && type == SpeakersButtonType::SlotFree)
       caption->SetText(permissions == SpeakersUserPermissions::UserClicksHimselfInSlot ? "Leave slot" : "Free slot");
     button->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>(), type, onPressed, slot, player] {
-      if (auto* panel = self.get()) panel->Hide();
+      if (auto* panel = self.get()) panel->HideWithShop();
       if (onPressed) onPressed(type, player, slot);
     });
   }
@@ -205,13 +209,38 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
   if (close) {
     close->onClick.RemoveAllListeners();
     close->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
-      if (auto* panel = self.get()) panel->Hide();
+      if (auto* panel = self.get()) panel->HideWithShop();
     });
   }
+  // A menu without a player has no shop; one the last menu opened goes with it.
+  if (!player || !player->profile) HideShopOnly();
   root->SetActive(true);
 }
 
 void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
+
+void SpeakersMenuButtonsPanel::HideShopOnly() {
+  if (!_shopType) return;
+  _shopType.reset();
+  _shopGifts.clear();
+  if (auto* ui = SpeakersRoomUi()) ui->HideGiftAndCollectionsShop();
+}
+
+void SpeakersMenuButtonsPanel::HideWithShop() {
+  Hide();
+  HideShopOnly();
+}
+
+void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts) {
+  if (!profile) return;
+  if (shopType != CustomShortShop::Free && shopType != CustomShortShop::Novice) {
+    auto config = Config::Current::speakersRoomConfig();
+    freeGifts = config ? config->shopGifts : std::vector<uint32_t>{};
+  }
+  _shopType = shopType;
+  _shopGifts = freeGifts;
+  if (auto* ui = SpeakersRoomUi()) ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
+}
 
 // ---- Chat row
 
@@ -234,6 +263,19 @@ void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::functio
 }
 
 // ---- Screen
+
+const VoiceRoomsCollaborators* SpeakersRoomScreen::links() const {
+  return _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+}
+
+void SpeakersRoomScreen::GoToDatingRoutes() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("DatingRoutesScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
+void SpeakersRoomScreen::GoToPets() {
+  Statistic::Send("pets_screen_click", "my_location", "fromSpeakersRoom");
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("PetsScreen", std::any(std::string("fromSpeakersRoom")));
+}
 
 SpeakersRoomController* SpeakersRoomScreen::controller() const {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
@@ -409,6 +451,20 @@ void SpeakersRoomScreen::Subscribe() {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (auto* view = screen ? screen->_view() : nullptr) view->OnGiftReceived(senderId, receivers, adminMessages);
   }));
+  if (const VoiceRoomsCollaborators* own = links(); own && own->datingRoutesController) {
+    // The banner follows the routes' quest while the room shows.
+    DatingRoutesController* routes = own->datingRoutesController;
+    auto refresh = [self] {
+      auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+      if (auto* view = screen ? screen->_view() : nullptr) view->UpdateBanners();
+    };
+    const uint64_t progress = routes->onQuestProgressChange.Add(refresh);
+    const uint64_t completed = routes->onAllCompleted.Add(refresh);
+    _unsubscribe.push_back([routes, progress, completed] {
+      routes->onQuestProgressChange.RemoveRegistration(progress);
+      routes->onAllCompleted.RemoveRegistration(completed);
+    });
+  }
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
@@ -439,8 +495,11 @@ void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
   switch (SpeakersSlotLookOf(room, *slot, own).action) {
     case SpeakersSlotAction::TakeSlot: c->SetSpeaker(own, slotId); break;
     case SpeakersSlotAction::OpenPlayerMenu:
+      // A beginner on the slot may still be given the free gift: the menu's shop offers it.
       for (const auto& p : room.players)
-        if (p.voiceSlot == slotId && view) view->OpenPlayerContextMenu(p, own, IsOwner());
+        if (p.voiceSlot == slotId && view)
+          view->OpenPlayerContextMenu(p, own, IsOwner(),
+                                      p.profile && p.profile->canReceiveFreeNewbieGift ? CustomShortShop::Free : CustomShortShop::SpeakersRoom);
       break;
     case SpeakersSlotAction::OpenSlotMenu:
       if (view) view->OpenSlotContextMenu(*slot);
@@ -781,6 +840,14 @@ std::string SpeakersGiftAnswerText(const GiftAnswerMessageData& line) {
   return {};
 }
 
+// Whether the line answers a free gift to a beginner.
+bool SpeakersGiftAnswerIsNovice(const GiftAnswerMessageData& line) {
+  auto json = nlohmann::json::parse(line.json.text, nullptr, false);
+  if (!json.is_object()) return false;
+  auto novice = json.find("isNoviceGiftAnswer");
+  return novice != json.end() && novice->is_boolean() && novice->get<bool>();
+}
+
 // The sender of the gift a line answers; 0 when the line names none.
 uint64_t SpeakersGiftAnswerSender(const GiftAnswerMessageData& line) {
   auto json = nlohmann::json::parse(line.json.text, nullptr, false);
@@ -842,7 +909,7 @@ void SpeakersRoomScreenView::OnHide() {
   if (_hint) _hint->sceneObject()->SetActive(false);
   if (_topPanel) _topPanel->Clear();
   HideOwnerBlock();
-  if (_menuButtonsPanel) _menuButtonsPanel->Hide();
+  if (_menuButtonsPanel) _menuButtonsPanel->HideWithShop();
   if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
 }
 
@@ -877,7 +944,8 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   if (line.giftAnswer) {
     // The sender's menu, while the sender is in the room.
     const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(line.userId) : nullptr;
-    if (sender && sender->profile) OpenPlayerContextMenu(*sender, _ownUserId, _ownerView);
+    if (sender && sender->profile)
+      OpenPlayerContextMenu(*sender, _ownUserId, _ownerView, line.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
     return;
   }
   if (!line.joinSlot && line.userId != 0) {
@@ -942,7 +1010,53 @@ void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64
           if (auto* v = self.get()) v->OnCommonButtonPressed(p);
         });
   RefreshAdminMessagePanel();
+  UpdateBanners();
   ShowSlots(room, ownUserId);
+}
+
+void SpeakersRoomScreenView::UpdateDatingRoutesButton() {
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  DatingRoutesController* routes = links ? links->datingRoutesController : nullptr;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto routesConfig = config && config->datingRoutesEnabled() ? config->datingRoutesConfig() : nullptr;
+  const bool shown = routes && routesConfig && !routesConfig->currentLocationId.empty() && routesConfig->isProgressAvailable;
+  if (!_datingRoutesRoomButton) return;
+  _datingRoutesRoomButton->sceneObject()->SetActive(shown);
+  if (shown)
+    if (auto* banner = _datingRoutesRoomButton->sceneObject()->FindComponent<DatingRoutesRoomButton>()) banner->Initialize(routes);
+}
+
+void SpeakersRoomScreenView::UpdateBanners() {
+  UpdateDatingRoutesButton();
+  if (!_petsLobbyButton) return;
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  const bool pets = links && links->petsController && links->arePetsEnabled && links->arePetsEnabled() && !datingRoutesButtonShown();
+  _petsLobbyButton->sceneObject()->SetActive(pets);
+  // The tile fills in the visiting pet and its countdown, or lets go of them when it hides.
+  auto self = weak<SpeakersRoomScreenView>();
+  if (auto* tile = _petsLobbyButton->sceneObject()->FindComponentInChildren<Widgets::IPetsLobbyTile>(true))
+    tile->Refresh(pets, [self] {
+      if (auto* v = self.get()) v->OnPetsButtonPressed();
+    }, links ? links->petsController : nullptr);
+  _petsLobbyButton->sceneObject()->SetActive(pets);
+}
+
+bool SpeakersRoomScreenView::datingRoutesButtonShown() const {
+  return _datingRoutesRoomButton && _datingRoutesRoomButton->sceneObject()->isActive();
+}
+
+bool SpeakersRoomScreenView::petsButtonShown() const { return _petsLobbyButton && _petsLobbyButton->sceneObject()->isActive(); }
+
+void SpeakersRoomScreenView::OnDatingRoutesButtonPressed() {
+  if (!datingRoutesButtonShown()) return;
+  if (auto* m = _viewModel()) m->GoToDatingRoutes();
+}
+
+void SpeakersRoomScreenView::OnPetsButtonPressed() {
+  if (!petsButtonShown()) return;
+  if (auto* m = _viewModel()) m->GoToPets();
 }
 
 void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId) {
@@ -1081,7 +1195,8 @@ void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomDa
   StartSpeakersRoomEditRequest(_requests, block->confirmButton(), *model, *this, &SpeakersRoomScreen::EditRoom, data);
 }
 
-void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner) {
+void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner,
+                                                   CustomShortShop shopType) {
   if (!_menuButtonsPanel) return;
   if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
   const bool self = player.profile && ownUserId != 0 && player.profile->userId == ownUserId;
@@ -1093,6 +1208,11 @@ void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& 
       SpeakersPermissionsFor(viewerIsOwner, self, player.voiceSlot != 0),
       MenuButtonHandler(),
       slot, std::make_shared<Config::SpeakerPlayer>(player));
+  if (!player.profile) return;
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  _menuButtonsPanel->ShowGiftShop(player.profile, shopType,
+                                  links && links->freeGiftsFor ? links->freeGiftsFor(*player.profile) : std::vector<uint32_t>{});
 }
 
 SpeakersMenuButtonsPanel::OnPressed SpeakersRoomScreenView::MenuButtonHandler() {
@@ -1193,6 +1313,7 @@ void SpeakersRoomScreenView::OnGiftReceived(uint64_t senderId, const std::vector
         SpeakersChatLine answer{kSpeakersRoomLineAuthor, std::move(text)};
         answer.userId = SpeakersGiftAnswerSender(line);
         answer.giftAnswer = answer.userId != 0;
+        answer.noviceGiftAnswer = answer.giftAnswer && SpeakersGiftAnswerIsNovice(line);
         v->AddLine(answer);
       }
   });

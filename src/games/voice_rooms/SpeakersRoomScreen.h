@@ -17,6 +17,7 @@
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
@@ -30,6 +31,7 @@ namespace Vorl {
 
 class ShortProfile;
 class SpeakersRoomController;
+struct VoiceRoomsCollaborators;
 
 // The open parameter of the speakers room screen.
 struct SpeakersRoomIdData {
@@ -47,6 +49,8 @@ struct SpeakersChatLine {
   uint64_t userId = 0;
   // A gift answer line: `userId` is the gift's sender, whose menu a press opens.
   bool giftAnswer = false;
+  // The line answers a free gift to a beginner: the sender's menu offers the beginner's gifts.
+  bool noviceGiftAnswer = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -105,11 +109,22 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
             std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams = {});
   void Hide();
+  // The menu goes, and the gift shop it opened with it.
+  void HideWithShop();
+  // The gift shop for the menu's player: the beginners' gifts given for the kinds `Free` and
+  // `Novice`, the room's own gifts for every other kind.
+  void ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts);
   // The buttons shown now, in their order.
   const std::vector<SpeakersButtonType>& shownButtons() const { return _shown; }
+  // The kind of the gift shop the menu opened; none while the menu opened none.
+  std::optional<CustomShortShop> shopType() const { return _shopType; }
+  const std::vector<uint32_t>& shopGifts() const { return _shopGifts; }
 
  private:
   std::vector<SpeakersButtonType> _shown;
+  void HideShopOnly();
+  std::optional<CustomShortShop> _shopType;
+  std::vector<uint32_t> _shopGifts;
 };
 
 // The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a
@@ -157,6 +172,9 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   engine::Routine TryInviteFriend(Merovint::Utils::ProgressStatePtr state);
   // The chat's gift button: the gift shop for every seated speaker (nothing while nobody sits).
   void ShowGiftsAndCollectionsShopForMultipleUsers();
+  // The room's banners lead to the dating routes and to the pets; the room stays.
+  void GoToDatingRoutes();
+  void GoToPets();
   // The owner's edit of the room; `done` or `failed` is called once.
   void EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
   // Lets the owner pick a picture and uploads it as the room's new icon.
@@ -179,6 +197,7 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void Leave();
   uint64_t OwnUserId() const;
   SpeakersRoomController* controller() const;
+  const VoiceRoomsCollaborators* links() const;
   // The statistics' reference of the room's bar: "owner_room", "favorite_room" or "not_favorite_room".
   std::string statIsFavorite() const;
   void GoToLeagueScreen();
@@ -227,7 +246,15 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // The owner's message to the listeners: shown as written above the chat, hidden while there is
   // none, and its loop in the chat started anew.
   void ShowAdminMessage(const std::string& text);
-  void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner);
+  // The player's menu with the gift shop of `shopType` docked to it.
+  void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner,
+                             CustomShortShop shopType = CustomShortShop::SpeakersRoom);
+  // The dating routes' banner shows while the routes have a location whose progress is open; the
+  // pets' tile only where that banner does not show.
+  void UpdateDatingRoutesButton();
+  void UpdateBanners();
+  bool datingRoutesButtonShown() const;
+  bool petsButtonShown() const;
   void OpenSlotContextMenu(const Config::VoiceSlot& slot);
   void OpenSubMenuButtonPanel();
   // The player list of the room's players, the listeners to seat on `slot`, or the top.
@@ -285,6 +312,10 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_BUTTON(_lockedArea, OnLockedAreaClicked());
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
+  VORL_OPTIONAL_BUTTON(_datingRoutesRoomButton, OnDatingRoutesButtonPressed());
+  VORL_OPTIONAL_BUTTON(_petsLobbyButton, OnPetsButtonPressed());
+  void OnDatingRoutesButtonPressed();
+  void OnPetsButtonPressed();
   VORL_OPTIONAL_BUTTON(_giftButton, OnGiftButtonPressed());
   void OnGiftButtonPressed();
   VORL_OPTIONAL_BUTTON(_playersButton, OnPlayersButtonPressed());

@@ -15,6 +15,9 @@ class ModulesController;
 class IAdverts;
 class IDailyTaskController;
 class IRatingTopWinners;
+class DatingRoutesController;
+class PetsController;
+class Profile;
 class SpeakersRoomController;
 class VoiceGameController;
 struct UserSubscriptionInfo;
@@ -66,6 +69,11 @@ struct VoiceRoomsCollaborators {
   // The speakers room's gift shop for every speaker: the seated players with where their gifts
   // fly, and the room's free gifts.
   std::function<void(std::vector<ProfileTarget>, std::vector<uint32_t>)> showSpeakersGiftShop;
+  // The free gifts a beginner of that profile's sex may be given; none when gifts are off.
+  std::function<std::vector<uint32_t>(const Profile&)> freeGiftsFor;
+  // The room's banners: the dating routes' quest (with its progress event) and the pets' tile.
+  DatingRoutesController* datingRoutesController = nullptr;
+  PetsController* petsController = nullptr;
 };
 
 }  // namespace Vorl

@@ -152,6 +152,9 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents, public UI::GiftShop
   const UI::AppLinks* _links = nullptr;
   engine::Weak<GiftsAndCollectionsShopView> _view;
   std::vector<ProfileTarget> _profilesTargets;
+  // The receivers a several-receiver short shop was opened with; its sex pages pick among them.
+  std::vector<ProfileTarget> _shortTargets;
+  void UpdateShortTargets();
   bool _isTutorial = false;
   bool _isFreeGiftShop = false;
   // The room whose seat changes the open room-wide shop follows.
