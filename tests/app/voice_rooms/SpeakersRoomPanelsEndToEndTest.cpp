@@ -18,13 +18,17 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/LobbyRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PetsRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
@@ -379,6 +383,59 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilter
   EXPECT_FALSE(tag(3)->isOn());
   EXPECT_EQ(list->shownAllRooms().size(), 12u);
   EXPECT_EQ(list->currentTabName(), "favorite_rooms");
+}
+
+// Beside the chat the dating routes' banner shows where the routes have a location whose progress
+// is open, and the pets' tile stays away; without the routes the pets' tile shows. Each leads to
+// its screen, and the room stays the player's.
+class SpeakersRoomBannersEndToEndTest : public SpeakersRoomPanelsEndToEndTest {
+ protected:
+  void EnterWith(bool routes) {
+    sandbox::OptionsWorldSpec spec = world.options;
+    if (!routes) spec.disabledModules.push_back("dating_routes");
+    auto options = sandbox::MakeOptionsSnapshot(spec);
+    if (routes) {
+      dating = sandbox::DatingRoutesWorld::Generate(server.baseUrl(), world.player.userId);
+      sandbox::PutDatingRoutesIntoOptions(options, dating);
+      sandbox::InstallDatingRoutesRoutes(server, socket, dating);
+    }
+    sandbox::SetOptionsSnapshot(server, options);
+    pets = sandbox::PetsWorld::Default();
+    sandbox::InstallPetsRoutes(server, socket, pets);
+    InstallAndEnter(3);
+  }
+  sandbox::DatingRoutesWorld dating;
+  sandbox::PetsWorld pets;
+};
+
+TEST_F(SpeakersRoomBannersEndToEndTest, WithTheRoutesOpenTheirBannerShowsInPlaceOfThePetsAndLeadsToTheRoutes) {
+  EnterWith(true);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(view->datingRoutesButtonShown()) << "the routes' banner";
+  EXPECT_FALSE(view->petsButtonShown()) << "the pets' tile makes way for the routes";
+  auto* banner = Part("_datingRoutesRoomButton")->FindComponent<VoicePanelsApp::DatingRoutesRoomButton>();
+  ASSERT_TRUE(banner);
+  EXPECT_FALSE(banner->titleText().empty()) << "what the routes expect now";
+  const int roomId = screen->controller()->roomState()->activeRoom()->roomId;
+  Press("_datingRoutesRoomButton");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DatingRoutesScreen"; }, 900)) << CurrentScreen();
+  ASSERT_TRUE(screen->controller()->roomState()->activeRoom());
+  EXPECT_EQ(screen->controller()->roomState()->activeRoom()->roomId, roomId) << "the room stays the player's";
+}
+
+TEST_F(SpeakersRoomBannersEndToEndTest, WithoutTheRoutesThePetsTileShowsAndLeadsToThePets) {
+  EnterWith(false);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(view->datingRoutesButtonShown());
+  ASSERT_TRUE(view->petsButtonShown()) << "the pets' tile";
+  Press("_petsLobbyButton");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen"; }, 900)) << CurrentScreen();
+  EXPECT_TRUE(std::any_of(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+    return e.key == "pets_screen_click" && e.value == "my_location" && e.plc == "fromSpeakersRoom";
+  }));
+  EXPECT_TRUE(screen->controller()->roomState()->activeRoom()) << "the room stays the player's";
 }
 
 }  // namespace
