@@ -574,8 +574,16 @@ Rectangle {
         visible: false
         color: Theme.overlay
         MouseArea { anchors.fill: parent }
+        // Where the gift shop of the menu's player stands: below the menu, to the screen's foot.
+        Item {
+            objectName: "_giftShopPlaceholder"
+            anchors { left: parent.left; right: parent.right; top: menuSheet.bottom; bottom: parent.bottom; topMargin: Theme.spacingSmall }
+        }
+        // The menu hangs under the room's bar.
         Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            id: menuSheet
+            objectName: "_menuSheet"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 72 }
             height: menuColumn.implicitHeight + 2 * Theme.spacingLarge
             radius: Theme.radiusLarge
             color: Theme.backgroundBottom
@@ -596,18 +604,25 @@ Rectangle {
                     }
                     CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }
-                SpeakersMenuButton { objectName: "_menuProfile"; text: "Profile" }
-                SpeakersMenuButton { objectName: "_menuMessage"; text: "Write a message" }
-                SpeakersMenuButton { objectName: "_menuRoomKick"; text: "Remove from room" }
-                SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
-                SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }
-                SpeakersMenuButton { objectName: "_menuSlotFree"; text: "Leave slot" }
-                SpeakersMenuButton { objectName: "_menuSlotInvite"; text: "Invite to the slot" }
-                SpeakersMenuButton { objectName: "_menuMention"; text: "Mention" }
-                SpeakersMenuButton { objectName: "_menuAlbums"; text: "Albums" }
-                SpeakersMenuButton { objectName: "_menuOffersBlock"; text: "Offers" }
-                SpeakersMenuButton { objectName: "_menuClans"; text: "My clan" }
-                SpeakersMenuButton { objectName: "_menuClanSearch"; text: "Find a clan" }
+                // Four buttons a row: the menu stays low, and the player's gift shop has the room below it.
+                Flow {
+                    id: menuFlow
+                    width: parent.width
+                    spacing: Theme.spacingSmall
+                    property real cell: (width - 3 * spacing) / 4
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuProfile"; text: "Profile" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuMessage"; text: "Write a message" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuRoomKick"; text: "Remove from room" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotLock"; text: "Lock slot" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotMute"; text: "Mute" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotFree"; text: "Leave slot" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotInvite"; text: "Invite to the slot" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuMention"; text: "Mention" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuAlbums"; text: "Albums" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuOffersBlock"; text: "Offers" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuClans"; text: "My clan" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuClanSearch"; text: "Find a clan" }
+                }
             }
         }
     }

@@ -9,8 +9,10 @@
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/ApplicationState.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/GiftShop.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "engine/ui/UiElements.h"
 #include "data/config/DatingRoutesConfigRecords.h"
@@ -220,6 +222,7 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
 void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
 
 void SpeakersMenuButtonsPanel::HideShopOnly() {
+  StopCoroutine(_dockShop);
   if (!_shopType) return;
   _shopType.reset();
   _shopGifts.clear();
@@ -239,7 +242,20 @@ void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, Cu
   }
   _shopType = shopType;
   _shopGifts = freeGifts;
-  if (auto* ui = SpeakersRoomUi()) ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
+  auto* ui = SpeakersRoomUi();
+  if (!ui) return;
+  ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
+  // The shop stands below the menu, so that the menu's buttons stay in reach; the menu has its
+  // height once its buttons are laid out, a frame on.
+  StopCoroutine(_dockShop);
+  _dockShop = StartCoroutine([](engine::Weak<SpeakersMenuButtonsPanel> self) -> engine::Routine {
+    co_await engine::NextFrame();
+    auto* panel = self.get();
+    auto* ui = SpeakersRoomUi();
+    if (!panel || !panel->_shopType || !ui) co_return;
+    engine::SceneObject* place = engine::TemplateParts(panel->sceneObject()).FindObject("_giftShopPlaceholder");
+    if (auto shop = ui->giftShop(); shop && place && shop->IsVisible()) shop->DockTo(engine::RectTransform::Of(place));
+  }(weak<SpeakersMenuButtonsPanel>()));
 }
 
 // ---- Chat row

@@ -123,6 +123,7 @@ class SpeakersMenuButtonsPanel : public engine::Component {
  private:
   std::vector<SpeakersButtonType> _shown;
   void HideShopOnly();
+  engine::RoutineHandle _dockShop;
   std::optional<CustomShortShop> _shopType;
   std::vector<uint32_t> _shopGifts;
 };

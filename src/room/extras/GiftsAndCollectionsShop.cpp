@@ -8,7 +8,9 @@
 #include "data/config/Gifts.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "games/dating/DatingRoutesController.h"
 #include "room/extras/CollectionsWidget.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -326,6 +328,15 @@ engine::RectTransform* GiftsAndCollectionsShop::multipleSelectorRt() const {
 void GiftsAndCollectionsShop::UseMultipleGiftsPosition() {
   if (auto* v = view()) v->UseMultipleGiftsPosition();
 }
+void GiftsAndCollectionsShop::DockTo(engine::RectTransform* place) {
+  auto* v = view();
+  engine::RectTransform* panel = v ? v->panelRect() : nullptr;
+  if (!panel || !place) return;
+  v->SetEnableCloseBack(false);
+  Utils::Extensions::SetScreenRect(panel, Utils::Extensions::GetScreenRect(place));
+  if (auto* layout = v->panelLayout()) layout->ForceRebuild();
+}
+
 void GiftsAndCollectionsShop::SetEnableCloseBack(bool enable) {
   if (auto* v = view()) v->SetEnableCloseBack(enable);
 }

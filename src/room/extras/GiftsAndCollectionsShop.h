@@ -110,6 +110,7 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents, public UI::GiftShop
   // The ×N selector's rectangle, for openers that point at it.
   engine::RectTransform* multipleSelectorRt() const;
   void SetEnableCloseBack(bool enable) override;
+  void DockTo(engine::RectTransform* place) override;
 
   // ---- Buying (called by the view)
   void BuySimpleGift(GiftItemView* itemView, uint32_t amount, bool isFreeGift, bool isFreeGiftAnswer);

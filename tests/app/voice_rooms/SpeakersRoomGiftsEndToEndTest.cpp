@@ -9,6 +9,8 @@
 #include <set>
 
 #include "app/room/TableTestSupport.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
@@ -209,6 +211,14 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, AGiftAnswerLineOpensItsSendersMenuWithTheS
     ASSERT_TRUE(Shop() && Shop()->IsVisible()) << i;
     ASSERT_EQ(Shop()->profilesTargets().size(), 1u);
     EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, sender->userId) << "the shop is the sender's";
+    // The shop stands clear of the menu (screen rectangles, y up): the menu's buttons stay in reach.
+    Step(3);
+    auto* sheet = engine::TemplateParts(menu->sceneObject()).FindObject("_menuSheet");
+    ASSERT_TRUE(sheet && Shop()->view()->panelRect());
+    const engine::Rect shopRect = Vorl::Utils::Extensions::GetScreenRect(Shop()->view()->panelRect());
+    const engine::Rect menuRect = Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(sheet));
+    EXPECT_GT(shopRect.height, 0.f);
+    EXPECT_LE(shopRect.yMax(), menuRect.yMin() + 0.5f) << "the shop covers the menu";
     // Closing the menu takes its shop with it.
     auto* close = engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_menuCloseButton");
     ASSERT_TRUE(close);
