@@ -15,6 +15,7 @@
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
@@ -227,6 +228,33 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, AGiftAnswerLineOpensItsSendersMenuWithTheS
     EXPECT_FALSE(Shop()->IsVisible()) << i;
     EXPECT_FALSE(menu->shopType()) << i;
   }
+}
+
+// A player's shop opened after another player's, whose player has left the room meanwhile: the
+// shop is the new player's, and nothing of the one who left is read (his profile goes with the
+// shop's last target).
+TEST_F(SpeakersRoomGiftsEndToEndTest, APlayersShopAfterALeftPlayersShopIsTheNewPlayersAlone) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  std::vector<std::pair<uint64_t, std::string>> others;
+  for (const auto& p : screen->controller()->roomState()->activeRoom()->players)
+    if (p.profile && p.profile->userId != world.player.userId) others.emplace_back(p.profile->userId, p.profile->firstName);
+  ASSERT_GE(others.size(), 2u);
+  const auto [gone, goneName] = others[0];
+  const auto [next, nextName] = others[1];
+  view->OnChatAvatarClicked(gone);
+  Step(2);
+  ASSERT_TRUE(Shop() && Shop()->IsVisible());
+  speakers.BotLeaves(socket, gone);
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->GetPlayerByUserId(gone) == nullptr; }, 600));
+  view->OnChatAvatarClicked(next);
+  Step(2);
+  ASSERT_TRUE(Shop()->IsVisible());
+  ASSERT_EQ(Shop()->profilesTargets().size(), 1u);
+  EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, next);
+  auto* receiver = engine::TemplateParts(Shop()->view()->sceneObject()).Find<engine::Text>("_receiverText");
+  ASSERT_TRUE(receiver);
+  EXPECT_NE(receiver->text().find(nextName), std::string::npos) << receiver->text();
 }
 
 }  // namespace
