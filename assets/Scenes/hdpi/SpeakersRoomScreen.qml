@@ -604,6 +604,36 @@ Rectangle {
                     }
                     CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }
+                // The player's card: on a slot or not, the points, the report.
+                Item {
+                    objectName: "_profilePanel"
+                    property var components: ["SpeakersProfilePanel"]
+                    visible: false
+                    width: parent.width; height: 44
+                    Row {
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        spacing: Theme.spacingSmall
+                        Text { objectName: "_micIcon"; visible: false; text: "🎙️"; font.pixelSize: 22 }
+                        Text { text: "🏆"; font.pixelSize: 20 }
+                        Text {
+                            objectName: "_userPoints"
+                            textFormat: Text.PlainText
+                            color: Theme.textOnDark
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                    }
+                    Rectangle {
+                        id: complain
+                        objectName: "_complainButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 120; height: 40; radius: 20
+                        color: Theme.surface
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        Text { anchors.centerIn: parent; text: "Report"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: complain.clicked() }
+                    }
+                }
                 // Four buttons a row: the menu stays low, and the player's gift shop has the room below it.
                 Flow {
                     id: menuFlow

@@ -214,12 +214,56 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
       if (auto* panel = self.get()) panel->HideWithShop();
     });
   }
+  // The player's card, with the report button on anyone else's.
+  _player = player;
+  if (SpeakersProfilePanel* card = profilePanel()) {
+    const bool shown = player && player->profile;
+    card->SetActive(shown);
+    if (shown) card->Initialize(*player, !(_ownUserId != 0 && player->profile->userId == _ownUserId));
+    if (!_complainBound) {
+      _complainBound = true;
+      engine::Button* complain = nullptr;
+      Widgets::BindPart(complain, card->sceneObject(), "_complainButton");
+      if (complain)
+        complain->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
+          if (auto* panel = self.get()) panel->OnComplainPressed();
+        });
+    }
+  }
   // A menu without a player has no shop; one the last menu opened goes with it.
   if (!player || !player->profile) HideShopOnly();
   root->SetActive(true);
 }
 
 void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
+
+SpeakersProfilePanel* SpeakersMenuButtonsPanel::profilePanel() const {
+  return engine::TemplateParts(sceneObject()).Find<SpeakersProfilePanel>("_profilePanel");
+}
+
+void SpeakersMenuButtonsPanel::OnComplainPressed() {
+  if (!_player || !_player->profile || !_onComplainClick) return;
+  const uint64_t userId = _player->profile->userId;
+  auto onComplainClick = _onComplainClick;
+  HideWithShop();
+  onComplainClick(userId);
+}
+
+void SpeakersProfilePanel::Initialize(const Config::SpeakerPlayer& player, bool canComplain) {
+  auto* root = sceneObject();
+  engine::Text* name = nullptr;
+  engine::Text* points = nullptr;
+  engine::SceneObject* mic = nullptr;
+  engine::Button* complain = nullptr;
+  Widgets::BindPart(name, root, "_name");
+  Widgets::BindPart(points, root, "_userPoints");
+  Widgets::BindPart(mic, root, "_micIcon");
+  Widgets::BindPart(complain, root, "_complainButton");
+  if (name) name->SetText(player.profile ? player.profile->firstName : std::string());
+  if (points) points->SetText(std::to_string(player.voicePoint));
+  if (mic) mic->SetActive(player.voiceSlot != 0);
+  if (complain) complain->sceneObject()->SetActive(canComplain);
+}
 
 void SpeakersMenuButtonsPanel::HideShopOnly() {
   StopCoroutine(_dockShop);
@@ -286,6 +330,18 @@ const VoiceRoomsCollaborators* SpeakersRoomScreen::links() const {
 
 void SpeakersRoomScreen::GoToDatingRoutes() {
   if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("DatingRoutesScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
+void SpeakersRoomScreen::OpenComplainScreen(uint64_t userId) {
+  SpeakersRoomController* c = controller();
+  const Config::SpeakerPlayer* player = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+  auto* ui = SpeakersRoomUi();
+  if (!ui || userId == 0) return;
+  // The report names the player as the room knows him; one who has left is reported by his id.
+  if (player && player->profile)
+    ui->ShowScreenNamedWithProgress("ComplainScreen", std::any(std::make_shared<ShortProfile>(*player->profile)));
+  else
+    ui->ShowScreenNamedWithProgress("ComplainScreen", std::any(userId));
 }
 
 void SpeakersRoomScreen::GoToPets() {
@@ -1214,6 +1270,12 @@ void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomDa
 void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner,
                                                    CustomShortShop shopType) {
   if (!_menuButtonsPanel) return;
+  _menuButtonsPanel->SetOnComplainClick(
+      [self = weak<SpeakersRoomScreenView>()](uint64_t userId) {
+        if (auto* v = self.get())
+          if (auto* m = v->_viewModel()) m->OpenComplainScreen(userId);
+      },
+      ownUserId);
   if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
   const bool self = player.profile && ownUserId != 0 && player.profile->userId == ownUserId;
   std::optional<Config::VoiceSlot> slot;
@@ -1405,6 +1467,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SpeakersChatLineItem>("SpeakersChatLineItem");
   engine::ComponentRegistry::Register<Vorl::SpeakersChatOsaListAdapter>("SpeakersChatOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuButtonsPanel>("SpeakersMenuButtonsPanel");
+  engine::ComponentRegistry::Register<Vorl::SpeakersProfilePanel>("SpeakersProfilePanel");
   engine::ComponentRegistry::Register<Vorl::SpeakersRoomFavoriteButtonView>("SpeakersRoomFavoriteButtonView");
   return true;
 }();

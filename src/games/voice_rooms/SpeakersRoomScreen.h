@@ -100,6 +100,15 @@ struct SpeakersButtonParams {
   bool needShow = true;
 };
 
+// The small card of the player a menu is for: "_name", the microphone "_micIcon" while the player
+// has a slot, the player's points "_userPoints", and "_complainButton" to report the player.
+class SpeakersProfilePanel : public engine::Component {
+ public:
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
+  // `canComplain` is false on the viewer's own card.
+  void Initialize(const Config::SpeakerPlayer& player, bool canComplain);
+};
+
 // The context menu of a slot or a player: the buttons of the set that this room has, each named
 // "_menu" and its type ("_menuSlotLock"), under "_menuButtonPlaceholder"; "_menuTitle" names the
 // player or the slot, "_menuCloseButton" closes it.
@@ -109,6 +118,13 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
             std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams = {});
   void Hide();
+  // The card's report button: the menu and its shop go, then the callback gets the player's id.
+  void SetOnComplainClick(std::function<void(uint64_t)> onComplainClick, uint64_t ownUserId) {
+    _onComplainClick = std::move(onComplainClick);
+    _ownUserId = ownUserId;
+  }
+  void OnComplainPressed();
+  SpeakersProfilePanel* profilePanel() const;
   // The menu goes, and the gift shop it opened with it.
   void HideWithShop();
   // The gift shop for the menu's player: the beginners' gifts given for the kinds `Free` and
@@ -123,6 +139,10 @@ class SpeakersMenuButtonsPanel : public engine::Component {
  private:
   std::vector<SpeakersButtonType> _shown;
   void HideShopOnly();
+  std::function<void(uint64_t)> _onComplainClick;
+  uint64_t _ownUserId = 0;
+  std::shared_ptr<Config::SpeakerPlayer> _player;
+  bool _complainBound = false;
   engine::RoutineHandle _dockShop;
   std::optional<CustomShortShop> _shopType;
   std::vector<uint32_t> _shopGifts;
@@ -193,6 +213,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void FavoriteButtonHandle();
   // Opens the conversation with the player.
   void SendMessage(const ShortProfile& profile);
+  // The report of a player of the room.
+  void OpenComplainScreen(uint64_t userId);
   // The owner removes a player for good, once the owner has said yes.
   void KickFromRoom(uint64_t userId);
   void Leave();

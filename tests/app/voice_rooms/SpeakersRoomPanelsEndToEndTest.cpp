@@ -385,6 +385,44 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilter
   EXPECT_EQ(list->currentTabName(), "favorite_rooms");
 }
 
+// The menu's card of a player: his points and, while he has a slot, the microphone; its report
+// closes the menu and its gift shop and opens the report of that player. The viewer's own card
+// has no report.
+TEST_F(SpeakersRoomPanelsEndToEndTest, APlayersCardShowsHisPointsAndSlotAndItsReportOpensTheReport) {
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  const auto& room = *screen->controller()->roomState()->activeRoom();
+  const VoicePanelsApp::Config::SpeakerPlayer* seated = nullptr;
+  const VoicePanelsApp::Config::SpeakerPlayer* own = nullptr;
+  for (const auto& p : room.players) {
+    if (!p.profile) continue;
+    if (p.profile->userId == world.player.userId) own = &p;
+    else if (p.voiceSlot != 0 && !seated) seated = &p;
+  }
+  ASSERT_TRUE(seated && own);
+  auto* menu = view->menuButtonsPanel();
+  auto cardPart = [&](const char* name) { return engine::TemplateParts(menu->profilePanel()->sceneObject()).FindObject(name); };
+  view->OnChatAvatarClicked(own->profile->userId);
+  Step(2);
+  ASSERT_TRUE(menu->profilePanel() && menu->profilePanel()->sceneObject()->isActive()) << "the own card";
+  EXPECT_FALSE(cardPart("_complainButton")->isActive()) << "no report of oneself";
+  menu->HideWithShop();
+  const uint64_t seatedId = seated->profile->userId;
+  const int32_t points = seated->voicePoint;
+  view->OnChatAvatarClicked(seatedId);
+  Step(2);
+  ASSERT_TRUE(menu->profilePanel()->sceneObject()->isActive());
+  auto* pointsText = cardPart("_userPoints")->FindComponent<engine::Text>();
+  ASSERT_TRUE(pointsText);
+  EXPECT_EQ(pointsText->text(), std::to_string(points));
+  EXPECT_TRUE(cardPart("_micIcon")->isActive()) << "on a slot";
+  ASSERT_TRUE(cardPart("_complainButton")->isActive());
+  cardPart("_complainButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ComplainScreen"; }, 900)) << CurrentScreen();
+  EXPECT_FALSE(menu->sceneObject()->isActive()) << "the menu went";
+  EXPECT_FALSE(menu->shopType()) << "and its shop";
+}
+
 // Beside the chat the dating routes' banner shows where the routes have a location whose progress
 // is open, and the pets' tile stays away; without the routes the pets' tile shows. Each leads to
 // its screen, and the room stays the player's.
