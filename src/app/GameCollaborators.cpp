@@ -53,6 +53,7 @@
 #include "social/relations/UserSubscriptionsController.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
+#include "shop/offers/OffersController.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/SalesController.h"
 #include "shop/offers/TripleOfferController.h"
@@ -481,6 +482,8 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };
   record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
+  Offers::OffersController* offers = game.offersController;
+  record.isOffersBlockActive = [offers] { return offers && offers->isActive; };
   PetsController* pets = game.petsController.get();
   VipController* vip = game.vipController.get();
   record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };

@@ -29,6 +29,7 @@
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
+#include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
@@ -344,6 +345,34 @@ void SpeakersRoomScreen::OpenComplainScreen(uint64_t userId) {
     ui->ShowScreenNamedWithProgress("ComplainScreen", std::any(userId));
 }
 
+void SpeakersRoomScreen::ExitSlot(const ShortProfile& profile) {
+  if (SpeakersRoomController* c = controller(); c && profile.userId != 0) c->SetSpeaker(profile.userId, 0);
+}
+
+void SpeakersRoomScreen::GoToClans() {
+  Statistic::Send("clan_screen_click", "", "fromSpeakersRoom");
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("ClanScreen", std::any());
+}
+
+void SpeakersRoomScreen::GoToClanSearch() {
+  Statistic::Send("clan_search_screen_click", "", "fromSpeakersRoom");
+  if (auto* ui = SpeakersRoomUi()) ui->TryOpenClanSearchScreen("");
+}
+
+void SpeakersRoomScreen::GoToAlbums() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
+void SpeakersRoomScreen::ShowOffersBlock() {
+  UI::Openers* ui = SpeakersRoomUi();
+  UI::UiTypePtr type = UI::UiTypes::FindByName("OffersBlockDialog");
+  if (!ui || !type) {
+    Logg::LogWarning("[SpeakersRoomScreen] The offers block is not available in this build");
+    return;
+  }
+  ui->ShowDialogImmediately(type, std::any(std::string("fromSpeakersRoom")), false, false);
+}
+
 void SpeakersRoomScreen::GoToPets() {
   Statistic::Send("pets_screen_click", "my_location", "fromSpeakersRoom");
   if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("PetsScreen", std::any(std::string("fromSpeakersRoom")));
@@ -394,7 +423,12 @@ engine::Routine SpeakersRoomScreen::OnHiding(UI::ProgressStatePtr state) {
 
 void SpeakersRoomScreen::ChangeRoom(int32_t roomId) {
   SpeakersRoomController* c = controller();
-  if (!c || roomId == 0 || (c->roomState()->activeRoom() && c->roomState()->activeRoom()->roomId == roomId)) return;
+  if (!c) return;
+  if (!c->roomState()->activeRoom()) {
+    Logg::LogError("Can't change SpeakersRoom because current room is null");
+    return;
+  }
+  if (roomId == 0 || c->roomState()->activeRoom()->roomId == roomId) return;
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
   Merovint::Utils::CoroutinesHost::StartCoroutine([](std::weak_ptr<UI::IScreenViewModel> self, int32_t roomId) -> engine::Routine {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -624,7 +658,7 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
           Statistic::Send("speakers_room_button_click", "slot_free_by_admin_button_clicked", room, user);
         else
           Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room);
-        c->SetSpeaker(player->profile->userId, 0);
+        ExitSlot(*player->profile);
       }
       break;
     case SpeakersButtonType::RoomKick:
@@ -650,12 +684,10 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
         SitToSlot(player->profile->userId, slot->slotId);
       }
       break;
-    case SpeakersButtonType::Clans:
-      if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("ClanScreen", std::any());
-      break;
-    case SpeakersButtonType::ClanSearch:
-      if (auto* ui = SpeakersRoomUi()) ui->TryOpenClanSearchScreen("");
-      break;
+    case SpeakersButtonType::Clans: GoToClans(); break;
+    case SpeakersButtonType::ClanSearch: GoToClanSearch(); break;
+    case SpeakersButtonType::Albums: GoToAlbums(); break;
+    case SpeakersButtonType::OffersBlock: ShowOffersBlock(); break;
     case SpeakersButtonType::SlotLock:
       if (slot) LockSlot(slot->slotId);
       break;
@@ -692,9 +724,11 @@ void SpeakersRoomScreen::SitToSlot(uint64_t userId, int32_t slotId) {
 std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() const {
   const bool hasProfile = _links && _links->playerStats && _links->playerStats->sharedProfile();
   const bool inClan = hasProfile && _links->playerStats->profile().isInClan();
-  // Albums and the offers block have no place in this room yet: they stay hidden.
-  return {{SpeakersButtonType::Albums, false},
-          {SpeakersButtonType::OffersBlock, false},
+  const VoiceRoomsCollaborators* own = links();
+  const bool albums = own && own->areAlbumsEnabled && own->areAlbumsEnabled();
+  const bool offers = own && own->isOffersBlockActive && own->isOffersBlockActive();
+  return {{SpeakersButtonType::Albums, albums},
+          {SpeakersButtonType::OffersBlock, offers},
           {SpeakersButtonType::ClanSearch, hasProfile && !inClan},
           {SpeakersButtonType::Clans, inClan}};
 }

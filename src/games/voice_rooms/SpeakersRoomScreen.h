@@ -196,6 +196,13 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The room's banners lead to the dating routes and to the pets; the room stays.
   void GoToDatingRoutes();
   void GoToPets();
+  // The sub-menu's ways out: the clan, the clan search, the albums, the offers block.
+  void GoToClans();
+  void GoToClanSearch();
+  void GoToAlbums();
+  void ShowOffersBlock();
+  // The player leaves his slot (the owner frees another's) and stays in the room.
+  void ExitSlot(const ShortProfile& profile);
   // The owner's edit of the room; `done` or `failed` is called once.
   void EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
   // Lets the owner pick a picture and uploads it as the room's new icon.

@@ -30,6 +30,8 @@ struct VoiceRoomsCollaborators {
   // The switches of features the voice game's profile dot asks about (unset reads as off).
   std::function<bool()> isPassSaleActive;
   std::function<bool()> areAlbumsEnabled;
+  // The offers block runs (an offer of its set is on sale).
+  std::function<bool()> isOffersBlockActive;
   // The profile tab's buttons: pets on, a super-VIP sale running.
   std::function<bool()> arePetsEnabled;
   std::function<bool()> isSuperVipSaleActive;

@@ -385,6 +385,23 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilter
   EXPECT_EQ(list->currentTabName(), "favorite_rooms");
 }
 
+// The sub-menu's clan search is counted from this room and opens the search; the room stays the
+// player's.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheSubMenusClanSearchIsCountedFromTheRoomAndOpensTheSearch) {
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  Press("_subMenuButton");
+  if (HasFatalFailure()) return;
+  Press("_menuClanSearch");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(std::any_of(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+    return e.key == "clan_search_screen_click" && e.plc == "fromSpeakersRoom";
+  }));
+  EXPECT_FALSE(view->menuButtonsPanel()->sceneObject()->isActive()) << "the menu went";
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() != "SpeakersRoomScreen"; }, 900)) << "the search opens";
+  EXPECT_TRUE(screen->controller()->roomState()->activeRoom()) << "the room stays the player's";
+}
+
 // The menu's card of a player: his points and, while he has a slot, the microphone; its report
 // closes the menu and its gift shop and opens the report of that player. The viewer's own card
 // has no report.
