@@ -152,6 +152,15 @@ Rectangle {
                 id: slot1
                 objectName: "_slot1"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot1Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -172,6 +181,15 @@ Rectangle {
                 id: slot2
                 objectName: "_slot2"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot2Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -192,6 +210,15 @@ Rectangle {
                 id: slot3
                 objectName: "_slot3"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot3Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -212,6 +239,15 @@ Rectangle {
                 id: slot4
                 objectName: "_slot4"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot4Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -232,6 +268,15 @@ Rectangle {
                 id: slot5
                 objectName: "_slot5"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot5Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -252,6 +297,15 @@ Rectangle {
                 id: slot6
                 objectName: "_slot6"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot6Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -272,6 +326,15 @@ Rectangle {
                 id: slot7
                 objectName: "_slot7"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot7Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -292,6 +355,15 @@ Rectangle {
                 id: slot8
                 objectName: "_slot8"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot8Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium

@@ -1,5 +1,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/Statistic.h"
@@ -478,6 +480,8 @@ void SpeakersRoomScreen::OnApplicationResume() {
   }(self));
 }
 
+void SpeakersRoomScreen::VoiceRoomOnConnected() { Statistic::Send("voice_audio_switch_click", "enabled", "auto", "speakers_room"); }
+
 void SpeakersRoomScreen::OnApplicationLostFocus() { Logg::Log("[SpeakersRoomScreen] OnApplicationLostFocus"); }
 
 engine::Routine SpeakersRoomScreen::ReloadAfterResume() {
@@ -569,6 +573,20 @@ void SpeakersRoomScreen::Subscribe() {
     _unsubscribe.push_back([routes, progress, completed] {
       routes->onQuestProgressChange.RemoveRegistration(progress);
       routes->onAllCompleted.RemoveRegistration(completed);
+    });
+  }
+  // Who speaks lights the slots, while the room has a voice channel.
+  if (VoiceRooms::IVoiceRoom* voice = s->voiceRoom()) {
+    const int speaking = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& users) {
+      auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+      if (auto* view = screen ? screen->_view() : nullptr) view->VoiceRoomOnSpeaking(users);
+    });
+    const int connected = voice->onConnected.AddListener([self] {
+      if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->VoiceRoomOnConnected();
+    });
+    _unsubscribe.push_back([voice, speaking, connected] {
+      voice->onSpeakingVolume.RemoveListener(speaking);
+      voice->onConnected.RemoveListener(connected);
     });
   }
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
@@ -970,6 +988,7 @@ void SpeakersRoomScreenView::BindSlots() {
     const std::string name = "_slot" + std::to_string(i + 1);
     Widgets::BindPart(_slotButtons[i], sceneObject(), name);
     Widgets::BindPart(_slotTexts[i], sceneObject(), name + "Text");
+    Widgets::BindPart(_slotSpeaking[i], sceneObject(), name + "Speaking");
     if (!_slotButtons[i]) continue;
     _slotButtons[i]->onClick.AddListener([self = weak<SpeakersRoomScreenView>(), slotId = i + 1] {
       if (auto* v = self.get())
@@ -1180,7 +1199,31 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
     const SpeakersSlotLook look = SpeakersSlotLookOf(room, *slot, ownUserId);
     if (_slotTexts[i]) _slotTexts[i]->SetText((look.muted ? "🔇 " : "") + look.caption);
     if (_slotButtons[i]) _slotButtons[i]->SetInteractable(look.action != SpeakersSlotAction::None);
+    // A slot left empty goes dark at once; a seated one follows the channel's next report.
+    if (_slotSpeaking[i] && std::none_of(room.players.begin(), room.players.end(), [i](const Config::SpeakerPlayer& p) { return p.voiceSlot == i + 1; }))
+      _slotSpeaking[i]->SetActive(false);
   }
+}
+
+void SpeakersRoomScreenView::VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking) {
+  BindSlots();
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
+    if (!_slotSpeaking[i]) continue;
+    bool speaking = false;
+    if (room)
+      for (const auto& p : room->players)
+        if (p.voiceSlot == i + 1 && p.profile)
+          for (const auto& user : usersSpeaking)
+            if (user.volume > 0 && user.playerId == VoiceRooms::VoiceIdOf(p.profile->userId)) speaking = true;
+    _slotSpeaking[i]->SetActive(speaking);
+  }
+}
+
+bool SpeakersRoomScreenView::slotSpeaking(int32_t slotId) const {
+  return slotId >= 1 && slotId <= SpeakersRoomScreen::kSlotCount && _slotSpeaking[slotId - 1] && _slotSpeaking[slotId - 1]->isActive();
 }
 
 void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {

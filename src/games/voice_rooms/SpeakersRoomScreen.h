@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/IVoiceRoom.h"
 #include "games/voice_rooms/SpeakersRoomAdminMessageService.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
@@ -183,6 +184,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // app); a room the server no longer gives is left for the lobby.
   void OnApplicationResume();
   void OnApplicationLostFocus();
+  // The voice channel has joined the room's channel.
+  void VoiceRoomOnConnected();
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -301,6 +304,10 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   static constexpr double kJoinSlotLineDelay = 20.0;
   void StopJoinSlotTimer();
   void OnChatLinePressed(const SpeakersChatLine& line);
+  // The voice channel's report of who speaks how loud: the slot of each player heard lights up,
+  // every other slot goes dark.
+  void VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking);
+  bool slotSpeaking(int32_t slotId) const;
   // A press on a player's line: that player's menu, while the player is in the room.
   void OnChatAvatarClicked(uint64_t userId);
   // Where a gift to the player on that slot flies; none for a slot the view does not have.
@@ -361,6 +368,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void SetupGiftAnimations();
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
+  engine::SceneObject* _slotSpeaking[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   UI::RequestControls _requests;
   int _pauseToken = 0;

@@ -18,6 +18,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/player/IVoiceRoom.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
@@ -25,6 +26,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "platform/VoiceChannel.h"
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -383,6 +385,42 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilter
   EXPECT_FALSE(tag(3)->isOn());
   EXPECT_EQ(list->shownAllRooms().size(), 12u);
   EXPECT_EQ(list->currentTabName(), "favorite_rooms");
+}
+
+// The voice channel's report lights the slot of each speaker it hears; a listener heard lights
+// none, and silence puts the slot out again. Joining the channel is counted once.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheChannelsReportLightsTheSlotsOfTheSpeakersItHears) {
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  auto& channel = platform::VoiceChannel::instance();
+  ASSERT_TRUE(StepUntil([&] { return channel.state() == platform::VoiceChannelState::Connected; }, 300)) << "the room's channel";
+  Step(2);
+  const VoicePanelsApp::Config::SpeakerPlayer* seated = nullptr;
+  const VoicePanelsApp::Config::SpeakerPlayer* listener = nullptr;
+  for (const auto& p : screen->controller()->roomState()->activeRoom()->players) {
+    if (!p.profile || p.profile->userId == world.player.userId) continue;
+    if (p.voiceSlot != 0 && !seated) seated = &p;
+    if (p.voiceSlot == 0 && !listener) listener = &p;
+  }
+  ASSERT_TRUE(seated && listener);
+  const int32_t slot = seated->voiceSlot;
+  const uint32_t speakerVoice = VoicePanelsApp::VoiceRooms::VoiceIdOf(seated->profile->userId);
+  const uint32_t listenerVoice = VoicePanelsApp::VoiceRooms::VoiceIdOf(listener->profile->userId);
+  auto lit = [&] {
+    std::vector<int32_t> slots;
+    for (int32_t s = 1; s <= VoicePanelsApp::SpeakersRoomScreen::kSlotCount; ++s)
+      if (view->slotSpeaking(s)) slots.push_back(s);
+    return slots;
+  };
+  struct Case { std::vector<platform::VoiceSpeaker> heard; std::vector<int32_t> lit; };
+  for (const Case& c : {Case{{{speakerVoice, 80}, {listenerVoice, 60}}, {slot}}, Case{{{speakerVoice, 0}}, {}}, Case{{{listenerVoice, 60}}, {}}}) {
+    channel.ReportSpeaking(c.heard);
+    Step(2);
+    EXPECT_EQ(lit(), c.lit);
+  }
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+              return e.key == "voice_audio_switch_click" && e.value == "enabled" && e.plc == "auto";
+            }), 1);
 }
 
 // The sub-menu's clan search is counted from this room and opens the search; the room stays the
