@@ -10,6 +10,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -385,6 +386,10 @@ SpeakersRoomController* SpeakersRoomScreen::controller() const {
   return links ? links->speakersRoomController : nullptr;
 }
 
+bool SpeakersRoomScreen::IsBlocked(uint64_t userId) const {
+  return userId != 0 && _links && _links->playerStats && _links->playerStats->blackList().IsPlayerInBlackList(userId);
+}
+
 uint64_t SpeakersRoomScreen::OwnUserId() const {
   return _links && _links->playerStats && _links->playerStats->sharedProfile() ? _links->playerStats->profile().userId : 0;
 }
@@ -544,6 +549,8 @@ void SpeakersRoomScreen::Subscribe() {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     SpeakersChatLine line;
     if (!screen || !ReadSpeakersChatLine(message, line)) return;
+    // A player the viewer has blocked is not heard in the chat.
+    if (screen->IsBlocked(line.userId)) return;
     if (auto* view = screen->_view()) view->AddLine(line);
   }));
   keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
@@ -1046,9 +1053,10 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
   SetChatLocked(false);
   ShowPanels(room, ownUserId);
   ShowAdminMessage(room.adminMessage);
+  auto* model = _viewModel();
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
-    if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
+    if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line) && !(model && model->IsBlocked(line.userId))) AddLine(line);
   }
   StopJoinSlotTimer();
   _joinSlotTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {

@@ -229,6 +229,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void KickFromRoom(uint64_t userId);
   void Leave();
   uint64_t OwnUserId() const;
+  // The player is on the viewer's black list.
+  bool IsBlocked(uint64_t userId) const;
   SpeakersRoomController* controller() const;
   const VoiceRoomsCollaborators* links() const;
   // The statistics' reference of the room's bar: "owner_room", "favorite_room" or "not_favorite_room".

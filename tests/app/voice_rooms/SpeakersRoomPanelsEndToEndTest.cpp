@@ -423,6 +423,28 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheChannelsReportLightsTheSlotsOfTheSpeak
             }), 1);
 }
 
+// A player the viewer has blocked is not heard in the room's chat: neither the lines the room
+// kept nor those that come while the room shows.
+TEST_F(SpeakersRoomPanelsEndToEndTest, ABlockedPlayersLinesNeverReachTheChat) {
+  auto* room = speakers.Find(3);
+  ASSERT_TRUE(room && room->players.size() >= 2);
+  const uint64_t blocked = room->players[0].userId;
+  const uint64_t other = room->players[1].userId;
+  ASSERT_NE(blocked, world.player.userId);
+  world.player.profile["black_list"].push_back(blocked);
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  speakers.BotSays(socket, blocked, "A blocked line");
+  speakers.BotSays(socket, other, "A heard line");
+  auto has = [&](const std::string& text) {
+    return std::any_of(view->lines().begin(), view->lines().end(), [&](const VoicePanelsApp::SpeakersChatLine& l) { return l.text == text; });
+  };
+  ASSERT_TRUE(StepUntil([&] { return has("A heard line"); }, 600));
+  Step(10);
+  EXPECT_FALSE(has("A blocked line"));
+  for (const auto& line : view->lines()) EXPECT_NE(line.userId, blocked) << line.text;
+}
+
 // The sub-menu's clan search is counted from this room and opens the search; the room stays the
 // player's.
 TEST_F(SpeakersRoomPanelsEndToEndTest, TheSubMenusClanSearchIsCountedFromTheRoomAndOpensTheSearch) {
