@@ -45,7 +45,9 @@ SpeakersRoomWorld::Room* SpeakersRoomWorld::Find(int roomId) {
 }
 
 json SpeakersRoomWorld::PlayerJson(const Player& p) const {
-  return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", {{"userId", p.userId}, {"firstName", p.name}}}};
+  json profile = {{"userId", p.userId}, {"firstName", p.name}};
+  if (p.newbie) profile["canReceiveFreeNewbieGift"] = true;
+  return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", profile}};
 }
 
 json SpeakersRoomWorld::ShortJson(const Room& r) const {

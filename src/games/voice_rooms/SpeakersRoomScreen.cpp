@@ -543,7 +543,12 @@ void SpeakersRoomScreen::Subscribe() {
   auto keep = [this, s](auto& signal, int token) { _unsubscribe.push_back([&signal, token] { signal.RemoveListener(token); }); (void)s; };
   keep(s->onSlotUse, s->onSlotUse.AddListener([redraw](const Config::SpeakerPlayer&, int32_t) { redraw(); }));
   keep(s->onSlotUpdate, s->onSlotUpdate.AddListener([redraw](const Config::VoiceSlot&) { redraw(); }));
-  keep(s->onUserEnter, s->onUserEnter.AddListener([redraw](const std::shared_ptr<Profile>&) { redraw(); }));
+  keep(s->onUserEnter, s->onUserEnter.AddListener([redraw, self](const std::shared_ptr<Profile>& profile) {
+    redraw();
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (!screen || !profile || !profile->canReceiveFreeNewbieGift || profile->userId == screen->OwnUserId()) return;
+    if (auto* view = screen->_view()) view->ShowSendNoviceGiftMessage(*profile);
+  }));
   keep(s->onOtherUserExit, s->onOtherUserExit.AddListener([redraw](uint64_t, int32_t, const std::shared_ptr<Profile>&) { redraw(); }));
   keep(s->onChatMessageReceived, s->onChatMessageReceived.AddListener([self](const ChatMessageData& message) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -1074,6 +1079,10 @@ void SpeakersRoomScreenView::StopJoinSlotTimer() {
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   auto* model = _viewModel();
   SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (line.noviceGift) {
+    OnSendNoviceGiftMessageButtonPressed(line.userId);
+    return;
+  }
   if (line.giftAnswer) {
     // The sender's menu, while the sender is in the room.
     const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(line.userId) : nullptr;
@@ -1092,6 +1101,21 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   for (const auto& slot : room.slots)
     if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
   model->JoinSlotMessagePressedHandle(free);
+}
+
+void SpeakersRoomScreenView::ShowSendNoviceGiftMessage(const Profile& user) {
+  SpeakersChatLine line{user.firstName, LocalizationData::instance().GetString("ostrel_speakers_room_free_gift_msg_btn", "Send free gift!") + " >>"};
+  line.userId = user.userId;
+  line.noviceGift = true;
+  AddLine(line);
+}
+
+void SpeakersRoomScreenView::OnSendNoviceGiftMessageButtonPressed(uint64_t userId) {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  const Config::SpeakerPlayer* player = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+  if (!player || !player->profile) return;  // gone from the room: nothing to open
+  OpenPlayerContextMenu(*player, _ownUserId, _ownerView, CustomShortShop::Free);
 }
 
 void SpeakersRoomScreenView::OnChatAvatarClicked(uint64_t userId) {

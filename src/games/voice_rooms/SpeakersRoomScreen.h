@@ -52,6 +52,9 @@ struct SpeakersChatLine {
   bool giftAnswer = false;
   // The line answers a free gift to a beginner: the sender's menu offers the beginner's gifts.
   bool noviceGiftAnswer = false;
+  // The line asks the others to give the beginner `userId` the free gift; a press opens his menu
+  // with the beginners' gifts.
+  bool noviceGift = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -306,6 +309,9 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   static constexpr double kJoinSlotLineDelay = 20.0;
   void StopJoinSlotTimer();
   void OnChatLinePressed(const SpeakersChatLine& line);
+  // A beginner came in: the chat asks the others to give him the free gift.
+  void ShowSendNoviceGiftMessage(const Profile& user);
+  void OnSendNoviceGiftMessageButtonPressed(uint64_t userId);
   // The voice channel's report of who speaks how loud: the slot of each player heard lights up,
   // every other slot goes dark.
   void VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking);

@@ -257,5 +257,38 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, APlayersShopAfterALeftPlayersShopIsTheNewP
   EXPECT_NE(receiver->text().find(nextName), std::string::npos) << receiver->text();
 }
 
+// A beginner who comes in is announced in the chat with the invitation to give him the free gift;
+// its press opens his menu with the beginners' gifts. Anyone else comes in unannounced.
+TEST_F(SpeakersRoomGiftsEndToEndTest, ABeginnerComingInIsOfferedTheFreeGiftFromTheChat) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  speakers.BotEnters(socket, 9801, "Old hand");
+  auto* room = speakers.Find(3);
+  ASSERT_TRUE(room);
+  room->players.push_back({9802, "New Nina", 0, 0, true});
+  socket.Push("speakersRoom.userEnter", nlohmann::json{{"user", speakers.PlayerJson(room->players.back())}}.dump());
+  auto invitation = [&]() -> const Vorl::SpeakersChatLine* {
+    for (const auto& l : view->lines())
+      if (l.noviceGift) return &l;
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return invitation() != nullptr; }, 600)) << "the beginner's invitation";
+  Step(5);
+  int invitations = 0;
+  for (const auto& l : view->lines()) invitations += l.noviceGift ? 1 : 0;
+  EXPECT_EQ(invitations, 1) << "only the beginner is announced";
+  EXPECT_EQ(invitation()->userId, 9802u);
+  EXPECT_EQ(invitation()->author, "New Nina");
+  const Vorl::SpeakersChatLine pressed = *invitation();
+  view->OnChatLinePressed(pressed);
+  Step(2);
+  auto* menu = view->menuButtonsPanel();
+  ASSERT_TRUE(menu->sceneObject()->isActive());
+  ASSERT_TRUE(menu->shopType());
+  EXPECT_EQ(*menu->shopType(), Vorl::CustomShortShop::Free);
+  ASSERT_TRUE(Shop() && Shop()->IsVisible());
+  EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, 9802u);
+}
+
 }  // namespace
 }  // namespace startup_test
