@@ -352,6 +352,16 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     world.BotEnters(socket, 5160, "Vesna", 0);
     return Answer::Envelope(json{{"entered", true}});
   });
+  // A journey's beginner: Nina comes into the current room, may still be given the free gift, and
+  // stays in the audience.
+  server.SetHandler("sandbox/speakers-room/newbie-enters", [=, &world, &socket](const ReceivedRequest&) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("newbie-enters", "not in a room");
+    SpeakersRoomWorld::Player nina{5170, "Nina", 0, 0, true};
+    room->players.push_back(nina);
+    socket.Push("speakersRoom.userEnter", json{{"user", world.PlayerJson(nina)}}.dump());
+    return Answer::Envelope(json{{"entered", true}});
+  });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
     Answer::SetStatusMoney(world.roomCreateCost);
     return Answer::Envelope(json{{"coins", world.roomCreateCost}});
