@@ -6,6 +6,7 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
@@ -293,16 +295,26 @@ void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, Cu
   auto* ui = SpeakersRoomUi();
   if (!ui) return;
   ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
-  // The shop stands below the menu, so that the menu's buttons stay in reach; the menu has its
-  // height once its buttons are laid out, a frame on.
+  // The shop stands below the menu, so that the menu's buttons stay in reach. The menu has its
+  // height once its buttons are laid out, so the shop follows its place while both show.
   StopCoroutine(_dockShop);
   _dockShop = StartCoroutine([](engine::Weak<SpeakersMenuButtonsPanel> self) -> engine::Routine {
-    co_await engine::NextFrame();
-    auto* panel = self.get();
-    auto* ui = SpeakersRoomUi();
-    if (!panel || !panel->_shopType || !ui) co_return;
-    engine::SceneObject* place = engine::TemplateParts(panel->sceneObject()).FindObject("_giftShopPlaceholder");
-    if (auto shop = ui->giftShop(); shop && place && shop->IsVisible()) shop->DockTo(engine::RectTransform::Of(place));
+    engine::Rect docked;
+    bool once = false;
+    while (true) {
+      co_await engine::NextFrame();
+      auto* panel = self.get();
+      auto* ui = SpeakersRoomUi();
+      if (!panel || !panel->_shopType || !ui || !panel->sceneObject()->isActive()) co_return;
+      auto shop = ui->giftShop();
+      engine::SceneObject* place = engine::TemplateParts(panel->sceneObject()).FindObject("_giftShopPlaceholder");
+      if (!shop || !place || !shop->IsVisible()) co_return;
+      const engine::Rect rect = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(place));
+      if (once && rect.x == docked.x && rect.y == docked.y && rect.width == docked.width && rect.height == docked.height) continue;
+      shop->DockTo(engine::RectTransform::Of(place));
+      docked = rect;
+      once = true;
+    }
   }(weak<SpeakersMenuButtonsPanel>()));
 }
 
@@ -941,7 +953,22 @@ void SpeakersRoomScreen::Leave() {
   _leaving = true;
   if (SpeakersRoomController* c = controller()) c->ExitRoom();
   _leaving = false;
-  if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
+  ExitSpeakersRoomScreen();
+}
+
+void SpeakersRoomScreen::ExitSpeakersRoomScreen() {
+  UI::Openers* ui = SpeakersRoomUi();
+  if (!ui) return;
+  const VoiceRoomsCollaborators* own = links();
+  const bool voiceGame = own && own->voiceGameController && own->voiceGameController->isEnabled();
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  const UI::UiTypePtr selection = UI::UiTypes::FindByName("SpeakersRoomSelectionScreen");
+  // With the voice game the player goes back where he came from; without it to the room list,
+  // which is one step back when he came from there.
+  if (voiceGame || (manager && selection && manager->previousScreenType() == selection))
+    ui->ShowPreviousScreen();
+  else
+    ui->ShowScreenNamed("SpeakersRoomSelectionScreen", std::any(std::string("fromSpeakersRoom")));
 }
 
 // ---- View

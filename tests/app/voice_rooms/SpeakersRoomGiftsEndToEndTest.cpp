@@ -213,13 +213,14 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, AGiftAnswerLineOpensItsSendersMenuWithTheS
     ASSERT_EQ(Shop()->profilesTargets().size(), 1u);
     EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, sender->userId) << "the shop is the sender's";
     // The shop stands clear of the menu (screen rectangles, y up): the menu's buttons stay in reach.
-    Step(3);
     auto* sheet = engine::TemplateParts(menu->sceneObject()).FindObject("_menuSheet");
     ASSERT_TRUE(sheet && Shop()->view()->panelRect());
-    const engine::Rect shopRect = Vorl::Utils::Extensions::GetScreenRect(Shop()->view()->panelRect());
-    const engine::Rect menuRect = Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(sheet));
-    EXPECT_GT(shopRect.height, 0.f);
-    EXPECT_LE(shopRect.yMax(), menuRect.yMin() + 0.5f) << "the shop covers the menu";
+    auto clear = [&] {
+      const engine::Rect shopRect = Vorl::Utils::Extensions::GetScreenRect(Shop()->view()->panelRect());
+      const engine::Rect menuRect = Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(sheet));
+      return shopRect.height > 0.f && shopRect.yMax() <= menuRect.yMin() + 0.5f;
+    };
+    EXPECT_TRUE(StepUntil(clear, 120)) << "the shop covers the menu";
     // Closing the menu takes its shop with it.
     auto* close = engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_menuCloseButton");
     ASSERT_TRUE(close);
@@ -288,6 +289,18 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, ABeginnerComingInIsOfferedTheFreeGiftFromT
   EXPECT_EQ(*menu->shopType(), Vorl::CustomShortShop::Free);
   ASSERT_TRUE(Shop() && Shop()->IsVisible());
   EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, 9802u);
+}
+
+// Without the voice game, leaving a room opened from elsewhere (here the lobby) leads to the room
+// list, not back where the player came from; the room is left once.
+TEST_F(SpeakersRoomGiftsEndToEndTest, LeavingARoomOpenedFromTheLobbyLeadsToTheRoomList) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  const int exits = server.RequestCount("api/speakersRoom/exitRoom");
+  screen->Leave();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(10);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/exitRoom"), exits + 1);
 }
 
 }  // namespace
