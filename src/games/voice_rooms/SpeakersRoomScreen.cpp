@@ -33,7 +33,6 @@
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
@@ -957,18 +956,7 @@ void SpeakersRoomScreen::Leave() {
 }
 
 void SpeakersRoomScreen::ExitSpeakersRoomScreen() {
-  UI::Openers* ui = SpeakersRoomUi();
-  if (!ui) return;
-  const VoiceRoomsCollaborators* own = links();
-  const bool voiceGame = own && own->voiceGameController && own->voiceGameController->isEnabled();
-  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
-  const UI::UiTypePtr selection = UI::UiTypes::FindByName("SpeakersRoomSelectionScreen");
-  // With the voice game the player goes back where he came from; without it to the room list,
-  // which is one step back when he came from there.
-  if (voiceGame || (manager && selection && manager->previousScreenType() == selection))
-    ui->ShowPreviousScreen();
-  else
-    ui->ShowScreenNamed("SpeakersRoomSelectionScreen", std::any(std::string("fromSpeakersRoom")));
+  if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
 }
 
 // ---- View

@@ -231,7 +231,7 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The owner removes a player for good, once the owner has said yes.
   void KickFromRoom(uint64_t userId);
   void Leave();
-  // Off the room's screen: back with the voice game on, else to the room list.
+  // Off the room's screen, back where the player came from.
   void ExitSpeakersRoomScreen();
   uint64_t OwnUserId() const;
   // The player is on the viewer's black list.

@@ -291,17 +291,5 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, ABeginnerComingInIsOfferedTheFreeGiftFromT
   EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, 9802u);
 }
 
-// Without the voice game, leaving a room opened from elsewhere (here the lobby) leads to the room
-// list, not back where the player came from; the room is left once.
-TEST_F(SpeakersRoomGiftsEndToEndTest, LeavingARoomOpenedFromTheLobbyLeadsToTheRoomList) {
-  Enter(3);
-  if (HasFatalFailure()) return;
-  const int exits = server.RequestCount("api/speakersRoom/exitRoom");
-  screen->Leave();
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
-  Step(10);
-  EXPECT_EQ(server.RequestCount("api/speakersRoom/exitRoom"), exits + 1);
-}
-
 }  // namespace
 }  // namespace startup_test
