@@ -36,6 +36,7 @@
 #include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"
 #include "net/records/Profile.h"
+#include "room/extras/GiftsController.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/game/RoomController.h"
@@ -52,6 +53,7 @@
 #include "social/relations/UserSubscriptionsController.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
+#include "shop/offers/OffersController.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/SalesController.h"
 #include "shop/offers/TripleOfferController.h"
@@ -480,6 +482,8 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };
   record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
+  Offers::OffersController* offers = game.offersController;
+  record.isOffersBlockActive = [offers] { return offers && offers->isActive; };
   PetsController* pets = game.petsController.get();
   VipController* vip = game.vipController.get();
   record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };
@@ -515,9 +519,21 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.adverts = game.advertising;
   record.showSpeakersGiftShop = [](std::vector<ProfileTarget> targets, std::vector<uint32_t> freeGifts) {
     if (!UI::Openers::hasInstance()) return;
-    UI::Openers::instance()->ShowCustomMultipleShortShop(std::move(targets), {}, std::move(freeGifts), CustomShortShop::SpeakersRoom,
-                                                         "SpeakersRoom", true, nullptr, nullptr);
+    // The shop's avatars: one a speaker, in the slots' order.
+    std::vector<PlayerReadOnly> players;
+    int position = 0;
+    for (const ProfileTarget& target : targets)
+      if (target.profile) players.emplace_back(std::make_shared<const Player>(target.profile, ++position));
+    UI::Openers::instance()->ShowCustomMultipleShortShop(std::move(targets), std::move(players), std::move(freeGifts),
+                                                         CustomShortShop::SpeakersRoom, "SpeakersRoom", true, nullptr, nullptr);
   };
+  GiftsController* giftsController = game.giftsController.get();
+  record.freeGiftsFor = [giftsController](const Profile& profile) {
+    auto gifts = giftsController ? giftsController->GetFreeGiftConfig(profile.gender) : std::nullopt;
+    return gifts ? *gifts : std::vector<uint32_t>{};
+  };
+  record.datingRoutesController = game.datingRoutesController.get();
+  record.petsController = pets;
 }
 
 template <class Record>

@@ -45,7 +45,9 @@ SpeakersRoomWorld::Room* SpeakersRoomWorld::Find(int roomId) {
 }
 
 json SpeakersRoomWorld::PlayerJson(const Player& p) const {
-  return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", {{"userId", p.userId}, {"firstName", p.name}}}};
+  json profile = {{"userId", p.userId}, {"firstName", p.name}};
+  if (p.newbie) profile["canReceiveFreeNewbieGift"] = true;
+  return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", profile}};
 }
 
 json SpeakersRoomWorld::ShortJson(const Room& r) const {
@@ -348,6 +350,16 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   server.SetHandler("sandbox/speakers-room/listener-enters", [=, &world, &socket](const ReceivedRequest&) {
     if (!current()) return refuse("listener-enters", "not in a room");
     world.BotEnters(socket, 5160, "Vesna", 0);
+    return Answer::Envelope(json{{"entered", true}});
+  });
+  // A journey's beginner: Nina comes into the current room, may still be given the free gift, and
+  // stays in the audience.
+  server.SetHandler("sandbox/speakers-room/newbie-enters", [=, &world, &socket](const ReceivedRequest&) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("newbie-enters", "not in a room");
+    SpeakersRoomWorld::Player nina{5170, "Nina", 0, 0, true};
+    room->players.push_back(nina);
+    socket.Push("speakersRoom.userEnter", json{{"user", world.PlayerJson(nina)}}.dump());
     return Answer::Envelope(json{{"entered", true}});
   });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {

@@ -31,6 +31,8 @@ struct SpeakersRoomWorld {
     std::string name;
     int slot = 0;
     int points = 0;
+    // A beginner the others may still give the free gift.
+    bool newbie = false;
   };
   struct Slot {
     int slotId = 0;

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi/Messages"
+import "../../Widgets/hdpi/VoiceRooms"
 
 // The conversation list: the header, the page tabs and the two pages of rows.
 Rectangle {
@@ -140,6 +141,12 @@ Rectangle {
         visible: false
         height: 96
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // The voice-chat edition's bottom bar, on its Messages tab.
+        VoiceGameFooterBar {
+            objectName: "_voiceFooter"
+            visible: false
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacingSmall }
+        }
     }
     Item {
         objectName: "_loadingSpinner"

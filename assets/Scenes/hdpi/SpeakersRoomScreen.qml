@@ -152,6 +152,15 @@ Rectangle {
                 id: slot1
                 objectName: "_slot1"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot1Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -172,6 +181,15 @@ Rectangle {
                 id: slot2
                 objectName: "_slot2"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot2Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -192,6 +210,15 @@ Rectangle {
                 id: slot3
                 objectName: "_slot3"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot3Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -212,6 +239,15 @@ Rectangle {
                 id: slot4
                 objectName: "_slot4"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot4Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -232,6 +268,15 @@ Rectangle {
                 id: slot5
                 objectName: "_slot5"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot5Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -252,6 +297,15 @@ Rectangle {
                 id: slot6
                 objectName: "_slot6"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot6Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -272,6 +326,15 @@ Rectangle {
                 id: slot7
                 objectName: "_slot7"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot7Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -292,6 +355,15 @@ Rectangle {
                 id: slot8
                 objectName: "_slot8"
                 property var components: ["Button"]
+                // Lit while the slot's player speaks.
+                Rectangle {
+                    objectName: "_slot8Speaking"
+                    visible: false
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -431,6 +503,96 @@ Rectangle {
         }
     }
     // The gift flights over the slots.
+    // Beside the chat: the dating routes' banner (what the routes expect now) or, where it does
+    // not show, the pets' tile.
+    Column {
+        anchors { right: parent.right; top: slotGrid.bottom; margins: Theme.spacing }
+        spacing: 10
+        z: 2
+        Rectangle {
+            id: routesBanner
+            objectName: "_datingRoutesRoomButton"
+            property var components: ["Button", "DatingRoutesRoomButton"]
+            signal clicked()
+            visible: false
+            width: 150; height: routesColumn.height + 16; radius: Theme.radiusMedium
+            color: Theme.surfaceRaised
+            border { color: Theme.gold; width: 2 }
+            Column {
+                id: routesColumn
+                width: parent.width - 12
+                anchors.centerIn: parent
+                spacing: 2
+                Text { text: "💌"; font.pixelSize: 24; anchors.horizontalCenter: parent.horizontalCenter }
+                VText {
+                    objectName: "_titleText"
+                    width: parent.width
+                    textFormat: Text.StyledText
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font { pixelSize: 12; bold: true }
+                }
+                Item {
+                    objectName: "_progressPanel"
+                    property var components: ["DatingRoutesQuestProgressPanel"]
+                    visible: false
+                    width: parent.width; height: visible ? routesProgress.implicitHeight : 0
+                    VText { id: routesProgress; objectName: "_questProgress"; width: parent.width; textFormat: Text.StyledText; font.pixelSize: 11 }
+                }
+            }
+            Rectangle {
+                objectName: "_alertIcon"
+                visible: false
+                width: 20; height: 20; radius: 10
+                anchors { left: parent.left; top: parent.top; margins: -4 }
+                color: Theme.accent
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 13; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; onClicked: routesBanner.clicked() }
+        }
+        Rectangle {
+            id: petsBanner
+            objectName: "_petsLobbyButton"
+            property var components: ["Button", "PetsLobbyButton"]
+            signal clicked()
+            visible: false
+            width: 72; height: 72; radius: Theme.radiusMedium
+            color: Theme.surfaceRaised
+            border { color: Qt.lighter(Theme.surfaceRaised, 1.3); width: 2 }
+            VImage {
+                objectName: "_petsSprite"
+                property var components: ["Image", "PetsSpriteChanger"]
+                width: 34; height: 34
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                emoji: "🐾"
+            }
+            VText {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+                text: "Pets"
+                color: Theme.textOnDark
+                font.pixelSize: 12
+            }
+            Rectangle {
+                objectName: "_tutorialIcon"
+                width: 20; height: 20; radius: 10
+                color: Theme.accent
+                visible: false
+                anchors { right: parent.right; top: parent.top; margins: -5 }
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 13; bold: true } }
+            }
+            Rectangle {
+                objectName: "_petTimer"
+                property var components: ["Timer"]
+                visible: false
+                width: petTimerText.implicitWidth + 10; height: 18; radius: 9
+                color: "#ff8c28"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -8 }
+                Text { id: petTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText
+                       color: "white"; font { pixelSize: 11; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; onClicked: petsBanner.clicked() }
+        }
+    }
     Item {
         objectName: "_giftAnimations"
         property var components: ["FieldGiftSpeakersAnimator"]
@@ -484,8 +646,16 @@ Rectangle {
         visible: false
         color: Theme.overlay
         MouseArea { anchors.fill: parent }
+        // Where the gift shop of the menu's player stands: below the menu, to the screen's foot.
+        Item {
+            objectName: "_giftShopPlaceholder"
+            anchors { left: parent.left; right: parent.right; top: menuSheet.bottom; bottom: parent.bottom; topMargin: Theme.spacingSmall }
+        }
+        // The menu hangs under the room's bar.
         Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            id: menuSheet
+            objectName: "_menuSheet"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 72 }
             height: menuColumn.implicitHeight + 2 * Theme.spacingLarge
             radius: Theme.radiusLarge
             color: Theme.backgroundBottom
@@ -506,18 +676,55 @@ Rectangle {
                     }
                     CloseButton { id: menuClose; objectName: "_menuCloseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }
-                SpeakersMenuButton { objectName: "_menuProfile"; text: "Profile" }
-                SpeakersMenuButton { objectName: "_menuMessage"; text: "Write a message" }
-                SpeakersMenuButton { objectName: "_menuRoomKick"; text: "Remove from room" }
-                SpeakersMenuButton { objectName: "_menuSlotLock"; text: "Lock slot" }
-                SpeakersMenuButton { objectName: "_menuSlotMute"; text: "Mute" }
-                SpeakersMenuButton { objectName: "_menuSlotFree"; text: "Leave slot" }
-                SpeakersMenuButton { objectName: "_menuSlotInvite"; text: "Invite to the slot" }
-                SpeakersMenuButton { objectName: "_menuMention"; text: "Mention" }
-                SpeakersMenuButton { objectName: "_menuAlbums"; text: "Albums" }
-                SpeakersMenuButton { objectName: "_menuOffersBlock"; text: "Offers" }
-                SpeakersMenuButton { objectName: "_menuClans"; text: "My clan" }
-                SpeakersMenuButton { objectName: "_menuClanSearch"; text: "Find a clan" }
+                // The player's card: on a slot or not, the points, the report.
+                Item {
+                    objectName: "_profilePanel"
+                    property var components: ["SpeakersProfilePanel"]
+                    visible: false
+                    width: parent.width; height: 44
+                    Row {
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        spacing: Theme.spacingSmall
+                        Text { objectName: "_micIcon"; visible: false; text: "🎙️"; font.pixelSize: 22 }
+                        Text { text: "🏆"; font.pixelSize: 20 }
+                        Text {
+                            objectName: "_userPoints"
+                            textFormat: Text.PlainText
+                            color: Theme.textOnDark
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                    }
+                    Rectangle {
+                        id: complain
+                        objectName: "_complainButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 120; height: 40; radius: 20
+                        color: Theme.surface
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        Text { anchors.centerIn: parent; text: "Report"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: complain.clicked() }
+                    }
+                }
+                // Four buttons a row: the menu stays low, and the player's gift shop has the room below it.
+                Flow {
+                    id: menuFlow
+                    width: parent.width
+                    spacing: Theme.spacingSmall
+                    property real cell: (width - 3 * spacing) / 4
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuProfile"; text: "Profile" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuMessage"; text: "Write a message" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuRoomKick"; text: "Remove from room" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotLock"; text: "Lock slot" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotMute"; text: "Mute" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotFree"; text: "Leave slot" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotInvite"; text: "Invite to the slot" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuMention"; text: "Mention" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuAlbums"; text: "Albums" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuOffersBlock"; text: "Offers" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuClans"; text: "My clan" }
+                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuClanSearch"; text: "Find a clan" }
+                }
             }
         }
     }

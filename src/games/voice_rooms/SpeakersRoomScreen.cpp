@@ -1,18 +1,27 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
 #include "engine/loop/ApplicationState.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/GiftShop.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -24,8 +33,10 @@
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
+#include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/PetsLobbyTile.h"
 
 namespace Vorl {
 
@@ -193,7 +204,7 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
     if (caption && type == SpeakersButtonType::SlotFree)
       caption->SetText(permissions == SpeakersUserPermissions::UserClicksHimselfInSlot ? "Leave slot" : "Free slot");
     button->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>(), type, onPressed, slot, player] {
-      if (auto* panel = self.get()) panel->Hide();
+      if (auto* panel = self.get()) panel->HideWithShop();
       if (onPressed) onPressed(type, player, slot);
     });
   }
@@ -205,13 +216,106 @@ void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPress
   if (close) {
     close->onClick.RemoveAllListeners();
     close->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
-      if (auto* panel = self.get()) panel->Hide();
+      if (auto* panel = self.get()) panel->HideWithShop();
     });
   }
+  // The player's card, with the report button on anyone else's.
+  _player = player;
+  if (SpeakersProfilePanel* card = profilePanel()) {
+    const bool shown = player && player->profile;
+    card->SetActive(shown);
+    if (shown) card->Initialize(*player, !(_ownUserId != 0 && player->profile->userId == _ownUserId));
+    if (!_complainBound) {
+      _complainBound = true;
+      engine::Button* complain = nullptr;
+      Widgets::BindPart(complain, card->sceneObject(), "_complainButton");
+      if (complain)
+        complain->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>()] {
+          if (auto* panel = self.get()) panel->OnComplainPressed();
+        });
+    }
+  }
+  // A menu without a player has no shop; one the last menu opened goes with it.
+  if (!player || !player->profile) HideShopOnly();
   root->SetActive(true);
 }
 
 void SpeakersMenuButtonsPanel::Hide() { sceneObject()->SetActive(false); }
+
+SpeakersProfilePanel* SpeakersMenuButtonsPanel::profilePanel() const {
+  return engine::TemplateParts(sceneObject()).Find<SpeakersProfilePanel>("_profilePanel");
+}
+
+void SpeakersMenuButtonsPanel::OnComplainPressed() {
+  if (!_player || !_player->profile || !_onComplainClick) return;
+  const uint64_t userId = _player->profile->userId;
+  auto onComplainClick = _onComplainClick;
+  HideWithShop();
+  onComplainClick(userId);
+}
+
+void SpeakersProfilePanel::Initialize(const Config::SpeakerPlayer& player, bool canComplain) {
+  auto* root = sceneObject();
+  engine::Text* name = nullptr;
+  engine::Text* points = nullptr;
+  engine::SceneObject* mic = nullptr;
+  engine::Button* complain = nullptr;
+  Widgets::BindPart(name, root, "_name");
+  Widgets::BindPart(points, root, "_userPoints");
+  Widgets::BindPart(mic, root, "_micIcon");
+  Widgets::BindPart(complain, root, "_complainButton");
+  if (name) name->SetText(player.profile ? player.profile->firstName : std::string());
+  if (points) points->SetText(std::to_string(player.voicePoint));
+  if (mic) mic->SetActive(player.voiceSlot != 0);
+  if (complain) complain->sceneObject()->SetActive(canComplain);
+}
+
+void SpeakersMenuButtonsPanel::HideShopOnly() {
+  StopCoroutine(_dockShop);
+  if (!_shopType) return;
+  _shopType.reset();
+  _shopGifts.clear();
+  if (auto* ui = SpeakersRoomUi()) ui->HideGiftAndCollectionsShop();
+}
+
+void SpeakersMenuButtonsPanel::HideWithShop() {
+  Hide();
+  HideShopOnly();
+}
+
+void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts) {
+  if (!profile) return;
+  if (shopType != CustomShortShop::Free && shopType != CustomShortShop::Novice) {
+    auto config = Config::Current::speakersRoomConfig();
+    freeGifts = config ? config->shopGifts : std::vector<uint32_t>{};
+  }
+  _shopType = shopType;
+  _shopGifts = freeGifts;
+  auto* ui = SpeakersRoomUi();
+  if (!ui) return;
+  ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
+  // The shop stands below the menu, so that the menu's buttons stay in reach. The menu has its
+  // height once its buttons are laid out, so the shop follows its place while both show.
+  StopCoroutine(_dockShop);
+  _dockShop = StartCoroutine([](engine::Weak<SpeakersMenuButtonsPanel> self) -> engine::Routine {
+    engine::Rect docked;
+    bool once = false;
+    while (true) {
+      co_await engine::NextFrame();
+      auto* panel = self.get();
+      auto* ui = SpeakersRoomUi();
+      if (!panel || !panel->_shopType || !ui || !panel->sceneObject()->isActive()) co_return;
+      auto shop = ui->giftShop();
+      engine::SceneObject* place = engine::TemplateParts(panel->sceneObject()).FindObject("_giftShopPlaceholder");
+      if (!shop || !place || !shop->IsVisible()) co_return;
+      const engine::Rect rect = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(place));
+      if (once && rect.x == docked.x && rect.y == docked.y && rect.width == docked.width && rect.height == docked.height) continue;
+      shop->DockTo(engine::RectTransform::Of(place));
+      docked = rect;
+      once = true;
+    }
+  }(weak<SpeakersMenuButtonsPanel>()));
+}
 
 // ---- Chat row
 
@@ -235,9 +339,66 @@ void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::functio
 
 // ---- Screen
 
+const VoiceRoomsCollaborators* SpeakersRoomScreen::links() const {
+  return _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+}
+
+void SpeakersRoomScreen::GoToDatingRoutes() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("DatingRoutesScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
+void SpeakersRoomScreen::OpenComplainScreen(uint64_t userId) {
+  SpeakersRoomController* c = controller();
+  const Config::SpeakerPlayer* player = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+  auto* ui = SpeakersRoomUi();
+  if (!ui || userId == 0) return;
+  // The report names the player as the room knows him; one who has left is reported by his id.
+  if (player && player->profile)
+    ui->ShowScreenNamedWithProgress("ComplainScreen", std::any(std::make_shared<ShortProfile>(*player->profile)));
+  else
+    ui->ShowScreenNamedWithProgress("ComplainScreen", std::any(userId));
+}
+
+void SpeakersRoomScreen::ExitSlot(const ShortProfile& profile) {
+  if (SpeakersRoomController* c = controller(); c && profile.userId != 0) c->SetSpeaker(profile.userId, 0);
+}
+
+void SpeakersRoomScreen::GoToClans() {
+  Statistic::Send("clan_screen_click", "", "fromSpeakersRoom");
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("ClanScreen", std::any());
+}
+
+void SpeakersRoomScreen::GoToClanSearch() {
+  Statistic::Send("clan_search_screen_click", "", "fromSpeakersRoom");
+  if (auto* ui = SpeakersRoomUi()) ui->TryOpenClanSearchScreen("");
+}
+
+void SpeakersRoomScreen::GoToAlbums() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
+void SpeakersRoomScreen::ShowOffersBlock() {
+  UI::Openers* ui = SpeakersRoomUi();
+  UI::UiTypePtr type = UI::UiTypes::FindByName("OffersBlockDialog");
+  if (!ui || !type) {
+    Logg::LogWarning("[SpeakersRoomScreen] The offers block is not available in this build");
+    return;
+  }
+  ui->ShowDialogImmediately(type, std::any(std::string("fromSpeakersRoom")), false, false);
+}
+
+void SpeakersRoomScreen::GoToPets() {
+  Statistic::Send("pets_screen_click", "my_location", "fromSpeakersRoom");
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamed("PetsScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
 SpeakersRoomController* SpeakersRoomScreen::controller() const {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
   return links ? links->speakersRoomController : nullptr;
+}
+
+bool SpeakersRoomScreen::IsBlocked(uint64_t userId) const {
+  return userId != 0 && _links && _links->playerStats && _links->playerStats->blackList().IsPlayerInBlackList(userId);
 }
 
 uint64_t SpeakersRoomScreen::OwnUserId() const {
@@ -280,7 +441,12 @@ engine::Routine SpeakersRoomScreen::OnHiding(UI::ProgressStatePtr state) {
 
 void SpeakersRoomScreen::ChangeRoom(int32_t roomId) {
   SpeakersRoomController* c = controller();
-  if (!c || roomId == 0 || (c->roomState()->activeRoom() && c->roomState()->activeRoom()->roomId == roomId)) return;
+  if (!c) return;
+  if (!c->roomState()->activeRoom()) {
+    Logg::LogError("Can't change SpeakersRoom because current room is null");
+    return;
+  }
+  if (roomId == 0 || c->roomState()->activeRoom()->roomId == roomId) return;
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
   Merovint::Utils::CoroutinesHost::StartCoroutine([](std::weak_ptr<UI::IScreenViewModel> self, int32_t roomId) -> engine::Routine {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -329,6 +495,8 @@ void SpeakersRoomScreen::OnApplicationResume() {
     co_await screen->ReloadAfterResume();
   }(self));
 }
+
+void SpeakersRoomScreen::VoiceRoomOnConnected() { Statistic::Send("voice_audio_switch_click", "enabled", "auto", "speakers_room"); }
 
 void SpeakersRoomScreen::OnApplicationLostFocus() { Logg::Log("[SpeakersRoomScreen] OnApplicationLostFocus"); }
 
@@ -386,12 +554,19 @@ void SpeakersRoomScreen::Subscribe() {
   auto keep = [this, s](auto& signal, int token) { _unsubscribe.push_back([&signal, token] { signal.RemoveListener(token); }); (void)s; };
   keep(s->onSlotUse, s->onSlotUse.AddListener([redraw](const Config::SpeakerPlayer&, int32_t) { redraw(); }));
   keep(s->onSlotUpdate, s->onSlotUpdate.AddListener([redraw](const Config::VoiceSlot&) { redraw(); }));
-  keep(s->onUserEnter, s->onUserEnter.AddListener([redraw](const std::shared_ptr<Profile>&) { redraw(); }));
+  keep(s->onUserEnter, s->onUserEnter.AddListener([redraw, self](const std::shared_ptr<Profile>& profile) {
+    redraw();
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (!screen || !profile || !profile->canReceiveFreeNewbieGift || profile->userId == screen->OwnUserId()) return;
+    if (auto* view = screen->_view()) view->ShowSendNoviceGiftMessage(*profile);
+  }));
   keep(s->onOtherUserExit, s->onOtherUserExit.AddListener([redraw](uint64_t, int32_t, const std::shared_ptr<Profile>&) { redraw(); }));
   keep(s->onChatMessageReceived, s->onChatMessageReceived.AddListener([self](const ChatMessageData& message) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     SpeakersChatLine line;
     if (!screen || !ReadSpeakersChatLine(message, line)) return;
+    // A player the viewer has blocked is not heard in the chat.
+    if (screen->IsBlocked(line.userId)) return;
     if (auto* view = screen->_view()) view->AddLine(line);
   }));
   keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
@@ -409,6 +584,34 @@ void SpeakersRoomScreen::Subscribe() {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (auto* view = screen ? screen->_view() : nullptr) view->OnGiftReceived(senderId, receivers, adminMessages);
   }));
+  if (const VoiceRoomsCollaborators* own = links(); own && own->datingRoutesController) {
+    // The banner follows the routes' quest while the room shows.
+    DatingRoutesController* routes = own->datingRoutesController;
+    auto refresh = [self] {
+      auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+      if (auto* view = screen ? screen->_view() : nullptr) view->UpdateBanners();
+    };
+    const uint64_t progress = routes->onQuestProgressChange.Add(refresh);
+    const uint64_t completed = routes->onAllCompleted.Add(refresh);
+    _unsubscribe.push_back([routes, progress, completed] {
+      routes->onQuestProgressChange.RemoveRegistration(progress);
+      routes->onAllCompleted.RemoveRegistration(completed);
+    });
+  }
+  // Who speaks lights the slots, while the room has a voice channel.
+  if (VoiceRooms::IVoiceRoom* voice = s->voiceRoom()) {
+    const int speaking = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& users) {
+      auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+      if (auto* view = screen ? screen->_view() : nullptr) view->VoiceRoomOnSpeaking(users);
+    });
+    const int connected = voice->onConnected.AddListener([self] {
+      if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->VoiceRoomOnConnected();
+    });
+    _unsubscribe.push_back([voice, speaking, connected] {
+      voice->onSpeakingVolume.RemoveListener(speaking);
+      voice->onConnected.RemoveListener(connected);
+    });
+  }
   keep(s->onRoomExit, s->onRoomExit.AddListener([self] {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (!screen) return;
@@ -439,8 +642,11 @@ void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
   switch (SpeakersSlotLookOf(room, *slot, own).action) {
     case SpeakersSlotAction::TakeSlot: c->SetSpeaker(own, slotId); break;
     case SpeakersSlotAction::OpenPlayerMenu:
+      // A beginner on the slot may still be given the free gift: the menu's shop offers it.
       for (const auto& p : room.players)
-        if (p.voiceSlot == slotId && view) view->OpenPlayerContextMenu(p, own, IsOwner());
+        if (p.voiceSlot == slotId && view)
+          view->OpenPlayerContextMenu(p, own, IsOwner(),
+                                      p.profile && p.profile->canReceiveFreeNewbieGift ? CustomShortShop::Free : CustomShortShop::SpeakersRoom);
       break;
     case SpeakersSlotAction::OpenSlotMenu:
       if (view) view->OpenSlotContextMenu(*slot);
@@ -493,7 +699,7 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
           Statistic::Send("speakers_room_button_click", "slot_free_by_admin_button_clicked", room, user);
         else
           Statistic::Send("speakers_room_button_click", "slot_free_button_clicked", room);
-        c->SetSpeaker(player->profile->userId, 0);
+        ExitSlot(*player->profile);
       }
       break;
     case SpeakersButtonType::RoomKick:
@@ -519,12 +725,10 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
         SitToSlot(player->profile->userId, slot->slotId);
       }
       break;
-    case SpeakersButtonType::Clans:
-      if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("ClanScreen", std::any());
-      break;
-    case SpeakersButtonType::ClanSearch:
-      if (auto* ui = SpeakersRoomUi()) ui->TryOpenClanSearchScreen("");
-      break;
+    case SpeakersButtonType::Clans: GoToClans(); break;
+    case SpeakersButtonType::ClanSearch: GoToClanSearch(); break;
+    case SpeakersButtonType::Albums: GoToAlbums(); break;
+    case SpeakersButtonType::OffersBlock: ShowOffersBlock(); break;
     case SpeakersButtonType::SlotLock:
       if (slot) LockSlot(slot->slotId);
       break;
@@ -561,9 +765,11 @@ void SpeakersRoomScreen::SitToSlot(uint64_t userId, int32_t slotId) {
 std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() const {
   const bool hasProfile = _links && _links->playerStats && _links->playerStats->sharedProfile();
   const bool inClan = hasProfile && _links->playerStats->profile().isInClan();
-  // Albums and the offers block have no place in this room yet: they stay hidden.
-  return {{SpeakersButtonType::Albums, false},
-          {SpeakersButtonType::OffersBlock, false},
+  const VoiceRoomsCollaborators* own = links();
+  const bool albums = own && own->areAlbumsEnabled && own->areAlbumsEnabled();
+  const bool offers = own && own->isOffersBlockActive && own->isOffersBlockActive();
+  return {{SpeakersButtonType::Albums, albums},
+          {SpeakersButtonType::OffersBlock, offers},
           {SpeakersButtonType::ClanSearch, hasProfile && !inClan},
           {SpeakersButtonType::Clans, inClan}};
 }
@@ -746,6 +952,10 @@ void SpeakersRoomScreen::Leave() {
   _leaving = true;
   if (SpeakersRoomController* c = controller()) c->ExitRoom();
   _leaving = false;
+  ExitSpeakersRoomScreen();
+}
+
+void SpeakersRoomScreen::ExitSpeakersRoomScreen() {
   if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
 }
 
@@ -781,6 +991,14 @@ std::string SpeakersGiftAnswerText(const GiftAnswerMessageData& line) {
   return {};
 }
 
+// Whether the line answers a free gift to a beginner.
+bool SpeakersGiftAnswerIsNovice(const GiftAnswerMessageData& line) {
+  auto json = nlohmann::json::parse(line.json.text, nullptr, false);
+  if (!json.is_object()) return false;
+  auto novice = json.find("isNoviceGiftAnswer");
+  return novice != json.end() && novice->is_boolean() && novice->get<bool>();
+}
+
 // The sender of the gift a line answers; 0 when the line names none.
 uint64_t SpeakersGiftAnswerSender(const GiftAnswerMessageData& line) {
   auto json = nlohmann::json::parse(line.json.text, nullptr, false);
@@ -797,6 +1015,7 @@ void SpeakersRoomScreenView::BindSlots() {
     const std::string name = "_slot" + std::to_string(i + 1);
     Widgets::BindPart(_slotButtons[i], sceneObject(), name);
     Widgets::BindPart(_slotTexts[i], sceneObject(), name + "Text");
+    Widgets::BindPart(_slotSpeaking[i], sceneObject(), name + "Speaking");
     if (!_slotButtons[i]) continue;
     _slotButtons[i]->onClick.AddListener([self = weak<SpeakersRoomScreenView>(), slotId = i + 1] {
       if (auto* v = self.get())
@@ -842,7 +1061,7 @@ void SpeakersRoomScreenView::OnHide() {
   if (_hint) _hint->sceneObject()->SetActive(false);
   if (_topPanel) _topPanel->Clear();
   HideOwnerBlock();
-  if (_menuButtonsPanel) _menuButtonsPanel->Hide();
+  if (_menuButtonsPanel) _menuButtonsPanel->HideWithShop();
   if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
 }
 
@@ -854,9 +1073,10 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
   SetChatLocked(false);
   ShowPanels(room, ownUserId);
   ShowAdminMessage(room.adminMessage);
+  auto* model = _viewModel();
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
-    if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line)) AddLine(line);
+    if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line) && !(model && model->IsBlocked(line.userId))) AddLine(line);
   }
   StopJoinSlotTimer();
   _joinSlotTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
@@ -874,10 +1094,15 @@ void SpeakersRoomScreenView::StopJoinSlotTimer() {
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   auto* model = _viewModel();
   SpeakersRoomController* c = model ? model->controller() : nullptr;
+  if (line.noviceGift) {
+    OnSendNoviceGiftMessageButtonPressed(line.userId);
+    return;
+  }
   if (line.giftAnswer) {
     // The sender's menu, while the sender is in the room.
     const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(line.userId) : nullptr;
-    if (sender && sender->profile) OpenPlayerContextMenu(*sender, _ownUserId, _ownerView);
+    if (sender && sender->profile)
+      OpenPlayerContextMenu(*sender, _ownUserId, _ownerView, line.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
     return;
   }
   if (!line.joinSlot && line.userId != 0) {
@@ -891,6 +1116,21 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   for (const auto& slot : room.slots)
     if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
   model->JoinSlotMessagePressedHandle(free);
+}
+
+void SpeakersRoomScreenView::ShowSendNoviceGiftMessage(const Profile& user) {
+  SpeakersChatLine line{user.firstName, LocalizationData::instance().GetString("ostrel_speakers_room_free_gift_msg_btn", "Send free gift!") + " >>"};
+  line.userId = user.userId;
+  line.noviceGift = true;
+  AddLine(line);
+}
+
+void SpeakersRoomScreenView::OnSendNoviceGiftMessageButtonPressed(uint64_t userId) {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  const Config::SpeakerPlayer* player = c ? c->roomState()->GetPlayerByUserId(userId) : nullptr;
+  if (!player || !player->profile) return;  // gone from the room: nothing to open
+  OpenPlayerContextMenu(*player, _ownUserId, _ownerView, CustomShortShop::Free);
 }
 
 void SpeakersRoomScreenView::OnChatAvatarClicked(uint64_t userId) {
@@ -942,7 +1182,53 @@ void SpeakersRoomScreenView::ShowPanels(const Config::SpeakersRoom& room, uint64
           if (auto* v = self.get()) v->OnCommonButtonPressed(p);
         });
   RefreshAdminMessagePanel();
+  UpdateBanners();
   ShowSlots(room, ownUserId);
+}
+
+void SpeakersRoomScreenView::UpdateDatingRoutesButton() {
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  DatingRoutesController* routes = links ? links->datingRoutesController : nullptr;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto routesConfig = config && config->datingRoutesEnabled() ? config->datingRoutesConfig() : nullptr;
+  const bool shown = routes && routesConfig && !routesConfig->currentLocationId.empty() && routesConfig->isProgressAvailable;
+  if (!_datingRoutesRoomButton) return;
+  _datingRoutesRoomButton->sceneObject()->SetActive(shown);
+  if (shown)
+    if (auto* banner = _datingRoutesRoomButton->sceneObject()->FindComponent<DatingRoutesRoomButton>()) banner->Initialize(routes);
+}
+
+void SpeakersRoomScreenView::UpdateBanners() {
+  UpdateDatingRoutesButton();
+  if (!_petsLobbyButton) return;
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  const bool pets = links && links->petsController && links->arePetsEnabled && links->arePetsEnabled() && !datingRoutesButtonShown();
+  _petsLobbyButton->sceneObject()->SetActive(pets);
+  // The tile fills in the visiting pet and its countdown, or lets go of them when it hides.
+  auto self = weak<SpeakersRoomScreenView>();
+  if (auto* tile = _petsLobbyButton->sceneObject()->FindComponentInChildren<Widgets::IPetsLobbyTile>(true))
+    tile->Refresh(pets, [self] {
+      if (auto* v = self.get()) v->OnPetsButtonPressed();
+    }, links ? links->petsController : nullptr);
+  _petsLobbyButton->sceneObject()->SetActive(pets);
+}
+
+bool SpeakersRoomScreenView::datingRoutesButtonShown() const {
+  return _datingRoutesRoomButton && _datingRoutesRoomButton->sceneObject()->isActive();
+}
+
+bool SpeakersRoomScreenView::petsButtonShown() const { return _petsLobbyButton && _petsLobbyButton->sceneObject()->isActive(); }
+
+void SpeakersRoomScreenView::OnDatingRoutesButtonPressed() {
+  if (!datingRoutesButtonShown()) return;
+  if (auto* m = _viewModel()) m->GoToDatingRoutes();
+}
+
+void SpeakersRoomScreenView::OnPetsButtonPressed() {
+  if (!petsButtonShown()) return;
+  if (auto* m = _viewModel()) m->GoToPets();
 }
 
 void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId) {
@@ -960,7 +1246,31 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
     const SpeakersSlotLook look = SpeakersSlotLookOf(room, *slot, ownUserId);
     if (_slotTexts[i]) _slotTexts[i]->SetText((look.muted ? "🔇 " : "") + look.caption);
     if (_slotButtons[i]) _slotButtons[i]->SetInteractable(look.action != SpeakersSlotAction::None);
+    // A slot left empty goes dark at once; a seated one follows the channel's next report.
+    if (_slotSpeaking[i] && std::none_of(room.players.begin(), room.players.end(), [i](const Config::SpeakerPlayer& p) { return p.voiceSlot == i + 1; }))
+      _slotSpeaking[i]->SetActive(false);
   }
+}
+
+void SpeakersRoomScreenView::VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking) {
+  BindSlots();
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  for (int i = 0; i < SpeakersRoomScreen::kSlotCount; ++i) {
+    if (!_slotSpeaking[i]) continue;
+    bool speaking = false;
+    if (room)
+      for (const auto& p : room->players)
+        if (p.voiceSlot == i + 1 && p.profile)
+          for (const auto& user : usersSpeaking)
+            if (user.volume > 0 && user.playerId == VoiceRooms::VoiceIdOf(p.profile->userId)) speaking = true;
+    _slotSpeaking[i]->SetActive(speaking);
+  }
+}
+
+bool SpeakersRoomScreenView::slotSpeaking(int32_t slotId) const {
+  return slotId >= 1 && slotId <= SpeakersRoomScreen::kSlotCount && _slotSpeaking[slotId - 1] && _slotSpeaking[slotId - 1]->isActive();
 }
 
 void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {
@@ -1081,8 +1391,15 @@ void SpeakersRoomScreenView::OnEditConfirmPressed(const CreateEditSpeakersRoomDa
   StartSpeakersRoomEditRequest(_requests, block->confirmButton(), *model, *this, &SpeakersRoomScreen::EditRoom, data);
 }
 
-void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner) {
+void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner,
+                                                   CustomShortShop shopType) {
   if (!_menuButtonsPanel) return;
+  _menuButtonsPanel->SetOnComplainClick(
+      [self = weak<SpeakersRoomScreenView>()](uint64_t userId) {
+        if (auto* v = self.get())
+          if (auto* m = v->_viewModel()) m->OpenComplainScreen(userId);
+      },
+      ownUserId);
   if (_menuPlayerListPanel) _menuPlayerListPanel->Hide();
   const bool self = player.profile && ownUserId != 0 && player.profile->userId == ownUserId;
   std::optional<Config::VoiceSlot> slot;
@@ -1093,6 +1410,11 @@ void SpeakersRoomScreenView::OpenPlayerContextMenu(const Config::SpeakerPlayer& 
       SpeakersPermissionsFor(viewerIsOwner, self, player.voiceSlot != 0),
       MenuButtonHandler(),
       slot, std::make_shared<Config::SpeakerPlayer>(player));
+  if (!player.profile) return;
+  auto* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  _menuButtonsPanel->ShowGiftShop(player.profile, shopType,
+                                  links && links->freeGiftsFor ? links->freeGiftsFor(*player.profile) : std::vector<uint32_t>{});
 }
 
 SpeakersMenuButtonsPanel::OnPressed SpeakersRoomScreenView::MenuButtonHandler() {
@@ -1193,6 +1515,7 @@ void SpeakersRoomScreenView::OnGiftReceived(uint64_t senderId, const std::vector
         SpeakersChatLine answer{kSpeakersRoomLineAuthor, std::move(text)};
         answer.userId = SpeakersGiftAnswerSender(line);
         answer.giftAnswer = answer.userId != 0;
+        answer.noviceGiftAnswer = answer.giftAnswer && SpeakersGiftAnswerIsNovice(line);
         v->AddLine(answer);
       }
   });
@@ -1268,6 +1591,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SpeakersChatLineItem>("SpeakersChatLineItem");
   engine::ComponentRegistry::Register<Vorl::SpeakersChatOsaListAdapter>("SpeakersChatOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuButtonsPanel>("SpeakersMenuButtonsPanel");
+  engine::ComponentRegistry::Register<Vorl::SpeakersProfilePanel>("SpeakersProfilePanel");
   engine::ComponentRegistry::Register<Vorl::SpeakersRoomFavoriteButtonView>("SpeakersRoomFavoriteButtonView");
   return true;
 }();

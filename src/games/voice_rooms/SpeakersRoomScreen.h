@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "data/player/IVoiceRoom.h"
 #include "games/voice_rooms/SpeakersRoomAdminMessageService.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "net/records/VoiceRoomRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
@@ -30,6 +32,7 @@ namespace Vorl {
 
 class ShortProfile;
 class SpeakersRoomController;
+struct VoiceRoomsCollaborators;
 
 // The open parameter of the speakers room screen.
 struct SpeakersRoomIdData {
@@ -47,6 +50,11 @@ struct SpeakersChatLine {
   uint64_t userId = 0;
   // A gift answer line: `userId` is the gift's sender, whose menu a press opens.
   bool giftAnswer = false;
+  // The line answers a free gift to a beginner: the sender's menu offers the beginner's gifts.
+  bool noviceGiftAnswer = false;
+  // The line asks the others to give the beginner `userId` the free gift; a press opens his menu
+  // with the beginners' gifts.
+  bool noviceGift = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -96,6 +104,15 @@ struct SpeakersButtonParams {
   bool needShow = true;
 };
 
+// The small card of the player a menu is for: "_name", the microphone "_micIcon" while the player
+// has a slot, the player's points "_userPoints", and "_complainButton" to report the player.
+class SpeakersProfilePanel : public engine::Component {
+ public:
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
+  // `canComplain` is false on the viewer's own card.
+  void Initialize(const Config::SpeakerPlayer& player, bool canComplain);
+};
+
 // The context menu of a slot or a player: the buttons of the set that this room has, each named
 // "_menu" and its type ("_menuSlotLock"), under "_menuButtonPlaceholder"; "_menuTitle" names the
 // player or the slot, "_menuCloseButton" closes it.
@@ -105,11 +122,34 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
             std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams = {});
   void Hide();
+  // The card's report button: the menu and its shop go, then the callback gets the player's id.
+  void SetOnComplainClick(std::function<void(uint64_t)> onComplainClick, uint64_t ownUserId) {
+    _onComplainClick = std::move(onComplainClick);
+    _ownUserId = ownUserId;
+  }
+  void OnComplainPressed();
+  SpeakersProfilePanel* profilePanel() const;
+  // The menu goes, and the gift shop it opened with it.
+  void HideWithShop();
+  // The gift shop for the menu's player: the beginners' gifts given for the kinds `Free` and
+  // `Novice`, the room's own gifts for every other kind.
+  void ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts);
   // The buttons shown now, in their order.
   const std::vector<SpeakersButtonType>& shownButtons() const { return _shown; }
+  // The kind of the gift shop the menu opened; none while the menu opened none.
+  std::optional<CustomShortShop> shopType() const { return _shopType; }
+  const std::vector<uint32_t>& shopGifts() const { return _shopGifts; }
 
  private:
   std::vector<SpeakersButtonType> _shown;
+  void HideShopOnly();
+  std::function<void(uint64_t)> _onComplainClick;
+  uint64_t _ownUserId = 0;
+  std::shared_ptr<Config::SpeakerPlayer> _player;
+  bool _complainBound = false;
+  engine::RoutineHandle _dockShop;
+  std::optional<CustomShortShop> _shopType;
+  std::vector<uint32_t> _shopGifts;
 };
 
 // The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a
@@ -147,6 +187,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // app); a room the server no longer gives is left for the lobby.
   void OnApplicationResume();
   void OnApplicationLostFocus();
+  // The voice channel has joined the room's channel.
+  void VoiceRoomOnConnected();
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -157,6 +199,16 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   engine::Routine TryInviteFriend(Merovint::Utils::ProgressStatePtr state);
   // The chat's gift button: the gift shop for every seated speaker (nothing while nobody sits).
   void ShowGiftsAndCollectionsShopForMultipleUsers();
+  // The room's banners lead to the dating routes and to the pets; the room stays.
+  void GoToDatingRoutes();
+  void GoToPets();
+  // The sub-menu's ways out: the clan, the clan search, the albums, the offers block.
+  void GoToClans();
+  void GoToClanSearch();
+  void GoToAlbums();
+  void ShowOffersBlock();
+  // The player leaves his slot (the owner frees another's) and stays in the room.
+  void ExitSlot(const ShortProfile& profile);
   // The owner's edit of the room; `done` or `failed` is called once.
   void EditRoom(const CreateEditSpeakersRoomData& data, std::function<void()> done, std::function<void(const std::string&)> failed);
   // Lets the owner pick a picture and uploads it as the room's new icon.
@@ -174,11 +226,18 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void FavoriteButtonHandle();
   // Opens the conversation with the player.
   void SendMessage(const ShortProfile& profile);
+  // The report of a player of the room.
+  void OpenComplainScreen(uint64_t userId);
   // The owner removes a player for good, once the owner has said yes.
   void KickFromRoom(uint64_t userId);
   void Leave();
+  // Off the room's screen, back where the player came from.
+  void ExitSpeakersRoomScreen();
   uint64_t OwnUserId() const;
+  // The player is on the viewer's black list.
+  bool IsBlocked(uint64_t userId) const;
   SpeakersRoomController* controller() const;
+  const VoiceRoomsCollaborators* links() const;
   // The statistics' reference of the room's bar: "owner_room", "favorite_room" or "not_favorite_room".
   std::string statIsFavorite() const;
   void GoToLeagueScreen();
@@ -227,7 +286,15 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // The owner's message to the listeners: shown as written above the chat, hidden while there is
   // none, and its loop in the chat started anew.
   void ShowAdminMessage(const std::string& text);
-  void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner);
+  // The player's menu with the gift shop of `shopType` docked to it.
+  void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner,
+                             CustomShortShop shopType = CustomShortShop::SpeakersRoom);
+  // The dating routes' banner shows while the routes have a location whose progress is open; the
+  // pets' tile only where that banner does not show.
+  void UpdateDatingRoutesButton();
+  void UpdateBanners();
+  bool datingRoutesButtonShown() const;
+  bool petsButtonShown() const;
   void OpenSlotContextMenu(const Config::VoiceSlot& slot);
   void OpenSubMenuButtonPanel();
   // The player list of the room's players, the listeners to seat on `slot`, or the top.
@@ -244,6 +311,13 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   static constexpr double kJoinSlotLineDelay = 20.0;
   void StopJoinSlotTimer();
   void OnChatLinePressed(const SpeakersChatLine& line);
+  // A beginner came in: the chat asks the others to give him the free gift.
+  void ShowSendNoviceGiftMessage(const Profile& user);
+  void OnSendNoviceGiftMessageButtonPressed(uint64_t userId);
+  // The voice channel's report of who speaks how loud: the slot of each player heard lights up,
+  // every other slot goes dark.
+  void VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking);
+  bool slotSpeaking(int32_t slotId) const;
   // A press on a player's line: that player's menu, while the player is in the room.
   void OnChatAvatarClicked(uint64_t userId);
   // Where a gift to the player on that slot flies; none for a slot the view does not have.
@@ -285,6 +359,10 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_BUTTON(_lockedArea, OnLockedAreaClicked());
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
+  VORL_OPTIONAL_BUTTON(_datingRoutesRoomButton, OnDatingRoutesButtonPressed());
+  VORL_OPTIONAL_BUTTON(_petsLobbyButton, OnPetsButtonPressed());
+  void OnDatingRoutesButtonPressed();
+  void OnPetsButtonPressed();
   VORL_OPTIONAL_BUTTON(_giftButton, OnGiftButtonPressed());
   void OnGiftButtonPressed();
   VORL_OPTIONAL_BUTTON(_playersButton, OnPlayersButtonPressed());
@@ -300,6 +378,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void SetupGiftAnimations();
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
+  engine::SceneObject* _slotSpeaking[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   UI::RequestControls _requests;
   int _pauseToken = 0;

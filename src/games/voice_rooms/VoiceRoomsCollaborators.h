@@ -15,6 +15,9 @@ class ModulesController;
 class IAdverts;
 class IDailyTaskController;
 class IRatingTopWinners;
+class DatingRoutesController;
+class PetsController;
+class Profile;
 class SpeakersRoomController;
 class VoiceGameController;
 struct UserSubscriptionInfo;
@@ -27,6 +30,8 @@ struct VoiceRoomsCollaborators {
   // The switches of features the voice game's profile dot asks about (unset reads as off).
   std::function<bool()> isPassSaleActive;
   std::function<bool()> areAlbumsEnabled;
+  // The offers block runs (an offer of its set is on sale).
+  std::function<bool()> isOffersBlockActive;
   // The profile tab's buttons: pets on, a super-VIP sale running.
   std::function<bool()> arePetsEnabled;
   std::function<bool()> isSuperVipSaleActive;
@@ -66,6 +71,11 @@ struct VoiceRoomsCollaborators {
   // The speakers room's gift shop for every speaker: the seated players with where their gifts
   // fly, and the room's free gifts.
   std::function<void(std::vector<ProfileTarget>, std::vector<uint32_t>)> showSpeakersGiftShop;
+  // The free gifts a beginner of that profile's sex may be given; none when gifts are off.
+  std::function<std::vector<uint32_t>(const Profile&)> freeGiftsFor;
+  // The room's banners: the dating routes' quest (with its progress event) and the pets' tile.
+  DatingRoutesController* datingRoutesController = nullptr;
+  PetsController* petsController = nullptr;
 };
 
 }  // namespace Vorl

@@ -8,7 +8,9 @@
 #include "data/config/Gifts.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "games/dating/DatingRoutesController.h"
 #include "room/extras/CollectionsWidget.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -172,14 +174,30 @@ void GiftsAndCollectionsShop::ShowCustomMultipleShortShop(std::vector<ProfileTar
                                                           const std::string& place, CustomShortShop shopType,
                                                           bool blurBackground, GiftsSentCallback onGiftsSent,
                                                           GiftsSentCallback onGiftSendFailed) {
-  (void)players;
   _isTutorial = false;
   placeFrom = place;
   SetCallbacks(std::move(onGiftsSent), std::move(onGiftSendFailed));
-  _profilesTargets = std::move(profileTargets);
+  _shortTargets = std::move(profileTargets);
+  _profilesTargets = _shortTargets;
   storeGender = Gender::Both;
   _visible = true;
-  if (auto* v = view()) v->ShowShort(freeGifts, blurBackground, false, shopType);
+  if (auto* v = view()) {
+    v->ShowShort(freeGifts, blurBackground, false, shopType);
+    // The receivers' avatars are the opener's players, each with the profile its target holds
+    // (a player the opener gave no target for gets no avatar): never the table's players.
+    std::vector<std::shared_ptr<Player>> avatars;
+    for (const PlayerReadOnly& player : players) {
+      const ProfileReadOnly* profile = player.isValid() ? player.profile() : nullptr;
+      if (!profile) continue;
+      for (const ProfileTarget& target : _shortTargets)
+        if (target.profile && target.profile->userId == profile->userId()) {
+          avatars.push_back(std::make_shared<Player>(target.profile, player.position()));
+          break;
+        }
+    }
+    if (auto* panel = v->multipleGiftsPanel()) panel->SetSelectedGender(storeGender);
+    v->ShowMultipleGiftsPanel(avatars);
+  }
   UpdateGender(storeGender, true);
   isMultipleGifts = true;
   _isFreeGiftShop = shopType != CustomShortShop::SpeakersRoom;
@@ -202,6 +220,7 @@ void GiftsAndCollectionsShop::Reset() {
   _isTutorial = false;
   _isFreeGiftShop = false;
   _profilesTargets.clear();
+  _shortTargets.clear();
   _onGiftsSent = nullptr;
   _onGiftsSendFailed = nullptr;
   placeFrom.clear();
@@ -219,6 +238,26 @@ void GiftsAndCollectionsShop::UpdateProfilesByGender() {
   for (const auto& p : profiles) _profilesTargets.emplace_back(p, static_cast<engine::RectTransform*>(nullptr));
 }
 
+void GiftsAndCollectionsShop::UpdateShortTargets() {
+  MultipleGiftsPanel* panel = view() ? view()->multipleGiftsPanel() : nullptr;
+  // Without the avatars (no shop view) every receiver the opener gave stays one.
+  if (!panel) {
+    _profilesTargets = _shortTargets;
+    return;
+  }
+  // The avatars of the chosen sex decide who receives; a gift flies where the opener said, or to
+  // the avatar when the opener gave no place.
+  _profilesTargets.clear();
+  for (const ProfileTarget& target : _shortTargets) {
+    if (!target.profile) continue;
+    engine::RectTransform* avatar = panel->GetAnimationTargetForProfile(target.profile->readOnly());
+    if (!avatar) continue;
+    ProfileTarget kept = target;
+    if (!kept.giftRectTransform) kept.giftRectTransform = avatar;
+    _profilesTargets.push_back(std::move(kept));
+  }
+}
+
 void GiftsAndCollectionsShop::UpdateProfilesByGender(const std::vector<std::shared_ptr<Profile>>& profiles) {
   _profilesTargets.clear();
   for (const auto& p : profiles) _profilesTargets.emplace_back(p, static_cast<engine::RectTransform*>(nullptr));
@@ -234,9 +273,11 @@ void GiftsAndCollectionsShop::UpdateProfiles() {
 
 void GiftsAndCollectionsShop::UpdateGender(Gender gender, bool isShort) {
   storeGender = gender;
-  if (!isShort) UpdateProfilesByGender();
+  if (isShort) UpdateShortTargets();
+  else UpdateProfilesByGender();
   if (auto* v = view()) v->UpdateView(ReadOnlyProfiles(), gender, isShort);
-  RefreshTargets();
+  // The short shop's targets keep the places chosen above.
+  if (!isShort) RefreshTargets();
 }
 
 void GiftsAndCollectionsShop::SetGiftsTabVisible() {
@@ -287,6 +328,15 @@ engine::RectTransform* GiftsAndCollectionsShop::multipleSelectorRt() const {
 void GiftsAndCollectionsShop::UseMultipleGiftsPosition() {
   if (auto* v = view()) v->UseMultipleGiftsPosition();
 }
+void GiftsAndCollectionsShop::DockTo(engine::RectTransform* place) {
+  auto* v = view();
+  engine::RectTransform* panel = v ? v->panelRect() : nullptr;
+  if (!panel || !place) return;
+  v->SetEnableCloseBack(false);
+  Utils::Extensions::SetScreenRect(panel, Utils::Extensions::GetScreenRect(place));
+  if (auto* layout = v->panelLayout()) layout->ForceRebuild();
+}
+
 void GiftsAndCollectionsShop::SetEnableCloseBack(bool enable) {
   if (auto* v = view()) v->SetEnableCloseBack(enable);
 }

@@ -110,6 +110,7 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents, public UI::GiftShop
   // The ×N selector's rectangle, for openers that point at it.
   engine::RectTransform* multipleSelectorRt() const;
   void SetEnableCloseBack(bool enable) override;
+  void DockTo(engine::RectTransform* place) override;
 
   // ---- Buying (called by the view)
   void BuySimpleGift(GiftItemView* itemView, uint32_t amount, bool isFreeGift, bool isFreeGiftAnswer);
@@ -152,6 +153,9 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents, public UI::GiftShop
   const UI::AppLinks* _links = nullptr;
   engine::Weak<GiftsAndCollectionsShopView> _view;
   std::vector<ProfileTarget> _profilesTargets;
+  // The receivers a several-receiver short shop was opened with; its sex pages pick among them.
+  std::vector<ProfileTarget> _shortTargets;
+  void UpdateShortTargets();
   bool _isTutorial = false;
   bool _isFreeGiftShop = false;
   // The room whose seat changes the open room-wide shop follows.

@@ -306,6 +306,9 @@ void GiftsAndCollectionsShopView::ShowShort(const std::vector<uint32_t>& freeGif
                                             CustomShortShop shopType) {
   CommonShow(false);
   _multipleForm = false;
+  // The receivers of an earlier showing may be gone with their room; the model gives this
+  // showing's right after.
+  _profiles.clear();
   isMe = me;
   _shopType = shopType;
   ComputeMultipliers(me);

@@ -4,6 +4,11 @@
 #include <cctype>
 
 #include "analytics/Statistic.h"
+#include "core/utils/common/AppUtils.h"
+#include "data/config/EditionVoiceChat.h"
+#include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameLobbyScreen.h"
+#include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "net/records/ExperimentRecords.h"
 #include "data/config/ModulesConfig.h"
@@ -183,6 +188,21 @@ engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   state->Complete();
 }
 
+const VoiceRoomsCollaborators* DialogsScreen::voiceRooms() const {
+  return _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
+}
+
+bool DialogsScreen::IsVoiceChatEdition() const {
+  const VoiceRoomsCollaborators* voice = voiceRooms();
+  return voice && voice->voiceGameController && voice->voiceGameController->isEnabled() &&
+         Config::IsEditionBundle(Config::kVoiceChatEdition, Utils::AppUtils::bundleName());
+}
+
+void DialogsScreen::GoToVoiceLobbyScreen(VoiceGameFooterPanelTab selectedTab) {
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+    ui->ShowScreenNamed("VoiceGameLobbyScreen", std::any(VoiceGameLobbyParameter{selectedTab}));
+}
+
 void DialogsScreen::BuildBottomBar(engine::SceneObject* footer) {
   const SocialCollaborators* app = SocialCollaborators::Of(_links);
   if (!footer || !app || !app->proceduralUIController) return;
@@ -191,6 +211,7 @@ void DialogsScreen::BuildBottomBar(engine::SceneObject* footer) {
 
 engine::Routine DialogsScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
+  if (auto* view = _view()) view->ClearVoiceFooter();
   _shown = false;
   const SocialCollaborators* app = SocialCollaborators::Of(_links);
   if (app && app->proceduralUIController && GameConfig::ModuleEnabled<Config::RedesignConfig>())

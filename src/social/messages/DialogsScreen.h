@@ -15,6 +15,9 @@
 
 namespace Vorl {
 
+enum class VoiceGameFooterPanelTab;
+struct VoiceRoomsCollaborators;
+
 class DialogsScreenView;
 
 class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
@@ -35,6 +38,11 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
   void LoadAdditionDialogs();
   // The mentor statistics screen.
   void GoToMentorsScreen();
+  // The voice-chat edition, whose voice game is home: the screen carries the voice game's bottom
+  // bar, and its other tabs lead back to the voice game's lobby on that tab.
+  bool IsVoiceChatEdition() const;
+  void GoToVoiceLobbyScreen(VoiceGameFooterPanelTab selectedTab);
+  const VoiceRoomsCollaborators* voiceRooms() const;
   void SendPageChangedStat(int idx);
   // One list item per conversation, each collecting a ward's reward through the list controller
   // (no reward without one).

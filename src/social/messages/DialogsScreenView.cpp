@@ -16,6 +16,7 @@
 #include "progress/mentors/FreeMentorsController.h"
 #include "progress/mentors/MentorsSortingPanel.h"
 #include "engine/ui/UiLayout.h"
+#include "games/voice_rooms/VoiceGameFooter.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "social/messages/DialogsScreen.h"
@@ -460,10 +461,25 @@ void DialogsScreenView::SetPushNotificationsEnabled(bool isEnabled) {
 
 void DialogsScreenView::Show() {
   UI::SpinnerLoadingScreen<DialogsScreen>::Show();
-  // No edition built here has the voice-chat footer; the redesign's bottom bar takes the footer.
   Shown(_footerContainer, hasFooter());
-  if (hasFooter())
-    if (auto* model = _viewModel()) model->BuildBottomBar(_footerContainer.get());
+  auto* model = _viewModel();
+  const bool voice = model && model->IsVoiceChatEdition();
+  if (VoiceGameFooterPanel* footer = voiceFooter()) {
+    footer->sceneObject()->SetActive(voice);
+    if (voice) {
+      footer->Setup(model->voiceRooms());
+      if (_voiceFooterListener) footer->onTabSelected.RemoveRegistration(_voiceFooterListener);
+      // Any tab but the messages leads back to the voice game's lobby on that tab.
+      _voiceFooterListener = footer->onTabSelected.Add([self = weak<DialogsScreenView>()](const VoiceGameFooterPanelTab& tab) {
+        auto* view = self.get();
+        auto* screen = view && view->isVisible() ? view->_viewModel() : nullptr;
+        if (screen && tab != VoiceGameFooterPanelTab::Dialogs) screen->GoToVoiceLobbyScreen(tab);
+      });
+      footer->SetActiveTab(VoiceGameFooterPanelTab::Dialogs);
+    }
+  }
+  if (model && GameConfig::ModuleEnabled<Config::RedesignConfig>() && GameConfig::ModuleConfig<Config::RedesignConfig>())
+    model->BuildBottomBar(_footerContainer.get());
   const bool freeMentor = FreeMentorsController::isFreeMentor();
   Shown(_mentorsStatButton.get() ? _mentorsStatButton->sceneObject() : nullptr, freeMentor);
   if (_sortingPanel) _sortingPanel->SetActive(freeMentor && _page == 1);
@@ -471,7 +487,21 @@ void DialogsScreenView::Show() {
 }
 
 bool DialogsScreenView::hasFooter() const {
-  return GameConfig::ModuleEnabled<Config::RedesignConfig>() && GameConfig::ModuleConfig<Config::RedesignConfig>();
+  auto* model = _viewModel();
+  return (model && model->IsVoiceChatEdition()) ||
+         (GameConfig::ModuleEnabled<Config::RedesignConfig>() && GameConfig::ModuleConfig<Config::RedesignConfig>());
+}
+
+VoiceGameFooterPanel* DialogsScreenView::voiceFooter() const {
+  return engine::TemplateParts(sceneObject()).Find<VoiceGameFooterPanel>("_voiceFooter");
+}
+
+void DialogsScreenView::ClearVoiceFooter() {
+  VoiceGameFooterPanel* footer = voiceFooter();
+  if (!footer) return;
+  if (_voiceFooterListener) footer->onTabSelected.RemoveRegistration(_voiceFooterListener);
+  _voiceFooterListener = 0;
+  footer->Clear();
 }
 
 void DialogsScreenView::UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType) {
@@ -518,6 +548,8 @@ void DialogsScreenView::UpdateUnreadCounter() {
   if (_dialogsPageWards) _dialogsPageWards->SetUnreadCounter(model->totalUnreadWard());
   Shown(_dialogCounter, model->showWardPage() && model->totalUnreadWard() > 0);
   if (_dialogCounterText) _dialogCounterText->SetText(std::to_string(model->totalUnreadWard()));
+  if (VoiceGameFooterPanel* footer = voiceFooter(); footer && model->IsVoiceChatEdition())
+    footer->UpdateMessageButton(model->totalUnread() + model->totalUnreadWard());
 }
 
 void DialogsScreenView::HideSearchStub() { ShowSearchStub(false); }

@@ -37,6 +37,8 @@ class VerticalScrollerOsaAdapter;
 
 namespace Vorl {
 
+class VoiceGameFooterPanel;
+
 class DialogCustomizationView;
 class DialogsScreen;
 class HeartAnimationComponent;
@@ -193,8 +195,12 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   // Relation changes go to the ordinary conversations only.
   void UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType);
   void OnNewRelationAdded(const Network::Events::NewRelationAdded& data, int serviceType);
-  // The footer: shown where the redesign's bottom bar is switched on.
+  // The footer: shown where the redesign's bottom bar is switched on, and in the voice-chat
+  // edition, which shows the voice game's bottom bar there.
   bool hasFooter() const;
+  // The voice game's bottom bar lets go of its tab handler and its profile dot.
+  void ClearVoiceFooter();
+  VoiceGameFooterPanel* voiceFooter() const;
   PushDisabledView* pushDisabledView() const { return _pushDisabledView; }
   MentorsSortingPanel* sortingPanel() const { return _sortingPanel; }
   engine::Button* mentorsStatButton() const { return _mentorsStatButton.get(); }
@@ -225,6 +231,7 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   DialogsPageView* _dialogsPageClassic = nullptr;
   DialogsPageView* _dialogsPageWards = nullptr;
   int _page = 0;
+  uint64_t _voiceFooterListener = 0;
 };
 
 }  // namespace Vorl

@@ -3,6 +3,10 @@
 // opener sets after a show. The room's shop answers it; the facade holds the one that stands
 // (`UI::Openers::giftShop`) and opens it (`UI::Openers::ShowGiftAndCollectionsShop`).
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Vorl::UI {
 
 class GiftShop {
@@ -13,6 +17,9 @@ class GiftShop {
   virtual void SetCollectionsTabVisible() = 0;
   virtual void UseMultipleGiftsPosition() = 0;
   virtual void SetEnableCloseBack(bool enable) = 0;
+  // The shop stands in the place given (a panel's gift shop place on screen) and leaves the taps
+  // around it to what is under it.
+  virtual void DockTo(engine::RectTransform* place) = 0;
 
  protected:
   ~GiftShop() = default;

@@ -4,18 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "app/room/TableTestSupport.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "data/config/GameConfigAccess.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "room/extras/BuyNGiftsMenu.h"
 #include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsController.h"
+#include "room/extras/MultipleGiftsPanel.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "sandbox/GiftRoutes.h"
@@ -116,6 +124,171 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, WithNobodySeatedTheGiftButtonOpensNothing)
   if (HasFatalFailure()) return;
   EXPECT_FALSE(Shop() && Shop()->IsVisible());
   EXPECT_EQ(Counted(), 1) << "the press is still counted";
+}
+
+TEST_F(SpeakersRoomGiftsEndToEndTest, TheSpeakersShopShowsTheSpeakersAsItsAvatarsAndItsSexPagesPickAmongThem) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  std::map<uint64_t, Vorl::Gender> seated;
+  std::map<uint64_t, int32_t> slotOf;
+  for (const auto& p : screen->controller()->roomState()->activeRoom()->players)
+    if (p.voiceSlot != 0 && p.profile) {
+      seated[p.profile->userId] = p.profile->gender;
+      slotOf[p.profile->userId] = p.voiceSlot;
+    }
+  ASSERT_GE(seated.size(), 2u);
+  PressGifts();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Shop() && Shop()->IsVisible());
+  Vorl::MultipleGiftsPanel* panel = Shop()->view()->multipleGiftsPanel();
+  ASSERT_TRUE(panel);
+  std::set<uint64_t> avatars;
+  for (auto* card : panel->cards(0))
+    if (card->player && card->player->profile) avatars.insert(card->player->profile->userId);
+  std::set<uint64_t> speakers;
+  for (const auto& [id, gender] : seated) speakers.insert(id);
+  EXPECT_EQ(avatars, speakers) << "the avatars are the speakers, not the table's players";
+  // Each page's receivers are its sex's speakers, and a gift still flies to the speaker's slot.
+  struct Page { int page; std::optional<Vorl::Gender> gender; };
+  for (const Page& page : {Page{1, Vorl::Gender::Male}, Page{2, Vorl::Gender::Female}, Page{0, std::nullopt}}) {
+    panel->UpdateGenderListShort(page.page);
+    std::set<uint64_t> expected, targets;
+    for (const auto& [id, gender] : seated)
+      if (!page.gender || gender == *page.gender) expected.insert(id);
+    for (const auto& target : Shop()->profilesTargets()) {
+      ASSERT_TRUE(target.profile);
+      targets.insert(target.profile->userId);
+      EXPECT_EQ(target.giftRectTransform, view->SlotRect(slotOf[target.profile->userId])) << "page " << page.page;
+    }
+    EXPECT_EQ(targets, expected) << "page " << page.page;
+  }
+}
+
+// A gift answer line opens its sender's menu with the gift shop docked to it: a line answering a
+// beginner's free gift offers the beginners' gifts, any other the room's own.
+TEST_F(SpeakersRoomGiftsEndToEndTest, AGiftAnswerLineOpensItsSendersMenuWithTheShopOfItsKind) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  const auto& room = *screen->controller()->roomState()->activeRoom();
+  std::vector<std::shared_ptr<Vorl::Profile>> others;
+  uint64_t receiver = 0;
+  for (const auto& p : room.players)
+    if (p.profile && p.profile->userId != world.player.userId) {
+      others.push_back(p.profile);
+      if (p.voiceSlot != 0 && receiver == 0) receiver = p.profile->userId;
+    }
+  ASSERT_GE(others.size(), 2u);
+  ASSERT_NE(receiver, 0u);
+  auto config = Vorl::Config::Current::speakersRoomConfig();
+  ASSERT_TRUE(config);
+  struct Case { bool novice; Vorl::CustomShortShop kind; };
+  const Case cases[] = {{true, Vorl::CustomShortShop::Novice}, {false, Vorl::CustomShortShop::SpeakersRoom}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    // Each case from its own sender: the answer lines of one sender wait an interval.
+    const auto& sender = others[i];
+    const std::string text = "answer " + std::to_string(i);
+    const nlohmann::json line = {{"text", text}, {"giftId", 1}, {"count", 1}, {"senderId", sender->userId}, {"isNoviceGiftAnswer", c.novice}};
+    socket.Push("room.newMultipleGifts",
+                nlohmann::json{{"senderId", sender->userId},
+                               {"receivers", nlohmann::json::array({{{"receiverId", receiver}, {"gifts", nlohmann::json::array({{{"giftId", 1}, {"count", 1}}})}}})},
+                               {"additional", {{"adminMessages", nlohmann::json::array()}, {"speakersRoomAdminMessages", nlohmann::json::array({line})}}}}
+                    .dump());
+    const Vorl::SpeakersChatLine* answer = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      for (const auto& l : view->lines())
+        if (l.giftAnswer && l.text == text) answer = &l;
+      return answer != nullptr;
+    }, 900)) << "no answer line " << i;
+    const Vorl::SpeakersChatLine pressed = *answer;
+    view->OnChatLinePressed(pressed);
+    Step(2);
+    auto* menu = view->menuButtonsPanel();
+    ASSERT_TRUE(menu->sceneObject()->isActive()) << i;
+    ASSERT_TRUE(menu->shopType()) << "the menu opens the shop " << i;
+    EXPECT_EQ(*menu->shopType(), c.kind) << i;
+    const auto beginners = initializer->game().giftsController->GetFreeGiftConfig(sender->gender);
+    EXPECT_EQ(menu->shopGifts(), c.novice ? beginners.value_or(std::vector<uint32_t>{}) : config->shopGifts) << i;
+    ASSERT_TRUE(Shop() && Shop()->IsVisible()) << i;
+    ASSERT_EQ(Shop()->profilesTargets().size(), 1u);
+    EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, sender->userId) << "the shop is the sender's";
+    // The shop stands clear of the menu (screen rectangles, y up): the menu's buttons stay in reach.
+    auto* sheet = engine::TemplateParts(menu->sceneObject()).FindObject("_menuSheet");
+    ASSERT_TRUE(sheet && Shop()->view()->panelRect());
+    auto clear = [&] {
+      const engine::Rect shopRect = Vorl::Utils::Extensions::GetScreenRect(Shop()->view()->panelRect());
+      const engine::Rect menuRect = Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(sheet));
+      return shopRect.height > 0.f && shopRect.yMax() <= menuRect.yMin() + 0.5f;
+    };
+    EXPECT_TRUE(StepUntil(clear, 120)) << "the shop covers the menu";
+    // Closing the menu takes its shop with it.
+    auto* close = engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_menuCloseButton");
+    ASSERT_TRUE(close);
+    close->Click();
+    Step(2);
+    EXPECT_FALSE(Shop()->IsVisible()) << i;
+    EXPECT_FALSE(menu->shopType()) << i;
+  }
+}
+
+// A player's shop opened after another player's, whose player has left the room meanwhile: the
+// shop is the new player's, and nothing of the one who left is read (his profile goes with the
+// shop's last target).
+TEST_F(SpeakersRoomGiftsEndToEndTest, APlayersShopAfterALeftPlayersShopIsTheNewPlayersAlone) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  std::vector<std::pair<uint64_t, std::string>> others;
+  for (const auto& p : screen->controller()->roomState()->activeRoom()->players)
+    if (p.profile && p.profile->userId != world.player.userId) others.emplace_back(p.profile->userId, p.profile->firstName);
+  ASSERT_GE(others.size(), 2u);
+  const auto [gone, goneName] = others[0];
+  const auto [next, nextName] = others[1];
+  view->OnChatAvatarClicked(gone);
+  Step(2);
+  ASSERT_TRUE(Shop() && Shop()->IsVisible());
+  speakers.BotLeaves(socket, gone);
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->GetPlayerByUserId(gone) == nullptr; }, 600));
+  view->OnChatAvatarClicked(next);
+  Step(2);
+  ASSERT_TRUE(Shop()->IsVisible());
+  ASSERT_EQ(Shop()->profilesTargets().size(), 1u);
+  EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, next);
+  auto* receiver = engine::TemplateParts(Shop()->view()->sceneObject()).Find<engine::Text>("_receiverText");
+  ASSERT_TRUE(receiver);
+  EXPECT_NE(receiver->text().find(nextName), std::string::npos) << receiver->text();
+}
+
+// A beginner who comes in is announced in the chat with the invitation to give him the free gift;
+// its press opens his menu with the beginners' gifts. Anyone else comes in unannounced.
+TEST_F(SpeakersRoomGiftsEndToEndTest, ABeginnerComingInIsOfferedTheFreeGiftFromTheChat) {
+  Enter(3);
+  if (HasFatalFailure()) return;
+  speakers.BotEnters(socket, 9801, "Old hand");
+  auto* room = speakers.Find(3);
+  ASSERT_TRUE(room);
+  room->players.push_back({9802, "New Nina", 0, 0, true});
+  socket.Push("speakersRoom.userEnter", nlohmann::json{{"user", speakers.PlayerJson(room->players.back())}}.dump());
+  auto invitation = [&]() -> const Vorl::SpeakersChatLine* {
+    for (const auto& l : view->lines())
+      if (l.noviceGift) return &l;
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return invitation() != nullptr; }, 600)) << "the beginner's invitation";
+  Step(5);
+  int invitations = 0;
+  for (const auto& l : view->lines()) invitations += l.noviceGift ? 1 : 0;
+  EXPECT_EQ(invitations, 1) << "only the beginner is announced";
+  EXPECT_EQ(invitation()->userId, 9802u);
+  EXPECT_EQ(invitation()->author, "New Nina");
+  const Vorl::SpeakersChatLine pressed = *invitation();
+  view->OnChatLinePressed(pressed);
+  Step(2);
+  auto* menu = view->menuButtonsPanel();
+  ASSERT_TRUE(menu->sceneObject()->isActive());
+  ASSERT_TRUE(menu->shopType());
+  EXPECT_EQ(*menu->shopType(), Vorl::CustomShortShop::Free);
+  ASSERT_TRUE(Shop() && Shop()->IsVisible());
+  EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, 9802u);
 }
 
 }  // namespace

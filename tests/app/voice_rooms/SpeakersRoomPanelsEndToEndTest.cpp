@@ -18,13 +18,19 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/player/IVoiceRoom.h"
+#include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "platform/VoiceChannel.h"
+#include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/LobbyRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PetsRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
@@ -379,6 +385,172 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilter
   EXPECT_FALSE(tag(3)->isOn());
   EXPECT_EQ(list->shownAllRooms().size(), 12u);
   EXPECT_EQ(list->currentTabName(), "favorite_rooms");
+}
+
+// The voice channel's report lights the slot of each speaker it hears; a listener heard lights
+// none, and silence puts the slot out again. Joining the channel is counted once.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheChannelsReportLightsTheSlotsOfTheSpeakersItHears) {
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  auto& channel = platform::VoiceChannel::instance();
+  ASSERT_TRUE(StepUntil([&] { return channel.state() == platform::VoiceChannelState::Connected; }, 300)) << "the room's channel";
+  Step(2);
+  const VoicePanelsApp::Config::SpeakerPlayer* seated = nullptr;
+  const VoicePanelsApp::Config::SpeakerPlayer* listener = nullptr;
+  for (const auto& p : screen->controller()->roomState()->activeRoom()->players) {
+    if (!p.profile || p.profile->userId == world.player.userId) continue;
+    if (p.voiceSlot != 0 && !seated) seated = &p;
+    if (p.voiceSlot == 0 && !listener) listener = &p;
+  }
+  ASSERT_TRUE(seated && listener);
+  const int32_t slot = seated->voiceSlot;
+  const uint32_t speakerVoice = VoicePanelsApp::VoiceRooms::VoiceIdOf(seated->profile->userId);
+  const uint32_t listenerVoice = VoicePanelsApp::VoiceRooms::VoiceIdOf(listener->profile->userId);
+  auto lit = [&] {
+    std::vector<int32_t> slots;
+    for (int32_t s = 1; s <= VoicePanelsApp::SpeakersRoomScreen::kSlotCount; ++s)
+      if (view->slotSpeaking(s)) slots.push_back(s);
+    return slots;
+  };
+  struct Case { std::vector<platform::VoiceSpeaker> heard; std::vector<int32_t> lit; };
+  for (const Case& c : {Case{{{speakerVoice, 80}, {listenerVoice, 60}}, {slot}}, Case{{{speakerVoice, 0}}, {}}, Case{{{listenerVoice, 60}}, {}}}) {
+    channel.ReportSpeaking(c.heard);
+    Step(2);
+    EXPECT_EQ(lit(), c.lit);
+  }
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+              return e.key == "voice_audio_switch_click" && e.value == "enabled" && e.plc == "auto";
+            }), 1);
+}
+
+// A player the viewer has blocked is not heard in the room's chat: neither the lines the room
+// kept nor those that come while the room shows.
+TEST_F(SpeakersRoomPanelsEndToEndTest, ABlockedPlayersLinesNeverReachTheChat) {
+  auto* room = speakers.Find(3);
+  ASSERT_TRUE(room && room->players.size() >= 2);
+  const uint64_t blocked = room->players[0].userId;
+  const uint64_t other = room->players[1].userId;
+  ASSERT_NE(blocked, world.player.userId);
+  world.player.profile["black_list"].push_back(blocked);
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  speakers.BotSays(socket, blocked, "A blocked line");
+  speakers.BotSays(socket, other, "A heard line");
+  auto has = [&](const std::string& text) {
+    return std::any_of(view->lines().begin(), view->lines().end(), [&](const VoicePanelsApp::SpeakersChatLine& l) { return l.text == text; });
+  };
+  ASSERT_TRUE(StepUntil([&] { return has("A heard line"); }, 600));
+  Step(10);
+  EXPECT_FALSE(has("A blocked line"));
+  for (const auto& line : view->lines()) EXPECT_NE(line.userId, blocked) << line.text;
+}
+
+// The sub-menu's clan search is counted from this room and opens the search; the room stays the
+// player's.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheSubMenusClanSearchIsCountedFromTheRoomAndOpensTheSearch) {
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  Press("_subMenuButton");
+  if (HasFatalFailure()) return;
+  Press("_menuClanSearch");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(std::any_of(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+    return e.key == "clan_search_screen_click" && e.plc == "fromSpeakersRoom";
+  }));
+  EXPECT_FALSE(view->menuButtonsPanel()->sceneObject()->isActive()) << "the menu went";
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() != "SpeakersRoomScreen"; }, 900)) << "the search opens";
+  EXPECT_TRUE(screen->controller()->roomState()->activeRoom()) << "the room stays the player's";
+}
+
+// The menu's card of a player: his points and, while he has a slot, the microphone; its report
+// closes the menu and its gift shop and opens the report of that player. The viewer's own card
+// has no report.
+TEST_F(SpeakersRoomPanelsEndToEndTest, APlayersCardShowsHisPointsAndSlotAndItsReportOpensTheReport) {
+  InstallAndEnter(3);
+  if (HasFatalFailure()) return;
+  const auto& room = *screen->controller()->roomState()->activeRoom();
+  const VoicePanelsApp::Config::SpeakerPlayer* seated = nullptr;
+  const VoicePanelsApp::Config::SpeakerPlayer* own = nullptr;
+  for (const auto& p : room.players) {
+    if (!p.profile) continue;
+    if (p.profile->userId == world.player.userId) own = &p;
+    else if (p.voiceSlot != 0 && !seated) seated = &p;
+  }
+  ASSERT_TRUE(seated && own);
+  auto* menu = view->menuButtonsPanel();
+  auto cardPart = [&](const char* name) { return engine::TemplateParts(menu->profilePanel()->sceneObject()).FindObject(name); };
+  view->OnChatAvatarClicked(own->profile->userId);
+  Step(2);
+  ASSERT_TRUE(menu->profilePanel() && menu->profilePanel()->sceneObject()->isActive()) << "the own card";
+  EXPECT_FALSE(cardPart("_complainButton")->isActive()) << "no report of oneself";
+  menu->HideWithShop();
+  const uint64_t seatedId = seated->profile->userId;
+  const int32_t points = seated->voicePoint;
+  view->OnChatAvatarClicked(seatedId);
+  Step(2);
+  ASSERT_TRUE(menu->profilePanel()->sceneObject()->isActive());
+  auto* pointsText = cardPart("_userPoints")->FindComponent<engine::Text>();
+  ASSERT_TRUE(pointsText);
+  EXPECT_EQ(pointsText->text(), std::to_string(points));
+  EXPECT_TRUE(cardPart("_micIcon")->isActive()) << "on a slot";
+  ASSERT_TRUE(cardPart("_complainButton")->isActive());
+  cardPart("_complainButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ComplainScreen"; }, 900)) << CurrentScreen();
+  EXPECT_FALSE(menu->sceneObject()->isActive()) << "the menu went";
+  EXPECT_FALSE(menu->shopType()) << "and its shop";
+}
+
+// Beside the chat the dating routes' banner shows where the routes have a location whose progress
+// is open, and the pets' tile stays away; without the routes the pets' tile shows. Each leads to
+// its screen, and the room stays the player's.
+class SpeakersRoomBannersEndToEndTest : public SpeakersRoomPanelsEndToEndTest {
+ protected:
+  void EnterWith(bool routes) {
+    sandbox::OptionsWorldSpec spec = world.options;
+    if (!routes) spec.disabledModules.push_back("dating_routes");
+    auto options = sandbox::MakeOptionsSnapshot(spec);
+    if (routes) {
+      dating = sandbox::DatingRoutesWorld::Generate(server.baseUrl(), world.player.userId);
+      sandbox::PutDatingRoutesIntoOptions(options, dating);
+      sandbox::InstallDatingRoutesRoutes(server, socket, dating);
+    }
+    sandbox::SetOptionsSnapshot(server, options);
+    pets = sandbox::PetsWorld::Default();
+    sandbox::InstallPetsRoutes(server, socket, pets);
+    InstallAndEnter(3);
+  }
+  sandbox::DatingRoutesWorld dating;
+  sandbox::PetsWorld pets;
+};
+
+TEST_F(SpeakersRoomBannersEndToEndTest, WithTheRoutesOpenTheirBannerShowsInPlaceOfThePetsAndLeadsToTheRoutes) {
+  EnterWith(true);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(view->datingRoutesButtonShown()) << "the routes' banner";
+  EXPECT_FALSE(view->petsButtonShown()) << "the pets' tile makes way for the routes";
+  auto* banner = Part("_datingRoutesRoomButton")->FindComponent<VoicePanelsApp::DatingRoutesRoomButton>();
+  ASSERT_TRUE(banner);
+  EXPECT_FALSE(banner->titleText().empty()) << "what the routes expect now";
+  const int roomId = screen->controller()->roomState()->activeRoom()->roomId;
+  Press("_datingRoutesRoomButton");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DatingRoutesScreen"; }, 900)) << CurrentScreen();
+  ASSERT_TRUE(screen->controller()->roomState()->activeRoom());
+  EXPECT_EQ(screen->controller()->roomState()->activeRoom()->roomId, roomId) << "the room stays the player's";
+}
+
+TEST_F(SpeakersRoomBannersEndToEndTest, WithoutTheRoutesThePetsTileShowsAndLeadsToThePets) {
+  EnterWith(false);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(view->datingRoutesButtonShown());
+  ASSERT_TRUE(view->petsButtonShown()) << "the pets' tile";
+  Press("_petsLobbyButton");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen"; }, 900)) << CurrentScreen();
+  EXPECT_TRUE(std::any_of(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+    return e.key == "pets_screen_click" && e.value == "my_location" && e.plc == "fromSpeakersRoom";
+  }));
+  EXPECT_TRUE(screen->controller()->roomState()->activeRoom()) << "the room stays the player's";
 }
 
 }  // namespace

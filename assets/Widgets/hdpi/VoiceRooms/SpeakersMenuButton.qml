@@ -16,6 +16,11 @@ Rectangle {
         id: caption
         objectName: "_caption"
         anchors.centerIn: parent
+        width: parent.width - 12
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
     }
