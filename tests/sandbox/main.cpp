@@ -654,6 +654,7 @@ int main(int argc, char** argv) {
   offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
+  offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;
   // Rings, proposals, divorce and the love house.
   sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};
