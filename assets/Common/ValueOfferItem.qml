@@ -34,6 +34,7 @@ Item {
         ValueOfferProductSlot { objectName: "_slot3"; visible: false }
     }
     Row {
+        id: bigSlotsRow
         objectName: "_productSlotsBig"
         visible: item.bigSlots
         y: 16; spacing: 12; anchors.horizontalCenter: parent.horizontalCenter
@@ -44,7 +45,7 @@ Item {
         objectName: "_specialProductsView"
         property var components: ["ValueOfferSpecialProductsViewTMP"]
         visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; top: slots.bottom; topMargin: 4 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: item.bigSlots ? bigSlotsRow.bottom : slots.bottom; topMargin: 4 }
         spacing: 3
         ValueOfferBonusBadge { objectName: "_vorlPassBadge"; components: ["Button", "ValueOfferSpecialProductViewVorlPassTTMP"]; emoji: "🎟️" }
         ValueOfferBonusBadge { objectName: "_rewardIncreasedBadge"; components: ["Button", "ValueOfferSpecialProductViewRewardIncreasedTMP"]; emoji: "🏆" }

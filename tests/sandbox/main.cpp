@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
   bool carromTasksDone = false;
   bool carromTaskDone = false;
   bool chooseGame = false;
+  // The player holds no kicks: a kick at the table costs its coin price.
+  bool kicksCostCoins = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
@@ -210,6 +212,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--carrom-short-of-tokens") == 0) carrom = carromShortOfTokens = true;
     if (std::strcmp(argv[i], "--carrom-tasks-done") == 0) carrom = carromTasksDone = true;
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
+    if (std::strcmp(argv[i], "--kicks-cost-coins") == 0) kicksCostCoins = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = true;
@@ -266,6 +269,7 @@ int main(int argc, char** argv) {
   // Something of every kind in the inventory, and owned room effects by uses and by time.
   world.player.bags = sandbox::InventoryWorld::WardrobeBags(static_cast<int64_t>(std::time(nullptr)));
   world.player.effects = sandbox::InventoryWorld::WardrobeEffects(static_cast<int64_t>(std::time(nullptr)));
+  if (kicksCostCoins) world.player.profile["products"]["4"] = 0;
   const sandbox::PlayerWorld& player = world.player;
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
