@@ -14,13 +14,13 @@ Column {
         property var components: ["BankWidgetViewSingleOffer"]
         property string widgetType: "1"
         visible: false
-        width: root.cardWidth; height: 290
+        width: root.cardWidth; height: 220
         color: Theme.panel; radius: Theme.radiusMedium
         VText { objectName: "_title"; x: 16; y: 12; width: parent.width - 140; elide: Text.ElideRight
                 font { pixelSize: Theme.fontBody; bold: true } }
         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
         // The single offer shows its products big, pictured from the slot's own table.
-        ValueOfferItem { objectName: "_item"; width: parent.width - 32; height: 240
+        ValueOfferItem { objectName: "_item"; width: parent.width - 32; height: 170
                          components: ["ValueOfferContentItemViewTMPBigItem"]; bigSlots: true
                          anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } }
     }

@@ -45,11 +45,13 @@ Item {
         objectName: "_specialProductsView"
         property var components: ["ValueOfferSpecialProductsViewTMP"]
         visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; top: item.bigSlots ? bigSlotsRow.bottom : slots.bottom; topMargin: 4 }
+        // Under the normal slots; beside the big pair, where the tile has no room under it.
+        x: item.bigSlots ? 0 : (item.width - width) / 2
+        y: item.bigSlots ? bigSlotsRow.y + (bigSlotsRow.height - height) / 2 : slots.y + slots.height + 4
         spacing: 3
-        ValueOfferBonusBadge { objectName: "_vorlPassBadge"; components: ["Button", "ValueOfferSpecialProductViewVorlPassTTMP"]; emoji: "🎟️" }
-        ValueOfferBonusBadge { objectName: "_rewardIncreasedBadge"; components: ["Button", "ValueOfferSpecialProductViewRewardIncreasedTMP"]; emoji: "🏆" }
-        ValueOfferBonusBadge { objectName: "_pointsWellBadge"; components: ["Button", "ValueOfferSpecialProductViewPointsWellTMP"]; emoji: "⛲"; textName: "Text" }
+        ValueOfferBonusBadge { objectName: "_vorlPassBadge"; width: item.bigSlots ? (item.width - 200) / 2 : 132; components: ["Button", "ValueOfferSpecialProductViewVorlPassTTMP"]; emoji: "🎟️" }
+        ValueOfferBonusBadge { objectName: "_rewardIncreasedBadge"; width: item.bigSlots ? (item.width - 200) / 2 : 132; components: ["Button", "ValueOfferSpecialProductViewRewardIncreasedTMP"]; emoji: "🏆" }
+        ValueOfferBonusBadge { objectName: "_pointsWellBadge"; width: item.bigSlots ? (item.width - 200) / 2 : 132; components: ["Button", "ValueOfferSpecialProductViewPointsWellTMP"]; emoji: "⛲"; textName: "Text" }
     }
     Text {
         id: oldPrice
