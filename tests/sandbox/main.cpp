@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
+  // The pets storage's league-points sale runs for an hour, with the combined sale on.
+  bool petsStorageSale = false;
   bool eventOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
@@ -238,6 +240,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--courted-table") == 0) weddings = courtedTable = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
+    if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
@@ -453,6 +456,10 @@ int main(int argc, char** argv) {
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
+  if (petsStorageSale) {
+    petsWorld.module["isRegularX2Enabled"] = true;
+    petsWorld.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(world.options.serverTime) + 3600;
+  }
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The seasonal event, of the kind asked for; it ends a week after the options' clock.
   sandbox::EventContestWorld::Kind eventContestKind{};
