@@ -20,9 +20,9 @@ Column {
                 font { pixelSize: Theme.fontBody; bold: true } }
         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
         // The single offer shows its products big, pictured from the slot's own table.
-        OfferPackItem { objectName: "_item"; width: parent.width - 32; height: 170
-                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-                        _productSlotTemplate: Component { ProductSlotBig {} } }
+        ValueOfferItem { objectName: "_item"; width: parent.width - 32; height: 170
+                         components: ["ValueOfferContentItemViewTMPBigItem"]; bigSlots: true
+                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } }
     }
     Card {
         objectName: "_tripleOffer"
@@ -37,9 +37,9 @@ Column {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
             spacing: 4
-            OfferPackItem { objectName: "_item0"; width: 132 }
-            OfferPackItem { objectName: "_item1"; width: 132 }
-            OfferPackItem { objectName: "_item2"; width: 132 }
+            ValueOfferItem { objectName: "_item0"; width: 132 }
+            ValueOfferItem { objectName: "_item1"; width: 132 }
+            ValueOfferItem { objectName: "_item2"; width: 132 }
         }
     }
     Card {

@@ -3,7 +3,7 @@ import QtQuick
 // The cosmetic sets an offer gives: the player wearing each, a tap names its frame.
 Item {
     objectName: "_setView"
-    property var components: ["ValueOfferSetView"]
+    property var components: ["ValueOfferSetViewTMP"]
     width: shelf.width; height: 64
     Row {
         id: shelf

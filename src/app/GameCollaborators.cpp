@@ -170,6 +170,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.offersController = game.offersController;
   record.payWallRestrictionController = game.payWallRestrictionController.get();
   record.petOffersController = game.petOffersController.get();
+  record.petsStorage = game.petsController ? &game.petsController->storageRoute() : nullptr;
   record.playerStats = game.playerStats;
   record.privateMessages = game.messagesController.get();
   record.rewardTrackService = game.rewardTrackService.get();

@@ -35,6 +35,7 @@ class WinStreakService;
 }
 namespace Vorl::UI {
 class IAboutFlow;
+class IPetsStorageRoute;
 class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
@@ -79,6 +80,8 @@ struct DialogsCollaborators {
   Offers::OffersController* offersController = nullptr;
   PayWallRestrictionController* payWallRestrictionController = nullptr;
   PetOffersController* petOffersController = nullptr;
+  // The pets' storage and its sale; none without the pets.
+  UI::IPetsStorageRoute* petsStorage = nullptr;
   PlayerStats* playerStats = nullptr;
   // A first message written from a dialog (the match dialog's), without opening the conversation.
   UI::IPrivateMessageSending* privateMessages = nullptr;

@@ -11,7 +11,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"BottleRoomIntroDialog", "room games"},
     {"ChangePhotoVerifiedDialog", "profiles and social lists"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
-    {"CombinedSalesX2Dialog", "purchases, offers and sales"},
     {"ContestRewardsDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
     {"DialogLockQuestsDialog", "social dialogs"},

@@ -193,14 +193,18 @@ VORL_GALLERY_SAMPLE(MagicalVorlDialog, "sale", [] {
 })
 VORL_GALLERY_RECORD(MagicalVorlDialog, "sale", MagicalVorlRecord)
 
-// A value offer of two contents with two hours left.
+// A value offer of two contents with two hours left, each with its competition bonuses.
 VORL_GALLERY_SAMPLE(ValueOffersDialog, "two_contents", [] {
   OfferSampleConfig();
   const std::string record = R"({"active_offer":{"id":1,"finishTime":)" +
                              std::to_string(Network::ServerTime::time() + 7200) +
                              R"(,"title":"Best deal of the week","content":[)"
-                             R"({"sku":"value_1","value":"x3","label":"Best value","products":[{"id":1,"count":500},{"id":3,"count":3}]},)"
-                             R"({"sku":"value_2","value":"x5","label":"Most popular","products":[{"id":1,"count":1500},{"id":3,"count":10}]}]}})";
+                             R"({"sku":"value_1","value":"x3","value_as_number":3,"label":"Best value","products":[{"id":1,"count":500},{"id":3,"count":3}],)"
+                             R"("special_products":["increased_contests_reward"]},)"
+                             R"({"sku":"value_2","value":"x5","value_as_number":5,"label":"Most popular","products":[{"id":1,"count":1500},{"id":3,"count":10}],)"
+                             R"("special_products":["contests_points_well","increased_contests_reward"]}]},)"
+                             R"("special_products_params":{"reward_increase":{"league_percent":20,"tours_count":3},)"
+                             R"("points_well":{"league_points":50,"days":7}}})";
   Config::ModulesConfig::instance().Setup();
   Config::ModulesConfig::instance().UpdateModules({{"value_offer", true, {record}}});
   return std::any(std::string("fromOffersBlock"));

@@ -82,6 +82,11 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
         module["parameters"]["active_offer"]["content"][0]["set"] = {
             {{"id", "frame_offer_1"}, {"type", "frames"}, {"title", "Golden frame"}, {"rarity", 2}},
             {{"id", "hat_offer_1"}, {"type", "hats"}, {"title", "Crown"}, {"rarity", 3}}};
+      if (!world.valueOfferSpecialProducts.empty())
+        module["parameters"]["active_offer"]["content"][0]["special_products"] = world.valueOfferSpecialProducts;
+      module["parameters"]["special_products_params"] = {
+          {"reward_increase", {{"league_percent", 20}, {"clan_percent", 10}, {"event_percent", 10}, {"tours_count", 3}}},
+          {"points_well", {{"league_points", 50}, {"days", 7}}}};
     }
     if (type == "bank" && world.bankWidget) module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
     if (type == "dating_sim_triple_offer") {

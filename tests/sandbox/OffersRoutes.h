@@ -83,6 +83,9 @@ struct OffersWorld {
   std::string valueOfferCloseAction;
   std::string valueOfferLabelN;
   bool valueOfferGivesSet = false;
+  // The content's special bonuses ("increased_contests_reward", "contests_points_well",
+  // "vorl_pass_access"); the module always sends their parameters.
+  std::vector<std::string> valueOfferSpecialProducts;
   int valueOfferShown = 0;
   // The special offer pushed last ("offers.waste_coins"): its price; each request asked to buy it,
   // and those that spent the coins.

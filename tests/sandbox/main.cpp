@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
   bool carromTasksDone = false;
   bool carromTaskDone = false;
   bool chooseGame = false;
+  // The player holds no kicks: a kick at the table costs its coin price.
+  bool kicksCostCoins = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
@@ -184,6 +186,8 @@ int main(int argc, char** argv) {
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
+  // The pets storage's league-points sale runs for an hour, with the combined sale on.
+  bool petsStorageSale = false;
   bool eventOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
@@ -214,6 +218,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--carrom-short-of-tokens") == 0) carrom = carromShortOfTokens = true;
     if (std::strcmp(argv[i], "--carrom-tasks-done") == 0) carrom = carromTasksDone = true;
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
+    if (std::strcmp(argv[i], "--kicks-cost-coins") == 0) kicksCostCoins = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = procedural = true;
@@ -241,6 +246,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--courted-table") == 0) weddings = courtedTable = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
+    if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
@@ -272,6 +278,7 @@ int main(int argc, char** argv) {
   // Something of every kind in the inventory, and owned room effects by uses and by time.
   world.player.bags = sandbox::InventoryWorld::WardrobeBags(static_cast<int64_t>(std::time(nullptr)));
   world.player.effects = sandbox::InventoryWorld::WardrobeEffects(static_cast<int64_t>(std::time(nullptr)));
+  if (kicksCostCoins) world.player.profile["products"]["4"] = 0;
   const sandbox::PlayerWorld& player = world.player;
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
@@ -455,6 +462,10 @@ int main(int argc, char** argv) {
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
+  if (petsStorageSale) {
+    petsWorld.module["isRegularX2Enabled"] = true;
+    petsWorld.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(world.options.serverTime) + 3600;
+  }
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The seasonal event, of the kind asked for; it ends a week after the options' clock.
   sandbox::EventContestWorld::Kind eventContestKind{};
@@ -676,6 +687,7 @@ int main(int argc, char** argv) {
   offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
+  offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;
   // Rings, proposals, divorce and the love house.
   sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};

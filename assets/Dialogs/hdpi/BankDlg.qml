@@ -153,6 +153,79 @@ AnimatedDialog {
                         }
                     }
                 }
+                // The season pass's promotion in the adverts' place, with its own video entry.
+                Card {
+                    objectName: "_vorlPassPromoAdsPanel"
+                    visible: false
+                    width: grid.width; height: 132
+                    color: Theme.panel; radius: Theme.radiusMedium
+                    Text { x: 16; y: 14; text: "🎟️"; font.pixelSize: 32 }
+                    Rectangle {
+                        objectName: "_vorlPassPromoButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        x: 64; y: 10; width: parent.width - 76; height: 48; radius: 24
+                        color: Theme.accent
+                        Text {
+                            objectName: "_vorlPassPromoText"
+                            anchors.centerIn: parent
+                            width: parent.width - 20
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.StyledText
+                            color: "white"
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Rectangle {
+                        objectName: "_vorlPassAdsRewardButton"
+                        property var components: ["Button", "OpacityGroup", "AdsRewardButton"]
+                        signal clicked()
+                        visible: false
+                        anchors { right: parent.right; rightMargin: 12; bottom: parent.bottom; bottomMargin: 10 }
+                        width: 240; height: 52; radius: 26
+                        color: Theme.positive
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Image { objectName: "_image"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+                            Text {
+                                objectName: "_label"
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: "white"
+                                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Item {
+                        objectName: "_vorlPassAdsPack"
+                        property var components: ["AdsPack"]
+                        visible: false
+                        anchors { right: parent.right; rightMargin: 12; bottom: parent.bottom; bottomMargin: 10 }
+                        width: 240; height: 52
+                        Text {
+                            anchors { right: passCoins.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                            text: "🪙"; font.pixelSize: 26
+                        }
+                        Text {
+                            id: passCoins
+                            objectName: "_coinsText"
+                            anchors { right: passPackButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                            color: Theme.textOnLight
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                        }
+                        PillButton {
+                            id: passPackButton
+                            objectName: "_button"
+                            width: 140; height: 48
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            baseColor: Theme.accent
+                            text: "▶ Watch"
+                        }
+                    }
+                }
                 // The magic boxes' teaser, shown when no widget kind is set.
                 Card {
                     objectName: "_bankWidgetView"

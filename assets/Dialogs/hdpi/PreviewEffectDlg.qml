@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
 // The preview of a classic room effect on the player's own seat, with the way to wear it (owned,
 // not worn) or to get it (not owned).
@@ -18,13 +19,30 @@ AnimatedDialog {
         elide: Text.ElideRight
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    // The table's corner: the own seat on the left, the partner's on the right, the pair's places
+    // between them.
     Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
-        width: 220; height: 200; radius: Theme.radiusMedium
-        color: Theme.panelSoft
-        Text { anchors.centerIn: parent; text: "✨"; font.pixelSize: 72; visible: icon.status !== Image.Ready }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 }
+        width: root.panelWidth - 40; height: 206; radius: Theme.radiusMedium
+        color: "#2b2340"
+        clip: true
         Image { id: icon; objectName: "_effectIcon"; property var components: ["RawPicture", "RemoteRawImage"]
-                anchors { fill: parent; margins: 16 } fillMode: Image.PreserveAspectFit }
+                anchors { right: parent.right; top: parent.top; margins: 8 } width: 40; height: 40; fillMode: Image.PreserveAspectFit }
+        PlayerSlot { objectName: "_player"; x: 24; y: 60 }
+        PlayerSlot { objectName: "_womanAvatar"; tint: "#f3a6c8"; x: parent.width - 24 - 86; y: 60 }
+        PlayerSlot { objectName: "_manAvatar"; tint: "#a9c6f5"; x: parent.width - 24 - 86; y: 60 }
+        Item {
+            objectName: "_place"
+            property var components: ["PlayerAnswerPlace"]
+            x: parent.width / 2 - 96; y: 60; width: 86; height: 104
+            Item { objectName: "_slotPlace"; anchors.fill: parent }
+        }
+        Item {
+            objectName: "_avatarPlace"
+            property var components: ["PlayerAnswerPlace"]
+            x: parent.width / 2 + 10; y: 60; width: 86; height: 104
+            Item { objectName: "_slotPlace"; anchors.fill: parent }
+        }
     }
     VText {
         objectName: "_playerName"

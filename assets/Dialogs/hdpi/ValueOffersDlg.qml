@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi" as W
 
 // The value offer: its title, a line on the deal and its countdown over its contents, each with
 // its products, packs left, value label, store price and the cosmetic sets it gives.
@@ -7,7 +8,7 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "ValueOffersDialogView"]
     panelWidth: 500
-    panelHeight: 640
+    panelHeight: 700
 
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
     Text { x: 0; y: 18; width: root.panelWidth; horizontalAlignment: Text.AlignHCenter; text: "🏷️"; font.pixelSize: 56 }
@@ -26,29 +27,31 @@ AnimatedDialog {
     }
     WidgetTimer { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 204 } }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 300 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 270 }
         spacing: 20
-        OfferPackItem {
+        ValueOfferItem {
             objectName: "_item0"
-            width: 140; height: 200
+            width: 140; height: 260
             Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
-            OfferLeftLine {}
             OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
         }
-        OfferPackItem {
+        ValueOfferItem {
             objectName: "_item1"
-            width: 140; height: 200
+            width: 140; height: 260
             Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
-            OfferLeftLine {}
             OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
         }
-        OfferPackItem {
+        ValueOfferItem {
             objectName: "_item2"
-            width: 140; height: 200
+            width: 140; height: 260
             Rectangle { z: -1; anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: "#f3eefc" }
-            OfferLeftLine {}
             OfferSetShelf { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 14 } }
         }
+    }
+    W.VorlPassPopupInfo {
+        objectName: "_popupInfo"
+        visible: false
+        z: 10
     }
     Rectangle {
         objectName: "_productHint"

@@ -19,7 +19,7 @@ AnimatedDialog {
 
     component TrialDesign: Item {
         id: design
-        property var components: ["VipTrialDialogContent"]
+        property var components: ["VipTrialDialogContent", "VipTrialDialogStatSender"]
         // The cross closes the designs that may be closed; the others refuse with a text button.
         property bool closable: true
         property bool redesign: false
@@ -44,7 +44,23 @@ AnimatedDialog {
             Text { anchors.centerIn: parent; text: "✕"; color: "white"; font.pixelSize: 22 }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        Text { x: 0; y: 26; width: design.width; horizontalAlignment: Text.AlignHCenter; text: "👑"; font.pixelSize: 72 }
+        // The design's slides, turning by themselves until the player swipes them.
+        Flickable {
+            id: slides
+            objectName: "_pager"
+            property var components: ["HorizontalPager", "PagerAutoScroller"]
+            x: 0; y: 14; width: design.width; height: 100
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: width * 3
+            contentHeight: height
+            Item { objectName: "_slide0"; x: 0; width: slides.width; height: slides.height
+                   Text { anchors.centerIn: parent; text: "👑"; font.pixelSize: 72 } }
+            Item { objectName: "_slide1"; x: slides.width; width: slides.width; height: slides.height
+                   Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 72 } }
+            Item { objectName: "_slide2"; x: slides.width * 2; width: slides.width; height: slides.height
+                   Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 72 } }
+        }
         VText {
             x: 30; y: 120; width: design.width - 60
             horizontalAlignment: Text.AlignHCenter

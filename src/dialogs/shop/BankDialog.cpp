@@ -1,4 +1,7 @@
 #include "dialogs/shop/BankDialog.h"
+#include "app/shell/LocalizationData.h"
+#include "progress/pass/VorlPassController.h"
+#include "engine/ui/Markup.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "ui/widgets/ProductsUtils.h"
@@ -95,8 +98,27 @@ void BankDialog::CheckAutoShowOfferDialog(const DialogsCollaborators* app, const
   });
 }
 
+bool BankDialog::GetVorlPassPromoEnabled() const {
+  const DialogsCollaborators* game = app();
+  return game && !game->lifetime.expired() && game->vorlPassController && game->vorlPassController->GetBankPromoEnabled();
+}
+
+std::optional<Payments::VorlPassPackData> BankDialog::GetVorlPassPack() const {
+  const DialogsCollaborators* game = app();
+  if (!game || game->lifetime.expired() || !game->vorlPassController) return std::nullopt;
+  for (const Payments::VorlPassPackData& pack : game->vorlPassController->GetVorlPassPremiumPackData())
+    if (pack.pack.levelCount == 0) return pack;
+  return std::nullopt;
+}
+
+void BankDialog::GoToVorlPassScreen() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamedWithProgress("VorlPassScreen", std::string(kFromBankPromo));
+}
+
 void BankDialog::OnHide() {
   ADialogWith::OnHide();
+  // The pass promotion's button leads elsewhere: no magic boxes over the pass screen.
+  if (auto* shown = _view(); shown && shown->hideFromVorlPassPromo()) return;
   CheckAutoShowOfferDialog(app(), KEY_FROM);
 }
 
@@ -128,6 +150,78 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     _adsRewardButton = _adsPanel->FindComponentInChildren<AdsRewardButton>(true);
     _adsPack = _adsPanel->FindComponentInChildren<AdsPack>(true);
   }
+  _vorlPassPromoAdsPanel = parts.FindObject("_vorlPassPromoAdsPanel");
+  if (_vorlPassPromoAdsPanel) {
+    _vorlPassAdsRewardButton = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsRewardButton>(true);
+    _vorlPassAdsPack = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsPack>(true);
+  }
+  parts.BindOptional(_vorlPassPromoText, "_vorlPassPromoText");
+  engine::Button* promo = nullptr;
+  parts.BindOptional(promo, "_vorlPassPromoButton");
+  if (promo)
+    promo->onClick.AddListener([self = weak<BankDialogView>()] {
+      if (auto* view = self.get()) view->VorlPassPromoPressed();
+    });
+}
+
+void BankDialogView::CheckAdsArea() {
+  BankDialog* model = _model();
+  _hideFromVorlPassPromo = false;
+  if (model && model->GetVorlPassPromoEnabled() && _vorlPassPromoAdsPanel) {
+    CheckAdsVorlPass();
+    InitVorlPassPromoText();
+    _vorlPassPromoAdsPanel->SetActive(true);
+    if (_adsPanel) _adsPanel->SetActive(false);
+    return;
+  }
+  CheckAds();
+  if (_vorlPassPromoAdsPanel) _vorlPassPromoAdsPanel->SetActive(false);
+}
+
+void BankDialogView::CheckAdsVorlPass() {
+  BankDialog* model = _model();
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
+  Advertising* ads = game ? game->advertising : nullptr;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const char* point = AdPointType::rewardedCoinsStore;
+  const AdPoint* adPoint = nullptr;
+  if (config)
+    for (const AdPoint& candidate : config->adPoints)
+      if (candidate.point == point) {
+        adPoint = &candidate;
+        break;
+      }
+  const bool active = ads && ads->IsAdPointActive(point);
+  if (_vorlPassAdsRewardButton) _vorlPassAdsRewardButton->sceneObject()->SetActive(false);
+  if (_vorlPassAdsPack) _vorlPassAdsPack->sceneObject()->SetActive(false);
+  if (config && config->adRewardEnabled() && adPoint && _vorlPassAdsRewardButton) {
+    _vorlPassAdsRewardButton->sceneObject()->SetActive(active);
+    if (active) _vorlPassAdsRewardButton->Initialize(*adPoint, "ads_reward_button_short_text");
+  } else if (_vorlPassAdsPack) {
+    _vorlPassAdsPack->Setup(adPoint ? adPoint->count : 1);
+    _vorlPassAdsPack->sceneObject()->SetActive(active);
+  }
+}
+
+void BankDialogView::InitVorlPassPromoText() {
+  if (!_vorlPassPromoText) return;
+  BankDialog* model = _model();
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto pass = config ? config->vorlPassConfig() : nullptr;
+  const auto pack = model ? model->GetVorlPassPack() : std::nullopt;
+  if (!pass || !pass->promoInfo || !pack) return;
+  // Our own text: the coins and the store's price are values, escaped and set in bold.
+  _vorlPassPromoText->SetMarkup(engine::Markup::Format(
+      Shell::LocalizationData::instance().GetString("bank_vorl_pass_promo", "Get <b>{amount}</b> coins for <b>{currency}</b>"),
+      {{"{amount}", std::to_string(pass->promoInfo->bankCoinsAmount)}, {"{currency}", pack->storeMetadata.localizedPriceString}}));
+}
+
+void BankDialogView::VorlPassPromoPressed() {
+  BankDialog* model = _model();
+  if (!model) return;
+  model->GoToVorlPassScreen();
+  _hideFromVorlPassPromo = true;
+  Hide();
 }
 
 void BankDialogView::CheckAds() {
@@ -163,7 +257,7 @@ void BankDialogView::CheckAds() {
   _followingAds = true;
   auto again = [this] {
     return UI::WhileAlive(this, [](BankDialogView& self) {
-      if (BankDialog* shown = self._model(); shown && shown->isVisible()) self.CheckAds();
+      if (BankDialog* shown = self._model(); shown && shown->isVisible()) self.CheckAdsArea();
     });
   };
   ads->onRewardedLoaded.Add(again());
@@ -245,7 +339,7 @@ void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& 
     };
     _cells.push_back(cell->weak<Payments::BankPack>());
   }
-  CheckAds();
+  CheckAdsArea();
 }
 
 void BankDialogView::ShowOutcome(const std::string& text) {

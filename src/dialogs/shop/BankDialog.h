@@ -5,6 +5,8 @@
 
 #include <any>
 #include <optional>
+
+#include "data/config/VorlPassPackData.h"
 #include <string>
 #include <variant>
 #include <vector>
@@ -76,6 +78,13 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   // Every hide, by the back key or by the close control (whose click ends in OnHide too), offers
   // the magic boxes the same way.
   void OnHide() override;
+  // The season pass's promotion takes the adverts' place: the pass module on, its season not yet
+  // premium and its promotion giving the bank's coins.
+  bool GetVorlPassPromoEnabled() const;
+  // The premium pass pack of the promotion (the one without levels); none when the store sells none.
+  std::optional<Payments::VorlPassPackData> GetVorlPassPack() const;
+  void GoToVorlPassScreen();
+  static constexpr const char* kFromBankPromo = "from_bank_promo";
 
   bool isCoinsAnimating = false;
   const std::string& fromPlace() const { return _fromPlace; }
@@ -107,6 +116,17 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   // The coins for a video, while the bank's ad point is on: the reward button when the options
   // reward adverts at that point, else the plain video entry.
   void CheckAds();
+  // The pass's promotion with its own video entry, or the adverts, whichever the bank offers.
+  void CheckAdsArea();
+  // The pass promotion's video entry: its reward button, or its plain entry while the bank's ad
+  // point is on.
+  void CheckAdsVorlPass();
+  void InitVorlPassPromoText();
+  // The promotion's button: the pass screen opens and the bank goes (no magic boxes after it).
+  void VorlPassPromoPressed();
+  bool hideFromVorlPassPromo() const { return _hideFromVorlPassPromo; }
+  engine::SceneObject* vorlPassPromoAdsPanel() const { return _vorlPassPromoAdsPanel; }
+  engine::Text* vorlPassPromoText() const { return _vorlPassPromoText; }
   AdsRewardButton* adsRewardButton() const { return _adsRewardButton; }
   AdsPack* adsPack() const { return _adsPack; }
   engine::SceneObject* adsPanel() const { return _adsPanel; }
@@ -133,6 +153,11 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   engine::SceneObject* _adsPanel = nullptr;
   AdsRewardButton* _adsRewardButton = nullptr;
   AdsPack* _adsPack = nullptr;
+  engine::SceneObject* _vorlPassPromoAdsPanel = nullptr;
+  AdsRewardButton* _vorlPassAdsRewardButton = nullptr;
+  AdsPack* _vorlPassAdsPack = nullptr;
+  engine::Text* _vorlPassPromoText = nullptr;
+  bool _hideFromVorlPassPromo = false;
   bool _followingAds = false;
 
  protected:

@@ -1,4 +1,6 @@
 #include "dialogs/shop/MagicalVorlDialog.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <memory>
@@ -69,8 +71,9 @@ void MagicalVorlDialogView::Initialize() {
     if (auto* picture = _mainPicture->FindComponent<RemoteRawImage>())
       picture->Load(MainPictureUrl(sale->urlMainPicture, GameConfig::CurrentResolutionName()), 0.3f);
   if (_spinner) _spinner->SetActive(true);
-  if (_loading.IsRunning()) engine::Routines::Stop(_loading);
-  _loading = engine::Routines::Start(this, LoadPacks());
+  // On the shared host: the view is filled before it shows; the routine checks the view at each step.
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_loading);
+  _loading = Merovint::Utils::CoroutinesHost::StartCoroutine(LoadPacks());
 }
 
 std::string MagicalVorlDialogView::MainPictureUrl(std::string urlTemplate, const std::string& densityBucket) {
@@ -84,10 +87,21 @@ std::string MagicalVorlDialogView::MainPictureUrl(std::string urlTemplate, const
 
 engine::Routine MagicalVorlDialogView::LoadPacks() {
   auto self = weak<MagicalVorlDialogView>();
+  // The store may still be starting: it is asked again every half second, for a while only.
+  float waited = 0;
   while (!Offers::OfferStore::IsInitialized()) {
+    if (waited >= MagicalVorlDialog::kStoreWaitSeconds) {
+      Logg::LogWarning("[MagicalVorlDialog] The store did not start: the player is told so");
+      if (_spinner) _spinner->SetActive(false);
+      Hide();
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::IapsNotInitializedDialogKey>();
+      co_return;
+    }
     co_await engine::WaitSeconds(0.5);
+    waited += 0.5f;
     if (!self.get()) co_return;
   }
+  if (!self.get()) co_return;
   auto* model = _model();
   const MagicVorlSaleController* sale = MagicVorlSale(model ? model->app() : nullptr);
   _packsAmount = 0;

@@ -100,8 +100,6 @@ void CantPurchaseDialogView::OnSupportPressed() {
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
 VORL_GALLERY_SAMPLE(CantPurchaseDialog, "default", [] { return std::any(Payments::FailedPurchaseInfo{"1,000 coins", "GPA.3312-0457-8810-21764"}); })
 VORL_DIALOG_ANSWERS(UI::CantPurchaseDialogKey, CantPurchaseDialog)
-VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
-VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
 VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })

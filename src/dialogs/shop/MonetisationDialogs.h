@@ -10,6 +10,7 @@
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/BankGiftsDialog.h"
 #include "dialogs/shop/BoostPromoDialogs.h"
+#include "dialogs/shop/CombinedSalesX2Dialog.h"
 #include "dialogs/shop/CoinsBonusSalePromoDialog.h"
 #include "dialogs/shop/MagicBoxesDialog.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
@@ -53,7 +54,6 @@ class CantPurchaseDialogView : public UI::AnimatedAppearDialogView<CantPurchaseD
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::string _orderId;
 };
-VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 
 class IapsNotInitializedDialogView;
 // Told in place of the coin bank while the store is not ready: its template's message and the

@@ -18,6 +18,7 @@
 #include "shop/offers/RichEffectView.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/SeatPreviews.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerNames.h"
@@ -174,15 +175,73 @@ void PreviewEffectDialogView::ShowButtons(bool inInventory, bool isEquipped) {
   if (_howToGetButton) _howToGetButton->sceneObject()->SetActive(!inInventory);
 }
 
+const UI::ISeatPreviews* PreviewEffectDialogView::Seats() const {
+  const PreviewEffectDialog* model = _model();
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
+  return game && !game->lifetime.expired() ? game->seatPreviews : nullptr;
+}
+
 void PreviewEffectDialogView::InitPlayerSlot(const Profile* profile) {
   _playerGender = profile ? profile->gender : Gender::Unknown;
   if (_playerName) _playerName->SetText(profile ? profile->GetNameWithIconsData(IconSize::Small, 0).name : std::string());
+  const UI::ISeatPreviews* seats = Seats();
+  if (!seats) return;
+  seats->SeatPlayer(_player.get(), profile);
+  seats->SeatPlayer(_womanAvatar.get(), nullptr);
+  seats->SeatPlayer(_manAvatar.get(), nullptr);
+  // One partner sits across: the other seat stays empty.
+  if (_womanAvatar) _womanAvatar->SetActive(_playerGender == Gender::Male);
+  if (_manAvatar) _manAvatar->SetActive(_playerGender != Gender::Male);
 }
 
-void PreviewEffectDialogView::PlayEffect(const EffectItem& effect) {
+engine::SceneObject* PreviewEffectDialogView::partnerSeat() const {
+  return _playerGender == Gender::Male ? _womanAvatar.get() : _manAvatar.get();
+}
+
+void PreviewEffectDialogView::PlayEffect(const EffectItem& effect, bool looped) {
   if (_effectName) _effectName->SetText(effect.effectName);
   if (_effectIcon && GameConfig::hasInstance() && GameConfig::instance()->effects)
     _effectIcon->Load(GameConfig::instance()->effects->GetEffectImgUrl(effect), 0.3f);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_preview);
+  if (!_player || !Seats()) return;
+  // On the shared host: the view may not be shown yet when it is filled; each step checks it.
+  _preview = Merovint::Utils::CoroutinesHost::StartCoroutine(PreviewLoop(effect.effectId, effect.type, looped));
+}
+
+engine::Routine PreviewEffectDialogView::PreviewLoop(int32_t effectId, EffectType type, bool looped) {
+  auto self = weak<PreviewEffectDialogView>();
+  do {
+    auto* view = self.get();
+    const UI::ISeatPreviews* seats = view ? view->Seats() : nullptr;
+    if (!seats) co_return;
+    ++view->_previewRounds;
+    seats->PrepareRoomEffect(view->_player.get(), type);
+    co_await engine::WaitSeconds(kPrepositionSeconds);
+    view = self.get();
+    seats = view ? view->Seats() : nullptr;
+    if (!seats) co_return;
+    engine::SceneObject* partner = view->partnerSeat();
+    const bool toCentre = type == EffectType::MoveToCenter;
+    if (toCentre) {
+      seats->MoveSeatToPlace(view->_player.get(), view->_place.get());
+      seats->MoveSeatToPlace(partner, view->_avatarPlace.get());
+    }
+    co_await seats->PlayRoomEffect(view->_player.get(), effectId, type);
+    view = self.get();
+    seats = view ? view->Seats() : nullptr;
+    if (!seats) co_return;
+    if (toCentre) {
+      seats->MoveSeatBack(view->_player.get());
+      seats->MoveSeatBack(partner);
+    }
+  } while (looped);
+}
+
+bool PreviewEffectDialogView::isPreviewRunning() const { return !_preview.empty() && _preview.IsRunning(); }
+
+void PreviewEffectDialogView::OnHide() {
+  AnimatedAppearDialogView::OnHide();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_preview);
 }
 
 void PreviewEffectDialogView::OnEquipPressed() {

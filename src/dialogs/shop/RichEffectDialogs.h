@@ -26,6 +26,9 @@ class Profile;
 class RichEffectView;
 struct DialogsCollaborators;
 }  // namespace Vorl
+namespace Vorl::UI {
+class ISeatPreviews;
+}
 namespace Vorl::Widgets {
 class NameWithIcons;
 }
@@ -106,10 +109,20 @@ class PreviewEffectDialogView : public UI::AnimatedAppearDialogView<PreviewEffec
   // The equip button only for an owned effect that is not worn; the how-to-get one only for an
   // effect that is not owned.
   void ShowButtons(bool inInventory, bool isEquipped);
+  // The player on the own seat, an unnamed player on each partner seat.
   void InitPlayerSlot(const Profile* profile);
-  void PlayEffect(const EffectItem& effect);
+  // The effect's name and picture, and the effect played on the own seat (again and again with
+  // `looped`) until the dialog hides; moving to the centre takes the partner along.
+  void PlayEffect(const EffectItem& effect, bool looped = true);
   void OnEquipPressed();
   void OnHowToGetPressed();
+  void OnHide() override;
+  // The seat of the other player of the pair: the woman's for a man, else the man's.
+  engine::SceneObject* partnerSeat() const;
+  bool isPreviewRunning() const;
+  // Each showing of the effect started so far.
+  int previewRounds() const { return _previewRounds; }
+  static constexpr double kPrepositionSeconds = 1.5;
 
   engine::Button* equipButton() const { return _equipButton; }
   engine::Button* howToGetButton() const { return _howToGetButton; }
@@ -124,6 +137,15 @@ class PreviewEffectDialogView : public UI::AnimatedAppearDialogView<PreviewEffec
   VORL_OPTIONAL_PART(engine::Text, _effectName);
   ::RemoteRawImage* _effectIcon = nullptr;
   Gender _playerGender = Gender::Unknown;
+  engine::Routine PreviewLoop(int32_t effectId, EffectType type, bool looped);
+  const UI::ISeatPreviews* Seats() const;
+  VORL_OPTIONAL_PART(engine::SceneObject, _player);
+  VORL_OPTIONAL_PART(engine::SceneObject, _womanAvatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _manAvatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _place);
+  VORL_OPTIONAL_PART(engine::SceneObject, _avatarPlace);
+  engine::RoutineHandle _preview;
+  int _previewRounds = 0;
 };
 
 }  // namespace Vorl::FeatureDialogs

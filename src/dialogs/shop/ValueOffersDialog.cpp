@@ -7,7 +7,6 @@
 #include "core/mapping/RecordMapping.h"
 #include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/shop/ValueOfferSetView.h"
 #include "engine/ui/Markup.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/FollowersOffersRecords.h"
@@ -25,7 +24,8 @@
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
-#include "shop/payments/bank/OfferItemViews.h"
+#include "shop/payments/bank/ValueOfferContentItemViewTMP.h"
+#include "ui/widgets/popups/VorlPassPopupInfo.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/ValueOffersController.h"
@@ -40,6 +40,7 @@ namespace Vorl::FeatureDialogs {
 VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
 VORL_DIALOG_ANSWERS(UI::ValueOffersDialogKey, ValueOffersDialog)
 VORL_PART_BINDING(Widgets::PopupWithText);
+VORL_PART_BINDING(Widgets::VorlPassPopupInfo);
 
 namespace {
 
@@ -142,21 +143,23 @@ void ValueOffersDialogView::Initialize() {
   auto offer = ActiveValueOffer();
   if (!offer) return;
   _titleText->SetText(offer->title);
-  const DialogsCollaborators* game = model ? model->app() : nullptr;
-  const Profile* player = game && game->playerStats ? &game->playerStats->profile() : nullptr;
   auto self = weak<ValueOffersDialogView>();
+  std::weak_ptr<ValueOffersDialog> dialog =
+      model ? std::dynamic_pointer_cast<ValueOffersDialog>(model->shared_from_this()) : std::weak_ptr<ValueOffersDialog>();
   for (size_t i = 0; i < offer->content.size() && i < _itemViews.size(); ++i) {
     _itemViews[i]->sceneObject()->SetActive(true);
-    _itemViews[i]->Initialize(offer->content[i], [self, i](const std::string& sku, const std::vector<ProductBasic>& products,
-                                                           const std::vector<engine::RectTransform*>& contents) {
-      if (auto* view = self.get()) view->PurchaseItem(i, sku, products, contents);
-    });
+    _itemViews[i]->SetPopups(_productHint, _productHint, _popupInfo);
+    _itemViews[i]->Initialize(
+        offer->content[i],
+        [self, i](const std::string& sku, const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& contents,
+                  bool fromClick) {
+          if (auto* view = self.get()) view->PurchaseItem(i, sku, products, contents, fromClick);
+        },
+        // A store that never gets ready cannot sell the offer: the dialog goes.
+        [dialog] {
+          if (auto shown = dialog.lock()) shown->HideView();
+        });
     _itemViews[i]->SetButtonInteractable(true);
-    if (auto* sets = _itemViews[i]->sceneObject()->FindComponentInChildren<ValueOfferSetView>(true))
-      sets->Initialize(GoodsUtils::GetCombinedSets(offer->content[i].set), player,
-                       [self](const ExpiredGoodReadOnly* good, engine::Rect rect) {
-                         if (auto* view = self.get()) view->OnSetViewPressed(good, rect);
-                       });
   }
   if (offer->content.size() > _itemViews.size())
     Logg::LogWarning("[ValueOffersDialogView] More contents than tiles: " + std::to_string(offer->content.size()));
@@ -168,10 +171,6 @@ void ValueOffersDialogView::PrepareFlyAway() {
   const DialogsCollaborators* game = model ? model->app() : nullptr;
   const bool minimize = offer && offer->closeAction == ValueOfferCloseActionType::kMinimizeToOffersBlock;
   InitializeCustomAnimation(minimize && game && game->offersController ? game->offersController->GetAnimationRT() : nullptr);
-}
-
-void ValueOffersDialogView::OnSetViewPressed(const ExpiredGoodReadOnly* good, engine::Rect rect) {
-  if (_productHint && good && !good->title().empty()) _productHint->Show(rect, engine::Markup::Plain(good->title()), false, false, nullptr);
 }
 
 size_t ValueOffersDialogView::shownItems() const {
@@ -215,7 +214,7 @@ void ValueOffersDialogView::OnRefuseOrHidePressed() {
       const size_t index = last->content.size() - 1;
       const Config::ValueOfferContent& content = last->content[index];
       std::vector<engine::RectTransform*> from;
-      if (index < view->_itemViews.size()) from = Payments::ProductSlots::Transforms(view->_itemViews[index]->slots());
+      if (index < view->_itemViews.size()) from = view->_itemViews[index]->productTransforms();
       view->PurchaseItem(index, content.sku, std::vector<ProductBasic>(content.products.begin(), content.products.end()), from, false);
     }
     UI::FrameworkStatistics::Send(LogKeys::popupButtonClick, "ValueOfferWantToLeaveDialog", "buy", key);

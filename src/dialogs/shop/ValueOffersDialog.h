@@ -26,6 +26,7 @@ class ExpiredGoodReadOnly;
 namespace Vorl::Widgets {
 class PopupWithText;
 class Timer;
+class VorlPassPopupInfo;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -94,13 +95,14 @@ class ValueOffersDialogView : public UI::CustomVisualizationDialogView<ValueOffe
 
  private:
   void SetItemsInteractable(bool value);
-  void OnSetViewPressed(const ExpiredGoodReadOnly* good, engine::Rect rect);
   static engine::Routine Buy(engine::Weak<ValueOffersDialogView> self, std::weak_ptr<ValueOffersDialog> dialog,
                              const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
                              std::string sku, std::string place, std::string purchaseAction,
                              std::vector<ProductBasic> products, std::vector<engine::RectTransform*> contents);
   VORL_OPTIONAL_BUTTON(_closeButton, OnRefuseOrHidePressed());
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _productHint);
+  // The season pass's bubble of the bonus badges.
+  VORL_DECLARED_OPTIONAL_PART(Widgets::VorlPassPopupInfo, _popupInfo);
   VORL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_DECLARED_PART(Widgets::Timer, _timer);

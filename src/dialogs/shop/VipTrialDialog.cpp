@@ -28,6 +28,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -37,6 +38,7 @@ namespace {
 
 [[maybe_unused]] const bool kVipTrialContentRegistered = [] {
   engine::ComponentRegistry::Register<VipTrialDialogContent>("VipTrialDialogContent");
+  engine::ComponentRegistry::Register<VipTrialDialogStatSender>("VipTrialDialogStatSender");
   return true;
 }();
 
@@ -356,5 +358,39 @@ void VipTrialDialogContent::OnPolicyButtonPressed() {
 VORL_GALLERY_SAMPLE(VipTrialDialog, "default", [] { return std::any(VipTrialDialogContentParams{"superVip", "gallery"}); })
 VORL_GALLERY_SAMPLE(VipTrialDialog, "subscription", [] { return std::any(VipTrialDialogContentParams{"vipSubscription", "gallery"}); })
 VORL_GALLERY_SAMPLE(VipTrialDialog, "redesign", [] { return std::any(VipTrialDialogContentParams{"vipSubscriptionType3", "gallery"}); })
+
+
+void VipTrialDialogContent::SendButtonStat(const std::string& val, const std::string& reff) const {
+  if (const VipTrialDialog* dialog = model()) dialog->SendButtonStat(dialog->GetContentKey() + "_" + val, reff);
+}
+
+// ---- The design's statistics
+
+void VipTrialDialogStatSender::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_pager, root, "_pager");
+  Widgets::BindPart(_autoScroller, root, "_pager");
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  if (!_content) _content = root->FindComponent<VipTrialDialogContent>();
+  auto self = weak<VipTrialDialogStatSender>();
+  if (_autoScroller) {
+    if (!_autoScroller->_pager) _autoScroller->_pager = _pager;
+    _autoScroller->onPageChangedManually.Add([self](const int& page) {
+      if (auto* sender = self.get()) sender->OnPageChangedManually(page);
+    });
+  }
+  if (_buyButton)
+    _buyButton->onClick.AddListener([self] {
+      if (auto* sender = self.get()) sender->OnBuyPressed();
+    });
+}
+
+void VipTrialDialogStatSender::OnPageChangedManually(int page) {
+  if (_content) _content->SendButtonStat("slide_swiped", std::to_string(page));
+}
+
+void VipTrialDialogStatSender::OnBuyPressed() {
+  if (_content) _content->SendButtonStat("buy_pressed", std::to_string(_pager ? _pager->currentPage() : 0));
+}
 
 }  // namespace Vorl::FeatureDialogs

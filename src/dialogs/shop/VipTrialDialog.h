@@ -15,6 +15,7 @@
 #include "shop/payments/vip/VipPackData.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "core/utils/common/ValidateComponent.h"
 
 namespace engine {
 class Button;
@@ -25,6 +26,10 @@ namespace Vorl {
 class LoopBenefitsPanel;
 struct LoopBenefitData;
 }  // namespace Vorl
+namespace Vorl::Widgets {
+class HorizontalPager;
+class PagerAutoScroller;
+}  // namespace Vorl::Widgets
 
 namespace Vorl::FeatureDialogs {
 
@@ -105,6 +110,9 @@ class VipTrialDialogContent : public UI::ADialogContent {
   // The question a refusal asks first ("s_vip_refuse_popup_show"): give the free VIP days up?
   static void AskBeforeRefusal(std::function<void()> buy, std::function<void()> refuse);
 
+  // A press or a swipe of this design, told to the dialog's statistics as "<key>_<value>".
+  void SendButtonStat(const std::string& val, const std::string& reff) const;
+
   engine::Button* buyButton() const { return _buyButton; }
   engine::Button* refuseButton() const;
   engine::Text* buttonDescription() const { return _buttonDescription; }
@@ -135,6 +143,25 @@ class VipTrialDialogContent : public UI::ADialogContent {
   engine::SceneObject* _todPointsAdvantageView = nullptr;
   std::optional<Payments::VipPackData> _packData;
   bool _bound = false;
+};
+
+// Tells the statistics of a design's slides and buy button: a slide the player swiped to
+// ("slide_swiped" with its page) and a buy press ("buy_pressed" with the page shown).
+class VipTrialDialogStatSender : public Vorl::Utils::ValidateComponent {
+ public:
+  Widgets::HorizontalPager* pager() const { return _pager; }
+  Widgets::PagerAutoScroller* autoScroller() const { return _autoScroller; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void OnPageChangedManually(int page);
+  void OnBuyPressed();
+  Widgets::HorizontalPager* _pager = nullptr;
+  Widgets::PagerAutoScroller* _autoScroller = nullptr;
+  VipTrialDialogContent* _content = nullptr;
+  engine::Button* _buyButton = nullptr;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -17,6 +17,7 @@ uint64_t ServerTime::RealSeconds() {
 void ServerTime::Initialize(uint64_t serverTime) {
   startServerTime = serverTime;
   loadingDelay = RealSeconds();
+  loadingFrame = FrameSeconds();
 }
 
 // Unsigned arithmetic wraps back into range whenever the true sum is not negative.
@@ -25,6 +26,10 @@ uint64_t ServerTime::realtimeSinceStartup() { return startServerTime + RealSecon
 int64_t ServerTime::localTime() { return static_cast<int64_t>(FrameSeconds()) - static_cast<int64_t>(loadingDelay); }
 int64_t ServerTime::localTimeSinceStartup() {
   return static_cast<int64_t>(RealSeconds()) - static_cast<int64_t>(loadingDelay);
+}
+
+int64_t ServerTime::frameTimeSinceInitialize() {
+  return static_cast<int64_t>(FrameSeconds()) - static_cast<int64_t>(loadingFrame);
 }
 
 int ServerTime::GetDurationByEndTime(uint64_t endTime) {

@@ -19,6 +19,9 @@ class ServerTime {
   static int64_t localTime();
   // Real seconds since Initialize.
   static int64_t localTimeSinceStartup();
+  // Frame-clock seconds since Initialize: both ends read on the frame clock, so a pause before
+  // the load does not shift it (it stands still while paused).
+  static int64_t frameTimeSinceInitialize();
   // Seconds left until a server deadline: 0 for 0 and for a deadline already passed.
   static int GetDurationByEndTime(uint64_t endTime);
 
@@ -28,6 +31,7 @@ class ServerTime {
 
   static inline uint64_t startServerTime = 0;
   static inline uint64_t loadingDelay = 0;
+  static inline uint64_t loadingFrame = 0;
 };
 
 }  // namespace Vorl::Network

@@ -18,6 +18,7 @@
 #include "net/records/PetRecords.h"
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Routine.h"
+#include "progress/pets/PetsStorageRoute.h"
 
 namespace Vorl {
 
@@ -185,6 +186,9 @@ class PetsController {
   void OpenDialog(const std::string& name, std::any parameter = {}, bool overOthers = false);
 
   PetsSaleNxService& petsSaleNxService() { return _petsSaleNxService; }
+  const PetsSaleNxService& petsSaleNxService() const { return _petsSaleNxService; }
+  // The way the screens and dialogs outside the pets reach the storage.
+  UI::IPetsStorageRoute& storageRoute() { return _storageRoute; }
   PetVorlPassBonusService& bonusService() { return _petVorlPassBonusService; }
   // What the season pass asks of the pets: the activation that changes the pass levels, the pass
   // points bonus and the pets a reward grants.
@@ -251,6 +255,7 @@ class PetsController {
   std::unique_ptr<PetsNetService> _netService;
   PetVorlPassBonusService _petVorlPassBonusService;
   PetsSaleNxService _petsSaleNxService;
+  PetsStorageRoute _storageRoute{this};
   std::vector<PetPtr> _pets;
   std::map<Config::PetLocationSlot*, engine::RoutineHandle> _slotTicks;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

@@ -6,11 +6,20 @@
 #include "engine/loop/Scene.h"
 #include "net/records/Profile.h"
 #include "room/game/Player.h"
+#include "room/screen/CentralZone.h"
 #include "room/screen/MutualVorlRoomController.h"
 #include "room/screen/PlayerAnswerPlaceRich.h"
 #include "room/screen/PlayerSlot.h"
 
 namespace Vorl::Room {
+
+namespace {
+
+PlayerSlot* PreviewSeat(engine::SceneObject* seat) { return seat ? seat->FindComponentInChildren<PlayerSlot>(true) : nullptr; }
+
+engine::Routine NoSeatEffect() { co_return; }
+
+}  // namespace
 
 bool SeatPreviews::SeatPlayer(engine::SceneObject* seat, const Profile* profile) const {
   PlayerSlot* slot = seat ? seat->FindComponentInChildren<PlayerSlot>(true) : nullptr;
@@ -52,6 +61,28 @@ bool SeatPreviews::PlayMutualAnimation(engine::SceneObject* player, int effectId
 
 void SeatPreviews::StopMutualAnimation(engine::SceneObject* player) const {
   if (auto* animation = player ? player->FindComponentInChildren<MutualVorlAnimationPlayer>(true) : nullptr) animation->SetActive(false);
+}
+
+void SeatPreviews::PrepareRoomEffect(engine::SceneObject* seat, EffectType type) const {
+  if (PlayerSlot* slot = PreviewSeat(seat)) slot->SetEffectPreposition(type);
+}
+
+bool SeatPreviews::MoveSeatToPlace(engine::SceneObject* seat, engine::SceneObject* place) const {
+  PlayerSlot* slot = PreviewSeat(seat);
+  PlayerAnswerPlace* answerPlace = place ? place->FindComponentInChildren<PlayerAnswerPlace>(true) : nullptr;
+  if (!slot || !answerPlace) return false;
+  answerPlace->SetupSlot(slot);
+  slot->MoveToAnswerPlace(answerPlace, false);
+  return true;
+}
+
+void SeatPreviews::MoveSeatBack(engine::SceneObject* seat) const {
+  if (PlayerSlot* slot = PreviewSeat(seat)) slot->MoveBackFromAnswerPlace();
+}
+
+engine::Routine SeatPreviews::PlayRoomEffect(engine::SceneObject* seat, int effectId, EffectType type) const {
+  PlayerSlot* slot = PreviewSeat(seat);
+  return slot ? slot->PlayRoomEffect(effectId, type, {}) : NoSeatEffect();
 }
 
 }  // namespace Vorl::Room

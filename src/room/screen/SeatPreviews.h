@@ -12,6 +12,10 @@ class SeatPreviews final : public UI::ISeatPreviews {
   void ResetChoicePlace(engine::SceneObject* place) const override;
   bool PlayMutualAnimation(engine::SceneObject* player, int effectId) const override;
   void StopMutualAnimation(engine::SceneObject* player) const override;
+  void PrepareRoomEffect(engine::SceneObject* seat, EffectType type) const override;
+  bool MoveSeatToPlace(engine::SceneObject* seat, engine::SceneObject* place) const override;
+  void MoveSeatBack(engine::SceneObject* seat) const override;
+  engine::Routine PlayRoomEffect(engine::SceneObject* seat, int effectId, EffectType type) const override;
 };
 
 }  // namespace Vorl::Room

@@ -27,7 +27,8 @@ int64_t OfferClocks::Now(OfferClock clock) {
     case OfferClock::Device: return DeviceUnixSeconds();
     case OfferClock::ServerRealtime: return static_cast<int64_t>(ServerTime::realtimeSinceStartup());
     case OfferClock::ServerFrame: return static_cast<int64_t>(ServerTime::time());
-    case OfferClock::SinceOptions: return ServerTime::localTime();
+    // The load's moment and now on the same clock: a pause before the load shifts nothing.
+    case OfferClock::SinceOptions: return ServerTime::frameTimeSinceInitialize();
   }
   return 0;
 }

@@ -4,6 +4,9 @@
 // ("MutualVorlAnimationPlayer", "MutualVorlAnimationSoProvider"). The room owns those parts and
 // plays them for the dialog; the dialog hands over the objects and never includes the room.
 
+#include "engine/loop/Routine.h"
+#include "net/records/GoodsRecords.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -28,6 +31,17 @@ class ISeatPreviews {
   virtual bool PlayMutualAnimation(engine::SceneObject* player, int effectId) const = 0;
   // The animation player hides; its animation stops with it.
   virtual void StopMutualAnimation(engine::SceneObject* player) const = 0;
+  // The seat gets ready for a room effect of that kind as the table does before one (an entering
+  // player is not there yet, a leaving one is).
+  virtual void PrepareRoomEffect(engine::SceneObject* seat, EffectType type) const = 0;
+  // The seat's card moves into the answer place `place`, with the move effect; false without
+  // either part.
+  virtual bool MoveSeatToPlace(engine::SceneObject* seat, engine::SceneObject* place) const = 0;
+  // The seat's card comes back from its answer place.
+  virtual void MoveSeatBack(engine::SceneObject* seat) const = 0;
+  // The seat plays the room effect `effectId` of that kind; awaited, the routine ends with the
+  // effect (at once without a seat).
+  virtual engine::Routine PlayRoomEffect(engine::SceneObject* seat, int effectId, EffectType type) const = 0;
 
  protected:
   ~ISeatPreviews() = default;

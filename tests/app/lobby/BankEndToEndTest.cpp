@@ -346,5 +346,36 @@ TEST_F(BankEndToEndTest, TheBankReusesItsCellsButNeverOneWhosePurchaseStillRuns)
   EXPECT_EQ(view->cells().size(), packCount) << "a refill shows every pack again";
 }
 
+// A season pass whose promotion gives the bank's coins takes the adverts' place: its button names
+// the coins and the pass's store price, and a press opens the pass screen while the bank goes,
+// with no magic boxes after it.
+TEST_F(BankEndToEndTest, TheSeasonPassPromotionLeadsFromTheBankToThePass) {
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "vorl_pass") module["parameters"]["promoInfo"]["bankCoinsAmount"] = 300;
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  catalog.push_back({"vorl_pass_premium", 4.99, "Season pass", ""});
+  paytest::UseStore(catalog);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() != nullptr; }, 300));
+  auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
+  ASSERT_TRUE(view && view->vorlPassPromoAdsPanel());
+  EXPECT_TRUE(view->vorlPassPromoAdsPanel()->isActive());
+  EXPECT_FALSE(view->adsPanel()->isActive()) << "in the adverts' place";
+  EXPECT_NE(view->vorlPassPromoText()->text().find("300"), std::string::npos) << view->vorlPassPromoText()->text();
+  EXPECT_NE(view->vorlPassPromoText()->text().find("4.99 €"), std::string::npos) << view->vorlPassPromoText()->text();
+
+  std::vector<std::string> requested;
+  uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any&) { requested.push_back(type->name()); });
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_vorlPassPromoButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() == nullptr; }, 300)) << "the bank goes";
+  EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "VorlPassScreen"; }, 900)) << CurrentScreen();
+  StepUntil([] { return false; }, 120);
+  EXPECT_EQ(std::count(requested.begin(), requested.end(), "MagicBoxesDialog"), 0) << "no magic boxes over the pass";
+}
+
 }  // namespace
 }  // namespace startup_test

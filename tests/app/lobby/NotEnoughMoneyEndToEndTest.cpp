@@ -8,7 +8,9 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "shop/offers/OffersController.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "data/config/GameConfig.h"
@@ -159,6 +161,39 @@ TEST_F(NotEnoughMoneyEndToEndTest, AStoreThatNeverStartsEndsTheWaitWithTheShopNo
   ASSERT_TRUE(view && view->closeButton());
   view->closeButton()->Click();
   EXPECT_TRUE(StepUntil([&] { return !DialogShown("IapsNotInitializedDialog"); }, 300));
+}
+
+// A store that never starts, for the bank and the magical offer: the bank's openers show the
+// shop-not-ready dialog in its place, and the magical offer shown meanwhile waits for its packs a
+// bounded while, then gives way to the shop-not-ready dialog, once.
+TEST_F(NotEnoughMoneyEndToEndTest, AStoreThatNeverStartsBoundsTheBanksAndTheMagicalOffersWaits) {
+  using Vorl::FeatureDialogs::IapsNotInitializedDialog;
+  using Vorl::FeatureDialogs::MagicalVorlDialog;
+  paytest::UseStore({});
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_FALSE(initializer->game().mobilePayments->isInitialized());
+  auto count = [&](const Vorl::UI::UiType& type) {
+    const auto visible = uiManager->visibleDialogs();
+    return std::count_if(visible.begin(), visible.end(), [&](auto* m) { return type.IsExactTypeOf(m); });
+  };
+
+  initializer->game().offersController->ShowBankDialog("fromLobby");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("IapsNotInitializedDialog"); }, 120)) << "in place of the bank";
+  EXPECT_FALSE(Dialog<Vorl::FeatureDialogs::BankDialog>());
+  Dialog<IapsNotInitializedDialog>()->view()->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("IapsNotInitializedDialog"); }, 300));
+
+  uiManager->ShowDialog<MagicalVorlDialog>(std::string("fromOffersBlock"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<MagicalVorlDialog>() != nullptr; }, 300));
+  engine::Engine::Step(static_cast<int>((MagicalVorlDialog::kStoreWaitSeconds - 1.0f) * 10), 0.1f);
+  EXPECT_TRUE(Dialog<MagicalVorlDialog>()) << "still waiting within the bound";
+  EXPECT_FALSE(DialogShown("IapsNotInitializedDialog"));
+  engine::Engine::Step(20, 0.1f);
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<MagicalVorlDialog>() && DialogShown("IapsNotInitializedDialog"); }, 120));
+  EXPECT_EQ(count(Vorl::UI::UiTypes::Of<IapsNotInitializedDialog>()), 1);
+  engine::Engine::Step(60 * 20, 0.1f);
+  EXPECT_EQ(count(Vorl::UI::UiTypes::Of<IapsNotInitializedDialog>()), 1) << "told once";
 }
 
 // A bought pack whose receipt the server keeps refusing: after the verification's retries the

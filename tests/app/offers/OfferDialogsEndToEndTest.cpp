@@ -27,7 +27,8 @@
 #include "dialogs/shop/OffersBlockDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
-#include "dialogs/shop/ValueOfferSetView.h"
+#include "shop/payments/bank/ValueOfferSetView.h"
+#include "shop/payments/bank/ValueOfferSpecialProductsViewTMP.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "ui/widgets/player/GoodsAvatarSlot.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -220,6 +221,7 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
   offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
+  offers->valueOfferSpecialProducts = {"increased_contests_reward"};
   auto* view = StartAtTheValueOffer();
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::ValueOffersDialog;
@@ -238,6 +240,11 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
   ASSERT_TRUE(view->productHint());
   EXPECT_TRUE(view->productHint()->sceneObject()->isActive()) << "a tap on the set names its frame";
   EXPECT_NE(view->productHint()->_description->text().find("Golden frame"), std::string::npos);
+  // The server's bonus shows as its badge, with the figures the module sends.
+  std::vector<std::string> badges;
+  for (auto* badge : item->specialProductsView()->productsViews())
+    if (badge->sceneObject()->isActive()) badges.push_back(badge->text()->text());
+  EXPECT_EQ(badges, std::vector<std::string>{"+ 20% of the competition rewards on the 3 tour"});
 
   CloseValueOffer(view);
   ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();

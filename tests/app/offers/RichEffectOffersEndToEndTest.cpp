@@ -11,6 +11,9 @@
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/RichEffectDialogs.h"
 #include "dialogs/shop/RichEffectOffersDialog.h"
+#include "engine/ui/Prefab.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/PlayerSlot.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/offers/RichEffectView.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -257,6 +260,41 @@ TEST_F(RichEffectOffersEndToEndTest, TheClassicPreviewShowsTheButtonTheOwnership
     ASSERT_TRUE(StepUntil([&] { return preview() == nullptr; }, 300));
   }
   EXPECT_EQ(equipped, 1) << "one wear for two presses";
+}
+
+// A classic move-to-centre effect plays on the player's own seat again and again: after the
+// seat's preparation the pair moves to its places, the partner from the seat across, and the
+// preview ends with the dialog.
+TEST_F(RichEffectOffersEndToEndTest, TheClassicPreviewPlaysTheEffectOnTheSeatsInALoopUntilHidden) {
+  ASSERT_TRUE(StartWithTheSaleClosed());
+  auto effect = std::make_shared<Vorl::EffectItem>();
+  effect->effectId = 4;
+  effect->type = Vorl::EffectType::MoveToCenter;
+  effect->effectName = "Heart road";
+  initializer->game().vorlUI->ShowDialogOverOthers<Vorl::UI::PreviewEffectDialogKey>(Vorl::UI::PreviewEffectParameters{effect, nullptr, nullptr, nullptr});
+  ASSERT_TRUE(StepUntil([&] { return ShownView<FD::PreviewEffectDialog, FD::PreviewEffectDialogView>() != nullptr; }, 300));
+  FD::PreviewEffectDialogView* view = ShownView<FD::PreviewEffectDialog, FD::PreviewEffectDialogView>();
+  engine::TemplateParts parts(view->sceneObject());
+  auto* own = parts.FindObject("_player")->FindComponentInChildren<Vorl::Room::PlayerSlot>(true);
+  auto* place = parts.FindObject("_place")->FindComponent<Vorl::Room::PlayerAnswerPlace>();
+  auto* partnerPlace = parts.FindObject("_avatarPlace")->FindComponent<Vorl::Room::PlayerAnswerPlace>();
+  ASSERT_TRUE(own && place && partnerPlace);
+  engine::SceneObject* partnerSeat = view->partnerSeat();
+  ASSERT_TRUE(partnerSeat);
+  auto* partner = partnerSeat->FindComponentInChildren<Vorl::Room::PlayerSlot>(true);
+  EXPECT_FALSE(own->isEmpty()) << "the player sits on the own seat";
+  EXPECT_TRUE(partnerSeat->isActive()) << "the partner across, for a player of gender " << static_cast<int>(view->playerGender());
+  EXPECT_TRUE(view->isPreviewRunning());
+  EXPECT_EQ(place->playerSlot(), nullptr) << "the seat gets ready first";
+
+  Step(static_cast<int>(60 * FD::PreviewEffectDialogView::kPrepositionSeconds) + 2);
+  EXPECT_EQ(place->playerSlot(), own) << "the pair moves to the centre";
+  EXPECT_EQ(partnerPlace->playerSlot(), partner);
+  ASSERT_TRUE(StepUntil([&] { return view->previewRounds() >= 3; }, 60 * 20)) << "the effect plays again and again";
+
+  view->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return ShownView<FD::PreviewEffectDialog, FD::PreviewEffectDialogView>() == nullptr; }, 300));
+  Step(60 * 5);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The super-VIP trial as a player meets it: the design its key names, the trial's price after the
 // free days from the store, the purchase through the store stand-in and the sandbox's
 // verification, and the refusal that asks once more.
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "dialogs/shop/VipTrialDialog.h"
@@ -16,6 +18,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace startup_test {
 namespace {
@@ -147,6 +150,38 @@ TEST(VipTrialTexts, ThePricesNumberIsTheStoresPriceAndTheRestStays) {
   EXPECT_EQ(VipTrialDialogContent::PriceText("Free", 0.0), "Free") << "no number: the text as it is";
   EXPECT_EQ(VipTrialDialogContent::trialPeriod(), VipTrialDialogContent::DEFAULT_TRIAL) << "no module record: three days";
   EXPECT_EQ(VipTrialDialogContent::GetPriceInPeriodButtonText("2 €"), "3 day free, further 2 € per week");
+}
+
+// The design's slides turn by themselves and tell nothing; a slide the player swipes to is told
+// with its page, and the buy press with the page it was pressed on.
+TEST_F(VipTrialEndToEndTest, TheSlidesAndTheBuyPressAreToldWithTheirPage) {
+  StartToLobby();
+  VipTrialDialogContent* content = Open("superVip");
+  ASSERT_TRUE(content);
+  auto* sender = content->sceneObject()->FindComponent<Vorl::FeatureDialogs::VipTrialDialogStatSender>();
+  ASSERT_TRUE(sender && sender->pager() && sender->autoScroller());
+  auto told = [&](const std::string& value) {
+    std::vector<std::string> pages;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == "popup_button_click" && entry.value == value) pages.push_back(entry.reff);
+    return pages;
+  };
+  ASSERT_TRUE(StepUntil([&] { return sender->pager()->currentPage() == 1; }, 60 * 5)) << "the slides turn by themselves";
+  const std::vector<std::string> before = told("superVip_slide_swiped");
+  EXPECT_EQ(std::count(before.begin(), before.end(), "1"), 0) << "a turn of its own is not the player's";
+
+  sender->autoScroller()->OnPointerDown();
+  sender->pager()->ScrollTo(2);
+  ASSERT_TRUE(StepUntil([&] { return told("superVip_slide_swiped").size() == before.size() + 1; }, 120));
+  EXPECT_EQ(told("superVip_slide_swiped").back(), "2");
+  ASSERT_TRUE(StepUntil([&] { return sender->pager()->currentPage() == 2 && !sender->pager()->isSnapping(); }, 120));
+  Step(60 * 3);
+  EXPECT_EQ(sender->pager()->currentPage(), 2) << "the player's slide stays";
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  content->buyButton()->Click();
+  EXPECT_EQ(told("superVip_buy_pressed"), std::vector<std::string>{"2"}) << "the page the press was made on";
+  StepUntil([&] { return content->buyButton()->interactable(); }, 600);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "progress/pets/PetsGalleryScreen.h"
 #include "progress/pets/PetsMergeView.h"
 #include "dialogs/games/PetOffersDialog.h"
+#include "dialogs/shop/CombinedSalesX2Dialog.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/TimerBase.h"
 #include "dialogs/games/PetsReceiveDialog.h"
 #include "progress/pets/PetOfferViews.h"
 #include "progress/pets/PetOffersController.h"
@@ -898,6 +901,39 @@ TEST_F(PetsTopEndToEndTest, AnEmptyOrFailedTopReturnsToThePetsHouse) {
     ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/collectionPets/top") > asked; }, 2000));
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 4000)) << CurrentScreen();
   }
+}
+
+// The combined sale while the storage gathers twice as fast: its storage button leads to the
+// pets screen, which opens the storage; opened over the pets screen it opens the storage there.
+TEST_F(PetsScreenEndToEndTest, TheCombinedSaleLeadsToTheStorageFromAnyScreen) {
+  using Vorl::FeatureDialogs::CombinedSalesX2Dialog;
+  using Vorl::FeatureDialogs::CombinedSalesX2DialogView;
+  pets.module["isRegularX2Enabled"] = true;
+  pets.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<int64_t>(world.options.serverTime) + 3600;
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return Controller().petsSaleNxService().isSalesNxActive; }, 600)) << "the storage's sale runs";
+  auto open = [&] {
+    if (!Dialog<CombinedSalesX2Dialog>()) initializer->game().vorlUI->CheckCombinedSalesXNDialog(true, "fromLeagueStatusWidget");
+    return StepUntil([&] { return Dialog<CombinedSalesX2Dialog>() != nullptr; }, 300);
+  };
+  ASSERT_TRUE(open());
+  auto* view = dynamic_cast<CombinedSalesX2DialogView*>(Dialog<CombinedSalesX2Dialog>()->view());
+  ASSERT_TRUE(view);
+  EXPECT_NE(view->storageDescription()->text().find("accumulates x2 more"), std::string::npos) << view->storageDescription()->text();
+  EXPECT_EQ(view->receiveText()->text(), "Receive!");
+  EXPECT_FALSE(view->timer()->text()->text().empty()) << "the storage sale counts down";
+
+  Click(view->storageButton());
+  ASSERT_TRUE(StepUntil([&] { return Screen() != nullptr && !LoadingVisible(); }, 900)) << "the pets screen opens";
+  ASSERT_TRUE(StepUntil([&] { return Asked("PetsStorageDialog") == 1; }, 300)) << "with its storage";
+  EXPECT_EQ(Dialog<CombinedSalesX2Dialog>(), nullptr) << "the sale went";
+
+  ASSERT_TRUE(open());
+  view = dynamic_cast<CombinedSalesX2DialogView*>(Dialog<CombinedSalesX2Dialog>()->view());
+  EXPECT_EQ(view->receiveText()->text(), "Receive!") << "shown again, one mark";
+  Click(view->storageButton());
+  ASSERT_TRUE(StepUntil([&] { return Asked("PetsStorageDialog") == 2; }, 300)) << "the storage over the pets screen, its points asked anew";
+  EXPECT_NE(Screen(), nullptr);
 }
 
 }  // namespace

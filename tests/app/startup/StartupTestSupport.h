@@ -50,11 +50,12 @@ namespace startup_test {
 struct StatisticsLog : Vorl::IStatisticsChannel {
   struct Entry {
     std::string key, value, plc;
+    std::string reff = {};
   };
   std::vector<Entry> sent;
   std::vector<Entry> errors;
-  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string&) override {
-    sent.push_back({key, val, plc});
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    sent.push_back({key, val, plc, reff});
   }
   void SendError(const std::string& key, const std::string& value, const std::optional<Vorl::StatisticData>&) override {
     errors.push_back({key, value, ""});

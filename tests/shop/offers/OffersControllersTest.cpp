@@ -101,6 +101,18 @@ TEST_F(OffersControllersTest, EachClockCountsItsDeadlineAcrossAPause) {
   EXPECT_LT(OfferClocks::SecondsTo(OfferClock::Device, deadlines[0]), 0);
 }
 
+// The triple offer's seconds left count from the options load with both ends on the frame
+// clock: time spent paused before the load takes nothing off, nor does a pause after it.
+TEST_F(OffersControllersTest, TheTripleOffersCountdownKeepsToOneClock) {
+  Run(10, 50);
+  Vorl::Network::ServerTime::Initialize(1'700'000'000);
+  const int64_t deadline = 3600;
+  Run(600);
+  EXPECT_NEAR(static_cast<double>(OfferClocks::SecondsLeft(OfferClock::SinceOptions, deadline)), 3000, 1) << "50 minutes left";
+  Run(0, 100);
+  EXPECT_NEAR(static_cast<double>(OfferClocks::SecondsLeft(OfferClock::SinceOptions, deadline)), 3000, 1);
+}
+
 TEST_F(OffersControllersTest, ANiceOfferPushIsHandledOnceHoweverOftenTheOptionsLoad) {
   Vorl::NiceOffersController nice;
   const int64_t now = OfferClocks::DeviceUnixSeconds();

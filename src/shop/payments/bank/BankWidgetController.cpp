@@ -205,10 +205,14 @@ void BankWidgetValueOfferView::Initialize(ValueOffersController* controller) {
       Logg::LogError("Out of range");
       index = 0;
     }
-    _contentItemViews[i]->Initialize(offer.content[index], [this, life](const std::string& sku, const std::vector<ProductBasic>& products,
-                                                                      const std::vector<engine::RectTransform*>& contents) {
-      if (!life.expired()) PurchaseItem(sku, products, contents);
-    });
+    // The bank stays whatever the store does: no way to close it is given.
+    _contentItemViews[i]->Initialize(
+        offer.content[index],
+        [this, life](const std::string& sku, const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& contents,
+                     bool) {
+          if (!life.expired()) PurchaseItem(sku, products, contents);
+        },
+        nullptr);
   }
   if (_title) _title->SetText(offer.title);
   SetButtonsInteractable(true);

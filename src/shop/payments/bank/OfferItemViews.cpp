@@ -11,27 +11,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-void ValueOfferContentItemViewTMP::OnCreated() {
-  OfferPackItemView::OnCreated();
-  Widgets::BindPart(_valueText, sceneObject(), "_valueText");
-  Widgets::BindPart(_labelNText, sceneObject(), "_labelNText");
-}
-
-void ValueOfferContentItemViewTMP::Initialize(const Config::ValueOfferContent& content, Purchase purchase) {
-  OnCreated();
-  std::vector<ProductBasic> products(content.products.begin(), content.products.end());
-  Fill(content.sku, products, std::move(purchase));
-  if (_valueText) _valueText->SetText(content.value);
-  if (_labelText) _labelText->SetText(content.label);
-  if (_labelNText) {
-    // The line is the text's own holder; a text placed straight on the tile hides alone.
-    engine::SceneObject* holder = _labelNText->sceneObject()->parent();
-    engine::SceneObject* line = holder && holder != sceneObject() ? holder : _labelNText->sceneObject();
-    line->SetActive(!content.labelN.empty());
-    _labelNText->SetText(Vorl::LocalizationData::instance().GetString("value_offer_left", "Left") + " " + content.labelN);
-  }
-}
-
 void RichEffectPriceButtonView::OnCreated() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_priceText, root, "_priceText");
@@ -89,7 +68,6 @@ void RichEffectPriceButtonView::SetInteractable(bool value) {
 
 namespace {
 [[maybe_unused]] const bool kOfferItemViewsRegistered = [] {
-  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::ValueOfferContentItemViewTMP>("ValueOfferContentItemViewTMP");
   engine::ComponentRegistry::Register<Vorl::FeatureDialogs::RichEffectPriceButtonView>("RichEffectPriceButtonView");
   return true;
 }();

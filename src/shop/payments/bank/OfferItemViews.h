@@ -1,12 +1,13 @@
 #pragma once
-// The offer items the bank's widgets show: a value offer's content (its products, its value label
-// and the store price of its pack) and a rich-effect offer's price button.
+// The offer items the bank's widgets show: a value offer's content (its own header) and a
+// rich-effect offer's price button.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "shop/payments/bank/OfferPackItemView.h"
+#include "shop/payments/bank/ValueOfferContentItemViewTMP.h"
 
 namespace Vorl::Config {
 struct ValueOfferContent;
@@ -14,21 +15,6 @@ struct RichEffectsOfferData;
 }  // namespace Vorl::Config
 
 namespace Vorl::FeatureDialogs {
-
-class ValueOfferContentItemViewTMP : public Payments::OfferPackItemView {
- public:
-  void Initialize(const Config::ValueOfferContent& content, Purchase purchase);
-  engine::Text* valueText() const { return _valueText; }
-  engine::Text* labelNText() const { return _labelNText; }
-
- protected:
-  void OnCreated() override;
-
- private:
-  engine::Text* _valueText = nullptr;
-  // The packs left ("Left 3"), on a line shown only when the server tells a count.
-  engine::Text* _labelNText = nullptr;
-};
 
 // One price of the rich-effect offer: the effect for a while or for ever. It shows the store's
 // price, the advertised old price (as if 75% off) and the offer's sticker; a press calls back with

@@ -1,4 +1,4 @@
-#include "dialogs/shop/ValueOfferSetView.h"
+#include "shop/payments/bank/ValueOfferSetView.h"
 
 #include <algorithm>
 
@@ -90,6 +90,7 @@ void ValueOfferSetView::OnWidgetPressed(const Widgets::GoodsAvatarSlot* widget) 
 namespace {
 [[maybe_unused]] const bool kValueOfferSetViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::ValueOfferSetView>("ValueOfferSetView");
+  engine::ComponentRegistry::Register<Vorl::ValueOfferSetViewTMP>("ValueOfferSetViewTMP");
   return true;
 }();
 }  // namespace

@@ -44,4 +44,7 @@ class ValueOfferSetView : public engine::Component {
   Pressed _onPressed;
 };
 
+// The form the value offer's items and the bank embed; it fills and recycles its avatars the same way.
+class ValueOfferSetViewTMP : public ValueOfferSetView {};
+
 }  // namespace Vorl
