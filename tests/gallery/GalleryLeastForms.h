@@ -41,7 +41,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"TasksListDialog", "leagues, the season pass and tasks"},
-    {"VorlPassCongratsDialog", "progression and event dialogs"},
     {"VorlPassEndDialog", "leagues, the season pass and tasks"},
     {"VorlPassEndIsNearBuyInPastDialog", "leagues, the season pass and tasks"},
     {"VorlPassEndIsNearLevelsDialog", "leagues, the season pass and tasks"},

@@ -107,6 +107,9 @@ void EventContestHelixDialogView::Fill(const std::string& place) {
       if (auto* view = self.get())
         if (view->_topPanel) view->_topPanel->UpdateCurrentPlace();
     });
+    _startFailedSubscription = controller->helixService().onHelixStartFailed.Add([self](const std::string& text) {
+      if (auto* view = self.get()) view->OnStartFailed(text);
+    });
   }
   ShowTries();
   ShowTop({});
@@ -163,10 +166,12 @@ void EventContestHelixDialogView::Unsubscribe() {
   if (_subscribed && !_subscribedLife.expired()) {
     if (_triesSubscription) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
     if (_finishSubscription) _subscribed->helixService().onHelixFinished.RemoveRegistration(_finishSubscription);
+    if (_startFailedSubscription) _subscribed->helixService().onHelixStartFailed.RemoveRegistration(_startFailedSubscription);
   }
   _subscribed = nullptr;
   _triesSubscription = 0;
   _finishSubscription = 0;
+  _startFailedSubscription = 0;
 }
 
 void EventContestHelixDialogView::OnDestroying() {
@@ -179,6 +184,11 @@ void EventContestHelixDialogView::OnPlayPressed() {
   EventContestController* controller = model ? model->controller() : nullptr;
   if (!controller) return;
   RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
+}
+
+void EventContestHelixDialogView::OnStartFailed(const std::string& text) {
+  if (_playButton) _playButton->SetInteractable(true);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(text);
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -72,6 +72,8 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
 
  private:
   void OnPlayPressed();
+  // A start that failed is told, and Play takes presses again.
+  void OnStartFailed(const std::string& text);
   void ShowTries();
   void LoadTop();
   void ShowTop(const std::vector<Config::EventContestTopUser>& top);
@@ -80,6 +82,7 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   std::weak_ptr<char> _subscribedLife;
   uint64_t _triesSubscription = 0;
   uint64_t _finishSubscription = 0;
+  uint64_t _startFailedSubscription = 0;
   EventContestHelixTopPanel* _topPanel = nullptr;
   bool _topLoaded = false;
   VORL_OPTIONAL_PART(engine::Text, _triesText);

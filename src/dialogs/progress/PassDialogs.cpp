@@ -3,8 +3,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(VorlPassCongratsDialog, "VorlPassCongratsDlg", VorlPassCongratsDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassCongratsDialogKey, VorlPassCongratsDialog)
 VORL_DIALOG_RESOURCE(VorlPassRewardPromoDialog, "VorlPassRewardPromoDlg", VorlPassRewardPromoDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassRewardPromoDialogKey, VorlPassRewardPromoDialog)
 VORL_DIALOG_RESOURCE(VorlPassLevelsRewardDialog, "VorlPassLevelsRewardDlg", VorlPassLevelsRewardDialogView)

@@ -23,7 +23,7 @@ struct VorlPassLevelReward;
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(VorlPassCongratsDialog)
+// VorlPassCongratsDialog: VorlPassPurchaseDialogs.h.
 VORL_PENDING_DIALOG_BEGIN(VorlPassRewardPromoDialog)
   using ShowParameters = UI::VorlPassRewardPromoParameters;
 VORL_PENDING_DIALOG_END
