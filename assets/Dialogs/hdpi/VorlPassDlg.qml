@@ -79,6 +79,7 @@ AnimatedDialog {
             text: "Premium prizes on every level"
         }
         W.VorlPassAdvantagePanelControl {
+            id: advantagesControl
             objectName: "_advantagePanelControl"
             visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
@@ -86,6 +87,7 @@ AnimatedDialog {
             transformOrigin: Item.Top
         }
         W.VorlPassAdvantagePanel {
+            id: advantages
             objectName: "_advantagePanel"
             visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
@@ -94,7 +96,9 @@ AnimatedDialog {
             objectName: "_description2Text"
             visible: false
             width: parent.width - 60
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            // Below the advantages when they are shown, else in the middle of the block.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top
+                      topMargin: advantagesControl.visible ? 165 : advantages.visible ? 130 : 70 }
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             color: Theme.textOnLightDim
