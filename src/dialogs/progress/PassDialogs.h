@@ -27,9 +27,7 @@ namespace Vorl::FeatureDialogs {
 VORL_PENDING_DIALOG_BEGIN(VorlPassRewardPromoDialog)
   using ShowParameters = UI::VorlPassRewardPromoParameters;
 VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(VorlPassLevelsRewardDialog)
-  using ShowParameters = UI::VorlPassLevelsRewardParameters;
-VORL_PENDING_DIALOG_END
+// VorlPassLevelsRewardDialog: VorlPassLevelsRewardDialog.h.
 
 VORL_PENDING_DIALOG_BEGIN(WinStreakDialog)
   using ShowParameters = UI::WinStreakParameters;

@@ -4,8 +4,12 @@
 // always the player's own.
 #include <gtest/gtest.h>
 
+#include "dialogs/progress/VorlPassLevelsRewardDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 #include "net/records/Profile.h"
+#include "net/records/RewardRecords.h"
+#include "progress/pass/VorlPassLevelViews.h"
+#include "progress/pass/VorlPassLevelsRewardDialogContent.h"
 #include "progress/pass/VorlPassPacks.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
@@ -94,6 +98,44 @@ TEST_F(VorlPassPurchaseDialogsTest, PacksLayOutUpToTheDialogsRoomAndAGiftIsBough
           if (auto* open = Visible<VorlPassLevelsDialog>()) manager->HideDialog(open, false);
           Step(30);
         }
+}
+
+
+// A locked reward's dialog: a page a prize it holds, and premium packs while the premium track is
+// not bought, else level packs, each pack in its own widget; more packs than widgets are cut
+// there with a log, and the dialog never reads past its widgets.
+TEST_F(VorlPassPurchaseDialogsTest, ALockedRewardsDialogShowsItsPrizesAndThePacksItsWidgetsHold) {
+  for (bool premium : {true, false})
+    for (size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{9}}) {
+      SCOPED_TRACE(std::string(premium ? "premium " : "levels ") + std::to_string(count));
+      LogCapture log;
+      const auto packs = Preview(premium, VorlPassDialogsType::standard, count, false);
+      Vorl::FeatureDialogs::VorlPassLevelsRewardPreview preview;
+      preview.parameters.rewardLevel = 7;
+      preview.parameters.innerType = premium ? 1 : 0;
+      auto reward = std::make_shared<Vorl::Config::VorlPassLevelReward>();
+      reward->prizes = std::make_shared<Vorl::PrizesBasic>();
+      reward->prizes->products = {Vorl::ProductBasic{150, Vorl::ProductType::Coins}, Vorl::ProductBasic{2, Vorl::ProductType::Crystals}};
+      preview.parameters.reward = reward;
+      preview.premium = packs.premium;
+      preview.levels = packs.levels;
+      auto* dialog = Show<Vorl::FeatureDialogs::VorlPassLevelsRewardDialog>(std::any(preview));
+      ASSERT_NE(dialog, nullptr);
+      auto* view = dynamic_cast<Vorl::FeatureDialogs::VorlPassLevelsRewardDialogView*>(dialog->view());
+      Vorl::VorlPassLevelsRewardDialogContent* content = view ? view->GetContent() : nullptr;
+      ASSERT_NE(content, nullptr);
+      EXPECT_EQ(content->prizePages().size(), 2u) << "a page a prize";
+      EXPECT_EQ(content->premiumPanelShown(), premium);
+      EXPECT_EQ(content->levelPanelShown(), !premium);
+      const size_t widgets = premium ? content->premiumPacks().size() : content->levelPacks().size();
+      ASSERT_GE(widgets, 2u);
+      EXPECT_EQ(premium ? ShownButtons(content->premiumPacks()) : ShownButtons(content->levelPacks()), std::min(count, widgets));
+      EXPECT_EQ(log.Contains("packs configured"), count > widgets);
+      if (!premium) EXPECT_EQ(content->titleText()->text(), "Reach 7 to claim a prize");
+      EXPECT_EQ(reward->prizes->products.size(), 2u) << "the pages step through a copy of the reward";
+      manager->HideDialog(dialog, false);
+      Step(30);
+    }
 }
 
 }  // namespace
