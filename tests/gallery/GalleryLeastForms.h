@@ -16,7 +16,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
     {"DialogLockQuestsDialog", "social dialogs"},
     {"InterviewDialog", "room games"},
-    {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
     {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
