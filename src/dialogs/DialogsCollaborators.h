@@ -38,6 +38,7 @@ class IAboutFlow;
 class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
+class IStickerFlights;
 class ISeatPreviews;
 class IVoteAnswers;
 }  // namespace Vorl::UI
@@ -63,6 +64,8 @@ struct DialogsCollaborators {
   AdsRemarketingController* adsRemarketingController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
+  // The in-game sticker flights (the in-game notification controller).
+  UI::IStickerFlights* stickerFlights = nullptr;
   ClansService* clansService = nullptr;
   // The carrom game's daily tasks; none without the mini games.
   ICarromTaskList* carromTaskList = nullptr;

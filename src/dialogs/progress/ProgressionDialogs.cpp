@@ -66,8 +66,6 @@ VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", 
 VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)
 
-VORL_DIALOG_RESOURCE(StickersBoostersDialog, "StickersBoostersDlg", StickersBoostersDialogView)
-VORL_GALLERY_SAMPLE(StickersBoostersDialog, "default", [] { return std::any(); })
 
 VORL_DIALOG_RESOURCE(LeaguepassUnavailableDialog, "LeaguepassUnavailableDlg", LeaguepassUnavailableDialogView)
 VORL_DIALOG_ANSWERS(UI::LeaguepassUnavailableDialogKey, LeaguepassUnavailableDialog)

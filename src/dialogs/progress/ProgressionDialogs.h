@@ -118,6 +118,6 @@ VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
 VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
-VORL_PENDING_DIALOG(StickersBoostersDialog)
+// StickersBoostersDialog: StickersBoostersDialog.h.
 
 }  // namespace Vorl::FeatureDialogs
