@@ -45,7 +45,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"VorlPassEndIsNearLevelsDialog", "leagues, the season pass and tasks"},
     {"VorlPassEndIsNearNeverBuyDialog", "leagues, the season pass and tasks"},
     {"VorlPassFullScreenPromoDialog", "leagues, the season pass and tasks"},
-    {"VorlPassPointsRewardDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
     {"VorlPassRewardPromoDialog", "progression and event dialogs"},
     {"VorlesLimitForLeagueDialog", "leagues, the season pass and tasks"},

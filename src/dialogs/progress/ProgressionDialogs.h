@@ -110,12 +110,7 @@ VORL_PENDING_DIALOG(VorlPassEndIsNearBuyInPastDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearLevelsDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearNeverBuyDialog)
 VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
-VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
-  struct ShowParameters {
-    std::any reward;
-    std::function<void()> onCompleted;
-  };
-VORL_PENDING_DIALOG_END
+// VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
 VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
 // StickersBoostersDialog: StickersBoostersDialog.h.
