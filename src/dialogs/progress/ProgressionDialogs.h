@@ -106,9 +106,7 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
 VORL_PENDING_DIALOG(VorlPassEndDialog)
-VORL_PENDING_DIALOG(VorlPassEndIsNearBuyInPastDialog)
-VORL_PENDING_DIALOG(VorlPassEndIsNearLevelsDialog)
-VORL_PENDING_DIALOG(VorlPassEndIsNearNeverBuyDialog)
+// The end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
