@@ -23,7 +23,9 @@
 #include "net/records/PetRecords.h"
 #include "net/records/RewardRecords.h"
 #include "progress/events/PrizeFactory.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -114,6 +116,23 @@ void EventContestHelixDialogView::Fill(const std::string& place) {
   ShowTries();
   ShowTop({});
   LoadTop();
+  CheckFinishPointsAnim();
+}
+
+void EventContestHelixDialogView::CheckFinishPointsAnim() {
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  EventContestHelixService& helix = controller->helixService();
+  const int32_t points = helix.finishPoints();
+  if (points <= 0) return;
+  // The last game's score flies in as the event's currency: a picture only, the currency itself
+  // comes from the server.
+  if (Widgets::FlyingPrizesAnimator::hasInstance()) {
+    Widgets::FlyingPrizesAnimator::instance()->Animate(ProductType::EventCurrency, nullptr, points, nullptr);
+    _finishPointsAnim = Widgets::FlyingPrizesAnimator::instance()->Flush(nullptr, nullptr);
+  }
+  helix.ClearFinishPoints();
 }
 
 void EventContestHelixDialogView::OnCreated() {
@@ -176,6 +195,7 @@ void EventContestHelixDialogView::Unsubscribe() {
 
 void EventContestHelixDialogView::OnDestroying() {
   Unsubscribe();
+  engine::Routines::Stop(_finishPointsAnim);
   UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnDestroying();
 }
 
@@ -438,6 +458,29 @@ void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
 }  // namespace Vorl::FeatureDialogs
 
 namespace Vorl::FeatureDialogs {
+
+void EventContestHelixFinishDialog::OpenEventDialog() {
+  if (EventContestController* controller = EventContestOf(_links)) controller->ShowEventContestDialog("fromHelixFinishDlg");
+  if (auto* view = _view()) view->HideClick();
+}
+
+void EventContestHelixFinishDialogView::Fill(const UI::EventContestHelixFinishParameters& parameters) {
+  if (_titleText)
+    _titleText->SetText(parameters.isWinner ? UI::Dialogs::Loc("ostrel_event_contest_helix_finish_win", "You won!")
+                                            : UI::Dialogs::Loc("ostrel_event_contest_helix_finish_lose", "You lose!"));
+  if (_winPanel) _winPanel->SetActive(parameters.isWinner);
+  if (!_prizesPlace) return;
+  for (engine::SceneObject* old : std::vector<engine::SceneObject*>(_prizesPlace->children())) engine::SceneObject::Destroy(old);
+  PrizesBasic bundle;
+  bundle.products = {ProductBasic{static_cast<uint32_t>(parameters.points), ProductType::EventCurrency}};
+  PrizeFactory::CreatePrizeViews(bundle, _prizesPlace, PrizePrefabType::PrizesSmallPrefabs);
+}
+
+void EventContestHelixFinishDialogView::OnGetButtonPressed() {
+  RunOnce(_getButton, [this] {
+    if (auto* model = _model()) model->OpenEventDialog();
+  });
+}
 
 void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
   engine::SceneObject* placeholder = sceneObject()->FindChild("_itemPlaceholder");

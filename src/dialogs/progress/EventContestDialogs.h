@@ -45,7 +45,6 @@ class AEventContestPlaceDialog : public UI::ADialogWith<std::string, TView> {
 };
 
 VORL_PENDING_DIALOG(EventContestStartedDialog)
-VORL_PENDING_DIALOG(EventContestHelixFinishDialog)
 VORL_PENDING_DIALOG(EventContestEffectReceivedDialog)
 VORL_PENDING_DIALOG(EventContestSingleOfferDialog)
 VORL_PENDING_DIALOG(EventContestMultipleOfferDialog)
@@ -74,6 +73,8 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   void OnPlayPressed();
   // A start that failed is told, and Play takes presses again.
   void OnStartFailed(const std::string& text);
+  // The last game's score, not yet shown, flies in.
+  void CheckFinishPointsAnim();
   void ShowTries();
   void LoadTop();
   void ShowTop(const std::vector<Config::EventContestTopUser>& top);
@@ -83,6 +84,7 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   uint64_t _triesSubscription = 0;
   uint64_t _finishSubscription = 0;
   uint64_t _startFailedSubscription = 0;
+  engine::RoutineHandle _finishPointsAnim;
   EventContestHelixTopPanel* _topPanel = nullptr;
   bool _topLoaded = false;
   VORL_OPTIONAL_PART(engine::Text, _triesText);
@@ -145,6 +147,28 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   bool _collectorShown = false;
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// The result of a helix game: won or lost, and the score it brings as event currency; its button
+// leads back into the event, whose helix dialog flies the score in.
+class EventContestHelixFinishDialogView;
+class EventContestHelixFinishDialog
+    : public UI::ADialogWith<UI::EventContestHelixFinishParameters, EventContestHelixFinishDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestHelixFinishDialog)
+  bool queued() const override { return false; }
+  void OpenEventDialog();
+};
+class EventContestHelixFinishDialogView : public UI::AnimatedAppearDialogView<EventContestHelixFinishDialog> {
+ public:
+  void Fill(const UI::EventContestHelixFinishParameters& parameters);
+  void OnGetButtonPressed();
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _prizesPlace);
+  VORL_OPTIONAL_PART(engine::SceneObject, _winPanel);
+  VORL_BUTTON(_getButton, OnGetButtonPressed());
 };
 
 // The prizes an opened box, a claimed point or a collected task gave.
