@@ -52,7 +52,6 @@ VORL_DIALOG_RESOURCE(NewLeagueLevelsUnlockedDialog, "NewLeagueLevelsUnlockedDlg"
 VORL_DIALOG_RESOURCE(RatingRewardsDialog, "RatingRewardsDlg", RatingRewardsDialogView)
 VORL_DIALOG_RESOURCE(TaskFinishedDialog, "TaskFinishedDialog", TaskFinishedDialogView)
 VORL_DIALOG_RESOURCE(TasksListDialog, "TasksListDialog", TasksListDialogView)
-VORL_DIALOG_RESOURCE(VorlPassEndDialog, "VorlPassEndDlg", VorlPassEndDialogView)
 VORL_DIALOG_RESOURCE(VorlPassFullScreenPromoDialog, "VorlPassFullScreenPromoDlg", VorlPassFullScreenPromoDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassFullScreenPromoDialogKey, VorlPassFullScreenPromoDialog)
 VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)

@@ -105,8 +105,7 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
 };
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
-VORL_PENDING_DIALOG(VorlPassEndDialog)
-// The end-is-near dialogs: VorlPassEndIsNearDialogs.h.
+// VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)

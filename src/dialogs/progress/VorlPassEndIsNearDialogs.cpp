@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/PopupSaveRecords.h"
 #include "net/records/RewardRecords.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassLevelViews.h"
@@ -25,6 +26,16 @@ VORL_DIALOG_RESOURCE(VorlPassEndIsNearLevelsDialog, "VorlPassEndIsNearLevelsDlg"
 VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearLevelsDialogKey, VorlPassEndIsNearLevelsDialog)
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearNeverBuyDialog, "VorlPassEndIsNearNeverBuyDlg", VorlPassEndIsNearNeverBuyDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearNeverBuyDialogKey, VorlPassEndIsNearNeverBuyDialog)
+
+VORL_DIALOG_RESOURCE(VorlPassEndDialog, "VorlPassEndDlg", VorlPassEndDialogView)
+VORL_GALLERY_SAMPLE(VorlPassEndDialog, "default", [] { return std::any(); })
+
+engine::Routine VorlPassEndDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  Network::ShownPopupSaveRequest request;
+  request.popup = kPopupName;
+  UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
+}
 
 namespace {
 

@@ -114,4 +114,18 @@ class VorlPassEndIsNearLevelsDialog : public VorlPassEndIsNearDialogBase {
   VorlPassEndIsNearKind kind() const override { return VorlPassEndIsNearKind::Levels; }
 };
 
+// The season has finished: the template carries the whole message. Its show tells the server the
+// popup was shown, so it stops asking for it.
+class VorlPassEndDialogView;
+class VorlPassEndDialog : public UI::ADialogWithStatistics<VorlPassEndDialogView> {
+ public:
+  VORL_UI_MODEL(VorlPassEndDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  static constexpr const char* kPopupName = "vorl_pass_season_finished";
+};
+class VorlPassEndDialogView : public UI::AnimatedAppearDialogView<VorlPassEndDialog> {
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
 }  // namespace Vorl::FeatureDialogs
