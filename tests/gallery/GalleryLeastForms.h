@@ -42,7 +42,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"TasksListDialog", "leagues, the season pass and tasks"},
     {"VorlPassFullScreenPromoDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
-    {"VorlPassRewardPromoDialog", "progression and event dialogs"},
     {"VorlesLimitForLeagueDialog", "leagues, the season pass and tasks"},
     {"WinStreakDialog", "progression and event dialogs"},
     {"WinStreakLoseDialog", "progression and event dialogs"},

@@ -3,8 +3,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(VorlPassRewardPromoDialog, "VorlPassRewardPromoDlg", VorlPassRewardPromoDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassRewardPromoDialogKey, VorlPassRewardPromoDialog)
 VORL_DIALOG_RESOURCE(WinStreakDialog, "WinStreakDlg", WinStreakDialogView)
 VORL_DIALOG_ANSWERS(UI::WinStreakDialogKey, WinStreakDialog)
 VORL_DIALOG_RESOURCE(WinStreakStartDialog, "WinStreakStartDlg", WinStreakStartDialogView)

@@ -24,9 +24,7 @@ struct VorlPassLevelReward;
 namespace Vorl::FeatureDialogs {
 
 // VorlPassCongratsDialog: VorlPassPurchaseDialogs.h.
-VORL_PENDING_DIALOG_BEGIN(VorlPassRewardPromoDialog)
-  using ShowParameters = UI::VorlPassRewardPromoParameters;
-VORL_PENDING_DIALOG_END
+// VorlPassRewardPromoDialog: VorlPassPurchaseDialogs.h.
 // VorlPassLevelsRewardDialog: VorlPassLevelsRewardDialog.h.
 
 VORL_PENDING_DIALOG_BEGIN(WinStreakDialog)

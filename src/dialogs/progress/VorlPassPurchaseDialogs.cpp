@@ -4,6 +4,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "net/records/Profile.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -12,6 +13,8 @@
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassPanels.h"
+#include "progress/pass/VorlPassLevelViews.h"
+#include "engine/ui/Markup.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "core/utils/text/TextUtils.h"
@@ -29,6 +32,8 @@ using UI::Dialogs::SetShown;
 
 VORL_DIALOG_RESOURCE(VorlPassDialog, "VorlPassDlg", VorlPassDialogView)
 VORL_DIALOG_RESOURCE(VorlPassLevelsDialog, "VorlPassLevelsDlg", VorlPassLevelsDialogView)
+VORL_DIALOG_RESOURCE(VorlPassRewardPromoDialog, "VorlPassRewardPromoDlg", VorlPassRewardPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassRewardPromoDialogKey, VorlPassRewardPromoDialog)
 VORL_DIALOG_RESOURCE(VorlPassCongratsDialog, "VorlPassCongratsDlg", VorlPassCongratsDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassCongratsDialogKey, VorlPassCongratsDialog)
 
@@ -336,6 +341,90 @@ void VorlPassLevelsDialogView::PurchaseItem(const Config::VorlPassLevelsPackInfo
   PurchasePassPack(this, _model(), pack, button, false);
 }
 
+// ---- The reward promo
+
+VorlPassController* VorlPassRewardPromoDialog::controller() const {
+  return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->vorlPassController : nullptr;
+}
+
+std::vector<Payments::VorlPassPackData> VorlPassRewardPromoDialog::ShownPacks() const {
+  if (previewPacks) return *previewPacks;
+  VorlPassController* c = controller();
+  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+}
+
+void VorlPassRewardPromoDialog::PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
+                                             PurchaseFailed onFailed) {
+  SendPopupButtonClick("buy");
+  VorlPassController* c = controller();
+  if (!c) {
+    if (onFailed) onFailed("The season pass is not available");
+    return;
+  }
+  c->PurchaseVorlPass(pack, std::move(onSuccess), std::move(onFailed), _customStatVal, 0);
+}
+
+void VorlPassRewardPromoDialogView::Fill(const UI::VorlPassRewardPromoParameters& parameters) {
+  VorlPassRewardPromoDialog* model = _model();
+  const auto record = PassRecord();
+  const Config::VorlPassSeasonInfo* season = record && record->seasonInfo ? record->seasonInfo.get() : nullptr;
+  if (_seasonImage && season) {
+    const auto& images = season->interfaceImage;
+    _seasonImage->Load(SeasonPictureUrl(*season, images ? images->promoPopupMedium : std::string()), 0.3f);
+  }
+  const int32_t amount = season ? season->maxScore - season->currentScore : 0;
+  if (_descriptionText)
+    _descriptionText->SetMarkup(engine::Markup::Format(
+        Loc("ostrel_vorlpass_reward_promo_description",
+            "Until the next prize {amount} of victory points. Get points by winning prizes in leagues, events and clans."),
+        {{"{amount}", engine::Markup::Format("<color=#EF2058><b>{n}</b></color>", {{"{n}", std::to_string(amount)}})}}));
+  const bool sale = record && record->saleInfo && record->saleInfo->isPremiumSaleEnabled;
+  const auto packs = model ? model->ShownPacks() : std::vector<Payments::VorlPassPackData>{};
+  const size_t count = ShownPackCount(packs.size(), "VorlPassRewardPromoDialog");
+  FillPacks(_packs, _packsContainer, "Widgets/hdpi/VorlPassPack", count);
+  auto self = weak<VorlPassRewardPromoDialogView>();
+  for (size_t i = 0; i < count && i < _packs.size(); ++i) {
+    VorlPassPack* widget = _packs[i];
+    widget->Initialize(
+        packs[i],
+        [self, widget](const Config::VorlPassPremiumPackInfo& pack) {
+          if (auto* view = self.get()) view->PurchaseItem(pack, widget->buyButton());
+        },
+        [self](engine::RectTransform* rect, int levels) {
+          if (auto* view = self.get()) view->InfoPressed(rect, levels);
+        },
+        sale, false);
+  }
+  SetShown(_saleSticker, sale);
+  if (!_prizeWidget)
+    if (engine::SceneObject* prize = sceneObject()->FindChild("_prizeWidget", true)) _prizeWidget = prize->FindComponent<VorlPassPrizeWidget>();
+  if (_prizeWidget && parameters.reward) _prizeWidget->InitPrize(parameters.reward, false, -1, false);
+  SetShown(_seasonTextStandard, false);
+  SetShown(_seasonImageContainer, false);
+  SetShown(_advantagePanelContainer, false);
+  SetShown(_expGraphicText1, false);
+  SetShown(_expGraphicText2, false);
+  SetShown(_expGraphicImg, false);
+  if (static_cast<VorlPassDialogsType>(parameters.type) == VorlPassDialogsType::standard) {
+    SetShown(_advantagePanelContainer, true);
+    if (_advantagePanel) _advantagePanel->Setup();
+    SetShown(_expGraphicText1, true);
+    SetShown(_expGraphicText2, true);
+  }
+}
+
+void VorlPassRewardPromoDialogView::PurchaseItem(const Config::VorlPassPremiumPackInfo& pack, engine::UiControl* button) {
+  PurchasePassPack(this, _model(), pack, button, false);
+}
+
+void VorlPassRewardPromoDialogView::InfoPressed(engine::RectTransform* infoTransform, int levelsCount) {
+  const auto record = PassRecord();
+  if (!_popupInfo || !record || !record->promoInfo) return;
+  _popupInfo->sceneObject()->SetActive(true);
+  _popupInfo->Show(infoTransform ? Utils::Extensions::GetScreenRect(infoTransform) : engine::Rect{}, *record->promoInfo, levelsCount,
+                   true, nullptr);
+}
+
 // ---- The congratulations
 
 void VorlPassCongratsDialog::GoToVorlPassScreen(const std::string& placeFrom) {
@@ -400,6 +489,12 @@ VORL_GALLERY_SAMPLE(VorlPassDialog, "contest", [] {
   return std::any(preview);
 })
 VORL_GALLERY_SAMPLE(VorlPassCongratsDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(VorlPassRewardPromoDialog, "default", [] {
+  auto reward = std::make_shared<Config::VorlPassLevelReward>();
+  reward->prizes = std::make_shared<PrizesBasic>();
+  reward->prizes->products = {ProductBasic{25, ProductType::Coins}};
+  return std::any(UI::VorlPassRewardPromoParameters{reward, 0});
+})
 VORL_GALLERY_SAMPLE(VorlPassLevelsDialog, "default", [] {
   VorlPassPacksPreview preview;
   preview.levels = {LevelsSample(5, false, 0, "2.99 €", 2.99), LevelsSample(10, true, 20, "4.99 €", 4.99)};

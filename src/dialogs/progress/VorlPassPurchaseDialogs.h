@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace engine {
 class UiControl;
@@ -31,6 +33,7 @@ class VorlPassController;
 class VorlPassLevelsPack;
 class VorlPassPack;
 class PlayerIcon;
+class VorlPassPrizeWidget;
 }  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
@@ -148,6 +151,48 @@ class VorlPassLevelsDialogView : public UI::AnimatedAppearDialogView<VorlPassLev
   VORL_OPTIONAL_PART(engine::Text, _levelsDescriptionText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::vector<VorlPassLevelsPack*> _packs;
+};
+
+// After the first free reward of a player without premium: that reward, how far the next prize
+// is, and the premium packs.
+class VorlPassRewardPromoDialogView;
+class VorlPassRewardPromoDialog : public UI::ADialogWith<UI::VorlPassRewardPromoParameters, VorlPassRewardPromoDialogView> {
+ public:
+  VORL_UI_MODEL(VorlPassRewardPromoDialog)
+  using ShowParameters = UI::VorlPassRewardPromoParameters;
+  void PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess, PurchaseFailed onFailed);
+  std::vector<Payments::VorlPassPackData> ShownPacks() const;
+  // Test and gallery packs in place of the controller's.
+  std::optional<std::vector<Payments::VorlPassPackData>> previewPacks;
+
+ private:
+  VorlPassController* controller() const;
+};
+
+class VorlPassRewardPromoDialogView : public UI::AnimatedAppearDialogView<VorlPassRewardPromoDialog> {
+ public:
+  void Fill(const UI::VorlPassRewardPromoParameters& parameters);
+  const std::vector<VorlPassPack*>& packs() const { return _packs; }
+  engine::Text* descriptionText() const { return _descriptionText; }
+  void PurchaseItem(const Config::VorlPassPremiumPackInfo& pack, engine::UiControl* button);
+  void InfoPressed(engine::RectTransform* infoTransform, int levelsCount);
+
+ private:
+  VORL_PART(engine::SceneObject, _packsContainer);
+  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _saleSticker);
+  VORL_OPTIONAL_PART(RemoteRawImage, _seasonImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _seasonTextStandard);
+  VORL_OPTIONAL_PART(engine::SceneObject, _seasonImageContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _advantagePanelContainer);
+  VORL_OPTIONAL_PART(VorlPassAdvantagePanelControl, _advantagePanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expGraphicText1);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expGraphicText2);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expGraphicImg);
+  VORL_OPTIONAL_PART(Widgets::VorlPassPopupInfo, _popupInfo);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::vector<VorlPassPack*> _packs;
+  VorlPassPrizeWidget* _prizeWidget = nullptr;
 };
 
 // Shown once the premium pass the player bought for themself is active: its button leads to the

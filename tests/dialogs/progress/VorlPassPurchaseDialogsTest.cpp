@@ -4,6 +4,8 @@
 // always the player's own.
 #include <gtest/gtest.h>
 
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/config/GameConfig.h"
 #include "dialogs/progress/VorlPassLevelsRewardDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 #include "net/records/Profile.h"
@@ -136,6 +138,30 @@ TEST_F(VorlPassPurchaseDialogsTest, ALockedRewardsDialogShowsItsPrizesAndThePack
       manager->HideDialog(dialog, false);
       Step(30);
     }
+}
+
+// The first free prize's promo: the prize, the victory points still missing to the next prize in
+// our own markup, and the premium packs.
+TEST_F(VorlPassPurchaseDialogsTest, TheRewardPromoShowsThePointsStillMissingAndThePremiumPacks) {
+  engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  auto pass = std::make_shared<Vorl::Config::VorlPassConfig>();
+  pass->seasonInfo = std::make_shared<Vorl::Config::VorlPassSeasonInfo>();
+  pass->seasonInfo->currentScore = 30;
+  pass->seasonInfo->maxScore = 100;
+  configtest::SetModule(pass);
+  auto reward = std::make_shared<Vorl::Config::VorlPassLevelReward>();
+  reward->prizes = std::make_shared<Vorl::PrizesBasic>();
+  reward->prizes->products = {Vorl::ProductBasic{25, Vorl::ProductType::Coins}};
+  manager->ShowDialog<Vorl::FeatureDialogs::VorlPassRewardPromoDialog>(std::any(Vorl::UI::VorlPassRewardPromoParameters{reward, 0}));
+  Step(2);
+  auto* dialog = Visible<Vorl::FeatureDialogs::VorlPassRewardPromoDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::VorlPassRewardPromoDialogView*>(dialog->view());
+  ASSERT_TRUE(view && view->descriptionText());
+  const std::string text = view->descriptionText()->renderedText();
+  EXPECT_NE(text.find("70"), std::string::npos) << text;
+  EXPECT_NE(text.find("Until the next prize"), std::string::npos) << text;
+  configtest::ResetModules();
 }
 
 }  // namespace
