@@ -40,7 +40,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"TasksListDialog", "leagues, the season pass and tasks"},
-    {"VorlPassFullScreenPromoDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
     {"VorlesLimitForLeagueDialog", "leagues, the season pass and tasks"},
     {"WinStreakDialog", "progression and event dialogs"},

@@ -52,8 +52,6 @@ VORL_DIALOG_RESOURCE(NewLeagueLevelsUnlockedDialog, "NewLeagueLevelsUnlockedDlg"
 VORL_DIALOG_RESOURCE(RatingRewardsDialog, "RatingRewardsDlg", RatingRewardsDialogView)
 VORL_DIALOG_RESOURCE(TaskFinishedDialog, "TaskFinishedDialog", TaskFinishedDialogView)
 VORL_DIALOG_RESOURCE(TasksListDialog, "TasksListDialog", TasksListDialogView)
-VORL_DIALOG_RESOURCE(VorlPassFullScreenPromoDialog, "VorlPassFullScreenPromoDlg", VorlPassFullScreenPromoDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassFullScreenPromoDialogKey, VorlPassFullScreenPromoDialog)
 VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)

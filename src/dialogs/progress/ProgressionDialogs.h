@@ -106,7 +106,7 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
-VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
+// VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
 VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)

@@ -1,8 +1,13 @@
 #include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 
+#include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/TextUtils.h"
+#include "engine/device/Unicode.h"
+#include "ui/framework/Openers.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +31,72 @@ VORL_DIALOG_RESOURCE(VorlPassEndIsNearLevelsDialog, "VorlPassEndIsNearLevelsDlg"
 VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearLevelsDialogKey, VorlPassEndIsNearLevelsDialog)
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearNeverBuyDialog, "VorlPassEndIsNearNeverBuyDlg", VorlPassEndIsNearNeverBuyDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearNeverBuyDialogKey, VorlPassEndIsNearNeverBuyDialog)
+
+VORL_DIALOG_RESOURCE(VorlPassFullScreenPromoDialog, "VorlPassFullScreenPromoDlg", VorlPassFullScreenPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassFullScreenPromoDialogKey, VorlPassFullScreenPromoDialog)
+// A season with its four best prizes.
+VORL_GALLERY_SAMPLE(VorlPassFullScreenPromoDialog, "default", [] {
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  const std::string season = R"({"seasonInfo":{"name":"Season 12","seasonId":12,"levelId":3,"bestPrizesInfo":{"prizeList":[
+      {"levelId":20,"isPremium":true,"itemName":"Golden bottle","premiumReward":{"status":0,"prizes":{"bottles":[3]}}},
+      {"levelId":5,"isPremium":false,"itemName":"Coins","freeReward":{"status":0,"prizes":{"products":[{"id":1,"count":500}]}}},
+      {"levelId":12,"isPremium":true,"itemName":"Crystals","premiumReward":{"status":0,"prizes":{"products":[{"id":3,"count":5}]}}},
+      {"levelId":30,"isPremium":true,"itemName":"Crystals","premiumReward":{"status":0,"prizes":{"products":[{"id":3,"count":9}]}}}]}},
+      "finishInfo":{"popupsPeriods":[]}})";
+  registry.UpdateModules({{"vorl_pass", true, {season}}});
+  return std::any(UI::VpFullScreenOpenParams{true});
+})
+
+void VorlPassFullScreenPromoDialog::GoToVorlPass() {
+  Statistic::Send("vp_promo_popup_clicked", statsName(), "");
+  // On the pass screen itself the button only closes the promo.
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(statsName());
+}
+
+void VorlPassFullScreenPromoDialog::SendScrollStat(int page) { Statistic::Send("vp_promo_popup_swiped", statsName(), std::to_string(page + 1)); }
+
+void VorlPassFullScreenPromoDialogView::Fill(const UI::VpFullScreenOpenParams& parameters) {
+  const auto record = GameConfig::ModuleConfig<Config::VorlPassConfig>();
+  const Config::VorlPassSeasonInfo* season = record && record->seasonInfo ? record->seasonInfo.get() : nullptr;
+  static const std::vector<Config::BestPrizesPrizeData> kNone;
+  const auto& prizes = season && season->bestPrizesInfo ? season->bestPrizesInfo->prizeList : kNone;
+  if (prizes.size() != 4) {
+    Logg::LogError(VorlPassFullScreenPromoDialog::kConfigError);
+    Hide();
+    return;
+  }
+  const auto show = [](VorlPassFullscreenRewardView* view, VorlPassPrizeType type, const Config::BestPrizesPrizeData& entry) {
+    if (!view) return;
+    const auto& reward = entry.isPremium ? entry.premiumReward : entry.freeReward;
+    view->Setup(type, reward ? reward->prizes : nullptr, entry.levelId, entry.itemName, false);
+  };
+  show(_p1bottle, VorlPassPrizeType::bottle, prizes[0]);
+  show(_p1frame1, VorlPassPrizeType::good, prizes[1]);
+  show(_p1frame2, VorlPassPrizeType::good, prizes[2]);
+  show(_p3frame, VorlPassPrizeType::good, prizes[3]);
+  const std::string title = engine::Unicode::ToUpper(Utils::TextUtils::ReplaceAll(
+      UI::Dialogs::Loc("ostrel_vorlpass_fullscreen_title1", "Meet\n{season}"), "{season}", "\"" + season->name + "\""));
+  if (_p1Title) _p1Title->SetText(title);
+  if (_p2Title) _p2Title->SetText(title);
+  if (_p3Title) _p3Title->SetText(title);
+  if (_p2PromoImage) {
+    const auto& images = season->interfaceImage;
+    _p2PromoImage->Load(SeasonPictureUrl(*season, images ? images->fullScreenPromoSlide2 : std::string()), 0.3f);
+  }
+  if (_closeCrossBtn) _closeCrossBtn->sceneObject()->SetActive(parameters.showCloseCross);
+}
+
+void VorlPassFullScreenPromoDialogView::OnGoToVpButtonPressed() {
+  RunOnce(_goToVpButton, [this] {
+    if (auto* model = _model()) model->GoToVorlPass();
+    Hide();
+  });
+}
+
+void VorlPassFullScreenPromoDialogView::OnPageScroll(int page) {
+  if (auto* model = _model()) model->SendScrollStat(page);
+}
 
 VORL_DIALOG_RESOURCE(VorlPassEndDialog, "VorlPassEndDlg", VorlPassEndDialogView)
 VORL_GALLERY_SAMPLE(VorlPassEndDialog, "default", [] { return std::any(); })

@@ -14,6 +14,8 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "progress/pass/VorlPassPanels.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
@@ -112,6 +114,36 @@ class VorlPassEndIsNearLevelsDialog : public VorlPassEndIsNearDialogBase {
   VORL_UI_MODEL(VorlPassEndIsNearLevelsDialog)
   VorlPassEndIsNearLevelsDialog() { _fromParam = "VorlPassEndIsNearLevelsDialog"; }
   VorlPassEndIsNearKind kind() const override { return VorlPassEndIsNearKind::Levels; }
+};
+
+// The season's four best prizes on their own pages: a bottle, two frames and a further cosmetic,
+// and the way to the pass screen. A configuration with other than four best prizes logs and
+// closes it.
+class VorlPassFullScreenPromoDialogView;
+class VorlPassFullScreenPromoDialog : public UI::ADialogWith<UI::VpFullScreenOpenParams, VorlPassFullScreenPromoDialogView> {
+ public:
+  VORL_UI_MODEL(VorlPassFullScreenPromoDialog)
+  void GoToVorlPass();
+  void SendScrollStat(int page);
+  static constexpr const char* kConfigError = "Incorrect reward config for fullscreen VP dialog!";
+};
+class VorlPassFullScreenPromoDialogView : public UI::AnimatedAppearDialogView<VorlPassFullScreenPromoDialog> {
+ public:
+  void Fill(const UI::VpFullScreenOpenParams& parameters);
+  void OnGoToVpButtonPressed();
+  void OnPageScroll(int page);
+
+ private:
+  VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p1bottle);
+  VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p1frame1);
+  VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p1frame2);
+  VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p3frame);
+  VORL_OPTIONAL_PART(engine::Text, _p1Title);
+  VORL_OPTIONAL_PART(engine::Text, _p2Title);
+  VORL_OPTIONAL_PART(engine::Text, _p3Title);
+  VORL_OPTIONAL_PART(::RemoteRawImage, _p2PromoImage);
+  VORL_OPTIONAL_BUTTON(_closeCrossBtn, HideClick());
+  VORL_BUTTON(_goToVpButton, OnGoToVpButtonPressed());
 };
 
 // The season has finished: the template carries the whole message. Its show tells the server the

@@ -93,5 +93,35 @@ TEST_F(VorlPassEndIsNearDialogsTest, TheEarlierBuyersWarningPromisesTheSeasonsLe
   EXPECT_EQ(shown, 1u);
 }
 
+// The full-screen promo needs exactly four best prizes: with three it logs and closes; with four
+// it titles its pages with the season's name in capitals and quotes.
+TEST_F(VorlPassEndIsNearDialogsTest, TheFullScreenPromoNeedsFourBestPrizes) {
+  for (size_t count : {size_t{3}, size_t{4}}) {
+    SCOPED_TRACE(count);
+    record->seasonInfo->name = "Summer";
+    record->seasonInfo->bestPrizesInfo = std::make_shared<Vorl::Config::BestPrizesInfo>();
+    for (size_t i = 0; i < count; ++i) {
+      Vorl::Config::BestPrizesPrizeData entry;
+      entry.levelId = static_cast<int32_t>(i + 1);
+      entry.itemName = "Prize";
+      entry.freeReward = std::make_shared<Vorl::Config::VorlPassLevelReward>();
+      entry.freeReward->prizes = std::make_shared<Vorl::PrizesBasic>();
+      record->seasonInfo->bestPrizesInfo->prizeList.push_back(entry);
+    }
+    LogCapture log;
+    manager->ShowDialog<VorlPassFullScreenPromoDialog>(std::any(Vorl::UI::VpFullScreenOpenParams{false}));
+    Step(60);
+    EXPECT_EQ(log.Contains(VorlPassFullScreenPromoDialog::kConfigError), count != 4);
+    auto* shown = Visible<VorlPassFullScreenPromoDialog>();
+    EXPECT_EQ(shown != nullptr, count == 4);
+    if (shown) {
+      EXPECT_EQ(TextOf(shown, "_p1Title"), "MEET\n\"SUMMER\"");
+      EXPECT_FALSE(Shown(shown, "_closeCrossBtn"));
+      manager->HideDialog(shown, false);
+      Step(30);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorltest::dialogs
