@@ -213,7 +213,18 @@ void EventContestHelixDialogView::OnPlayPressed() {
   EventContestHelixDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   if (!controller) return;
+  // Without a try the button leads to the offer instead; the dialog stays.
+  if (controller->helixService().tries() == 0) {
+    RunOnce(_playButton, [model] { model->OpenOffer(); });
+    return;
+  }
   RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
+}
+
+void EventContestHelixDialog::OpenOffer() {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  if (collaborators && collaborators->eventContestOffersController)
+    collaborators->eventContestOffersController->CheckAndShowOfferDialog("event_contest_helix_dlg");
 }
 
 void EventContestHelixDialogView::OnStartFailed(const std::string& text) {

@@ -151,6 +151,8 @@ class EventContestHelixDialogView;
 class EventContestHelixDialog : public AEventContestPlaceDialog<EventContestHelixDialogView> {
  public:
   VORL_UI_MODEL(EventContestHelixDialog)
+  // The event's offer, where a free try may be taken, asked from this dialog.
+  void OpenOffer();
 };
 class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventContestHelixDialog> {
  public:

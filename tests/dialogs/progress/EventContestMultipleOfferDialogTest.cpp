@@ -14,6 +14,7 @@
 #include "net/records/EventContestRecords.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
+#include "progress/events/EventContestOffersController.h"
 #include "sandbox/EventContestRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -53,6 +54,7 @@ class EventContestMultipleOfferDialogTest : public DialogTest {
     links.backendConnection = backend;
     links.uiManager = manager;
     links.record.eventContestController = &contest;
+    links.record.eventContestOffersController = &offers;
     manager->SetupDependencies(nullptr, &links);
   }
   void TearDown() override {
@@ -61,7 +63,8 @@ class EventContestMultipleOfferDialogTest : public DialogTest {
     DialogTest::TearDown();
   }
   // The options load of the world's record, with the free try due `nextTryFree` seconds from now.
-  void Load(int32_t nextTryFree) {
+  void Load(int32_t nextTryFree, uint64_t tries = 3) {
+    world.module["helix"]["tryCounter"]["count"] = tries;
     nlohmann::json module = world.module;
     module["helix"]["nextTryFree"] = nextTryFree;
     configtest::SetModule(std::make_shared<Vorl::Config::EventContestConfig>(configtest::Read<Vorl::Config::EventContestConfig>(module.dump())));
@@ -79,6 +82,7 @@ class EventContestMultipleOfferDialogTest : public DialogTest {
   sandbox::EventContestWorld world;
   Vorl::Config::ModulesController modules;
   Vorl::EventContestController contest;
+  Vorl::EventContestOffersController offers;
   OfferLinks links;
 };
 
@@ -152,6 +156,30 @@ TEST_F(EventContestMultipleOfferDialogTest, OverTheHelixDialogTheOfferShowsAtOnc
     manager->ShowDialog<EventContestMultipleOfferDialog>(std::any(std::string("auto")));
     Step(60);
     EXPECT_EQ(Visible<EventContestMultipleOfferDialog>() != nullptr, overHelix);
+    manager->HideAllDialogs();
+    Step(60);
+  }
+}
+
+// Without a try the helix dialog's play button asks for the offer from the helix dialog and
+// starts nothing; with one it starts the game.
+TEST_F(EventContestMultipleOfferDialogTest, WithoutATryPlayAsksForTheOfferInsteadOfAStart) {
+  for (uint64_t tries : {0u, 1u}) {
+    SCOPED_TRACE(tries);
+    Load(3600, tries);
+    offers.checkedPlaces.clear();
+    auto* helix = Show<EventContestHelixDialog>(std::any(std::string("lobby")));
+    ASSERT_NE(helix, nullptr);
+    const int starts = server->RequestCount("api/eventContest/helixStart");
+    Click(helix, "_playButton");
+    Step(30);
+    EXPECT_EQ(offers.checkedPlaces, tries ? std::vector<std::string>{} : std::vector<std::string>{"event_contest_helix_dlg"});
+    if (tries) {
+      EXPECT_TRUE(WaitForRequests("api/eventContest/helixStart", starts + 1));
+    } else {
+      EXPECT_EQ(server->RequestCount("api/eventContest/helixStart"), starts);
+      EXPECT_NE(Visible<EventContestHelixDialog>(), nullptr) << "the dialog stays";
+    }
     manager->HideAllDialogs();
     Step(60);
   }
