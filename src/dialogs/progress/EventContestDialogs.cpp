@@ -38,6 +38,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/ProductViews.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/SmallButtons.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -126,7 +127,67 @@ void EventContestHelixDialogView::Fill(const std::string& place) {
   ShowTries();
   ShowTop({});
   LoadTop();
+  CheckTutorialHand();
   CheckFinishPointsAnim();
+}
+
+namespace {
+[[maybe_unused]] const bool kTutorRegistered = [] {
+  engine::ComponentRegistry::Register<HelixTutorHelper>("HelixTutorHelper");
+  return true;
+}();
+}  // namespace
+
+engine::RectTransform* HelixTutorHelper::playBtnRt() {
+  if (!_playBtnRt) _playBtnRt = Widgets::RectPart(sceneObject(), "_playBtnRt");
+  return _playBtnRt;
+}
+
+engine::RectTransform* HelixTutorHelper::topsTabRt() {
+  if (!_topsTabRt) _topsTabRt = Widgets::RectPart(sceneObject(), "_topsTabRt");
+  return _topsTabRt;
+}
+
+engine::RectTransform* EventContestHelixDialogView::tutorTarget() const {
+  return _helpHand && _helpHand->sceneObject()->isActive() ? _currentTutorRt : nullptr;
+}
+
+void EventContestHelixDialogView::CheckTutorialHand() {
+  if (!_rtHelper)
+    if (engine::SceneObject* helper = sceneObject()->FindChild("_rtHelper")) _rtHelper = helper->FindComponent<HelixTutorHelper>();
+  if (!_helpHand)
+    if (engine::SceneObject* hand = sceneObject()->FindChild("_helpHand")) _helpHand = hand->FindComponent<Widgets::HandAnimView>();
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  DisableTutorialHint();
+  if (!controller || !_rtHelper || !_helpHand) return;
+  EventContestHelixService& helix = controller->helixService();
+  // The step counts as soon as the hand shows, whatever the player then does.
+  switch (helix.GetCompleteTutorialStep()) {
+    case 0:
+      _currentTutorRt = _rtHelper->playBtnRt();
+      helix.SetCompleteTutorialStep(1);
+      break;
+    case 1:
+      _currentTutorRt = _rtHelper->topsTabRt();
+      helix.SetCompleteTutorialStep(2);
+      break;
+    default: return;
+  }
+  SetTutorHand();
+}
+
+void EventContestHelixDialogView::SetTutorHand() {
+  if (!_helpHand || !_currentTutorRt) return;
+  if (engine::RectTransform* hand = engine::RectTransform::Of(_helpHand->sceneObject())) {
+    hand->SetParent(_currentTutorRt, false);
+    hand->SetAnchoredPosition({0, 0});
+  }
+  _helpHand->SetActive(true);
+}
+
+void EventContestHelixDialogView::DisableTutorialHint() {
+  if (_helpHand) _helpHand->SetActive(false);
 }
 
 void EventContestHelixDialogView::CheckFinishPointsAnim() {
@@ -216,6 +277,7 @@ void EventContestHelixDialogView::OnPlayPressed() {
   // Without a try the button leads to the offer instead; the dialog stays.
   if (controller->helixService().tries() == 0) {
     RunOnce(_playButton, [model] { model->OpenOffer(); });
+    DisableTutorialHint();
     return;
   }
   RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });

@@ -26,6 +26,9 @@ class Text;
 namespace Vorl::UI {
 class ProductView;
 }
+namespace Vorl::Widgets {
+class HandAnimView;
+}
 
 namespace Vorl {
 class EventContestController;
@@ -144,6 +147,17 @@ class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<
   engine::RoutineHandle _prizesAnimationCoroutine;
 };
 
+// The two places the helix dialog's pointing hand shows: the play button, then the top.
+class HelixTutorHelper : public engine::Component {
+ public:
+  engine::RectTransform* playBtnRt();
+  engine::RectTransform* topsTabRt();
+
+ private:
+  engine::RectTransform* _playBtnRt = nullptr;
+  engine::RectTransform* _topsTabRt = nullptr;
+};
+
 // The helix event's main view, opened with the place it was opened from: the tries the player
 // holds, the helix top loaded from the server as the dialog opens (its own row refreshed after
 // every finished game), and Play, which starts a try.
@@ -161,6 +175,8 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   EventContestHelixTopPanel* topPanel() const { return _topPanel; }
   // The top's answer is in and shown (a failed load keeps the rows shown before).
   bool topLoaded() const { return _topLoaded; }
+  // The pointing hand's place while it shows; none otherwise.
+  engine::RectTransform* tutorTarget() const;
 
  protected:
   void OnCreated() override;
@@ -176,6 +192,13 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   void LoadTop();
   void ShowTop(const std::vector<Config::EventContestTopUser>& top);
   void Unsubscribe();
+  // One step of the hand a showing: the play button, then the top, then never again.
+  void CheckTutorialHand();
+  void SetTutorHand();
+  void DisableTutorialHint();
+  engine::RectTransform* _currentTutorRt = nullptr;
+  Widgets::HandAnimView* _helpHand = nullptr;
+  HelixTutorHelper* _rtHelper = nullptr;
   EventContestController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   uint64_t _triesSubscription = 0;

@@ -10,6 +10,8 @@
 #include "data/config/ModulesController.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "dialogs/progress/EventContestDialogs.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/EventContestRecords.h"
 #include "progress/events/EventContestController.h"
@@ -56,6 +58,7 @@ class EventContestMultipleOfferDialogTest : public DialogTest {
     links.record.eventContestController = &contest;
     links.record.eventContestOffersController = &offers;
     manager->SetupDependencies(nullptr, &links);
+    engine::Preferences::DeleteKey(Vorl::EventContestHelixService::kTutorialStepKey);
   }
   void TearDown() override {
     contest.Reset();
@@ -179,6 +182,32 @@ TEST_F(EventContestMultipleOfferDialogTest, WithoutATryPlayAsksForTheOfferInstea
     } else {
       EXPECT_EQ(server->RequestCount("api/eventContest/helixStart"), starts);
       EXPECT_NE(Visible<EventContestHelixDialog>(), nullptr) << "the dialog stays";
+    }
+    manager->HideAllDialogs();
+    Step(60);
+  }
+}
+
+// The hand shows one step a showing, the step stored as it shows: the play button, the top, then
+// nothing. Play that leads to the offer takes the hand away.
+TEST_F(EventContestMultipleOfferDialogTest, TheHelixHandPointsAtPlayThenAtTheTopThenNoMore) {
+  Load(3600, 0);
+  struct Row {
+    const char* target;  // "": no hand
+    int storedStep;
+  } rows[] = {{"_playBtnRt", 1}, {"_topsTabRt", 2}, {"", 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.target);
+    auto* helix = Show<EventContestHelixDialog>(std::any(std::string("lobby")));
+    ASSERT_NE(helix, nullptr);
+    auto* view = dynamic_cast<Vorl::FeatureDialogs::EventContestHelixDialogView*>(helix->view());
+    ASSERT_NE(view, nullptr);
+    engine::RectTransform* target = view->tutorTarget();
+    EXPECT_EQ(target ? target->sceneObject()->name() : std::string(), row.target);
+    EXPECT_EQ(engine::Preferences::GetInt(Vorl::EventContestHelixService::kTutorialStepKey, 0), row.storedStep);
+    if (target) {
+      Click(helix, "_playButton");
+      EXPECT_EQ(view->tutorTarget(), nullptr) << "play with no try leads to the offer and takes the hand away";
     }
     manager->HideAllDialogs();
     Step(60);
