@@ -183,6 +183,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.vipController = game.vipController.get();
   record.vipSystemController = game.vipSystemController.get();
   record.vorlPassController = game.vorlPassController.get();
+  record.stickerFlights = game.inGameNotificationController.get();
   record.voteService = game.voteService.get();
   record.winStreakService = game.winStreakService.get();
 }

@@ -39,6 +39,7 @@ class IPetsStorageRoute;
 class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
+class IStickerFlights;
 class ISeatPreviews;
 class IVoteAnswers;
 }  // namespace Vorl::UI
@@ -64,6 +65,8 @@ struct DialogsCollaborators {
   AdsRemarketingController* adsRemarketingController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
+  // The in-game sticker flights (the in-game notification controller).
+  UI::IStickerFlights* stickerFlights = nullptr;
   ClansService* clansService = nullptr;
   // The carrom game's daily tasks; none without the mini games.
   ICarromTaskList* carromTaskList = nullptr;

@@ -220,6 +220,7 @@ void InGameNotificationController::OnAlbumsStickerReceivedAsync(int32_t stickerI
     Create(NotificationBuilder::CreateNotificationSetting().AddAlbumsStickerId(stickerId).Build());
     engine::Preferences::SetInt(key, 1);
   }
+  if (stickersAnimationsPaused) return;
   Widgets::FlyingPrizesAnimator* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   InGameNotificationControllerView* view = _settings ? _settings->inGameNotificationControllerView() : nullptr;
   if (!animator) return;

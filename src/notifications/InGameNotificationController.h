@@ -4,6 +4,7 @@
 // a mentor online, a new relation level), paces the album stickers' fly-in, and holds the switch
 // that keeps toasts off screens that must not be covered.
 
+#include "ui/framework/StickerFlights.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,7 +39,7 @@ using Network::Events::MentorOnline;
 using Network::Events::RelationNewLevel;
 using Network::Events::VoiceGameGlobalGiftNotify;
 
-class InGameNotificationController final : public IModerationToast, public ISpeakersRoomToasts {
+class InGameNotificationController final : public IModerationToast, public ISpeakersRoomToasts, public UI::IStickerFlights {
  public:
   static constexpr const char* _targetAnimatorName = "albumsSticker";
   static constexpr const char* _curveType = "bigAppear";
@@ -62,7 +63,11 @@ class InGameNotificationController final : public IModerationToast, public ISpea
   // Set by the screens that show received gifts themselves: no gift toast while set.
   bool lockGiftReceived = false;
   void ShowVoiceGameGlobalGift(const std::vector<VoiceGameGlobalGiftNotify>* notifies) override;
-  void PreventStickerAnimation(int32_t id);
+  void PreventStickerAnimation(int32_t id) override;
+  // Set while a dialog reveals album stickers itself: no sticker flies in meanwhile.
+  bool stickersAnimationsPaused = false;
+  void SetStickersAnimationsPaused(bool paused) override { stickersAnimationsPaused = paused; }
+  bool stickersAnimationsPausedNow() const override { return stickersAnimationsPaused; }
   void Dispose();
   // The account's session ended: its toasts, shown or queued, and the ones still being made go.
   void ClearForLogout();

@@ -1,5 +1,7 @@
 #include "sandbox/InventoryRoutes.h"
 
+#include <ctime>
+
 #include <algorithm>
 
 #include "sandbox/Sandbox.h"
@@ -104,6 +106,33 @@ nlohmann::json InventoryWorld::WardrobeEffects(int64_t now) {
               {"room_exit_effect", json::array({{{"effectId", 1}, {"countUsages", 0}, {"endTime", 0}}})}};
 }
 
+nlohmann::json InventoryWorld::StickerBooster(int64_t timeout) {
+  using nlohmann::json;
+  return json{{"coins", 50},
+              {"timeout", timeout},
+              {"stickers_ranges", json::array({{{"rarity", "common"}, {"stickers", {11, 12, 13}}},
+                                               {{"rarity", "rare"}, {"stickers", {14}}},
+                                               {{"rarity", "legendary"}, {"stickers", {15}}}})}};
+}
+
+void InstallStickerBoosterRoute(Sandbox& server, InventoryWorld& world) {
+  // The booster costs its coins on the server; each slot gives the first sticker of its range.
+  server.SetHandler("api/sticker/buy_booster", [&world](const ReceivedRequest&) {
+    const nlohmann::json offer = InventoryWorld::StickerBooster(static_cast<int64_t>(std::time(nullptr)) + 7200);
+    const long long price = offer.value("coins", 0);
+    if (Answer::StatusMoney() < price) {
+      world.refusals.push_back("api/sticker/buy_booster: not enough coins");
+      return Answer::Error(403, 403, "sandbox: not enough coins");
+    }
+    Answer::SetStatusMoney(Answer::StatusMoney() - price);
+    ++world.boostersBought;
+    nlohmann::json received = nlohmann::json::array();
+    for (const auto& range : offer["stickers_ranges"])
+      received.push_back({{"rarity", range.value("rarity", "common")}, {"id", range["stickers"][0]}});
+    return Answer::Envelope({{"stickerBooster", offer}, {"received", received}});
+  });
+}
+
 void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world) {
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
@@ -128,6 +157,7 @@ void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWor
     socket.Push("inventory.deactivated", json{{"user_id", world.ownUserId}, {"type", body["type"]}}.dump());
     return Answer::Envelope({{"success", true}});
   });
+  InstallStickerBoosterRoute(server, world);
   server.SetHandler("api/sticker/config", [&world](const ReceivedRequest&) { return Answer::Envelope({{"albums", world.albums}}); });
   server.SetHandler("api/sticker/get", [&world](const ReceivedRequest&) { return Answer::Envelope(world.progress); });
   server.SetHandler("api/sticker/exchange", [&world, refuse](const ReceivedRequest& r) {

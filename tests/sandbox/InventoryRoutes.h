@@ -4,7 +4,8 @@
 // player's stickers ("api/sticker/config", "api/sticker/get"), the exchange of a complete set
 // ("api/sticker/exchange", refused for an incomplete set, an unknown collection, or while
 // `refuseExchange` is set), and the packs' reload ("api/SmartOptions/getMagicboxPacks"), with the
-// pushes "stickers.received", "sticker_collection_completed" and "magicbox.purchased".
+// pushes "stickers.received", "sticker_collection_completed" and "magicbox.purchased". The sticker
+// booster ("api/sticker/buy_booster") costs its coins and reveals a sticker a face-down slot.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct InventoryWorld {
   nlohmann::json magicBoxPacks = nlohmann::json::array();
   // What the client sent, oldest first.
   std::vector<nlohmann::json> activated, deactivated, exchanges;
+  // The sticker boosters bought.
+  int boostersBought = 0;
   std::vector<std::string> refusals;
 
   static InventoryWorld Default();
@@ -38,9 +41,14 @@ struct InventoryWorld {
   static nlohmann::json WardrobeBags(int64_t now);
   // Owned room effects: one by uses, one by time, one with neither.
   static nlohmann::json WardrobeEffects(int64_t now);
+  // The sticker booster on sale (as the options and the purchase's answer send it): three slots,
+  // a common, a rare and a legendary one, for 50 coins, its offer ending at `timeout`.
+  static nlohmann::json StickerBooster(int64_t timeout);
 };
 
 void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world);
+// The sticker booster's purchase alone (InstallInventoryRoutes installs it too).
+void InstallStickerBoosterRoute(Sandbox& server, InventoryWorld& world);
 
 namespace InventoryPushes {
 // Stickers the server hands out, and a set the player completed.

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "sandbox/InventoryRoutes.h"
 #include "sandbox/MastersRoutes.h"
 #include "sandbox/MedalsRoutes.h"
 #include "sandbox/Sandbox.h"
@@ -533,7 +534,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
                                    {"stickers", {{{"id", 11}, {"name", "Crab"}}, {{"id", 12}, {"name", "Whale"}}, {{"id", 13}, {"name", "Octopus"}},
                                                  {{"id", 14}, {"name", "Seahorse"}}, {{"id", 15}, {"name", "Turtle"}}}}}}}};
   o["coins_bonus_sale"] = {{"bank_bonuses_icons", "icons"}};
-  o["stickerBooster"] = {{"coins", 50}, {"timeout", spec.serverTime + 7200}};
+  o["stickerBooster"] = InventoryWorld::StickerBooster(static_cast<int64_t>(spec.serverTime) + 7200);
   for (int i = 0; i < 20; ++i)
     o["experiments"]["exp_" + std::to_string(i)] = {{"in_experiment", i % 2 == 0}, {"is_target", true}};
   o["nice_offers_config"] = {{"nice_offers_active", {{{"type", "goldRush"}, {"finish_time", spec.serverTime + 3600}}}}};

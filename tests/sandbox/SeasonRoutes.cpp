@@ -246,6 +246,20 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
     return Answer::Envelope({{"success", true}, {"currentPoints", *t->points}, {"currentLevel", level},
                              {"levelsConfig", *t->levels}, {"context", t->context}});
   });
+  // A journey's stand-in for rounds played: the Ocean track's first level is reached and its prize
+  // waits (the track's next load tells it).
+  server.SetHandler("sandbox/season/ocean-level", [world](const ReceivedRequest&) {
+    int sum = 0;
+    for (auto& l : world->trackLevels) {
+      sum += l.value("points", 0);
+      if (world->trackPoints < sum) {
+        world->trackPoints = sum;
+        if (l.value("status", 0) == 0) l["status"] = 1;
+        break;
+      }
+    }
+    return Answer::Envelope({{"points", world->trackPoints}});
+  });
   server.SetHandler("api/rewardTrack/receiveReward", [world, track](const ReceivedRequest& request) {
     auto t = track(IntQuery(request, "eventType", 0));
     if (!t) return SeasonRefuse(*world, "No such track");

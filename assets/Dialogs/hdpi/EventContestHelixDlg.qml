@@ -126,6 +126,35 @@ AnimatedDialog {
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
                 text: "Play" }
     }
+    // Where the pointing hand shows: over the play button, then over the top.
+    Item {
+        objectName: "_rtHelper"
+        property var components: ["HelixTutorHelper"]
+        anchors.fill: parent
+        Item {
+            objectName: "_playBtnRt"
+            width: 1; height: 1
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
+        }
+        Item {
+            objectName: "_topsTabRt"
+            width: 1; height: 1
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 }
+        }
+    }
+    Item {
+        objectName: "_helpHand"
+        property var components: ["HandAnimView"]
+        visible: false
+        width: 72; height: 84
+        Item {
+            objectName: "_handHelp"
+            property var components: ["Animator"]
+            property var params: ({})
+            anchors.fill: parent
+            Text { anchors.centerIn: parent; text: "👆"; font.pixelSize: 54; opacity: parent.params.Visible ? 1 : 0 }
+        }
+    }
     PillButton {
         objectName: "_closeButton"
         width: 320

@@ -1,10 +1,119 @@
 import QtQuick
 import "../../Common"
 
-FeatureDialog {
+// The sticker booster: face-down album stickers, a slot a hidden sticker of its rarity, sold for
+// coins; bought, they turn over one after the other, and "receive" flies them to the albums.
+AnimatedDialog {
+    id: root
     property var components: ["Animator", "StickersBoostersDialogView"]
-    icon: "🃏"
-    title: "Sticker boosters"
-    body: "Hidden stickers for your albums."
-    buttonText: "OK"
+    panelWidth: 520
+    panelHeight: 640
+    Component.onCompleted: panel.z = 1
+
+    component Slot: Item {
+        property var components: ["UnknownSticker"]
+        width: 130; height: 170
+        Rectangle {
+            objectName: "_unknownImage"
+            anchors.fill: parent
+            radius: Theme.radiusLarge
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#7b3fe4" }
+                GradientStop { position: 1; color: "#c04fd8" }
+            }
+            Text { anchors.centerIn: parent; text: "?"; color: "white"; font { pixelSize: 64; bold: true } }
+        }
+        Image {
+            objectName: "_image"
+            property var components: ["RawPicture", "RemoteRawImage"]
+            visible: false
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectFit
+        }
+        Rectangle {
+            objectName: "_rarenessImage"
+            visible: false
+            width: parent.width; height: 30; radius: 15
+            color: Theme.accent
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            Text { objectName: "_rarenessText"; anchors.centerIn: parent; color: "white"; textFormat: Text.PlainText
+                   font { pixelSize: 14; bold: true } }
+        }
+    }
+
+    Rectangle {
+        width: 120; height: 120; radius: 60
+        color: "#efe6ff"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 }
+        Text { anchors.centerIn: parent; text: "🃏"; font.pixelSize: 60 }
+    }
+    CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+    PillButton {
+        objectName: "_helpButton"
+        width: 44; text: "?"
+        anchors { left: parent.left; top: parent.top; margins: 14 }
+    }
+    VText {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
+        text: "Sticker booster"
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    VText {
+        width: parent.width - 80
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 116 }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Theme.textOnLightDim
+        text: "Hidden stickers for your albums, one of each rarity shown"
+    }
+    Column {
+        objectName: "_stickersRows"
+        spacing: 14
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 180 }
+        Row {
+            objectName: "_stickersRow0"
+            spacing: 14
+            anchors.horizontalCenter: parent.horizontalCenter
+            Slot { objectName: "_sticker0" }
+            Slot { objectName: "_sticker1" }
+            Slot { objectName: "_sticker2" }
+        }
+        Row {
+            objectName: "_stickersRow1"
+            spacing: 14
+            anchors.horizontalCenter: parent.horizontalCenter
+            Slot { objectName: "_sticker3" }
+            Slot { objectName: "_sticker4" }
+            Slot { objectName: "_sticker5" }
+        }
+    }
+    PillButton {
+        objectName: "_buyButton"
+        width: 300
+        baseColor: Theme.positive; edgeColor: Theme.positiveDark
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+        VText { objectName: "_costButtonCaption"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true
+                wrapMode: Text.NoWrap; text: "Buy" }
+    }
+    PillButton {
+        objectName: "_receiveButton"
+        visible: false
+        width: 300
+        text: "Receive"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+    }
+    Rectangle {
+        objectName: "_helpPopup"
+        visible: false
+        z: 5
+        width: 360; height: 120; radius: Theme.radiusMedium
+        color: Theme.panel
+        border.color: Theme.accent
+        anchors { left: parent.left; top: parent.top; margins: 60 }
+        VText {
+            anchors.fill: parent; anchors.margins: 14
+            wrapMode: Text.WordWrap
+            text: "Each slot hides one sticker of its rarity. Buy the booster to turn them over."
+        }
+    }
 }

@@ -2,13 +2,14 @@ import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi" as W
 
-// The premium pass for sale: the season's promise above its packs, each with its price; a gift
-// names the player who receives it.
+// The premium pass for sale: the season's picture and the block of the place it was opened from
+// (its advantages, the album's or the contest's promise, or the player who receives the gift)
+// above its packs, each with its price.
 AnimatedDialog {
     id: root
     property var components: ["Animator", "VorlPassDialogView"]
-    panelWidth: 520
-    panelHeight: 300 + packs.height
+    panelWidth: 540
+    panelHeight: 500 + packsView.height
     Component.onCompleted: panel.z = 1
 
     Rectangle {
@@ -29,35 +30,141 @@ AnimatedDialog {
         objectName: "_closeButton"
         anchors { right: parent.right; top: parent.top; margins: 14 }
     }
+    Rectangle {
+        id: seasonArea
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 22; topMargin: 72 }
+        height: 150
+        radius: Theme.radiusLarge
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#7b3fe4" }
+            GradientStop { position: 1; color: "#c04fd8" }
+        }
+        VText { anchors.centerIn: parent; text: "Season Pass"; color: "white"; font { pixelSize: 30; bold: true } }
+        Image {
+            objectName: "_seasonImage"
+            property var components: ["RawPicture", "RemoteRawImage"]
+            visible: false
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+        }
+        Image {
+            objectName: "_seasonImageMini"
+            property var components: ["RawPicture", "RemoteRawImage"]
+            visible: false
+            width: 280; height: 120
+            anchors.centerIn: parent
+            fillMode: Image.PreserveAspectFit
+        }
+    }
     VText {
+        id: title
         width: parent.width - 80
         horizontalAlignment: Text.AlignHCenter
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: seasonArea.bottom; topMargin: 12 }
         font { pixelSize: Theme.fontTitle; bold: true }
         text: "Vorl Pass Premium"
     }
-    VText {
-        objectName: "_description2Text"
-        width: parent.width - 60
-        horizontalAlignment: Text.AlignHCenter
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 130 }
-        color: Theme.textOnLightDim
-        text: "Unlock the premium prizes of every level of the season"
+    Item {
+        id: blocks
+        anchors { left: parent.left; right: parent.right; top: title.bottom; topMargin: 10 }
+        height: 200
+        VText {
+            objectName: "_descriptionText"
+            visible: false
+            width: parent.width - 60
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.textOnLightDim
+            text: "Premium prizes on every level"
+        }
+        W.VorlPassAdvantagePanelControl {
+            id: advantagesControl
+            objectName: "_advantagePanelControl"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            scale: 0.8
+            transformOrigin: Item.Top
+        }
+        W.VorlPassAdvantagePanel {
+            id: advantages
+            objectName: "_advantagePanel"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        }
+        VText {
+            objectName: "_description2Text"
+            visible: false
+            width: parent.width - 60
+            // Below the advantages when they are shown, else in the middle of the block.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top
+                      topMargin: advantagesControl.visible ? 165 : advantages.visible ? 130 : 70 }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.textOnLightDim
+            text: "Unlock the premium prizes of every level of the season"
+        }
+        VText {
+            objectName: "_playerRequestText"
+            visible: false
+            width: parent.width - 60
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.accent
+            font { pixelSize: 24; bold: true }
+        }
+        Item {
+            objectName: "_albumTextBlock"
+            visible: false
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 120
+            VText {
+                width: parent.width - 60
+                anchors.centerIn: parent
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.textOnLight
+                text: "Collect the season's own stickers: the premium pass opens its album line"
+            }
+        }
+        Column {
+            objectName: "_contestTextBlock"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+            spacing: 8
+            VText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.textOnLight
+                text: "More from every event you win"
+            }
+            VText {
+                objectName: "_contestInfoWithValue"
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.accent
+                font { pixelSize: 24; bold: true }
+            }
+        }
+        PillButton {
+            objectName: "_moreInfo"
+            visible: false
+            width: 220
+            text: "More about the pass"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        }
     }
-    VText {
-        objectName: "_playerRequestText"
-        visible: false
-        width: parent.width - 60
-        horizontalAlignment: Text.AlignHCenter
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 130 }
-        color: Theme.accent
-        font.bold: true
-    }
-    Column {
-        id: packs
-        objectName: "_packsContainer"
-        spacing: Theme.spacing
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 }
+    Flickable {
+        id: packsView
+        anchors { horizontalCenter: parent.horizontalCenter; top: blocks.bottom; topMargin: 14 }
+        width: 470
+        height: Math.min(packs.height, 360)
+        contentHeight: packs.height
+        clip: true
+        Column {
+            id: packs
+            objectName: "_packsContainer"
+            spacing: Theme.spacing
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
     }
     W.VorlPassPopupInfo {
         objectName: "_popupInfo"

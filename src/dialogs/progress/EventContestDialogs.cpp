@@ -23,9 +23,22 @@
 #include "net/records/PetRecords.h"
 #include "net/records/RewardRecords.h"
 #include "progress/events/PrizeFactory.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/EventContestRecords.h"
+#include "progress/events/EventContestOffersController.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/ProductViews.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/SmallButtons.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -107,10 +120,90 @@ void EventContestHelixDialogView::Fill(const std::string& place) {
       if (auto* view = self.get())
         if (view->_topPanel) view->_topPanel->UpdateCurrentPlace();
     });
+    _startFailedSubscription = controller->helixService().onHelixStartFailed.Add([self](const std::string& text) {
+      if (auto* view = self.get()) view->OnStartFailed(text);
+    });
   }
   ShowTries();
   ShowTop({});
   LoadTop();
+  CheckTutorialHand();
+  CheckFinishPointsAnim();
+}
+
+namespace {
+[[maybe_unused]] const bool kTutorRegistered = [] {
+  engine::ComponentRegistry::Register<HelixTutorHelper>("HelixTutorHelper");
+  return true;
+}();
+}  // namespace
+
+engine::RectTransform* HelixTutorHelper::playBtnRt() {
+  if (!_playBtnRt) _playBtnRt = Widgets::RectPart(sceneObject(), "_playBtnRt");
+  return _playBtnRt;
+}
+
+engine::RectTransform* HelixTutorHelper::topsTabRt() {
+  if (!_topsTabRt) _topsTabRt = Widgets::RectPart(sceneObject(), "_topsTabRt");
+  return _topsTabRt;
+}
+
+engine::RectTransform* EventContestHelixDialogView::tutorTarget() const {
+  return _helpHand && _helpHand->sceneObject()->isActive() ? _currentTutorRt : nullptr;
+}
+
+void EventContestHelixDialogView::CheckTutorialHand() {
+  if (!_rtHelper)
+    if (engine::SceneObject* helper = sceneObject()->FindChild("_rtHelper")) _rtHelper = helper->FindComponent<HelixTutorHelper>();
+  if (!_helpHand)
+    if (engine::SceneObject* hand = sceneObject()->FindChild("_helpHand")) _helpHand = hand->FindComponent<Widgets::HandAnimView>();
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  DisableTutorialHint();
+  if (!controller || !_rtHelper || !_helpHand) return;
+  EventContestHelixService& helix = controller->helixService();
+  // The step counts as soon as the hand shows, whatever the player then does.
+  switch (helix.GetCompleteTutorialStep()) {
+    case 0:
+      _currentTutorRt = _rtHelper->playBtnRt();
+      helix.SetCompleteTutorialStep(1);
+      break;
+    case 1:
+      _currentTutorRt = _rtHelper->topsTabRt();
+      helix.SetCompleteTutorialStep(2);
+      break;
+    default: return;
+  }
+  SetTutorHand();
+}
+
+void EventContestHelixDialogView::SetTutorHand() {
+  if (!_helpHand || !_currentTutorRt) return;
+  if (engine::RectTransform* hand = engine::RectTransform::Of(_helpHand->sceneObject())) {
+    hand->SetParent(_currentTutorRt, false);
+    hand->SetAnchoredPosition({0, 0});
+  }
+  _helpHand->SetActive(true);
+}
+
+void EventContestHelixDialogView::DisableTutorialHint() {
+  if (_helpHand) _helpHand->SetActive(false);
+}
+
+void EventContestHelixDialogView::CheckFinishPointsAnim() {
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  EventContestHelixService& helix = controller->helixService();
+  const int32_t points = helix.finishPoints();
+  if (points <= 0) return;
+  // The last game's score flies in as the event's currency: a picture only, the currency itself
+  // comes from the server.
+  if (Widgets::FlyingPrizesAnimator::hasInstance()) {
+    Widgets::FlyingPrizesAnimator::instance()->Animate(ProductType::EventCurrency, nullptr, points, nullptr);
+    _finishPointsAnim = Widgets::FlyingPrizesAnimator::instance()->Flush(nullptr, nullptr);
+  }
+  helix.ClearFinishPoints();
 }
 
 void EventContestHelixDialogView::OnCreated() {
@@ -163,14 +256,17 @@ void EventContestHelixDialogView::Unsubscribe() {
   if (_subscribed && !_subscribedLife.expired()) {
     if (_triesSubscription) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
     if (_finishSubscription) _subscribed->helixService().onHelixFinished.RemoveRegistration(_finishSubscription);
+    if (_startFailedSubscription) _subscribed->helixService().onHelixStartFailed.RemoveRegistration(_startFailedSubscription);
   }
   _subscribed = nullptr;
   _triesSubscription = 0;
   _finishSubscription = 0;
+  _startFailedSubscription = 0;
 }
 
 void EventContestHelixDialogView::OnDestroying() {
   Unsubscribe();
+  engine::Routines::Stop(_finishPointsAnim);
   UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnDestroying();
 }
 
@@ -178,7 +274,24 @@ void EventContestHelixDialogView::OnPlayPressed() {
   EventContestHelixDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   if (!controller) return;
+  // Without a try the button leads to the offer instead; the dialog stays.
+  if (controller->helixService().tries() == 0) {
+    RunOnce(_playButton, [model] { model->OpenOffer(); });
+    DisableTutorialHint();
+    return;
+  }
   RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
+}
+
+void EventContestHelixDialog::OpenOffer() {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  if (collaborators && collaborators->eventContestOffersController)
+    collaborators->eventContestOffersController->CheckAndShowOfferDialog("event_contest_helix_dlg");
+}
+
+void EventContestHelixDialogView::OnStartFailed(const std::string& text) {
+  if (_playButton) _playButton->SetInteractable(true);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(text);
 }
 
 }  // namespace Vorl::FeatureDialogs
@@ -429,11 +542,228 @@ void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
 
 namespace Vorl::FeatureDialogs {
 
+void EventContestHelixFinishDialog::OpenEventDialog() {
+  if (EventContestController* controller = EventContestOf(_links)) controller->ShowEventContestDialog("fromHelixFinishDlg");
+  if (auto* view = _view()) view->HideClick();
+}
+
+void EventContestHelixFinishDialogView::Fill(const UI::EventContestHelixFinishParameters& parameters) {
+  if (_titleText)
+    _titleText->SetText(parameters.isWinner ? UI::Dialogs::Loc("ostrel_event_contest_helix_finish_win", "You won!")
+                                            : UI::Dialogs::Loc("ostrel_event_contest_helix_finish_lose", "You lose!"));
+  if (_winPanel) _winPanel->SetActive(parameters.isWinner);
+  if (!_prizesPlace) return;
+  for (engine::SceneObject* old : std::vector<engine::SceneObject*>(_prizesPlace->children())) engine::SceneObject::Destroy(old);
+  PrizesBasic bundle;
+  bundle.products = {ProductBasic{static_cast<uint32_t>(parameters.points), ProductType::EventCurrency}};
+  PrizeFactory::CreatePrizeViews(bundle, _prizesPlace, PrizePrefabType::PrizesSmallPrefabs);
+}
+
+void EventContestHelixFinishDialogView::OnGetButtonPressed() {
+  RunOnce(_getButton, [this] {
+    if (auto* model = _model()) model->OpenEventDialog();
+  });
+}
+
 void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
   engine::SceneObject* placeholder = sceneObject()->FindChild("_itemPlaceholder");
   if (!placeholder) return;
   for (engine::SceneObject* old : std::vector<engine::SceneObject*>(placeholder->children())) engine::SceneObject::Destroy(old);
   if (parameters.rewards) PrizeFactory::CreatePrizeViews(*parameters.rewards, placeholder, PrizePrefabType::PrizesPrefabs);
+}
+
+// ---- The multiple offer's free try
+
+namespace {
+[[maybe_unused]] const bool kFreeTryRegistered = [] {
+  engine::ComponentRegistry::Register<EventContestFreeTryView>("EventContestFreeTryView");
+  return true;
+}();
+}  // namespace
+
+// Each part is looked up until found: the template's inner components may come after this one.
+void EventContestFreeTryView::BindParts() {
+  if (!_productView)
+    if (engine::SceneObject* product = sceneObject()->FindChild("_productView")) _productView = product->FindComponent<UI::ProductView>();
+  Widgets::BindPart(_timer, sceneObject(), "_timer");
+  if (_bound) return;
+  if (engine::SceneObject* button = sceneObject()->FindChild("_buyButton")) _buyButton = button->FindComponent<engine::Button>();
+  if (!_buyButton) return;
+  _bound = true;
+  auto self = weak<EventContestFreeTryView>();
+  _buyButton->onClick.AddListener([self] {
+    if (auto* view = self.get()) view->OnPressed();
+  });
+}
+
+void EventContestFreeTryView::OnDestroying() {
+  if (_timer && _timerEnded) _timer->onTimerEnded.RemoveRegistration(_timerEnded);
+  _timerEnded = 0;
+}
+
+void EventContestFreeTryView::Initialize(const ProductBasic& product, Pressed pressed, int64_t freeTimer) {
+  BindParts();
+  _pressed = std::move(pressed);
+  InitializeProduct(product);
+  UpdateTimer(freeTimer);
+}
+
+void EventContestFreeTryView::InitializeProduct(const ProductBasic& product) {
+  BindParts();
+  _product = product;
+  if (_productView) _productView->Initialize(product);
+}
+
+void EventContestFreeTryView::UpdateTimer(int64_t freeTimer) {
+  BindParts();
+  const int64_t remaining = freeTimer - Network::ServerTime::localTimeSinceStartup();
+  if (remaining < 1) {
+    SetCurrentState(false);
+  } else {
+    SetCurrentState(true);
+    if (_timer) {
+      if (!_timerEnded) {
+        auto self = weak<EventContestFreeTryView>();
+        _timerEnded = _timer->onTimerEnded.Add([self] {
+          if (auto* view = self.get()) view->SetCurrentState(false);
+        });
+      }
+      _timer->SetEndTime(Widgets::TimerBase::Now() + Utils::TimeSpan::FromSeconds(remaining));
+    }
+  }
+  SetInteractable(true);
+}
+
+void EventContestFreeTryView::SetCurrentState(bool isTimerActive) {
+  if (_buyButton) _buyButton->sceneObject()->SetActive(!isTimerActive);
+  if (_timer) _timer->sceneObject()->SetActive(isTimerActive);
+}
+
+void EventContestFreeTryView::ClearState() {
+  if (_buyButton) _buyButton->sceneObject()->SetActive(false);
+  if (_timer) _timer->sceneObject()->SetActive(false);
+}
+
+void EventContestFreeTryView::SetInteractable(bool interactable) {
+  if (_buyButton) _buyButton->SetInteractable(interactable);
+}
+
+void EventContestFreeTryView::OnPressed() {
+  if (!_pressed) return;
+  engine::RectTransform* rect = _productView ? _productView->iconRectTransform() : nullptr;
+  _pressed(_product, rect);
+}
+
+// ---- The multiple offer
+
+engine::Routine EventContestMultipleOfferDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
+  _customStatRef = _fromParam;
+  if (auto* view = _view()) view->Fill();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+bool EventContestMultipleOfferDialog::queued() const {
+  const UI::UIManager* manager = _links && _links->uiManager ? _links->uiManager : (UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr);
+  return !(manager && manager->IsDialogVisible<EventContestHelixDialog>());
+}
+
+void EventContestMultipleOfferDialog::TryFree(std::function<void(int64_t)> success, std::function<void(const std::string&)> failed) {
+  SendPopupButtonClick("try_free", "");
+  EventContestController* contest = controller();
+  if (!contest) {
+    if (failed) failed(EventContestHelixService::kFreeTryError);
+    return;
+  }
+  contest->helixService().GetTryFreeReward(std::move(success), std::move(failed));
+}
+
+void EventContestMultipleOfferDialog::AddProduct(const ProductBasic& product) {
+  PlayerStats* player = _links ? _links->playerStats : nullptr;
+  if (player) (void)player->AddProduct(product.id, product.count);
+}
+
+void EventContestMultipleOfferDialog::RemoveOffer() {
+  if (auto* view = _view()) view->Hide();
+}
+
+void EventContestMultipleOfferDialogView::Fill() {
+  Clear();
+  auto config = EventContestOffersController::multipleOfferConfig();
+  if (_title) _title->SetText(config ? config->title : std::string());
+  if (_description) _description->SetText(config ? config->description : std::string());
+  if (_contestFreeTry) {
+    auto helix = EventContestHelixService::config();
+    const ProductBasic freeProduct{1, ProductType::HelixTry};
+    auto self = weak<EventContestMultipleOfferDialogView>();
+    _contestFreeTry->Initialize(
+        freeProduct,
+        [self](const ProductBasic& product, engine::RectTransform* rect) {
+          if (auto* view = self.get()) view->OnFreeTryItemPressed(product, rect);
+        },
+        helix ? int64_t{helix->nextTryFree} : 0);
+  }
+}
+
+void EventContestMultipleOfferDialogView::OnFreeTryItemPressed(const ProductBasic& product, engine::RectTransform* rect) {
+  EventContestMultipleOfferDialog* model = _model();
+  if (!model || !_contestFreeTry || !_contestFreeTry->buyButton()) return;
+  _contents = {rect};
+  _products = {product};
+  // The try goes once: the request helper holds the take button off until the server answered.
+  auto self = weak<EventContestMultipleOfferDialogView>();
+  std::weak_ptr<UI::IDialogViewModel> held = model->weak_from_this();
+  StartCallbackRequest(_contestFreeTry->buyButton(), [held, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    auto dialog = std::dynamic_pointer_cast<EventContestMultipleOfferDialog>(held.lock());
+    if (!dialog) return failed("The offer is gone");
+    dialog->TryFree(
+        [self, done](int64_t next) {
+          done();
+          if (auto* view = self.get()) view->TryFreeSuccess(next);
+        },
+        [self, failed](const std::string& error) {
+          failed(error);
+          if (auto* view = self.get()) view->TryFreeFailed(error);
+        });
+  });
+}
+
+void EventContestMultipleOfferDialogView::TryFreeSuccess(int64_t nextTryFree) {
+  EventContestMultipleOfferDialog* model = _model();
+  if (!model) return;
+  const bool animator = Widgets::FlyingPrizesAnimator::hasInstance();
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  for (size_t j = 0; j < _products.size(); ++j) {
+    model->AddProduct(_products[j]);
+    if (animator && j < _contents.size() && _contents[j] && config)
+      Widgets::FlyingPrizesAnimator::instance()->Animate(config->GetProductImageUrl(static_cast<int>(_products[j].id), ProductSize::small), "all",
+                                                         _contents[j], static_cast<int64_t>(_products[j].count), nullptr);
+  }
+  auto self = weak<EventContestMultipleOfferDialogView>();
+  auto restart = [self, nextTryFree] {
+    if (auto* view = self.get())
+      if (view->_contestFreeTry) view->_contestFreeTry->UpdateTimer(nextTryFree);
+  };
+  // The countdown to the next try starts as the flights end.
+  if (!animator) return restart();
+  _prizesAnimationCoroutine = Widgets::FlyingPrizesAnimator::instance()->Flush(nullptr, restart);
+}
+
+void EventContestMultipleOfferDialogView::TryFreeFailed(const std::string& error) {
+  if (_contestFreeTry) _contestFreeTry->SetInteractable(true);
+  Logg::LogError("TryFreeFailed:" + error);
+}
+
+bool EventContestMultipleOfferDialogView::flightRunning() const { return _prizesAnimationCoroutine.IsRunning(); }
+
+void EventContestMultipleOfferDialogView::OnHide() {
+  Clear();
+  UI::AnimatedAppearDialogView<EventContestMultipleOfferDialog>::OnHide();
+}
+
+void EventContestMultipleOfferDialogView::Clear() {
+  engine::Routines::Stop(_prizesAnimationCoroutine);
+  _prizesAnimationCoroutine = {};
 }
 
 }  // namespace Vorl::FeatureDialogs

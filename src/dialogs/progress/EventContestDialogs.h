@@ -2,14 +2,33 @@
 // The seasonal event's dialogs in their least form (see PendingDialog.h): what the event's
 // controllers open, with the records they are opened with. The helix dialog's Play starts a try.
 
+#include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogs/PendingDialog.h"
+#include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
+#include "net/records/ProductBasic.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl::UI {
+class ProductView;
+}
+namespace Vorl::Widgets {
+class HandAnimView;
+}
 
 namespace Vorl {
 class EventContestController;
@@ -45,10 +64,99 @@ class AEventContestPlaceDialog : public UI::ADialogWith<std::string, TView> {
 };
 
 VORL_PENDING_DIALOG(EventContestStartedDialog)
-VORL_PENDING_DIALOG(EventContestHelixFinishDialog)
 VORL_PENDING_DIALOG(EventContestEffectReceivedDialog)
 VORL_PENDING_DIALOG(EventContestSingleOfferDialog)
-VORL_PENDING_DIALOG(EventContestMultipleOfferDialog)
+
+// The helix event's free try in the multiple offer: the take button while the try is due, else
+// the countdown to it, which turns back into the take button at its end. A press hands the
+// product and its picture's rectangle to the owner.
+class EventContestFreeTryView : public engine::Component {
+ public:
+  using Pressed = std::function<void(const ProductBasic&, engine::RectTransform*)>;
+  // `freeTimer`: the second of the local clock since start-up the next free try is due at.
+  void Initialize(const ProductBasic& product, Pressed pressed, int64_t freeTimer);
+  void InitializeProduct(const ProductBasic& product);
+  void UpdateTimer(int64_t freeTimer);
+  void SetCurrentState(bool isTimerActive);
+  void ClearState();
+  void SetInteractable(bool interactable);
+  engine::Button* buyButton() const { return _buyButton; }
+  Widgets::Timer* timer() const { return _timer; }
+  // The rectangles the flights start from (its owner fills them).
+  std::vector<engine::RectTransform*> _productTransforms;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void OnDestroying() override;
+
+ private:
+  void BindParts();
+  void OnPressed();
+  UI::ProductView* _productView = nullptr;
+  engine::Button* _buyButton = nullptr;
+  Widgets::Timer* _timer = nullptr;
+  uint64_t _timerEnded = 0;
+  bool _bound = false;
+  ProductBasic _product;
+  Pressed _pressed;
+};
+
+// The helix event's multiple offer, opened with the place it was opened from (the statistics'
+// reference). It holds the free try, taken from the server once a period: the try flies in and
+// the countdown to the next one starts.
+class EventContestMultipleOfferDialogView;
+class EventContestMultipleOfferDialog : public UI::ADialogWithStatistics<EventContestMultipleOfferDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestMultipleOfferDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // Over the helix dialog it shows at once; elsewhere it waits its turn.
+  bool queued() const override;
+  void TryFree(std::function<void(int64_t)> success, std::function<void(const std::string&)> failed);
+  void AddProduct(const ProductBasic& product);
+  void RemoveOffer();
+  EventContestController* controller() const { return EventContestOf(_links); }
+  const std::string& fromParam() const { return _fromParam; }
+
+ private:
+  std::string _fromParam;
+};
+class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<EventContestMultipleOfferDialog> {
+ public:
+  void Fill();
+  void OnFreeTryItemPressed(const ProductBasic& product, engine::RectTransform* rect);
+  void TryFreeSuccess(int64_t nextTryFree);
+  void TryFreeFailed(const std::string& error);
+  void OnHide() override;
+  void Clear();
+  EventContestFreeTryView* freeTry() const { return _contestFreeTry; }
+  bool flightRunning() const;
+
+ protected:
+  void OnDestroying() override {
+    Clear();
+    UI::AnimatedAppearDialogView<EventContestMultipleOfferDialog>::OnDestroying();
+  }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::Text, _description);
+  VORL_OPTIONAL_PART(EventContestFreeTryView, _contestFreeTry);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::vector<engine::RectTransform*> _contents;
+  std::vector<ProductBasic> _products;
+  engine::RoutineHandle _prizesAnimationCoroutine;
+};
+
+// The two places the helix dialog's pointing hand shows: the play button, then the top.
+class HelixTutorHelper : public engine::Component {
+ public:
+  engine::RectTransform* playBtnRt();
+  engine::RectTransform* topsTabRt();
+
+ private:
+  engine::RectTransform* _playBtnRt = nullptr;
+  engine::RectTransform* _topsTabRt = nullptr;
+};
 
 // The helix event's main view, opened with the place it was opened from: the tries the player
 // holds, the helix top loaded from the server as the dialog opens (its own row refreshed after
@@ -57,6 +165,8 @@ class EventContestHelixDialogView;
 class EventContestHelixDialog : public AEventContestPlaceDialog<EventContestHelixDialogView> {
  public:
   VORL_UI_MODEL(EventContestHelixDialog)
+  // The event's offer, where a free try may be taken, asked from this dialog.
+  void OpenOffer();
 };
 class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventContestHelixDialog> {
  public:
@@ -65,6 +175,8 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   EventContestHelixTopPanel* topPanel() const { return _topPanel; }
   // The top's answer is in and shown (a failed load keeps the rows shown before).
   bool topLoaded() const { return _topLoaded; }
+  // The pointing hand's place while it shows; none otherwise.
+  engine::RectTransform* tutorTarget() const;
 
  protected:
   void OnCreated() override;
@@ -72,14 +184,27 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
 
  private:
   void OnPlayPressed();
+  // A start that failed is told, and Play takes presses again.
+  void OnStartFailed(const std::string& text);
+  // The last game's score, not yet shown, flies in.
+  void CheckFinishPointsAnim();
   void ShowTries();
   void LoadTop();
   void ShowTop(const std::vector<Config::EventContestTopUser>& top);
   void Unsubscribe();
+  // One step of the hand a showing: the play button, then the top, then never again.
+  void CheckTutorialHand();
+  void SetTutorHand();
+  void DisableTutorialHint();
+  engine::RectTransform* _currentTutorRt = nullptr;
+  Widgets::HandAnimView* _helpHand = nullptr;
+  HelixTutorHelper* _rtHelper = nullptr;
   EventContestController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   uint64_t _triesSubscription = 0;
   uint64_t _finishSubscription = 0;
+  uint64_t _startFailedSubscription = 0;
+  engine::RoutineHandle _finishPointsAnim;
   EventContestHelixTopPanel* _topPanel = nullptr;
   bool _topLoaded = false;
   VORL_OPTIONAL_PART(engine::Text, _triesText);
@@ -142,6 +267,28 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   bool _collectorShown = false;
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// The result of a helix game: won or lost, and the score it brings as event currency; its button
+// leads back into the event, whose helix dialog flies the score in.
+class EventContestHelixFinishDialogView;
+class EventContestHelixFinishDialog
+    : public UI::ADialogWith<UI::EventContestHelixFinishParameters, EventContestHelixFinishDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestHelixFinishDialog)
+  bool queued() const override { return false; }
+  void OpenEventDialog();
+};
+class EventContestHelixFinishDialogView : public UI::AnimatedAppearDialogView<EventContestHelixFinishDialog> {
+ public:
+  void Fill(const UI::EventContestHelixFinishParameters& parameters);
+  void OnGetButtonPressed();
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _prizesPlace);
+  VORL_OPTIONAL_PART(engine::SceneObject, _winPanel);
+  VORL_BUTTON(_getButton, OnGetButtonPressed());
 };
 
 // The prizes an opened box, a claimed point or a collected task gave.

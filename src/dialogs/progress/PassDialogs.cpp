@@ -3,12 +3,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(VorlPassCongratsDialog, "VorlPassCongratsDlg", VorlPassCongratsDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassCongratsDialogKey, VorlPassCongratsDialog)
-VORL_DIALOG_RESOURCE(VorlPassRewardPromoDialog, "VorlPassRewardPromoDlg", VorlPassRewardPromoDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassRewardPromoDialogKey, VorlPassRewardPromoDialog)
-VORL_DIALOG_RESOURCE(VorlPassLevelsRewardDialog, "VorlPassLevelsRewardDlg", VorlPassLevelsRewardDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassLevelsRewardDialogKey, VorlPassLevelsRewardDialog)
 VORL_DIALOG_RESOURCE(WinStreakDialog, "WinStreakDlg", WinStreakDialogView)
 VORL_DIALOG_ANSWERS(UI::WinStreakDialogKey, WinStreakDialog)
 VORL_DIALOG_RESOURCE(WinStreakStartDialog, "WinStreakStartDlg", WinStreakStartDialogView)

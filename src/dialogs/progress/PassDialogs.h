@@ -23,13 +23,9 @@ struct VorlPassLevelReward;
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(VorlPassCongratsDialog)
-VORL_PENDING_DIALOG_BEGIN(VorlPassRewardPromoDialog)
-  using ShowParameters = UI::VorlPassRewardPromoParameters;
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(VorlPassLevelsRewardDialog)
-  using ShowParameters = UI::VorlPassLevelsRewardParameters;
-VORL_PENDING_DIALOG_END
+// VorlPassCongratsDialog: VorlPassPurchaseDialogs.h.
+// VorlPassRewardPromoDialog: VorlPassPurchaseDialogs.h.
+// VorlPassLevelsRewardDialog: VorlPassLevelsRewardDialog.h.
 
 VORL_PENDING_DIALOG_BEGIN(WinStreakDialog)
   using ShowParameters = UI::WinStreakParameters;

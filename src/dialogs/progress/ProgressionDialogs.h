@@ -105,19 +105,11 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
 };
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
-VORL_PENDING_DIALOG(VorlPassEndDialog)
-VORL_PENDING_DIALOG(VorlPassEndIsNearBuyInPastDialog)
-VORL_PENDING_DIALOG(VorlPassEndIsNearLevelsDialog)
-VORL_PENDING_DIALOG(VorlPassEndIsNearNeverBuyDialog)
-VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
-VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
-  struct ShowParameters {
-    std::any reward;
-    std::function<void()> onCompleted;
-  };
-VORL_PENDING_DIALOG_END
+// VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
+// VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
+// VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
 VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
-VORL_PENDING_DIALOG(StickersBoostersDialog)
+// StickersBoostersDialog: StickersBoostersDialog.h.
 
 }  // namespace Vorl::FeatureDialogs

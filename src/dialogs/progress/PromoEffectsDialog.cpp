@@ -1,7 +1,13 @@
 #include "dialogs/progress/PromoEffectsDialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "data/config/GameConfig.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
+#include "net/backend/ServerTime.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/inventory/InventoryGoodsWidgets.h"
 #include "ui/framework/Gallery.h"
@@ -46,6 +52,45 @@ void PromoEffectsDialog::ShowEffectCards() {
     item.type = card.type;
     view->AddEffectCard(item, PromoEffectsLeagueOf(card.leagueId));
   }
+}
+
+int64_t PromoEffectsDialog::LeagueEnd(double leagueExpire) {
+  const int64_t reference = static_cast<int64_t>(Network::ServerTime::time()) - Network::ServerTime::localTime();
+  return reference + static_cast<int64_t>(std::max(0.0, leagueExpire));
+}
+
+bool PromoEffectsDialog::IsLeagueFirstSession(double leagueExpire) {
+  const std::string text = engine::Preferences::GetString(kExpirationKey);
+  // A stored end that is no number (none yet, or a text of an older build) counts as the earliest.
+  char* end = nullptr;
+  const long long stored = text.empty() ? 0 : std::strtoll(text.c_str(), &end, 10);
+  const bool number = !text.empty() && end && *end == '\0';
+  const int64_t current = LeagueEnd(leagueExpire);
+  constexpr int64_t kHalfDay = 12 * 3600;
+  if (!number) return true;
+  return std::llabs(current - static_cast<int64_t>(stored)) >= kHalfDay;
+}
+
+void PromoEffectsDialog::CacheExpirationTimeInfo(double leagueExpire) {
+  engine::Preferences::SetString(kExpirationKey, std::to_string(LeagueEnd(leagueExpire)));
+  engine::Preferences::Save();
+}
+
+bool PromoEffectsDialog::needToShowPromo(double leagueExpire) {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->effectsEnabled) return false;
+  int shows = engine::Preferences::GetInt(kShowsKey, 0);
+  const bool newPeriod = IsLeagueFirstSession(leagueExpire);
+  if (!(shows & 1)) shows |= 1;
+  else if (newPeriod && !(shows & 2)) shows |= 2;
+  else if (newPeriod && !(shows & 4)) shows |= 4;
+  else {
+    CacheExpirationTimeInfo(leagueExpire);
+    return false;
+  }
+  engine::Preferences::SetInt(kShowsKey, shows);
+  CacheExpirationTimeInfo(leagueExpire);
+  return true;
 }
 
 void PromoEffectsDialog::HowToGet() {

@@ -24,6 +24,21 @@ class PromoEffectsDialog : public UI::ADialog<PromoEffectsDialogView> {
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // The three cards: room enter, room exit and move to centre, of the leagues 15, 16 and 17.
   void ShowEffectCards();
+
+  // The promo's show rule: at most three shows on the device, the first at the first check, the
+  // others at the first check of each of two later league periods; false with effects off (then
+  // nothing is stored). `leagueExpire` is the player's league's seconds left as the options load
+  // told them.
+  static bool needToShowPromo(double leagueExpire);
+  // The league's end moved by at least half a day since the last check: a new league period.
+  static bool IsLeagueFirstSession(double leagueExpire);
+  // Stores the league's end, in Unix seconds on the server clock.
+  static void CacheExpirationTimeInfo(double leagueExpire);
+  // The league's end on the server clock: the options' reference time plus `leagueExpire`, so
+  // the time the app has run since does not move it.
+  static int64_t LeagueEnd(double leagueExpire);
+  static constexpr const char* kShowsKey = "effectsPromoShows";
+  static constexpr const char* kExpirationKey = "leagueExpirationTime";
   void HowToGet();
 };
 

@@ -22,7 +22,7 @@ void VorlPassRequestVpDialog::SendRequestVpRequest(const std::string& text) {
     Logg::LogError("[VorlPassRequestVpDialog] No season pass controller to send the request");
     return;
   }
-  pass->SendRequestVpRequest(text, _parameter);
+  pass->SendRequestVpRequest(text, _gifterId);
 }
 
 void VorlPassRequestVpDialogView::OnShow() {

@@ -25,7 +25,15 @@ class VorlPassRequestVpDialog : public UI::ADialogWith<uint64_t, VorlPassRequest
   VORL_UI_MODEL(VorlPassRequestVpDialog)
   // Sends the request with the text as typed (possibly empty) to the asked player.
   void SendRequestVpRequest(const std::string& text);
-  uint64_t gifterId() const { return _parameter; }
+  uint64_t gifterId() const { return _gifterId; }
+
+ protected:
+  void OnParameter(const uint64_t& id) override { _gifterId = id; }
+  void OnShownWithoutParameter() override { _gifterId = 0; }
+
+ private:
+  // The asked player's user id; 0 when opened without one.
+  uint64_t _gifterId = 0;
 };
 
 class VorlPassRequestVpDialogView : public UI::AnimatedAppearDialogView<VorlPassRequestVpDialog> {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/shell/VorlNotifications.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/common/CryptoUtils.h"
 #include "core/utils/log/Logg.h"
@@ -14,6 +15,7 @@
 #include "net/records/StoryEventContestRecords.h"
 #include "progress/events/helix/HelixIngameScene.h"
 #include "progress/events/helix/HelixLevel.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/GameScenes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
@@ -137,11 +139,13 @@ void EventContestHelixService::HelixStart() {
         if (life.expired()) return;
         _startPending = false;
         Logg::LogError(kStartError);
+        onHelixStartFailed.Invoke(UI::Dialogs::Loc("ostrel_event_contest_helix_start_failed", kStartFailedText));
       },
       [life, this](int32_t, const std::string&) {
         if (life.expired()) return;
         _startPending = false;
         Logg::LogError(kStartError);
+        onHelixStartFailed.Invoke(UI::Dialogs::Loc("ostrel_event_contest_helix_start_failed", kStartFailedText));
       });
 }
 
@@ -167,9 +171,17 @@ void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) 
     Logg::LogError(kEncryptionError);
     return;
   }
+  _finishPending = true;
+  SendFinish(points.value, helixResult, isWin, kFinishRetries);
+}
+
+void EventContestHelixService::SendFinish(std::string cipher, int32_t helixResult, bool isWin, int retriesLeft) {
   BackendConnection* backend = _backend;
   auto answer = std::make_shared<std::shared_ptr<EventContestHelixFinishResponse>>();
-  auto task = std::make_shared<FunctionalTask>([backend, answer, cipher = points.value](ProgressStatePtr state) -> engine::Routine {
+  // The server answered (a refusal or a broken answer): sending the same report again changes
+  // nothing, only an unanswered one is retried.
+  auto answered = std::make_shared<bool>(false);
+  auto task = std::make_shared<FunctionalTask>([backend, answer, answered, cipher](ProgressStatePtr state) -> engine::Routine {
     auto child = state->SubProgressWithResult<std::shared_ptr<EventContestHelixFinishResponse>>(1);
     if (!backend) {
       child->OnFailed(kFinishError);
@@ -179,6 +191,7 @@ void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) 
     request.points = cipher;
     co_await backend->SendServerRequestAsync<EventContestHelixFinishRequest, EventContestHelixFinishResponse>(child, request);
     if (state->isFailed()) co_return;
+    *answered = true;
     if (!child->result() || child->result()->currentPlace == 0) {
       state->OnFailed(kFinishError);
       co_return;
@@ -186,14 +199,11 @@ void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) 
     *answer = child->result();
   });
   std::weak_ptr<char> life = _life;
-  _finishPending = true;
-  auto ended = [this, life] {
-    if (!life.expired()) _finishPending = false;
-  };
   task->Start(
-      [this, life, answer, helixResult, isWin, ended] {
-        ended();
-        if (life.expired() || !*answer) return;
+      [this, life, answer, helixResult, isWin] {
+        if (life.expired()) return;
+        _finishPending = false;
+        if (!*answer) return;
         finishDialogs.push_back({isWin, helixResult});
         if (UI::Openers::hasInstance())
           UI::Openers::instance()->ShowDialogImmediately<UI::EventContestHelixFinishDialogKey>(
@@ -202,14 +212,34 @@ void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) 
         if (auto helix = config()) helix->SetCurrentPlace((*answer)->currentPlace);
         onHelixFinished.Invoke();
       },
-      [ended](const std::string&) {
-        ended();
-        Logg::LogError(kFinishError);
+      [this, life, answered, cipher, helixResult, isWin, retriesLeft](const std::string& error) {
+        Logg::LogError(std::string(kFinishError) + " " + error);
+        if (life.expired()) return;
+        if (!*answered && retriesLeft > 0) {
+          _retryRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(RetryFinish(life, cipher, helixResult, isWin, retriesLeft - 1));
+          return;
+        }
+        FinishLost();
       },
-      [ended](int32_t, const std::string&) {
-        ended();
-        Logg::LogError(kFinishError);
+      [this, life](int32_t, const std::string& error) {
+        Logg::LogError(std::string(kFinishError) + " " + error);
+        if (!life.expired()) FinishLost();
       });
+}
+
+engine::Routine EventContestHelixService::RetryFinish(std::weak_ptr<char> life, std::string cipher, int32_t helixResult, bool isWin,
+                                                      int retriesLeft) {
+  co_await engine::WaitSeconds(kFinishRetrySeconds);
+  if (life.expired()) co_return;
+  Logg::Log("[EventContestHelixService] the helix result is sent again");
+  SendFinish(std::move(cipher), helixResult, isWin, retriesLeft);
+}
+
+void EventContestHelixService::FinishLost() {
+  _finishPending = false;
+  const std::string text = UI::Dialogs::Loc("ostrel_event_contest_helix_finish_failed", kFinishFailedText);
+  onHelixFinishFailed.Invoke(text);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(text);
 }
 
 void EventContestHelixService::GetTryFreeReward(std::function<void(int64_t)> onComplete, std::function<void(const std::string&)> onError) {
@@ -279,6 +309,8 @@ void EventContestHelixService::Reset() {
   _finishPending = false;
   _finishPoints = 0;
   finishDialogs.clear();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_retryRoutine);
+  _retryRoutine = {};
   // Answers of the ended account's requests find no service to change.
   _life = std::make_shared<char>();
 }

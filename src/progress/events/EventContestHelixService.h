@@ -61,6 +61,8 @@ class EventContestHelixService {
   // fails the start: no try is spent and no game opens.
   void HelixStart();
   // Reports a finished game (the floors passed) under the last start's key, then forgets the key.
+  // A report that gets no answer is sent again (the same enciphered score, so the server counts it
+  // once) up to kFinishRetries times, a few seconds apart, before the player is told it was lost.
   void ShowHelixReward(int32_t helixResult, bool isWin);
   // The player left the game without a result: the try stays spent and nothing is reported.
   void GameLeftSilently();
@@ -91,13 +93,26 @@ class EventContestHelixService {
 
   Utils::Event<> onHelixFinished;
   Utils::Event<> onHelixTryChanged;
+  // A start failed (the text to tell the player); no try was spent.
+  Utils::Event<std::string> onHelixStartFailed;
+  // A finished game's report did not get through after its retries (the text to tell the player).
+  Utils::Event<std::string> onHelixFinishFailed;
+
+  static constexpr int kFinishRetries = 2;
+  static constexpr double kFinishRetrySeconds = 3.0;
 
   static constexpr const char* kStartError = "Can't process HelixStartRequest!";
   static constexpr const char* kFinishError = "Can't process HelixFinishRequest!";
   static constexpr const char* kEncryptionError = "Encryption error!";
   static constexpr const char* kFreeTryError = "Can't Get Try Free Reward Request";
+  static constexpr const char* kStartFailedText = "The game could not start. Please try again.";
+  static constexpr const char* kFinishFailedText = "Your result could not be sent to the server.";
 
  private:
+  // Sends an enciphered report; a failure without an answer sends it again while `retriesLeft`.
+  void SendFinish(std::string cipher, int32_t helixResult, bool isWin, int retriesLeft);
+  engine::Routine RetryFinish(std::weak_ptr<char> life, std::string cipher, int32_t helixResult, bool isWin, int retriesLeft);
+  void FinishLost();
   Network::BackendConnection* _backend = nullptr;
   int32_t _finishPoints = 0;
   std::string currentKey;
@@ -107,6 +122,7 @@ class EventContestHelixService {
   bool _finishPending = false;
   // The record whose next free try was last counted from a push's arrival.
   std::weak_ptr<Config::HelixConfig> _rebased;
+  engine::RoutineHandle _retryRoutine;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

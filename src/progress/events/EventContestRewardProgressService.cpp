@@ -21,8 +21,14 @@ using Network::RewardsProgressGetTaskRewardResponse;
 void EventContestRewardProgressService::GetReward(Config::ProgressRewardPoint* rewardPoint, std::function<void()> onComplete,
                                                   std::function<void(const std::string&)> onError) {
   if (!rewardPoint) return;
-  Network::BackendConnection* backend = _backend;
   const int32_t id = rewardPoint->id;
+  if (rewardPoint->isReceived || _claiming.count(id)) {
+    Logg::LogError(std::string(kPointTwiceError) + ": " + std::to_string(id));
+    if (onError) onError(kPointTwiceError);
+    return;
+  }
+  _claiming.insert(id);
+  Network::BackendConnection* backend = _backend;
   auto task = std::make_shared<FunctionalTask>([backend, id](ProgressStatePtr state) -> engine::Routine {
     auto child = state->SubProgressWithResult<std::shared_ptr<RewardsProgressGetRewardResponse>>(1);
     if (!backend) {
@@ -35,9 +41,11 @@ void EventContestRewardProgressService::GetReward(Config::ProgressRewardPoint* r
     if (!state->isFailed() && (!child->result() || !child->result()->success)) state->OnFailed(kPointError);
   });
   std::weak_ptr<char> life = _life;
-  auto failed = [life, onError](const std::string& error) {
+  auto failed = [this, life, id, onError](const std::string& error) {
     Logg::LogError(kPointError);
-    if (!life.expired() && onError) onError(error);
+    if (life.expired()) return;
+    _claiming.erase(id);
+    if (onError) onError(error);
   };
   // The point is looked up again by its id when the answer comes: a load meanwhile may have
   // replaced the record that held it.
@@ -45,6 +53,7 @@ void EventContestRewardProgressService::GetReward(Config::ProgressRewardPoint* r
   task->Start(
       [this, life, id, given, onComplete] {
         if (life.expired()) return;
+        _claiming.erase(id);
         auto record = GameConfig::ModuleConfig<Config::EventContestConfig>();
         if (record && record->progressReward)
           for (Config::ProgressRewardPoint& point : record->progressReward->rewards)

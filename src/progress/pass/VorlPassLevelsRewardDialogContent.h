@@ -1,19 +1,104 @@
 #pragma once
-// The content of the pass level's reward dialog: for now, the kinds of prize a bundle holds.
+// The content of the pass level's reward dialog: the prizes of the tapped reward, one page each,
+// and the way to them: premium packs while the premium track is not bought, else level packs to
+// reach the level at once. Pack widget i shows pack i; a list longer than the template's widgets
+// is cut there, with a log.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "data/config/VorlPassPackData.h"
+#include "net/records/SeasonPassRecords.h"
 #include "progress/pass/VorlPassPanels.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
 
 namespace Vorl {
 
 struct PrizesBasic;
+class VorlPassLevelsPack;
+class VorlPassPack;
+class VorlPassPrizeWidget;
+namespace Widgets {
+class VorlPassPopupInfo;
+}
 
-class VorlPassLevelsRewardDialogContent {
+enum class VorlPassPreviewDialogType { levels = 0, premium = 1 };
+
+using VorlPassPackPurchase = std::function<void(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed)>;
+
+class VorlPassLevelsRewardDialogContentParams : public UI::ADialogContentParams {
+ public:
+  Config::VorlPassDialogsType expType = Config::VorlPassDialogsType::standard;
+  VorlPassPreviewDialogType innerType = VorlPassPreviewDialogType::levels;
+  int32_t rewardLevel = 0;
+  std::shared_ptr<Config::VorlPassLevelReward> reward;
+  std::vector<Payments::VorlPassPackData> premiumPacks;
+  std::vector<Payments::VorlPassLevelsPackData> levelPacks;
+  std::function<void(const Config::VorlPassPremiumPackInfo&, std::function<void()>, std::function<void(const std::string&)>)>
+      onPurchasePremiumPack;
+  std::function<void(const Config::VorlPassLevelsPackInfo&, std::function<void()>, std::function<void(const std::string&)>)>
+      onPurchaseLevelPack;
+};
+
+class VorlPassLevelsRewardDialogContent : public UI::ADialogContent {
  public:
   // The prize kinds of a bundle in the order the dialog shows them: cosmetics by their kind,
   // bottles, effects, stickers, the emoticon, a pet box, then products.
   static std::vector<VorlPassPrizeType> GetPrizeTypes(const PrizesBasic& prizes);
+
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void InitializeLevelMode(const std::vector<Payments::VorlPassLevelsPackData>& levelPacks, int32_t level);
+  void InitializePremiumMode(const std::vector<Payments::VorlPassPackData>& premiumPacks, Config::VorlPassDialogsType expType);
+  // One page a prize the reward holds.
+  void InitPrizePanel(const std::shared_ptr<Config::VorlPassLevelReward>& reward, int32_t level, bool isPremium);
+  void PurchasePremium(const Config::VorlPassPremiumPackInfo& pack, engine::UiControl* button);
+  void PurchaseLevel(const Config::VorlPassLevelsPackInfo& pack, engine::UiControl* button);
+  void InfoPressed(engine::RectTransform* infoTransform, int levelsCount);
+  void PurchasePackSuccess();
+  void PurchasePackFailed(const std::string& error);
+
+  const std::vector<VorlPassLevelsPack*>& levelPacks() const { return _levelPacks; }
+  const std::vector<VorlPassPack*>& premiumPacks() const { return _premiumPacks; }
+  const std::vector<VorlPassPrizeWidget*>& prizePages() const { return _prizePages; }
+  engine::Text* titleText() const { return _titleText; }
+  bool levelPanelShown() const;
+  bool premiumPanelShown() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
+  void FindPacks();
+  void Purchase(engine::UiControl* button, VorlPassPackPurchase purchase);
+  engine::Text* _titleText = nullptr;
+  engine::Text* _levelsDescriptionText = nullptr;
+  engine::SceneObject* _levelPanel = nullptr;
+  engine::SceneObject* _premiumPanel = nullptr;
+  engine::SceneObject* _rewardContainer = nullptr;
+  engine::SceneObject* _rewardViewPrefab = nullptr;
+  engine::SceneObject* _saleSticker = nullptr;
+  ::RemoteRawImage* _seasonImage = nullptr;
+  Widgets::VorlPassPopupInfo* _popupInfo = nullptr;
+  VorlPassAdvantagePanel* _vorlPassAdvantagePanelPremium = nullptr;
+  VorlPassAdvantagePanel* _vorlPassAdvantagePanelLevels = nullptr;
+  std::vector<VorlPassLevelsPack*> _levelPacks;
+  std::vector<VorlPassPack*> _premiumPacks;
+  std::vector<VorlPassPrizeWidget*> _prizePages;
+  decltype(VorlPassLevelsRewardDialogContentParams::onPurchasePremiumPack) _onPurchasePremiumPack;
+  decltype(VorlPassLevelsRewardDialogContentParams::onPurchaseLevelPack) _onPurchaseLevelPack;
+  bool _bound = false;
 };
 
 }  // namespace Vorl

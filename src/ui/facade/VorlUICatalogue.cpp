@@ -18,6 +18,8 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/VorlPassEndIsNearDialogs.h"
+#include "dialogs/progress/VorlPassPointsRewardDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"

@@ -268,9 +268,13 @@ TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
     Load();
     EventContestHelixService& helix = contest.helixService();
     vorltest::LogCapture log;
+    std::vector<std::string> told;
+    auto failedSubscription = helix.onHelixStartFailed.Add([&](const std::string& text) { told.push_back(text); });
     helix.HelixStart();
     ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+    helix.onHelixStartFailed.RemoveRegistration(failedSubscription);
     EXPECT_TRUE(log.Contains(EventContestHelixService::kStartError));
+    EXPECT_EQ(told, std::vector<std::string>{EventContestHelixService::kStartFailedText}) << "the player hears of it once";
     EXPECT_EQ(helix.tries(), 3u);
     EXPECT_FALSE(helix.gameRunning());
     EXPECT_FALSE(helix.holdsTryKey());
@@ -287,6 +291,51 @@ TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
     ASSERT_TRUE(StepUntil([&] { return engine::SceneLoader::GetSceneRoot("Scenes/hdpi/HelixIngame") == nullptr; }));
     EXPECT_FALSE(helix.holdsTryKey());
     EXPECT_FALSE(helix.gameRunning());
+  }
+}
+
+// A finish report that gets no answer (the server busy) is sent again a few seconds later, the same enciphered
+// score, and the server counts it once; after the last retry the player is told, once.
+TEST_F(EventContestControllerTest, AnUnansweredFinishIsSentAgainBeforeThePlayerIsTold) {
+  struct Row {
+    const char* name;
+    int dropped;
+    int requests;
+    bool counted;
+  };
+  const Row rows[] = {
+      {"answered at once", 0, 1, true},
+      {"answered on the first retry", 1, 2, true},
+      {"answered on the last retry", EventContestHelixService::kFinishRetries, EventContestHelixService::kFinishRetries + 1, true},
+      {"never answered", EventContestHelixService::kFinishRetries + 1, EventContestHelixService::kFinishRetries + 1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    world = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd);
+    auto builtIn = server.HandlerFor("api/eventContest/helixFinish");
+    int drops = row.dropped;
+    server.SetHandler("api/eventContest/helixFinish", [&drops, builtIn](const sandbox::ReceivedRequest& r) {
+      if (drops > 0) {
+        --drops;
+        return sandbox::Answer::Text("busy", 503);
+      }
+      return builtIn(r);
+    });
+    server.ClearRequests();
+    Load();
+    EventContestHelixService& helix = contest.helixService();
+    helix.finishDialogs.clear();
+    std::vector<std::string> told;
+    auto subscription = helix.onHelixFinishFailed.Add([&](const std::string& text) { told.push_back(text); });
+    ASSERT_NO_FATAL_FAILURE(PlayTry(33, true));
+    ASSERT_TRUE(StepUntil([&] { return !helix.finishPending(); }, 2400));
+    helix.onHelixFinishFailed.RemoveRegistration(subscription);
+    EXPECT_EQ(server.RequestCount("api/eventContest/helixFinish"), row.requests);
+    EXPECT_EQ(world.finishedScores, row.counted ? std::vector<int32_t>{33} : std::vector<int32_t>{});
+    EXPECT_TRUE(world.refusals.empty()) << "a retry is the same report, never a second one";
+    EXPECT_EQ(helix.finishDialogs.size(), row.counted ? 1u : 0u);
+    EXPECT_EQ(told.size(), row.counted ? 0u : 1u);
+    server.SetHandler("api/eventContest/helixFinish", builtIn);
   }
 }
 
@@ -386,9 +435,20 @@ TEST_F(EventContestControllerTest, APointIsTakenOnceAndATaskRewardFailureReaches
   // The server credits a prize's coins before it answers: the balance shown is its status's.
   const uint64_t coinsBefore = playerStats->money().value();
   contest.GetRewardProgress(&points[0], [&] { done = true; }, [&](const std::string& e) { error = e; });
+  // A second claim while the first is on its way is refused at once, without a request.
+  std::string twice;
+  contest.GetRewardProgress(&points[0], [&] { ADD_FAILURE() << "claimed twice"; }, [&](const std::string& e) { twice = e; });
+  EXPECT_EQ(twice, Vorl::EventContestRewardProgressService::kPointTwiceError);
   ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
   Step(5);
+  EXPECT_EQ(server.RequestCount("api/eventContest/GetReward"), 1);
   EXPECT_TRUE(points[0].isReceived);
+  // So is a claim of a point already received.
+  twice.clear();
+  contest.GetRewardProgress(&points[0], [&] { ADD_FAILURE() << "claimed twice"; }, [&](const std::string& e) { twice = e; });
+  EXPECT_EQ(twice, Vorl::EventContestRewardProgressService::kPointTwiceError);
+  Step(5);
+  EXPECT_EQ(server.RequestCount("api/eventContest/GetReward"), 1);
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(playerStats->money().value(), coinsBefore + 50) << "the point's coins were counted twice or not at all";
   EXPECT_EQ(contest.GetFirstUnclaimedPointId(), 2);

@@ -103,6 +103,8 @@ TEST_F(LandingPagePurchasesTest, StartUpShowsTheCreditedItemsAndAReturnShowsTheS
   ASSERT_TRUE(startup);
   EXPECT_FALSE(startup->needCollectLocal) << "the server credited them already";
   ASSERT_EQ(startup->items.products.size(), 1u);
+  // The player closes it before the app goes to the background.
+  CloseDialogs();
 
   landing.CheckLandingPagePurchases(false);
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return released.size() == 2; }, 300));

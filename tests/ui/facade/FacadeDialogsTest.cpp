@@ -1,4 +1,5 @@
 // The account, connection, password, rating and zoom dialogs against the sandbox.
+#include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
@@ -173,6 +174,13 @@ TEST_F(FacadeDialogsTest, AccountLossWarningTellsTheServerAtEveryShow) {
   const auto body = server.LastRequest("api/popup/save_shown")->Json();
   EXPECT_EQ(body["popup"], "AccountLossWarningDialog");
   EXPECT_TRUE(!body.contains("context") || body["context"].is_null());
+}
+
+TEST_F(FacadeDialogsTest, TheSeasonsEndTellsTheServerItWasShown) {
+  auto* dialog = Show<Vorl::FeatureDialogs::VorlPassEndDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/popup/save_shown") == 1; }, 600));
+  EXPECT_EQ(server.LastRequest("api/popup/save_shown")->Json()["popup"], "vorl_pass_season_finished");
 }
 
 TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccount) {

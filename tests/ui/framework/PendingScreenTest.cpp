@@ -6,6 +6,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "room/game/UserPresenceController.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/StickersBoostersDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/loop/SceneLoader.h"

@@ -1,0 +1,164 @@
+// The sticker booster against the sandbox on real sockets and the stepped clock: a purchase takes
+// the price from the shown balance at once and is sent once, the slots turn over in order with
+// what the server gave (ids beyond the slots left out), and the in-game sticker flights resume at
+// every end of it: the reveal done, too few coins, a failure (whose undo gives the price back),
+// the dialog hidden mid-reveal.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/player/PlayerStats.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/StickersBoostersDialog.h"
+#include "notifications/InGameNotificationController.h"
+#include "sandbox/InventoryRoutes.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/framework/AppLinks.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using Vorl::FeatureDialogs::StickersBoostersDialog;
+using Vorl::FeatureDialogs::StickersBoostersDialogView;
+
+struct BoosterLinks : Vorl::UI::AppLinks {
+  Vorl::UI::IStartupConnection* startup() const override { return nullptr; }
+  Vorl::UI::IProviderSignIn* providerSignIn() const override { return nullptr; }
+  std::weak_ptr<const void> linksLife() const override { return life; }
+  const void* FindCollaborators(const std::type_info& type) const override {
+    return type == typeid(Vorl::DialogsCollaborators) ? &record : nullptr;
+  }
+  Vorl::DialogsCollaborators record;
+  std::shared_ptr<const void> life = std::make_shared<int>(0);
+};
+
+class StickersBoostersDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    StartBackend();
+    sandbox::InstallStickerBoosterRoute(*server, world);
+    links.playerStats = playerStats;
+    links.backendConnection = backend;
+    links.record.stickerFlights = &notifications;
+    manager->SetupDependencies(nullptr, &links);
+  }
+  void TearDown() override {
+    sandbox::Answer::SetStatusMoney(sandbox::Answer::kStartMoney);
+    DialogTest::TearDown();
+  }
+  void Offer(size_t slots) {
+    auto offer = std::make_shared<Vorl::Albums::StickersBoosters>();
+    offer->coins = 50;
+    for (size_t i = 0; i < slots; ++i) {
+      Vorl::Albums::UnknownStrickers slot;
+      slot.stickers = {11, 12, 13};
+      offer->stickers.push_back(slot);
+    }
+    playerStats->stickersBoosters = offer;
+  }
+  void SetCoins(long long coins) {
+    sandbox::Answer::SetStatusMoney(coins);
+    playerStats->money().Replace(static_cast<uint64_t>(coins));
+  }
+  StickersBoostersDialogView* Open() {
+    auto* dialog = Show<StickersBoostersDialog>(std::any(std::string("room")));
+    return dialog ? dynamic_cast<StickersBoostersDialogView*>(dialog->view()) : nullptr;
+  }
+  size_t Uncovered(StickersBoostersDialogView* view) const {
+    size_t n = 0;
+    for (auto* slot : view->stickers()) n += slot->uncovered();
+    return n;
+  }
+
+  sandbox::InventoryWorld world;
+  BoosterLinks links;
+  Vorl::InGameNotificationController notifications;
+};
+
+TEST_F(StickersBoostersDialogTest, ABoughtBoosterTurnsItsSlotsOverInOrderOnceAndTheFlightsResume) {
+  Offer(3);
+  SetCoins(1000);
+  StickersBoostersDialogView* view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(HasStatistic("stickers_boosters_dialog_view||room|"));
+  size_t active = 0;
+  for (auto* slot : view->stickers()) active += slot->sceneObject()->isActive();
+  EXPECT_EQ(active, 3u) << "a slot of the template beyond the offer stays inactive";
+  view->buyButton()->Click();
+  view->buyButton()->Click();
+  EXPECT_TRUE(notifications.stickersAnimationsPaused) << "no sticker flies in while the dialog reveals its own";
+  EXPECT_EQ(playerStats->money().value(), 950u) << "the price leaves the shown balance at once";
+  ASSERT_TRUE(WaitForRequests("api/sticker/buy_booster", 1));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return view->receiveButton()->sceneObject()->isActive(); }, 600));
+  EXPECT_EQ(server->RequestCount("api/sticker/buy_booster"), 1) << "pressed twice, bought once";
+  EXPECT_EQ(world.boostersBought, 1);
+  EXPECT_EQ(Uncovered(view), 3u);
+  EXPECT_EQ(view->stickers()[0]->stickerId(), 11);
+  EXPECT_EQ(view->stickers()[1]->stickerId(), 14);
+  EXPECT_EQ(view->stickers()[2]->stickerId(), 15);
+  EXPECT_EQ(view->stickers()[2]->rarity(), Vorl::Albums::UnknownStrickers::Rarity::Legendary);
+  EXPECT_FALSE(notifications.stickersAnimationsPaused);
+  EXPECT_FALSE(view->buyButton()->sceneObject()->isActive());
+  Settle();
+  EXPECT_EQ(playerStats->money().value(), 950u) << "the server's balance";
+  ASSERT_TRUE(playerStats->stickersBoosters);
+  EXPECT_EQ(playerStats->stickersBoosters->stickers.size(), 3u) << "the next offer is the answer's";
+  // Receive: the next offer's slots turn face down again and buy comes back.
+  view->OnReceivePressed();
+  EXPECT_TRUE(HasStatistic("stickers_boosters_receive|||"));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return view->buyButton()->sceneObject()->isActive(); }, 600));
+  EXPECT_EQ(Uncovered(view), 0u);
+}
+
+TEST_F(StickersBoostersDialogTest, EveryOtherEndOfAPurchaseResumesTheFlightsAndLosesNoCoins) {
+  struct Row {
+    const char* name;
+    size_t slots;
+    long long coins;
+    bool serverFails;
+    bool hideMidReveal;
+    int requests;
+    uint64_t coinsAfter;
+    size_t uncovered;
+  };
+  const Row rows[] = {
+      {"too few coins: nothing is sent", 3, 20, false, false, 0, 20, 0},
+      {"the server fails: the undo gives the price back", 3, 1000, true, false, 1, 1000, 0},
+      {"more stickers than slots: the extra ones are left out", 2, 1000, false, false, 1, 950, 2},
+      {"hidden mid-reveal", 3, 1000, false, true, 1, 950, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    server->ClearRequests();
+    if (row.serverFails) server->SetAnswer("api/sticker/buy_booster", sandbox::Answer::Error(500, 500, "down"));
+    else sandbox::InstallStickerBoosterRoute(*server, world);
+    Offer(row.slots);
+    SetCoins(row.coins);
+    LogCapture log;
+    StickersBoostersDialogView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->buyButton()->Click();
+    if (row.hideMidReveal) {
+      ASSERT_TRUE(WaitForRequests("api/sticker/buy_booster", 1));
+      ASSERT_TRUE(engine::Engine::StepUntil([&] { return Uncovered(view) > 0; }, 600));
+      manager->HideDialog(Visible<StickersBoostersDialog>(), false);
+      Step(5);
+      EXPECT_FALSE(notifications.stickersAnimationsPaused) << "a hide resumes the flights";
+    } else {
+      ASSERT_TRUE(engine::Engine::StepUntil([&] { return !notifications.stickersAnimationsPaused; }, 900));
+      EXPECT_EQ(Uncovered(view), row.uncovered);
+      EXPECT_TRUE(view->buyButton()->interactable() || row.uncovered > 0) << "a purchase that ends without a reveal may be tried again";
+    }
+    Settle();
+    EXPECT_EQ(server->RequestCount("api/sticker/buy_booster"), row.requests);
+    EXPECT_EQ(playerStats->money().value(), row.coinsAfter);
+    if (row.slots == 2) EXPECT_TRUE(log.Contains("stickers received for 2 slots"));
+    if (Visible<StickersBoostersDialog>()) manager->HideDialog(Visible<StickersBoostersDialog>(), false);
+    Step(60);
+    server->ClearAnswer("api/sticker/buy_booster");
+  }
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
