@@ -9,7 +9,6 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(AlbumsPromoDialog, "AlbumsPromoDlg", AlbumsPromoDialogView)
 VORL_DIALOG_RESOURCE(ClanLeaguePromoDialog, "ClanLeaguePromoDlg", ClanLeaguePromoDialogView)
-VORL_DIALOG_RESOURCE(ContestRewardsDialog, "ContestRewardsDialog", ContestRewardsDialogView)
 VORL_DIALOG_RESOURCE(DailyTasksListDialog, "DailyTasksListDlg", DailyTasksListDialogView)
 VORL_DIALOG_RESOURCE(MultiQuestGroupsDialog, "MultiQuestGroupsDlg", MultiQuestGroupsDialogView)
 VORL_GALLERY_SAMPLE(MultiQuestGroupsDialog, "default", [] { return std::any(); })
@@ -47,7 +46,6 @@ VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboar
 VORL_DIALOG_ANSWERS(UI::LeagueOnboardingDialogKey, LeagueOnboardingDialog)
 VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(LeaguePromoDialog, "LeaguePromoDlg", LeaguePromoDialogView)
-VORL_DIALOG_RESOURCE(LeagueRewardDialog, "LeagueRewardsDlg", LeagueRewardDialogView)
 VORL_DIALOG_RESOURCE(NewLeagueLevelsUnlockedDialog, "NewLeagueLevelsUnlockedDlg", NewLeagueLevelsUnlockedDialogView)
 VORL_DIALOG_RESOURCE(RatingRewardsDialog, "RatingRewardsDlg", RatingRewardsDialogView)
 VORL_DIALOG_RESOURCE(TaskFinishedDialog, "TaskFinishedDialog", TaskFinishedDialogView)

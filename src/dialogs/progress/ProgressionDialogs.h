@@ -30,20 +30,10 @@ namespace Vorl::FeatureDialogs {
 
 using DailyTaskTabPanel = UI::DailyTaskTabPanel;
 
-// The league reward and what comes with it; the reward records belong to the leagues feature.
-struct LeagueRewardParameter {
-  std::any reward;
-  bool isAutoShow = false;
-  std::function<void()> onHide;
-  std::any additionalPrizes;
-  bool isVorlPassPointsLeagueReward = false;
-};
-
 using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
 VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
-VORL_PENDING_DIALOG(ContestRewardsDialog)
 VORL_PENDING_DIALOG(DailyTasksListDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
@@ -65,7 +55,6 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
 };
-VORL_PENDING_DIALOG(LeagueRewardDialog)
 VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
 VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
   // One place's reward of a finished rating interval.

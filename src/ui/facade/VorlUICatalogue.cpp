@@ -16,6 +16,8 @@
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/games/PetsReceiveDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/progress/ContestRewardsDialog.h"
+#include "dialogs/progress/LeagueRewardDialog.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
