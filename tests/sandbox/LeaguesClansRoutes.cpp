@@ -372,6 +372,7 @@ int LeaguesClansWorld::playerClanId() const { return _impl->playerClanId; }
 std::vector<json>& LeaguesClansWorld::chat(int clanId) { return _impl->chats[clanId]; }
 void LeaguesClansWorld::PushChatFrom(uint64_t userId, const std::string& text) { _impl->Push(userId, text); }
 void LeaguesClansWorld::Advance(double seconds) { _impl->Step(seconds); }
+void LeaguesClansWorld::AddPendingReward(int leagueId, int coins) { _impl->pendingRewards.emplace_back(leagueId, coins); }
 int LeaguesClansWorld::pendingAnswers() const { return static_cast<int>(_impl->due.size()); }
 
 void LeaguesClansWorld::RunRealTime() {
