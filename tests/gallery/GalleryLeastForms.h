@@ -38,7 +38,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
-    {"TasksListDialog", "leagues, the season pass and tasks"},
     {"VorlPassCongratsDialog", "progression and event dialogs"},
     {"VorlPassEndDialog", "leagues, the season pass and tasks"},
     {"VorlPassEndIsNearBuyInPastDialog", "leagues, the season pass and tasks"},

@@ -93,7 +93,6 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
   void OnAcceptPressed();
 };
 VORL_PENDING_DIALOG(TaskFinishedDialog)
-VORL_PENDING_DIALOG(TasksListDialog)
 VORL_PENDING_DIALOG(VorlPassEndDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearBuyInPastDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearLevelsDialog)

@@ -31,8 +31,8 @@ class TaskListCards {
     bool active = true;
   };
   struct Layout {
-    float topOffset = 16;
-    float bottomOffset = 16;
+    float topOffset = 10;
+    float bottomOffset = 10;
     float tasksOffset = 10;
     float listWidth = 560;
     float placeholderHeight = 220;
@@ -67,6 +67,8 @@ class TaskListCards {
   const std::vector<Card>& pool() const { return _tasksWidgetsPool; }
   float height() const { return _height; }
   bool placeholderShown() const { return _placeholderShown; }
+  // The taken card while it slides out, or null.
+  const Card* slidingOut() const { return _removeWidget ? &_removeWidget->card : nullptr; }
   // Some move is still running or waiting for its turn.
   bool animating() const;
   const Card* Find(uint32_t taskId) const;

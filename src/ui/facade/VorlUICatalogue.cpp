@@ -20,6 +20,7 @@
 #include "dialogs/progress/LeagueRewardDialog.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"

@@ -29,10 +29,10 @@ class TaskListCardsTest : public ::testing::Test {
 TEST_F(TaskListCardsTest, CardsStandInTheirSlotsAndTheListIsAsTallAsTheyAre) {
   cards.Setup({{1, 100}, {2, 120}, {3, 90}});
   ASSERT_EQ(cards.cards().size(), 3u);
-  EXPECT_FLOAT_EQ(Y(1), -16);
-  EXPECT_FLOAT_EQ(Y(2), -126);
-  EXPECT_FLOAT_EQ(Y(3), -256);
-  EXPECT_FLOAT_EQ(cards.height(), 16 + 310 + 2 * 10 + 16);
+  EXPECT_FLOAT_EQ(Y(1), -10);
+  EXPECT_FLOAT_EQ(Y(2), -120);
+  EXPECT_FLOAT_EQ(Y(3), -250);
+  EXPECT_FLOAT_EQ(cards.height(), 10 + 310 + 2 * 10 + 10);
   EXPECT_FALSE(cards.placeholderShown());
   // Matched by id only: known tasks in any order are not new; new ones keep the list's order.
   const std::vector<Entry> next = {{9, 80}, {3, 90}, {7, 80}, {1, 100}};
@@ -52,19 +52,19 @@ TEST_F(TaskListCardsTest, ATakenCardSlidesOutTheOthersMoveUpAndTheHeightFollowsL
   EXPECT_EQ(cards.Find(2), nullptr) << "the card leaves the list at once";
   EXPECT_TRUE(cards.pool().empty()) << "while it slides it is not handed out again";
   Run(0.2f);
-  EXPECT_FLOAT_EQ(Y(3), -256) << "the cards below wait for the slide-out";
+  EXPECT_FLOAT_EQ(Y(3), -250) << "the cards below wait for the slide-out";
   Run(0.2f + kFrame);
   ASSERT_EQ(cards.pool().size(), 1u);
   EXPECT_FLOAT_EQ(cards.pool()[0].x, 560);
   EXPECT_FALSE(cards.pool()[0].active);
   Run(0.2f);
-  EXPECT_NEAR(Y(3), -256 + 0.5f * 130, 3);
+  EXPECT_NEAR(Y(3), -250 + 0.5f * 130, 3);
   Run(0.2f + kFrame);
-  EXPECT_FLOAT_EQ(Y(3), -126) << "the card below stands in the taken one's slot";
+  EXPECT_FLOAT_EQ(Y(3), -120) << "the card below stands in the taken one's slot";
   EXPECT_FLOAT_EQ(cards.height(), before) << "the height waits 2 s after the move-up starts";
   Run(1.6f);
   Run(0.5f);
-  EXPECT_FLOAT_EQ(cards.height(), 16 + 190 + 10 + 16);
+  EXPECT_FLOAT_EQ(cards.height(), 10 + 190 + 10 + 10);
   EXPECT_FALSE(cards.animating());
   // Taking a task no card shows changes nothing.
   cards.RemoveTaskAndUpdateDialogWithAnimation(42);
@@ -81,19 +81,19 @@ TEST_F(TaskListCardsTest, TheServersNewTaskWaitsForTheSlideOutThenSlidesInAtTheB
   Run(0.3f);  // the slide-out ends at 0.4 s, the move-up starts
   ASSERT_NE(cards.Find(7), nullptr);
   EXPECT_FLOAT_EQ(X(7), 560) << "the new card waits just right of the list";
-  EXPECT_FLOAT_EQ(Y(7), -(16 + 120 + 10 + 90 + 10)) << "at the slot below the others' new places";
+  EXPECT_FLOAT_EQ(Y(7), -(10 + 120 + 10 + 90 + 10)) << "at the slot below the others' new places";
   EXPECT_EQ(cards.pool().size(), 0u) << "the taken card's object shows the new task";
   Run(0.4f);  // the move-up ends at 0.8 s
-  EXPECT_FLOAT_EQ(Y(2), -16);
+  EXPECT_FLOAT_EQ(Y(2), -10);
   EXPECT_FLOAT_EQ(X(7), 560) << "it waits for the move-up";
   Run(0.2f);
   EXPECT_NEAR(X(7), 280, 30) << "it slides in after the move-up";
-  EXPECT_FLOAT_EQ(cards.height(), 16 + 290 + 20 + 16) << "the height changed with the answer, not 2 s later";
+  EXPECT_FLOAT_EQ(cards.height(), 10 + 290 + 20 + 10) << "the height changed with the answer, not 2 s later";
   Run(0.3f);
   EXPECT_FLOAT_EQ(X(7), 0);
   Run(2.5f);
   EXPECT_FALSE(cards.animating());
-  EXPECT_FLOAT_EQ(cards.height(), 16 + 290 + 20 + 16);
+  EXPECT_FLOAT_EQ(cards.height(), 10 + 290 + 20 + 10);
   // The last task taken: the placeholder shows and the list shrinks to it.
   for (uint32_t id : {2u, 3u, 7u}) {
     cards.RemoveTaskAndUpdateDialogWithAnimation(id);
