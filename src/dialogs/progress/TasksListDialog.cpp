@@ -155,6 +155,7 @@ void TasksListDialogView::Update() {
     if (!prizeFlying) {
       _updatePending = false;
       _cards.OnTasksUpdated(Entries());
+      Rebind();
     }
   }
   if (!_cards.animating()) return;
@@ -200,10 +201,26 @@ UserTaskWidget* TasksListDialogView::MakeCard() {
   return card;
 }
 
-void TasksListDialogView::Mirror() {
+const Task* TasksListDialogView::FindTask(uint32_t taskId) const {
   TasksListDialog* owner = _model();
   PlayerStats* stats = owner ? owner->player() : nullptr;
-  const std::vector<Task>* tasks = stats ? &stats->tasks().tasks : nullptr;
+  if (!stats) return nullptr;
+  for (const Task& task : stats->tasks().tasks)
+    if (task.taskId == taskId) return &task;
+  return nullptr;
+}
+
+// The list's records move whenever the list changes: every card reads its task anew then, so that
+// none keeps a view of a record that has gone.
+void TasksListDialogView::Rebind() {
+  for (auto& [taskId, card] : _tasksWidgets)
+    if (const Task* task = FindTask(taskId)) {
+      card->SetTask(TaskReadOnly(*task));
+      card->UpdateSkipButton();
+    }
+}
+
+void TasksListDialogView::Mirror() {
   const TaskListCards::Card* sliding = _cards.slidingOut();
   // Objects whose task is neither shown nor sliding out go back to the spares.
   for (auto it = _tasksWidgets.begin(); it != _tasksWidgets.end();) {
@@ -226,19 +243,14 @@ void TasksListDialogView::Mirror() {
   };
   for (const TaskListCards::Card& data : _cards.cards()) {
     UserTaskWidget* card = GetTaskWidget(data.taskId);
-    const Task* task = nullptr;
-    if (tasks)
-      for (const Task& t : *tasks)
-        if (t.taskId == data.taskId) task = &t;
     if (!card) {
       card = MakeCard();
       if (!card) continue;
       _tasksWidgets.emplace_back(data.taskId, card);
-    }
-    // The list's records move as the list changes: each shown card reads its task anew.
-    if (task) {
-      card->SetTask(TaskReadOnly(*task));
-      card->UpdateSkipButton();
+      if (const Task* task = FindTask(data.taskId)) {
+        card->SetTask(TaskReadOnly(*task));
+        card->UpdateSkipButton();
+      }
     }
     ShowObject(card->sceneObject(), data.active);
     place(card, data);
@@ -255,12 +267,14 @@ void TasksListDialogView::OnSkipTask(const TaskReadOnly& task) {
   const uint32_t taskId = task.taskId();
   _cards.RemoveTaskAndUpdateDialogWithAnimation(taskId);
   if (TasksListDialog* owner = _model()) owner->SkipTask(taskId);
+  Rebind();
 }
 
 void TasksListDialogView::OnTakeReward(const TaskReadOnly& task) {
   const uint32_t taskId = task.taskId();
   _cards.RemoveTaskAndUpdateDialogWithAnimation(taskId);
   if (TasksListDialog* owner = _model()) owner->TakeReward(taskId);
+  Rebind();
 }
 
 void TasksListDialogView::OnLeagueRulesPressed() {

@@ -68,8 +68,10 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
  private:
   std::vector<TaskListCards::Entry> Entries() const;
   UserTaskWidget* MakeCard();
-  // Puts every card object where the cards' data says, and gives each shown card its task.
+  // Puts every card object where the cards' data says; a card made for a task reads it.
   void Mirror();
+  void Rebind();
+  const Task* FindTask(uint32_t taskId) const;
 
   engine::SceneObject* _tasksTransform = nullptr;
   engine::SceneObject* _dialogBackTransform = nullptr;
