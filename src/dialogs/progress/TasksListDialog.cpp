@@ -158,7 +158,10 @@ void TasksListDialogView::Update() {
       Rebind();
     }
   }
-  if (!_cards.animating()) return;
+  if (!_cards.animating()) {
+    if (_cardsMissing) Mirror();
+    return;
+  }
   _cards.Step(engine::Time::deltaTime());
   Mirror();
 }
@@ -241,9 +244,18 @@ void TasksListDialogView::Mirror() {
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition({data.x, data.y});
   };
+  // Cards are made from the template top first, a few a frame: the first frame shows the ones in
+  // sight, the rest follow over the next frames.
+  int made = 0;
+  _cardsMissing = false;
   for (const TaskListCards::Card& data : _cards.cards()) {
     UserTaskWidget* card = GetTaskWidget(data.taskId);
     if (!card) {
+      if (_tasksWidgetsPool.empty() && made >= kCardsMadePerFrame) {
+        _cardsMissing = true;
+        continue;
+      }
+      if (_tasksWidgetsPool.empty()) ++made;
       card = MakeCard();
       if (!card) continue;
       _tasksWidgets.emplace_back(data.taskId, card);

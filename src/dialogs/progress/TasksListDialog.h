@@ -86,6 +86,9 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
   uint64_t _tasksUpdatedRegistration = 0;
   bool _subscribed = false;
   bool _updatePending = false;
+  // Some shown task has no card object yet (they are made a few a frame: four fill the panel).
+  bool _cardsMissing = false;
+  static constexpr int kCardsMadePerFrame = 4;
 };
 
 }  // namespace Vorl::FeatureDialogs

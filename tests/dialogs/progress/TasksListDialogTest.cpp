@@ -112,5 +112,19 @@ TEST_F(TasksListDialogTest, ATakenTaskSlidesOutAndTheServersAnswerSlidesTheNewOn
   }
 }
 
+TEST_F(TasksListDialogTest, ALongListShowsTheCardsInSightFirstAndTheRestOverTheNextFrames) {
+  std::vector<Vorl::Task> tasks;
+  for (uint32_t id = 1; id <= 10; ++id) tasks.push_back(MakeTask(id, false));
+  playerStats->tasks().tasks = tasks;
+  manager->ShowDialog<TasksListDialog>();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return View() != nullptr; }, 60));
+  EXPECT_EQ(View()->cards().cards().size(), 10u) << "the list knows every task and its height at once";
+  EXPECT_TRUE(CardShown(1) && CardShown(4));
+  EXPECT_EQ(View()->GetTaskWidget(10), nullptr) << "the last cards are not made in the first frame";
+  Step(3);
+  for (uint32_t id = 1; id <= 10; ++id) EXPECT_TRUE(CardShown(id)) << id;
+  EXPECT_FLOAT_EQ(View()->GetTaskWidget(10)->rectTransform()->anchoredPosition().y, View()->cards().GetWidgetPositionY(9));
+}
+
 }  // namespace
 }  // namespace vorltest::dialogs
