@@ -33,7 +33,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PetsNewPromoDialog", "room games"},
     {"PetInfoDialog", "room games"},
     {"PetsTutorMultipageDialog", "room games"},
-    {"RatingRewardsDialog", "leagues, the season pass and tasks"},
     {"RewardTrackNotInClanDialog", "progression and event dialogs"},
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},

@@ -56,14 +56,6 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
 };
 VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
-VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
-  // One place's reward of a finished rating interval.
-  struct ShowParameters {
-    std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
-    // The rating the place was won in.
-    Config::RatingTopType type{};
-  };
-VORL_PENDING_DIALOG_END
 // The room's multi-quest: the quests of the bottle room or of the truth-or-dare room.
 VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
   struct ShowParameters {

@@ -15,6 +15,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/RatingRewardsDialog.h"
 #include "net/records/SalesConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/loop/ApplicationState.h"
