@@ -40,6 +40,8 @@ class PendingRewardsEndToEndTest : public LeaguesClansAppTest {
     engine::SceneObject* part = root ? root->FindChild(name, true) : nullptr;
     return part && part->isActiveInTree();
   }
+  // The options loads since the app started (the fixture outlives the app).
+  int optionsLoads = 0;
   UI::IDialogViewModel* Shown(const UI::UiTypePtr type) const {
     for (auto* m : uiManager->visibleDialogs())
       if (type->IsExactTypeOf(m)) return m;
@@ -50,12 +52,11 @@ class PendingRewardsEndToEndTest : public LeaguesClansAppTest {
 enum class ServerAnswer { Pays, Refuses, HeldThenPays, HeldThenRefuses };
 
 TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHoweverItAnswers) {
-  vorltest::LogCapture log;
   StartApp();
-  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel; }, 900)) << "no lobby";
-  // The options the finished start-up loads carry the player's state: they are in before a reward arrives.
-  ASSERT_TRUE(StepUntil([&] { return log.Contains("Game initialized!"); }, 900));
-  Step(120);
+  // The server's options, which carry the player's state, are in before a reward arrives.
+  config->optionsLoaded.Add([this] { ++optionsLoads; });
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+  Step(30);
   ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
   Step(60);
   struct Kind {
