@@ -157,6 +157,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.clansService = game.clansService.get();
   record.leaguesController = game.leaguesController.get();
   record.petsController = game.petsController.get();
+  record.mastersController = game.mastersController.get();
   record.carromTaskList = game.miniGamesController ? &game.miniGamesController->carromTaskList : nullptr;
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.entertainersController = game.entertainersController.get();

@@ -17,6 +17,7 @@ class EventContestController;
 class EventContestOffersController;
 class LeaguesController;
 class MagicBoxesController;
+class MastersController;
 class MobilePayments;
 class NiceOffersController;
 class PayWallRestrictionController;
@@ -78,6 +79,8 @@ struct DialogsCollaborators {
   // The league tour's rewards; the pets a reward's box grants.
   LeaguesController* leaguesController = nullptr;
   PetsController* petsController = nullptr;
+  // A padawan's quests: their start and refuse.
+  MastersController* mastersController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

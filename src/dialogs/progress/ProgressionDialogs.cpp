@@ -4,6 +4,10 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/Gallery.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "progress/mentors/MastersController.h"
+#include "data/player/DailyTaskContext.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -23,7 +27,33 @@ VORL_GALLERY_SAMPLE(MastersQuestDialog, "default", [] {
   return std::any(parameters);
 })
 
-void MastersQuestDialog::OnAcceptPressed() {
+namespace {
+void ShowQuestPart(engine::UiBehaviour* part, bool show) {
+  if (part && part->sceneObject()->isActive() != show) part->sceneObject()->SetActive(show);
+}
+
+MastersController* Masters(const UI::AppLinks* links) {
+  const DialogsCollaborators* app = DialogsCollaborators::Of(links);
+  return app ? app->mastersController : nullptr;
+}
+}  // namespace
+
+uint32_t MastersQuestDialog::WaitingQuestId() const {
+  const auto* task = dynamic_cast<const DailyTask*>(_parameter.dailyTask.get());
+  const Config::MastersDailyTaskData* data = task ? MastersDataOf(*task) : nullptr;
+  return data && data->isWaitingToStart && Masters(_links) ? data->taskId : 0;
+}
+
+void MastersQuestDialog::OnAcceptPressed(const std::string& chatMessage) {
+  if (const uint32_t questId = WaitingQuestId()) {
+    if (auto* view = _view()) view->DisableButtons();
+    Masters(_links)->StartPadawanQuest(
+        questId, chatMessage, UI::HideWhileVisible(this),
+        UI::WhileAlive(this, [](MastersQuestDialog& self, const std::string& error) {
+          if (auto* view = self._view()) view->ShowError(error);
+        }));
+    return;
+  }
   // Taken out first: the accept acts once however often the button is pressed.
   auto accept = std::move(_parameter.onAcceptQuest);
   _parameter.onAcceptQuest = {};
@@ -31,16 +61,60 @@ void MastersQuestDialog::OnAcceptPressed() {
   if (accept) accept();
 }
 
+void MastersQuestDialog::OnRefusePressed() {
+  const uint32_t questId = WaitingQuestId();
+  if (questId == 0) {
+    if (auto* view = _view()) view->HideClick();
+    return;
+  }
+  if (auto* view = _view()) view->DisableButtons();
+  Masters(_links)->RefuseQuest(questId, UI::WhileAlive(this, [](MastersQuestDialog& self) {
+                                 if (auto* view = self._view()) view->HideClick();
+                               }),
+                               UI::WhileAlive(this, [](MastersQuestDialog& self, const std::string& error) {
+                                 if (auto* view = self._view()) view->ShowError(error);
+                               }));
+}
+
 void MastersQuestDialogView::Fill(const UI::MastersQuestParameters& parameters) {
-  // The master's words as the server sent them.
+  // The master's words as the server sent them; the player may change them before the accept.
   if (_descriptionText) _descriptionText->SetText(parameters.textForPadawan);
+  if (_input) _input->SetText(parameters.textForPadawan);
+  ShowQuestPart(_errorText, false);
+  const bool waiting = _model() && _model()->WaitingQuestId() != 0;
+  ShowQuestPart(_input, waiting);
+  ShowQuestPart(_refuseButton, waiting);
   if (_acceptButtonText)
-    _acceptButtonText->SetText(parameters.onAcceptQuest ? LocalizationData::instance().GetString("ostrel_masters_quest_accept", "Start task")
-                                                        : std::string("OK"));
+    _acceptButtonText->SetText(waiting || parameters.onAcceptQuest
+                                   ? LocalizationData::instance().GetString("ostrel_masters_quest_accept", "Start task")
+                                   : std::string("OK"));
+  _acceptButton->SetInteractable(true);
+  if (_refuseButton) _refuseButton->SetInteractable(true);
+}
+
+void MastersQuestDialogView::DisableButtons() {
+  _acceptButton->SetInteractable(false);
+  if (_refuseButton) _refuseButton->SetInteractable(false);
+  ShowQuestPart(_errorText, false);
+}
+
+void MastersQuestDialogView::ShowError(const std::string& error) {
+  // The server's answer is for the log; the player reads our own words.
+  Logg::LogWarning("[MastersQuestDialog] refused: " + error);
+  if (_errorText) {
+    _errorText->SetText(LocalizationData::instance().GetString("masters_quest_not_sent", "That did not work. Please try again."));
+    ShowQuestPart(_errorText, true);
+  }
+  _acceptButton->SetInteractable(true);
+  if (_refuseButton) _refuseButton->SetInteractable(true);
 }
 
 void MastersQuestDialogView::OnAcceptPressed() {
-  if (auto* model = _model()) model->OnAcceptPressed();
+  if (auto* model = _model()) model->OnAcceptPressed(_input && _input->sceneObject()->isActive() ? _input->text() : std::string());
+}
+
+void MastersQuestDialogView::OnRefusePressed() {
+  if (auto* model = _model()) model->OnRefusePressed();
 }
 VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
 VORL_DIALOG_ANSWERS(UI::LeagueOnboardingDialogKey, LeagueOnboardingDialog)

@@ -64,25 +64,39 @@ VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
 VORL_PENDING_DIALOG_END
 // The quest groups of the multi-quest, opened from the story's quests button while it runs.
 VORL_PENDING_DIALOG(MultiQuestGroupsDialog)
-// A master's quest about a padawan, in its least form: the master's words to the padawan, and the
-// start, which runs the quest's accept once and closes (a quest without one only closes).
+// A master's quest about a padawan: the master's words to the padawan, the accept and the refuse.
+// A quest waiting to start is started or refused through the masters controller with the words as
+// written; a refusal of either keeps the dialog open with the error and the words, and the buttons
+// come back. A quest that does not wait runs the opener's accept once and closes.
 class MastersQuestDialogView;
 class MastersQuestDialog : public UI::ADialogWith<UI::MastersQuestParameters, MastersQuestDialogView> {
  public:
   VORL_UI_MODEL(MastersQuestDialog)
   using ShowParameters = UI::MastersQuestParameters;
-  void OnAcceptPressed();
+  void OnAcceptPressed(const std::string& chatMessage);
+  void OnRefusePressed();
+  // The quest's id while it waits to start and the masters controller is at hand; 0 otherwise.
+  uint32_t WaitingQuestId() const;
 };
 class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestDialog> {
  public:
   void Fill(const UI::MastersQuestParameters& parameters);
+  void DisableButtons();
+  // The request was refused: the error under the words, and the buttons again.
+  void ShowError(const std::string& error);
+  engine::Text* errorText() const { return _errorText; }
+  engine::InputField* input() const { return _input; }
 
  private:
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_OPTIONAL_PART(engine::Text, _acceptButtonText);
+  VORL_OPTIONAL_PART(engine::Text, _errorText);
+  VORL_OPTIONAL_PART(engine::InputField, _input);
   VORL_BUTTON(_acceptButton, OnAcceptPressed());
+  VORL_OPTIONAL_BUTTON(_refuseButton, OnRefusePressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   void OnAcceptPressed();
+  void OnRefusePressed();
 };
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(VorlPassEndDialog)

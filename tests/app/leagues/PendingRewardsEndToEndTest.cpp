@@ -134,7 +134,9 @@ TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHowever
       // The prizes fly to their counters; a dialog that then shows the season pass's reward panel
       // closes with its close button.
       ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr || ActivePart(Shown(kind.dialog), "_vorlPassPanel"); }, 900));
-      if (Shown(kind.dialog)) EXPECT_TRUE(PressIn(Shown(kind.dialog), "_closeButton"));
+      if (Shown(kind.dialog)) {
+        EXPECT_TRUE(PressIn(Shown(kind.dialog), "_closeButton"));
+      }
       ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr; }, 900)) << "the dialog stayed";
       ASSERT_TRUE(StepUntil([&] { return server.RequestCount(kind.path) == sent + 1; }, 300));
       if (held) {
