@@ -49,8 +49,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"VorlPassRewardPromoDialog", "progression and event dialogs"},
     {"VorlesLimitForLeagueDialog", "leagues, the season pass and tasks"},
     {"WinStreakDialog", "progression and event dialogs"},
-    {"WinStreakLoseDialog", "progression and event dialogs"},
     {"WinStreakStartDialog", "progression and event dialogs"},
-    {"WinStreakWinDialog", "progression and event dialogs"},
 };
 }  // namespace vorlgallery
