@@ -47,7 +47,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"VorlPassPointsRewardDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
     {"VorlPassRewardPromoDialog", "progression and event dialogs"},
-    {"VorlesLimitForLeagueDialog", "leagues, the season pass and tasks"},
     {"WinStreakDialog", "progression and event dialogs"},
     {"WinStreakStartDialog", "progression and event dialogs"},
 };

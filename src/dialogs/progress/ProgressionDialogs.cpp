@@ -8,6 +8,12 @@
 #include "progress/mentors/MastersController.h"
 #include "data/player/DailyTaskContext.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/LeagueRecords.h"
+#include "ui/widgets/TimerBase.h"
+#include <algorithm>
 
 namespace Vorl::FeatureDialogs {
 
@@ -135,6 +141,31 @@ VORL_DIALOG_RESOURCE(VorlPassPointsRewardDialog, "VorlPassPointsRewardDlg", Vorl
 VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)
+VORL_GALLERY_SAMPLE(VorlesLimitForLeagueDialog, "default", [] { return std::any(); })
+
+int64_t VorlesLimitForLeagueDialog::LeagueEndsAt(PlayerStats* player) {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || config->referenceTime <= 0 || !player) return 0;
+  // A hostile or broken count never makes a date past any calendar.
+  const double expire = std::clamp(player->league().expire, 0.0, 3.0e9);
+  return config->referenceTime + static_cast<int64_t>(expire);
+}
+
+engine::Routine VorlesLimitForLeagueDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
+  PlayerStats* player = app && app->playerStats ? app->playerStats : PlayerStats::Current();
+  if (auto* view = _view()) view->SetEndTime(LeagueEndsAt(player));
+  co_await UI::ADialogWithStatistics<VorlesLimitForLeagueDialogView>::OnShow(std::move(state), std::move(parameter));
+}
+
+void VorlesLimitForLeagueDialogView::SetEndTime(int64_t unixSeconds) {
+  if (!_timer) return;
+  if (unixSeconds <= 0) {
+    _timer->Show(false);
+    return;
+  }
+  _timer->SetEndTime(Utils::DateUtils::ConvertToDateTime(unixSeconds));
+}
 
 VORL_DIALOG_RESOURCE(StickersBoostersDialog, "StickersBoostersDlg", StickersBoostersDialogView)
 VORL_GALLERY_SAMPLE(StickersBoostersDialog, "default", [] { return std::any(); })

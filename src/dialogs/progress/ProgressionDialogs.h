@@ -12,6 +12,7 @@
 #include "dialogs/PendingDialog.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/TimerBase.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
@@ -24,7 +25,9 @@ enum class RatingTopType;
 }
 namespace Vorl {
 class IDailyTask;
+class PlayerStats;
 }
+
 
 namespace Vorl::FeatureDialogs {
 
@@ -111,7 +114,26 @@ VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
   };
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
-VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
+// The vorl points limit for the league was reached: a countdown to the tour's end, which is the
+// options' load time plus the league's `expire` (the seconds left when the options arrived).
+class VorlesLimitForLeagueDialogView;
+class VorlesLimitForLeagueDialog : public UI::ADialogWithStatistics<VorlesLimitForLeagueDialogView> {
+ public:
+  VORL_UI_MODEL(VorlesLimitForLeagueDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The tour's end in Unix seconds; 0 without a league or options.
+  static int64_t LeagueEndsAt(PlayerStats* player);
+};
+class VorlesLimitForLeagueDialogView : public UI::AnimatedAppearDialogView<VorlesLimitForLeagueDialog> {
+ public:
+  void SetEndTime(int64_t unixSeconds);
+  Widgets::Timer* timer() const { return _timer; }
+
+ private:
+  VORL_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_okButton, HideClick());
+};
 VORL_PENDING_DIALOG(StickersBoostersDialog)
 
 }  // namespace Vorl::FeatureDialogs
