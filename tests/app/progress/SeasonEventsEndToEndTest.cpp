@@ -103,18 +103,21 @@ TEST_F(SeasonEventsEndToEndTest, AFinishedTourClosesOnTheServersAnswerAndALostOn
     server.ClearRequests();
     press("WinStreakWinDialog", "_rewardButton");
     ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/winstreak/getReward") == 1 && server.PendingCount() == 0; }, 300));
-    Step(60);
-    EXPECT_EQ(server.RequestCount("api/winstreak/getReward"), 1);
     if (row.serverHolds) {
-      EXPECT_FALSE(shown("WinStreakWinDialog")) << "a paid tour without a share kept its dialog";
+      EXPECT_TRUE(StepUntil([&] { return shown("WinStreakWinDialog") == nullptr; }, 600)) << "a paid tour without a share kept its dialog";
     } else {
-      ASSERT_TRUE(shown("WinStreakWinDialog")) << "the refused take closed the dialog";
-      auto* view = dynamic_cast<Vorl::FeatureDialogs::WinStreakWinDialogView*>(shown("WinStreakWinDialog")->view());
-      ASSERT_TRUE(view);
-      EXPECT_TRUE(view->rewardButton()->interactable()) << "the take cannot be tried again";
+      auto view = [&] {
+        auto* dialog = shown("WinStreakWinDialog");
+        return dialog ? dynamic_cast<Vorl::FeatureDialogs::WinStreakWinDialogView*>(dialog->view()) : nullptr;
+      };
+      EXPECT_TRUE(StepUntil([&] { return !view() || view()->rewardButton()->interactable(); }, 600));
+      ASSERT_TRUE(view()) << "the refused take closed the dialog";
+      EXPECT_TRUE(view()->rewardButton()->interactable()) << "the take cannot be tried again";
       uiManager->HideAllDialogs();
       Step(30);
     }
+    Step(30);
+    EXPECT_EQ(server.RequestCount("api/winstreak/getReward"), 1);
   }
 
   struct LoseRow {

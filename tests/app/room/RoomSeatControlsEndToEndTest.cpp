@@ -190,7 +190,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   const auto body = server.LastRequest("api/masters/approvePadawanQuest")->Json();
   EXPECT_EQ(body.value("questId", 0), 901);
   EXPECT_EQ(body.value("chatMessage", std::string()), "Welcome!");
-  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 120)) << "the started quest's dialog stayed";
+  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 600)) << "the started quest's dialog stayed";
   EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2);
   EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
 
@@ -211,7 +211,8 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
     ASSERT_TRUE(StepUntil([&] { return server.RequestCount(button == std::string("_acceptButton") ? "api/masters/approvePadawanQuest"
                                                                                                    : "api/masters/refusePadawanQuest") == 1 &&
                                        server.PendingCount() == 0; }, 300));
-    Step(30);
+    // The answer reaches the app a few frames after the server sent it.
+    StepUntil([&] { return !shown() || shown()->errorText()->sceneObject()->isActiveInTree(); }, 600);
     ASSERT_TRUE(shown()) << "the refused request closed the dialog";
     ASSERT_TRUE(shown()->errorText());
     EXPECT_TRUE(shown()->errorText()->sceneObject()->isActiveInTree());
