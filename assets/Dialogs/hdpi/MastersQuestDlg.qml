@@ -15,7 +15,10 @@ AnimatedDialog {
     }
     VText {
         objectName: "_titleText"
+        property var components: ["Text"]
         width: parent.width - 80
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         horizontalAlignment: Text.AlignHCenter
         text: "Master's task"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
@@ -32,10 +35,10 @@ AnimatedDialog {
         elide: Text.ElideRight
         text: "Help a new player find their way at the table and get a reward."
         color: Theme.textOnLightDim
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
     }
     VInputField { objectName: "_input"; width: parent.width - 80; height: 80; placeholderText: "A few words for the new player"
-                  anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 240 } }
+                  anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 255 } }
     VText {
         objectName: "_errorText"
         property var components: ["Text"]
@@ -48,7 +51,7 @@ AnimatedDialog {
         visible: false
         text: "Something went wrong. Please try again."
         color: Theme.accentDark
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 330 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 345 }
     }
     PillButton {
         objectName: "_refuseButton"

@@ -82,7 +82,23 @@ void MastersQuestDialog::OnRefusePressed() {
                                }));
 }
 
+namespace {
+// The quest's title by its state: done, waiting to start (the first quest or a later one), running.
+std::string MastersQuestTitle(const Config::MastersDailyTaskData& data) {
+  const auto& texts = LocalizationData::instance();
+  if (data.dailyTaskStatus == Config::DailyTaskStatus::tasksCompleted)
+    return texts.GetString("ostrel_daily_tasks_task_completed", "Mission accomplished!");
+  if (data.isWaitingToStart && !data.isFirstQuest)
+    return texts.GetString("ostrel_masters_second_quest_title", "Do you want to take on another task?");
+  return texts.GetString("ostrel_masters_first_quest_title", "Chat with a new player and get a reward");
+}
+}  // namespace
+
 void MastersQuestDialogView::Fill(const UI::MastersQuestParameters& parameters) {
+  const auto* task = dynamic_cast<const DailyTask*>(parameters.dailyTask.get());
+  const Config::MastersDailyTaskData* data = task ? MastersDataOf(*task) : nullptr;
+  if (parameters.dailyTask && !data) Logg::LogError("[MastersQuestDialog] Quest data is invalid!");
+  if (_titleText && data) _titleText->SetText(MastersQuestTitle(*data));
   // The master's words as the server sent them; the player may change them before the accept.
   if (_descriptionText) _descriptionText->SetText(parameters.textForPadawan);
   if (_input) _input->SetText(parameters.textForPadawan);

@@ -89,8 +89,10 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
   void ShowError(const std::string& error);
   engine::Text* errorText() const { return _errorText; }
   engine::InputField* input() const { return _input; }
+  engine::Text* titleText() const { return _titleText; }
 
  private:
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_OPTIONAL_PART(engine::Text, _acceptButtonText);
   VORL_OPTIONAL_PART(engine::Text, _errorText);

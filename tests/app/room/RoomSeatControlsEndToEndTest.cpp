@@ -183,6 +183,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   Model()->OnPadawanIconClick(bot);
   ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 120)) << "no quest dialog";
   Step(30);
+  EXPECT_EQ(shown()->titleText()->text(), "Chat with a new player and get a reward") << "the first quest";
   shown()->input()->SetText("Welcome!");
   server.ClearRequests();
   press("_acceptButton");
@@ -203,6 +204,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   Step(30);
   ASSERT_TRUE(shown()->input());
   EXPECT_EQ(shown()->input()->text(), "Hi");
+  EXPECT_EQ(shown()->titleText()->text(), "Do you want to take on another task?") << "a later quest";
   shown()->input()->SetText("Hi, <b>see</b> you at the table");
   for (const char* button : {"_acceptButton", "_refuseButton"}) {
     SCOPED_TRACE(button);
