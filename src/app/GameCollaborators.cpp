@@ -157,6 +157,9 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.backendConnection = game.backendConnection;
   record.clans = game.clans.get();
   record.clansService = game.clansService.get();
+  record.leaguesController = game.leaguesController.get();
+  record.petsController = game.petsController.get();
+  record.mastersController = game.mastersController.get();
   record.carromTaskList = game.miniGamesController ? &game.miniGamesController->carromTaskList : nullptr;
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.entertainersController = game.entertainersController.get();

@@ -15,11 +15,14 @@ class ICarromTaskList;
 class DoubleRewardedChangeController;
 class EventContestController;
 class EventContestOffersController;
+class LeaguesController;
 class MagicBoxesController;
+class MastersController;
 class MobilePayments;
 class NiceOffersController;
 class PayWallRestrictionController;
 class PetOffersController;
+class PetsController;
 class PlayerStats;
 class RewardTrackService;
 class RewardedVideoAvailabilityController;
@@ -77,6 +80,11 @@ struct DialogsCollaborators {
   EventContestController* eventContestController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   UI::IProfileFacts* factsService = nullptr;
+  // The league tour's rewards; the pets a reward's box grants.
+  LeaguesController* leaguesController = nullptr;
+  PetsController* petsController = nullptr;
+  // A padawan's quests: their start and refuse.
+  MastersController* mastersController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

@@ -8,6 +8,7 @@
 #include "net/records/Profile.h"
 #include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/RatingRewardsDialog.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -48,6 +49,8 @@ void RewardsController::CheckRatingRewards() {
     _offeredRatingRewardsOwner = owner;
   }
   size_t opened = 0;
+  // The dialogs of this load share one take: the first asks the server, the rest follow its answer.
+  auto batch = std::make_shared<FeatureDialogs::RatingRewardsBatch>();
   for (const Config::RatingsRewardByType& byType : config->ratings->rewardsByType)
     for (const Config::RatingsRewardByInterval& reward : byType.ratingsRewardByInterval) {
       const RatingRewardKey key{static_cast<int32_t>(byType.type), static_cast<int32_t>(reward.interval), reward.place};
@@ -62,6 +65,7 @@ void RewardsController::CheckRatingRewards() {
       ++opened;
       FeatureDialogs::RatingRewardsDialog::ShowParameters parameters;
       parameters.type = byType.type;
+      parameters.batch = batch;
       parameters.rewardByInterval = std::make_shared<const Config::RatingsRewardByInterval>(reward);
       ui->ShowDialogImmediately<FeatureDialogs::RatingRewardsDialog>(std::any(std::move(parameters)), false, true);
     }

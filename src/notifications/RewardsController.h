@@ -47,7 +47,7 @@ class RewardsController : public IRewardsClaim {
   void CheckRatingRewards();
   engine::Routine GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType) override;
   void CollectReward(RewardsType type) override;
-  void CollectMedal(const Config::AchievementMedal& medal);
+  void CollectMedal(const Config::AchievementMedal& medal) override;
 
   // At most this many rating-reward dialogs are queued by one load.
   static constexpr size_t kMaxRatingRewardDialogs = 3;

@@ -10,6 +10,7 @@
 #include "data/config/ModulesConfig.h"
 #include "net/records/RatingRecords.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/RatingRewardsDialog.h"
 #include "ui/facade/VorlUI.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

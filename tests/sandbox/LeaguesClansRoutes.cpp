@@ -230,6 +230,19 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     w.pendingRewards.erase(it);
     return ok({{"vorlPassPointsReward", nullptr}});
   });
+  // The journeys' control route: the tour has ended with a prize for the player, which the server
+  // will pay once; told by the league's reward push, whose league data lists it as pending.
+  server.SetHandler("sandbox/leagues/tour-ended", [&w](const ReceivedRequest&) {
+    const int league = 3, coins = 150;
+    if (std::none_of(w.pendingRewards.begin(), w.pendingRewards.end(), [&](const auto& r) { return r.first == league; }))
+      w.pendingRewards.emplace_back(league, coins);
+    const json reward = {{"prevLeagueId", league},
+                         {"lastPlace", 2},
+                         {"isPassingScore", true},
+                         {"prizes", {{"products", json::array({{{"productId", 1}, {"count", coins}}})}}}};
+    w.socket.Push("league.reward", json{{"league_data", {{"leagueId", league}, {"status", 2}, {"expire", 100}, {"rewards", json::array({reward})}}}}.dump());
+    return Answer::Json({{"league", league}, {"coins", coins}});
+  });
   route("api/clan/get", [&w, ok](const ReceivedRequest&, const json& body) {
     const int id = body.value("id", 0);
     json* clan = w.Clan(id);
@@ -372,6 +385,7 @@ int LeaguesClansWorld::playerClanId() const { return _impl->playerClanId; }
 std::vector<json>& LeaguesClansWorld::chat(int clanId) { return _impl->chats[clanId]; }
 void LeaguesClansWorld::PushChatFrom(uint64_t userId, const std::string& text) { _impl->Push(userId, text); }
 void LeaguesClansWorld::Advance(double seconds) { _impl->Step(seconds); }
+void LeaguesClansWorld::AddPendingReward(int leagueId, int coins) { _impl->pendingRewards.emplace_back(leagueId, coins); }
 int LeaguesClansWorld::pendingAnswers() const { return static_cast<int>(_impl->due.size()); }
 
 void LeaguesClansWorld::RunRealTime() {

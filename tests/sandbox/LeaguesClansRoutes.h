@@ -47,6 +47,8 @@ class LeaguesClansWorld {
   // A member of the player's clan writes now.
   void PushChatFrom(uint64_t userId, const std::string& text);
   void Advance(double seconds);
+  // A finished tour's reward the server will pay once more: league, coins.
+  void AddPendingReward(int leagueId, int coins);
   void RunRealTime();
   int pendingAnswers() const;
   static std::vector<std::string> Answers();

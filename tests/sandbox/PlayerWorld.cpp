@@ -82,7 +82,37 @@ void InstallPlayerRoutes(Sandbox& server, PlayerWorld& world) {
                             {"reward_total_coins", 50}}}};
   });
   route("api/clan/get_league", [&world](const ReceivedRequest&) { return json{{"data", world.clanLeague}}; });
-  route("api/clan/get_prizes", [](const ReceivedRequest&) { return json{{"success", true}}; });
+  route("api/clan/get_prizes", [&world](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const uint32_t league = body.value("league_id", 0u);
+    auto it = std::find_if(world.clanLeaguePrizes.begin(), world.clanLeaguePrizes.end(),
+                           [&](const auto& prize) { return prize.first == league; });
+    // The prize's coins are the player's now: the answer's status carries them.
+    if (it != world.clanLeaguePrizes.end()) {
+      Answer::SetStatusMoney(Answer::StatusMoney() + it->second);
+      world.clanLeaguePrizes.erase(it);
+    }
+    return json{{"success", true}};
+  });
+  // A finished contest's reward, paid once: its coins go into the balance, and a code the server
+  // holds no reward for is refused.
+  server.SetHandler("api/contest/accept_prize", [&world](const ReceivedRequest& r) {
+    const std::string path = "api/contest/accept_prize";
+    if (std::find(world.failing.begin(), world.failing.end(), path) != world.failing.end())
+      return Answer::Error(500, 500, "Failing on request: " + path);
+    const std::string code = r.Json().value("id", std::string());
+    json& rewards = world.contest["rewards"];
+    for (auto it = rewards.begin(); rewards.is_array() && it != rewards.end(); ++it) {
+      if (it->value("contest_code", std::string()) != code) continue;
+      long long coins = 0;
+      for (const json& product : (*it)["rewards"].value("products", json::array()))
+        if (product.value("productId", 0) == 1) coins += product.value("count", 0LL);
+      Answer::SetStatusMoney(Answer::StatusMoney() + coins);
+      rewards.erase(it);
+      return Answer::Envelope(json{{"success", true}});
+    }
+    return Answer::Error(400, 400, "No prize for this contest");
+  });
   auto taskAnswer = [&world](const ReceivedRequest&) {
     return json{{"newTasks", world.tasks}, {"has_tasks", 1}, {"available_daily_tasks", 2}};
   };

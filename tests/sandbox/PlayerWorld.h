@@ -30,6 +30,9 @@ struct PlayerWorld {
   nlohmann::json interactions;   // list of cards
   nlohmann::json albums;         // {"actions", "collections", "offer_pack"}
   std::vector<uint64_t> blackList;
+  // The club league prizes the server pays once when claimed: league id, coins. A claim of a league
+  // not listed is taken without paying anything.
+  std::vector<std::pair<uint32_t, long long>> clanLeaguePrizes;
   // While set, these paths answer an error status.
   std::vector<std::string> failing;
 

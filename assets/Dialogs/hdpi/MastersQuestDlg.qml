@@ -5,7 +5,7 @@ import "../../Common"
 AnimatedDialog {
     property var components: ["Animator", "MastersQuestDialogView"]
     panelWidth: 480
-    panelHeight: 360
+    panelHeight: 500
     Component.onCompleted: panel.z = 1
     Rectangle {
         width: 120; height: 120; radius: 60
@@ -15,7 +15,10 @@ AnimatedDialog {
     }
     VText {
         objectName: "_titleText"
+        property var components: ["Text"]
         width: parent.width - 80
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         horizontalAlignment: Text.AlignHCenter
         text: "Master's task"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
@@ -32,13 +35,35 @@ AnimatedDialog {
         elide: Text.ElideRight
         text: "Help a new player find their way at the table and get a reward."
         color: Theme.textOnLightDim
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
+    }
+    VInputField { objectName: "_input"; width: parent.width - 80; height: 80; placeholderText: "A few words for the new player"
+                  anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 255 } }
+    VText {
+        objectName: "_errorText"
+        property var components: ["Text"]
+        width: parent.width - 60
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        visible: false
+        text: "Something went wrong. Please try again."
+        color: Theme.accentDark
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 345 }
+    }
+    PillButton {
+        objectName: "_refuseButton"
+        width: 200
+        anchors { left: parent.left; leftMargin: 32; bottom: parent.bottom; bottomMargin: 32 }
+        VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "Refuse" }
     }
     PillButton {
         objectName: "_acceptButton"
-        width: 320
+        width: 200
         baseColor: Theme.positive; edgeColor: Theme.positiveDark
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+        anchors { right: parent.right; rightMargin: 32; bottom: parent.bottom; bottomMargin: 32 }
         VText { objectName: "_acceptButtonText"; property var components: ["Text"]; anchors.centerIn: parent; anchors.verticalCenterOffset: -2
                 color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "OK" }
     }

@@ -8,6 +8,9 @@
 #include "net/records/NotificationsRecords.h"
 
 namespace Vorl {
+namespace Config {
+struct AchievementMedal;
+}
 
 class IRewardsClaim {
  public:
@@ -15,6 +18,8 @@ class IRewardsClaim {
   // Fails `state` with the server's error; the reward is then not taken.
   virtual engine::Routine GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType) = 0;
   virtual void CollectReward(RewardsType type) = 0;
+  // A won rating medal into the medals' records, the medals feature told.
+  virtual void CollectMedal(const Config::AchievementMedal& medal) = 0;
 };
 
 }  // namespace Vorl

@@ -44,24 +44,25 @@ std::vector<std::pair<size_t, Task>> Tasks::RemoveTasks(uint32_t taskId) {
   return removed;
 }
 
-void Tasks::FinishTask(uint32_t taskId) {
+void Tasks::FinishTask(uint32_t taskId, std::function<void(const std::string&)> onRefused) {
   auto removed = RemoveTasks(taskId);
   if (!_backend) return;
   std::erase_if(_requests, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
   _requests.push_back(Merovint::Utils::CoroutinesHost::StartCoroutine(
-      Send<Network::TaskFinishRequest, Network::TaskFinishResponse>(taskId, std::move(removed))));
+      Send<Network::TaskFinishRequest, Network::TaskFinishResponse>(taskId, std::move(removed), std::move(onRefused))));
 }
 
-void Tasks::SkipTask(uint32_t taskId) {
+void Tasks::SkipTask(uint32_t taskId, std::function<void(const std::string&)> onRefused) {
   auto removed = RemoveTasks(taskId);
   if (!_backend) return;
   std::erase_if(_requests, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
   _requests.push_back(Merovint::Utils::CoroutinesHost::StartCoroutine(
-      Send<Network::TaskSkipRequest, Network::TaskSkipResponse>(taskId, std::move(removed))));
+      Send<Network::TaskSkipRequest, Network::TaskSkipResponse>(taskId, std::move(removed), std::move(onRefused))));
 }
 
 template <class TRequest, class TResponse>
-engine::Routine Tasks::Send(uint32_t taskId, std::vector<std::pair<size_t, Task>> removed) {
+engine::Routine Tasks::Send(uint32_t taskId, std::vector<std::pair<size_t, Task>> removed,
+                            std::function<void(const std::string&)> onRefused) {
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
   auto state = progress->SubProgressWithResult<std::shared_ptr<TResponse>>(0.9f);
   TRequest request;
@@ -77,6 +78,7 @@ engine::Routine Tasks::Send(uint32_t taskId, std::vector<std::pair<size_t, Task>
       tasks.insert(tasks.begin() + static_cast<std::ptrdiff_t>(std::min(index, tasks.size())), task);
     }
     if (!removed.empty()) onTasksUpdated.Invoke();
+    if (onRefused) onRefused(state->error());
   }
   progress->Complete();
 }

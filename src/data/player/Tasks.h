@@ -3,6 +3,7 @@
 // and the count the task buttons show.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ class Tasks : public Utils::ReadOnlyProvider<PlayerTasksReadOnly> {
   void Reset();
   void UpdateTask(uint32_t taskId, const std::vector<Subtask>& subtasks, bool finished);
   // The task leaves the list at once; the answer's list is merged in. A refused request puts the
-  // removed tasks back where they were.
-  void FinishTask(uint32_t taskId);
-  void SkipTask(uint32_t taskId);
+  // removed tasks back where they were, then tells `onRefused` why.
+  void FinishTask(uint32_t taskId, std::function<void(const std::string&)> onRefused = nullptr);
+  void SkipTask(uint32_t taskId, std::function<void(const std::string&)> onRefused = nullptr);
   void UpdateTasks(const std::vector<Task>& newTasks, int32_t availableDailyTasks);
   int32_t taskCount() const;
   void OpenGiftAndCollectionShop(const std::string& uiTarget);
@@ -44,7 +45,8 @@ class Tasks : public Utils::ReadOnlyProvider<PlayerTasksReadOnly> {
 
  private:
   template <class TRequest, class TResponse>
-  engine::Routine Send(uint32_t taskId, std::vector<std::pair<size_t, Task>> removed);
+  engine::Routine Send(uint32_t taskId, std::vector<std::pair<size_t, Task>> removed,
+                       std::function<void(const std::string&)> onRefused);
   std::vector<std::pair<size_t, Task>> RemoveTasks(uint32_t taskId);
 
   Network::BackendConnection* _backend = nullptr;

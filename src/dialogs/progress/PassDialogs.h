@@ -33,10 +33,7 @@ VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG_BEGIN(WinStreakStartDialog)
   using ShowParameters = WinStreakDialog::ShowParameters;
 VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(WinStreakWinDialog)
-  using ShowParameters = UI::WinStreakWinParameters;
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG(WinStreakLoseDialog)
+// WinStreakWinDialog and WinStreakLoseDialog: WinStreakResultDialogs.h.
 
 using RewardTrackDialogShowParameters = UI::RewardTrackDialogShowParameters;
 // RewardTrackOceanDialog and RewardTrackSpaceDialog: RewardTrackDialogs.h.

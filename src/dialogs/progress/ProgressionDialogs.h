@@ -12,6 +12,7 @@
 #include "dialogs/PendingDialog.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/TimerBase.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
@@ -24,26 +25,18 @@ enum class RatingTopType;
 }
 namespace Vorl {
 class IDailyTask;
+class PlayerStats;
 }
+
 
 namespace Vorl::FeatureDialogs {
 
 using DailyTaskTabPanel = UI::DailyTaskTabPanel;
 
-// The league reward and what comes with it; the reward records belong to the leagues feature.
-struct LeagueRewardParameter {
-  std::any reward;
-  bool isAutoShow = false;
-  std::function<void()> onHide;
-  std::any additionalPrizes;
-  bool isVorlPassPointsLeagueReward = false;
-};
-
 using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
 VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
-VORL_PENDING_DIALOG(ContestRewardsDialog)
 VORL_PENDING_DIALOG(DailyTasksListDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
@@ -65,16 +58,7 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
 };
-VORL_PENDING_DIALOG(LeagueRewardDialog)
 VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
-VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
-  // One place's reward of a finished rating interval.
-  struct ShowParameters {
-    std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
-    // The rating the place was won in.
-    Config::RatingTopType type{};
-  };
-VORL_PENDING_DIALOG_END
 // The room's multi-quest: the quests of the bottle room or of the truth-or-dare room.
 VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
   struct ShowParameters {
@@ -83,33 +67,67 @@ VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
 VORL_PENDING_DIALOG_END
 // The quest groups of the multi-quest, opened from the story's quests button while it runs.
 VORL_PENDING_DIALOG(MultiQuestGroupsDialog)
-// A master's quest about a padawan, in its least form: the master's words to the padawan, and the
-// start, which runs the quest's accept once and closes (a quest without one only closes).
+// A master's quest about a padawan: the master's words to the padawan, the accept and the refuse.
+// A quest waiting to start is started or refused through the masters controller with the words as
+// written; a refusal of either keeps the dialog open with the error and the words, and the buttons
+// come back. A quest that does not wait runs the opener's accept once and closes.
 class MastersQuestDialogView;
 class MastersQuestDialog : public UI::ADialogWith<UI::MastersQuestParameters, MastersQuestDialogView> {
  public:
   VORL_UI_MODEL(MastersQuestDialog)
   using ShowParameters = UI::MastersQuestParameters;
-  void OnAcceptPressed();
+  void OnAcceptPressed(const std::string& chatMessage);
+  void OnRefusePressed();
+  // The quest's id while it waits to start and the masters controller is at hand; 0 otherwise.
+  uint32_t WaitingQuestId() const;
 };
 class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestDialog> {
  public:
   void Fill(const UI::MastersQuestParameters& parameters);
+  void DisableButtons();
+  // The request was refused: the error under the words, and the buttons again.
+  void ShowError(const std::string& error);
+  engine::Text* errorText() const { return _errorText; }
+  engine::InputField* input() const { return _input; }
+  engine::Text* titleText() const { return _titleText; }
 
  private:
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_OPTIONAL_PART(engine::Text, _acceptButtonText);
+  VORL_OPTIONAL_PART(engine::Text, _errorText);
+  VORL_OPTIONAL_PART(engine::InputField, _input);
   VORL_BUTTON(_acceptButton, OnAcceptPressed());
+  VORL_OPTIONAL_BUTTON(_refuseButton, OnRefusePressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   void OnAcceptPressed();
+  void OnRefusePressed();
 };
 VORL_PENDING_DIALOG(TaskFinishedDialog)
-VORL_PENDING_DIALOG(TasksListDialog)
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 // VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
-VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
+// The vorl points limit for the league was reached: a countdown to the tour's end, which is the
+// options' load time plus the league's `expire` (the seconds left when the options arrived).
+class VorlesLimitForLeagueDialogView;
+class VorlesLimitForLeagueDialog : public UI::ADialogWithStatistics<VorlesLimitForLeagueDialogView> {
+ public:
+  VORL_UI_MODEL(VorlesLimitForLeagueDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The tour's end in Unix seconds; 0 without a league or options.
+  static int64_t LeagueEndsAt(PlayerStats* player);
+};
+class VorlesLimitForLeagueDialogView : public UI::AnimatedAppearDialogView<VorlesLimitForLeagueDialog> {
+ public:
+  void SetEndTime(int64_t unixSeconds);
+  Widgets::Timer* timer() const { return _timer; }
+
+ private:
+  VORL_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_okButton, HideClick());
+};
 // StickersBoostersDialog: StickersBoostersDialog.h.
 
 }  // namespace Vorl::FeatureDialogs

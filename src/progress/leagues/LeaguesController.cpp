@@ -6,11 +6,13 @@
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
+#include "data/player/ContestStats.h"
 #include "data/player/IgnoredAnswer.h"
 #include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "net/backend/BackendConnection.h"
+#include "net/records/ClansContactsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "net/records/TaskRequestsRecords.h"
 #include "progress/leagues/RewardReadOnly.h"
@@ -52,11 +54,16 @@ void LeaguesController::GetReward(const Reward& reward, std::function<void()> on
   if (!_playerStats || !_backendConnection) return;
   const RewardReadOnly data = RewardReadOnly::Read(reward);
   League& league = _playerStats->league();
-  const Utils::RevertAction booking = _playerStats->AddPrizes(data.prizes);
   auto it = std::find_if(league.rewards.begin(), league.rewards.end(),
                          [&](const Reward& r) { return r.json.text == reward.json.text; });
+  // Taken already (a second press, a second dialog of it): nothing is booked or sent twice.
+  if (it == league.rewards.end()) {
+    Logg::LogWarning("[LeaguesController] the league reward is no longer pending");
+    return;
+  }
   const size_t index = static_cast<size_t>(it - league.rewards.begin());
-  if (it != league.rewards.end()) league.rewards.erase(it);
+  const Utils::RevertAction booking = _playerStats->AddPrizes(data.prizes);
+  league.rewards.erase(it);
   league.CheckRewardsChanged();
   ++_pendingRewards;
   Network::LeagueGivePrizesRequest request;
@@ -83,6 +90,40 @@ void LeaguesController::GetReward(const Reward& reward, std::function<void()> on
         League& own = stats->league();
         own.rewards.insert(own.rewards.begin() + static_cast<std::ptrdiff_t>(std::min(index, own.rewards.size())), reward);
         own.CheckRewardsChanged();
+      });
+}
+
+void LeaguesController::GetContestReward(const ContestReward& reward) {
+  if (!_playerStats || !_backendConnection) return;
+  ContestStats& contest = _playerStats->contestStats();
+  auto it = std::find(contest.rewards.begin(), contest.rewards.end(), reward);
+  // Taken already (a second dialog of the same reward): nothing is booked or sent twice.
+  if (it == contest.rewards.end()) return;
+  const ContestReward taken = *it;
+  const size_t index = static_cast<size_t>(it - contest.rewards.begin());
+  const Utils::RevertAction booking = _playerStats->AddContestPrizes(taken.rewards);
+  contest.rewards.erase(it);
+  contest.onRewardChanged.Invoke();
+  ++_pendingContestRewards;
+  Network::ContestAcceptPrizeRequest request;
+  request.id = taken.contestCode;
+  std::weak_ptr<char> life = _life;
+  PlayerStats* stats = _playerStats;
+  _backendConnection->SendServerRequestAsync<Network::ContestAcceptPrizeRequest, IgnoredAnswer>(
+      request,
+      [this, life](const std::shared_ptr<IgnoredAnswer>&) {
+        if (!life.expired()) --_pendingContestRewards;
+      },
+      // The server kept the reward: the prizes go back out and the reward back in its place.
+      [this, life, stats, booking, taken, index](const std::string& error) {
+        if (life.expired()) return;
+        --_pendingContestRewards;
+        Logg::LogError("[LeaguesController] contest accept_prize failed: " + error);
+        booking.ApplyRevert();
+        ContestStats& own = stats->contestStats();
+        if (std::find(own.rewards.begin(), own.rewards.end(), taken) == own.rewards.end())
+          own.rewards.insert(own.rewards.begin() + static_cast<std::ptrdiff_t>(std::min(index, own.rewards.size())), taken);
+        own.onRewardChanged.Invoke();
       });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The league requests: the whole tour view, collecting a finished tour's reward, and the daily
-// task trigger of the league screen.
+// The league requests: the whole tour view, collecting a finished tour's or contest's reward, and
+// the daily task trigger of the league screen.
 
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@ namespace Vorl {
 
 class PlayerStats;
 struct Reward;
+struct ContestReward;
 namespace Network {
 class BackendConnection;
 struct LeagueGetAllResponse;
@@ -37,14 +38,19 @@ class LeaguesController {
   // a refusal gives both back. `onCompleted` runs after success only, once the pass-points
   // dialog (when the answer brings pass points) has closed.
   void GetReward(const Reward& reward, std::function<void()> onCompleted);
+  // The same for a finished contest's reward: its prizes booked and the reward off the pending
+  // list at once, the server told; a refusal takes the prizes back and puts the reward back.
+  void GetContestReward(const ContestReward& reward);
   void CheckDailyTaskTrigger();
   // How many collects have not answered yet.
   int pendingRewards() const { return _pendingRewards; }
+  int pendingContestRewards() const { return _pendingContestRewards; }
 
  private:
   PlayerStats* _playerStats = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
   int _pendingRewards = 0;
+  int _pendingContestRewards = 0;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

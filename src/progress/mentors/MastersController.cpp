@@ -116,6 +116,23 @@ void MastersController::StartPadawanQuest(uint32_t taskId, std::string chatMessa
       }(this, life, state, taskId, std::move(chatMessage), std::move(revert), std::move(onStarted), std::move(onFailed)));
 }
 
+void MastersController::RefuseQuest(uint32_t taskId, std::function<void()> onRefused, std::function<void(const std::string&)> onFailed) {
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  std::weak_ptr<char> life = _life;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      [](MastersController* self, std::weak_ptr<char> life, Merovint::Utils::ProgressStatePtr state, uint32_t taskId,
+         std::function<void()> onRefused, std::function<void(const std::string&)> onFailed) -> engine::Routine {
+        co_await state->SafeContinue(self->RefusePadawanQuest(state, taskId));
+        if (life.expired()) co_return;
+        if (state->isFailed()) {
+          Logg::LogWarning("[MastersController] The quest " + std::to_string(taskId) + " was not refused: " + state->error());
+          if (onFailed) onFailed(state->error());
+          co_return;
+        }
+        if (onRefused) onRefused();
+      }(this, life, state, taskId, std::move(onRefused), std::move(onFailed)));
+}
+
 std::function<void()> MastersController::QuestDialogAccept(uint32_t taskId) {
   auto pressed = std::make_shared<bool>(false);
   std::weak_ptr<char> life = _life;

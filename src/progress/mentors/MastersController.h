@@ -72,6 +72,8 @@ class MastersController {
   // refused approve puts the quest, its row and the seat's icon back and reports the error.
   void StartPadawanQuest(uint32_t taskId, std::string chatMessage, std::function<void()> onStarted,
                          std::function<void(const std::string&)> onFailed);
+  // Refuses a waiting quest; `onRefused` once the server agreed, `onFailed` with its error otherwise.
+  void RefuseQuest(uint32_t taskId, std::function<void()> onRefused, std::function<void(const std::string&)> onFailed);
   // An accept of a quest (its dialog's or its row's): starts the quest the first time it runs (a second press of the same
   // dialog sends nothing); a refusal shows the server's error.
   std::function<void()> QuestDialogAccept(uint32_t taskId);

@@ -16,6 +16,7 @@
 #include "core/utils/images/PhotoUtils.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/VorlPassEndIsNearDialogs.h"
+#include "dialogs/progress/RatingRewardsDialog.h"
 #include "net/records/SalesConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/loop/ApplicationState.h"

@@ -30,6 +30,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/VorlPassEndIsNearDialogs.h"
+#include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"

@@ -17,6 +17,7 @@
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/WinStreakService.h"
 #include "data/config/GameConfig.h"
+#include "dialogs/progress/WinStreakResultDialogs.h"
 #include "sandbox/SeasonRoutes.h"
 
 namespace startup_test {
@@ -57,6 +58,88 @@ TEST_F(SeasonEventsEndToEndTest, TheTourStartsAndARefusedPayoutAddsNothing) {
   ASSERT_TRUE(StepUntil([&] { return paid || !error.empty(); }, 600));
   EXPECT_FALSE(paid) << "no tour was won";
   EXPECT_EQ(initializer->game().playerStats->money().value(), coins);
+}
+
+// The finished tour's dialogs as the module's previous tour opens them: a won tour without a share
+// closes once the server pays and stays with its button back when it refuses (the back key leaves it
+// up); a lost tour tells the server once it was seen, however it closes.
+TEST_F(SeasonEventsEndToEndTest, AFinishedTourClosesOnTheServersAnswerAndALostOneIsDroppedOnce) {
+  ReachLobby();
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.winStreakService->isActive() && game.winStreakService->model(); }, 900));
+  auto shown = [&](const std::string& name) -> Vorl::UI::IDialogViewModel* {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dialog && dialog->typeName() == name) return dialog;
+    return nullptr;
+  };
+  auto press = [&](const std::string& dialog, const char* name) {
+    auto* button = engine::TemplateParts(shown(dialog)->view()->sceneObject()).Find<engine::Button>(name);
+    ASSERT_TRUE(button && button->interactable()) << name;
+    button->Click();
+  };
+  auto previousTour = [&](Vorl::WinStreakStatus status, bool serverHolds) {
+    season->winStreak["previousTour"] =
+        serverHolds ? nlohmann::json{{"status", static_cast<int>(status)}, {"playersCount", 5},
+                                     {"reward", {{"mainRewards", {{{"id", 1}, {"count", 5000}}}}, {"currentRewards", nlohmann::json::array()}}}}
+                    : nlohmann::json();
+    auto config = Vorl::GameConfig::ModuleConfig<Vorl::Config::WinStreakConfig>();
+    ASSERT_TRUE(config);
+    config->previousTour = std::make_shared<Vorl::Config::WinStreakTourInfo>();
+    config->previousTour->status = status;
+    config->previousTour->reward = std::make_shared<Vorl::Config::WinStreakReward>();
+    game.winStreakService->CheckPreviousTourDialog();
+  };
+
+  struct WinRow {
+    const char* name;
+    bool serverHolds;
+  };
+  for (const WinRow& row : {WinRow{"paid", true}, WinRow{"refused", false}}) {
+    SCOPED_TRACE(row.name);
+    previousTour(Vorl::WinStreakStatus::reward, row.serverHolds);
+    ASSERT_TRUE(StepUntil([&] { return shown("WinStreakWinDialog") != nullptr; }, 300)) << "no win dialog";
+    Step(30);
+    EXPECT_FALSE(uiManager->TryHideDialog()) << "the back key closed the win dialog";
+    server.ClearRequests();
+    press("WinStreakWinDialog", "_rewardButton");
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/winstreak/getReward") == 1 && server.PendingCount() == 0; }, 300));
+    if (row.serverHolds) {
+      EXPECT_TRUE(StepUntil([&] { return shown("WinStreakWinDialog") == nullptr; }, 600)) << "a paid tour without a share kept its dialog";
+    } else {
+      auto view = [&] {
+        auto* dialog = shown("WinStreakWinDialog");
+        return dialog ? dynamic_cast<Vorl::FeatureDialogs::WinStreakWinDialogView*>(dialog->view()) : nullptr;
+      };
+      EXPECT_TRUE(StepUntil([&] { return !view() || view()->rewardButton()->interactable(); }, 600));
+      ASSERT_TRUE(view()) << "the refused take closed the dialog";
+      EXPECT_TRUE(view()->rewardButton()->interactable()) << "the take cannot be tried again";
+      uiManager->HideAllDialogs();
+      Step(30);
+    }
+    Step(30);
+    EXPECT_EQ(server.RequestCount("api/winstreak/getReward"), 1);
+  }
+
+  struct LoseRow {
+    const char* name;
+    std::function<void()> close;
+  };
+  const std::vector<LoseRow> loses = {
+      {"close button", [&] { press("WinStreakLoseDialog", "_closeButton"); }},
+      {"back key", [&] { EXPECT_TRUE(uiManager->TryHideDialog()); }},
+  };
+  for (const LoseRow& row : loses) {
+    SCOPED_TRACE(row.name);
+    previousTour(Vorl::WinStreakStatus::drop, true);
+    ASSERT_TRUE(StepUntil([&] { return shown("WinStreakLoseDialog") != nullptr; }, 300)) << "no lose dialog";
+    Step(30);
+    server.ClearRequests();
+    row.close();
+    ASSERT_TRUE(StepUntil([&] { return shown("WinStreakLoseDialog") == nullptr && server.RequestCount("api/winstreak/drop") == 1; }, 300));
+    Step(60);
+    EXPECT_EQ(server.RequestCount("api/winstreak/drop"), 1);
+    EXPECT_TRUE(season->winStreak["previousTour"].is_null()) << "the server still holds the lost tour";
+  }
 }
 
 TEST_F(SeasonEventsEndToEndTest, ATrackLevelsPrizeIsCollectedOnlyOnceAvailable) {

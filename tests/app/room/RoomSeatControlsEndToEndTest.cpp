@@ -150,6 +150,81 @@ TEST_F(RoomSeatControlsEndToEndTest, APadawansQuestAcceptedAtTheTableStartsOnce)
   EXPECT_TRUE(Vorl::MastersDataOf(*refused)->isWaitingToStart) << "the refused start was put back";
 }
 
+// The quest's own dialog starts and refuses through the server: a refused accept or refuse keeps
+// the dialog open with the error, the master's words as edited and the buttons ready again; an
+// accepted start sends the words and closes.
+TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheServerRefuses) {
+  using Vorl::FeatureDialogs::MastersQuestDialog;
+  using Vorl::FeatureDialogs::MastersQuestDialogView;
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  world.options.padawans = {bot};
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "masters") module["parameters"]["tasks_data"][0]["isNeedShowDialog"] = true;
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  sandbox::InstallMastersRoutes(server, world.options);
+  StartApp();
+  PressPlay();
+  auto shown = [&]() -> MastersQuestDialogView* {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* quest = dynamic_cast<MastersQuestDialog*>(dialog); quest && dialog->view())
+        return dynamic_cast<MastersQuestDialogView*>(dialog->view());
+    return nullptr;
+  };
+  auto press = [&](const char* name) {
+    auto* button = engine::TemplateParts(shown()->sceneObject()).Find<engine::Button>(name);
+    ASSERT_TRUE(button && button->interactable()) << name;
+    button->Click();
+  };
+  auto& masters = initializer->game().mastersController->dailyTaskMastersService;
+
+  // The seat's quest the server waits for: the edited words go with the start, and it closes.
+  Model()->OnPadawanIconClick(bot);
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 120)) << "no quest dialog";
+  Step(30);
+  EXPECT_EQ(shown()->titleText()->text(), "Chat with a new player and get a reward") << "the first quest";
+  shown()->input()->SetText("Welcome!");
+  server.ClearRequests();
+  press("_acceptButton");
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 1 && server.PendingCount() == 0; }, 300));
+  const auto body = server.LastRequest("api/masters/approvePadawanQuest")->Json();
+  EXPECT_EQ(body.value("questId", 0), 901);
+  EXPECT_EQ(body.value("chatMessage", std::string()), "Welcome!");
+  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 600)) << "the started quest's dialog stayed";
+  EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2);
+  EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
+
+  // A quest the server does not wait for: both its accept and its refuse are refused.
+  nlohmann::json quest = {{"id", 950}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 2}, {"completed_stages", 0},
+                          {"title", "Send a gift"}, {"target_ui", "room"}, {"padawanProfile", {{"userId", bot}, {"firstName", "P"}}},
+                          {"isWaitingToStart", true}, {"isNeedShowDialog", true}, {"isFirstQuest", false}};
+  socket.Push("masters.padawanQuestAppeared", nlohmann::json{{"quest", quest}, {"textForPadawan", "Hi"}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300)) << "the pushed quest opened no dialog";
+  Step(30);
+  ASSERT_TRUE(shown()->input());
+  EXPECT_EQ(shown()->input()->text(), "Hi");
+  EXPECT_EQ(shown()->titleText()->text(), "Do you want to take on another task?") << "a later quest";
+  shown()->input()->SetText("Hi, <b>see</b> you at the table");
+  for (const char* button : {"_acceptButton", "_refuseButton"}) {
+    SCOPED_TRACE(button);
+    server.ClearRequests();
+    press(button);
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(button == std::string("_acceptButton") ? "api/masters/approvePadawanQuest"
+                                                                                                   : "api/masters/refusePadawanQuest") == 1 &&
+                                       server.PendingCount() == 0; }, 300));
+    // The answer reaches the app a few frames after the server sent it.
+    StepUntil([&] { return !shown() || shown()->errorText()->sceneObject()->isActiveInTree(); }, 600);
+    ASSERT_TRUE(shown()) << "the refused request closed the dialog";
+    ASSERT_TRUE(shown()->errorText());
+    EXPECT_TRUE(shown()->errorText()->sceneObject()->isActiveInTree());
+    EXPECT_EQ(shown()->errorText()->text(), "That did not work. Please try again.");
+    EXPECT_EQ(shown()->input()->text(), "Hi, <b>see</b> you at the table") << "the master's words were lost";
+    EXPECT_TRUE(Vorl::MastersDataOf(*masters.FindPadawanQuest(950))->isWaitingToStart);
+  }
+  EXPECT_EQ(server.LastRequest("api/masters/refusePadawanQuest")->Json().value("taskId", 0), 950);
+}
+
 }  // namespace
 }  // namespace startup_test
 

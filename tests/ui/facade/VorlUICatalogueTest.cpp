@@ -7,6 +7,7 @@
 #include "data/player/ContestStats.h"
 #include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/progress/LeagueRewardDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "ui/framework/FooterInfoMessage.h"
 #include "notifications/InGameNotificationController.h"

@@ -1,0 +1,177 @@
+#pragma once
+// The result of a finished league tour: the league's cup with the place taken, what the place
+// says, the prizes and one button. The button books the prizes and tells the server (a refusal
+// takes the booking back and puts the reward back on the pending list), lets the prizes fly to
+// their counters and closes, or shows the season pass panel, or takes an onboarding player into a
+// bottle room. One pending reward a dialog; the next one comes from the next check.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/RewardRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+namespace Vorl {
+class LeagueRewardEffect;
+class PrizeIcon;
+class ProductRewardSlot;
+struct DialogsCollaborators;
+struct RewardReadOnly;
+}  // namespace Vorl
+
+namespace Vorl::FeatureDialogs {
+
+// The league reward and what comes with it.
+struct LeagueRewardParameter {
+  // A `Reward`.
+  std::any reward;
+  // Opened by itself after a push: the close button does nothing.
+  bool isAutoShow = false;
+  std::function<void()> onHide;
+  // The onboarding league's extra `Basic::Prizes`, or empty.
+  std::any additionalPrizes;
+  // The season pass turns league rewards into pass points (the button says so).
+  bool isVorlPassPointsLeagueReward = false;
+};
+
+struct LeagueRewardDialogContentParams : UI::ADialogContentParams {
+  Reward reward;
+  std::shared_ptr<Basic::Prizes> additionalPrizes;
+  bool isVorlPassPointsLeagueReward = false;
+};
+
+class LeagueRewardDialogView;
+class LeagueRewardDialogContent;
+
+class LeagueRewardDialog : public UI::AMultiDialogWithStatistics<LeagueRewardDialogView> {
+ public:
+  VORL_UI_MODEL(LeagueRewardDialog)
+  int32_t queueWeight() const override { return 10; }
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+
+  bool isAutoShow() const { return _isAutoShow; }
+  // "leagueBenefit" while the league benefits are on and configured, else "default".
+  static std::string GetContentKey();
+  std::shared_ptr<LeagueRewardDialogContentParams> GetContentParams() const;
+  // Books the onboarding prizes and collects the reward through the leagues controller, once.
+  void GetReward();
+  void GoToVorlPassScreen(const std::string& placeFrom);
+  void GoToRoomScreen();
+  // What runs after a paid collect: the rewarded pets asked for when the reward holds a pet box.
+  static std::function<void()> GetPetFromPetBox(const Reward& reward, const DialogsCollaborators* app);
+  const std::string& customStatRef() const { return _customStatRef; }
+
+ private:
+  std::shared_ptr<Basic::Prizes> _additionalPrizes;
+  Reward _reward;
+  bool _isAutoShow = false;
+  bool _isVorlPassPointsLeagueReward = false;
+  bool _rewardTaken = false;
+  uint64_t _onHideRegistration = 0;
+};
+
+class LeagueRewardDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<LeagueRewardDialog, LeagueRewardDialogContent> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  std::string GetContentKey() const override;
+  std::shared_ptr<UI::ADialogContentParams> GetContentParams() const override;
+  void OnHidePressed();
+
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, OnHidePressed());
+};
+
+class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog> {
+ public:
+  static constexpr float kCloseDelaySeconds = 1.0f;
+
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void Initialize(const Reward& reward, const std::shared_ptr<Basic::Prizes>& additionPrizes);
+  void OnGetRewardPressed();
+  void OnEffectsInfoPressed();
+  void OnSuccessButtonPressed();
+  void OnVorlPassButtonPressed();
+  void OnHide();
+  void OnAnimationCompleted();
+  bool IsNeedShowVorlPassPanel();
+
+  const std::vector<ProductRewardSlot*>& productsSlots() const { return _productsSlots; }
+  const std::vector<PrizeIcon*>& prizeIcons() const { return _prizeIcons; }
+  const std::vector<LeagueRewardEffect*>& effectsIcons() const { return _effectsIcons; }
+  bool flying() const { return _flyRoutine.IsRunning(); }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroying() override;
+
+ private:
+  void Bind();
+  engine::Routine CloseAfterDelay();
+  void FillPlaceText(const RewardReadOnly& data);
+  void FillProducts(const Basic::Prizes& prizes);
+  void FillEffects(const Basic::Prizes& prizes);
+  void FillGoods(const Basic::Prizes& prizes);
+  void FillNewGifts(const Basic::Prizes& prizes);
+  void FillSuccessPanel(const RewardReadOnly& data);
+  void FillAdditionalPrize();
+
+  engine::Text* _captionText = nullptr;
+  RemoteRawImage* _cupImage = nullptr;
+  engine::Text* _cupsCountText = nullptr;
+  engine::Text* _placeRewardText = nullptr;
+  engine::SceneObject* _specialRewardsPanel = nullptr;
+  engine::SceneObject* _additionalPrizePanel = nullptr;
+  engine::SceneObject* _benefitPreviewProvider = nullptr;
+  engine::SceneObject* _productsPanel = nullptr;
+  engine::SceneObject* _productsContainer = nullptr;
+  engine::SceneObject* _productSlotPrefab = nullptr;
+  engine::SceneObject* _goodsPanel = nullptr;
+  engine::SceneObject* _goodsContainer = nullptr;
+  engine::SceneObject* _goodsPrefab = nullptr;
+  engine::SceneObject* _newGiftsPanel = nullptr;
+  engine::SceneObject* _newGiftsContainer = nullptr;
+  engine::SceneObject* _effectPrefab = nullptr;
+  engine::SceneObject* _effectsBlock = nullptr;
+  engine::SceneObject* _effectContainer = nullptr;
+  engine::SceneObject* _effectsHelpTarget = nullptr;
+  engine::SceneObject* _effectsHelpPopup = nullptr;
+  engine::SceneObject* _petBoxPanel = nullptr;
+  RemoteRawImage* _petBoxImg = nullptr;
+  engine::Text* _buttonText = nullptr;
+  engine::SceneObject* _newGiftsPrefab = nullptr;
+  engine::Button* _okButton = nullptr;
+  engine::Button* _successButton = nullptr;
+  engine::Button* _vorlPassButton = nullptr;
+  engine::Button* _effectsInfoButton = nullptr;
+  engine::SceneObject* _successPanel = nullptr;
+  engine::Text* _successText = nullptr;
+  engine::SceneObject* _bottomPanel = nullptr;
+  engine::SceneObject* _vorlPassPanel = nullptr;
+
+  engine::RoutineHandle _flyRoutine;
+  engine::RoutineHandle _closeRoutine;
+  std::vector<ProductRewardSlot*> _productsSlots;
+  std::vector<PrizeIcon*> _prizeIcons;
+  std::vector<std::string> _prizeIconUrls;
+  std::vector<LeagueRewardEffect*> _effectsIcons;
+  Reward _rewards;
+  std::shared_ptr<Basic::Prizes> _additionPrizes;
+  bool _isVorlPassPointsLeagueReward = false;
+  bool _bound = false;
+  uint64_t _onHideRegistration = 0;
+};
+
+}  // namespace Vorl::FeatureDialogs

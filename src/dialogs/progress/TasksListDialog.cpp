@@ -1,0 +1,304 @@
+#include "dialogs/progress/TasksListDialog.h"
+
+#include <algorithm>
+
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/SubtaskGiftsDialog.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/pass/UserTaskWidgets.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(TasksListDialog, "TasksListDialog", TasksListDialogView)
+VORL_GALLERY_SAMPLE(TasksListDialog, "default", [] { return std::any(); })
+
+namespace {
+
+// A card's height: its head and foot and one row a step (as the card's template lays them out).
+float CardHeight(const Task& task) {
+  const float steps = static_cast<float>(task.subtasks.size());
+  return 166 + (steps > 0 ? 40 * steps + 4 * (steps - 1) : 0);
+}
+
+void ShowObject(engine::SceneObject* object, bool show) {
+  if (object && object->isActive() != show) object->SetActive(show);
+}
+
+}  // namespace
+
+// ---- Model
+
+PlayerStats* TasksListDialog::player() const {
+  const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
+  return app && app->playerStats ? app->playerStats : PlayerStats::Current();
+}
+
+namespace {
+// A refused take or skip: the task is back in the list by then; the player hears why.
+std::function<void(const std::string&)> TellRefusal() {
+  return [](const std::string& error) {
+    Logg::LogError("[TasksListDialog] the task was not taken: " + error);
+    // The server's answer is for the log; the player reads our own words.
+    if (UI::Openers::hasInstance())
+      UI::Openers::instance()->ShowToastDialog(
+          LocalizationData::instance().GetString("task_not_taken", "The task could not be taken. Please try again."));
+  };
+}
+}  // namespace
+
+void TasksListDialog::TakeReward(uint32_t taskId) {
+  if (PlayerStats* stats = player()) stats->tasks().FinishTask(taskId, TellRefusal());
+}
+
+void TasksListDialog::SkipTask(uint32_t taskId) {
+  if (PlayerStats* stats = player()) stats->tasks().SkipTask(taskId, TellRefusal());
+}
+
+void TasksListDialog::OpenLeagueRulesScreen() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("LeaguesScreen", std::any(std::string("rules")));
+  if (auto* view = _view()) view->Hide();
+}
+
+void TasksListDialog::OpenMyLeagueScreen() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("LeaguesScreen", std::any(fromTasksPlace));
+  if (auto* view = _view()) view->Hide();
+}
+
+void TasksListDialog::OpenHelpDialog(const Subtask& subtask) {
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<SubtaskGiftsDialog>(std::any(subtask));
+}
+
+// ---- View
+
+void TasksListDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  parts.BindOptional(_tasksTransform, "_tasksTransform");
+  parts.BindOptional(_dialogBackTransform, "_dialogBackTransform");
+  parts.BindOptional(_placeholder, "_placeholder");
+  _cardTemplate = parts.GetTemplate("_taskCardPrefab");
+}
+
+void TasksListDialogView::OnShow() {
+  Setup();
+  SubscribeToTasksUpdates();
+  AnimatedAppearDialogView::OnShow();
+}
+
+// The task list's updates end with the dialog's show: a hidden list neither hears nor moves.
+void TasksListDialogView::OnHide() {
+  UnsubscribeFromTasksUpdates();
+  AnimatedAppearDialogView::OnHide();
+}
+
+void TasksListDialogView::OnDestroying() {
+  UnsubscribeFromTasksUpdates();
+  AnimatedAppearDialogView::OnDestroying();
+}
+
+std::vector<TaskListCards::Entry> TasksListDialogView::Entries() const {
+  std::vector<TaskListCards::Entry> entries;
+  TasksListDialog* owner = _model();
+  PlayerStats* stats = owner ? owner->player() : nullptr;
+  if (!stats) return entries;
+  for (const Task& task : stats->tasks().tasks) entries.push_back({task.taskId, CardHeight(task)});
+  return entries;
+}
+
+void TasksListDialogView::Setup() {
+  for (auto& [taskId, card] : _tasksWidgets) {
+    card->sceneObject()->SetActive(false);
+    _tasksWidgetsPool.push_back(card);
+  }
+  _tasksWidgets.clear();
+  _cards.Setup(Entries());
+  Mirror();
+}
+
+void TasksListDialogView::SubscribeToTasksUpdates() {
+  if (_subscribed) return;
+  TasksListDialog* owner = _model();
+  PlayerStats* stats = owner ? owner->player() : nullptr;
+  if (!stats) return;
+  _tasksUpdatedRegistration = stats->tasks().onTasksUpdated.Add(UI::WhileAlive(this, [](TasksListDialogView& self) { self.OnTasksUpdated(); }));
+  _subscribed = true;
+}
+
+void TasksListDialogView::UnsubscribeFromTasksUpdates() {
+  if (!_subscribed) return;
+  _subscribed = false;
+  TasksListDialog* owner = _model();
+  PlayerStats* stats = owner ? owner->player() : PlayerStats::Current();
+  if (stats) stats->tasks().onTasksUpdated.RemoveRegistration(_tasksUpdatedRegistration);
+  _tasksUpdatedRegistration = 0;
+}
+
+void TasksListDialogView::OnTasksUpdated() {
+  // Cards still flying their prize keep their place until it has landed.
+  _updatePending = true;
+}
+
+void TasksListDialogView::Update() {
+  AnimatedAppearDialogView::Update();
+  if (_updatePending) {
+    const bool prizeFlying = std::any_of(_tasksWidgets.begin(), _tasksWidgets.end(), [](const auto& entry) {
+      return entry.second->isPrizeAnimationPlaying() && entry.second->sceneObject()->isActive();
+    });
+    if (!prizeFlying) {
+      _updatePending = false;
+      _cards.OnTasksUpdated(Entries());
+      Rebind();
+    }
+  }
+  if (!_cards.animating()) {
+    if (_cardsMissing) Mirror();
+    return;
+  }
+  _cards.Step(engine::Time::deltaTime());
+  Mirror();
+}
+
+UserTaskWidget* TasksListDialogView::GetTaskWidget(uint32_t taskId) const {
+  for (const auto& [id, card] : _tasksWidgets)
+    if (id == taskId) return card;
+  return nullptr;
+}
+
+UserTaskWidget* TasksListDialogView::MakeCard() {
+  if (!_tasksWidgetsPool.empty()) {
+    UserTaskWidget* card = _tasksWidgetsPool.front();
+    _tasksWidgetsPool.erase(_tasksWidgetsPool.begin());
+    return card;
+  }
+  if (!_cardTemplate || !_tasksTransform) return nullptr;
+  engine::SceneObject* made = engine::Instantiate(_cardTemplate, _tasksTransform);
+  auto* card = made ? made->FindComponent<UserTaskWidget>() : nullptr;
+  if (!card) return nullptr;
+  auto self = weak<TasksListDialogView>();
+  card->onSkipPressed = [self](const TaskReadOnly& task) {
+    if (auto* view = self.get()) view->OnSkipTask(task);
+  };
+  card->onTakeRewardPressed = [self](const TaskReadOnly& task, std::function<void()> done, std::function<void(const std::string&)>) {
+    // The take is done as far as the card goes: the task has left the list; a refusal brings it
+    // back as a new card.
+    if (auto* view = self.get()) view->OnTakeReward(task);
+    done();
+  };
+  card->onLeagueRulesPressed = [self] {
+    if (auto* view = self.get()) view->OnLeagueRulesPressed();
+  };
+  card->onMyLeaguePressed = [self] {
+    if (auto* view = self.get()) view->OnMyLeaguePressed();
+  };
+  card->onHelpPressed = [self](const Subtask& subtask) {
+    if (auto* view = self.get()) view->OnHelpForSubtask(subtask);
+  };
+  return card;
+}
+
+const Task* TasksListDialogView::FindTask(uint32_t taskId) const {
+  TasksListDialog* owner = _model();
+  PlayerStats* stats = owner ? owner->player() : nullptr;
+  if (!stats) return nullptr;
+  for (const Task& task : stats->tasks().tasks)
+    if (task.taskId == taskId) return &task;
+  return nullptr;
+}
+
+// The list's records move whenever the list changes: every card reads its task anew then, so that
+// none keeps a view of a record that has gone.
+void TasksListDialogView::Rebind() {
+  for (auto& [taskId, card] : _tasksWidgets)
+    if (const Task* task = FindTask(taskId)) {
+      card->SetTask(TaskReadOnly(*task));
+      card->UpdateSkipButton();
+    }
+}
+
+void TasksListDialogView::Mirror() {
+  const TaskListCards::Card* sliding = _cards.slidingOut();
+  // Objects whose task is neither shown nor sliding out go back to the spares.
+  for (auto it = _tasksWidgets.begin(); it != _tasksWidgets.end();) {
+    const bool kept = _cards.Find(it->first) || (sliding && sliding->taskId == it->first);
+    if (kept) {
+      ++it;
+      continue;
+    }
+    it->second->sceneObject()->SetActive(false);
+    _tasksWidgetsPool.push_back(it->second);
+    it = _tasksWidgets.erase(it);
+  }
+  const auto place = [](UserTaskWidget* card, const TaskListCards::Card& data) {
+    engine::RectTransform* rect = card->rectTransform();
+    if (!rect) return;
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({data.x, data.y});
+  };
+  // Cards are made from the template top first, a few a frame: the first frame shows the ones in
+  // sight, the rest follow over the next frames.
+  int made = 0;
+  _cardsMissing = false;
+  for (const TaskListCards::Card& data : _cards.cards()) {
+    UserTaskWidget* card = GetTaskWidget(data.taskId);
+    if (!card) {
+      if (_tasksWidgetsPool.empty() && made >= kCardsMadePerFrame) {
+        _cardsMissing = true;
+        continue;
+      }
+      if (_tasksWidgetsPool.empty()) ++made;
+      card = MakeCard();
+      if (!card) continue;
+      _tasksWidgets.emplace_back(data.taskId, card);
+      if (const Task* task = FindTask(data.taskId)) {
+        card->SetTask(TaskReadOnly(*task));
+        card->UpdateSkipButton();
+      }
+    }
+    ShowObject(card->sceneObject(), data.active);
+    place(card, data);
+  }
+  if (sliding)
+    if (UserTaskWidget* card = GetTaskWidget(sliding->taskId)) place(card, *sliding);
+  ShowObject(_placeholder, _cards.placeholderShown());
+  for (engine::SceneObject* part : {_tasksTransform, _dialogBackTransform})
+    if (engine::RectTransform* rect = part ? engine::RectTransform::Of(part) : nullptr)
+      rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
+}
+
+void TasksListDialogView::OnSkipTask(const TaskReadOnly& task) {
+  const uint32_t taskId = task.taskId();
+  _cards.RemoveTaskAndUpdateDialogWithAnimation(taskId);
+  if (TasksListDialog* owner = _model()) owner->SkipTask(taskId);
+  Rebind();
+}
+
+void TasksListDialogView::OnTakeReward(const TaskReadOnly& task) {
+  const uint32_t taskId = task.taskId();
+  _cards.RemoveTaskAndUpdateDialogWithAnimation(taskId);
+  if (TasksListDialog* owner = _model()) owner->TakeReward(taskId);
+  Rebind();
+}
+
+void TasksListDialogView::OnLeagueRulesPressed() {
+  if (TasksListDialog* owner = _model()) owner->OpenLeagueRulesScreen();
+}
+
+void TasksListDialogView::OnMyLeaguePressed() {
+  if (TasksListDialog* owner = _model()) owner->OpenMyLeagueScreen();
+}
+
+void TasksListDialogView::OnHelpForSubtask(const Subtask& subtask) {
+  if (TasksListDialog* owner = _model()) owner->OpenHelpDialog(subtask);
+}
+
+}  // namespace Vorl::FeatureDialogs

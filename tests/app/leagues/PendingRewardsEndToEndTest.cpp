@@ -1,0 +1,166 @@
+// A finished league tour's, club league tour's and contest's reward, taken as a player takes it:
+// the lobby's top panel opens its dialog, the dialog's button books the prizes at once and tells
+// the server, and however the server answers (paid, refused, or held until the dialog has gone)
+// the pending list and the coins end where the server's own records are.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/leagues/LeaguesClansAppTest.h"
+#include "data/player/ContestStats.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
+#include "dialogs/progress/ContestRewardsDialog.h"
+#include "dialogs/progress/LeagueRewardDialog.h"
+#include "engine/ui/UiControls.h"
+#include "net/records/LeagueRecords.h"
+#include "progress/leagues/StatPanels.h"
+#include "sandbox/Sandbox.h"
+#include "ui/lobby/top/TopPanel.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class PendingRewardsEndToEndTest : public LeaguesClansAppTest {
+ protected:
+  UI::TopPanel* Top() const { return engine::Scene::FindFirstOfType<UI::TopPanel>(true); }
+  // Presses the first active button named `name` in the dialog on display.
+  static bool PressIn(UI::IDialogViewModel* dialog, const std::string& name) {
+    engine::SceneObject* root = dialog && dialog->view() ? dialog->view()->sceneObject() : nullptr;
+    engine::SceneObject* part = root ? root->FindChild(name, true) : nullptr;
+    auto* button = part ? part->FindComponent<engine::Button>() : nullptr;
+    if (!button || !part->isActiveInTree()) return false;
+    button->Click();
+    return true;
+  }
+  static bool ActivePart(UI::IDialogViewModel* dialog, const std::string& name) {
+    engine::SceneObject* root = dialog && dialog->view() ? dialog->view()->sceneObject() : nullptr;
+    engine::SceneObject* part = root ? root->FindChild(name, true) : nullptr;
+    return part && part->isActiveInTree();
+  }
+  // The options loads since the app started (the fixture outlives the app).
+  int optionsLoads = 0;
+  UI::IDialogViewModel* Shown(const UI::UiTypePtr type) const {
+    for (auto* m : uiManager->visibleDialogs())
+      if (type->IsExactTypeOf(m)) return m;
+    return nullptr;
+  }
+};
+
+enum class ServerAnswer { Pays, Refuses, HeldThenPays, HeldThenRefuses };
+
+TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHoweverItAnswers) {
+  StartApp();
+  // The server's options, which carry the player's state, are in before a reward arrives.
+  config->optionsLoaded.Add([this] { ++optionsLoads; });
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+  Step(30);
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
+  Step(60);
+  struct Kind {
+    const char* name;
+    const char* path;
+    UI::UiTypePtr dialog;
+    // Puts one pending reward of `coins` into the player's state and, when `serverHolds`, into the
+    // server's records; the reward's key is `key`.
+    std::function<void(int key, int coins, bool serverHolds)> add;
+    std::function<size_t()> pending;
+    std::function<void()> press;
+  };
+  const std::vector<Kind> kinds = {
+      {"league", "api/league/givePrizes", &UI::UiTypes::Of<FeatureDialogs::LeagueRewardDialog>(),
+       [&](int key, int coins, bool serverHolds) {
+         if (serverHolds) world_->AddPendingReward(key, coins);
+         playerStats->league().rewards.push_back(Reward{{R"({"prevLeagueId":)" + std::to_string(key) +
+                                                         R"(,"lastPlace":2,"isPassingScore":true,"prizes":{"products":[{"productId":1,"count":)" +
+                                                         std::to_string(coins) + "}]}}"}});
+       },
+       [&] { return playerStats->league().rewards.size(); }, [&] { Top()->OnLeaguePressed(); }},
+      {"club league", "api/clan/get_prizes", &UI::UiTypes::Of<FeatureDialogs::ClanLeagueRewardsDialog>(),
+       [&](int key, int coins, bool serverHolds) {
+         if (serverHolds) world.player.clanLeaguePrizes.emplace_back(key, coins);
+         world.player.failing.clear();
+         if (!serverHolds) world.player.failing = {"api/clan/get_prizes"};
+         ClanLeagueRewards reward;
+         reward.json.text = R"({"level":{"place":1,"leagueId":)" + std::to_string(key) +
+                            R"(,"leagueLevel":1},"prizes":{"products":[{"productId":1,"count":)" + std::to_string(coins) + "}]}}";
+         playerStats->clanLeague().clanLeagueRewards.push_back(reward);
+         playerStats->clanLeague().statusChanged.Invoke();
+       },
+       [&] { return playerStats->clanLeague().clanLeagueRewards.size(); }, [&] { Top()->OnClubLeaguePressed(); }},
+      {"contest", "api/contest/accept_prize", &UI::UiTypes::Of<FeatureDialogs::ContestRewardsDialog>(),
+       [&](int key, int coins, bool serverHolds) {
+         const std::string reward = R"({"contest_id":"c1","contest_code":"code-)" + std::to_string(key) +
+                                    R"(","rewards":{"place":2,"products":[{"productId":1,"count":)" + std::to_string(coins) + "}]}}";
+         if (serverHolds) world.player.contest["rewards"].push_back(nlohmann::json::parse(reward));
+         const ContestStats arrived("{\"rewards\":[" + reward + "]}");
+         ContestStats& contest = playerStats->contestStats();
+         contest.rewards.push_back(arrived.rewards.front());
+         contest.onRewardChanged.Invoke();
+       },
+       [&] { return playerStats->contestStats().rewards.size(); }, [&] { Top()->OnContestPressed(); }},
+  };
+  struct Row {
+    const char* name;
+    ServerAnswer answer;
+  };
+  const Row rows[] = {{"paid", ServerAnswer::Pays},
+                      {"refused", ServerAnswer::Refuses},
+                      {"held past the hide, then paid", ServerAnswer::HeldThenPays},
+                      {"held past the hide, then refused", ServerAnswer::HeldThenRefuses}};
+  int key = 20;
+  for (const Kind& kind : kinds)
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + row.name);
+      const bool pays = row.answer == ServerAnswer::Pays || row.answer == ServerAnswer::HeldThenPays;
+      const bool held = row.answer == ServerAnswer::HeldThenPays || row.answer == ServerAnswer::HeldThenRefuses;
+      const int coins = 100 + key;
+      const uint64_t before = playerStats->money().value();
+      ASSERT_EQ(static_cast<long long>(before), sandbox::Answer::StatusMoney()) << "the balance starts at the server's";
+      kind.add(++key, coins, pays);
+      ASSERT_EQ(kind.pending(), 1u);
+      if (held) server.HoldAnswers(kind.path);
+      const int sent = server.RequestCount(kind.path);
+
+      kind.press();
+      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) != nullptr; }, 600)) << "the top panel opened no dialog";
+      Step(20);
+      ASSERT_TRUE(PressIn(Shown(kind.dialog), "_okButton"));
+      PressIn(Shown(kind.dialog), "_okButton");
+      EXPECT_EQ(playerStats->money().value(), before + coins) << "the prizes are booked at once";
+      EXPECT_EQ(kind.pending(), 0u) << "the reward leaves the pending list at once";
+      // The prizes fly to their counters; a dialog that then shows the season pass's reward panel
+      // closes with its close button.
+      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr || ActivePart(Shown(kind.dialog), "_vorlPassPanel"); }, 900));
+      if (Shown(kind.dialog)) {
+        EXPECT_TRUE(PressIn(Shown(kind.dialog), "_closeButton"));
+      }
+      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr; }, 900)) << "the dialog stayed";
+      ASSERT_TRUE(StepUntil([&] { return server.RequestCount(kind.path) == sent + 1; }, 300));
+      if (held) {
+        EXPECT_EQ(server.HeldCount(kind.path), 1) << "the answer is still on its way when the dialog has gone";
+        if (!pays) world.player.failing = {"api/clan/get_prizes"};
+        server.StopHolding(kind.path);
+      }
+      ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
+      Step(30);
+      EXPECT_EQ(server.RequestCount(kind.path), sent + 1) << "one press, one request";
+      EXPECT_EQ(static_cast<long long>(playerStats->money().value()), sandbox::Answer::StatusMoney())
+          << "the coins settle on the server's balance";
+      EXPECT_EQ(playerStats->money().value(), pays ? before + coins : before);
+      EXPECT_EQ(kind.pending(), pays ? 0u : 1u) << "a refused reward is back on the list to be taken again";
+      // What is left goes, so the next row starts with an empty list.
+      world.player.failing.clear();
+      if (kind.pending() != 0) {
+        if (kind.dialog == &UI::UiTypes::Of<FeatureDialogs::LeagueRewardDialog>()) playerStats->league().rewards.clear();
+        else if (kind.dialog == &UI::UiTypes::Of<FeatureDialogs::ClanLeagueRewardsDialog>()) playerStats->clanLeague().clanLeagueRewards.clear();
+        else playerStats->contestStats().rewards.clear();
+      }
+      Step(150);
+    }
+}
+
+}  // namespace
+}  // namespace startup_test

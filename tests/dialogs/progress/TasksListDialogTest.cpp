@@ -1,0 +1,130 @@
+// The player's own task list against the sandbox: the take button of a finished task takes it off
+// the list at once and its card slides out while the cards below move up; the server's answer
+// adds a new task, whose card slides in at the bottom; a refusal puts the taken task back as a
+// card and says why; a hidden list hears no more of the task list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
+#include "dialogs/progress/TasksListDialog.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/pass/UserTaskWidgets.h"
+#include "ui/dialogs/DialogTestSupport.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using Vorl::FeatureDialogs::TasksListDialog;
+using Vorl::FeatureDialogs::TasksListDialogView;
+
+Vorl::Task MakeTask(uint32_t id, bool finished) {
+  Vorl::Task task;
+  task.taskId = id;
+  task.title = "Task " + std::to_string(id);
+  task.isFinished = finished;
+  task.isCanCancel = !finished;
+  Vorl::Products coins;
+  coins.type = Vorl::ProductType::Coins;
+  coins.count = 25;
+  task.prizes.push_back(coins);
+  return task;
+}
+
+class TasksListDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    StartBackend();
+    playerStats->SetupDependencies(backend, nullptr);
+    playerStats->tasks().SetupDependencies(backend);
+    playerStats->tasks().tasks = {MakeTask(1, true), MakeTask(2, false)};
+  }
+  TasksListDialogView* View() const {
+    auto* dialog = Visible<TasksListDialog>();
+    return dialog ? dynamic_cast<TasksListDialogView*>(dialog->view()) : nullptr;
+  }
+  float CardX(uint32_t id) const {
+    auto* card = View() ? View()->GetTaskWidget(id) : nullptr;
+    return card && card->rectTransform() ? card->rectTransform()->anchoredPosition().x : -1;
+  }
+  bool CardShown(uint32_t id) const {
+    auto* card = View() ? View()->GetTaskWidget(id) : nullptr;
+    return card && card->sceneObject()->isActiveInTree();
+  }
+  void TakeFirst() {
+    auto* card = View()->GetTaskWidget(1);
+    ASSERT_NE(card, nullptr);
+    engine::SceneObject* take = card->sceneObject()->FindChild("_takeButton", true);
+    ASSERT_TRUE(take && take->FindComponent<engine::Button>());
+    take->FindComponent<engine::Button>()->Click();
+  }
+};
+
+TEST_F(TasksListDialogTest, ATakenTaskSlidesOutAndTheServersAnswerSlidesTheNewOneIn) {
+  struct Row {
+    const char* name;
+    bool refused;
+  };
+  for (const Row& row : {Row{"taken", false}, Row{"refused", true}}) {
+    SCOPED_TRACE(row.name);
+    playerStats->tasks().tasks = {MakeTask(1, true), MakeTask(2, false)};
+    if (row.refused) server->SetAnswer("api/tasks/finish", sandbox::Answer::Error(500, 500, "Task is not finished yet"));
+    else
+      server->SetAnswer("api/tasks/finish",
+                        sandbox::Answer::Envelope({{"newTasks", nlohmann::json::array({{{"taskId", 2}, {"title", "Task 2"}, {"isCanCancel", true}},
+                                                                                       {{"taskId", 3}, {"title", "Task 3"}}})},
+                                                   {"has_tasks", 1},
+                                                   {"available_daily_tasks", 0}}));
+    ASSERT_NE(Show<TasksListDialog>(), nullptr);
+    Step(10);
+    ASSERT_TRUE(CardShown(1) && CardShown(2));
+    EXPECT_FLOAT_EQ(CardX(1), 0);
+    const float secondY = View()->cards().Find(2)->y;
+    LogCapture log;
+    TakeFirst();
+    EXPECT_EQ(playerStats->tasks().tasks.size(), 1u) << "the task leaves the list at once";
+    Step(12);
+    EXPECT_GT(CardX(1), 0) << "its card slides out to the right";
+    ASSERT_TRUE(WaitForRequests("api/tasks/finish", row.refused ? 2 : 1));
+    Settle(60);
+    EXPECT_FLOAT_EQ(View()->cards().Find(2)->y, View()->cards().GetWidgetPositionY(0)) << "the card below moved up";
+    EXPECT_LT(View()->cards().Find(2)->y, 0);
+    EXPECT_NE(View()->cards().Find(2)->y, secondY);
+    Step(120);
+    const uint32_t added = row.refused ? 1 : 3;
+    ASSERT_NE(View()->cards().Find(added), nullptr) << "a card for the task the answer brought";
+    EXPECT_TRUE(CardShown(added));
+    EXPECT_FLOAT_EQ(CardX(added), 0) << "it has slid in";
+    EXPECT_EQ(View()->cards().cards().size(), 2u);
+    EXPECT_EQ(log.Contains("the task was not taken:"), row.refused) << "a refusal is told";
+    if (row.refused) EXPECT_EQ(playerStats->tasks().tasks.size(), 2u) << "the refused task is back in the list";
+    // Hidden, the list hears no more: a later change of the tasks moves nothing.
+    Visible<TasksListDialog>()->view()->Hide();
+    Step(200);
+    playerStats->tasks().tasks.push_back(MakeTask(9, false));
+    playerStats->tasks().FireUpdateEvent();
+    Step(10);
+    EXPECT_EQ(Visible<TasksListDialog>(), nullptr);
+  }
+}
+
+TEST_F(TasksListDialogTest, ALongListShowsTheCardsInSightFirstAndTheRestOverTheNextFrames) {
+  std::vector<Vorl::Task> tasks;
+  for (uint32_t id = 1; id <= 10; ++id) tasks.push_back(MakeTask(id, false));
+  playerStats->tasks().tasks = tasks;
+  manager->ShowDialog<TasksListDialog>();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return View() != nullptr; }, 60));
+  EXPECT_EQ(View()->cards().cards().size(), 10u) << "the list knows every task and its height at once";
+  EXPECT_TRUE(CardShown(1) && CardShown(4));
+  EXPECT_EQ(View()->GetTaskWidget(10), nullptr) << "the last cards are not made in the first frame";
+  Step(3);
+  for (uint32_t id = 1; id <= 10; ++id) EXPECT_TRUE(CardShown(id)) << id;
+  EXPECT_FLOAT_EQ(View()->GetTaskWidget(10)->rectTransform()->anchoredPosition().y, View()->cards().GetWidgetPositionY(9));
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
