@@ -1,6 +1,6 @@
 // The clan dialogs as the app opens them against the sandbox: a full clan's join tells the
 // player it is full, a clan is created from the search (a short name refused before anything is
-// sent), its owner removes a member and hands the clan over on leaving, and an owner alone
+// sent, a taken one refused by the name check before any create), its owner removes a member and hands the clan over on leaving, and an owner alone
 // leaves at once.
 #include "app/leagues/LeaguesClansAppTest.h"
 #include "dialogs/social/ClanCreatingSettingsDialog.h"
@@ -58,6 +58,15 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   Step(5);
   EXPECT_TRUE(create->errorText()->sceneObject()->isActive());
   EXPECT_EQ(server.RequestCount("api/clan/check_name"), 0);
+
+  // A taken name fails the server's check: the player is told, and no create goes out.
+  create->nameInput()->SetText("Full House");
+  create->PressButton();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/clan/check_name") == 1 && !LoadingVisible(); }, 600));
+  Step(5);
+  EXPECT_TRUE(create->errorText()->sceneObject()->isActive());
+  EXPECT_EQ(create->errorText()->text(), "This name is taken: choose another one");
+  EXPECT_EQ(server.RequestCount("api/clan/create"), 0);
 
   create->nameInput()->SetText("  Owls <b>2</b>  ");
   create->descriptionInput()->SetText("Night players {0}");
