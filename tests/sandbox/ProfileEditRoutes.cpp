@@ -33,7 +33,24 @@ void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world) {
     }
     return Answer::Envelope({{"success", true}, {"error", ""}});
   });
+  route("api/me/setGeneratedPhoto", [&world](const ReceivedRequest& r) {
+    if (world.refuseGeneratedPhoto) return Answer::Envelope({{"success", false}});
+    std::string text = r.Field("avatar_options");
+    if (const FormPart* part = r.Part("avatar_options"); text.empty() && part) text = part->data;
+    json options = json::parse(text, nullptr, false);
+    if (!options.is_object()) return Answer::Error(400, 400, "avatar_options must be a JSON object");
+    world.generatedPhotos.push_back(options);
+    if (world.profile) {
+      std::string url = "content/image/avatar";
+      for (const auto& [name, value] : options.items()) url += "_" + (value.is_string() ? value.get<std::string>() : value.dump());
+      url += ".png";
+      (*world.profile)["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
+      (*world.profile)["isPlayerWithDefaultPhoto"] = false;
+    }
+    return Answer::Envelope({{"success", true}});
+  });
   route("api/me/setDefaultPhoto", [&world](const ReceivedRequest&) {
+    if (!world.defaultPhotoError.empty()) return Answer::Envelope({{"error", world.defaultPhotoError}});
     ++world.defaultPhotos;
     if (world.profile) (*world.profile)["isPlayerWithDefaultPhoto"] = true;
     return Answer::Envelope({{"error", ""}});

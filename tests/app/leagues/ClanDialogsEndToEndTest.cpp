@@ -62,10 +62,11 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   // A taken name fails the server's check: the player is told, and no create goes out.
   create->nameInput()->SetText("Full House");
   create->PressButton();
-  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/clan/check_name") == 1 && !LoadingVisible(); }, 600));
-  Step(5);
-  EXPECT_TRUE(create->errorText()->sceneObject()->isActive());
+  ASSERT_TRUE(StepUntil([&] { return create->errorText()->sceneObject()->isActive() && !create->errorText()->text().empty(); }, 900))
+      << "the taken name is not said";
   EXPECT_EQ(create->errorText()->text(), "This name is taken: choose another one");
+  EXPECT_EQ(server.RequestCount("api/clan/check_name"), 1);
+  ASSERT_TRUE(StepUntil([&] { return !LoadingVisible(); }, 300));
   EXPECT_EQ(server.RequestCount("api/clan/create"), 0);
 
   create->nameInput()->SetText("  Owls <b>2</b>  ");
