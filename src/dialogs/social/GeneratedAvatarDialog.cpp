@@ -3,7 +3,6 @@
 #include <random>
 
 #include "analytics/Statistic.h"
-#include "core/utils/common/MathUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -68,19 +67,23 @@ bool GeneratedAvatarGrid::Build(const std::string& urlTemplate, const std::vecto
     _filterValues.push_back(std::move(values));
   }
   if (_filterNames.empty()) return false;
-  std::vector<std::vector<int>> indices(_filterValues.size());
-  for (size_t f = 0; f < _filterValues.size(); ++f)
-    for (size_t v = 0; v < _filterValues[f].size(); ++v) indices[f].push_back(static_cast<int>(v));
   _urls.reserve(combinations);
   _indices.reserve(combinations);
-  for (const std::vector<int>& combination : MathUtils::YieldAllCombinations(indices)) {
+  // Every combination, the last filter changing fastest (an odometer over the value indices).
+  std::vector<int> combination(_filterValues.size(), 0);
+  for (size_t made = 0; made < combinations; ++made) {
     Selection selection;
     for (size_t f = 0; f < combination.size(); ++f) selection[_filterNames[f]] = _filterValues[f][static_cast<size_t>(combination[f])];
     std::string url = FiltersToUrl(selection);
     // Two combinations with one URL (a template without a filter's placeholder) are one picture.
-    if (!_urlToFilters.emplace(url, std::move(selection)).second) continue;
-    _urls.push_back(std::move(url));
-    _indices.push_back(combination);
+    if (_urlToFilters.emplace(url, std::move(selection)).second) {
+      _urls.push_back(std::move(url));
+      _indices.push_back(combination);
+    }
+    for (size_t f = combination.size(); f-- > 0;) {
+      if (++combination[f] < static_cast<int>(_filterValues[f].size())) break;
+      combination[f] = 0;
+    }
   }
   return true;
 }
