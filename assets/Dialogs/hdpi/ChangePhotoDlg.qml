@@ -35,6 +35,14 @@ AnimatedDialog {
                        MouseArea { anchors.fill: parent; onClicked: plus.clicked() } }
             }
             ValidateLine { objectName: "_validateInfo"; x: 40; y: 282; width: parent.width - 80 }
+            // Shown to a device account in the regions whose networks can be linked instead.
+            Row {
+                objectName: "_sngButtons"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 318 }
+                spacing: 20
+                PillButton { objectName: "_vkButton"; width: 150; height: 48; text: "VK" }
+                PillButton { objectName: "_okButton"; width: 150; height: 48; text: "OK" }
+            }
             PillButton { objectName: "_selectPhotoButton"; width: 320; text: "Upload your photo"
                          anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 } }
             PillButton { objectName: "_selectOtherPhotoButton"; width: 320; text: "Choose another photo"

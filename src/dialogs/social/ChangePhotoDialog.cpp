@@ -4,6 +4,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "core/utils/log/Logg.h"
+#include "core/utils/text/LanguageVorl.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -17,6 +18,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/UserProfileRecords.h"
 #include "net/records/VoiceRoomRecords.h"
+#include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
@@ -46,6 +48,13 @@ bool ChangePhotoInVoiceGame() {
 ChangePhotoDialogView* ChangePhotoViewOf(const std::shared_ptr<UI::IDialogViewModel>& model) {
   auto* dialog = dynamic_cast<ChangePhotoDialog*>(model.get());
   return dialog ? dynamic_cast<ChangePhotoDialogView*>(dialog->view()) : nullptr;
+}
+
+// The device account in a Russian-speaking locale of an edition with the Russian networks.
+bool ChangePhotoOffersLinks() {
+  if (UI::Dialogs::CurrentSocnet() != SocnetType::MobileDevice || GameConfig::IsGameWithoutRuSocials()) return false;
+  const SystemLanguageVorl language = LanguageVorl::systemLanguage();
+  return language == SystemLanguageVorl::Russian || language == SystemLanguageVorl::Ukrainian;
 }
 
 }  // namespace
@@ -206,6 +215,30 @@ void ChangePhotoDialog::OnCancelAction(const ChangePhotoDialogParameters& record
   if (record.onDone) record.onDone(true);
 }
 
+void ChangePhotoDialog::LinkSocialNetwork(SocnetType type) {
+  auto flow = std::make_shared<UI::Dialogs::SocialLinkFlow>();
+  if (auto* view = _view()) {
+    flow->connectRetryCount = view->connectRetryCount;
+    flow->connectRetryDelay = view->connectRetryDelay;
+  }
+  flow->restoreOnFailedLink = true;
+  flow->delayPerRetry = true;
+  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+  flow->onConflict = [] {
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowMergeDeniedDialog();
+  };
+  flow->onLinkFailed = [self] {
+    if (auto* view = ChangePhotoViewOf(self.lock())) view->ShowErrors(UI::SettingsErrorType::other);
+  };
+  flow->hideDialog = [self] {
+    if (auto dialog = std::dynamic_pointer_cast<ChangePhotoDialog>(self.lock())) {
+      dialog->_ended = true;
+      if (auto* view = dialog->_view()) view->Hide();
+    }
+  };
+  flow->Start(type);
+}
+
 void ChangePhotoDialog::Save(bool isDefault) {
   _ended = true;
   auto done = _dialogParameters.onDone;
@@ -252,11 +285,10 @@ void ChangePhotoDialogView::ShowPhoto() {
 void ChangePhotoDialogContent::Initialize(const UI::ADialogContentParams* parameters) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (const auto* given = dynamic_cast<const ChangePhotoDialogContentParams*>(parameters)) _params = *given;
-  const auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
-  (void)stats;
   // The account-link buttons are offered in the regions whose networks the edition links.
-  if (_sngButtons) _sngButtons->SetActive(false);
-  if (_okButton) _okButton->SetActive(false);
+  const bool links = _params.isShowLinkSocNet && ChangePhotoOffersLinks();
+  if (_sngButtons) _sngButtons->SetActive(links);
+  if (_okButton) _okButton->sceneObject()->SetActive(links && _params.isShowOk);
   if (_closeButton) _closeButton->sceneObject()->SetActive(_params.isShowClose);
   _selectAvatarButton->sceneObject()->SetActive(_params.canSkipUploadPhoto);
   const bool gen = _params.isGeneratedAvatarsEnabled;
@@ -339,6 +371,18 @@ void ChangePhotoDialogContent::OnSavePressed() {
   auto* view = _view();
   if (!d || !view) return;
   view->RunOnce(_saveButton, [d] { d->Save(false); });
+}
+
+void ChangePhotoDialogContent::VkLinkClick() {
+  auto* d = dialog();
+  auto* view = _view();
+  if (d && view) view->RunOnce(_vkButton, [d] { d->LinkSocialNetwork(SocnetType::VKontakte); });
+}
+
+void ChangePhotoDialogContent::OkLinkClick() {
+  auto* d = dialog();
+  auto* view = _view();
+  if (d && view) view->RunOnce(_okButton, [d] { d->LinkSocialNetwork(SocnetType::Odnoklassninki); });
 }
 
 void ChangePhotoDialogContent::OnClosePressed() {

@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/mapping/FileVorl.h"
 #include "engine/loop/Routine.h"
+#include "net/records/AccountsRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/DialogContracts.h"
@@ -72,6 +74,12 @@ class ChangePhotoDialog : public UI::AMultiDialogWithStatistics<ChangePhotoDialo
   void SelectGenAvatar();
   // The avatars left without a save: back here, or (from a tutorial) on with the standard picture.
   static void OnCancelAction(const ChangePhotoDialogParameters& record);
+  // Links the network to the device account: signs in with it and asks the server to merge. A
+  // merge or a switch signs the app in again with the network; any other ending signs back in
+  // with the device account (a cancel or a failed sign-in, or a conflict, then closes; a failed
+  // or refused link stays with the error).
+  void LinkSocialNetwork(SocnetType type);
+  void LinkSocNet(SocnetType type) { LinkSocialNetwork(type); }
 
   const ChangePhotoDialogParameters& parameters() const { return _dialogParameters; }
 
@@ -83,6 +91,9 @@ class ChangePhotoDialog : public UI::AMultiDialogWithStatistics<ChangePhotoDialo
 class ChangePhotoDialogContent;
 class ChangePhotoDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<ChangePhotoDialog, ChangePhotoDialogContent> {
  public:
+  int32_t connectRetryCount = 5;
+  std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
+
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   std::string GetContentKey() const override;
   std::shared_ptr<UI::ADialogContentParams> GetContentParams() const override;
@@ -113,6 +124,8 @@ class ChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredP
   void SelectStandardAvatarPressed();
   void OnSavePressed();
   void OnClosePressed();
+  void VkLinkClick();
+  void OkLinkClick();
 
   engine::Button* saveButton() const { return _saveButton; }
   engine::Button* selectPhotoButton() const { return _selectPhotoButton; }
@@ -139,7 +152,8 @@ class ChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredP
   VORL_OPTIONAL_PART(engine::SceneObject, _loadingSpinner);
   VORL_PART(engine::SceneObject, _photoPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _sngButtons);
-  VORL_OPTIONAL_PART(engine::SceneObject, _okButton);
+  VORL_OPTIONAL_BUTTON(_vkButton, VkLinkClick());
+  VORL_OPTIONAL_BUTTON(_okButton, OkLinkClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

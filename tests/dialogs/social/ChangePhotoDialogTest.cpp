@@ -7,7 +7,16 @@
 #include <fstream>
 #include <functional>
 
+#include "app/Game.h"
+#include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
+#include "engine/device/Preferences.h"
+#include "notifications/InGameNotificationController.h"
+#include "platform/SocialSdk.h"
+#include "sandbox/DialogsRoutes.h"
+#include "support/ScriptedStartup.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/VorlUI.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/social/ChangePhotoDialog.h"
 #include "dialogs/social/GeneratedAvatarDialog.h"
@@ -35,6 +44,7 @@ class ChangePhotoDialogTest : public vorltest::dialogs::DialogTest {
     StartBackend();
     engine::SceneObject::Create("Config")->MakeComponent<GameConfig>();
     Config::ModulesConfig::instance().Setup();
+    sandbox::InstallDialogsRoutes(*server);
     sandbox::InstallPlayerRoutes(*server, player);
     sandbox::InstallProfileRoutes(*server, profiles, player);
     edits.profile = &player.profile;
@@ -325,6 +335,101 @@ TEST_F(ChangePhotoDialogTest, AnAvatarIsTheProfilePhotoOnlyOnceTheServerAccepted
   Step(40);
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(Visible<GeneratedAvatarDialog>(), nullptr);
+}
+
+// The account link signs in through the app's login providers (a provider's sign-in stand-in) with
+// the facade standing, as in the app.
+class ChangePhotoLinkTest : public ChangePhotoDialogTest {
+ protected:
+  void SetUp() override {
+    ChangePhotoDialogTest::SetUp();
+    for (const char* key : {"mobileDeviceLinked", "lastUsedNetwork"}) engine::Preferences::DeleteKey(key);
+    platform::ResetSocialSdksForTests();
+    provider = engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
+    game = std::make_unique<Vorl::Game>();
+    game->inGameNotificationController = std::make_unique<Vorl::InGameNotificationController>();
+    game->startupConnection = &startup;
+    startup.logoutAndSignIn = [this](Merovint::Utils::ProgressStatePtr state, std::optional<Vorl::SocnetType> type) -> engine::Routine {
+      signInsAgain.push_back(type.value_or(SocnetType::Disconnected));
+      state->Complete();
+      co_return;
+    };
+    facade = engine::SceneObject::Create("VorlUI")->MakeComponent<UI::VorlUI>();
+    facade->SetupDependencies(game.get());
+    SignIn(SocnetType::MobileDevice);
+  }
+  void TearDown() override {
+    platform::GoogleSignIn::JoinWorkerForTests();
+    platform::ResetSocialSdksForTests();
+    ChangePhotoDialogTest::TearDown();
+  }
+  void SignIn(SocnetType type) {
+    auto login = std::make_shared<Merovint::Utils::ProgressState>();
+    engine::RoutineHandle handle = engine::Routines::Start(nullptr, provider->LoginAsync(type, login));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 600));
+    ASSERT_TRUE(login->isSuccess()) << login->error();
+  }
+  Merovint::Socnet::SocialNetwork* provider = nullptr;
+  std::unique_ptr<Vorl::Game> game;
+  UI::VorlUI* facade = nullptr;
+  vorltest::ScriptedStartup startup;
+  std::vector<SocnetType> signInsAgain;
+};
+
+TEST_F(ChangePhotoLinkTest, EveryLinkEndingButAMergeOrSwitchSignsBackInWithTheDeviceAccount) {
+  struct Row {
+    const char* socialId;
+    bool linked;       // merged or switched: the app signs in again with the network
+    bool staysOpen;    // a failed or refused link stays with the error
+    bool mergeDenied;  // a conflict says the accounts cannot be merged
+  };
+  const Row rows[] = {
+      {"failing-1", false, true, false},
+      {"error-1", false, true, false},
+      {"conflict-1", false, false, true},
+      {"merged-1", true, false, false},
+      {"switched-1", true, false, false},
+  };
+  int sent = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.socialId);
+    engine::Preferences::DeleteKey("mobileDeviceLinked");
+    signInsAgain.clear();
+    platform::GoogleSignIn::script().account.userId = row.socialId;
+    platform::GoogleSignIn::script().account.idToken = "merge-token";
+    auto* dialog = Show<ChangePhotoDialog>(ChangePhotoDialogParameters{true});
+    ASSERT_NE(dialog, nullptr);
+    dialog->LinkSocialNetwork(SocnetType::Google);
+    ASSERT_TRUE(WaitForRequests("api/session/merge_account", ++sent));
+    const SocnetType expected = row.linked ? SocnetType::Google : SocnetType::MobileDevice;
+    ASSERT_TRUE(engine::Engine::StepUntil([&] {
+      auto* shown = Visible<ChangePhotoDialog>();
+      return provider->currentSocnet() == expected && (!row.staysOpen || (shown && !Content(shown)->errorText().empty())) &&
+             (row.staysOpen || !shown);
+    }, 900)) << "the link never ended as expected";
+    Settle(30);
+    EXPECT_EQ(server->RequestCount("api/session/merge_account"), sent) << "the token's request is sent once";
+    EXPECT_EQ(server->LastRequest("api/session/merge_account")->Query("mSocialId").value_or(""), row.socialId);
+    if (row.linked) {
+      EXPECT_EQ(signInsAgain, (std::vector<SocnetType>{SocnetType::Google}));
+      EXPECT_EQ(engine::Preferences::GetInt("mobileDeviceLinked"), 1);
+      EXPECT_EQ(provider->currentSocnet(), SocnetType::Google);
+    } else {
+      EXPECT_TRUE(signInsAgain.empty()) << "the session stays the device account's";
+      EXPECT_EQ(engine::Preferences::GetInt("mobileDeviceLinked"), 0);
+      EXPECT_EQ(provider->currentSocnet(), SocnetType::MobileDevice) << "signed back in with the device account";
+    }
+    EXPECT_EQ(Visible<ChangePhotoDialog>() != nullptr, row.staysOpen);
+    if (row.staysOpen) {
+      EXPECT_EQ(Content(Visible<ChangePhotoDialog>())->errorText(), "Saving profile error, please try later");
+    }
+    if (row.mergeDenied) {
+      EXPECT_FALSE(manager->visibleDialogs().empty()) << "the merge-denied message";
+    }
+    for (auto* shown : std::vector<UI::IDialogViewModel*>(manager->visibleDialogs())) manager->HideDialog(shown, false);
+    Step(60);
+    if (provider->currentSocnet() != SocnetType::MobileDevice) SignIn(SocnetType::MobileDevice);
+  }
 }
 
 }  // namespace
