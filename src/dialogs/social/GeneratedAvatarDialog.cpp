@@ -155,7 +155,7 @@ engine::Routine GeneratedAvatarDialog::SaveAvatarRequested(UI::ProgressStatePtr 
   else answer->OnFailed("no backend connection");
   // Only an accepted avatar is a photo: a refusal or a failure stays with the error.
   if (answer->isFailed() || !answer->result()) {
-    Logg::LogError(std::string(kSaveFailedLog) + ": " + (answer->isFailed() ? answer->error() : std::string("no answer")));
+    Logg::LogError("[GeneratedAvatarDialog] SetGeneratedPhotoRequest failed: " + (answer->isFailed() ? answer->error() : std::string("no answer")));
     if (auto* view = _view()) view->ShowSaveError();
     state->OnFailed("avatar not saved");
     co_return;

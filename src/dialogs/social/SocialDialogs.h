@@ -18,6 +18,7 @@
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/ChangePhotoDialog.h"
+#include "dialogs/social/ChangePhotoVerifiedDialog.h"
 #include "dialogs/social/ChangeProfileDialogs.h"
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
@@ -75,14 +76,5 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
   };
 VORL_PENDING_DIALOG_END
 
-VORL_PENDING_DIALOG_BEGIN(ChangePhotoVerifiedDialog)
-  struct ShowParameters {
-    // The page's buttons: id 0 after a verified photo, 1 when verification is skipped, 2 for back.
-    std::vector<::Vorl::DatingApp::ButtonModel> buttons;
-    std::function<void(const ::Vorl::DatingApp::ButtonModel&)> onButtonPressed;
-    // "verified", "unverified" or "returned", with the successful and unsuccessful counts.
-    std::function<void(const std::string& actionResult, int successful, int unsuccessful)> onDone;
-  };
-VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs
