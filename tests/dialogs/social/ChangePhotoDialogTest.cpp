@@ -19,6 +19,7 @@
 #include "ui/facade/VorlUI.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/social/ChangePhotoDialog.h"
+#include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/GeneratedAvatarDialog.h"
 #include "engine/media/Texture.h"
 #include "platform/GalleryPicker.h"
@@ -430,6 +431,38 @@ TEST_F(ChangePhotoLinkTest, EveryLinkEndingButAMergeOrSwitchSignsBackInWithTheDe
     Step(60);
     if (provider->currentSocnet() != SocnetType::MobileDevice) SignIn(SocnetType::MobileDevice);
   }
+}
+
+TEST_F(ChangePhotoLinkTest, TheStorysPhotoSceneGoesToTheAvatarsAndCompletesOnlyOnceOneIsAccepted) {
+  ConfigureAvatars();
+  std::vector<std::string> events;
+  DatingSimChangeDialogsParameters p;
+  p.isDatingRoutes = true;
+  p.onSceneCompleted = [&](InternalLinkType) { events.push_back("completed"); };
+  p.onHideUncompleted = [&](InternalLinkType) { events.push_back("uncompleted"); };
+  auto* photo = Show<DatingSimChangePhotoDialog>(p);
+  ASSERT_NE(photo, nullptr);
+  Click(photo, "_selectAvatarButton");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<GeneratedAvatarDialog>() != nullptr; }, 300));
+  Step(40);
+  EXPECT_EQ(Visible<DatingSimChangePhotoDialog>(), nullptr);
+  EXPECT_TRUE(events.empty()) << "on the way to the avatars the scene is not reported unfinished";
+
+  // The story's avatars save from the bottom button too; a refusal completes nothing.
+  auto* avatars = Visible<GeneratedAvatarDialog>();
+  edits.refuseGeneratedPhoto = true;
+  Click(avatars, "_bottomButton");
+  ASSERT_TRUE(WaitForRequests("api/me/setGeneratedPhoto", 1));
+  Settle();
+  EXPECT_TRUE(events.empty());
+  EXPECT_NE(Visible<GeneratedAvatarDialog>(), nullptr);
+  edits.refuseGeneratedPhoto = false;
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Part<engine::Button>(avatars, "_saveButton")->interactable(); }, 300));
+  Click(avatars, "_saveButton");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !events.empty(); }, 600));
+  Step(40);
+  EXPECT_EQ(events, (std::vector<std::string>{"completed"}));
+  EXPECT_EQ(edits.generatedPhotos.size(), 1u);
 }
 
 }  // namespace
