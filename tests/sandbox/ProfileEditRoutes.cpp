@@ -57,4 +57,19 @@ void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world) {
   });
 }
 
+nlohmann::json GeneratedAvatarsOptions(const std::string& contentBase) {
+  using nlohmann::json;
+  auto filter = [](const std::string& name, const std::vector<std::string>& values) {
+    json list = json::array();
+    for (const auto& v : values) list.push_back({{"name", v}, {"locale", "ostrel_gen_avatar_" + name + "_" + v}});
+    return json{{"filter", {{"name", name}, {"locale", "ostrel_gen_avatar_" + name}}}, {"values", list}};
+  };
+  const std::vector<std::string> races = {"african", "asian", "latino", "white"};
+  return json{{"assumedRace", "white"},
+              {"maleAvatarUrlTemplate", contentBase + "content/image/avatar_{gender}_{race}_{beard_length}_{hair_color}.png"},
+              {"femaleAvatarUrlTemplate", contentBase + "content/image/avatar_{gender}_{race}_{hair_length}_{hair_color}.png"},
+              {"maleFilters", {filter("race", races), filter("beard_length", {"mustache", "beard", "shaved"}), filter("hair_color", {"light", "dark"})}},
+              {"femaleFilters", {filter("race", races), filter("hair_length", {"long", "short", "curly"}), filter("hair_color", {"light", "dark"})}}};
+}
+
 }  // namespace sandbox

@@ -35,4 +35,8 @@ struct ProfileEditWorld {
 
 void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world);
 
+// The profile module's ready-made avatars: race, beard or hair length and hair colour, the
+// pictures on the content server at `contentBase` ("content/image/avatar_{gender}_...png").
+nlohmann::json GeneratedAvatarsOptions(const std::string& contentBase);
+
 }  // namespace sandbox
