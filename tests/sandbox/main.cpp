@@ -122,7 +122,7 @@
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
 // starts them on intro scenes that ask the player's name, age and photo; `--generated-avatars` has
-// the profile module offer ready-made avatars (ProfileEditRoutes.h). `--voice-game` turns
+// the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off. `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
@@ -731,10 +731,15 @@ int main(int argc, char** argv) {
         if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
       }
     if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
+    // The dating app's edition keeps the avatars out of reach once a photo is shown: that world
+    // is the plain game's.
     if (generatedAvatars)
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "user_profile")
+      for (auto& module : snapshot["modules"]) {
+        const std::string type = module.value("type", std::string());
+        if (type == "user_profile")
           module["parameters"]["generatedAvatars"] = nlohmann::ordered_json::parse(sandbox::GeneratedAvatarsOptions(sb.baseUrl()).dump());
+        if (type == "dating") module["enabled"] = false;
+      }
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};
