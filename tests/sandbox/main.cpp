@@ -751,6 +751,12 @@ int main(int argc, char** argv) {
         }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
+  // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.
+  for (const auto& [path, coins] : std::vector<std::pair<std::string, long long>>{{"sandbox/money/few", 100}, {"sandbox/money/plenty", 2000}})
+    sb.SetHandler(path, [coins](const sandbox::ReceivedRequest&) {
+      sandbox::Answer::SetStatusMoney(coins);
+      return sandbox::Answer::Envelope(nlohmann::json{{"coins", coins}});
+    });
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
   sandbox::InstallOffersRoutes(sb, socket, offers);
   // A journey's push of the special offer: 20 league points for 100 coins.
