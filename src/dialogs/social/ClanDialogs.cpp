@@ -1,4 +1,5 @@
 #include "dialogs/social/ClanDialogs.h"
+#include "engine/ui/Markup.h"
 #include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 #include <string>
@@ -95,7 +96,13 @@ void RemoveClanMemberDialog::Answer(bool isKick) {
   if (answer) answer(userId, isKick);
 }
 
-void RemoveClanMemberDialogView::Fill(const ClanRemoveMemberData& data) { _userNameText->SetText(data.userName); }
+void RemoveClanMemberDialogView::Fill(const ClanRemoveMemberData& data) {
+  _userNameText->SetText(data.userName);
+  if (_description)
+    _description->SetMarkup(engine::Markup::Format(
+        LocalizationData::instance().GetString("clan_remove_participants_description", "Are you sure you want to remove {name} from the clan?"),
+        {{"{name}", data.userName}}));
+}
 
 void RemoveClanMemberDialogView::PressRemove() {
   RunOnce(_removeButton, [this] {

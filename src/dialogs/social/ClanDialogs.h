@@ -105,11 +105,14 @@ class RemoveClanMemberDialogView : public UI::AnimatedAppearDialogView<RemoveCla
  public:
   void Fill(const ClanRemoveMemberData& data);
   engine::Text* userNameText() const { return _userNameText; }
+  engine::Text* descriptionText() const { return _description; }
   void PressRemove();
   void PressCancel();
 
  private:
   VORL_PART(engine::Text, _userNameText);
+  // The question with the member's name in it, as the player wrote it.
+  VORL_OPTIONAL_PART(engine::Text, _description);
   VORL_BUTTON(_removeButton, PressRemove());
   VORL_BUTTON(_cancelButton, PressCancel());
 };

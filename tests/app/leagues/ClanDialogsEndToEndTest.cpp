@@ -108,6 +108,8 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   ASSERT_TRUE(StepUntil([&] { return Dialog<RemoveClanMemberDialog, RemoveClanMemberDialogView>() != nullptr; }, 300));
   auto* remove = Dialog<RemoveClanMemberDialog, RemoveClanMemberDialogView>();
   EXPECT_EQ(remove->userNameText()->text(), "<i>Ivy</i>");
+  EXPECT_EQ(remove->descriptionText()->text(), "Are you sure you want to remove <lt>i>Ivy<lt>/i> from the clan?")
+      << "the name shown as the player wrote it, its brackets escaped";
   remove->PressRemove();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/clan/remove_user") == 1 && !LoadingVisible(); }, 600));
   EXPECT_EQ(server.LastRequest("api/clan/remove_user")->Json().value("user_id", uint64_t{0}), 5002u);
