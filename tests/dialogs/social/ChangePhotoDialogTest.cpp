@@ -314,10 +314,11 @@ TEST_F(ChangePhotoDialogTest, AnAvatarIsTheProfilePhotoOnlyOnceTheServerAccepted
     // A server error is retried by the client's request policy; an answer is taken as it is.
     if (std::string(row.name) != "failed") EXPECT_EQ(server->RequestCount("api/me/setGeneratedPhoto"), before + 1) << "one press, one request";
     if (!row.accepted) {
+      // The answer is taken once it arrives, behind the avatar pictures' downloads.
+      EXPECT_TRUE(engine::Engine::StepUntil([&] { return view->saveButton()->interactable(); }, 600)) << "another try";
       EXPECT_TRUE(done.empty());
       EXPECT_NE(Visible<GeneratedAvatarDialog>(), nullptr) << "the dialog stays with the error";
       EXPECT_EQ(TextOf(dialog, "_text"), "Saving profile error, please try later");
-      EXPECT_TRUE(view->saveButton()->interactable()) << "another try";
       continue;
     }
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !done.empty(); }, 600));

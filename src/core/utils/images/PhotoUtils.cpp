@@ -84,11 +84,16 @@ bool PhotoUtils::IsAcceptableGif(std::string_view bytes) {
 
 std::optional<PhotoUtils::Prepared> PhotoUtils::PreparePhoto(std::string_view bytes) {
   if (IsAcceptableGif(bytes)) return Prepared{std::string(bytes), true};
-  auto texture = engine::Texture::DecodeWithin(bytes, kPhotoBounds);
+  auto texture = DecodePicture(bytes);
   if (!texture) return std::nullopt;
   std::string jpeg = texture->EncodeToJPG(75);
   if (jpeg.empty()) return std::nullopt;
   return Prepared{std::move(jpeg), false};
+}
+
+std::shared_ptr<engine::Texture> PhotoUtils::DecodePicture(std::string_view bytes) {
+  if (bytes.size() > kMaxPickedBytes) return nullptr;
+  return engine::Texture::DecodeWithin(bytes, kPhotoBounds);
 }
 
 void PhotoUtils::OnPicked(const std::string& path) {

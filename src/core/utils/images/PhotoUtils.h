@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class PhotoUtils {
   };
   // The upload bytes of a picture's file contents; none when they are refused (see GetPhoto).
   static std::optional<Prepared> PreparePhoto(std::string_view bytes);
+  // A PNG or JPEG picture from outside (a picked file, a downloaded body) decoded within
+  // kPhotoBounds; null for more than kMaxPickedBytes, other bytes, or a picture too large.
+  static std::shared_ptr<engine::Texture> DecodePicture(std::string_view bytes);
   // True for GIF bytes whose header declares a canvas the GIF decoder accepts.
   static bool IsAcceptableGif(std::string_view bytes);
 
