@@ -148,10 +148,21 @@ TEST_F(ClanDialogsTest, TheClanChangeShowsBothClansAndConfirmsOnce) {
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<ClanChangeDialogView*>(dialog->view());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->playerClanCard()->nameLabel()->text(), "Night <i>Owls</i>");
-  EXPECT_EQ(view->newClanCard()->nameLabel()->text(), "Larks");
-  view->PressConfirm();
-  view->PressConfirm();
+  EXPECT_EQ(view->oldClanView()->nameLabel()->text(), "Night <i>Owls</i>");
+  EXPECT_EQ(view->newClanView()->nameLabel()->text(), "Larks");
+  ASSERT_NE(view->oldClanView()->label(), nullptr);
+  EXPECT_TRUE(view->oldClanView()->label()->isActive()) << "only the present clan is marked";
+  EXPECT_FALSE(view->newClanView()->label()->isActive());
+  view->OnConfirmPressed();
+  view->OnConfirmPressed();
+  Step(30);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(Visible<ClanChangeDialog>(), nullptr);
+
+  // Refused: the dialog hides and the move is not confirmed.
+  dialog = Show<ClanChangeDialog>(parameters);
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, "_closeButton");
   Step(30);
   EXPECT_EQ(confirmed, 1);
   EXPECT_EQ(Visible<ClanChangeDialog>(), nullptr);
