@@ -192,8 +192,8 @@ void ClanCreatingSettingsDialogView::Setup(bool settingsMode) {
   const auto* clans = ClanSettingsOptions();
   PlayerStats* stats = PlayerStats::Current();
   const ClanData* own = settingsMode && stats && stats->clan ? stats->clan.get() : nullptr;
-  _titleText->SetText(settingsMode ? ClanSettingsText("clan_settings_title", "Club settings")
-                                   : ClanSettingsText("clan_create_title", "New club"));
+  _titleText->SetText(settingsMode ? ClanSettingsText("clan_setting", "Club setting")
+                                   : ClanSettingsText("clan_create", "Club creating"));
   _buttonText->SetText(settingsMode ? ClanSettingsText("save", "Save") : ClanSettingsText("create", "Create"));
   _namePanel->SetActive(!settingsMode);
   _nameInput->SetText("");

@@ -59,6 +59,7 @@ TEST_F(ClanDialogsTest, ANewClansNameAndDescriptionAreCountedInCharactersBeforeA
   auto* dialog = Show<ClanCreatingSettingsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->settingsMode());
+  EXPECT_EQ(TextOf(dialog, "_titleText"), "Club creating");
   bool options = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,6 +89,7 @@ TEST_F(ClanDialogsTest, TheSettingsOfTheOwnClanShowItAndHandBackWhatThePlayerCho
   auto* view = dynamic_cast<ClanCreatingSettingsDialogView*>(dialog->view());
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->nameShown()) << "a clan keeps its name";
+  EXPECT_EQ(TextOf(dialog, "_titleText"), "Club setting");
   EXPECT_EQ(view->descriptionInput()->text(), "Nightly");
   EXPECT_TRUE(view->privateToggle()->isOn());
   EXPECT_EQ(view->selectedEmblem(), 3);
