@@ -51,7 +51,7 @@ void GalleryPicker::PickImage(const std::string& title, const std::string& mimeF
   }
   // A desktop has no gallery: the user picks a picture file in the platform's file dialog.
   (void)mimeFilter;
-  engine::FileDialog::OpenFile(title, {"Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"}, std::move(callback));
+  engine::FileDialog::OpenFile(title, {"Images (*.png *.jpg *.jpeg *.gif)"}, std::move(callback));
 }
 
 void GalleryPicker::SetPermissionForTests(bool granted, bool grantOnRequest) {

@@ -41,7 +41,9 @@ void InstallDialogsRoutes(Sandbox& server) {
 
   server.SetHandler("api/session/merge_account", [](const ReceivedRequest& request) {
     const std::string socialId = DialogField(request, "mSocialId");
+    if (socialId.rfind("failing", 0) == 0) return Answer::Error(500, 500, "merge failed");
     if (socialId.rfind("error", 0) == 0) return Answer::Envelope({{"result", "error"}});
+    if (socialId.rfind("switched", 0) == 0) return Answer::Envelope({{"result", "switched"}});
     if (DialogField(request, "mSelected") == "social") return Answer::Envelope({{"result", "switched"}});
     if (socialId.rfind("conflict", 0) == 0) return Answer::Envelope({{"result", "conflict"}});
     return Answer::Envelope({{"result", "merged"}});

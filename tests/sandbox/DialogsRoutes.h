@@ -5,6 +5,7 @@
 //   api/session/auth        kDialogsLogin with kDialogsPassword gets kDialogsAccessToken;
 //                           anything else the error "wrong_login_or_password"
 //   api/session/merge_account  by mSocialId: "conflict..." -> "conflict", "error..." -> "error",
+//                           "switched..." -> "switched", "failing..." a server error,
 //                           anything else "merged" (mSelected "social" after a conflict: "switched")
 //   api/me/update_photo     needs a "photo" file part; a file named "rejected..." or "limit..."
 //                           gets that error, others an empty error and a photo url

@@ -33,11 +33,43 @@ void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world) {
     }
     return Answer::Envelope({{"success", true}, {"error", ""}});
   });
+  route("api/me/setGeneratedPhoto", [&world](const ReceivedRequest& r) {
+    if (world.refuseGeneratedPhoto) return Answer::Envelope({{"success", false}});
+    std::string text = r.Field("avatar_options");
+    if (const FormPart* part = r.Part("avatar_options"); text.empty() && part) text = part->data;
+    json options = json::parse(text, nullptr, false);
+    if (!options.is_object()) return Answer::Error(400, 400, "avatar_options must be a JSON object");
+    world.generatedPhotos.push_back(options);
+    if (world.profile) {
+      std::string url = "content/image/avatar";
+      for (const auto& [name, value] : options.items()) url += "_" + (value.is_string() ? value.get<std::string>() : value.dump());
+      url += ".png";
+      (*world.profile)["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
+      (*world.profile)["isPlayerWithDefaultPhoto"] = false;
+    }
+    return Answer::Envelope({{"success", true}});
+  });
   route("api/me/setDefaultPhoto", [&world](const ReceivedRequest&) {
+    if (!world.defaultPhotoError.empty()) return Answer::Envelope({{"error", world.defaultPhotoError}});
     ++world.defaultPhotos;
     if (world.profile) (*world.profile)["isPlayerWithDefaultPhoto"] = true;
     return Answer::Envelope({{"error", ""}});
   });
+}
+
+nlohmann::json GeneratedAvatarsOptions(const std::string& contentBase) {
+  using nlohmann::json;
+  auto filter = [](const std::string& name, const std::vector<std::string>& values) {
+    json list = json::array();
+    for (const auto& v : values) list.push_back({{"name", v}, {"locale", "ostrel_gen_avatar_" + name + "_" + v}});
+    return json{{"filter", {{"name", name}, {"locale", "ostrel_gen_avatar_" + name}}}, {"values", list}};
+  };
+  const std::vector<std::string> races = {"african", "asian", "latino", "white"};
+  return json{{"assumedRace", "white"},
+              {"maleAvatarUrlTemplate", contentBase + "content/image/avatar_{gender}_{race}_{beard_length}_{hair_color}.png"},
+              {"femaleAvatarUrlTemplate", contentBase + "content/image/avatar_{gender}_{race}_{hair_length}_{hair_color}.png"},
+              {"maleFilters", {filter("race", races), filter("beard_length", {"mustache", "beard", "shaved"}), filter("hair_color", {"light", "dark"})}},
+              {"femaleFilters", {filter("race", races), filter("hair_length", {"long", "short", "curly"}), filter("hair_color", {"light", "dark"})}}};
 }
 
 }  // namespace sandbox

@@ -188,6 +188,10 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     world.uploadedPhotos.push_back(file->fileName);
     const std::string url = "content/image/photo_upload_" + std::to_string(world.uploadedPhotos.size()) + ".png";
     player.profile["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
+    if (world.push && world.faceChecks.back() == "true" && file->fileName.find(world.unmoderatedPhotoMarker) == std::string::npos) {
+      const bool faceRefused = file->fileName.find(world.faceRefusedMarker) != std::string::npos;
+      world.push("moderation.photo", {{"error", faceRefused ? "savedAndRejectedFace" : ""}, {"url", url}, {"limitCount", world.photoUploadsLeft}});
+    }
     return Answer::Envelope({{"error", ""}, {"url", url}});
   };
   route("api/me/editPhoto", [&world, &player](const ReceivedRequest& r) {

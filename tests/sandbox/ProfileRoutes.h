@@ -35,6 +35,11 @@ struct ProfileWorld {
   int photoUploadsLeft = 5;
   std::string refusedPhotoMarker = "refuse";
   std::vector<std::string> uploadedPhotos;
+  // A face-checked upload is moderated a moment later ("moderation.photo" through `push`): accepted,
+  // saved with the face refused when the file name has `faceRefusedMarker`, or never answered when
+  // it has `unmoderatedPhotoMarker`.
+  std::string faceRefusedMarker = "noface";
+  std::string unmoderatedPhotoMarker = "unmoderated";
   // The face-check flag of each upload ("true"/"false", empty when missing), and the social
   // network photos saved as the profile photo (the links as sent).
   std::vector<std::string> faceChecks;

@@ -123,7 +123,8 @@
 // button, so the lobby offers the masters' page (the two share the lobby's place).
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
-// starts them on intro scenes that ask the player's name, age and photo. `--voice-game` turns
+// starts them on intro scenes that ask the player's name, age and photo; `--generated-avatars` has
+// the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off. `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
@@ -196,6 +197,8 @@ int main(int argc, char** argv) {
   bool datingScreenTutorial = false;
   // `--dating-routes-profile`: the restaurant's intro asks the player's name, age and photo.
   bool datingProfileScenes = false;
+  // `--generated-avatars`: the profile module offers ready-made avatars instead of a photo.
+  bool generatedAvatars = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -253,6 +256,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--dating-routes-tutorial") == 0) datingRoutes = datingScreenTutorial = true;
     if (std::strcmp(argv[i], "--dating-routes-profile") == 0) datingRoutes = datingProfileScenes = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
+    if (std::strcmp(argv[i], "--generated-avatars") == 0) generatedAvatars = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
     if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
@@ -761,6 +765,15 @@ int main(int argc, char** argv) {
         if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
       }
     if (datingRoutes) sandbox::PutDatingRoutesIntoOptions(snapshot, datingWorld);
+    // The dating app's edition keeps the avatars out of reach once a photo is shown: that world
+    // is the plain game's.
+    if (generatedAvatars)
+      for (auto& module : snapshot["modules"]) {
+        const std::string type = module.value("type", std::string());
+        if (type == "user_profile")
+          module["parameters"]["generatedAvatars"] = nlohmann::ordered_json::parse(sandbox::GeneratedAvatarsOptions(sb.baseUrl()).dump());
+        if (type == "dating") module["enabled"] = false;
+      }
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};
@@ -772,6 +785,12 @@ int main(int argc, char** argv) {
         }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
+  // A journey's coins: "sandbox/money/few" leaves 100 on the next status, "sandbox/money/plenty" 2,000.
+  for (const auto& [path, coins] : std::vector<std::pair<std::string, long long>>{{"sandbox/money/few", 100}, {"sandbox/money/plenty", 2000}})
+    sb.SetHandler(path, [coins](const sandbox::ReceivedRequest&) {
+      sandbox::Answer::SetStatusMoney(coins);
+      return sandbox::Answer::Envelope(nlohmann::json{{"coins", coins}});
+    });
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
   sandbox::InstallOffersRoutes(sb, socket, offers);
   // A journey's push of the special offer: 20 league points for 100 coins.

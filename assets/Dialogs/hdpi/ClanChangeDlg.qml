@@ -20,9 +20,9 @@ AnimatedDialog {
     Row {
         spacing: 14
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
-        ClanInfoCard { objectName: "_playerClanCard" }
+        ClanInfoCard { objectName: "_oldClanView" }
         Text { anchors.verticalCenter: parent.verticalCenter; text: "➡️"; font.pixelSize: 36 }
-        ClanInfoCard { objectName: "_newClanCard" }
+        ClanInfoCard { objectName: "_newClanView" }
     }
     PillButton {
         objectName: "_confirmButton"

@@ -35,39 +35,23 @@ AnimatedDialog {
             VToggle { objectName: "_privateToggle" }
         }
         VText { text: "Emblem"; color: Theme.textOnLightDim; font.pixelSize: Theme.fontSmall }
-        Grid {
-            objectName: "_emblemsContent"
+        RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            columns: 4; spacing: 10
-            property Component _emblemTemplate: Component {
-                Rectangle {
-                    property var components: ["ClanEmblemElementWidget", "Button"]
-                    signal clicked()
-                    width: 96; height: 96; radius: Theme.radiusMedium
-                    color: Theme.panelSoft
-                    Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 48 }
-                    Image {
-                        objectName: "_image"
-                        property var components: ["RawPicture", "RemoteRawImage"]
-                        anchors { fill: parent; margins: 8 }
-                        fillMode: Image.PreserveAspectFit
-                    }
-                    Text {
-                        objectName: "_nameLabel"
-                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
-                        color: Theme.textOnLight
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
-                        visible: false
-                    }
-                    Rectangle {
-                        objectName: "_select"
-                        anchors.fill: parent; radius: parent.radius
-                        color: "transparent"; border { color: Theme.accent; width: 4 }
-                        visible: false
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            spacing: 16
+            Rectangle {
+                objectName: "_emblem"
+                property var components: ["ClanEmblemElementWidget"]
+                width: 96; height: 96; radius: Theme.radiusMedium
+                color: Theme.panelSoft
+                Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 48 }
+                Image {
+                    objectName: "_image"
+                    property var components: ["RawPicture", "RemoteRawImage"]
+                    anchors { fill: parent; margins: 8 }
+                    fillMode: Image.PreserveAspectFit
                 }
             }
+            PillButton { objectName: "_emblemSwitchButton"; width: 180; height: 52; text: "Change" }
         }
         VText {
             objectName: "_errorText"

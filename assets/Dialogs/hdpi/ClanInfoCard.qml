@@ -3,7 +3,7 @@ import "../../Common"
 
 // One clan of the clan change: emblem, name, and the clan league's cup and name.
 Rectangle {
-    property var components: ["ClanInfoCardView"]
+    property var components: ["ClanInfoItemView"]
     width: 180; height: 250
     radius: Theme.radiusMedium
     color: Theme.panelSoft
@@ -14,14 +14,24 @@ Rectangle {
         Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "white" }
         Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
         Image {
-            objectName: "_emblem"
+            objectName: "_clanLogo"
             property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }
     }
+    Rectangle {
+        objectName: "_label"
+        visible: false
+        width: labelText.implicitWidth + 16; height: 24
+        radius: 12
+        color: Theme.positive
+        anchors { right: parent.right; top: parent.top; margins: 6 }
+        z: 1
+        VText { id: labelText; anchors.centerIn: parent; text: "Yours"; color: "white"; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap }
+    }
     VText {
-        objectName: "_name"
+        objectName: "_clanName"
         width: parent.width - 20
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight; wrapMode: Text.NoWrap
@@ -35,7 +45,7 @@ Rectangle {
             width: 40; height: 40
             Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 28 }
             Image {
-                objectName: "_leagueCup"
+                objectName: "_clanLeagueIcon"
                 property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit

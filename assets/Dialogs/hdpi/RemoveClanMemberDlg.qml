@@ -16,13 +16,14 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 44 }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    // The member's name on its own, for the code; the question below carries it.
+    VText { objectName: "_userNameText"; visible: false; text: "" }
     VText {
-        objectName: "_userNameText"
+        objectName: "_description"
         width: parent.width - 60
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight; wrapMode: Text.NoWrap
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
-        font.bold: true
+        wrapMode: Text.Wrap
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
     }
     Row {
         spacing: 16

@@ -13,6 +13,7 @@
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/social/ClanEmblemChoosingDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -21,8 +22,12 @@
 #include "progress/leagues/ClansService.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(ClanEmblemElementWidget);
 
 namespace {
 std::string ClanSettingsText(const std::string& key, const std::string& fallback) {
@@ -161,10 +166,24 @@ void ClanCreatingSettingsDialog::Save(const ClanSettingsEntries& entries) {
   if (save) save(entries.emblemId, entries.description, entries.isPrivate);
 }
 
+void ClanCreatingSettingsDialog::SwitchEmblem() {
+  const auto* clans = ClanSettingsOptions();
+  ClanEmblemChoosingData data;
+  if (clans)
+    for (int32_t icon : clans->availableIcons) data.FreeEmblemsForChoosing.push_back(EmblemData{"", icon});
+  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+  data.onButtonPressed = [self](const EmblemData& emblem) {
+    if (UI::UIManager::hasInstance()) UI::UIManager::instance()->HideDialog<ClanEmblemChoosingDialog>();
+    auto dialog = std::dynamic_pointer_cast<ClanCreatingSettingsDialog>(self.lock());
+    if (auto* view = dialog ? dialog->_view() : nullptr) view->SetEmblemId(emblem.icon);
+  };
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<ClanEmblemChoosingDialog>(std::move(data));
+}
+
 // ---- View
 
 void ClanCreatingSettingsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  _emblemTemplate = parts.GetTemplate("_emblemTemplate");
+  AnimatedAppearDialogView::BindTemplateParts(parts);
 }
 
 void ClanCreatingSettingsDialogView::Fill(const ClanCreatingSettingsDialogParameters& parameters) { (void)parameters; }
@@ -173,8 +192,8 @@ void ClanCreatingSettingsDialogView::Setup(bool settingsMode) {
   const auto* clans = ClanSettingsOptions();
   PlayerStats* stats = PlayerStats::Current();
   const ClanData* own = settingsMode && stats && stats->clan ? stats->clan.get() : nullptr;
-  _titleText->SetText(settingsMode ? ClanSettingsText("clan_settings_title", "Club settings")
-                                   : ClanSettingsText("clan_create_title", "New club"));
+  _titleText->SetText(settingsMode ? ClanSettingsText("clan_setting", "Club setting")
+                                   : ClanSettingsText("clan_create", "Club creating"));
   _buttonText->SetText(settingsMode ? ClanSettingsText("save", "Save") : ClanSettingsText("create", "Create"));
   _namePanel->SetActive(!settingsMode);
   _nameInput->SetText("");
@@ -186,34 +205,16 @@ void ClanCreatingSettingsDialogView::Setup(bool settingsMode) {
   if (_costText && clans) _costText->SetText(std::to_string(clans->createCost));
   ShowError("");
 
-  std::vector<int32_t> icons = clans ? clans->availableIcons : std::vector<int32_t>{};
-  const int32_t preselected = own ? own->icon : (clans ? clans->defaultClanIcon : 0);
-  if (icons.empty() || std::find(icons.begin(), icons.end(), preselected) == icons.end()) icons.insert(icons.begin(), preselected);
-  for (auto* emblem : _emblems) emblem->sceneObject()->SetActive(false);
-  size_t used = 0;
-  for (int32_t icon : icons) {
-    ClanEmblemElementWidget* emblem = nullptr;
-    if (used < _emblems.size()) {
-      emblem = _emblems[used];
-    } else if (_emblemTemplate) {
-      engine::SceneObject* made = engine::Instantiate(_emblemTemplate, _emblemsContent);
-      emblem = made->FindComponent<ClanEmblemElementWidget>();
-      if (!emblem) emblem = made->MakeComponent<ClanEmblemElementWidget>();
-      _emblems.push_back(emblem);
-    }
-    if (!emblem) break;
-    ++used;
-    emblem->sceneObject()->SetActive(true);
-    emblem->Initialize(EmblemData{"", icon});
-    emblem->onButtonClick = UI::WhileAlive(this, [](ClanCreatingSettingsDialogView& view, engine::SceneObject*,
-                                                    const EmblemData& data) { view.SelectEmblem(data.icon); });
-  }
-  SelectEmblem(preselected);
+  SetEmblemId(own ? own->icon : (clans ? clans->defaultClanIcon : 0));
 }
 
-void ClanCreatingSettingsDialogView::SelectEmblem(int32_t icon) {
+void ClanCreatingSettingsDialogView::SetEmblemId(int32_t icon) {
   _selectedEmblem = icon;
-  for (auto* emblem : _emblems) emblem->SetSelected(emblem->sceneObject()->isActive() && emblem->data().icon == icon);
+  _emblem->Initialize(EmblemData{"", icon});
+}
+
+void ClanCreatingSettingsDialogView::OnEmblemSwitchButtonPressed() {
+  if (auto* model = _model()) model->SwitchEmblem();
 }
 
 void ClanCreatingSettingsDialogView::ShowError(const std::string& message) {

@@ -10,6 +10,7 @@
 
 #include "ui/framework/dialog_keys/ClanDialogKeys.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/DialogContracts.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ class ClanCreatingSettingsDialog
   // A new clan: `done` once it exists (its screen then opens), `failed` with the message shown.
   void Create(const ClanSettingsEntries& entries, std::function<void()> done, std::function<void(const std::string&)> failed);
   void Save(const ClanSettingsEntries& entries);
+  // Opens the emblem chooser over this dialog with the configured emblems; the chosen one is set
+  // on the form and the chooser hides.
+  void SwitchEmblem();
   // The message of a refused creation; the cooldown has a dialog of its own and shows none.
   static std::string FailureMessage(const std::string& error);
 
@@ -70,7 +74,9 @@ class ClanCreatingSettingsDialogView : public UI::AnimatedAppearDialogView<ClanC
   // The form for a new clan or, in the settings mode, for the own clan as it stands.
   void Setup(bool settingsMode);
   void PressButton();
-  void SelectEmblem(int32_t icon);
+  void SetEmblemId(int32_t icon);
+  void SelectEmblem(int32_t icon) { SetEmblemId(icon); }
+  void OnEmblemSwitchButtonPressed();
   void ShowError(const std::string& message);
 
   engine::InputField* nameInput() const { return _nameInput; }
@@ -78,7 +84,6 @@ class ClanCreatingSettingsDialogView : public UI::AnimatedAppearDialogView<ClanC
   engine::Toggle* privateToggle() const { return _privateToggle; }
   engine::Text* errorText() const { return _errorText; }
   int32_t selectedEmblem() const { return _selectedEmblem; }
-  const std::vector<ClanEmblemElementWidget*>& emblems() const { return _emblems; }
   bool nameShown() const;
 
  protected:
@@ -91,15 +96,14 @@ class ClanCreatingSettingsDialogView : public UI::AnimatedAppearDialogView<ClanC
   VORL_PART(engine::InputField, _nameInput);
   VORL_PART(engine::InputField, _descriptionInput);
   VORL_PART(engine::Toggle, _privateToggle);
-  VORL_PART(engine::SceneObject, _emblemsContent);
+  VORL_DECLARED_PART(ClanEmblemElementWidget, _emblem);
+  VORL_BUTTON(_emblemSwitchButton, OnEmblemSwitchButtonPressed());
   VORL_PART(engine::Text, _errorText);
   VORL_PART(engine::Text, _buttonText);
   VORL_OPTIONAL_PART(engine::SceneObject, _costPanel);
   VORL_OPTIONAL_PART(engine::Text, _costText);
   VORL_BUTTON(_button, PressButton());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  engine::SceneObject* _emblemTemplate = nullptr;
-  std::vector<ClanEmblemElementWidget*> _emblems;
   int32_t _selectedEmblem = 0;
 };
 

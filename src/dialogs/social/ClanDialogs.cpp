@@ -1,4 +1,5 @@
 #include "dialogs/social/ClanDialogs.h"
+#include "engine/ui/Markup.h"
 #include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 #include <string>
@@ -39,40 +40,51 @@ VORL_GALLERY_SAMPLE(ClanNoVacancyDialog, "default", [] { return std::any(); })
 
 // ---- ClanChangeDialog
 
-void ClanInfoCardView::OnCreated() {
+void ClanInfoItemView::OnCreated() {
   engine::SceneObject* root = sceneObject();
-  Widgets::BindPart(_name, root, "_name");
+  Widgets::BindPart(_clanName, root, "_clanName");
   Widgets::BindPart(_leagueName, root, "_leagueName");
-  Widgets::BindPart(_emblem, root, "_emblem");
-  Widgets::BindPart(_leagueCup, root, "_leagueCup");
+  Widgets::BindPart(_clanLogo, root, "_clanLogo");
+  Widgets::BindPart(_clanLeagueIcon, root, "_clanLeagueIcon");
+  Widgets::BindPart(_label, root, "_label");
 }
 
-void ClanInfoCardView::Set(const ClanInfoModelView& clan) {
+void ClanInfoItemView::Init(const std::string& clanUrl, const std::string& clanName, const std::string& leagueUrl,
+                            const std::string& leagueName, bool isShowLabel) {
   // Clan and league names are player and server text: shown as they stand.
-  if (_name) _name->SetText(clan.name);
+  if (_clanName) _clanName->SetText(clanName);
   if (_leagueName) {
-    _leagueName->SetText(clan.leagueName);
-    _leagueName->sceneObject()->SetActive(!clan.leagueName.empty());
+    _leagueName->SetText(leagueName);
+    _leagueName->sceneObject()->SetActive(!leagueName.empty());
   }
-  LoadClanCardImage(_emblem, clan.clanIconUrl);
-  LoadClanCardImage(_leagueCup, clan.clanLeagueIconUrl);
+  LoadClanCardImage(_clanLogo, clanUrl);
+  LoadClanCardImage(_clanLeagueIcon, leagueUrl);
+  if (_label) _label->SetActive(isShowLabel);
 }
 
-void ClanChangeDialog::Confirm() {
+void ClanChangeDialog::OnConfirmChangePressed() {
   auto confirmed = _parameter.onChangeConfirmed;
   if (auto* view = _view()) view->Hide();
   if (confirmed) confirmed();
 }
 
-void ClanChangeDialogView::Fill(const ClanChangeDialogParameters& parameters) {
-  _playerClanCard->Set(parameters.playerClan);
-  _newClanCard->Set(parameters.newClan);
+void ClanChangeDialog::OnRefuseChangePressed() {
+  if (auto* view = _view()) view->Hide();
 }
 
-void ClanChangeDialogView::PressConfirm() {
+void ClanChangeDialogView::Init(const ClanInfoModelView& oldClan, const ClanInfoModelView& newClan) {
+  _oldClanView->Init(oldClan.clanIconUrl, oldClan.name, oldClan.clanLeagueIconUrl, oldClan.leagueName, true);
+  _newClanView->Init(newClan.clanIconUrl, newClan.name, newClan.clanLeagueIconUrl, newClan.leagueName, false);
+}
+
+void ClanChangeDialogView::OnConfirmPressed() {
   RunOnce(_confirmButton, [this] {
-    if (auto* m = _model()) m->Confirm();
+    if (auto* m = _model()) m->OnConfirmChangePressed();
   });
+}
+
+void ClanChangeDialogView::OnRefusePressed() {
+  if (auto* m = _model()) m->OnRefuseChangePressed();
 }
 
 VORL_DIALOG_RESOURCE(ClanChangeDialog, "ClanChangeDlg", ClanChangeDialogView)
@@ -95,7 +107,13 @@ void RemoveClanMemberDialog::Answer(bool isKick) {
   if (answer) answer(userId, isKick);
 }
 
-void RemoveClanMemberDialogView::Fill(const ClanRemoveMemberData& data) { _userNameText->SetText(data.userName); }
+void RemoveClanMemberDialogView::Fill(const ClanRemoveMemberData& data) {
+  _userNameText->SetText(data.userName);
+  if (_description)
+    _description->SetMarkup(engine::Markup::Format(
+        LocalizationData::instance().GetString("clan_remove_participants_description", "Are you sure you want to remove {name} from the clan?"),
+        {{"{name}", data.userName}}));
+}
 
 void RemoveClanMemberDialogView::PressRemove() {
   RunOnce(_removeButton, [this] {
@@ -195,7 +213,7 @@ VORL_GALLERY_SAMPLE(ClanChangeOwnerDialog, "candidates", [] {
 
 namespace {
 [[maybe_unused]] const bool kClanDialogPartsRegistered = [] {
-  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::ClanInfoCardView>("ClanInfoCardView");
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::ClanInfoItemView>("ClanInfoItemView");
   return true;
 }();
 }  // namespace

@@ -48,21 +48,25 @@ class ClanNoVacancyDialogView : public UI::AnimatedAppearDialogView<ClanNoVacanc
 
 // ---- ClanChangeDialog
 
-// One clan's card: emblem, name, and its clan league's cup and name.
-class ClanInfoCardView : public engine::Component {
+// One clan's cell: emblem, name, its clan league's cup and name, and the label that marks the
+// player's present clan.
+class ClanInfoItemView : public engine::Component {
  public:
-  void Set(const ClanInfoModelView& clan);
-  engine::Text* nameLabel() const { return _name; }
+  void Init(const std::string& clanUrl, const std::string& clanName, const std::string& leagueUrl,
+            const std::string& leagueName, bool isShowLabel);
+  engine::Text* nameLabel() const { return _clanName; }
   engine::Text* leagueLabel() const { return _leagueName; }
+  engine::SceneObject* label() const { return _label; }
 
  protected:
   void OnCreated() override;
 
  private:
-  engine::Text* _name = nullptr;
+  engine::Text* _clanName = nullptr;
   engine::Text* _leagueName = nullptr;
-  RemoteRawImage* _emblem = nullptr;
-  RemoteRawImage* _leagueCup = nullptr;
+  RemoteRawImage* _clanLogo = nullptr;
+  RemoteRawImage* _clanLeagueIcon = nullptr;
+  engine::SceneObject* _label = nullptr;
 };
 
 using ClanChangeDialogParameters = Vorl::ClanChangeDialogParameters;
@@ -72,21 +76,27 @@ class ClanChangeDialog : public UI::ADialogWith<ClanChangeDialogParameters, Clan
  public:
   VORL_UI_MODEL(ClanChangeDialog)
   using ShowParameters = ClanChangeDialogParameters;
-  void Confirm();
+  // The move confirmed: the opener's action, once, and the dialog hides.
+  void OnConfirmChangePressed();
+  // The move refused: the dialog hides, nothing else.
+  void OnRefuseChangePressed();
 };
 
 class ClanChangeDialogView : public UI::AnimatedAppearDialogView<ClanChangeDialog> {
  public:
-  void Fill(const ClanChangeDialogParameters& parameters);
-  ClanInfoCardView* playerClanCard() const { return _playerClanCard; }
-  ClanInfoCardView* newClanCard() const { return _newClanCard; }
-  void PressConfirm();
+  void Fill(const ClanChangeDialogParameters& parameters) { Init(parameters.playerClan, parameters.newClan); }
+  // The present clan's cell carries the label; the new one's does not.
+  void Init(const ClanInfoModelView& oldClan, const ClanInfoModelView& newClan);
+  ClanInfoItemView* oldClanView() const { return _oldClanView; }
+  ClanInfoItemView* newClanView() const { return _newClanView; }
+  void OnConfirmPressed();
+  void OnRefusePressed();
 
  private:
-  VORL_PART(ClanInfoCardView, _playerClanCard);
-  VORL_PART(ClanInfoCardView, _newClanCard);
-  VORL_BUTTON(_confirmButton, PressConfirm());
-  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_PART(ClanInfoItemView, _oldClanView);
+  VORL_PART(ClanInfoItemView, _newClanView);
+  VORL_BUTTON(_confirmButton, OnConfirmPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnRefusePressed());
 };
 
 // ---- RemoveClanMemberDialog
@@ -105,11 +115,14 @@ class RemoveClanMemberDialogView : public UI::AnimatedAppearDialogView<RemoveCla
  public:
   void Fill(const ClanRemoveMemberData& data);
   engine::Text* userNameText() const { return _userNameText; }
+  engine::Text* descriptionText() const { return _description; }
   void PressRemove();
   void PressCancel();
 
  private:
   VORL_PART(engine::Text, _userNameText);
+  // The question with the member's name in it, as the player wrote it.
+  VORL_OPTIONAL_PART(engine::Text, _description);
   VORL_BUTTON(_removeButton, PressRemove());
   VORL_BUTTON(_cancelButton, PressCancel());
 };

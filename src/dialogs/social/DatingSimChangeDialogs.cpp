@@ -1,5 +1,8 @@
 #include "dialogs/social/DatingSimChangeDialogs.h"
 
+#include "dialogs/social/ChangePhotoDialog.h"
+#include "dialogs/social/GeneratedAvatarDialog.h"
+
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
@@ -205,13 +208,39 @@ engine::Routine DatingSimChangePhotoDialog::OnShow(UI::ProgressStatePtr state, s
 }
 
 void DatingSimChangePhotoDialog::OnHide() {
-  _report.ReportHidden();
+  // On the way to the avatars the scene is not over yet.
+  if (!_avatarPending) _report.ReportHidden();
   ADialogWithStatistics::OnHide();
 }
 
 std::string DatingSimChangePhotoDialog::GetContentKey() const {
   const std::string& key = _report.parameters().dialogContentKey;
   return key.empty() ? DatingSimChangeContentDialogType::DEFAULT_CONTENT_KEY : key;
+}
+
+void DatingSimChangePhotoDialog::SelectGenAvatar() {
+  if (!UI::Openers::hasInstance()) return;
+  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+  GeneratedAvatarDialog::ShowParams showParams;
+  showParams.doneCallback = [self](bool isDefault) {
+    if (auto dialog = std::dynamic_pointer_cast<DatingSimChangePhotoDialog>(self.lock())) dialog->OnAvatarSelected(isDefault);
+  };
+  showParams.cancelCallback = [self] {
+    if (auto dialog = std::dynamic_pointer_cast<DatingSimChangePhotoDialog>(self.lock())) {
+      dialog->_avatarPending = false;
+      dialog->_report.ReportHidden();
+    }
+  };
+  showParams.isSaveSelectedOnCancel = true;
+  _avatarPending = true;
+  UI::Openers::instance()->ShowDialogImmediately<GeneratedAvatarDialog>(std::move(showParams), false, false);
+  if (auto* view = _view()) view->Hide();
+}
+
+void DatingSimChangePhotoDialog::OnAvatarSelected(bool isDefault) {
+  (void)isDefault;
+  _avatarPending = false;
+  SceneComplete();
 }
 
 void DatingSimChangePhotoDialog::Save() {
@@ -249,7 +278,8 @@ void DatingSimChangePhotoDialogView::Initialize(const DatingSimChangeDialogsPara
     if (hasOwnPhoto) _ownPhoto->LoadAvatar(stats->profile().photo, false);
   }
   _selectAvatarButton->sceneObject()->SetActive(!parameters.isHideSkipButton);
-  _selectAvatarButtonText->SetText(LocalizationData::instance().GetString(BUTTON_SKIP_KEY, "Skip"));
+  _selectAvatarButtonText->SetText(
+      LocalizationData::instance().GetString(ChangePhotoDialog::isGenAvatarsEnabled() ? CREATE_AVATAR_KEY : BUTTON_SKIP_KEY, "Skip"));
   if (!parameters.titleText.empty()) {
     _descriptionText->sceneObject()->SetActive(false);
     _titleText->SetText(parameters.titleText);
@@ -272,6 +302,10 @@ void DatingSimChangePhotoDialogView::OnSavePressed() {
 void DatingSimChangePhotoDialogView::SelectStandardAvatarPressed() {
   auto* dialog = _model();
   if (!dialog) return;
+  if (ChangePhotoDialog::isGenAvatarsEnabled()) {
+    RunOnce(_selectAvatarButton, [dialog] { dialog->SelectGenAvatar(); });
+    return;
+  }
   StartRequest(_selectAvatarButton, [dialog](UI::ProgressStatePtr state) { return dialog->SetDefaultPhoto(state); });
 }
 

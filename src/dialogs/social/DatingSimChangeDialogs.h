@@ -169,9 +169,14 @@ class DatingSimChangePhotoDialog : public UI::ADialogWithStatistics<DatingSimCha
   void DatingRoutesSceneComplete() { _report.DatingRoutesSceneComplete(); }
   void SceneComplete() { _report.SceneComplete(); }
   const DatingSimChangeDialogsParameters& parameters() const { return _report.parameters(); }
+  // Hands over to the generated avatars and hides; the scene completes once an avatar was
+  // accepted, and is reported unfinished when the avatars cannot be offered.
+  void SelectGenAvatar();
+  void OnAvatarSelected(bool isDefault);
 
  private:
   DatingSimSceneReport _report;
+  bool _avatarPending = false;
 };
 
 class DatingSimChangePhotoDialogView : public UI::AnimatedAppearDialogView<DatingSimChangePhotoDialog> {

@@ -21,40 +21,6 @@ VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
 VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
                     [] { return std::any(DatingRoutesGalleryPhotoDialog::ShowParameters{"photo_beach", true, true}); })
-VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
-VORL_GALLERY_SAMPLE(ChangePhotoDialog, "default", [] {
-  ChangePhotoDialogParameters parameters;
-  parameters.isShowClose = true;
-  parameters.getPhotoOverride = [] {};
-  return std::any(parameters);
-})
-
-void ChangePhotoDialog::PickOwnPhoto() {
-  auto pick = _parameter.getPhotoOverride;
-  if (auto* view = _view()) view->Hide();
-  if (pick) pick();
-}
-
-void ChangePhotoDialog::Close() {
-  auto closed = _parameter.onClosed;
-  if (auto* view = _view()) view->HideClick();
-  if (closed) closed();
-}
-
-void ChangePhotoDialogView::Fill(const ChangePhotoDialogParameters& parameters) {
-  // Without a pick of the caller's, the dialog offers only to close.
-  if (_ownPhotoButton) _ownPhotoButton->sceneObject()->SetActive(static_cast<bool>(parameters.getPhotoOverride));
-  if (_closeButton) _closeButton->sceneObject()->SetActive(parameters.isShowClose || !parameters.getPhotoOverride);
-}
-
-void ChangePhotoDialogView::OnOwnPhotoPressed() {
-  if (auto* m = _model()) m->PickOwnPhoto();
-}
-
-void ChangePhotoDialogView::OnClosePressed() {
-  if (auto* m = _model()) m->Close();
-}
-VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
 
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
 VORL_DIALOG_ANSWERS(UI::FreeMentorsInviteDialogKey, FreeMentorsInviteDialog)

@@ -17,6 +17,8 @@
 #include "net/backend/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
+#include "dialogs/social/ChangePhotoDialog.h"
+#include "dialogs/social/ChangePhotoVerifiedDialog.h"
 #include "dialogs/social/ChangeProfileDialogs.h"
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
@@ -74,47 +76,5 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
   };
 VORL_PENDING_DIALOG_END
 
-struct ChangePhotoDialogParameters {
-  bool isShowLinkSocNet = false;
-  bool isShowClose = false;
-  bool isFromTutorial = false;
-  // Replaces the dialog's own photo pick when set.
-  std::function<void()> getPhotoOverride;
-  // False after the player saved an own photo, true after the default picture was sent.
-  std::function<void(bool isDefault)> onDone;
-  // Called when the dialog closes without a photo.
-  std::function<void()> onClosed;
-};
-// The way to a new profile photo: the own picture through the caller's pick, or closing.
-class ChangePhotoDialogView;
-class ChangePhotoDialog : public UI::ADialogWith<ChangePhotoDialogParameters, ChangePhotoDialogView> {
- public:
-  VORL_UI_MODEL(ChangePhotoDialog)
-  using ShowParameters = ChangePhotoDialogParameters;
-  // Hides the dialog, then runs the caller's own photo pick.
-  void PickOwnPhoto();
-  // Hides the dialog and tells the caller no photo came.
-  void Close();
-};
-class ChangePhotoDialogView : public UI::AnimatedAppearDialogView<ChangePhotoDialog> {
- public:
-  void Fill(const ChangePhotoDialogParameters& parameters);
-
- private:
-  VORL_BUTTON(_ownPhotoButton, OnOwnPhotoPressed());
-  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
-  void OnOwnPhotoPressed();
-  void OnClosePressed();
-};
-
-VORL_PENDING_DIALOG_BEGIN(ChangePhotoVerifiedDialog)
-  struct ShowParameters {
-    // The page's buttons: id 0 after a verified photo, 1 when verification is skipped, 2 for back.
-    std::vector<::Vorl::DatingApp::ButtonModel> buttons;
-    std::function<void(const ::Vorl::DatingApp::ButtonModel&)> onButtonPressed;
-    // "verified", "unverified" or "returned", with the successful and unsuccessful counts.
-    std::function<void(const std::string& actionResult, int successful, int unsuccessful)> onDone;
-  };
-VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -110,6 +111,57 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
 std::shared_ptr<Texture> Texture::FromImageBytes(std::string_view bytes) {
   QImage image = DecodePngOrJpeg(bytes);
   if (image.isNull()) return nullptr;
+  auto texture = Create(0, 0);
+  std::lock_guard lock(texture->_impl->mutex);
+  texture->_impl->width = image.width();
+  texture->_impl->height = image.height();
+  texture->_impl->image = std::move(image);
+  return texture;
+}
+
+void Texture::FitWithin(int64_t& width, int64_t& height, const DecodeBounds& bounds) {
+  if (width <= 0 || height <= 0) return;
+  const int64_t shortSide = std::min(width, height), longSide = std::max(width, height);
+  const int64_t maxShort = std::max(1, bounds.maxShortSide), maxLong = std::max(1, bounds.maxLongSide);
+  if (shortSide <= maxShort && longSide <= maxLong) return;
+  // The smaller of the two ratios wins, compared in integers: maxShort / short <= maxLong / long.
+  int64_t newShort, newLong;
+  if (shortSide > maxShort && maxShort * longSide <= maxLong * shortSide) {
+    newShort = maxShort;
+    newLong = std::max<int64_t>(1, longSide * maxShort / shortSide);
+  } else {
+    newLong = maxLong;
+    newShort = std::max<int64_t>(1, shortSide * maxLong / longSide);
+  }
+  if (width <= height) {
+    width = newShort;
+    height = newLong;
+  } else {
+    width = newLong;
+    height = newShort;
+  }
+}
+
+std::shared_ptr<Texture> Texture::DecodeWithin(std::string_view bytes, const DecodeBounds& bounds) {
+  const char* format = IsPng(bytes) ? "PNG" : IsJpeg(bytes) ? "JPEG" : nullptr;
+  if (!format) return nullptr;
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoTransform(false);
+  reader.setAllocationLimit(std::max(1, bounds.allocationLimitMb));
+  // The header alone tells the size: an oversized picture is refused before its pixels.
+  const QSize declared = reader.size();
+  if (!declared.isValid() || declared.isEmpty()) return nullptr;
+  int64_t width = declared.width(), height = declared.height();
+  if (width * height > bounds.maxSourcePixels) return nullptr;
+  FitWithin(width, height, bounds);
+  if (width != declared.width() || height != declared.height())
+    reader.setScaledSize(QSize(static_cast<int>(width), static_cast<int>(height)));
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return nullptr;
+  if (image.format() != QImage::Format_RGBA8888) image = image.convertToFormat(QImage::Format_RGBA8888);
   auto texture = Create(0, 0);
   std::lock_guard lock(texture->_impl->mutex);
   texture->_impl->width = image.width();

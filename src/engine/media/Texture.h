@@ -29,6 +29,18 @@ struct Color32 {
   bool operator==(const Color32&) const = default;
 };
 
+// Limits on a picture decoded from outside bytes (DecodeWithin).
+struct DecodeBounds {
+  // The picture is scaled down, never up, until its shorter side is at most maxShortSide and its
+  // longer side at most maxLongSide; the aspect ratio is kept.
+  int maxShortSide = 1440;
+  int maxLongSide = 2560;
+  // A picture whose header declares more pixels than this is refused before any pixel is decoded.
+  int64_t maxSourcePixels = 50'000'000;
+  // The decoder's own allocation limit, in megabytes.
+  int allocationLimitMb = 256;
+};
+
 // A 2-D picture held in memory. Raw pixel data (LoadRawTextureData, GetRawTextureData) is
 // tightly packed in the texture's format with the BOTTOM row first, as a GPU upload expects;
 // GetPixel counts y from the bottom as well.
@@ -42,6 +54,12 @@ class Texture {
                                          bool mipChain = false);
   // Decodes PNG or JPEG bytes into a new RGBA32 texture; null when they are neither or are damaged.
   static std::shared_ptr<Texture> FromImageBytes(std::string_view bytes);
+  // Decodes PNG or JPEG bytes, told apart by their signature, straight to a size within `bounds`
+  // (JPEG is decoded at the reduced size, so a large photo never exists whole in memory). Null
+  // when the bytes are neither format, are damaged or declare too many pixels.
+  static std::shared_ptr<Texture> DecodeWithin(std::string_view bytes, const DecodeBounds& bounds);
+  // The size DecodeWithin gives a picture of width x height: scaled down only, ratio kept.
+  static void FitWithin(int64_t& width, int64_t& height, const DecodeBounds& bounds);
   // One shared 4 by 4 opaque black texture, never to be changed.
   static const std::shared_ptr<Texture>& blackTexture();
 

@@ -111,7 +111,10 @@ engine::Routine ClansController::CheckClanName(State state, std::string name) {
   request.name = std::move(name);
   std::shared_ptr<CheckClanNameResponse> answer;
   co_await ClansControllerSend<CheckClanNameRequest, CheckClanNameResponse>(_backendConnection, state, request, &answer);
-  if (!answer || !answer->result) co_await engine::NextFrame();
+  if (state->isFailed()) co_return;
+  // A name the server does not call free fails the check, so no create goes out with it.
+  if (!answer) state->OnFailed("empty result");
+  else if (!answer->result) state->OnFailed("duplicate_clan_name_error");
 }
 
 engine::Routine ClansController::AcceptInvite(State state, uint64_t senderId, uint32_t inviteId, int32_t clanId) {

@@ -104,7 +104,7 @@ void RemoteRawImage::StopFades() {
 engine::Routine RemoteRawImage::LoadRoutine(std::string address) {
   auto self = weak<RemoteRawImage>();
   _loadedTextureUrl = address;
-  _textureRef = Vorl::Utils::RemoteTexture::GetTexture(address, sceneObject());
+  _textureRef = Vorl::Utils::RemoteTexture::GetTexture(address, sceneObject(), decodeAsPhoto);
   Vorl::Utils::RemoteTexture::Reference* ref = _textureRef.get();
   co_await engine::WaitFor(*ref);
   if (!self) co_return;

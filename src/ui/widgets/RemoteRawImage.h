@@ -31,6 +31,8 @@ class RemoteRawImage : public engine::Component, public Vorl::Utils::IImageSizeR
   bool canExpand = false;
   float maxSize = 20.0f;
   bool useRegionalVersions = false;
+  // Pictures of any size from outside are held to the photo limits (RemoteTexture's asPhoto).
+  bool decodeAsPhoto = false;
   // Raised on each successful load with the texture's width and height in pixels.
   Vorl::Utils::Event<engine::Vector2> onImageSizeReady;
 

@@ -1,6 +1,6 @@
 // The clan dialogs as the app opens them against the sandbox: a full clan's join tells the
 // player it is full, a clan is created from the search (a short name refused before anything is
-// sent), its owner removes a member and hands the clan over on leaving, and an owner alone
+// sent, a taken one refused by the name check before any create), its owner removes a member and hands the clan over on leaving, and an owner alone
 // leaves at once.
 #include "app/leagues/LeaguesClansAppTest.h"
 #include "dialogs/social/ClanCreatingSettingsDialog.h"
@@ -59,6 +59,16 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   EXPECT_TRUE(create->errorText()->sceneObject()->isActive());
   EXPECT_EQ(server.RequestCount("api/clan/check_name"), 0);
 
+  // A taken name fails the server's check: the player is told, and no create goes out.
+  create->nameInput()->SetText("Full House");
+  create->PressButton();
+  ASSERT_TRUE(StepUntil([&] { return create->errorText()->sceneObject()->isActive() && !create->errorText()->text().empty(); }, 900))
+      << "the taken name is not said";
+  EXPECT_EQ(create->errorText()->text(), "This name is taken: choose another one");
+  EXPECT_EQ(server.RequestCount("api/clan/check_name"), 1);
+  ASSERT_TRUE(StepUntil([&] { return !LoadingVisible(); }, 300));
+  EXPECT_EQ(server.RequestCount("api/clan/create"), 0);
+
   create->nameInput()->SetText("  Owls <b>2</b>  ");
   create->descriptionInput()->SetText("Night players {0}");
   create->privateToggle()->SetIsOn(true);
@@ -98,6 +108,8 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   ASSERT_TRUE(StepUntil([&] { return Dialog<RemoveClanMemberDialog, RemoveClanMemberDialogView>() != nullptr; }, 300));
   auto* remove = Dialog<RemoveClanMemberDialog, RemoveClanMemberDialogView>();
   EXPECT_EQ(remove->userNameText()->text(), "<i>Ivy</i>");
+  EXPECT_EQ(remove->descriptionText()->text(), "Are you sure you want to remove <lt>i>Ivy<lt>/i> from the clan?")
+      << "the name shown as the player wrote it, its brackets escaped";
   remove->PressRemove();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/clan/remove_user") == 1 && !LoadingVisible(); }, 600));
   EXPECT_EQ(server.LastRequest("api/clan/remove_user")->Json().value("user_id", uint64_t{0}), 5002u);

@@ -224,6 +224,14 @@ TEST_F(ProfileEndToEndTest, APhotoUploadIsShownWhenAcceptedAndTheOldPhotoStaysWh
   View<UI::LobbyScreenView>()->sceneObject()->FindChild("_profileButton")->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
   platform::GalleryPicker::SetPermissionForTests(true, true);
+  // A file that is no picture, whatever its name, is refused on the device: nothing is sent.
+  const auto text = std::filesystem::path(vorltest::TestDataRoot()) / "not_a_picture.png";
+  std::ofstream(text, std::ios::binary) << "plain text";
+  platform::GalleryPicker::SetNextPickForTests(text.string());
+  Press("_changePhotoButton");
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/me/update_photo"), 0);
+  EXPECT_FALSE(Shown("_loadingSpinnerPhoto"));
   const auto refused = std::filesystem::path(vorltest::TestDataRoot()) / "refuse_me.png";
   std::ofstream(refused, std::ios::binary) << sandbox::MakePng(64, 48, 3);
   const std::string before = playerStats->profile().photo ? playerStats->profile().photo->GetPhoto(200, false) : "";
@@ -539,7 +547,8 @@ TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOw
   platform::GalleryPicker::SetNextPickForTests(picked.string());
   Press("_changePhotoButton");
   ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300));
-  press("_ownPhotoButton");
+  // With avatars the save button is the one that picks another photo: the screen picks it.
+  press("_saveButton");
   ASSERT_TRUE(StepUntil([&] { return server.LastRequest("api/me/update_photo").has_value(); }, 600));
   EXPECT_EQ(dialog(), nullptr);
 }

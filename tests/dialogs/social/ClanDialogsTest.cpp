@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/ClanCreatingSettingsDialog.h"
+#include "dialogs/social/ClanEmblemChoosingDialog.h"
 #include "dialogs/social/ClanDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/LeaguesClansRecords.h"
@@ -58,6 +59,7 @@ TEST_F(ClanDialogsTest, ANewClansNameAndDescriptionAreCountedInCharactersBeforeA
   auto* dialog = Show<ClanCreatingSettingsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->settingsMode());
+  EXPECT_EQ(TextOf(dialog, "_titleText"), "Club creating");
   bool options = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,15 +89,39 @@ TEST_F(ClanDialogsTest, TheSettingsOfTheOwnClanShowItAndHandBackWhatThePlayerCho
   auto* view = dynamic_cast<ClanCreatingSettingsDialogView*>(dialog->view());
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->nameShown()) << "a clan keeps its name";
+  EXPECT_EQ(TextOf(dialog, "_titleText"), "Club setting");
   EXPECT_EQ(view->descriptionInput()->text(), "Nightly");
   EXPECT_TRUE(view->privateToggle()->isOn());
   EXPECT_EQ(view->selectedEmblem(), 3);
-  ASSERT_EQ(view->emblems().size(), 3u);
-  EXPECT_TRUE(view->emblems()[2]->selected());
 
+  // The emblem is chosen in a dialog of its own over the form, which stays as it was.
   view->descriptionInput()->SetText(" Late ");
   view->privateToggle()->SetIsOn(false);
-  view->emblems()[0]->Press();
+  Click(dialog, "_emblemSwitchButton");
+  Step(2);
+  auto* chooser = Visible<ClanEmblemChoosingDialog>();
+  ASSERT_NE(chooser, nullptr);
+  auto* choosing = dynamic_cast<ClanEmblemChoosingDialogView*>(chooser->view());
+  ASSERT_NE(choosing, nullptr);
+  ASSERT_EQ(choosing->freeEmblems().size(), 3u) << "the configured emblems, in order";
+  EXPECT_FALSE(choosing->confirmButton()->interactable()) << "nothing chosen yet";
+  choosing->freeEmblems()[0]->Press();
+  EXPECT_TRUE(choosing->freeEmblems()[0]->selected());
+  Click(chooser, "_button");
+  Step(30);
+  EXPECT_EQ(Visible<ClanEmblemChoosingDialog>(), nullptr);
+  ASSERT_NE(Visible<ClanCreatingSettingsDialog>(), nullptr);
+  EXPECT_EQ(view->selectedEmblem(), 1);
+  EXPECT_EQ(view->descriptionInput()->text(), " Late ");
+  // A back button leaves the chooser without a change.
+  Click(dialog, "_emblemSwitchButton");
+  Step(2);
+  ASSERT_NE(Visible<ClanEmblemChoosingDialog>(), nullptr);
+  dynamic_cast<ClanEmblemChoosingDialogView*>(Visible<ClanEmblemChoosingDialog>()->view())->freeEmblems()[1]->Press();
+  Click(Visible<ClanEmblemChoosingDialog>(), "_backButton");
+  Step(30);
+  EXPECT_EQ(Visible<ClanEmblemChoosingDialog>(), nullptr);
+  EXPECT_EQ(view->selectedEmblem(), 1);
   view->PressButton();
   view->PressButton();
   Step(30);
@@ -124,10 +150,21 @@ TEST_F(ClanDialogsTest, TheClanChangeShowsBothClansAndConfirmsOnce) {
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<ClanChangeDialogView*>(dialog->view());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->playerClanCard()->nameLabel()->text(), "Night <i>Owls</i>");
-  EXPECT_EQ(view->newClanCard()->nameLabel()->text(), "Larks");
-  view->PressConfirm();
-  view->PressConfirm();
+  EXPECT_EQ(view->oldClanView()->nameLabel()->text(), "Night <i>Owls</i>");
+  EXPECT_EQ(view->newClanView()->nameLabel()->text(), "Larks");
+  ASSERT_NE(view->oldClanView()->label(), nullptr);
+  EXPECT_TRUE(view->oldClanView()->label()->isActive()) << "only the present clan is marked";
+  EXPECT_FALSE(view->newClanView()->label()->isActive());
+  view->OnConfirmPressed();
+  view->OnConfirmPressed();
+  Step(30);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(Visible<ClanChangeDialog>(), nullptr);
+
+  // Refused: the dialog hides and the move is not confirmed.
+  dialog = Show<ClanChangeDialog>(parameters);
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, "_closeButton");
   Step(30);
   EXPECT_EQ(confirmed, 1);
   EXPECT_EQ(Visible<ClanChangeDialog>(), nullptr);

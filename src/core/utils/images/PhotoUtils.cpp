@@ -1,17 +1,15 @@
 #include "core/utils/images/PhotoUtils.h"
 
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
-#include "core/utils/log/Logg.h"
-#include "core/utils/images/GPUTextureScaler.h"
-#include "engine/media/Texture.h"
 #include "core/mapping/FileVorl.h"
+#include "core/utils/images/GPUTextureScaler.h"
+#include "core/utils/images/GifDecoder.h"
+#include "core/utils/log/Logg.h"
 #include "platform/GalleryPicker.h"
 
 namespace Vorl::Utils {
@@ -19,9 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-PhotoUtils::PhotoCallback& OnGetPhoto() {
-  static PhotoUtils::PhotoCallback callback;
-  return callback;
+struct PendingPick {
+  PhotoUtils::PhotoCallback onPhoto;
+  PhotoUtils::RefusedCallback onRefused;
+};
+
+PendingPick& Pending() {
+  static PendingPick pick;
+  return pick;
 }
 
 std::function<void()>& PetitionDialog() {
@@ -29,40 +32,41 @@ std::function<void()>& PetitionDialog() {
   return show;
 }
 
-bool ReadAll(const std::string& path, std::string& bytes) {
+// Reads exactly `size` bytes, the size checked beforehand against the cap.
+bool ReadExactly(const std::string& path, uintmax_t size, std::string& bytes) {
   try {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("Cannot open " + path);
-    in.exceptions(std::ios::badbit);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return !bytes.empty();
   } catch (...) {
     Logg::LogCritical(std::current_exception());
     return false;
   }
 }
 
-bool HasGifName(const fs::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".gif";
+void Refuse(const std::string& why) {
+  Logg::LogError(why);
+  if (!Pending().onRefused) return;
+  // Copied, so a callback that starts a new pick cannot pull itself from under its own call.
+  auto refused = Pending().onRefused;
+  refused();
 }
 
-bool HasGifSignature(const std::string& bytes) { return bytes.rfind("GIF87a", 0) == 0 || bytes.rfind("GIF89a", 0) == 0; }
-
-void Deliver(const std::string& name, const std::string& bytes, bool isGif) {
-  if (name.empty() || bytes.empty() || !OnGetPhoto()) return;
-  // Copied, so a callback that starts a new pick cannot pull itself from under its own call.
-  auto callback = OnGetPhoto();
-  callback(Network::FileVorl(name, std::vector<uint8_t>(bytes.begin(), bytes.end())), isGif);
+void Deliver(const std::string& name, const PhotoUtils::Prepared& photo) {
+  if (!Pending().onPhoto) return;
+  auto callback = Pending().onPhoto;
+  callback(Network::FileVorl(name, std::vector<uint8_t>(photo.bytes.begin(), photo.bytes.end())), photo.isGif);
 }
 
 }  // namespace
 
 void PhotoUtils::SetGalleryPetitionDialog(std::function<void()> show) { PetitionDialog() = std::move(show); }
 
-void PhotoUtils::GetPhoto(PhotoCallback callback) {
-  OnGetPhoto() = std::move(callback);
+void PhotoUtils::GetPhoto(PhotoCallback callback, RefusedCallback onRefused) {
+  Pending() = PendingPick{std::move(callback), std::move(onRefused)};
   if (!platform::GalleryPicker::CheckPermission()) {
     Logg::LogError("You must get permission to photo album!");
     if (PetitionDialog()) PetitionDialog()();
@@ -71,41 +75,61 @@ void PhotoUtils::GetPhoto(PhotoCallback callback) {
   platform::GalleryPicker::PickImage("", "image/*", [](const std::string& path) { OnPicked(path); });
 }
 
+bool PhotoUtils::IsAcceptableGif(std::string_view bytes) {
+  if (bytes.size() < 10 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a")) return false;
+  const auto at = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(bytes[i])); };
+  const size_t width = at(6) | at(7) << 8, height = at(8) | at(9) << 8;
+  return width > 0 && height > 0 && width * height <= GifDecoder::kMaxCanvasPixels;
+}
+
+std::optional<PhotoUtils::Prepared> PhotoUtils::PreparePhoto(std::string_view bytes) {
+  if (IsAcceptableGif(bytes)) return Prepared{std::string(bytes), true};
+  auto texture = DecodePicture(bytes);
+  if (!texture) return std::nullopt;
+  std::string jpeg = texture->EncodeToJPG(75);
+  if (jpeg.empty()) return std::nullopt;
+  return Prepared{std::move(jpeg), false};
+}
+
+std::shared_ptr<engine::Texture> PhotoUtils::DecodePicture(std::string_view bytes) {
+  if (bytes.size() > kMaxPickedBytes) return nullptr;
+  return engine::Texture::DecodeWithin(bytes, kPhotoBounds);
+}
+
 void PhotoUtils::OnPicked(const std::string& path) {
   if (path.empty()) return;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
-    Logg::LogError("File not found at " + path);
+    Refuse("File not found at " + path);
     return;
   }
   // The size first: a gallery may hold files far larger than any photo, and none is read whole
   // only to be refused.
   const uintmax_t size = fs::file_size(path, ec);
   if (ec || size > kMaxPickedBytes) {
-    Logg::LogError("Picked file is too large to send: " + path);
+    Refuse("Picked file is too large to send: " + path);
     return;
   }
-  const std::string name = fs::path(path).filename().string();
   std::string bytes;
-  if (!ReadAll(path, bytes)) return;
-  // A GIF goes as it is, so its bytes must be one; anything else is decoded, which checks them.
-  if (HasGifName(path) && HasGifSignature(bytes)) {
-    Deliver(name, bytes, true);
+  if (!ReadExactly(path, size, bytes)) {
+    Refuse("Picked file cannot be read: " + path);
     return;
   }
-  auto texture = engine::Texture::FromImageBytes(bytes);
-  if (!texture) return;
-  Deliver(name, ResizePhoto(*texture), false);
+  auto photo = PreparePhoto(bytes);
+  if (!photo) {
+    Refuse("Picked file is not a GIF, PNG or JPEG picture: " + path);
+    return;
+  }
+  Deliver(fs::path(path).filename().string(), *photo);
 }
 
 std::string PhotoUtils::ResizePhoto(const engine::Texture& texture) {
   if (texture.width() <= 0 || texture.height() <= 0) return {};
-  // The exact ratio in integers: through a float aspect 1000 x 3000 would come out 4319 high.
-  const int64_t w = texture.width(), h = texture.height();
-  const auto side = static_cast<int64_t>(_allowPhotoSize);
-  const int width = static_cast<int>(w <= h ? side : side * w / h);
-  const int height = static_cast<int>(w <= h ? side * h / w : side);
-  auto scaled = Merovint::Utils::GPUTextureScaler::Scaled(texture, width, height, engine::FilterMode::Trilinear);
+  int64_t width = texture.width(), height = texture.height();
+  engine::Texture::FitWithin(width, height, kPhotoBounds);
+  if (width == texture.width() && height == texture.height()) return texture.EncodeToJPG(75);
+  auto scaled = Merovint::Utils::GPUTextureScaler::Scaled(texture, static_cast<int>(width), static_cast<int>(height),
+                                                          engine::FilterMode::Trilinear);
   return scaled->EncodeToJPG(75);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
-namespace engine {
-class Texture;
-}
+#include "engine/media/Texture.h"
+
 namespace Vorl::Network {
 struct FileVorl;
 }
@@ -13,23 +15,47 @@ struct FileVorl;
 namespace Vorl::Utils {
 
 // Picking a photo from the device gallery and preparing it for upload. Main thread only; one
-// pick at a time (a new pick replaces the callback of the pending one).
+// pick at a time (a new pick replaces the callbacks of the pending one).
+//
+// Picked files are outside input: the type is told by the bytes' signature (GIF, PNG or JPEG),
+// never by the name; a file over kMaxPickedBytes is refused unread; a picture is decoded within
+// kPhotoBounds, scaled down only, and never kept at its full size.
 class PhotoUtils {
  public:
   using PhotoCallback = std::function<void(const Network::FileVorl& file, bool isGif)>;
+  // A picked file that cannot be sent: too large, not a GIF, PNG or JPEG, damaged or unreadable.
+  using RefusedCallback = std::function<void()>;
 
-  // The pixel length of a photo's shorter side after resizing.
+  // The pixel length of a photo's shorter side after resizing, at most.
   static constexpr float _allowPhotoSize = 1440;
+  // The longer side's length after resizing, at most.
+  static constexpr int kMaxLongSide = 2560;
+  static constexpr engine::DecodeBounds kPhotoBounds{static_cast<int>(_allowPhotoSize), kMaxLongSide, 50'000'000, 256};
 
   // A picked file larger than this is refused unread.
-  static constexpr uintmax_t kMaxPickedBytes = uintmax_t{20} << 20;
+  static constexpr uintmax_t kMaxPickedBytes = uintmax_t{10} << 20;
+  // The text key of the message a refused photo shows.
+  static constexpr const char* kRefusedTextKey = "ostrel_photo_incorrect";
+  static constexpr const char* kRefusedDefaultText = "Invalid photo, try again";
 
-  // Lets the user pick one image. A GIF (a ".gif" name in any case and GIF bytes) is passed as it
-  // is (isGif true); any other PNG or JPEG picture is decoded, resized and re-encoded as JPEG under
-  // the picked name. A cancel, a missing, too large, unreadable or undecodable file calls nothing back.
-  static void GetPhoto(PhotoCallback callback);
+  // Lets the user pick one image. GIF bytes (of a sane canvas) are passed as they are (isGif
+  // true); a PNG or JPEG picture is decoded within kPhotoBounds and re-encoded as JPEG under the
+  // picked name. A cancel calls nothing back; a refused file calls `onRefused` when given.
+  static void GetPhoto(PhotoCallback callback, RefusedCallback onRefused = {});
 
-  // JPEG bytes (quality 75) of the texture scaled so that its shorter side is 1440 pixels.
+  struct Prepared {
+    std::string bytes;
+    bool isGif = false;
+  };
+  // The upload bytes of a picture's file contents; none when they are refused (see GetPhoto).
+  static std::optional<Prepared> PreparePhoto(std::string_view bytes);
+  // A PNG or JPEG picture from outside (a picked file, a downloaded body) decoded within
+  // kPhotoBounds; null for more than kMaxPickedBytes, other bytes, or a picture too large.
+  static std::shared_ptr<engine::Texture> DecodePicture(std::string_view bytes);
+  // True for GIF bytes whose header declares a canvas the GIF decoder accepts.
+  static bool IsAcceptableGif(std::string_view bytes);
+
+  // JPEG bytes (quality 75) of the texture scaled down, never up, within kPhotoBounds.
   static std::string ResizePhoto(const engine::Texture& texture);
 
   // The dialog that explains why the app needs the gallery, shown when permission is missing.

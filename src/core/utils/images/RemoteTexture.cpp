@@ -7,6 +7,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/MainThread.h"
 #include "core/utils/images/ContentRequests.h"
+#include "core/utils/images/PhotoUtils.h"
 #include "core/utils/images/RemoteTextureCache.h"
 #include "core/utils/images/RemoteTexturesRevisor.h"
 #include "engine/media/Texture.h"
@@ -29,6 +30,9 @@ TextureState& Textures() {
   static TextureState s;
   return s;
 }
+
+// The lookup key of a container: a photo-decoded one apart from the same URL's ordinary one.
+std::string KeyOf(const std::string& url, bool asPhoto) { return asPhoto ? "photo:" + url : url; }
 
 void TextureVerbose(const std::string& text) {
   if (RemoteTexture::verboseLogging) Logg::Log(text);
@@ -56,9 +60,10 @@ void RemoteTexture::BindRevisor(RemoteTexturesRevisor* revisor) {
   revisor->verbose = verboseLogging;
 }
 
-std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std::string& url) {
+std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std::string& url, bool asPhoto) {
   auto container = std::make_shared<Container>();
   container->url = url;
+  container->asPhoto = asPhoto;
   std::weak_ptr<Container> weak = container;
   container->addReference = [weak](engine::SceneObject* owner) {
     try {
@@ -87,17 +92,18 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
   return container;
 }
 
-std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::SceneObject* owner) {
+std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::SceneObject* owner, bool asPhoto) {
   auto& s = Textures();
   s.mainThread = std::this_thread::get_id();
   if (s.loop.empty() || !s.loop.IsRunning()) s.loop = engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::StartCoroutine(UnloadingLoop()); });
 
   std::shared_ptr<Container> container;
-  if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {
+  const std::string key = KeyOf(url, asPhoto);
+  if (auto it = s.byUrl.find(key); it != s.byUrl.end()) {
     container = it->second;
     TextureVerbose("-- Loading remote texture from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
   } else {
-    container = MakeContainer(url);
+    container = MakeContainer(url, asPhoto);
     std::weak_ptr<Container> weak = container;
     // Addresses come from the server: a picture is fetched over the web only, never read from a
     // local file or through another scheme the web request would follow.
@@ -105,6 +111,8 @@ std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::s
       container->error = "Picture address is not a web address";
       container->isReady = true;
       TextureVerbose("Loading remote texture from " + url + " refused: not a web address");
+    } else if (asPhoto) {
+      Download(container);
     } else if (auto* cache = RemoteTextureCache::instance())
       cache->LoadImageDataFromDisk(url, [weak](std::shared_ptr<engine::Texture> texture) {
         auto c = weak.lock();
@@ -118,7 +126,7 @@ std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::s
         TextureVerbose(">> Loaded remote texture from cache:" + c->url);
       });
     s.containers.push_back(container);
-    s.byUrl.emplace(url, container);
+    s.byUrl.emplace(key, container);
   }
   return std::unique_ptr<Reference>(new Reference(container, owner));
 }
@@ -129,10 +137,15 @@ void RemoteTexture::Download(const std::shared_ptr<Container>& container) {
       [container](const std::vector<uint8_t>& bytes) {
         const std::string body(bytes.begin(), bytes.end());
         auto* cache = RemoteTextureCache::instance();
-        container->texture = cache ? cache->StoreImageDataInDisk(container->url, body) : nullptr;
+        if (container->asPhoto) {
+          container->texture = PhotoUtils::DecodePicture(body);
+          if (container->texture) container->texture->Apply(false, true);
+        } else container->texture = cache ? cache->StoreImageDataInDisk(container->url, body) : nullptr;
         // A body that is no picture fails like any other download, instead of a container that
         // is ready without a texture and without an error.
-        if (!container->texture) container->error = "Downloaded data is not a PNG or JPEG picture";
+        if (!container->texture)
+          container->error = container->asPhoto ? "Downloaded data is not a PNG or JPEG picture within the photo limits"
+                                                : "Downloaded data is not a PNG or JPEG picture";
         container->isReady = true;
         if (container->texture) TextureVerbose(">> Loaded remote texture:" + container->url);
         else TextureVerbose("Loading remote texture from " + container->url + " failed:" + container->error);
@@ -155,7 +168,7 @@ engine::Routine RemoteTexture::UnloadingLoop() {
         TextureVerbose("<< Remote texture unloading: " + container->url);
         container->texture.reset();
         std::erase(s.containers, container);
-        if (auto it = s.byUrl.find(container->url); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);
+        if (auto it = s.byUrl.find(KeyOf(container->url, container->asPhoto)); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);
       } else {
         Logg::Log("<< Cancelled unloading of container: " + container->url + ": it got new references");
       }

@@ -29,6 +29,8 @@ class RemoteTexture {
     std::string url;
     int32_t numReferences = 0;
     bool isReady = false;  // loading ended, with or without success
+    // Decoded as a photo (PhotoUtils::DecodePicture) and never kept in the disk cache.
+    bool asPhoto = false;
     std::string error;
     // The owners given with requests, for inspection only.
     std::vector<engine::Weak<engine::SceneObject>> referencedObjects;
@@ -65,7 +67,10 @@ class RemoteTexture {
 
   static inline bool verboseLogging = false;
 
-  static std::unique_ptr<Reference> GetTexture(const std::string& url, engine::SceneObject* owner);
+  // `asPhoto`: the body is outside input of any size (generated avatars): it is held to the
+  // photo path's cap, signature check and bounds, and skips the disk cache, whose files are
+  // decoded unbounded. Its container is not shared with the same URL's ordinary one.
+  static std::unique_ptr<Reference> GetTexture(const std::string& url, engine::SceneObject* owner, bool asPhoto = false);
   static void BindRevisor(RemoteTexturesRevisor* revisor);
 
   // Forgets every container and stops the unloading loop; handles still held stay harmless.
@@ -75,7 +80,7 @@ class RemoteTexture {
   static const std::vector<std::shared_ptr<Container>>& unloadQueue();
 
  private:
-  static std::shared_ptr<Container> MakeContainer(const std::string& url);
+  static std::shared_ptr<Container> MakeContainer(const std::string& url, bool asPhoto);
   static void Download(const std::shared_ptr<Container>& container);
   static engine::Routine UnloadingLoop();
 };

@@ -308,9 +308,14 @@ void ProfileScreen::ShowPhotoSelectDialog() {
 
 void ProfileScreen::GetPhotoFromGallery() {
   std::weak_ptr<char> life = _life;
-  Utils::PhotoUtils::GetPhoto([this, life](const Network::FileVorl& file, bool isGif) {
-    if (!life.expired()) CoroutinesHost::StartCoroutine(SendPhoto(file, isGif));
-  });
+  Utils::PhotoUtils::GetPhoto(
+      [this, life](const Network::FileVorl& file, bool isGif) {
+        if (!life.expired()) CoroutinesHost::StartCoroutine(SendPhoto(file, isGif));
+      },
+      [this, life] {
+        // A file that is no picture, or too large, is said and nothing is sent.
+        if (!life.expired()) ShowErrors(static_cast<int32_t>(UI::SettingsErrorType::photoReject));
+      });
 }
 
 engine::Routine ProfileScreen::SendPhoto(Network::FileVorl photoData, bool isGifData) {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
+#include <algorithm>
+
 #include "data/player/IRoomPresence.h"
 #include "engine/loop/Scene.h"
 #include "core/utils/log/Logg.h"
@@ -113,7 +115,8 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
   while (login->isFailed() && retries < connectRetryCount) {
     ++retries;
     Logg::LogError("Failed to login social network, retrying...");
-    co_await engine::WaitSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[0]));
+    const size_t at = delayPerRetry ? std::min(static_cast<size_t>(retries - 1), connectRetryDelay.empty() ? 0 : connectRetryDelay.size() - 1) : 0;
+    co_await engine::WaitSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[at]));
     login = std::make_shared<Merovint::Utils::ProgressState>();
     co_await LoginProviders().LoginAsync(type, login);
   }
@@ -135,9 +138,14 @@ engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType t
     // The provider facade already remembers the new provider while the session still belongs to
     // the device account; the next start would strand the player, so the old one comes back.
     engine::Preferences::SetString(kLastUsedNetwork, _lastUsedNetwork);
+    if (restoreOnFailedLink) {
+      co_await RestoreDeviceAccount(state);
+      if (onLinkFailed) onLinkFailed();
+    }
     co_return;
   }
   if (result == "conflict") {
+    if (restoreOnFailedLink) co_await RestoreDeviceAccount(state);
     if (onConflict) onConflict();
     state->Complete();
     if (hideDialog) hideDialog();
@@ -151,12 +159,17 @@ engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType t
 
 engine::Routine SocialLinkFlow::RestoreMD(ProgressStatePtr state) {
   auto keep = shared_from_this();
+  co_await RestoreDeviceAccount(state);
+  if (hideDialog) hideDialog();
+}
+
+engine::Routine SocialLinkFlow::RestoreDeviceAccount(ProgressStatePtr state) {
+  auto keep = shared_from_this();
   auto restore = state->SeparateSubProgress(1);
   Logg::Log("Restore MD starting...");
   co_await LoginProviders().LogoutAsync(restore);
   co_await LoginProviders().LoginAsync(SocnetType::MobileDevice, restore);
   Logg::Log("Restore MD complete...");
-  if (hideDialog) hideDialog();
 }
 
 void SocialLinkFlow::StartRestoreMD() {

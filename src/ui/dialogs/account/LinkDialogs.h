@@ -23,11 +23,21 @@ class SocialLinkFlow : public std::enable_shared_from_this<SocialLinkFlow> {
   std::function<void()> onConflict;
   // Hides the dialog that started the flow (when it still exists).
   std::function<void()> hideDialog;
+  // A failed or refused link (and a conflict) signs back in with the device account before it
+  // ends, so no later start signs in elsewhere; a failed or refused one then calls onLinkFailed
+  // and leaves the dialog open.
+  bool restoreOnFailedLink = false;
+  std::function<void()> onLinkFailed;
+  // Retry i waits connectRetryDelay[i] (the last entry for the retries past it) instead of the
+  // first entry every time.
+  bool delayPerRetry = false;
 
   void Start(SocnetType type);
   engine::Routine ConnectSocialNetworkAsync(SocnetType type, Merovint::Utils::ProgressStatePtr state);
   engine::Routine RequestLink(Merovint::Utils::ProgressStatePtr state, SocnetType type);
   engine::Routine RestoreMD(Merovint::Utils::ProgressStatePtr state);
+  // RestoreMD without hiding the dialog.
+  engine::Routine RestoreDeviceAccount(Merovint::Utils::ProgressStatePtr state);
   // Runs RestoreMD as a task of its own.
   void StartRestoreMD();
 

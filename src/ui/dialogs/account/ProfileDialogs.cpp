@@ -79,6 +79,9 @@ void PersonalDataDialog::Logout() {
 void PersonalDataDialog::GetPhoto() {
   Utils::PhotoUtils::GetPhoto(WhileAlive(this, [](PersonalDataDialog& self, const Network::FileVorl& file, bool) {
     Merovint::Utils::CoroutinesHost::StartCoroutine(self.SendPhoto(file));
+  }), WhileAlive(this, [](PersonalDataDialog& self) {
+    // A file that is no picture, or too large, is said and nothing is sent.
+    if (auto* view = self._view()) view->ShowErrors(SettingsErrorKind::photoReject);
   }));
 }
 

@@ -41,6 +41,8 @@ void RemoteImageListItem::Initialize(const std::string& url, std::function<void(
   if (!_image) OnCreated();
   _url = url;
   if (_image) {
+    // Avatar pictures are the content server's, of any size: the photo limits hold.
+    _image->decodeAsPhoto = true;
     if (url.empty()) _image->Reset();
     else _image->Load(url, 0.3f, nullptr, nullptr, 1.0f);
   }

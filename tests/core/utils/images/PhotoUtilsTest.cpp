@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ class PhotoUtilsTest : public imagetest::ImageTest {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
+  static std::string Jpeg(int w, int h) {
+    auto t = engine::Texture::Create(w, h);
+    t->Fill({90, 140, 210, 255});
+    return t->EncodeToJPG(90);
+  }
   static std::string Png(int w, int h) {
     auto t = engine::Texture::Create(w, h);
     t->Fill({200, 100, 50, 255});
@@ -59,12 +65,16 @@ class PhotoUtilsTest : public imagetest::ImageTest {
   fs::path dir = fs::path(vorltest::TestDataRoot()) / "gallery";
 };
 
-TEST_F(PhotoUtilsTest, ResizedShorterSideIsAlways1440) {
+TEST_F(PhotoUtilsTest, ResizeScalesDownOnlyWithinBothSides) {
   struct Row {
     int w, h, expectedW, expectedH;
   };
-  for (const auto& row : std::vector<Row>{{1000, 3000, 1440, 4320}, {4000, 3000, 1920, 1440}, {800, 800, 1440, 1440},
-                                          {100, 50, 2880, 1440}}) {
+  for (const auto& row : std::vector<Row>{{1000, 3000, 853, 2560},
+                                          {4000, 3000, 1920, 1440},
+                                          {800, 800, 800, 800},
+                                          {100, 50, 100, 50},
+                                          {3000, 2000, 2160, 1440},
+                                          {100, 20000, 12, 2560}}) {
     auto source = engine::Texture::Create(row.w, row.h);
     source->Fill({10, 200, 30, 255});
     const std::string jpeg = PhotoUtils::ResizePhoto(*source);
@@ -76,8 +86,66 @@ TEST_F(PhotoUtilsTest, ResizedShorterSideIsAlways1440) {
   }
 }
 
+// What the gallery may hand over: each file is refused with a call of its own and nothing
+// delivered, or delivered as JPEG within both side limits.
+TEST_F(PhotoUtilsTest, PickedFilesAreRefusedOrSentWithinTheBound) {
+  const std::string jpegStart = Jpeg(16, 16);
+  struct Row {
+    std::string name;
+    std::function<std::string(const std::string&)> make;
+    bool sent;
+    int width = 0, height = 0;
+  };
+  const std::vector<Row> rows{
+      {"huge.jpg",
+       [&](const std::string& name) {
+         const std::string path = File(name, jpegStart);
+         fs::resize_file(path, uintmax_t{30} << 20);
+         return path;
+       },
+       false},
+      {"x.gif", [&](const std::string& name) { return File(name, "just some text, not a picture"); }, false},
+      {"photo.webp", [&](const std::string& name) { return File(name, std::string("RIFF\x24\0\0\0WEBPVP8 ", 16) + "payload"); },
+       false},
+      {"strip.png", [&](const std::string& name) { return File(name, Png(100, 20000)); }, true, 12, 2560},
+      {"camera.jpg", [&](const std::string& name) { return File(name, Jpeg(4000, 3000)); }, true, 1920, 1440},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = row.make(row.name);
+    std::optional<Picked> got;
+    int refusals = 0;
+    GalleryPicker::SetNextPickForTests(path);
+    PhotoUtils::GetPhoto([&](const FileVorl& file, bool isGif) { got = Picked{file, isGif}; }, [&] { ++refusals; });
+    Step(2);
+    EXPECT_EQ(got.has_value(), row.sent);
+    EXPECT_EQ(refusals, row.sent ? 0 : 1);
+    if (!got) continue;
+    EXPECT_FALSE(got->isGif);
+    EXPECT_EQ(got->file.fileName, row.name);
+    auto decoded = engine::Texture::FromImageBytes(std::string(got->file.data.data.begin(), got->file.data.data.end()));
+    ASSERT_TRUE(decoded) << "JPEG bytes";
+    EXPECT_EQ(decoded->width(), row.width);
+    EXPECT_EQ(decoded->height(), row.height);
+  }
+}
+
+TEST_F(PhotoUtilsTest, PicturesDeclaringTooManyPixelsAreRefusedUndecoded) {
+  // A PNG header of 30,000 x 30,000 pixels with no pixel data behind it.
+  std::string png = Png(1, 1);
+  const auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  put32(16, 30000);
+  put32(20, 30000);
+  EXPECT_FALSE(PhotoUtils::PreparePhoto(png));
+  // A GIF canvas over the decoder's limit goes no further either.
+  EXPECT_FALSE(PhotoUtils::PreparePhoto(std::string("GIF89a\xff\xff\xff\xff", 10)));
+  EXPECT_TRUE(PhotoUtils::PreparePhoto(std::string("GIF89a\x10\x00\x10\x00", 10)));
+}
+
 TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifPassesAsItIs) {
-  const std::string gifBytes = "GIF89a\x01\x00\x01\x00 not decoded";
+  const std::string gifBytes("GIF89a\x01\x00\x01\x00 not decoded", 22);
   auto gif = Pick(File("dance.gif", gifBytes));
   ASSERT_TRUE(gif);
   EXPECT_TRUE(gif->isGif);
@@ -96,8 +164,8 @@ TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifPassesAsItIs) {
   auto decoded = engine::Texture::FromImageBytes(
       std::string(upper->file.data.data.begin(), upper->file.data.data.end()));
   ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->height(), 1440);
-  EXPECT_EQ(decoded->width(), 2160);
+  EXPECT_EQ(decoded->width(), 30) << "never scaled up";
+  EXPECT_EQ(decoded->height(), 20);
 }
 
 TEST_F(PhotoUtilsTest, CancelMissingOrBrokenFilesCallNothingBack) {

@@ -140,6 +140,59 @@ TEST_F(RemoteTextureTest, UnloadedTextureComesBackFromDisk) {
   EXPECT_EQ(server.RequestCount(path), 1);
 }
 
+// Pictures asked for as photos (the generated avatars) are outside input of any size: a body over
+// the photo cap, one that is no PNG or JPEG, or a header declaring too many pixels fails; a valid
+// one is scaled down only, within the photo bounds; none is written to the disk cache, and the same
+// URL's ordinary container is another.
+TEST_F(RemoteTextureTest, PhotoPicturesAreHeldToThePhotoLimits) {
+  std::string declared = imagetest::Png(1, 1);
+  for (size_t at : {16u, 20u})
+    for (int i = 0; i < 4; ++i) declared[at + i] = static_cast<char>(30000u >> (24 - 8 * i));
+  std::string oversized = imagetest::Png(12, 8);
+  oversized.resize((size_t{10} << 20) + 1, '\0');
+  struct Row {
+    const char* path;
+    std::string body;  // empty: the sandbox's own answer
+    int width = 0, height = 0;  // 0: refused
+  };
+  const std::vector<Row> rows{
+      {"content/av/oversized.png", oversized},
+      {"content/av/declared.png", declared},
+      {"content/text/avatar", ""},
+      {"content/av/strip.png", imagetest::Png(100, 20000), 12, 2560},
+      {"content/image/small.png?w=12&h=8", "", 12, 8},
+  };
+  std::vector<std::unique_ptr<RemoteTexture::Reference>> held;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    if (!row.body.empty())
+      server.SetHandler(row.path, [body = row.body](const sandbox::ReceivedRequest&) {
+        sandbox::Answer a;
+        a.contentType = "image/png";
+        a.body = body;
+        return a;
+      });
+    auto& ref = held.emplace_back(RemoteTexture::GetTexture(Url(row.path), nullptr, true));
+    ASSERT_TRUE(WaitReady(*ref));
+    imagetest::Settle();
+    auto* cache = RemoteTextureCache::instance();
+    EXPECT_FALSE(cache && cache->ImageDataExistsInDisk(Url(row.path))) << "never in the disk cache";
+    if (row.width == 0) {
+      EXPECT_TRUE(ref->isFailed());
+      EXPECT_EQ(ref->texture(), nullptr);
+      continue;
+    }
+    ASSERT_FALSE(ref->isFailed()) << ref->error();
+    ASSERT_NE(ref->texture(), nullptr);
+    EXPECT_EQ(ref->texture()->width(), row.width);
+    EXPECT_EQ(ref->texture()->height(), row.height);
+  }
+  auto ordinary = RemoteTexture::GetTexture(Url("content/image/small.png?w=12&h=8"), nullptr);
+  ASSERT_TRUE(WaitReady(*ordinary));
+  EXPECT_NE(ordinary->texture(), held.back()->texture());
+  EXPECT_EQ(RemoteTexture::containers().size(), rows.size() + 1);
+}
+
 TEST_F(RemoteTextureTest, FailedUrlKeepsFailingUntilUnloaded) {
   struct Case {
     const char* name;
