@@ -29,6 +29,7 @@
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
+#include "room/extras/EmoticonsService.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ReportService.h"
 #include "room/extras/ShakeService.h"
@@ -157,6 +158,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.clansService = game.clansService.get();
   record.carromTaskList = game.miniGamesController ? &game.miniGamesController->carromTaskList : nullptr;
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  record.emoticonsService = game.emoticonsService.get();
   record.entertainersController = game.entertainersController.get();
   record.speakersRoomAdminMessage = game.speakersRoomController.get();
   record.eventContestController = game.eventContestController.get();

@@ -35,6 +35,7 @@ class WinStreakService;
 }
 namespace Vorl::UI {
 class IAboutFlow;
+class IEmoticonSlotsSaving;
 class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
@@ -67,6 +68,8 @@ struct DialogsCollaborators {
   // The carrom game's daily tasks; none without the mini games.
   ICarromTaskList* carromTaskList = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
+  // The emoticon slots' save.
+  UI::IEmoticonSlotsSaving* emoticonsService = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
   // The speakers room owner's message to the listeners.
   UI::IRoomLabelSending* speakersRoomAdminMessage = nullptr;

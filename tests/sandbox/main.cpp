@@ -787,7 +787,7 @@ int main(int argc, char** argv) {
                                                                                       const nlohmann::json& request) {
     if (miniGames.CreditTokenPack(sku)) return;
     // The pets offer's pack: its pets join the gallery and its food the stock.
-    if (sku == sandbox::kPetOfferSku) sandbox::CreditPetOffer(petsWorld, sku);
+    sandbox::CreditPetOffer(petsWorld, sku);
     // A pass given to another player changes nothing of this player's season.
     if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);
     // The story's energy pack: the server adds it and tells the client its new state.
