@@ -22,6 +22,7 @@ AnimatedDialog {
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
     VText {
         objectName: "_questionNumberText"
+            wrapMode: Text.NoWrap
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 84 }
         color: "white"
         textFormat: Text.PlainText
@@ -63,13 +64,15 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
         width: 320; height: 58
         baseColor: "#7d5fd0"; edgeColor: "#4a3190"
-        VText { objectName: "_nextQuestionText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; text: "Next question" }
+        VText { objectName: "_nextQuestionText"
+            wrapMode: Text.NoWrap; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; text: "Next question" }
     }
     PillButton {
         objectName: "_sendAnswersButton"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
         width: 360; height: 62
         baseColor: Theme.positive; edgeColor: Theme.positiveDark
-        VText { objectName: "_awardText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true }
+        VText { objectName: "_awardText"
+            wrapMode: Text.NoWrap; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true }
     }
 }

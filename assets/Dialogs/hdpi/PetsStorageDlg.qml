@@ -22,6 +22,7 @@ AnimatedDialog {
         color: Theme.surfaceDim
         VText {
             objectName: "_storageBalloonText"
+            wrapMode: Text.NoWrap
             anchors.centerIn: parent
             color: Theme.textOnDark
             font.bold: true
@@ -46,6 +47,7 @@ AnimatedDialog {
     }
     VText {
         objectName: "_progressBalloonText"
+            wrapMode: Text.NoWrap
         anchors { horizontalCenter: parent.horizontalCenter; top: balloon.bottom; topMargin: 206 }
         color: Theme.textOnLight
     }
@@ -61,6 +63,8 @@ AnimatedDialog {
             Rectangle { width: parent.width * storageFill.fillAmount; height: parent.height; radius: 10; color: Theme.gold }
             Item {
                 objectName: "_barHintPoint"
+                // At the fill's end: the bar's width times the share.
+                x: parent.width * storageFill.fillAmount
                 width: 0; height: parent.height
                 Rectangle { x: -7; y: -6; width: 14; height: 32; radius: 7; color: Theme.accent }
             }
@@ -68,6 +72,7 @@ AnimatedDialog {
     }
     VText {
         objectName: "_buttonLabelText"
+            wrapMode: Text.NoWrap
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 118 }
         color: Theme.textOnLightDim
     }
@@ -97,6 +102,7 @@ AnimatedDialog {
             }
             VText {
                 objectName: "_buttonText"
+            wrapMode: Text.NoWrap
                 anchors.centerIn: parent
                 color: "white"
                 font.bold: true

@@ -13,7 +13,6 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Markup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/PetRecords.h"
@@ -176,11 +175,8 @@ void PetsStorageDialogView::SetProgressBar(const Config::PetStorage& storage) {
   _progressBalloonText->SetMarkup(engine::Markup::Format(StorageText("ostrel_pet_storage_baloon_progress", "Available {percent}% :heart2:"),
                                                          {{"{percent}", CultureNumber(figures.percent)}}));
   const float share = std::isfinite(storage.availablePercent) ? std::clamp(storage.availablePercent, 0.0f, 1.0f) : 0.0f;
+  // The bar's marker (`_barHintPoint`) stands at the fill's end, which the template lays out.
   _progressBar->SetFillAmount(share);
-  if (_barHintPoint) {
-    const engine::RectTransform* bar = engine::RectTransform::Of(_progressBar->sceneObject());
-    _barHintPoint->SetAnchoredPosition({bar ? bar->width() * share : 0.0f, 0.0f});
-  }
 }
 
 void PetsStorageDialogView::SetButtonState(const Config::PetStorage& storage) {

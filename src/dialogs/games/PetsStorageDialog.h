@@ -88,7 +88,7 @@ class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDia
   VORL_PART(engine::Text, _storageBalloonText);
   VORL_PART(engine::Text, _progressBalloonText);
   VORL_PART(engine::Image, _progressBar);
-  VORL_OPTIONAL_PART(engine::RectTransform, _barHintPoint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _barHintPoint);
   VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
   VORL_PART(engine::SceneObject, _openedStorage);
   VORL_PART(engine::SceneObject, _closedStorage);

@@ -140,7 +140,7 @@ TEST_F(RoomFeaturesTest, HostToolsUseWholeIdsAndTheServerDecidesRights) {
   std::vector<std::string> refusals;
   auto heard = [&refusals](const std::string& error) { refusals.push_back(error); };
   hosts.SendRoomLabel("Party!", heard);
-  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 1; }));
+  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 1 && refusals.size() == 1; }));
   Step(10);
   EXPECT_TRUE(labels.empty());
   ASSERT_EQ(refusals.size(), 1u);
@@ -165,8 +165,8 @@ TEST_F(RoomFeaturesTest, HostToolsUseWholeIdsAndTheServerDecidesRights) {
   ASSERT_TRUE(Run([this](auto s) { return controller->ReloadCurrentRoom(s); })->isSuccess());
   hosts.SendRoomLabel("Late", heard);
   hosts.Clear();
-  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 2; }));
-  Step(10);
+  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 2 && server.PendingCount() == 0; }));
+  Until([&] { return refusals.size() > 1; }, 60);
   EXPECT_EQ(refusals.size(), 1u);
   hosts.Initialize();
   table->options().ownerId = kMe;
