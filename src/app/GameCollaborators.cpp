@@ -164,6 +164,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.eventContestController = game.eventContestController.get();
   record.eventContestOffersController = game.eventContestOffersController.get();
   record.factsService = game.factsService.get();
+  record.fruitRouletteController = game.fruitRouletteController.get();
   record.magicBoxesController = game.magicBoxesController;
   record.mobilePayments = game.mobilePayments.get();
   record.niceOffersController = game.niceOffersController.get();

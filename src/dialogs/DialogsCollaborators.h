@@ -15,6 +15,7 @@ class ICarromTaskList;
 class DoubleRewardedChangeController;
 class EventContestController;
 class EventContestOffersController;
+class FruitRouletteController;
 class MagicBoxesController;
 class MobilePayments;
 class NiceOffersController;
@@ -76,6 +77,8 @@ struct DialogsCollaborators {
   EventContestController* eventContestController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   UI::IProfileFacts* factsService = nullptr;
+  // The roulette's bet history and its live records.
+  FruitRouletteController* fruitRouletteController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

@@ -18,7 +18,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
-    {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},
     {"MessageStickersPromoDialog", "room games"},

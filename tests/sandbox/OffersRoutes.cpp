@@ -282,8 +282,8 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
   server.SetHandler("api/fruitRoulette/getTop", [](const ReceivedRequest&) {
     return Answer::Envelope(nlohmann::json{{"topList", nlohmann::json::array()}});
   });
-  server.SetHandler("api/fruitRoulette/getLastBets", [](const ReceivedRequest&) {
-    return Answer::Envelope(nlohmann::json{{"lastBetList", nlohmann::json::array()}});
+  server.SetHandler("api/fruitRoulette/getLastBets", [world](const ReceivedRequest&) {
+    return Answer::Envelope(nlohmann::json{{"lastBetList", world->lastBets}});
   });
 
   server.SetHandler("api/advertisement/check_reward", [world](const ReceivedRequest&) {

@@ -129,8 +129,6 @@ VORL_DIALOG_RESOURCE(FruitRouletteFaqDialog, "FruitRouletteFaqDlg", FruitRoulett
 VORL_DIALOG_ANSWERS(UI::FruitRouletteFaqDialogKey, FruitRouletteFaqDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteDailyWinnersTopDialog, "FruitRouletteDailyWinnersTopDlg", FruitRouletteDailyWinnersTopDialogView)
 VORL_DIALOG_ANSWERS(UI::FruitRouletteDailyWinnersTopDialogKey, FruitRouletteDailyWinnersTopDialog)
-VORL_DIALOG_RESOURCE(FruitRouletteBetHistoryDialog, "FruitRouletteBetHistoryDlg", FruitRouletteBetHistoryDialogView)
-VORL_DIALOG_ANSWERS(UI::FruitRouletteBetHistoryDialogKey, FruitRouletteBetHistoryDialog)
 
 VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "win", [] {
   FruitRouletteBetResultsParameters parameters;

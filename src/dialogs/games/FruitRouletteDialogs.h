@@ -111,9 +111,9 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   std::function<void(const std::string&)> _playButtonPressed;
 };
 
-// The rules, today's winners and the player's bet history: opened by the roulette's buttons.
+// The rules and today's winners: opened by the roulette's buttons (the bet history is
+// FruitRouletteBetHistoryDialog.h).
 VORL_PENDING_DIALOG(FruitRouletteFaqDialog)
 VORL_PENDING_DIALOG(FruitRouletteDailyWinnersTopDialog)
-VORL_PENDING_DIALOG(FruitRouletteBetHistoryDialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -3,6 +3,9 @@
 // spin on the configured clock and the round's win is the server's to credit, never added here;
 // a refused bet gives its own coins back.
 #include "app/Game.h"
+#include "dialogs/games/FruitRouletteBetHistoryDialog.h"
+#include "shop/offers/FruitRouletteItemViews.h"
+#include "engine/ui/UiElements.h"
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Time.h"
@@ -119,6 +122,61 @@ TEST_F(RouletteEndToEndTest, ARoundWithTwoBetsEachPaidOnceAndTheWinLeftToTheServ
   EXPECT_EQ(Roulette().state().currentResultState, Vorl::BetResultState::win);
   Roulette().AddWinProduct();
   EXPECT_EQ(Money(), atSpin) << "the win arrives with the server's status only";
+  Roulette().RemoveEventsDelegate(&listener);
+}
+
+// The bet history: the server's last bets under the spinner, a round the player bets in while it
+// is open on top as it ends, none after it closed; a history that fails shows neither records
+// nor the empty stub.
+TEST_F(RouletteEndToEndTest, TheBetHistoryTakesTheNextRoundLiveOnlyWhileItIsOpen) {
+  using Vorl::FeatureDialogs::FruitRouletteBetHistoryDialog;
+  using Vorl::FeatureDialogs::FruitRouletteBetHistoryDialogView;
+  offers->lastBets = nlohmann::json::array({{{"round", 5}, {"winningFruitId", 1}, {"betDate", 1'700'000'000}, {"selectedFruits", {{{"fruitId", 1}, {"betValue", 20}}}}},
+                                            {{"round", 4}, {"winningFruitId", 3}, {"betDate", 1'699'999'000}, {"selectedFruits", {{{"fruitId", 2}, {"betValue", 10}}, {{"fruitId", 3}, {"betValue", 30}}}}}});
+  Open();
+  auto history = [&]() -> FruitRouletteBetHistoryDialogView* {
+    auto* dialog = Dialog<FruitRouletteBetHistoryDialog>();
+    return dialog ? dynamic_cast<FruitRouletteBetHistoryDialogView*>(dialog->view()) : nullptr;
+  };
+  const size_t listeners = Roulette().onBetInfoAdded.size();
+  server.HoldAnswers("api/fruitRoulette/getLastBets");
+  Roulette().ShowBetHistoryDialog();
+  ASSERT_TRUE(StepUntil([&] { return history() && server.HeldCount("api/fruitRoulette/getLastBets") == 1; }, 300));
+  EXPECT_TRUE(history()->loading());
+  EXPECT_FALSE(Dialog<FruitRouletteBetHistoryDialog>()->listening()) << "no live record before the list";
+  server.StopHolding("api/fruitRoulette/getLastBets");
+  ASSERT_TRUE(StepUntil([&] { return !history()->loading(); }, 300));
+  ASSERT_EQ(history()->records().size(), 2u);
+  EXPECT_EQ(history()->records()[0]->roundText()->text(), "Round: 5");
+  EXPECT_EQ(history()->records()[1]->fruits().size(), 2u);
+  EXPECT_FALSE(history()->emptyStubShown());
+
+  // A round with a bet: its record comes on top at the reward phase.
+  Push("fruitRoulette.roundBet", {{"roundNumber", 7}, {"jackpots", nlohmann::json::array()}});
+  ASSERT_TRUE(StepUntil([&] { return listener.rounds == std::vector<uint64_t>{7}; }, 120));
+  int completed = 0;
+  Roulette().SetBet(FruitRouletteLocalBet{2, 50, 2}, [&] { ++completed; }, {}, {});
+  Confirm();
+  ASSERT_TRUE(StepUntil([&] { return completed == 1; }, 600));
+  Push("fruitRoulette.roundStart", {{"winner", 2}});
+  ASSERT_TRUE(StepUntil([&] { return listener.rewards.size() == 1; }, 60 * 8)) << "no reward phase";
+  Roulette().AddBetInfo();
+  ASSERT_EQ(history()->records().size(), 3u);
+  EXPECT_EQ(history()->records()[0]->roundText()->text(), "Round: 7");
+  ASSERT_EQ(history()->records()[0]->fruits().size(), 1u);
+
+  // Closed: the next round adds nothing anywhere.
+  Dialog<FruitRouletteBetHistoryDialog>()->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteBetHistoryDialog>() == nullptr; }, 300));
+  EXPECT_EQ(Roulette().onBetInfoAdded.size(), listeners) << "no listener left behind";
+
+  // A failed history.
+  server.SetAnswer("api/fruitRoulette/getLastBets", sandbox::Answer::Error(500, 500, "down"));
+  Roulette().ShowBetHistoryDialog();
+  ASSERT_TRUE(StepUntil([&] { return history() && !history()->loading(); }, 600));
+  EXPECT_TRUE(history()->records().empty());
+  EXPECT_FALSE(history()->emptyStubShown());
+  EXPECT_FALSE(Dialog<FruitRouletteBetHistoryDialog>()->listening());
   Roulette().RemoveEventsDelegate(&listener);
 }
 
