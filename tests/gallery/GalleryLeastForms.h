@@ -8,7 +8,6 @@
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
-    {"BottleRoomIntroDialog", "room games"},
     {"ChangePhotoVerifiedDialog", "profiles and social lists"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"CombinedSalesX2Dialog", "purchases, offers and sales"},

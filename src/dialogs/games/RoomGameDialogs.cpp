@@ -6,7 +6,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(BottleRoomIntroDialog, "BottleRoomIntroDlg", BottleRoomIntroDialogView)
 VORL_DIALOG_RESOURCE(CantFindRoomDialog, "CantFindRoomDlg", CantFindRoomDialogView)
 VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
@@ -25,7 +24,5 @@ VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
 
-VORL_DIALOG_RESOURCE(WhyLeaveRoomInfoDialog, "WhyLeaveRoomInfoDlg", WhyLeaveRoomInfoDialogView)
-VORL_GALLERY_SAMPLE(WhyLeaveRoomInfoDialog, "default", [] { return std::any(::Vorl::RoomInfoParameters{}); })
 
 }  // namespace Vorl::FeatureDialogs

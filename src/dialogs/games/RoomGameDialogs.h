@@ -17,7 +17,6 @@ class Profile;
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(BottleRoomIntroDialog)
 // No table could be found or entered; the player is back in the lobby.
 VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
@@ -36,7 +35,6 @@ VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
 // The pets' storage is PetsStorageDialog.h; its league-points sale's welcome is still pending.
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 // The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.
-VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
 // The task lists the room's activity column opens: the story's (the carrom game's is
 // CarromTasksDialog.h, the truth-or-dare game's ToDTasksDialog.h).
