@@ -19,7 +19,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
     {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},
-    {"MessageStickersPromoDialog", "room games"},
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},

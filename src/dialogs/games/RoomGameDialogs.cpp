@@ -8,7 +8,6 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(CantFindRoomDialog, "CantFindRoomDlg", CantFindRoomDialogView)
 VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
 VORL_DIALOG_RESOURCE(PetsVPBonusDialog, "PetsVPBonusDlg", PetsVPBonusDialogView)
 VORL_DIALOG_RESOURCE(PetsWelcomeDialog, "PetsWelcomeDlg", PetsWelcomeDialogView)

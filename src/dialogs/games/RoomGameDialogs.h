@@ -19,7 +19,6 @@ namespace Vorl::FeatureDialogs {
 
 // No table could be found or entered; the player is back in the lobby.
 VORL_PENDING_DIALOG(CantFindRoomDialog)
-VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
 // The pets' dialogs: the welcome, the temporary pet's welcome and leave (opened with the pet), the
 // rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet) and the
