@@ -17,8 +17,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
-    {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
-    {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},

@@ -279,8 +279,8 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     world->bets.emplace_back(slot, value);
     return Answer::Envelope(nlohmann::json{{"success", true}});
   });
-  server.SetHandler("api/fruitRoulette/getTop", [](const ReceivedRequest&) {
-    return Answer::Envelope(nlohmann::json{{"topList", nlohmann::json::array()}});
+  server.SetHandler("api/fruitRoulette/getTop", [world](const ReceivedRequest&) {
+    return Answer::Envelope(nlohmann::json{{"topList", world->topWinners}});
   });
   server.SetHandler("api/fruitRoulette/getLastBets", [world](const ReceivedRequest&) {
     return Answer::Envelope(nlohmann::json{{"lastBetList", world->lastBets}});

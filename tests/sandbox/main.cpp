@@ -655,6 +655,13 @@ int main(int argc, char** argv) {
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
   offers->bankWidget = !magicBoxes;
+  // Today's roulette winners and the player's last rounds.
+  offers->topWinners = nlohmann::json::array({{{"profile", {{"userId", 100011}, {"firstName", "Mila"}, {"sex", 0}}}, {"points", 15400}},
+                                              {{"profile", {{"userId", 100012}, {"firstName", "Oskar"}, {"sex", 1}}}, {"points", 1500}},
+                                              {{"profile", {{"userId", 100013}, {"firstName", "Ines"}, {"sex", 0}}}, {"points", 999}},
+                                              {{"profile", {{"userId", 100014}, {"firstName", "Teo"}, {"sex", 1}}}, {"points", 120}}});
+  offers->lastBets = nlohmann::json::array({{{"round", 12}, {"winningFruitId", 2}, {"betDate", 1'700'000'000},
+                                             {"selectedFruits", {{{"fruitId", 2}, {"betValue", 50}}, {{"fruitId", 4}, {"betValue", 10}}}}}});
   // Rings, proposals, divorce and the love house.
   sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};
   {

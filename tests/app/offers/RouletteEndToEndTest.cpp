@@ -11,6 +11,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "dialogs/games/FruitRouletteDialogs.h"
+#include "dialogs/games/FruitRouletteTopAndRulesDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "sandbox/OffersRoutes.h"
 #include "shop/offers/FruitRouletteController.h"
@@ -318,6 +319,75 @@ TEST_F(RouletteEndToEndTest, TheServersOwnRoundsPlayAtTheTable) {
   ASSERT_TRUE(StepUntil([&] { return (result = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false)); }, 60));
   EXPECT_EQ(result->description(), Vorl::FeatureDialogs::FruitRouletteResultDescription(
                                         Vorl::BetResultState::win, win, Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView::kTextColour));
+}
+
+// Today's winners under the spinner, titled with at least ten places, badges for the first three
+// and the server's points in short form; an empty day shows the stub, a failed top neither rows
+// nor stub. The rules list the configuration's texts, numbered from 1.
+TEST_F(RouletteEndToEndTest, TheWinnersTopAndTheRulesShowWhatTheServerAndTheConfigurationHold) {
+  using Vorl::FeatureDialogs::FruitRouletteDailyWinnersTopDialog;
+  using Vorl::FeatureDialogs::FruitRouletteDailyWinnersTopDialogView;
+  using Vorl::FeatureDialogs::FruitRouletteFaqDialog;
+  using Vorl::FeatureDialogs::FruitRouletteFaqDialogView;
+  Open();
+  auto top = [&]() -> FruitRouletteDailyWinnersTopDialogView* {
+    auto* dialog = Dialog<FruitRouletteDailyWinnersTopDialog>();
+    return dialog ? dynamic_cast<FruitRouletteDailyWinnersTopDialogView*>(dialog->view()) : nullptr;
+  };
+  auto winners = [](int count) {
+    nlohmann::json list = nlohmann::json::array();
+    const int points[] = {1500, 1000, 999};
+    for (int i = 0; i < count; ++i)
+      list.push_back({{"profile", {{"userId", 200 + i}, {"firstName", "P" + std::to_string(i)}}}, {"points", i < 3 ? points[i] : 10}});
+    return list;
+  };
+  struct Case {
+    int winners;
+    std::string title;
+  };
+  for (const Case& c : {Case{3, "Top 10 winners of today"}, Case{15, "Top 15 winners of today"}, Case{0, "Top 10 winners of today"}}) {
+    SCOPED_TRACE(c.winners);
+    offers->topWinners = winners(c.winners);
+    server.HoldAnswers("api/fruitRoulette/getTop");
+    Roulette().ShowWinnersTopDialog();
+    ASSERT_TRUE(StepUntil([&] { return top() && server.HeldCount("api/fruitRoulette/getTop") == 1; }, 300));
+    EXPECT_TRUE(top()->loading());
+    server.StopHolding("api/fruitRoulette/getTop");
+    ASSERT_TRUE(StepUntil([&] { return !top()->loading(); }, 300));
+    EXPECT_EQ(top()->title(), c.title);
+    ASSERT_EQ(top()->rows().size(), static_cast<size_t>(c.winners));
+    EXPECT_EQ(top()->emptyStubShown(), c.winners == 0);
+    if (c.winners >= 3) {
+      EXPECT_EQ(top()->rows()[0]->pointsText()->text(), "1.5K");
+      EXPECT_EQ(top()->rows()[1]->pointsText()->text(), "1K");
+      EXPECT_EQ(top()->rows()[2]->pointsText()->text(), "999");
+      EXPECT_EQ(top()->rows()[2]->placeText()->text(), "3");
+      EXPECT_TRUE(top()->rows()[2]->badgeShown());
+    }
+    if (c.winners > 3) EXPECT_FALSE(top()->rows()[3]->badgeShown()) << "no badge from place 4 on";
+    top()->HideClick();
+    ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
+  }
+  server.SetAnswer("api/fruitRoulette/getTop", sandbox::Answer::Error(500, 500, "down"));
+  Roulette().ShowWinnersTopDialog();
+  ASSERT_TRUE(StepUntil([&] { return top() && !top()->loading(); }, 600));
+  EXPECT_TRUE(top()->rows().empty());
+  EXPECT_FALSE(top()->emptyStubShown());
+  top()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
+
+  // The rules: the sandbox's configuration holds two.
+  Roulette().ShowFaqDialog();
+  FruitRouletteFaqDialogView* rules = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    auto* dialog = Dialog<FruitRouletteFaqDialog>();
+    rules = dialog ? dynamic_cast<FruitRouletteFaqDialogView*>(dialog->view()) : nullptr;
+    return rules && !rules->items().empty();
+  }, 300));
+  EXPECT_EQ(rules->items(), (std::vector<std::string>{"1. Pick a fruit", "2. Win the jackpot"}));
+  // Without texts the rules close at once.
+  rules->Initialize(nullptr);
+  EXPECT_TRUE(StepUntil([&] { return Dialog<FruitRouletteFaqDialog>() == nullptr; }, 300));
 }
 
 }  // namespace
