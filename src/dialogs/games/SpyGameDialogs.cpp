@@ -74,9 +74,15 @@ void SpyAnswerDialogView::Update() {
 }
 
 void SpyAnswerDialogView::SetInputWrong(bool wrong) {
+  if (!_normalBorder) _normalBorder = _inputBackgroundBorder->color();
+  if (!_normalBackground) _normalBackground = _inputBackground->color();
   _inputWrong = wrong;
-  _errorText->sceneObject()->SetActive(wrong);
+  _inputBackgroundBorder->SetColor(wrong ? kWrongBorder : *_normalBorder);
+  _inputBackground->SetColor(wrong ? kWrongBackground : *_normalBackground);
 }
+
+engine::Color SpyAnswerDialogView::inputBorderColor() const { return _inputBackgroundBorder->color(); }
+engine::Color SpyAnswerDialogView::inputBackgroundColor() const { return _inputBackground->color(); }
 
 void SpyAnswerDialogView::OnSendPressed() {
   const std::string text = _input->text();

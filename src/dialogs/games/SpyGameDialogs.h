@@ -5,14 +5,17 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Geometry.h"
 #include "net/records/SpyGameRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
+class Image;
 class InputField;
 class Text;
 }  // namespace engine
@@ -47,20 +50,28 @@ class SpyAnswerDialogView : public UI::AnimatedAppearDialogView<SpyAnswerDialog>
   void Fill(const SpyAnswerDialogParameters& parameters);
   void OnSendPressed();
   void Update() override;
-  // The last send failed: the field shows it.
+  // The field's error colours (red, green, blue, alpha): its frame and its fill.
+  static constexpr engine::Color kWrongBorder{0.85f, 0.22f, 0.37f, 1};
+  static constexpr engine::Color kWrongBackground{1, 0.89f, 0.92f, 1};
+  // An empty send or a refused one: the field is coloured and stays so for this showing.
   bool isInputWrong() const { return _inputWrong; }
+  engine::Color inputBorderColor() const;
+  engine::Color inputBackgroundColor() const;
 
  private:
   void SetInputWrong(bool wrong);
   void ShowSecondsLeft();
   VORL_PART(engine::Text, _wordText);
   VORL_PART(engine::Text, _timeText);
-  VORL_PART(engine::Text, _errorText);
+  VORL_PART(engine::Image, _inputBackgroundBorder);
+  VORL_PART(engine::Image, _inputBackground);
   VORL_PART(engine::InputField, _input);
   VORL_BUTTON(_sendButton, OnSendPressed());
   double _secondsLeft = 0;
   int _shownSeconds = -1;
   bool _inputWrong = false;
+  // The template's own colours, taken at the first fill.
+  std::optional<engine::Color> _normalBorder, _normalBackground;
 };
 
 // Shows for `duration` seconds, then closes.

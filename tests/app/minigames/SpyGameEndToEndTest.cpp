@@ -40,6 +40,7 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   spy().ReadySend();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ReadyGame); }, 600));
   EXPECT_TRUE(state().isReady());
+  const int vibrationsBeforeAnswer = Vorl::Platform::Vibration::requests();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 900));
   EXPECT_EQ(state().word, "Lighthouse");
   EXPECT_TRUE(state().isLockExit());
@@ -51,8 +52,12 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   auto* dialog = engine::Scene::FindFirstOfType<SpyAnswerDialogView>(false);
   engine::TemplateParts parts(dialog->sceneObject());
   EXPECT_EQ(parts.Find<engine::Text>("_wordText")->text(), "Lighthouse");
+  EXPECT_EQ(Vorl::Platform::Vibration::requests() - vibrationsBeforeAnswer, 1) << "the answer dialog vibrates once";
+  EXPECT_NE(dialog->inputBorderColor(), SpyAnswerDialogView::kWrongBorder);
   parts.Find<engine::Button>("_sendButton")->Click();
   EXPECT_TRUE(dialog->isInputWrong());
+  EXPECT_EQ(dialog->inputBorderColor(), SpyAnswerDialogView::kWrongBorder);
+  EXPECT_EQ(dialog->inputBackgroundColor(), SpyAnswerDialogView::kWrongBackground);
   EXPECT_EQ(server.RequestCount("api/spyGame/roundAnswer"), 0);
   parts.Find<engine::InputField>("_input")->SetText("It <b>shines</b>");
   parts.Find<engine::Button>("_sendButton")->Click();
