@@ -29,6 +29,7 @@
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
+#include "room/extras/EmoticonsService.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ReportService.h"
 #include "room/extras/ShakeService.h"
@@ -162,11 +163,13 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.mastersController = game.mastersController.get();
   record.carromTaskList = game.miniGamesController ? &game.miniGamesController->carromTaskList : nullptr;
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  record.emoticonsService = game.emoticonsService.get();
   record.entertainersController = game.entertainersController.get();
   record.speakersRoomAdminMessage = game.speakersRoomController.get();
   record.eventContestController = game.eventContestController.get();
   record.eventContestOffersController = game.eventContestOffersController.get();
   record.factsService = game.factsService.get();
+  record.fruitRouletteController = game.fruitRouletteController.get();
   record.magicBoxesController = game.magicBoxesController;
   record.mobilePayments = game.mobilePayments.get();
   record.niceOffersController = game.niceOffersController.get();

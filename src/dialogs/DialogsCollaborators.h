@@ -16,6 +16,7 @@ class DoubleRewardedChangeController;
 class EventContestController;
 class EventContestOffersController;
 class LeaguesController;
+class FruitRouletteController;
 class MagicBoxesController;
 class MastersController;
 class MobilePayments;
@@ -39,6 +40,7 @@ class WinStreakService;
 namespace Vorl::UI {
 class IAboutFlow;
 class IPetsStorageRoute;
+class IEmoticonSlotsSaving;
 class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
@@ -74,6 +76,8 @@ struct DialogsCollaborators {
   // The carrom game's daily tasks; none without the mini games.
   ICarromTaskList* carromTaskList = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
+  // The emoticon slots' save.
+  UI::IEmoticonSlotsSaving* emoticonsService = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
   // The speakers room owner's message to the listeners.
   UI::IRoomLabelSending* speakersRoomAdminMessage = nullptr;
@@ -85,6 +89,8 @@ struct DialogsCollaborators {
   PetsController* petsController = nullptr;
   // A padawan's quests: their start and refuse.
   MastersController* mastersController = nullptr;
+  // The roulette's bet history and its live records.
+  FruitRouletteController* fruitRouletteController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

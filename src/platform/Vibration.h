@@ -1,6 +1,6 @@
 #pragma once
-// The device's vibration. A desktop has none: the stand-in counts the requests, so a run and a
-// test can tell that the device was asked to vibrate.
+// The device's vibration. A desktop has none: the stand-in logs and counts the requests, so a run
+// and a test can tell that the device was asked to vibrate.
 
 namespace Vorl::Platform {
 

@@ -8,18 +8,11 @@
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
-    {"BottleRoomIntroDialog", "room games"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
     {"DialogLockQuestsDialog", "social dialogs"},
-    {"InterviewDialog", "room games"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
-    {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
-    {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},
-    {"FruitRouletteFaqDialog", "room, mini-game and pet dialogs"},
-    {"MessageStickersPromoDialog", "room games"},
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
-    {"PetsStorageDialog", "room games"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},
     {"PetsWelcomeDialog", "room games"},

@@ -284,11 +284,11 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     world->bets.emplace_back(slot, value);
     return Answer::Envelope(nlohmann::json{{"success", true}});
   });
-  server.SetHandler("api/fruitRoulette/getTop", [](const ReceivedRequest&) {
-    return Answer::Envelope(nlohmann::json{{"topList", nlohmann::json::array()}});
+  server.SetHandler("api/fruitRoulette/getTop", [world](const ReceivedRequest&) {
+    return Answer::Envelope(nlohmann::json{{"topList", world->topWinners}});
   });
-  server.SetHandler("api/fruitRoulette/getLastBets", [](const ReceivedRequest&) {
-    return Answer::Envelope(nlohmann::json{{"lastBetList", nlohmann::json::array()}});
+  server.SetHandler("api/fruitRoulette/getLastBets", [world](const ReceivedRequest&) {
+    return Answer::Envelope(nlohmann::json{{"lastBetList", world->lastBets}});
   });
 
   server.SetHandler("api/advertisement/check_reward", [world](const ReceivedRequest&) {

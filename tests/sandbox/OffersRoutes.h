@@ -57,6 +57,10 @@ inline constexpr const char* kNiceOfferSku = "nice_offer_1";
 inline constexpr long long kNiceOfferCoins = 300;
 
 struct OffersWorld {
+  // The player's last roulette bets as "api/fruitRoulette/getLastBets" answers them.
+  nlohmann::json lastBets = nlohmann::json::array();
+  // Today's top winners as "api/fruitRoulette/getTop" answers them ({"profile", "points"} each).
+  nlohmann::json topWinners = nlohmann::json::array();
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
   int x2LeagueSeconds = 3600;
   int x2ClanSeconds = 0;

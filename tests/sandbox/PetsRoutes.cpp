@@ -1,6 +1,7 @@
 #include "sandbox/PetsRoutes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -226,27 +227,42 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
   server.SetHandler("api/collectionPets/getStorage", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"petStorage", world.module["petStorage"]}});
   });
-  server.SetHandler("api/collectionPets/openStorage", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
+  // The safe opens once enough pets were fed: its available share is taken out and the count of
+  // feedings starts again.
+  server.SetHandler("api/collectionPets/openStorage", [&world, refuse](const ReceivedRequest&) {
+    json& storage = world.module["petStorage"];
+    if (!storage.is_object() || storage.value("feedCurrent", 0) < storage.value("feedRequired", 0))
+      return refuse("api/collectionPets/openStorage", "not enough pets fed");
+    const double share = storage.value("availablePercent", 0.0);
+    const long long collected = storage.value("collectedPointCurrent", 0LL);
+    const long long taken = static_cast<long long>(std::nearbyint(share * static_cast<double>(collected)));
+    if (taken <= 0) return refuse("api/collectionPets/openStorage", "the safe is empty");
+    storage["collectedPointCurrent"] = collected - taken;
+    storage["feedCurrent"] = 0;
+    ++world.storagesOpened;
+    return Answer::Envelope({{"success", true}});
+  });
   server.SetHandler("api/collectionPets/top", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"top", world.top}});
   });
   server.SetHandler("api/collectionPets/giveMoney", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
 }
 
-void CreditPetOffer(PetsWorld& world, const std::string& sku) {
+bool CreditPetOffer(PetsWorld& world, const std::string& sku) {
   for (const json& content : world.offer.value("content", json::array())) {
     if (content.value("sku", "") != sku) continue;
     ++world.offerPurchases;
     for (json pet : content.value("pets", json::array())) {
-      // Each purchase gives a pet of its own.
+      // Each purchase gives a pet of its own, which the client collects as rewarded.
       pet["id"] = pet.value("id", "") + "-" + std::to_string(world.offerPurchases);
       pet["isNew"] = true;
-      world.pets.push_back(std::move(pet));
+      world.rewardedPets.push_back(std::move(pet));
     }
     for (const json& product : content.value("products", json::array()))
       if (product.value("id", 0) == 57) world.module["food"]["count"] = world.food() + product.value("count", uint64_t{0});
-    return;
+    return true;
   }
+  return false;
 }
 
 void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world) {

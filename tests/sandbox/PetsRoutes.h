@@ -33,6 +33,8 @@ struct PetsWorld {
   nlohmann::json top = nlohmann::json::array();
   // The pets a reward granted, handed out by the next "rewarded" answer.
   nlohmann::json rewardedPets = nlohmann::json::array();
+  // The safe's openings the server took.
+  int storagesOpened = 0;
   // Coin packs of the pets shop sold.
   int foodPacksBought = 0;
   // Answers a merge with success and no new pet.
@@ -58,9 +60,10 @@ inline constexpr const char* kPetFoodPackSku = "pets_food_pack";
 inline constexpr double kPetOfferPrice = 4.99;
 
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world);
-// What the server gives for a verified purchase of the offer's pack: its pets into the gallery and
-// its food into the stock. Other products give nothing here.
-void CreditPetOffer(PetsWorld& world, const std::string& sku);
+// What the server gives for a verified purchase of one of the offer's packs: its pets waiting to be
+// collected as rewarded ("api/collectionPets/rewarded" hands them to the gallery) and its food into
+// the stock. False for an sku the offer does not sell, which gives nothing here.
+bool CreditPetOffer(PetsWorld& world, const std::string& sku);
 // Puts the world's pets record into an options snapshot's "pets" module, and its offer into the
 // "pets_offer" module (enabled only while the offer is on).
 void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world);

@@ -14,6 +14,19 @@ void InstallPopupRoutes(Sandbox& server) {
     return Answer::Envelope(nlohmann::json::object());
   };
   server.SetHandler("api/popup/save_shown", notice);
+  // The survey's answers and its close notice: the world's survey is number 1; an answer rates
+  // its question with a mark of at least 1.
+  server.SetHandler("api/popupInterview/answer", [](const ReceivedRequest& request) {
+    const nlohmann::json body = request.Json();
+    if (!body.is_object() || body.value("number", 0) != 1) return Answer::Error(400, 400, "sandbox: no such survey");
+    if (body.value("askNumber", 0) < 1 || body.value("mark", 0) < 1) return Answer::Error(400, 400, "sandbox: an answer without its question or mark");
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
+  server.SetHandler("api/popupInterview/close", [](const ReceivedRequest& request) {
+    const nlohmann::json body = request.Json();
+    if (!body.is_object() || body.value("number", 0) != 1 || !body.contains("success")) return Answer::Error(400, 400, "sandbox: no such survey");
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
 }
 
 namespace PopupPushes {

@@ -693,6 +693,13 @@ int main(int argc, char** argv) {
   offers->valueOfferGivesSet = true;
   offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};
   offers->bankWidget = !magicBoxes;
+  // Today's roulette winners and the player's last rounds.
+  offers->topWinners = nlohmann::json::array({{{"profile", {{"userId", 100011}, {"firstName", "Mila"}, {"sex", 0}}}, {"points", 15400}},
+                                              {{"profile", {{"userId", 100012}, {"firstName", "Oskar"}, {"sex", 1}}}, {"points", 1500}},
+                                              {{"profile", {{"userId", 100013}, {"firstName", "Ines"}, {"sex", 0}}}, {"points", 999}},
+                                              {{"profile", {{"userId", 100014}, {"firstName", "Teo"}, {"sex", 1}}}, {"points", 120}}});
+  offers->lastBets = nlohmann::json::array({{{"round", 12}, {"winningFruitId", 2}, {"betDate", 1'700'000'000},
+                                             {"selectedFruits", {{{"fruitId", 2}, {"betValue", 50}}, {{"fruitId", 4}, {"betValue", 10}}}}}});
   // Rings, proposals, divorce and the love house.
   sandbox::WeddingWorld wedding = weddings ? sandbox::WeddingWorld::Generate(sb.baseUrl()) : sandbox::WeddingWorld{};
   {
@@ -840,7 +847,7 @@ int main(int argc, char** argv) {
                                                                                       const nlohmann::json& request) {
     if (miniGames.CreditTokenPack(sku)) return;
     // The pets offer's pack: its pets join the gallery and its food the stock.
-    if (sku == sandbox::kPetOfferSku) sandbox::CreditPetOffer(petsWorld, sku);
+    sandbox::CreditPetOffer(petsWorld, sku);
     // A pass given to another player changes nothing of this player's season.
     if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);
     // The story's energy pack: the server adds it and tells the client its new state.

@@ -109,6 +109,34 @@ Item {
             text: "Get them in Vorl Pass"
             baseColor: Theme.positive; edgeColor: Theme.positiveDark
         }
+        // The editor's save, in the edit button's place while the editor is open.
+        PillButton {
+            objectName: "_saveChangesButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+            width: 260; height: 58
+            visible: false
+            text: "Save"
+            baseColor: Theme.positive; edgeColor: Theme.positiveDark
+        }
+        // Where a locked emoticon is won, until the next press.
+        Rectangle {
+            objectName: "_hintPopup"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 64 }
+            width: 360; height: 48
+            radius: Theme.radiusLarge
+            color: Theme.surfaceDim
+            visible: false
+            z: 2
+            Text {
+                objectName: "_hintText"
+                anchors.centerIn: parent
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+            }
+        }
         CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
     }
 }

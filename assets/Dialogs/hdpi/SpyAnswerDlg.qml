@@ -39,17 +39,27 @@ AnimatedDialog {
         font { pixelSize: Theme.fontTitle; bold: true }
         text: ""
     }
+    // The field's frame and fill: both turn red when a send is refused.
+    Rectangle {
+        objectName: "_inputBackgroundBorder"
+        property var components: ["Image"]
+        anchors { fill: field; margins: -3 }
+        radius: height / 2
+        color: "#d8d0e6"
+    }
+    Rectangle {
+        objectName: "_inputBackground"
+        property var components: ["Image"]
+        anchors.fill: field
+        radius: height / 2
+        color: "#f0ecf6"
+    }
     VInputField {
+        id: field
         objectName: "_input"
+        color: "transparent"
         anchors { left: parent.left; right: parent.right; margins: 30; top: parent.top; topMargin: 186 }
         placeholderText: "Describe it without naming it"
-    }
-    VText {
-        objectName: "_errorText"
-        visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 250 }
-        color: "#d9385e"
-        text: "Write a few words first"
     }
     Rectangle {
         objectName: "_sendButton"

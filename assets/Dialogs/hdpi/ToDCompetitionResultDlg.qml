@@ -162,6 +162,14 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 320 }
         text: "⏳"; font.pixelSize: 48
     }
+    // A table that did not come: the spinner gives way to a way to ask again.
+    PillButton {
+        objectName: "_retryButton"
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 320 }
+        width: 240; height: 58
+        text: "Try again"
+    }
     Rectangle {
         objectName: "_popupWithTextAndTitle"
         property var components: ["OpacityGroup", "PopupWithTextAndTitle"]

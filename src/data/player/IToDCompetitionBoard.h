@@ -77,8 +77,8 @@ class IToDCompetitionBoard {
   std::weak_ptr<const bool> lifetime() const { return _alive; }
 
   // Asks the server for the competition's table and keeps it in the competition's state; then
-  // onCompleted runs (not after a failure).
-  virtual void GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted) = 0;
+  // onCompleted runs, or onFailed when the table did not come.
+  virtual void GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted, std::function<void()> onFailed) = 0;
   // Opens the competitions' help page; false when refused.
   virtual bool ShowFaq() const = 0;
   // The room the player is in (0: none).

@@ -4,6 +4,11 @@
 
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ObjectPool.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/log/Logg.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "engine/loop/Routine.h"
+#include "ui/framework/EmoticonSlotsSaving.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -65,7 +70,48 @@ bool EmoticonsDialog::TryEquipEmoticon(int emoticonId, int selectedSlotId, Emoti
   return true;
 }
 
-void EmoticonsDialog::DiscardEditorChanges() { _emoticons = _parameter.emoticons; }
+void EmoticonsDialog::SetupViewModels(const std::vector<EmoticonModel>& emoticons) {
+  _emoticonModels = emoticons;
+  _emoticons = emoticons;
+  _saving = false;
+}
+
+void EmoticonsDialog::DiscardEditorChanges() { _emoticons = _emoticonModels; }
+
+bool EmoticonsDialog::SaveEditorChanges(std::function<void(bool)> onDone) {
+  if (_saving) return false;
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  UI::IEmoticonSlotsSaving* service = game ? game->emoticonsService : nullptr;
+  if (!service) {
+    Logg::LogError("[EmoticonsDialog] No emoticons service to save the slots");
+    DiscardEditorChanges();
+    if (onDone) onDone(false);
+    return true;
+  }
+  _saving = true;
+  const std::vector<EmoticonModel> saving = _emoticons;
+  std::weak_ptr<char> life = _life;
+  auto done = std::make_shared<std::function<void(bool)>>(std::move(onDone));
+  // In slot order: the server puts the n-th id into slot n, whatever order the copies stand in.
+  std::vector<EmoticonModel> equipped = GetSlotEmoticons();
+  std::stable_sort(equipped.begin(), equipped.end(), [](const EmoticonModel& a, const EmoticonModel& b) { return a.slotId < b.slotId; });
+  service->SaveEquippedEmoticons(
+      equipped,
+      [this, life, done] {
+        if (life.expired()) return;
+        _saving = false;
+        // Back to what the server holds, not to the opening list: an earlier save stands.
+        _emoticons = _emoticonModels;
+        if (*done) (*done)(false);
+      },
+      [this, life, done, saving] {
+        if (life.expired()) return;
+        _saving = false;
+        _emoticonModels = saving;
+        if (*done) (*done)(true);
+      });
+  return true;
+}
 
 void EmoticonsDialog::GoToVorlPassScreen() {
   if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(statsName());
@@ -102,7 +148,10 @@ void EmoticonsDialogView::Initialize(int count) {
   if (model->editorEnabled() && _emoticonEditorOsa) _emoticonEditorOsa->Initialization(nullptr);
   if (_openEditorButton) _openEditorButton->sceneObject()->SetActive(model->editorEnabled());
   if (_goToVorlPassButton) _goToVorlPassButton->sceneObject()->SetActive(model->isZeroState());
-  if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticons_dlg_title", "Choose emoticons"));
+  if (_title) _title->SetText(EmoticonsDialogText(DLG_TITLE_LOC_KEY, "Choose emoticons"));
+  SetSaveInteractable(false);
+  ShowSaveButton(false);
+  if (_hintPopup) _hintPopup->SetActive(false);
   ActualizeViews();
 }
 
@@ -147,17 +196,26 @@ void EmoticonsDialogView::ActualizeViews() {
 
 void EmoticonsDialogView::OnSlotPressed(int id, int slotId, engine::Rect) {
   EmoticonsDialog* model = _model();
-  if (!model || !model->CheckEmoticonAvailable(id)) return;
+  if (!model) return;
+  if (_hintPopup) _hintPopup->SetActive(false);
+  if (!model->CheckEmoticonAvailable(id)) {
+    ShowHint();
+    return;
+  }
   switch (_currentState) {
     case EmoticonDialogViewState::Playable:
+      model->SendPopupButtonClick("emoticon_selected", std::to_string(id));
       model->OnEmoticonSelected(id);
       Hide();
       break;
     case EmoticonDialogViewState::Editor:
+      model->SendPopupButtonClick("emoticon_edit_selection_open_click");
       OpenSelection(slotId);
       break;
     case EmoticonDialogViewState::EditSelection:
-      if (slotId == _selectedSlotId) CloseSelection();
+      if (slotId != _selectedSlotId) break;
+      model->SendPopupButtonClick("emoticon_edit_selection_close_click");
+      CloseSelection();
       break;
   }
 }
@@ -200,29 +258,39 @@ void EmoticonsDialogView::OnEditorOpenPressed() {
   EmoticonsDialog* model = _model();
   if (!model || model->GetUnequippedEmoticons().empty()) return;
   _currentState = EmoticonDialogViewState::Editor;
-  if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticon_editor_title", "Emoticons editor"));
+  if (_title) _title->SetText(EmoticonsDialogText(EDITOR_TITLE_LOC_KEY, "Emoticons editor"));
   FillEditor();
   ActualizeViews();
   if (_openEditorButton) _openEditorButton->sceneObject()->SetActive(false);
+  SetSaveInteractable(false);
+  ShowSaveButton(true);
   if (_dialogAnimator) _dialogAnimator->PlayEditorModeOpen();
 }
 
 void EmoticonsDialogView::OnCellPressed(int id, bool isAvailable, engine::Rect) {
   EmoticonsDialog* model = _model();
-  if (!model || !isAvailable || _currentState != EmoticonDialogViewState::EditSelection) return;
+  if (!model) return;
+  if (_hintPopup) _hintPopup->SetActive(false);
+  if (!isAvailable) {
+    ShowHint();
+    return;
+  }
+  if (_currentState != EmoticonDialogViewState::EditSelection) return;
   EmoticonModel old;
   if (!model->TryEquipEmoticon(id, _selectedSlotId, old)) return;
   if (auto* slot = SlotView(_selectedSlotId))
     if (const EmoticonModel* chosen = model->Find(id)) slot->UpdateData(*chosen);
   // The pressed cell now offers the emoticon that left the slot.
   if (_emoticonEditorOsa) _emoticonEditorOsa->UpdateCellData(id, old);
+  SetSaveInteractable(true);
   CloseSelection();
 }
 
 void EmoticonsDialogView::CloseEditor() {
+  ShowSaveButton(false);
   _currentState = EmoticonDialogViewState::Playable;
   _selectedSlotId = -1;
-  if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticons_dlg_title", "Choose emoticons"));
+  if (_title) _title->SetText(EmoticonsDialogText(DLG_TITLE_LOC_KEY, "Choose emoticons"));
   ActualizeViews();
   auto handle = weak<EmoticonsDialogView>();
   auto reopen = [handle] {
@@ -234,6 +302,50 @@ void EmoticonsDialogView::CloseEditor() {
   if (_emoticonEditorOsa) _emoticonEditorOsa->ClearData();
 }
 
+void EmoticonsDialogView::ShowHint() {
+  if (_hintText) _hintText->SetText(EmoticonsDialogText(HINT_LOC_KEY, "Emoticon is available in Vorl Pass"));
+  if (_hintPopup) _hintPopup->SetActive(true);
+}
+
+void EmoticonsDialogView::SetSaveInteractable(bool value) {
+  if (_saveChangesButton) _saveChangesButton->SetInteractable(value);
+}
+
+void EmoticonsDialogView::ShowSaveButton(bool value) {
+  if (_saveChangesButton) _saveChangesButton->sceneObject()->SetActive(value);
+}
+
+void EmoticonsDialogView::OnSlotsReset() {
+  InitSlots(_count);
+  ActualizeViews();
+}
+
+void EmoticonsDialogView::OnSavePressed() {
+  EmoticonsDialog* model = _model();
+  if (!model || _currentState == EmoticonDialogViewState::Playable || !_saveChangesButton ||
+      !_saveChangesButton->interactable() || model->saving())
+    return;
+  model->SendPopupButtonClick("emoticon_save_click");
+  SetSaveInteractable(false);
+  auto finished = std::make_shared<bool>(false);
+  auto wait = std::make_shared<Merovint::Utils::FunctionalTask>([finished](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+    auto answered = [finished] { return *finished; };
+    co_await engine::WaitUntil(answered);
+    state->Complete();
+  });
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (ui) ui->ShowLoadingSpinner(wait);
+  auto handle = weak<EmoticonsDialogView>();
+  model->SaveEditorChanges([handle, finished, ui](bool saved) {
+    *finished = true;
+    if (ui && UI::Openers::hasInstance()) ui->HideLoadingSpinner();
+    auto* view = handle.get();
+    if (!saved && view) view->OnSlotsReset();
+  });
+  // The editor closes at once; the slots already show the set being saved.
+  CloseEditor();
+}
+
 void EmoticonsDialogView::OnCrossButtonPressed() {
   switch (_currentState) {
     case EmoticonDialogViewState::Playable:
@@ -241,7 +353,8 @@ void EmoticonsDialogView::OnCrossButtonPressed() {
       break;
     case EmoticonDialogViewState::Editor:
       if (EmoticonsDialog* model = _model()) model->DiscardEditorChanges();
-      InitSlots(_count);
+      SetSaveInteractable(false);
+      OnSlotsReset();
       CloseEditor();
       break;
     case EmoticonDialogViewState::EditSelection:

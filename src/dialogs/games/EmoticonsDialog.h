@@ -3,6 +3,7 @@
 // and more emoticons are owned, an editor that swaps owned emoticons into the slots.
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Geometry.h"
@@ -44,8 +45,14 @@ class EmoticonsDialog : public UI::ADialogWith<EmoticonsDialogParameters, Emotic
   bool CheckEmoticonAvailable(int id) const;
   // Puts the emoticon into the slot; the one that sat there leaves it (slot 0) and is given back.
   bool TryEquipEmoticon(int emoticonId, int selectedSlotId, EmoticonModel& oldEquipped);
-  // The working copies again as they were given.
+  // The working copies again as last saved (as given, until a save succeeds).
   void DiscardEditorChanges();
+  // Sends the equipped working copies as the new slots; `onDone` tells the view whether the save
+  // held (on a failure the copies are already back to the last saved set). A save while one runs
+  // is refused.
+  bool SaveEditorChanges(std::function<void(bool saved)> onDone);
+  bool saving() const { return _saving; }
+  const std::vector<EmoticonModel>& savedEmoticons() const { return _emoticonModels; }
   void OnEmoticonSelected(int id);
   // Opens the season pass, where locked emoticons are won, and closes.
   void GoToVorlPassScreen();
@@ -56,16 +63,24 @@ class EmoticonsDialog : public UI::ADialogWith<EmoticonsDialogParameters, Emotic
 
  protected:
   // The editor changes copies only; the opener's list stays as it was given.
-  void OnParameter(const EmoticonsDialogParameters& parameters) override { _emoticons = parameters.emoticons; }
+  void OnParameter(const EmoticonsDialogParameters& parameters) override { SetupViewModels(parameters.emoticons); }
 
  private:
+  void SetupViewModels(const std::vector<EmoticonModel>& emoticons);
   std::vector<EmoticonModel> _emoticons;
+  // The set the server holds: the given list, then each save it accepted.
+  std::vector<EmoticonModel> _emoticonModels;
+  bool _saving = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog> {
  public:
   static constexpr int MAX_GRID_SIZE = 8;
   static constexpr int MAX_SLOTS_COUNT = 6;
+  static constexpr const char* HINT_LOC_KEY = "ostrel_emoticons_dlg_hint";
+  static constexpr const char* DLG_TITLE_LOC_KEY = "ostrel_emoticons_dlg_title";
+  static constexpr const char* EDITOR_TITLE_LOC_KEY = "ostrel_emoticon_editor_title";
 
   VORL_PART(engine::Text, _title);
   VORL_PART(Widgets::EmoticonsDialogAnimator, _dialogAnimator);
@@ -74,6 +89,10 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
   VORL_OPTIONAL_BUTTON(_openEditorButton, OnEditorOpenPressed());
   VORL_OPTIONAL_BUTTON(_goToVorlPassButton, OnGoToVorlPassPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, OnCrossButtonPressed());
+  VORL_OPTIONAL_BUTTON(_saveChangesButton, OnSavePressed());
+  // The locked emoticon's hint: where it is won.
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintPopup);
+  VORL_OPTIONAL_PART(engine::Text, _hintText);
   engine::SceneObject* _slotPrefab = nullptr;
 
   // The slot template is no part but a template the view makes slots from.
@@ -85,10 +104,15 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
   void OnEditorOpenPressed();
   void OnCellPressed(int id, bool isAvailable, engine::Rect rect);
   void OnCrossButtonPressed();
+  void OnSavePressed();
+  // The slots rebuilt from the working copies (after a discard or a failed save).
+  void OnSlotsReset();
   void CloseEditor();
+  engine::Button* saveChangesButton() const { return _saveChangesButton; }
   Widgets::EmoticonDialogViewState currentState() const { return _currentState; }
   int selectedSlotId() const { return _selectedSlotId; }
   Widgets::EmoticonSlotView* SlotView(int slotKey) const;
+  bool hintShown() const { return _hintPopup && _hintPopup->isActive(); }
 
  private:
   void InitSlots(int count);
@@ -96,6 +120,9 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
   void OpenSelection(int slotId);
   void CloseSelection();
   void FillEditor();
+  void SetSaveInteractable(bool value);
+  void ShowHint();
+  void ShowSaveButton(bool value);
   std::map<int, Widgets::EmoticonSlotView*> _slots;
   Widgets::EmoticonDialogViewState _currentState = Widgets::EmoticonDialogViewState::Playable;
   int _selectedSlotId = -1;

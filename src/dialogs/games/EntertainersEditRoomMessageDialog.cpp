@@ -5,7 +5,9 @@
 #include "core/utils/text/Utf8.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/RoomLabelSending.h"
+#include "core/utils/text/LocalizationData.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -13,14 +15,22 @@ VORL_DIALOG_RESOURCE(EntertainersEditRoomMessageDialog, "EntertainersEditRoomMes
 VORL_DIALOG_ANSWERS(UI::EntertainersEditRoomMessageDialogKey, EntertainersEditRoomMessageDialog)
 
 void EntertainersEditRoomMessageDialog::SendMessage(const std::string& text) {
-  if (type() == EditRoomMessageDialogType::SpeakersRoom) {
-    if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->speakersRoomAdminMessage)
-      DialogsCollaborators::Of(_links)->speakersRoomAdminMessage->SendRoomLabel(text);
-    else Logg::LogError("[EntertainersEditRoomMessageDialog] No speakers room to send the message");
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  const bool speakers = type() == EditRoomMessageDialogType::SpeakersRoom;
+  UI::IRoomLabelSending* sending = !game ? nullptr : speakers ? game->speakersRoomAdminMessage : game->entertainersController;
+  if (!sending) {
+    Logg::LogError(speakers ? "[EntertainersEditRoomMessageDialog] No speakers room to send the message"
+                            : "[EntertainersEditRoomMessageDialog] No entertainers controller to send the label");
     return;
   }
-  if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->entertainersController) DialogsCollaborators::Of(_links)->entertainersController->SendRoomLabel(text);
-  else Logg::LogError("[EntertainersEditRoomMessageDialog] No entertainers controller to send the label");
+  // The dialog is gone when the answer comes: a refusal is told by a toast (the controller logs
+  // the server's error).
+  std::weak_ptr<char> lifetime = game->lifetime;
+  sending->SendRoomLabel(text, [lifetime](const std::string&) {
+    if (lifetime.expired() || !UI::Openers::hasInstance()) return;
+    UI::Openers::instance()->ShowToastDialog(
+        LocalizationData::instance().GetString("text_popup_chat_error", "Message could not be sent"));
+  });
 }
 
 void EntertainersEditRoomMessageDialogView::Initialize(const std::string& lastMessage) {

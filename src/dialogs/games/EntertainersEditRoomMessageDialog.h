@@ -25,7 +25,7 @@ class EntertainersEditRoomMessageDialog
     : public UI::ADialogWith<EntertainersEditRoomMessageDialogParameters, EntertainersEditRoomMessageDialogView> {
  public:
   VORL_UI_MODEL(EntertainersEditRoomMessageDialog)
-  // Sends the text without waiting for the answer.
+  // Sends the text without waiting for the answer; a refusal comes later as a toast.
   void SendMessage(const std::string& text);
   EditRoomMessageDialogType type() const { return _parameter.type; }
 

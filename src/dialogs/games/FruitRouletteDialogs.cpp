@@ -125,12 +125,6 @@ VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinSelfDialog, "FruitRouletteJackpotWin
 VORL_DIALOG_ANSWERS(UI::FruitRouletteJackpotWinSelfDialogKey, FruitRouletteJackpotWinSelfDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinDialog, "FruitRouletteJackpotWinDlg", FruitRouletteJackpotWinDialogView)
 VORL_DIALOG_ANSWERS(UI::FruitRouletteJackpotWinDialogKey, FruitRouletteJackpotWinDialog)
-VORL_DIALOG_RESOURCE(FruitRouletteFaqDialog, "FruitRouletteFaqDlg", FruitRouletteFaqDialogView)
-VORL_DIALOG_ANSWERS(UI::FruitRouletteFaqDialogKey, FruitRouletteFaqDialog)
-VORL_DIALOG_RESOURCE(FruitRouletteDailyWinnersTopDialog, "FruitRouletteDailyWinnersTopDlg", FruitRouletteDailyWinnersTopDialogView)
-VORL_DIALOG_ANSWERS(UI::FruitRouletteDailyWinnersTopDialogKey, FruitRouletteDailyWinnersTopDialog)
-VORL_DIALOG_RESOURCE(FruitRouletteBetHistoryDialog, "FruitRouletteBetHistoryDlg", FruitRouletteBetHistoryDialogView)
-VORL_DIALOG_ANSWERS(UI::FruitRouletteBetHistoryDialogKey, FruitRouletteBetHistoryDialog)
 
 VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "win", [] {
   FruitRouletteBetResultsParameters parameters;

@@ -2,12 +2,11 @@
 // The fruit roulette's dialogs. The round's result shows the winning fruit and what the round
 // meant for the player, and closes itself when its time is up; the jackpot dialogs tell the
 // player's own jackpot, or another player's with a button that opens the roulette. The rules,
-// today's winners and the bet history are least forms: they open and close.
+// today's winners and the bet history have their own files.
 
 #include <functional>
 #include <string>
 
-#include "dialogs/PendingDialog.h"
 #include "shop/offers/FruitRouletteController.h"
 #include "ui/framework/Framework.h"
 
@@ -111,9 +110,5 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   std::function<void(const std::string&)> _playButtonPressed;
 };
 
-// The rules, today's winners and the player's bet history: opened by the roulette's buttons.
-VORL_PENDING_DIALOG(FruitRouletteFaqDialog)
-VORL_PENDING_DIALOG(FruitRouletteDailyWinnersTopDialog)
-VORL_PENDING_DIALOG(FruitRouletteBetHistoryDialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -69,11 +69,11 @@ void PetRealOffersDialog::PurchasePack(const std::string& sku, std::function<voi
   std::weak_ptr<char> lifetime = DialogsCollaborators::Of(_links)->lifetime;
   offers->PurchasePack(
       sku,
-      [offers, lifetime, onSuccess] {
+      [offers, lifetime, onSuccess, sku] {
         onSuccess();
         if (lifetime.expired()) return;
         // What came is shown before the offer's record goes with its end.
-        offers->ShowRewardedDialog();
+        offers->ShowRewardedDialog(sku);
         offers->RemoveOffer();
       },
       [onFailed](const std::string& error) { onFailed(error); }, _fromParam);
@@ -107,11 +107,17 @@ void PetRealOffersDialogView::InitializeContentItems() {
     for (PetRealOfferDialogContentItemView* item : _contentItemViews) item->sceneObject()->SetActive(false);
     return;
   }
-  if (record->content.size() < _contentItemViews.size()) Logg::LogError("[PetRealOffersDialogView] Out of range");
+  if (record->content.size() > _contentItemViews.size())
+    Logg::LogError("[PetRealOffersDialogView] The pets offer has more contents than places; the rest are not shown");
   for (size_t i = 0; i < _contentItemViews.size(); ++i) {
     PetRealOfferDialogContentItemView* item = _contentItemViews[i];
+    // A place without its own content stays hidden: filling it with another's would sell one pack twice.
+    if (i >= record->content.size()) {
+      item->sceneObject()->SetActive(false);
+      continue;
+    }
     item->sceneObject()->SetActive(true);
-    const Config::PetOfferContent& content = i < record->content.size() ? record->content[i] : record->content.front();
+    const Config::PetOfferContent& content = record->content[i];
     item->Initialize(content, [self = weak<PetRealOffersDialogView>(), item](const std::string& sku) {
       if (auto* view = self.get()) view->PurchaseItem(item, sku);
     });
@@ -120,7 +126,8 @@ void PetRealOffersDialogView::InitializeContentItems() {
 }
 
 void PetRealOffersDialogView::SetItemsInteractable(bool value) {
-  for (PetRealOfferDialogContentItemView* item : _contentItemViews) item->SetButtonInteractable(value);
+  for (PetRealOfferDialogContentItemView* item : _contentItemViews)
+    if (item->sceneObject()->isActive()) item->SetButtonInteractable(value);
 }
 
 void PetRealOffersDialogView::PurchaseItem(PetRealOfferDialogContentItemView* item, const std::string& sku) {

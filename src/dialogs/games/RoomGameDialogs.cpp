@@ -6,13 +6,8 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(BottleRoomIntroDialog, "BottleRoomIntroDlg", BottleRoomIntroDialogView)
 VORL_DIALOG_RESOURCE(CantFindRoomDialog, "CantFindRoomDlg", CantFindRoomDialogView)
 VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(InterviewDialog, "InterviewDlg", InterviewDialogView)
-VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
-VORL_DIALOG_RESOURCE(PetsStorageDialog, "PetsStorageDlg", PetsStorageDialogView)
-VORL_DIALOG_ANSWERS(UI::PetsStorageDialogKey, PetsStorageDialog)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
 VORL_DIALOG_RESOURCE(PetsVPBonusDialog, "PetsVPBonusDlg", PetsVPBonusDialogView)
 VORL_DIALOG_RESOURCE(PetsWelcomeDialog, "PetsWelcomeDlg", PetsWelcomeDialogView)
@@ -28,7 +23,5 @@ VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
 
-VORL_DIALOG_RESOURCE(WhyLeaveRoomInfoDialog, "WhyLeaveRoomInfoDlg", WhyLeaveRoomInfoDialogView)
-VORL_GALLERY_SAMPLE(WhyLeaveRoomInfoDialog, "default", [] { return std::any(::Vorl::RoomInfoParameters{}); })
 
 }  // namespace Vorl::FeatureDialogs

@@ -17,11 +17,8 @@ class Profile;
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(BottleRoomIntroDialog)
 // No table could be found or entered; the player is back in the lobby.
 VORL_PENDING_DIALOG(CantFindRoomDialog)
-VORL_PENDING_DIALOG(InterviewDialog)
-VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
 // The pets' dialogs: the welcome, the temporary pet's welcome and leave (opened with the pet), the
 // rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet) and the
@@ -34,11 +31,9 @@ VORL_PENDING_DIALOG(PetsConversionDialog)
 VORL_PENDING_DIALOG(PetsNewPromoDialog)
 VORL_PENDING_DIALOG(PetInfoDialog)
 VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
-// The pets' storage with its league-points multiplier.
-VORL_PENDING_DIALOG(PetsStorageDialog)
+// The pets' storage is PetsStorageDialog.h; its league-points sale's welcome is still pending.
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 // The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.
-VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
 // The task lists the room's activity column opens: the story's (the carrom game's is
 // CarromTasksDialog.h, the truth-or-dare game's ToDTasksDialog.h).

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/mapping/RecordMapping.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Preferences.h"
@@ -32,15 +33,6 @@ std::string SpyDialogText(const std::string& key, const std::string& fallback) {
   return LocalizationData::instance().GetString(key, fallback);
 }
 
-// The players' first names, plain, one line.
-std::string SpyDialogNames(const std::vector<Config::SpySlotInfo>& players) {
-  std::string names;
-  for (const auto& p : players) {
-    const std::string name = p.user && !p.user->firstName.empty() ? p.user->firstName : "#" + std::to_string(p.slotId + 1);
-    names += (names.empty() ? "" : ", ") + name;
-  }
-  return names;
-}
 }  // namespace
 
 // ---- The answer
@@ -74,9 +66,15 @@ void SpyAnswerDialogView::Update() {
 }
 
 void SpyAnswerDialogView::SetInputWrong(bool wrong) {
+  if (!_normalBorder) _normalBorder = _inputBackgroundBorder->color();
+  if (!_normalBackground) _normalBackground = _inputBackground->color();
   _inputWrong = wrong;
-  _errorText->sceneObject()->SetActive(wrong);
+  _inputBackgroundBorder->SetColor(wrong ? kWrongBorder : *_normalBorder);
+  _inputBackground->SetColor(wrong ? kWrongBackground : *_normalBackground);
 }
+
+engine::Color SpyAnswerDialogView::inputBorderColor() const { return _inputBackgroundBorder->color(); }
+engine::Color SpyAnswerDialogView::inputBackgroundColor() const { return _inputBackground->color(); }
 
 void SpyAnswerDialogView::OnSendPressed() {
   const std::string text = _input->text();
@@ -103,17 +101,7 @@ void SpyAnswerDialogView::OnSendPressed() {
   });
 }
 
-// ---- The round's result
-
-std::string SpyRoundEndDialog::TitleOf(const SpyRoundEndDialogParameters& p) {
-  switch (p.roundEndState) {
-    case Config::SpyRoundEndState::FreemanDrop: return SpyDialogText("ostrel_spy_game_round_end_freeman_drop_title", "A civilian was voted out");
-    case Config::SpyRoundEndState::SpyDrop: return SpyDialogText("ostrel_spy_game_round_end_spy_drop_title", "A spy was caught!");
-    case Config::SpyRoundEndState::Draw: return SpyDialogText("ostrel_spy_game_round_end_draw_title", "A tie");
-    case Config::SpyRoundEndState::AllAlive: break;
-  }
-  return SpyDialogText("ostrel_spy_game_round_end_all_alive_title", "Nobody was voted out");
-}
+// ---- The round's and the game's ends
 
 std::string SpiesToFindText(int spyAliveCount) {
   // The count is the default's own: "Find 1 spy", "Find 3 spies".
@@ -121,17 +109,123 @@ std::string SpiesToFindText(int spyAliveCount) {
                        spyAliveCount == 1 ? "Find 1 spy" : "Find " + std::to_string(spyAliveCount) + " spies");
 }
 
-std::string SpyRoundEndDialog::BodyOf(const SpyRoundEndDialogParameters& p) {
-  const std::string goal = SpiesToFindText(p.spyAliveCount);
-  const std::string names = SpyDialogNames(p.players);
-  return names.empty() ? goal : names + "\n" + goal;
+namespace {
+template <typename State>
+const SpyEndDialogDataInfo<State>& SpyEndInfoOf(const std::vector<SpyEndDialogDataInfo<State>>& infos, State state) {
+  for (const auto& info : infos)
+    if (info.state == state) return info;
+  // Every state the server sends has its entry; an unknown one shows the first.
+  Logg::LogError(std::string("[SpyEndDialog] no entry for the state ") + std::to_string(static_cast<int>(state)));
+  return infos.front();
+}
+}  // namespace
+
+const std::vector<SpyRoundEndDialogDataInfo> SpyRoundEndDialogView::_dataInfos = {
+    {Config::SpyRoundEndState::FreemanDrop, "emoji:😢", "A civilian was voted out", "ostrel_spy_game_round_end_freeman_drop_title",
+     "The spies are still among you", "ostrel_spy_game_round_end_freeman_drop_description"},
+    {Config::SpyRoundEndState::SpyDrop, "emoji:🕵️", "A spy was caught!", "ostrel_spy_game_round_end_spy_drop_title", "", ""},
+    {Config::SpyRoundEndState::Draw, "emoji:⚖️", "A tie", "ostrel_spy_game_round_end_draw_title",
+     "The tied players answer once more", "ostrel_spy_game_round_end_draw_description"},
+    {Config::SpyRoundEndState::AllAlive, "emoji:🗳️", "Nobody was voted out", "ostrel_spy_game_round_end_all_alive_title", "", ""},
+};
+
+const std::vector<SpyGameEndDialogDataInfo> SpyGameEndDialogView::_dataInfos = {
+    {Config::SpyGameEndState::None, "emoji:🏁", "The game is over", "ostrel_spy_game_end_title", "Thanks for playing",
+     "ostrel_spy_game_end_description"},
+    {Config::SpyGameEndState::FreemanWin, "emoji:🏆", "The civilians won!", "ostrel_spy_game_end_freeman_win_title",
+     "Every spy was found", "ostrel_spy_game_end_freeman_win_description"},
+    {Config::SpyGameEndState::FreemanLose, "emoji:😞", "The civilians lost", "ostrel_spy_game_end_freeman_lose_title",
+     "The spies stayed hidden", "ostrel_spy_game_end_freeman_lose_description"},
+    {Config::SpyGameEndState::SpyWin, "emoji:🕵️", "The spies won!", "ostrel_spy_game_end_spy_win_title",
+     "Nobody found you out", "ostrel_spy_game_end_spy_win_description"},
+    {Config::SpyGameEndState::SpyLose, "emoji:🔍", "The spies lost", "ostrel_spy_game_end_spy_lose_title",
+     "The civilians found every spy", "ostrel_spy_game_end_spy_lose_description"},
+};
+
+void SpyEndPlayersRow::Bind(const engine::TemplateParts& parts) {
+  _spyPlayerViewList.assign(kSlots, {});
+  _slots.assign(kSlots, nullptr);
+  for (int i = 0; i < kSlots; ++i) {
+    const std::string prefix = "_player" + std::to_string(i);
+    _spyPlayerViewList[static_cast<size_t>(i)].Bind(parts, prefix);
+    _slots[static_cast<size_t>(i)] = parts.FindObject(prefix);
+  }
+}
+
+void SpyEndPlayersRow::Show(const std::vector<Config::SpySlotInfo>& players) {
+  for (size_t i = 0; i < _spyPlayerViewList.size(); ++i) {
+    const bool shown = i < players.size();
+    if (_slots[i]) _slots[i]->SetActive(shown);
+    if (shown) _spyPlayerViewList[i].Initialize(players[i]);
+  }
+}
+
+void SpyEndPlayerSlotView::Bind(const engine::TemplateParts& parts, const std::string& prefix) {
+  _name = parts.Find<engine::Text>(prefix + "Name");
+  _number = parts.Find<engine::Text>(prefix + "Number");
+  _role = parts.Find<engine::Text>(prefix + "Role");
+  _roleIcon = parts.Find<engine::Text>(prefix + "RoleIcon");
+}
+
+void SpyEndPlayerSlotView::Initialize(const Config::SpySlotInfo& slot) {
+  // A name is the player's own: shown plain, as typed.
+  if (_name) _name->SetText(slot.user && !slot.user->firstName.empty() ? slot.user->firstName : "#" + std::to_string(slot.slotId + 1));
+  if (_number) _number->SetText(std::to_string(slot.slotId + 1));
+  if (_role) {
+    switch (slot.role) {
+      case Config::SpyPlayerRole::Spy: _role->SetText(SpyDialogText("ostrel_spy_game_role_spy", "Spy")); break;
+      case Config::SpyPlayerRole::Freeman: _role->SetText(SpyDialogText("ostrel_spy_game_role_freeman", "Civilian")); break;
+      case Config::SpyPlayerRole::None: _role->SetText(""); break;
+    }
+  }
+  if (_roleIcon) {
+    const bool out = slot.gameStatus != Config::SpyUserGameStatus::Standard;
+    _roleIcon->SetText(out ? "✖" : slot.role == Config::SpyPlayerRole::Spy ? "🕵️" : "");
+  }
+}
+
+std::string SpyEndPlayerSlotView::nameShown() const { return _name ? _name->text() : std::string(); }
+
+std::vector<std::string> SpyEndPlayersRow::names() const {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < _spyPlayerViewList.size(); ++i)
+    if (_slots[i] && _slots[i]->isActive()) out.push_back(_spyPlayerViewList[i].nameShown());
+  return out;
+}
+
+std::string SpyRoundEndDialog::TitleOf(const SpyRoundEndDialogParameters& parameters) {
+  const SpyRoundEndDialogDataInfo& info = SpyEndInfoOf(SpyRoundEndDialogView::_dataInfos, parameters.roundEndState);
+  return SpyDialogText(info.titleLocalizedKey, info.titleDefaultText);
+}
+
+void SpyRoundEndDialog::OnParameter(const SpyRoundEndDialogParameters& parameters) {
+  const char* name = Records::EnumName(parameters.roundEndState);
+  _customStatRef = name ? name : "";
+}
+
+void SpyRoundEndDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _players.Bind(parts);
 }
 
 void SpyRoundEndDialogView::Fill(const SpyRoundEndDialogParameters& parameters) {
+  const SpyRoundEndDialogDataInfo& info = SpyEndInfoOf(_dataInfos, parameters.roundEndState);
+  _headerImage->SetSprite(info.headerSpriteRef);
   _titleText->SetText(SpyRoundEndDialog::TitleOf(parameters));
-  _bodyText->SetText(SpyRoundEndDialog::BodyOf(parameters));
+  const bool described = !info.descriptionLocalizedKey.empty();
+  _descriptionText->sceneObject()->SetActive(described);
+  _descriptionText->SetText(described ? SpyDialogText(info.descriptionLocalizedKey, info.descriptionDefaultText) : std::string());
+  _goalText->SetText(SpiesToFindText(parameters.spyAliveCount));
+  _playersContainer->SetActive(!parameters.players.empty());
+  if (!parameters.players.empty()) _players.Show(parameters.players);
   _closesIn = std::max(0, parameters.duration);
 }
+
+std::string SpyRoundEndDialogView::title() const { return _titleText->text(); }
+std::string SpyRoundEndDialogView::description() const { return _descriptionText->sceneObject()->isActive() ? _descriptionText->text() : std::string(); }
+std::string SpyRoundEndDialogView::goal() const { return _goalText->text(); }
+std::string SpyRoundEndDialogView::headerSprite() const { return _headerImage->sprite(); }
+bool SpyRoundEndDialogView::playersShown() const { return _playersContainer->isActive(); }
 
 void SpyRoundEndDialogView::Update() {
   UI::AnimatedAppearDialogView<SpyRoundEndDialog>::Update();
@@ -140,31 +234,35 @@ void SpyRoundEndDialogView::Update() {
   if (_closesIn <= 0) Hide();
 }
 
-// ---- The game's end
-
 std::string SpyGameEndDialog::TitleOf(Config::SpyGameEndState state) {
-  switch (state) {
-    case Config::SpyGameEndState::FreemanWin: return SpyDialogText("ostrel_spy_game_end_freeman_win_title", "The civilians won!");
-    case Config::SpyGameEndState::FreemanLose: return SpyDialogText("ostrel_spy_game_end_freeman_lose_title", "The civilians lost");
-    case Config::SpyGameEndState::SpyWin: return SpyDialogText("ostrel_spy_game_end_spy_win_title", "The spies won!");
-    case Config::SpyGameEndState::SpyLose: return SpyDialogText("ostrel_spy_game_end_spy_lose_title", "The spies lost");
-    case Config::SpyGameEndState::None: break;
-  }
-  return SpyDialogText("ostrel_spy_game_end_title", "The game is over");
+  const SpyGameEndDialogDataInfo& info = SpyEndInfoOf(SpyGameEndDialogView::_dataInfos, state);
+  return SpyDialogText(info.titleLocalizedKey, info.titleDefaultText);
 }
 
-std::string SpyGameEndDialog::BodyOf(const SpyGameEndDialogParameters& p) {
-  const std::string names = SpyDialogNames(p.players);
-  return names.empty() ? std::string() : SpyDialogText("ostrel_spy_game_end_spies", "The spies:") + " " + names;
+void SpyGameEndDialog::OnParameter(const SpyGameEndDialogParameters& parameters) {
+  const char* name = Records::EnumName(parameters.gameEndState);
+  _customStatRef = name ? name : "";
+}
+
+void SpyGameEndDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _players.Bind(parts);
 }
 
 void SpyGameEndDialogView::Fill(const SpyGameEndDialogParameters& parameters) {
-  _titleText->SetText(SpyGameEndDialog::TitleOf(parameters.gameEndState));
+  const SpyGameEndDialogDataInfo& info = SpyEndInfoOf(_dataInfos, parameters.gameEndState);
+  _headerImage->SetSprite(info.headerSpriteRef);
+  _titleText->SetText(SpyDialogText(info.titleLocalizedKey, info.titleDefaultText));
+  _descriptionText->SetText(SpyDialogText(info.descriptionLocalizedKey, info.descriptionDefaultText));
   if (parameters.players.empty()) Logg::Log("SpyGameEndDialogView.SetupPlayers: players is null or empty");
-  _bodyText->SetText(SpyGameEndDialog::BodyOf(parameters));
-  _rewardText->SetText("+" + std::to_string(parameters.rewardAmount));
+  else _players.Show(parameters.players);
+  _yourRewardAmountText->SetText("+" + std::to_string(parameters.rewardAmount));
   _closesIn = std::max(0, parameters.duration);
 }
+
+std::string SpyGameEndDialogView::title() const { return _titleText->text(); }
+std::string SpyGameEndDialogView::description() const { return _descriptionText->text(); }
+std::string SpyGameEndDialogView::reward() const { return _yourRewardAmountText->text(); }
 
 void SpyGameEndDialogView::Update() {
   UI::AnimatedAppearDialogView<SpyGameEndDialog>::Update();

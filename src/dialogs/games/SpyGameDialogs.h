@@ -5,14 +5,19 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Geometry.h"
 #include "net/records/SpyGameRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
+class SceneObject;
+class TemplateParts;
+class Image;
 class InputField;
 class Text;
 }  // namespace engine
@@ -47,20 +52,71 @@ class SpyAnswerDialogView : public UI::AnimatedAppearDialogView<SpyAnswerDialog>
   void Fill(const SpyAnswerDialogParameters& parameters);
   void OnSendPressed();
   void Update() override;
-  // The last send failed: the field shows it.
+  // The field's error colours (red, green, blue, alpha): its frame and its fill.
+  static constexpr engine::Color kWrongBorder{0.85f, 0.22f, 0.37f, 1};
+  static constexpr engine::Color kWrongBackground{1, 0.89f, 0.92f, 1};
+  // An empty send or a refused one: the field is coloured and stays so for this showing.
   bool isInputWrong() const { return _inputWrong; }
+  engine::Color inputBorderColor() const;
+  engine::Color inputBackgroundColor() const;
 
  private:
   void SetInputWrong(bool wrong);
   void ShowSecondsLeft();
   VORL_PART(engine::Text, _wordText);
   VORL_PART(engine::Text, _timeText);
-  VORL_PART(engine::Text, _errorText);
+  VORL_PART(engine::Image, _inputBackgroundBorder);
+  VORL_PART(engine::Image, _inputBackground);
   VORL_PART(engine::InputField, _input);
   VORL_BUTTON(_sendButton, OnSendPressed());
   double _secondsLeft = 0;
   int _shownSeconds = -1;
   bool _inputWrong = false;
+  // The template's own colours, taken at the first fill.
+  std::optional<engine::Color> _normalBorder, _normalBackground;
+};
+
+// What a round's or a game's end shows for one outcome: the header picture, the title and the
+// line under it (keys with their defaults; no description key: no line).
+template <typename State>
+struct SpyEndDialogDataInfo {
+  State state{};
+  std::string headerSpriteRef;
+  std::string titleDefaultText;
+  std::string titleLocalizedKey;
+  std::string descriptionDefaultText;
+  std::string descriptionLocalizedKey;
+};
+using SpyRoundEndDialogDataInfo = SpyEndDialogDataInfo<Config::SpyRoundEndState>;
+using SpyGameEndDialogDataInfo = SpyEndDialogDataInfo<Config::SpyGameEndState>;
+
+// One player of an end dialog: name (plain, as typed), slot number, role and status.
+class SpyEndPlayerSlotView {
+ public:
+  void Bind(const engine::TemplateParts& parts, const std::string& prefix);
+  void Initialize(const Config::SpySlotInfo& slot);
+  std::string nameShown() const;
+
+ private:
+  engine::Text* _name = nullptr;
+  engine::Text* _number = nullptr;
+  engine::Text* _role = nullptr;
+  engine::Text* _roleIcon = nullptr;
+};
+
+// The players' row of both end dialogs: slot views "_player0…" to "_player3…".
+class SpyEndPlayersRow {
+ public:
+  static constexpr int kSlots = 4;
+  void Bind(const engine::TemplateParts& parts);
+  // Slot i shows player i and is shown, the rest hidden.
+  void Show(const std::vector<Config::SpySlotInfo>& players);
+  // The names shown, in slot order.
+  std::vector<std::string> names() const;
+
+ private:
+  std::vector<SpyEndPlayerSlotView> _spyPlayerViewList;
+  std::vector<engine::SceneObject*> _slots;
 };
 
 // Shows for `duration` seconds, then closes.
@@ -77,26 +133,42 @@ class SpyRoundEndDialog : public UI::ADialogWith<SpyRoundEndDialogParameters, Sp
  public:
   VORL_UI_MODEL(SpyRoundEndDialog)
   using ShowParameters = SpyRoundEndDialogParameters;
-  // The title and the line under it, by the round's outcome.
+  // The title of the round's outcome, localised.
   static std::string TitleOf(const SpyRoundEndDialogParameters& parameters);
-  static std::string BodyOf(const SpyRoundEndDialogParameters& parameters);
+  const std::string& statReference() const { return _customStatRef; }
+
+ protected:
+  void OnParameter(const SpyRoundEndDialogParameters& parameters) override;
 };
 
 class SpyRoundEndDialogView : public UI::AnimatedAppearDialogView<SpyRoundEndDialog> {
  public:
+  static const std::vector<SpyRoundEndDialogDataInfo> _dataInfos;
   void Fill(const SpyRoundEndDialogParameters& parameters);
   void Update() override;
+  std::string title() const;
+  // Empty while the line is hidden.
+  std::string description() const;
+  std::string goal() const;
+  std::string headerSprite() const;
+  bool playersShown() const;
+  std::vector<std::string> players() const { return _players.names(); }
 
  private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   VORL_PART(engine::Text, _titleText);
-  VORL_PART(engine::Text, _bodyText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::Image, _headerImage);
+  VORL_PART(engine::Text, _goalText);
+  VORL_PART(engine::SceneObject, _playersContainer);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  SpyEndPlayersRow _players;
   double _closesIn = 0;
 };
 
 struct SpyGameEndDialogParameters {
   Config::SpyGameEndState gameEndState = Config::SpyGameEndState::None;
-  // The spies.
+  // The game's players as the server lists them.
   std::vector<Config::SpySlotInfo> players;
   int rewardAmount = 0;
   int duration = 2;
@@ -109,19 +181,30 @@ class SpyGameEndDialog : public UI::ADialogWith<SpyGameEndDialogParameters, SpyG
   VORL_UI_MODEL(SpyGameEndDialog)
   using ShowParameters = SpyGameEndDialogParameters;
   static std::string TitleOf(Config::SpyGameEndState state);
-  static std::string BodyOf(const SpyGameEndDialogParameters& parameters);
+  const std::string& statReference() const { return _customStatRef; }
+
+ protected:
+  void OnParameter(const SpyGameEndDialogParameters& parameters) override;
 };
 
 class SpyGameEndDialogView : public UI::AnimatedAppearDialogView<SpyGameEndDialog> {
  public:
+  static const std::vector<SpyGameEndDialogDataInfo> _dataInfos;
   void Fill(const SpyGameEndDialogParameters& parameters);
   void Update() override;
+  std::string title() const;
+  std::string description() const;
+  std::string reward() const;
+  std::vector<std::string> players() const { return _players.names(); }
 
  private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   VORL_PART(engine::Text, _titleText);
-  VORL_PART(engine::Text, _bodyText);
-  VORL_PART(engine::Text, _rewardText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::Image, _headerImage);
+  VORL_PART(engine::Text, _yourRewardAmountText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  SpyEndPlayersRow _players;
   double _closesIn = 0;
 };
 

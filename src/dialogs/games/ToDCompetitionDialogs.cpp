@@ -114,6 +114,7 @@ std::string ToDCompetitionLeaderboardDialogView::progressMarks() const {
 void ToDCompetitionLeaderboardDialogView::UpdateViewState() {
   _competitionPanel->SetActive(false);
   _loadingSpinner->SetActive(true);
+  SetShown(_retryButton, false);
   _winnerImage->SetActive(false);
   _competitionProgress->Initialize(_state ? _state->currentRound : 0, _state ? _state->totalRounds : 0);
   std::string round = Loc("ostrel_amount_round_title", "{amount} round");
@@ -127,10 +128,22 @@ void ToDCompetitionLeaderboardDialogView::UpdateViewState() {
     return;
   }
   std::weak_ptr<char> life = _life;
-  competitions->GetLeaderboard(_state->competitionId, [this, life, self = weak<ToDCompetitionLeaderboardDialogView>()] {
-    if (!life.expired() && self.get()) OnLeaderboardLoaded();
-  });
+  auto self = weak<ToDCompetitionLeaderboardDialogView>();
+  competitions->GetLeaderboard(
+      _state->competitionId, [this, life, self] {
+        if (!life.expired() && self.get()) OnLeaderboardLoaded();
+      },
+      [this, life, self] {
+        if (!life.expired() && self.get()) OnLeaderboardFailed();
+      });
 }
+
+void ToDCompetitionLeaderboardDialogView::OnLeaderboardFailed() {
+  _loadingSpinner->SetActive(false);
+  SetShown(_retryButton, true);
+}
+
+bool ToDCompetitionLeaderboardDialogView::isRetryShown() const { return _retryButton && _retryButton->sceneObject()->isActive(); }
 
 void ToDCompetitionLeaderboardDialogView::OnLeaderboardLoaded() {
   _loadingSpinner->SetActive(false);
@@ -169,6 +182,7 @@ void ToDCompetitionResultDialog::OnParameter(const ToDCompetitionDialogParameter
 void ToDCompetitionResultDialogView::Fill(const ToDCompetitionDialogParameters& parameters) {
   Attach(parameters);
   _loadingSpinner->SetActive(false);
+  SetShown(_retryButton, false);
   _popupWithTextAndTitle->sceneObject()->SetActive(false);
   SetShown(_backButton, false);
   _resultPanel->SetActive(true);
@@ -188,6 +202,7 @@ void ToDCompetitionResultDialogView::Fill(const ToDCompetitionDialogParameters& 
 
 void ToDCompetitionResultDialogView::OnShowLeadersPressed() {
   _loadingSpinner->SetActive(true);
+  SetShown(_retryButton, false);
   SetShown(_backButton, true);
   if (auto* dialog = _model()) dialog->SendButtonClick("to_participants");
   IToDCompetitionBoard* competitions = board();
@@ -196,13 +211,23 @@ void ToDCompetitionResultDialogView::OnShowLeadersPressed() {
     return;
   }
   std::weak_ptr<char> life = _life;
-  competitions->GetLeaderboard(_state->competitionId, [this, life, self = weak<ToDCompetitionResultDialogView>()] {
-    if (!life.expired() && self.get()) FillLists();
-  });
+  auto self = weak<ToDCompetitionResultDialogView>();
+  competitions->GetLeaderboard(
+      _state->competitionId, [this, life, self] {
+        if (!life.expired() && self.get()) FillLists();
+      },
+      [this, life, self] {
+        if (life.expired() || !self.get()) return;
+        _loadingSpinner->SetActive(false);
+        SetShown(_retryButton, true);
+      });
 }
+
+bool ToDCompetitionResultDialogView::isRetryShown() const { return _retryButton && _retryButton->sceneObject()->isActive(); }
 
 void ToDCompetitionResultDialogView::FillLists() {
   _loadingSpinner->SetActive(false);
+  SetShown(_retryButton, false);
   _leaderboardPanel->SetActive(true);
   _resultPanel->SetActive(false);
   const std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>> none;

@@ -77,6 +77,9 @@ class ToDCompetitionLeaderboardDialogView : public AnimatedAppearDialogView<ToDC
   // Resets the view and asks for the table again.
   void UpdateViewState();
   bool isLoading() const;
+  // A table that did not come offers to ask again.
+  bool isRetryShown() const;
+  engine::Button* retryButton() const { return _retryButton; }
   bool isWinnerShown() const;
   int rowsShown() const;
   std::string progressMarks() const;
@@ -87,6 +90,7 @@ class ToDCompetitionLeaderboardDialogView : public AnimatedAppearDialogView<ToDC
 
  private:
   void OnLeaderboardLoaded();
+  void OnLeaderboardFailed();
   void OnInfoPressed();
   void Unsubscribe();
   VORL_PART(engine::SceneObject, _loadingSpinner);
@@ -95,6 +99,7 @@ class ToDCompetitionLeaderboardDialogView : public AnimatedAppearDialogView<ToDC
   VORL_PART(engine::Text, _currentRoundText);
   VORL_PART(engine::SceneObject, _winnerImage);
   VORL_BUTTON(_infoButton, OnInfoPressed());
+  VORL_OPTIONAL_BUTTON(_retryButton, UpdateViewState());
   uint64_t _statusRegistration = 0;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
@@ -121,6 +126,9 @@ class ToDCompetitionResultDialogView : public AnimatedAppearDialogView<ToDCompet
   void OnPressed(const std::shared_ptr<Config::ToDCompetitionUserRankItem>& item);
   bool isLeaderboardShown() const;
   bool isLoading() const;
+  // A table that did not come offers to ask again.
+  bool isRetryShown() const;
+  engine::Button* retryButton() const { return _retryButton; }
   bool isWinnerShown() const;
   int rowsShown() const;
   // The rank items' titles in the order shown.
@@ -143,6 +151,7 @@ class ToDCompetitionResultDialogView : public AnimatedAppearDialogView<ToDCompet
   VORL_BUTTON(_backButton, OnBackPressed());
   VORL_BUTTON(_showLeadersButton, OnShowLeadersPressed());
   VORL_BUTTON(_infoButton, OnInfoPressed());
+  VORL_OPTIONAL_BUTTON(_retryButton, OnShowLeadersPressed());
   std::vector<std::shared_ptr<Config::ToDCompetitionUserRankItem>> _rankItems;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -1,5 +1,6 @@
 #include "dialogs/games/ToDNoticeDialogs.h"
 
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiElements.h"
@@ -25,7 +26,11 @@ void ToDVoteInfoDialogView::Fill(const ToDVoteInfoDialogParameters& parameters) 
   const ToDVoteInfoNotificationData* row = FindToDVoteInfoNotificationData(_notificationDatas, parameters.infoTypeEnum);
   // Every verdict the server sends has its row; one this build does not know shows the
   // table's general row rather than the last verdict's texts.
-  if (!row) row = FindToDVoteInfoNotificationData(_notificationDatas, Config::ToDInfoTypeEnum::None);
+  if (!row) {
+    Logg::LogWarning("[ToDVoteInfoDialog] No entry for the verdict " + std::to_string(static_cast<int>(parameters.infoTypeEnum)) +
+                     "; the general one is shown");
+    row = FindToDVoteInfoNotificationData(_notificationDatas, Config::ToDInfoTypeEnum::None);
+  }
   if (!row) return;
   auto& texts = LocalizationData::instance();
   if (_title) _title->SetText(texts.GetString(row->titleKey, row->titleDefault));

@@ -1,5 +1,7 @@
 #include "dialogs/social/MessageStickersRewardDialog.h"
 
+#include <algorithm>
+
 #include "core/utils/log/Logg.h"
 #include "net/records/MessengerConfigRecords.h"
 #include "engine/ui/Prefab.h"
@@ -20,6 +22,12 @@ void MessageStickersRewardDialog::GetReward(std::function<void()> onComplete, st
     return;
   }
   _parameters.stickers->GetReward(std::move(onComplete), std::move(onFailed));
+}
+
+void MessageStickersRewardDialog::AddRewards(const std::vector<int32_t>& rewards) {
+  for (int32_t id : rewards)
+    if (std::find(_parameters.rewards.begin(), _parameters.rewards.end(), id) == _parameters.rewards.end()) _parameters.rewards.push_back(id);
+  if (auto* view = _view()) view->Fill(_parameters);
 }
 
 void MessageStickersRewardDialogView::Fill(const MessageStickersRewardDialogParameters& parameters) {

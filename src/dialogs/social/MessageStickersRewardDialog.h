@@ -37,6 +37,9 @@ class MessageStickersRewardDialog
 
   const MessageStickersRewardDialogParameters& parameters() const { return _parameters; }
   void GetReward(std::function<void()> onComplete, std::function<void(const std::string&)> onFailed);
+  // More stickers came while it is shown: they join the list (once each), so the accept takes
+  // what the dialog shows.
+  void AddRewards(const std::vector<int32_t>& rewards);
 
  protected:
   void OnParameter(const MessageStickersRewardDialogParameters& parameters) override { _parameters = parameters; }

@@ -145,18 +145,24 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
   onCompetitionStatusChanged.Invoke();
 }
 
-void ToDCompetitionService::GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted) {
+void ToDCompetitionService::GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted,
+                                           std::function<void()> onFailed) {
   ToDNetService* net = _netService ? _netService() : nullptr;
-  if (!net) return;
+  if (!net) {
+    if (onFailed) onFailed();
+    return;
+  }
   auto response = std::make_shared<Network::ResponseState<Network::ToDGetCompetitionLeaderboardResponse>>();
   std::weak_ptr<char> life = _life;
   Merovint::Utils::CoroutinesHost::StartCoroutine([](ToDCompetitionService* self, std::weak_ptr<char> alive, engine::Routine request,
                                                      Network::ResponseStatePtr<Network::ToDGetCompetitionLeaderboardResponse> state,
-                                                     std::string id, std::function<void()> done) -> engine::Routine {
+                                                     std::string id, std::function<void()> done,
+                                                     std::function<void()> failed) -> engine::Routine {
     co_await std::move(request);
     if (alive.expired()) co_return;
     if (state->isFailed() || !state->result()) {
       Logg::LogWarning("[ToDCompetitionService] The competition's table did not come: " + id + " " + state->error());
+      if (failed) failed();
       co_return;
     }
     if (auto competition = self->stateContainer.GetState(id)) {
@@ -164,7 +170,8 @@ void ToDCompetitionService::GetLeaderboard(const std::string& competitionId, std
       competition->SetupLeadersData(state->result()->listMen, state->result()->listWomen, ownUserId, &ToDCompetitionService::GetRankInfo);
     }
     if (done) done();
-  }(this, life, net->GetCompetitionLeaderboard(response, competitionId), response, competitionId, std::move(onCompleted)));
+  }(this, life, net->GetCompetitionLeaderboard(response, competitionId), response, competitionId, std::move(onCompleted),
+    std::move(onFailed)));
 }
 
 }  // namespace Vorl

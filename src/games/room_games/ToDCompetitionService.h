@@ -106,7 +106,7 @@ class ToDCompetitionService : public IToDCompetitionBoard {
   // Opens it in the app's web page; only an http or https address opens (the address comes from
   // the server's options). False when refused.
   bool ShowFaq() const override;
-  void GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted) override;
+  void GetLeaderboard(const std::string& competitionId, std::function<void()> onCompleted, std::function<void()> onFailed) override;
   uint64_t currentRoomId() const override { return _roomId ? _roomId() : 0; }
 
  private:

@@ -298,9 +298,15 @@ void SpeakersRoomController::SetSpeaker(uint64_t userId, int32_t slotPosition) {
       [&](auto s) { return _netService->SetSpeaker(std::move(s), userId, slotPosition); });
 }
 
-void SpeakersRoomController::SetAdminMessage(const std::string& text) {
-  SpeakersFireAndForget<Network::SpeakersRoomSetAdminMessageResponse>(
-      [&](auto s) { return _netService->SetAdminMessage(std::move(s), text); });
+void SpeakersRoomController::SetAdminMessage(const std::string& text, std::function<void(const std::string&)> onFailed) {
+  CoroutinesHost::StartCoroutine([](SpeakersRoomController* self, std::weak_ptr<char> alive, std::string text,
+                                    std::function<void(const std::string&)> onFailed) -> engine::Routine {
+    auto request = SpeakersFreshState<Network::SpeakersRoomSetAdminMessageResponse>();
+    co_await self->_netService->SetAdminMessage(request, std::move(text));
+    if (alive.expired() || !request->isFailed()) co_return;
+    Logg::LogError("[SpeakersRoomController] The admin message was not taken: " + request->error());
+    if (onFailed) onFailed(request->error());
+  }(this, _life, text, std::move(onFailed)));
 }
 
 void SpeakersRoomController::KickFromRoom(uint64_t userId) {

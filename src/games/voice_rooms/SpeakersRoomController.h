@@ -91,9 +91,11 @@ class SpeakersRoomController final : public UI::IRoomLabelSending {
 
   // Fire-and-forget actions.
   void SetSpeaker(uint64_t userId, int32_t slotPosition);
-  void SetAdminMessage(const std::string& text);
+  void SetAdminMessage(const std::string& text, std::function<void(const std::string&)> onFailed = {});
   // The owner's message to the listeners, sent from the room message dialog.
-  void SendRoomLabel(const std::string& text) override { SetAdminMessage(text); }
+  void SendRoomLabel(const std::string& text, std::function<void(const std::string&)> onRefused = {}) override {
+    SetAdminMessage(text, std::move(onRefused));
+  }
   void KickFromRoom(uint64_t userId);
   void KickFromRoomWithBan(uint64_t userId);
   // The caller has toggled the flag on `slot` already; `onFailed` may undo it.

@@ -144,17 +144,26 @@ void PetOffersController::PurchasePack(const std::string& skuId, std::function<v
   UI::StorePurchases::PurchasePack(skuId, fromPlc, std::move(success), std::move(failed));
 }
 
-void PetOffersController::ShowRewardedDialog() {
+void PetOffersController::ShowRewardedDialog(const std::string& sku) {
   auto record = config();
-  if (!record || record->content.empty() || !_petsController) return;
-  const Config::PetOfferContent& content = record->content.front();
+  if (!record || !_petsController) return;
+  const Config::PetOfferContent* bought = nullptr;
+  for (const Config::PetOfferContent& content : record->content)
+    if (content.sku == sku) {
+      bought = &content;
+      break;
+    }
+  if (!bought) {
+    Logg::LogError("[PetOffersController] The pets offer holds no content sold as " + sku);
+    return;
+  }
   std::optional<ProductBasic> food;
-  for (const ProductBasic& product : content.products)
+  for (const ProductBasic& product : bought->products)
     if (product.id == ProductType::Food) {
       food = product;
       break;
     }
-  _petsController->ShowPetRewardDialog(content.pets, food);
+  _petsController->ShowGrantedPets(food);
 }
 
 void PetOffersController::OnModulesUpdate(const std::vector<std::string>& moduleTypes) {

@@ -66,7 +66,9 @@ class PetOffersController {
   void PurchasePack(const std::string& skuId, std::function<void()> success, std::function<void(const std::string&)> failed,
                     const std::string& fromPlc);
   // After a purchase: the pets and the food of the first content go to the pets-received dialog.
-  void ShowRewardedDialog();
+  // What the bought content (by its sku) gave: its food and the pets the server granted. An sku
+  // the offer does not hold shows nothing.
+  void ShowRewardedDialog(const std::string& sku);
 
   // The offer's record while its module is on; none otherwise.
   static std::shared_ptr<Config::PetOffersConfig> config();

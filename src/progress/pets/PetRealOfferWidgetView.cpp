@@ -86,9 +86,11 @@ void PetRealOfferWidgetView::PurchaseItem(const std::string& sku) {
       [controller, place, sku, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
         controller->PurchasePack(
             sku,
-            [controller, self, done] {
+            [controller, self, done, sku] {
               done();
-              // The offer is bought whether or not its widget still stands.
+              // What came is shown before the offer's record goes with its end, and the offer is
+              // bought whether or not its widget still stands.
+              controller->ShowRewardedDialog(sku);
               if (auto* widget = self.get()) widget->PurchaseSuccess();
               else controller->RemoveOffer();
             },

@@ -739,10 +739,35 @@ void PetsController::ShowPetRewardDialog(const std::vector<Config::Pet>& pets, c
   for (const Config::Pet& pet : pets) lastRewardedPets.push_back(std::make_shared<Pet>(pet));
   // The stock shows the food at once; the dialog only tells what came.
   if (food) AddFood(*food);
+  OpenRewardDialog(food);
+}
+
+void PetsController::OpenRewardDialog(const std::optional<ProductBasic>& food) {
   dialogsAsked.push_back("PetsReceiveDialog");
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->ShowDialogOverOthers<UI::PetsReceiveDialogKey>(
         FeatureDialogs::PetReceiveOpenParams{food ? std::any(*food) : std::any(), std::any(lastRewardedPets)});
+}
+
+void PetsController::ShowGrantedPets(const std::optional<ProductBasic>& food) {
+  if (food) AddFood(*food);
+  lastRewardedPets.clear();
+  ++rewardedPetsRequests;
+  if (!_netService) {
+    Logg::LogWarning("[PetsController] No pets service to ask what a purchase granted");
+    if (food) OpenRewardDialog(food);
+    return;
+  }
+  auto state = std::make_shared<ProgressWithResultState<std::shared_ptr<Network::PetRewardedResponse>>>();
+  const uint64_t epoch = _epoch;
+  Start(Then(RequestRewardedPets(state), [this, epoch, state, food] {
+    if (epoch != _epoch) return;
+    if (state->isFailed()) Logg::LogWarning("Get reward pets error: " + state->error());
+    else if (state->result())
+      for (auto& pet : state->result()->pets) lastRewardedPets.push_back(std::make_shared<Pet>(std::move(pet)));
+    if (lastRewardedPets.empty() && !food) return;
+    OpenRewardDialog(food);
+  }));
 }
 
 void PetsController::AddResource(const Network::Events::PetAddResource& event) {

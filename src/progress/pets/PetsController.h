@@ -219,6 +219,10 @@ class PetsController {
   // The pets-received dialog with what a reward or a purchase gave. Until that dialog is built the
   // ask is kept, and the food it would add to the stock is added here.
   void ShowPetRewardDialog(const std::vector<Config::Pet>& pets, const std::optional<ProductBasic>& food);
+  // After a verified purchase: its food mirrored into the stock once, then the pets the server
+  // says it granted ("api/collectionPets/rewarded") shown with that food. A failed ask shows the
+  // food alone; the pets come with the next list.
+  void ShowGrantedPets(const std::optional<ProductBasic>& food);
   // The pets of the last rewarded answer or shown reward that named any, for that dialog.
   std::vector<PetPtr> lastRewardedPets;
   size_t rewardedPetsRequests = 0;
@@ -227,6 +231,7 @@ class PetsController {
   // The rewarded-pets request as a routine: the answer, or the failure, lands in `state`.
   engine::Routine RequestRewardedPets(
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetRewardedResponse>>> state);
+  void OpenRewardDialog(const std::optional<ProductBasic>& food);
   engine::Routine TickTimer(Config::PetLocationSlot* slot, std::shared_ptr<Config::PetsConfig> holder);
   void StartTickRoutine(Config::PetLocationSlot* slot);
   void StopTickRoutine(Config::PetLocationSlot* slot);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "ui/framework/EmoticonSlotsSaving.h"
 #include "ui/widgets/effects/EmoticonModel.h"
 
 namespace Vorl {
@@ -39,7 +40,7 @@ class EmoticonListModel {
   std::string _urlTemplate;
 };
 
-class EmoticonsService {
+class EmoticonsService final : public UI::IEmoticonSlotsSaving {
  public:
   ~EmoticonsService();
   void SetupDependencies(EmoticonsController* emoticonsController);
@@ -53,7 +54,7 @@ class EmoticonsService {
   void GetEmoticons(std::function<void(bool)> onCompleted);
   void SendEmoticon(int emoticonId);
   void SaveEquippedEmoticons(const std::vector<EmoticonModel>& emoticons, std::function<void()> onFailed,
-                             std::function<void()> onCompleted);
+                             std::function<void()> onCompleted) override;
 
   // A player showed an emoticon: the user id, the emoticon id and the room id.
   Utils::Event<uint64_t, int, int> onEmoticonShow;

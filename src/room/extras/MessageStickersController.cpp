@@ -1,4 +1,7 @@
 #include "room/extras/MessageStickersController.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/AppLinks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +95,17 @@ void MessageStickersController::ShowRewardDialog() {
     return;
   }
   if (!_openers) return;
+  // One shown already takes the new ones into its list rather than staying behind the server's.
+  if (UI::AppLinks* links = _openers->links(); links && links->uiManager) {
+    auto* shown = dynamic_cast<FeatureDialogs::MessageStickersRewardDialog*>(
+        links->uiManager->FindCachedDialog(&UI::UiTypes::Of<FeatureDialogs::MessageStickersRewardDialog>()));
+    if (shown && shown->isVisible()) {
+      shown->AddRewards(_messageStickersConfig->rewards);
+      // The pending list is what the dialog shows, so the accept marks every one of them.
+      _messageStickersConfig->SetRewards(shown->parameters().rewards);
+      return;
+    }
+  }
   _openers->ShowDialogImmediately<FeatureDialogs::MessageStickersRewardDialog>(
       std::any(FeatureDialogs::MessageStickersRewardDialogParameters{_messageStickersConfig->rewards, this}), false, false);
 }

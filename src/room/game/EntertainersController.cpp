@@ -1,6 +1,7 @@
 #include "room/game/EntertainersController.h"
 
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
@@ -35,6 +36,9 @@ engine::Routine EntertainersNetController::SendRoomLabelToServer(Merovint::Utils
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::EntertainerSetRoomLabelResponse>>(1);
   co_await _backendConnection->SendServerRequestAsync<Network::EntertainerSetRoomLabelRequest, Network::EntertainerSetRoomLabelResponse>(
       child, request);
+  // An answer that does not take the label is a refusal too.
+  if (!state->isFailed() && (child->isFailed() || !child->result() || !child->result()->success))
+    state->SetError(child->isFailed() ? child->error() : "The room label was refused");
 }
 
 engine::Routine EntertainersNetController::DeleteRoomMessage(Merovint::Utils::ProgressStatePtr state, std::string msg,
@@ -64,6 +68,7 @@ void EntertainersController::Initialize() {
 
 void EntertainersController::Clear() {
   initialized = false;
+  _life = std::make_shared<char>();
   BackendConnection::RemoveListener<RoomUpdateLabel>({this, &EntertainersController::OnRoomUpdateLabel});
   BackendConnection::RemoveListener<RemoveChatMessage>({this, &EntertainersController::OnRemoveChatMessage});
 }
@@ -83,9 +88,15 @@ bool EntertainersController::IsMeEntertainer() const {
   return config && EntertainersControllerOwnUserId() != 0 && EntertainerFlag(*config);
 }
 
-void EntertainersController::SendRoomLabel(const std::string& text) {
-  Merovint::Utils::CoroutinesHost::StartCoroutine(
-      _netController.SendRoomLabelToServer(std::make_shared<Merovint::Utils::ProgressState>(), text));
+void EntertainersController::SendRoomLabel(const std::string& text, std::function<void(const std::string&)> onRefused) {
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](EntertainersNetController net, std::weak_ptr<char> alive, std::string text,
+                                                     std::function<void(const std::string&)> onRefused) -> engine::Routine {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    co_await net.SendRoomLabelToServer(state, std::move(text));
+    if (alive.expired() || !state->isFailed()) co_return;
+    Logg::LogError("[EntertainersController] The room label was not taken: " + state->error());
+    if (onRefused) onRefused(state->error());
+  }(_netController, _life, text, std::move(onRefused)));
 }
 
 void EntertainersController::DeleteRoomChatMessage(const std::string& msg, uint64_t userId) {

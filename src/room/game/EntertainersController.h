@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 // Room hosts (entertainers) and room owners: whether the own player is one, the two host
 // requests, and the server's two host pushes relayed to the room screen. The server decides the
 // rights; the client only chooses which tools to show.
@@ -50,7 +52,7 @@ class EntertainersController final : public UI::IRoomLabelSending {
   // Compares the room's owner with the own player's whole user id.
   bool IsMeRoomOwner() const;
   bool IsMeEntertainer() const;
-  void SendRoomLabel(const std::string& text) override;
+  void SendRoomLabel(const std::string& text, std::function<void(const std::string&)> onRefused = {}) override;
   void DeleteRoomChatMessage(const std::string& msg, uint64_t userId);
 
   size_t initializeCount = 0;
@@ -62,6 +64,8 @@ class EntertainersController final : public UI::IRoomLabelSending {
 
   Network::BackendConnection* _backendConnection = nullptr;
   EntertainersNetController _netController;
+  // Renewed at each clear: a label's answer of an ended session tells nothing.
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -126,6 +126,8 @@ class BetWinnerView : public engine::Component {
 class FruitFaqInfoItem : public engine::Component {
  public:
   void Initialize(const std::string& text, int32_t index);
+  engine::Text* text() const { return _text; }
+  engine::Text* indexText() const { return _indexText; }
 
  protected:
   void OnCreated() override;

@@ -15,6 +15,7 @@
 #include "social/relations/RelationshipController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/games/PetsReceiveDialog.h"
+#include "dialogs/games/BottleRoomIntroDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ContestRewardsDialog.h"
 #include "dialogs/progress/LeagueRewardDialog.h"

@@ -5,6 +5,7 @@
 #include "data/player/PlayerStats.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "core/utils/common/SystemInfoEx.h"
+#include "dialogs/games/InterviewDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"

@@ -28,6 +28,7 @@
 #include "shop/payments/LandingPageController.h"
 #include "shop/payments/MobilePayments.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/social/MessageStickersPromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 #include "dialogs/progress/TasksListDialog.h"

@@ -1,6 +1,7 @@
 // The lobby against the sandbox, as the app runs it: start-up reaches the lobby with the
 // sandbox's player, play enters the sandbox's bottle table, leaving returns to the lobby. The
 // lobby's pictures are kept in the build folder (lobby-after-room.png, lobby.png).
+#include <algorithm>
 #include <filesystem>
 
 #include "app/room/TableTestSupport.h"
@@ -178,7 +179,19 @@ TEST_F(LobbyEndToEndTest, TakenOutOfATableWithTheExitBannerTheLobbySaysWhy) {
   // The server takes the idle player out and sends the lobby back with its banner.
   table->Push("room.exitToMeta", {{"roomId", table->roomId()}, {"isForceChangeScreen", true}, {"isShowExitBanner", true}});
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
-  EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(why); }, 300)) << "the lobby's show did not say why";
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(why); }, 300)) << "the lobby's show did not say why";
+  // Its button goes back to a table, once.
+  auto* told = uiManager->FindCachedDialog(why);
+  ASSERT_TRUE(told && told->view());
+  auto* back = engine::TemplateParts(told->view()->sceneObject()).Find<engine::Button>("_backToPlayButton");
+  ASSERT_TRUE(back);
+  back->Click();
+  back->Click();
+  ASSERT_TRUE(StepUntil([&] { return Room() && Room()->isEntered() && !LoadingVisible(); }, 1500)) << CurrentScreen();
+  EXPECT_FALSE(uiManager->IsDialogVisible(why));
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(),
+                          [](const auto& e) { return e.key == "popup_button_click" && e.plc == "back_to_game"; }),
+            1);
 }
 
 }  // namespace

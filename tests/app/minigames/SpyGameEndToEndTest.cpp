@@ -40,6 +40,7 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   spy().ReadySend();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ReadyGame); }, 600));
   EXPECT_TRUE(state().isReady());
+  const int vibrationsBeforeAnswer = Vorl::Platform::Vibration::requests();
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::AnswerRound); }, 900));
   EXPECT_EQ(state().word, "Lighthouse");
   EXPECT_TRUE(state().isLockExit());
@@ -51,8 +52,12 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   auto* dialog = engine::Scene::FindFirstOfType<SpyAnswerDialogView>(false);
   engine::TemplateParts parts(dialog->sceneObject());
   EXPECT_EQ(parts.Find<engine::Text>("_wordText")->text(), "Lighthouse");
+  EXPECT_EQ(Vorl::Platform::Vibration::requests() - vibrationsBeforeAnswer, 1) << "the answer dialog vibrates once";
+  EXPECT_NE(dialog->inputBorderColor(), SpyAnswerDialogView::kWrongBorder);
   parts.Find<engine::Button>("_sendButton")->Click();
   EXPECT_TRUE(dialog->isInputWrong());
+  EXPECT_EQ(dialog->inputBorderColor(), SpyAnswerDialogView::kWrongBorder);
+  EXPECT_EQ(dialog->inputBackgroundColor(), SpyAnswerDialogView::kWrongBackground);
   EXPECT_EQ(server.RequestCount("api/spyGame/roundAnswer"), 0);
   parts.Find<engine::InputField>("_input")->SetText("It <b>shines</b>");
   parts.Find<engine::Button>("_sendButton")->Click();
@@ -82,6 +87,17 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   EXPECT_EQ(state().lastRoundEndState, Vorl::Config::SpyRoundEndState::Draw);
   EXPECT_TRUE(state().IsToDeparture(spyId));
   ASSERT_TRUE(StepUntil([&] { return spy().opened.roundEnd == 1; }, 300));
+  {
+    using Vorl::FeatureDialogs::SpyRoundEndDialogView;
+    SpyRoundEndDialogView* roundEnd = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (roundEnd = engine::Scene::FindFirstOfType<SpyRoundEndDialogView>(false)) != nullptr; }, 120));
+    auto* model = dynamic_cast<Vorl::FeatureDialogs::SpyRoundEndDialog*>(roundEnd->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->statReference(), "Draw");
+    EXPECT_EQ(roundEnd->title(), "A tie");
+    EXPECT_TRUE(roundEnd->playersShown());
+    EXPECT_EQ(roundEnd->players().size(), 2u) << "both tied players";
+  }
   ASSERT_TRUE(StepUntil([&] { return AtStage(Stage::ShortAnswerRound); }, 900));
   EXPECT_TRUE(state().isShortRound);
   EXPECT_EQ(spy().opened.answer, 1u) << "only the tied players answer in the short round";
@@ -97,6 +113,16 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   EXPECT_EQ(state().spyWord, "Harbour");
   EXPECT_EQ(initializer->game().playerStats->profile().spyPointsCount, points + 40);
   EXPECT_EQ(spy().opened.gameEnd, 1u);
+  {
+    using Vorl::FeatureDialogs::SpyGameEndDialogView;
+    SpyGameEndDialogView* gameEnd = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (gameEnd = engine::Scene::FindFirstOfType<SpyGameEndDialogView>(false)) != nullptr; }, 120));
+    auto* model = dynamic_cast<Vorl::FeatureDialogs::SpyGameEndDialog*>(gameEnd->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->statReference(), "FreemanWin");
+    EXPECT_EQ(gameEnd->reward(), "+40");
+    EXPECT_FALSE(gameEnd->players().empty());
+  }
   EXPECT_FALSE(state().isLockExit());
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 4);
 }

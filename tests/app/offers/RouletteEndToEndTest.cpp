@@ -3,11 +3,15 @@
 // spin on the configured clock and the round's win is the server's to credit, never added here;
 // a refused bet gives its own coins back.
 #include "app/Game.h"
+#include "dialogs/games/FruitRouletteBetHistoryDialog.h"
+#include "shop/offers/FruitRouletteItemViews.h"
+#include "engine/ui/UiElements.h"
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "dialogs/games/FruitRouletteDialogs.h"
+#include "dialogs/games/FruitRouletteTopAndRulesDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "sandbox/OffersRoutes.h"
 #include "shop/offers/FruitRouletteController.h"
@@ -119,6 +123,61 @@ TEST_F(RouletteEndToEndTest, ARoundWithTwoBetsEachPaidOnceAndTheWinLeftToTheServ
   EXPECT_EQ(Roulette().state().currentResultState, Vorl::BetResultState::win);
   Roulette().AddWinProduct();
   EXPECT_EQ(Money(), atSpin) << "the win arrives with the server's status only";
+  Roulette().RemoveEventsDelegate(&listener);
+}
+
+// The bet history: the server's last bets under the spinner, a round the player bets in while it
+// is open on top as it ends, none after it closed; a history that fails shows neither records
+// nor the empty stub.
+TEST_F(RouletteEndToEndTest, TheBetHistoryTakesTheNextRoundLiveOnlyWhileItIsOpen) {
+  using Vorl::FeatureDialogs::FruitRouletteBetHistoryDialog;
+  using Vorl::FeatureDialogs::FruitRouletteBetHistoryDialogView;
+  offers->lastBets = nlohmann::json::array({{{"round", 5}, {"winningFruitId", 1}, {"betDate", 1'700'000'000}, {"selectedFruits", {{{"fruitId", 1}, {"betValue", 20}}}}},
+                                            {{"round", 4}, {"winningFruitId", 3}, {"betDate", 1'699'999'000}, {"selectedFruits", {{{"fruitId", 2}, {"betValue", 10}}, {{"fruitId", 3}, {"betValue", 30}}}}}});
+  Open();
+  auto history = [&]() -> FruitRouletteBetHistoryDialogView* {
+    auto* dialog = Dialog<FruitRouletteBetHistoryDialog>();
+    return dialog ? dynamic_cast<FruitRouletteBetHistoryDialogView*>(dialog->view()) : nullptr;
+  };
+  const size_t listeners = Roulette().onBetInfoAdded.size();
+  server.HoldAnswers("api/fruitRoulette/getLastBets");
+  Roulette().ShowBetHistoryDialog();
+  ASSERT_TRUE(StepUntil([&] { return history() && server.HeldCount("api/fruitRoulette/getLastBets") == 1; }, 300));
+  EXPECT_TRUE(history()->loading());
+  EXPECT_FALSE(Dialog<FruitRouletteBetHistoryDialog>()->listening()) << "no live record before the list";
+  server.StopHolding("api/fruitRoulette/getLastBets");
+  ASSERT_TRUE(StepUntil([&] { return !history()->loading(); }, 300));
+  ASSERT_EQ(history()->records().size(), 2u);
+  EXPECT_EQ(history()->records()[0]->roundText()->text(), "Round: 5");
+  EXPECT_EQ(history()->records()[1]->fruits().size(), 2u);
+  EXPECT_FALSE(history()->emptyStubShown());
+
+  // A round with a bet: its record comes on top at the reward phase.
+  Push("fruitRoulette.roundBet", {{"roundNumber", 7}, {"jackpots", nlohmann::json::array()}});
+  ASSERT_TRUE(StepUntil([&] { return listener.rounds == std::vector<uint64_t>{7}; }, 120));
+  int completed = 0;
+  Roulette().SetBet(FruitRouletteLocalBet{2, 50, 2}, [&] { ++completed; }, {}, {});
+  Confirm();
+  ASSERT_TRUE(StepUntil([&] { return completed == 1; }, 600));
+  Push("fruitRoulette.roundStart", {{"winner", 2}});
+  ASSERT_TRUE(StepUntil([&] { return listener.rewards.size() == 1; }, 60 * 8)) << "no reward phase";
+  Roulette().AddBetInfo();
+  ASSERT_EQ(history()->records().size(), 3u);
+  EXPECT_EQ(history()->records()[0]->roundText()->text(), "Round: 7");
+  ASSERT_EQ(history()->records()[0]->fruits().size(), 1u);
+
+  // Closed: the next round adds nothing anywhere.
+  Dialog<FruitRouletteBetHistoryDialog>()->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteBetHistoryDialog>() == nullptr; }, 300));
+  EXPECT_EQ(Roulette().onBetInfoAdded.size(), listeners) << "no listener left behind";
+
+  // A failed history.
+  server.SetAnswer("api/fruitRoulette/getLastBets", sandbox::Answer::Error(500, 500, "down"));
+  Roulette().ShowBetHistoryDialog();
+  ASSERT_TRUE(StepUntil([&] { return history() && !history()->loading(); }, 600));
+  EXPECT_TRUE(history()->records().empty());
+  EXPECT_FALSE(history()->emptyStubShown());
+  EXPECT_FALSE(Dialog<FruitRouletteBetHistoryDialog>()->listening());
   Roulette().RemoveEventsDelegate(&listener);
 }
 
@@ -260,6 +319,75 @@ TEST_F(RouletteEndToEndTest, TheServersOwnRoundsPlayAtTheTable) {
   ASSERT_TRUE(StepUntil([&] { return (result = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false)); }, 60));
   EXPECT_EQ(result->description(), Vorl::FeatureDialogs::FruitRouletteResultDescription(
                                         Vorl::BetResultState::win, win, Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView::kTextColour));
+}
+
+// Today's winners under the spinner, titled with at least ten places, badges for the first three
+// and the server's points in short form; an empty day shows the stub, a failed top neither rows
+// nor stub. The rules list the configuration's texts, numbered from 1.
+TEST_F(RouletteEndToEndTest, TheWinnersTopAndTheRulesShowWhatTheServerAndTheConfigurationHold) {
+  using Vorl::FeatureDialogs::FruitRouletteDailyWinnersTopDialog;
+  using Vorl::FeatureDialogs::FruitRouletteDailyWinnersTopDialogView;
+  using Vorl::FeatureDialogs::FruitRouletteFaqDialog;
+  using Vorl::FeatureDialogs::FruitRouletteFaqDialogView;
+  Open();
+  auto top = [&]() -> FruitRouletteDailyWinnersTopDialogView* {
+    auto* dialog = Dialog<FruitRouletteDailyWinnersTopDialog>();
+    return dialog ? dynamic_cast<FruitRouletteDailyWinnersTopDialogView*>(dialog->view()) : nullptr;
+  };
+  auto winners = [](int count) {
+    nlohmann::json list = nlohmann::json::array();
+    const int points[] = {1500, 1000, 999};
+    for (int i = 0; i < count; ++i)
+      list.push_back({{"profile", {{"userId", 200 + i}, {"firstName", "P" + std::to_string(i)}}}, {"points", i < 3 ? points[i] : 10}});
+    return list;
+  };
+  struct Case {
+    int winners;
+    std::string title;
+  };
+  for (const Case& c : {Case{3, "Top 10 winners of today"}, Case{15, "Top 15 winners of today"}, Case{0, "Top 10 winners of today"}}) {
+    SCOPED_TRACE(c.winners);
+    offers->topWinners = winners(c.winners);
+    server.HoldAnswers("api/fruitRoulette/getTop");
+    Roulette().ShowWinnersTopDialog();
+    ASSERT_TRUE(StepUntil([&] { return top() && server.HeldCount("api/fruitRoulette/getTop") == 1; }, 300));
+    EXPECT_TRUE(top()->loading());
+    server.StopHolding("api/fruitRoulette/getTop");
+    ASSERT_TRUE(StepUntil([&] { return !top()->loading(); }, 300));
+    EXPECT_EQ(top()->title(), c.title);
+    ASSERT_EQ(top()->rows().size(), static_cast<size_t>(c.winners));
+    EXPECT_EQ(top()->emptyStubShown(), c.winners == 0);
+    if (c.winners >= 3) {
+      EXPECT_EQ(top()->rows()[0]->pointsText()->text(), "1.5K");
+      EXPECT_EQ(top()->rows()[1]->pointsText()->text(), "1K");
+      EXPECT_EQ(top()->rows()[2]->pointsText()->text(), "999");
+      EXPECT_EQ(top()->rows()[2]->placeText()->text(), "3");
+      EXPECT_TRUE(top()->rows()[2]->badgeShown());
+    }
+    if (c.winners > 3) EXPECT_FALSE(top()->rows()[3]->badgeShown()) << "no badge from place 4 on";
+    top()->HideClick();
+    ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
+  }
+  server.SetAnswer("api/fruitRoulette/getTop", sandbox::Answer::Error(500, 500, "down"));
+  Roulette().ShowWinnersTopDialog();
+  ASSERT_TRUE(StepUntil([&] { return top() && !top()->loading(); }, 600));
+  EXPECT_TRUE(top()->rows().empty());
+  EXPECT_FALSE(top()->emptyStubShown());
+  top()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FruitRouletteDailyWinnersTopDialog>() == nullptr; }, 300));
+
+  // The rules: the sandbox's configuration holds two.
+  Roulette().ShowFaqDialog();
+  FruitRouletteFaqDialogView* rules = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    auto* dialog = Dialog<FruitRouletteFaqDialog>();
+    rules = dialog ? dynamic_cast<FruitRouletteFaqDialogView*>(dialog->view()) : nullptr;
+    return rules && !rules->items().empty();
+  }, 300));
+  EXPECT_EQ(rules->items(), (std::vector<std::string>{"1. Pick a fruit", "2. Win the jackpot"}));
+  // Without texts the rules close at once.
+  rules->Initialize(nullptr);
+  EXPECT_TRUE(StepUntil([&] { return Dialog<FruitRouletteFaqDialog>() == nullptr; }, 300));
 }
 
 }  // namespace

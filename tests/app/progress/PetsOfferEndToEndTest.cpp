@@ -118,6 +118,8 @@ TEST_F(PetsOfferEndToEndTest, TheBanksPetsOfferSellsItsPackOnceAndTheServersVeri
   EXPECT_EQ(payments->credits, 1);
   EXPECT_EQ(Vorl::PetOffersController::config(), nullptr) << "its record went with it";
   EXPECT_FALSE(Offers().endRoutineRunning());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/collectionPets/rewarded") == 1 && server.PendingCount() == 0; }, 300))
+      << "what the server granted is collected";
   EXPECT_TRUE(std::any_of(pets.pets.begin(), pets.pets.end(), [](const nlohmann::json& p) { return p.value("id", "") == "offer-fox-1"; }));
   EXPECT_EQ(pets.food(), 50u);
 }

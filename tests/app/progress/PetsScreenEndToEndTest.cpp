@@ -3,6 +3,7 @@
 // costs the server's food once, removal behind its warning, another player's house read-only,
 // the tutorial's hold on the back controls, and the preview scroll once per installation.
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <algorithm>
@@ -27,6 +28,10 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/games/PetsReceiveDialog.h"
+#include "dialogs/games/PetsStorageDialog.h"
+#include "data/config/GameConfigAccess.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UiTypes.h"
 #include "progress/pets/PetOfferViews.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
@@ -217,6 +222,93 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   Step(30);
   EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent + 1);
   EXPECT_EQ(PetViewsUnder(Slot("p-cat")), 1u);
+}
+
+// The safe from the house's icon, with the server's storage as it stands: its figures (halves to
+// even), a safe the feedings have not earned yet whose press only tells what is missing, and one
+// that can be opened: the button is off from the press across the opening and the storage's
+// reload, so a second press sends nothing, and the dialog closes after the points' flight. A
+// refused opening gives the button back.
+TEST_F(PetsScreenEndToEndTest, TheSafeOpensOnceAcrossBothRequestsAndAnUnearnedOneOnlyTellsWhatIsMissing) {
+  using Vorl::FeatureDialogs::PetsStorageDialog;
+  using Vorl::FeatureDialogs::PetsStorageDialogView;
+  const struct {
+    const char* name;
+    int feedCurrent, feedRequired, collected;
+    double share;
+    const char* balloon;
+    const char* button;
+    const char* label;
+    bool canOpen;
+    const char* hint;
+  } rows[] = {
+      {"an eighth of 80: 12.5 %, 10 points", 2, 5, 80, 0.125, "Available 12.5% ", "10", "2/5 of pets treated", false, "Offer 3 more times!"},
+      {"half of 5 rounds to even", 5, 5, 5, 0.5, "Available 50% ", "2", "5/5 of pets treated", true, ""},
+      {"fed enough but empty", 6, 5, 0, 0.5, "Available 50% ", "0", "6/5 of pets treated", false, "Safe is empty"},
+  };
+  Start();
+  ASSERT_TRUE(Open());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    pets.module["petStorage"]["feedCurrent"] = row.feedCurrent;
+    pets.module["petStorage"]["feedRequired"] = row.feedRequired;
+    pets.module["petStorage"]["collectedPointCurrent"] = row.collected;
+    pets.module["petStorage"]["availablePercent"] = row.share;
+    Controller().ShowStorageDialog(false);
+    ASSERT_TRUE(StepUntil([&] { return Dialog<PetsStorageDialog>() != nullptr; }, 300));
+    auto* view = dynamic_cast<PetsStorageDialogView*>(Dialog<PetsStorageDialog>()->view());
+    ASSERT_TRUE(view && view->buttonWithHint());
+    EXPECT_EQ(view->progressBalloonText()->text().rfind(row.balloon, 0), 0u) << view->progressBalloonText()->text();
+    const std::string take = view->buttonText()->text();
+    EXPECT_EQ(take.rfind("Pick up ", 0), 0u) << take;
+    EXPECT_TRUE(take.size() >= std::strlen(row.button) && take.compare(take.size() - std::strlen(row.button), std::string::npos, row.button) == 0)
+        << take;
+    EXPECT_EQ(view->availablePoints(), std::stoll(row.button));
+    EXPECT_EQ(view->buttonLabelText()->text(), row.label);
+    EXPECT_NE(view->storageBalloonText()->text().find(std::to_string(row.collected)), std::string::npos);
+    EXPECT_FALSE(view->opened()) << "no sale runs";
+    EXPECT_EQ(view->buttonWithHint()->isActiveState(), row.canOpen);
+    const int opened = server.RequestCount("api/collectionPets/openStorage");
+    if (!row.canOpen) {
+      Click(view->buttonWithHint()->button());
+      EXPECT_EQ(view->buttonWithHint()->hintText(), row.hint);
+      Step(10);
+      EXPECT_EQ(server.RequestCount("api/collectionPets/openStorage"), opened) << "a safe not earned sends nothing";
+      uiManager->HideAllDialogs();
+      ASSERT_TRUE(StepUntil([&] { return Dialog<PetsStorageDialog>() == nullptr; }, 300));
+      continue;
+    }
+    // First the server refuses: the button comes back.
+    server.SetAnswer("api/collectionPets/openStorage", sandbox::Answer::Error(500, 500, "down"));
+    Click(view->buttonWithHint()->button());
+    ASSERT_TRUE(StepUntil([&] { return view->buttonWithHint()->button()->interactable(); }, 300)) << "a refused opening gives the button back";
+    EXPECT_EQ(server.RequestCount("api/collectionPets/openStorage"), opened + 1);
+    ASSERT_NE(Dialog<PetsStorageDialog>(), nullptr) << "the dialog stays";
+    sandbox::InstallPetsRoutes(server, socket, pets);
+    // Then it opens: off across the opening and the storage's reload, one request each.
+    server.HoldAnswers("api/collectionPets/openStorage");
+    server.HoldAnswers("api/collectionPets/getStorage");
+    const int reloaded = server.RequestCount("api/collectionPets/getStorage");
+    Click(view->buttonWithHint()->button());
+    Click(view->buttonWithHint()->button());
+    EXPECT_FALSE(view->buttonWithHint()->button()->interactable());
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/openStorage") == 1; }, 300));
+    server.StopHolding("api/collectionPets/openStorage");
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/getStorage") == 1; }, 300));
+    EXPECT_FALSE(view->buttonWithHint()->button()->interactable()) << "still off while the storage comes";
+    Click(view->buttonWithHint()->button());
+    server.StopHolding("api/collectionPets/getStorage");
+    ASSERT_TRUE(StepUntil([&] { return view->animationRunning(); }, 300));
+    EXPECT_EQ(server.RequestCount("api/collectionPets/openStorage"), opened + 2);
+    EXPECT_EQ(server.RequestCount("api/collectionPets/getStorage"), reloaded + 1);
+    EXPECT_EQ(pets.storagesOpened, 1);
+    ASSERT_TRUE(StepUntil([&] { return Dialog<PetsStorageDialog>() == nullptr; }, 300)) << "the flight ends the dialog";
+  }
+  // Without the storage's record the dialog does not stay.
+  Vorl::Config::Current::petsConfig()->UpdatePetStorage(nullptr);
+  Vorl::UI::Openers::instance()->ShowDialogImmediately(Vorl::UI::UiTypes::FindByName("PetsStorageDialog"), std::any(), false, false);
+  Step(60);
+  EXPECT_EQ(Dialog<PetsStorageDialog>(), nullptr);
 }
 
 TEST_F(PetsScreenEndToEndTest, AHouseOfAThousandFloorsShowsItsFirstOnesAndStillProduces) {

@@ -80,13 +80,23 @@ TEST_F(RoomExtrasEndToEndTest, PushedStickersAreTakenFromTheirDialogAndSentEmoji
   auto* view = RewardDialog()->view()->sceneObject()->FindComponent<Vorl::FeatureDialogs::MessageStickersRewardDialogView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->shownStickers(), 2u);
+  // Another sticker comes while the dialog is open: it joins the same dialog's list, which then
+  // shows what the accept takes.
+  extras.pendingStickerRewards = {11, 12, 13};
+  auto* first = RewardDialog();
+  socket.Push("sticker.got", R"({"rewards":[13]})");
+  ASSERT_TRUE(StepUntil([&] { return view->shownStickers() == 3u; }, 300)) << "the open dialog took the new sticker";
+  EXPECT_EQ(RewardDialog(), first);
+  size_t rewardDialogs = 0;
+  for (auto* dialog : uiManager->visibleDialogs()) rewardDialogs += dynamic_cast<MessageStickersRewardDialog*>(dialog) ? 1 : 0;
+  EXPECT_EQ(rewardDialogs, 1u);
   auto* take = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_rewardButton");
   ASSERT_NE(take, nullptr);
   take->Click();
   take->Click();
   ASSERT_TRUE(StepUntil([&] { return RewardDialog() == nullptr; }, 600)) << "the dialog closes once they are taken";
   EXPECT_EQ(server.RequestCount("api/messageSticker/acceptReward"), 1) << "a double tap accepts once";
-  for (int32_t id : {11, 12}) {
+  for (int32_t id : {11, 12, 13}) {
     const auto* sticker = stickers->GetStickerByStickerId(id);
     EXPECT_TRUE(sticker && sticker->isAvailable) << id;
   }

@@ -14,6 +14,8 @@
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/MastersRoutes.h"
 #include "sandbox/OptionsWorld.h"
+#include "dialogs/games/EmoticonsDialog.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "progress/mentors/MastersController.h"
 
@@ -35,8 +37,76 @@ class RoomSeatControlsEndToEndTest : public RoomScreenTableTest {
     auto player = Model()->roomState()->FindUserPlayer(world.player.userId);
     return player ? player->position : -1;
   }
+  Vorl::FeatureDialogs::EmoticonsDialog* Picker() const {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* picker = dynamic_cast<Vorl::FeatureDialogs::EmoticonsDialog*>(dialog)) return picker;
+    return nullptr;
+  }
+  // The emoticon ids in slots 1..6 as the open picker's working copies hold them.
+  static std::vector<int> Slots(const Vorl::FeatureDialogs::EmoticonsDialog& picker) {
+    std::vector<int> ids(6, 0);
+    for (const auto& e : picker.GetSlotEmoticons())
+      if (e.slotId >= 1 && e.slotId <= 6) ids[static_cast<size_t>(e.slotId - 1)] = e.id;
+    return ids;
+  }
   sandbox::RoomExtrasWorld extras;
 };
+
+// The editor's saves in a row, each a swap of one slot that the server takes or refuses, the
+// picker opened afresh for each: after a refusal the picker holds the last set the server took,
+// never the opening one over an earlier save, and the server holds the same.
+TEST_F(RoomSeatControlsEndToEndTest, AFailedEmoticonSaveFallsBackToTheLastSavedSet) {
+  const struct {
+    const char* name;
+    int slot, with;
+    bool refused;
+    std::vector<int> after;
+  } saves[] = {
+      {"saved", 2, 7, false, {1, 7, 3, 4, 5, 6}},
+      {"refused: the first save stands", 3, 8, true, {1, 7, 3, 4, 5, 6}},
+      {"saved again", 3, 8, false, {1, 7, 8, 4, 5, 6}},
+      {"refused once more: the second save stands", 1, 3, true, {1, 7, 8, 4, 5, 6}},
+  };
+  extras.emoticons = nlohmann::json::array();
+  for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", true}});
+  EnterTable();
+  const int seat = OwnSeat();
+  ASSERT_GE(seat, 0);
+  int saved = 0;
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    Model()->OnEmoticonPressed(seat);
+    ASSERT_TRUE(StepUntil([&] { return Picker() != nullptr; }, 600)) << "no picker";
+    auto* picker = Picker();
+    auto* view = picker->view()->sceneObject()->FindComponent<Vorl::FeatureDialogs::EmoticonsDialogView>();
+    ASSERT_TRUE(view && view->saveChangesButton());
+    view->OnEditorOpenPressed();
+    EXPECT_FALSE(view->saveChangesButton()->interactable()) << "nothing to save before a swap";
+    ASSERT_TRUE(view->SlotView(save.slot));
+    view->SlotView(save.slot)->OnPressed();
+    view->OnCellPressed(save.with, true, {});
+    ASSERT_TRUE(view->saveChangesButton()->interactable());
+    if (save.refused) server.SetAnswer("api/emoticons/saveSlots", sandbox::Answer::Error(500, 500, "down"));
+    else sandbox::InstallRoomExtrasRoutes(server, socket, extras);
+    view->saveChangesButton()->Click();
+    view->saveChangesButton()->Click();
+    EXPECT_EQ(view->currentState(), Vorl::Widgets::EmoticonDialogViewState::Playable) << "the editor closes at once";
+    ++saved;
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/emoticons/saveSlots") == saved && !picker->saving(); }, 300));
+    Step(10);
+    EXPECT_EQ(server.RequestCount("api/emoticons/saveSlots"), saved) << "one press, one save";
+    EXPECT_EQ(Slots(*picker), save.after);
+    for (int slot = 1; slot <= 6; ++slot)
+      if (auto* shown = view->SlotView(slot)) EXPECT_EQ(shown->id(), save.after[static_cast<size_t>(slot - 1)]) << "slot " << slot;
+    std::vector<int> held(6, 0);
+    for (const auto& e : extras.emoticons)
+      if (int slot = e.value("slotId", 0); slot >= 1 && slot <= 6) held[static_cast<size_t>(slot - 1)] = e.value("id", 0);
+    EXPECT_EQ(held, save.after) << "the server holds what the picker shows";
+    uiManager->HideAllDialogs();
+    ASSERT_TRUE(StepUntil([&] { return Picker() == nullptr; }, 300));
+  }
+  sandbox::InstallRoomExtrasRoutes(server, socket, extras);
+}
 
 TEST_F(RoomSeatControlsEndToEndTest, ThePickerSendsTheChosenEmoticonOnceAndNoneSendsNothing) {
   EnterTable();

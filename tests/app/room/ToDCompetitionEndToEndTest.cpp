@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "app/room/ToDTableTestSupport.h"
+#include "support/TestSupport.h"
 #include "net/records/SendChatParameters.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "data/player/IToDCompetitionBoard.h"
@@ -109,7 +110,8 @@ TEST_F(ToDCompetitionEndToEndTest, TheBannerOpensTheRunningTableAndTheEndOpensTh
   EXPECT_EQ(server.RequestCount("api/TruthOrDare/getCompetitionLeaderboard"), 1);
   HideDialogs();
 
-  // A competition the server does not know: its table is refused and the spinner stays.
+  // A competition the server does not know: its table is refused, the spinner gives way to a retry,
+  // and the retry asks once more.
   auto unknown = std::make_shared<Vorl::ToDCompetitionState>();
   unknown->competitionId = "gone";
   unknown->isActive = true;
@@ -118,9 +120,16 @@ TEST_F(ToDCompetitionEndToEndTest, TheBannerOpensTheRunningTableAndTheEndOpensTh
   competitions().stateContainer.SetState(unknown);
   Model()->OnTodCompetitionMsgClicked("round", "gone");
   ASSERT_TRUE(StepUntil([&] { return Shown<ToDCompetitionLeaderboardDialogView>() != nullptr; }, 600));
-  Step(120);
-  EXPECT_TRUE(Shown<ToDCompetitionLeaderboardDialogView>()->isLoading());
-  EXPECT_EQ(Shown<ToDCompetitionLeaderboardDialogView>()->rowsShown(), 0);
+  auto* refused = Shown<ToDCompetitionLeaderboardDialogView>();
+  ASSERT_TRUE(StepUntil([&] { return refused->isRetryShown(); }, 600)) << "no way to ask again";
+  EXPECT_FALSE(refused->isLoading()) << "the spinner went with the failure";
+  EXPECT_EQ(refused->rowsShown(), 0);
+  const int asked = server.RequestCount("api/TruthOrDare/getCompetitionLeaderboard");
+  refused->retryButton()->Click();
+  EXPECT_TRUE(refused->isLoading());
+  EXPECT_FALSE(refused->isRetryShown());
+  ASSERT_TRUE(StepUntil([&] { return refused->isRetryShown(); }, 600));
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/getCompetitionLeaderboard"), asked + 1);
 }
 
 // The player's own rounds come first: one left without a choice brings the server's check whether
@@ -384,6 +393,14 @@ TEST_F(ToDCompetitionEndToEndTest, TheServersNoticesOpenTheirDialogsOrTheVerdict
   ASSERT_TRUE(ok);
   ok->Click();
   ASSERT_TRUE(StepUntil([&] { return Shown<ToDVoteInfoDialogView>() == nullptr; }, 120)) << "OK closes the verdict";
+  // A verdict number this build does not know is left with a clear error: no dialog, no crash.
+  {
+    vorltest::LogCapture log;
+    table->Push("tod.showInfo", {{"viewType", 1}, {"infoId", 77}});
+    Step(60);
+    EXPECT_EQ(Shown<ToDVoteInfoDialogView>(), nullptr);
+    EXPECT_TRUE(log.Contains("Unknown value 77"));
+  }
 
   table->Push("tod.showStrikeModal", nlohmann::json::object());
   ASSERT_TRUE(StepUntil([&] { return Shown<ToDStrikeWarningDialogView>() != nullptr; }, 300)) << "dialogs " << Names();

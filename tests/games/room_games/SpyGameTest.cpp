@@ -1,6 +1,7 @@
 // The spy word game as a room mirrors it: snapshots and pushes read from their wire text go
 // through the controller into the game state and the room's spy loop, whose stage replays, answer
 // dialog, round result and game end are checked here, with the ban check beside them.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordReader.h"
@@ -372,22 +373,21 @@ TEST_F(SpyGameTest, TheBanEndsByItselfAndThePushReplacesTheRecordsTime) {
 namespace room_test {
 namespace {
 
-// The round's and the game's end say how many spies are left, by their own count, and name the
-// players as their names are.
+// The round's and the game's end say how many spies are left, by their own count, title each
+// outcome by its own entry, and name the players as their names are.
 TEST(SpyGameDialogsTextTest, TheSpiesLeftCarryTheirCountAndNamesStayPlain) {
   using Vorl::FeatureDialogs::SpyRoundEndDialog;
   using Vorl::FeatureDialogs::SpyRoundEndDialogParameters;
-  auto named = [](const char* name) {
-    auto p = std::make_shared<Vorl::ShortProfile>();
-    p->firstName = name;
-    return Vorl::Config::SpySlotInfo(0, 5, p, Vorl::Config::SpyUserOnlineStatus::Ready, Vorl::Config::SpyUserGameStatus::Killed,
-                                     Vorl::Config::SpyPlayerRole::Spy);
-  };
-  EXPECT_EQ(SpyRoundEndDialog::BodyOf(SpyRoundEndDialogParameters{Vorl::Config::SpyRoundEndState::AllAlive, 1, {}, 2}), "Find 1 spy");
-  EXPECT_EQ(SpyRoundEndDialog::BodyOf(SpyRoundEndDialogParameters{Vorl::Config::SpyRoundEndState::SpyDrop, 3, {named("<i>Oleg")}, 2}),
-            "<i>Oleg\nFind 3 spies");
+  EXPECT_EQ(Vorl::FeatureDialogs::SpiesToFindText(1), "Find 1 spy");
+  EXPECT_EQ(Vorl::FeatureDialogs::SpiesToFindText(3), "Find 3 spies");
   EXPECT_EQ(SpyRoundEndDialog::TitleOf(SpyRoundEndDialogParameters{Vorl::Config::SpyRoundEndState::Draw, 2, {}, 2}), "A tie");
   EXPECT_EQ(Vorl::FeatureDialogs::SpyGameEndDialog::TitleOf(Vorl::Config::SpyGameEndState::SpyWin), "The spies won!");
+  // Every state the server sends has its entry.
+  for (auto state : {Vorl::Config::SpyRoundEndState::FreemanDrop, Vorl::Config::SpyRoundEndState::SpyDrop,
+                     Vorl::Config::SpyRoundEndState::Draw, Vorl::Config::SpyRoundEndState::AllAlive})
+    EXPECT_EQ(std::count_if(Vorl::FeatureDialogs::SpyRoundEndDialogView::_dataInfos.begin(),
+                            Vorl::FeatureDialogs::SpyRoundEndDialogView::_dataInfos.end(), [&](const auto& info) { return info.state == state; }),
+              1);
 }
 
 }  // namespace

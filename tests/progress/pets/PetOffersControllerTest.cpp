@@ -138,24 +138,22 @@ TEST_F(PetOffersControllerTest, EachLoadListensOnceAndTheDialogGivesUpOnAStoreTh
   EXPECT_FALSE(offers.dialogRoutineRunning());
 }
 
-TEST_F(PetOffersControllerTest, ABoughtPackGivesItsPetsAndItsFoodToTheReceivedDialog) {
+// Without the pets' server (no backend) the bought pack still brings its own food once, and the
+// dialog shows that food; an sku the offer does not sell brings nothing.
+TEST_F(PetOffersControllerTest, ABoughtPackGivesItsOwnFoodToTheReceivedDialog) {
   modules.UpdateModules({Vorl::Config::Module{"pets", true, {R"({"food":{"id":57,"count":20},"tickDuration":60})"}}});
   pets.Initialize();
-  Load(Finishing(kPetOfferNow + 3600));
-  offers.ShowRewardedDialog();
-  ASSERT_EQ(pets.dialogsAsked, std::vector<std::string>{"PetsReceiveDialog"});
-  ASSERT_EQ(pets.lastRewardedPets.size(), 1u);
-  EXPECT_EQ(pets.lastRewardedPets.front()->id, "fox-1");
+  Load(R"({"finishTime":0,"content":[{"sku":"fox","pets":[{"id":"fox-1"}],"products":[{"id":57,"count":30}]},
+      {"sku":"owl","pets":[{"id":"owl-1"}],"products":[{"id":1,"count":5},{"id":57,"count":7}]}]})");
   auto record = Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>();
   ASSERT_TRUE(record && record->food);
-  EXPECT_EQ(record->food->count, 50u);
-
-  // Without food in the pack: the pets only.
-  Load(R"({"finishTime":0,"content":[{"sku":"fox","pets":[{"id":"fox-2"}],"products":[{"id":1,"count":5}]}]})");
-  offers.ShowRewardedDialog();
-  EXPECT_EQ(pets.dialogsAsked.size(), 2u);
-  EXPECT_EQ(pets.lastRewardedPets.front()->id, "fox-2");
-  EXPECT_EQ(record->food->count, 50u);
+  offers.ShowRewardedDialog("owl");
+  EXPECT_EQ(pets.dialogsAsked, std::vector<std::string>{"PetsReceiveDialog"});
+  EXPECT_EQ(record->food->count, 27u) << "the owl pack's food, not the first pack's";
+  EXPECT_TRUE(pets.lastRewardedPets.empty()) << "pets come only from the server's word";
+  offers.ShowRewardedDialog("nothing");
+  EXPECT_EQ(pets.dialogsAsked.size(), 1u);
+  EXPECT_EQ(record->food->count, 27u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "net/records/PetRecords.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "data/config/ModulesController.h"
+#include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/PetsRoutes.h"
@@ -388,6 +390,62 @@ TEST_F(PetsControllerTest, FeedingAPetWithABoxAsksForTheRewardedPets) {
   ASSERT_TRUE(Until([&] { return server.RequestCount("api/collectionPets/rewarded") == 2; }));
   Step(10);
   EXPECT_EQ(pets.dialogsAsked.size(), 1u);
+}
+
+// A timed offer of three packs, each bought in turn: what is shown is that pack's food and the pets
+// the server says it granted, never the first pack's, and the food reaches the stock once, as the
+// server counts it. A pack without food shows its pets alone; an sku the offer does not sell
+// shows nothing.
+TEST_F(PetsControllerTest, EachPackOfAThreeContentOfferShowsItsOwnGrantedPetsAndFoodOnce) {
+  json offer = world.offer;
+  json fox = offer["content"][0]["pets"][0];
+  auto pet = [&fox](const std::string& id) {
+    json p = fox;
+    p["id"] = id;
+    return p;
+  };
+  auto content = [](const std::string& sku, json petsOf, int food) {
+    json products = json::array({{{"id", 1}, {"count", 5}}});
+    if (food > 0) products.push_back({{"id", 57}, {"count", food}});
+    return json{{"sku", sku}, {"discount", 30}, {"products", products}, {"pets", std::move(petsOf)}};
+  };
+  offer["content"] = json::array({content("pack_a", {pet("fox-a")}, 10), content("pack_b", {pet("fox-b"), pet("owl-b")}, 25),
+                                  content("pack_c", {pet("cat-c")}, 0)});
+  world.offer = offer;
+  configtest::SetModule(std::make_shared<Config::PetOffersConfig>(configtest::Read<Config::PetOffersConfig>(offer.dump())));
+  Config::ModulesController modules;
+  PetOffersController offers;
+  offers.SetupDependencies(&pets, &modules);
+  const struct {
+    const char* sku;
+    std::vector<std::string> shownPets;
+    int food;
+  } rows[] = {
+      {"pack_b", {"fox-b-1", "owl-b-1"}, 25},
+      {"pack_c", {"cat-c-2"}, 0},
+      {"pack_a", {"fox-a-3"}, 10},
+      {"not_sold_here", {}, 0},
+  };
+  auto record = Load();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.sku);
+    const size_t asked = pets.dialogsAsked.size();
+    const int collected = server.RequestCount("api/collectionPets/rewarded");
+    const uint64_t before = record->food->count;
+    const bool sold = sandbox::CreditPetOffer(world, row.sku);
+    EXPECT_EQ(sold, !row.shownPets.empty());
+    offers.ShowRewardedDialog(row.sku);
+    if (sold) ASSERT_TRUE(Until([&] { return server.RequestCount("api/collectionPets/rewarded") == collected + 1 && pets.dialogsAsked.size() > asked; }));
+    Step(10);
+    std::vector<std::string> shown;
+    if (pets.dialogsAsked.size() > asked)
+      for (const auto& p : pets.lastRewardedPets) shown.push_back(p->id);
+    EXPECT_EQ(shown, row.shownPets);
+    EXPECT_EQ(pets.dialogsAsked.size(), asked + (sold ? 1u : 0u));
+    EXPECT_EQ(record->food->count, before + static_cast<uint64_t>(row.food)) << "the pack's own food, once";
+    EXPECT_EQ(record->food->count, world.food()) << "the stock shown is the server's";
+  }
+  EXPECT_TRUE(world.rewardedPets.empty()) << "every granted pet was collected";
 }
 
 TEST_F(PetsControllerTest, AnotherPlayersLocationAndTheStorage) {

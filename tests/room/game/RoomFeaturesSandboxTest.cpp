@@ -136,11 +136,15 @@ TEST_F(RoomFeaturesTest, HostToolsUseWholeIdsAndTheServerDecidesRights) {
   modules.UpdateModules({Config::Module{"entertainers", true, Records::RawJson{R"({"isEntertainer":false})"}}});
   EXPECT_FALSE(hosts.IsMeRoomOwner()) << "a room without owner";
 
-  // Not the host: the server refuses and nothing changes.
-  hosts.SendRoomLabel("Party!");
-  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 1; }));
+  // Not the host: the server refuses, nothing changes, and the sender hears of it once.
+  std::vector<std::string> refusals;
+  auto heard = [&refusals](const std::string& error) { refusals.push_back(error); };
+  hosts.SendRoomLabel("Party!", heard);
+  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 1 && refusals.size() == 1; }));
   Step(10);
   EXPECT_TRUE(labels.empty());
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_FALSE(refusals[0].empty()) << "the refusal carries the server's error";
 
   // An owner whose id only shares its low 32 bits with the own id is another player.
   const uint64_t lookalike = kMe + (1ull << 32);
@@ -150,9 +154,23 @@ TEST_F(RoomFeaturesTest, HostToolsUseWholeIdsAndTheServerDecidesRights) {
   table->options().ownerId = kMe;
   ASSERT_TRUE(Run([this](auto s) { return controller->ReloadCurrentRoom(s); })->isSuccess());
   EXPECT_TRUE(hosts.IsMeRoomOwner());
-  hosts.SendRoomLabel("Party!");
+  hosts.SendRoomLabel("Party!", heard);
   ASSERT_TRUE(Until([&] { return labels.size() == 1; }));
   EXPECT_EQ(labels[0], "Party!");
+  Step(10);
+  EXPECT_EQ(refusals.size(), 1u) << "a label the server took is no refusal";
+
+  // A refusal that comes after a clear (the session ended) is heard by nobody.
+  table->options().ownerId = lookalike;
+  ASSERT_TRUE(Run([this](auto s) { return controller->ReloadCurrentRoom(s); })->isSuccess());
+  hosts.SendRoomLabel("Late", heard);
+  hosts.Clear();
+  ASSERT_TRUE(Until([&] { return table->refusedHostRequests == 2 && server.PendingCount() == 0; }));
+  Until([&] { return refusals.size() > 1; }, 60);
+  EXPECT_EQ(refusals.size(), 1u);
+  hosts.Initialize();
+  table->options().ownerId = kMe;
+  ASSERT_TRUE(Run([this](auto s) { return controller->ReloadCurrentRoom(s); })->isSuccess());
 
   // Removing a line sends the author's whole id.
   hosts.DeleteRoomChatMessage("rude", lookalike);

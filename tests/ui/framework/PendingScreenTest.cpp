@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/games/WhyLeaveRoomInfoDialog.h"
 #include "room/game/UserPresenceController.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/StickersBoostersDialog.h"

@@ -297,10 +297,11 @@ void BankWidgetViewPetOffer::PurchaseItem(const std::string& sku) {
       [this, controller, life, sku, place](std::function<void()> done, std::function<void(const std::string&)> failed) {
         controller->PurchasePack(
             sku,
-            // The server has verified the pack and credited its pets and food: the offer ends
-            // whether or not the bank still shows its widget.
-            [controller, done] {
+            // The server has verified the pack and credited its pets and food: what came is
+            // shown, and the offer ends whether or not the bank still shows its widget.
+            [controller, done, sku] {
               done();
+              controller->ShowRewardedDialog(sku);
               controller->RemoveOffer();
             },
             [this, life, failed](const std::string& error) {

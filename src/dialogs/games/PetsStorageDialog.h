@@ -1,0 +1,109 @@
+#pragma once
+// The pets' safe: the league points put by while the pets are fed, the share that can be taken,
+// the feedings still needed, and, while the league-points sale runs, the open safe with its
+// countdown. The dialog stands on the pets' storage record and opens only with one.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/loop/Routine.h"
+#include "net/records/PetStorageRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+namespace Vorl {
+class ButtonWithHint;
+class PetsController;
+}  // namespace Vorl
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// The storage's figures as the dialog shows them (halves to even, as the server rounds).
+struct PetsStorageFigures {
+  // The share that can be taken, in percent with two decimals.
+  double percent = 0;
+  int64_t availablePoints = 0;
+  bool canOpen = false;
+  static PetsStorageFigures From(const Config::PetStorage& storage);
+};
+
+class PetsStorageDialogView;
+class PetsStorageDialog : public UI::ADialogWith<Config::PetStorage, PetsStorageDialogView> {
+ public:
+  VORL_UI_MODEL(PetsStorageDialog)
+  PetsController* petsController() const;
+  // "api/collectionPets/openStorage", then the storage again; `onOpened` once both came, `onFailed`
+  // when either failed or the safe stayed shut.
+  void OpenStorage(std::function<void()> onOpened, std::function<void()> onFailed);
+  void GoToPetShop();
+  bool isSalesNxActive() const;
+  int64_t salesNxFinishTime() const;
+
+ protected:
+  // The record the pets hold now; none: nothing to show.
+  std::optional<Config::PetStorage> BareShowParameter() const override;
+  void OnShownWithoutParameter() override;
+
+ private:
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDialog> {
+ public:
+  // The points' flight to their counter before the dialog closes.
+  static constexpr float kOpenAnimationSeconds = 1.2f;
+
+  void Fill(const Config::PetStorage& storage) { Init(storage); }
+  void Init(const Config::PetStorage& storage);
+  void SetTimer(const Config::PetStorage& storage);
+  void UpdateStorageState(const Config::PetStorage& storage);
+  void SetProgressBar(const Config::PetStorage& storage);
+  void SetButtonState(const Config::PetStorage& storage);
+  void OnOpenStorage();
+  void StartOpenAnimation();
+  void ClearOpenAnimation();
+  void OnHide() override;
+
+  // What a test reads.
+  int64_t availablePoints() const { return _availablePoints; }
+  bool opened() const;
+  ButtonWithHint* buttonWithHint() const { return _buttonWithHint; }
+  engine::Text* storageBalloonText() const { return _storageBalloonText; }
+  engine::Text* progressBalloonText() const { return _progressBalloonText; }
+  engine::Text* buttonText() const { return _buttonText; }
+  engine::Text* buttonLabelText() const { return _buttonLabelText; }
+  bool animationRunning() const { return _animationCoroutine.IsRunning(); }
+
+ private:
+  engine::Routine OpenAnimation();
+  VORL_PART(engine::Text, _storageBalloonText);
+  VORL_PART(engine::Text, _progressBalloonText);
+  VORL_PART(engine::Image, _progressBar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _barHintPoint);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_PART(engine::SceneObject, _openedStorage);
+  VORL_PART(engine::SceneObject, _closedStorage);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_PART(engine::Text, _buttonLabelText);
+  VORL_DECLARED_PART(ButtonWithHint, _buttonWithHint);
+  VORL_OPTIONAL_PART(engine::RectTransform, _animRt);
+  VORL_OPTIONAL_BUTTON(_shopButton, OnShopPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  void OnShopPressed();
+  Config::PetStorage _storage;
+  engine::RoutineHandle _animationCoroutine;
+  int64_t _availablePoints = 0;
+  uint64_t _timerEnded = 0;
+  bool _opening = false;
+};
+
+}  // namespace Vorl::FeatureDialogs

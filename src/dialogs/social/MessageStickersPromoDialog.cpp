@@ -1,0 +1,19 @@
+#include "dialogs/social/MessageStickersPromoDialog.h"
+
+#include "net/records/PopupSaveRecords.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
+VORL_GALLERY_SAMPLE(MessageStickersPromoDialog, "default", [] { return std::any(); })
+
+engine::Routine MessageStickersPromoDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  Network::ShownPopupSaveRequest request;
+  request.popup = kPopupType;
+  UI::Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
+}
+
+}  // namespace Vorl::FeatureDialogs
