@@ -19,7 +19,7 @@ using UI::Dialogs::SetShown;
 using UI::Dialogs::SetText;
 
 namespace {
-std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
+std::string AboutReplaceFirst(std::string text, const std::string& what, const std::string& with) {
   if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
   return text;
 }
@@ -104,7 +104,7 @@ void AboutStartDialog::OnCancelButtonClick() {
 
 std::string AboutStartDialogView::SendText(const std::shared_ptr<ProductBasic>& reward) {
   if (!reward || reward->count == 0) return Loc(LOC_KEY_SEND, "Send");
-  return ReplaceFirst(Loc(LOC_KEY_SEND_REWARD, "Send + {amount}"), "{amount}", std::to_string(reward->count));
+  return AboutReplaceFirst(Loc(LOC_KEY_SEND_REWARD, "Send + {amount}"), "{amount}", std::to_string(reward->count));
 }
 
 void AboutStartDialogView::Fill(const AboutStartDialogParameters& p) {
