@@ -29,6 +29,7 @@ AnimatedDialog {
             Item {
                 width: 96; height: 96
                 Item {
+                    objectName: "_icon"
                     property var components: ["PlayerIcon"]
                     anchors.fill: parent
                     Item {

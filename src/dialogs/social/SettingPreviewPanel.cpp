@@ -102,6 +102,16 @@ void SettingAnimatedPreview::SelectItem(const SettingItemViewModel& item) {
   _simpleSpinePlayer->PlaySpine(std::move(data), {}, true);
 }
 
+Widgets::PlayerIcon* SettingAnimatedPreview::playerIcon() const {
+  engine::BoneFollower* follower = _playerFollower.get();
+  return follower ? follower->sceneObject()->FindComponentInChildren<Widgets::PlayerIcon>(true) : nullptr;
+}
+
+Widgets::PlayerIcon* SettingAnimatedPreview::otherPlayerIcon() const {
+  engine::BoneFollower* follower = _otherFollower.get();
+  return follower ? follower->sceneObject()->FindComponentInChildren<Widgets::PlayerIcon>(true) : nullptr;
+}
+
 void SettingAnimatedPreview::ReturnIcons() {
   if (_simpleSpinePlayer) _simpleSpinePlayer->ForgetBoneFollowers();
   for (auto* weak : {&_playerFollower, &_otherFollower}) {

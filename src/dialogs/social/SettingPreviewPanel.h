@@ -38,8 +38,8 @@ class SettingAnimatedPreview : public engine::Component {
 
   void Init(const ShortProfile* player, const ShortProfile* partner);
   void SelectItem(const SettingItemViewModel& item);
-  Widgets::PlayerIcon* playerIcon() const { return _playerIcon.get(); }
-  Widgets::PlayerIcon* otherPlayerIcon() const { return _otherPlayerIcon.get(); }
+  Widgets::PlayerIcon* playerIcon() const;
+  Widgets::PlayerIcon* otherPlayerIcon() const;
 
  protected:
   void OnCreated() override;
