@@ -14,7 +14,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"CombinedSalesX2Dialog", "purchases, offers and sales"},
     {"ContestRewardsDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
-    {"DialogLockQuestsDialog", "social dialogs"},
     {"InterviewDialog", "room games"},
     {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
