@@ -97,12 +97,15 @@ TEST_F(DialogLockQuestsDialogTest, AGroupsGoalsStayPressableAndNameTheirLayout) 
   EXPECT_EQ(joins[0].type, DialogLockTransitionType::TodLike);
   EXPECT_TRUE(HasStatistic("popup_button_click|DialogLockQuestsDialog|MultiQuest_TodLike|4242"));
 
-  // A layout the client does not know lists nothing and still opens.
-  dialog = Show<DialogLockQuestsDialog>(Params(77, true, true));
+  // A layout the client does not know lists nothing and still opens; a megabyte name goes in whole.
+  auto unknown = Params(77, true, true);
+  unknown.profile->firstName = std::string(1 << 20, 'M');
+  dialog = Show<DialogLockQuestsDialog>(std::move(unknown));
   ASSERT_NE(dialog, nullptr);
   view = static_cast<DialogLockQuestsDialogView*>(dialog->view());
   EXPECT_TRUE(view->questViews().empty());
   EXPECT_TRUE(view->multiQuestViews().empty());
+  EXPECT_EQ(TextOf(dialog, "_title").size(), std::string("To access personal dialog with , complete all tasks").size() + (1u << 20));
 }
 
 }  // namespace
