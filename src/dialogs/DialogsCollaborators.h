@@ -15,6 +15,7 @@ class ICarromTaskList;
 class DoubleRewardedChangeController;
 class EventContestController;
 class EventContestOffersController;
+class FreeMentorsController;
 class MagicBoxesController;
 class MobilePayments;
 class NiceOffersController;
@@ -73,6 +74,8 @@ struct DialogsCollaborators {
   EventContestController* eventContestController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   UI::IProfileFacts* factsService = nullptr;
+  // The mentors' programme: leaving it.
+  FreeMentorsController* freeMentorsController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

@@ -30,7 +30,6 @@ namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
-VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
 VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
