@@ -4,10 +4,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(DatingRoutesOnboardingChoosePartnerDialog, "DatingRoutesOnboardingChoosePartnerDlg",
-                     DatingRoutesOnboardingChoosePartnerDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "default",
-                    [] { return std::any(DatingRoutesOnboardingChoosePartnerDialog::ShowParameters{"after_girl_left", "", {}}); })
 VORL_DIALOG_RESOURCE(DatingRoutesCompleteQuestDialog, "DatingRoutesCompleteQuestDlg", DatingRoutesCompleteQuestDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesCompleteQuestDialog, "default",
                     [] { return std::any(DatingRoutesCompleteQuestDialog::ShowParameters{"photo_beach", 0}); })

@@ -33,13 +33,6 @@ VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)
-  struct ShowParameters {
-    std::string fromPlace;
-    std::string description;
-    std::function<void(const ShortProfile&)> onChoosePressed;
-  };
-VORL_PENDING_DIALOG_END
 
 // The partner chosen on the dating routes' screen could not be joined; `onHide` runs as it closes.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingJoinPartnerFailedDialog)
