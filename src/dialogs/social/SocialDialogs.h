@@ -30,7 +30,10 @@ namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
-VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
+// The programme's rules, opened over the mentors' screens: it never waits behind them.
+VORL_PENDING_DIALOG_BEGIN(FreeMentorsRulesDialog)
+  bool queued() const override { return false; }
+VORL_PENDING_DIALOG_END
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
 
