@@ -4,12 +4,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(DatingRoutesCompleteQuestDialog, "DatingRoutesCompleteQuestDlg", DatingRoutesCompleteQuestDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesCompleteQuestDialog, "default",
-                    [] { return std::any(DatingRoutesCompleteQuestDialog::ShowParameters{"photo_beach", 0}); })
-VORL_DIALOG_RESOURCE(DatingSimAcceptQuestDialog, "DatingSimAcceptQuestDlg", DatingSimAcceptQuestDialogView)
-VORL_GALLERY_SAMPLE(DatingSimAcceptQuestDialog, "default",
-                    [] { return std::any(DatingSimAcceptQuestDialog::ShowParameters{true, false}); })
 VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoutesOnboardingJoinPartnerFailedDlg",
                      DatingRoutesOnboardingJoinPartnerFailedDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",

@@ -19,6 +19,7 @@
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/ChangeProfileDialogs.h"
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
+#include "dialogs/social/DatingRoutesQuestDialogs.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/FactsDialogs.h"
 #include "dialogs/social/RelationsOnboardingDialog.h"
@@ -45,20 +46,7 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingJoinPartnerFailedDialog)
   };
 VORL_PENDING_DIALOG_END
 
-// The dating routes' quest completion (the newer look, and the older acceptance form) and a
-// gallery photo received.
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesCompleteQuestDialog)
-  struct ShowParameters {
-    std::string photoId;
-    int32_t energyAmount = 0;
-  };
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(DatingSimAcceptQuestDialog)
-  struct ShowParameters {
-    bool isDatingRoutes = false;
-    bool isTutorial = false;
-  };
-VORL_PENDING_DIALOG_END
+// A gallery photo received.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
   struct ShowParameters {
     std::string photoId;

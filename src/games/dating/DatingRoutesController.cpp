@@ -521,6 +521,30 @@ void DatingRoutesController::CheckLocalPushNotifications() const {
   }
 }
 
+void DatingRoutesController::ShowQuestCompleteDialog(int32_t energyAmount) {
+  FeatureDialogs::DatingRoutesCompleteQuestDialogParameters parameters;
+  parameters.energyAmount = energyAmount;
+  if (const DatingRoutesGirl* girl = GetCurrentGirl()) {
+    parameters.girlId = girl->id;
+    parameters.girlName = girl->name;
+  }
+  parameters.returnToStory = ReturnToStoryAction();
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingRoutesCompleteQuestDialog>(std::any(std::move(parameters)));
+}
+
+std::function<void(bool, bool)> DatingRoutesController::ReturnToStoryAction() {
+  std::weak_ptr<char> session = _session;
+  return [this, session](bool, bool alwaysShowScreen) {
+    if (session.expired()) return;
+    auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+    const bool onRoutes = manager && manager->currentScreen() && manager->currentScreen()->name() == "DatingRoutesScreen";
+    if ((alwaysShowScreen || !onRoutes) && UI::Openers::hasInstance())
+      UI::Openers::instance()->ShowScreenNamedWithProgress("DatingRoutesScreen", std::any(std::string(kFromQuestAccept)));
+    TryHideGiftShop();
+    ExitRoomToDatingRoutes();
+  };
+}
+
 void DatingRoutesController::TryHideGiftShop() const {
   if (UI::Openers::hasInstance()) UI::Openers::instance()->HideGiftAndCollectionsShop();
 }
@@ -552,11 +576,10 @@ void DatingRoutesController::OnQuestCompleted(const Network::Events::DatingRoute
     _statisticService->SendDefaultEvent("fb_mobile_tutorial_completion");
   if (!event.isSilence && UI::Openers::hasInstance()) {
     if (record->ds61Data && record->ds61Data->featuresEnabled) {
-      UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingRoutesCompleteQuestDialog>(
-          std::any(FeatureDialogs::DatingRoutesCompleteQuestDialog::ShowParameters{event.photoId, 0}));
+      ShowQuestCompleteDialog(0);
     } else {
       UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingSimAcceptQuestDialog>(
-          std::any(FeatureDialogs::DatingSimAcceptQuestDialog::ShowParameters{true, event.isClientQuest}));
+          std::any(FeatureDialogs::DatingSimAcceptQuestDialogParameters{true, event.isClientQuest, ReturnToStoryAction()}));
     }
   }
   onRedrawScene.Invoke();

@@ -156,6 +156,11 @@ class DatingRoutesController : public IHintInfoProvider {
   // The screen tutorial's end, sent without waiting for an answer.
   void SendScreenTutorialComplete();
   void CheckLocalPushNotifications() const;
+  // The quest's completion in the newer look, for the current character.
+  void ShowQuestCompleteDialog(int32_t energyAmount);
+  // The way back to the story from a completion notice, for this session only.
+  std::function<void(bool leaveSpeakersRoom, bool alwaysShowScreen)> ReturnToStoryAction();
+  static constexpr const char* kFromQuestAccept = "from_quest_accept";
   void TryHideGiftShop() const;
   void SetExitRoomToDatingRoutesAction(std::function<void()> action) { exitRoomToDatingRoutesAction = std::move(action); }
   void ExitRoomToDatingRoutes() const {
