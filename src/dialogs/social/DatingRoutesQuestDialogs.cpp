@@ -1,5 +1,6 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 
+#include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
@@ -24,6 +25,12 @@ VORL_GALLERY_SAMPLE(DatingSimAcceptQuestDialog, "default",
                     [] { return std::any(DatingSimAcceptQuestDialogParameters{true, false, nullptr}); })
 VORL_GALLERY_SAMPLE(DatingSimAcceptQuestDialog, "tutorial",
                     [] { return std::any(DatingSimAcceptQuestDialogParameters{true, true, nullptr}); })
+
+VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
+                    [] { return std::any(DatingRoutesGalleryPhotoDialogParameters{"photo_beach", true, true, false}); })
+VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "auto",
+                    [] { return std::any(DatingRoutesGalleryPhotoDialogParameters{"photo_beach", false, false, true}); })
 
 using Merovint::Utils::CoroutinesHost;
 
@@ -139,6 +146,28 @@ void DatingSimAcceptQuestDialogView::OnClickClose() {
 
 void DatingSimAcceptQuestDialogView::OnClickContinue() {
   if (auto* m = _model()) RunOnce(_continueButton, [m] { m->OnClickContinue(); });
+}
+
+// ---- A gallery photo
+
+void DatingRoutesGalleryPhotoDialog::OnParameter(const DatingRoutesGalleryPhotoDialogParameters& parameters) {
+  Statistic::Send("ds_gallery_photo_clicked", parameters.photoId, parameters.isAuto ? "isAuto" : "");
+}
+
+void DatingRoutesGalleryPhotoDialog::OnShownWithoutParameter() {
+  if (auto* view = _view()) view->Hide();
+}
+
+void DatingRoutesGalleryPhotoDialogView::Fill(const DatingRoutesGalleryPhotoDialogParameters& parameters) {
+  const auto record = QuestDialogRoutesConfig();
+  const bool features = record && record->ds61Data && record->ds61Data->featuresEnabled;
+  if (_rewardTitle) _rewardTitle->SetActive(parameters.isAuto && features);
+  _isCloseByCross = parameters.isCloseByCross;
+}
+
+void DatingRoutesGalleryPhotoDialogView::OnClosePressed() {
+  // A photo the server showed closes only by its cross.
+  if (!_isCloseByCross) HideClick();
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -104,4 +104,38 @@ class DatingSimAcceptQuestDialogView : public UI::AnimatedAppearDialogView<Datin
   void OnClickContinue();
 };
 
+struct DatingRoutesGalleryPhotoDialogParameters {
+  std::string photoId;
+  bool isFreePhoto = false;
+  // Opened by the server's push: only the cross closes it.
+  bool isCloseByCross = false;
+  // Opened by itself, as the routes screen shows a newly unlocked photo.
+  bool isAuto = false;
+};
+
+// One photo of the routes' gallery, shown large.
+class DatingRoutesGalleryPhotoDialogView;
+class DatingRoutesGalleryPhotoDialog
+    : public UI::ADialogWith<DatingRoutesGalleryPhotoDialogParameters, DatingRoutesGalleryPhotoDialogView> {
+ public:
+  VORL_UI_MODEL(DatingRoutesGalleryPhotoDialog)
+  using ShowParameters = DatingRoutesGalleryPhotoDialogParameters;
+
+ protected:
+  void OnParameter(const DatingRoutesGalleryPhotoDialogParameters& parameters) override;
+  void OnShownWithoutParameter() override;
+};
+
+class DatingRoutesGalleryPhotoDialogView : public UI::AnimatedAppearDialogView<DatingRoutesGalleryPhotoDialog> {
+ public:
+  void Fill(const DatingRoutesGalleryPhotoDialogParameters& parameters);
+  void OnClosePressed();
+
+ private:
+  bool _isCloseByCross = false;
+  VORL_OPTIONAL_BUTTON(_closeCross, HideClick());
+  VORL_OPTIONAL_BUTTON(_backgroundButton, OnClosePressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardTitle);
+};
+
 }  // namespace Vorl::FeatureDialogs

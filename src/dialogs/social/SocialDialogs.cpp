@@ -8,9 +8,6 @@ VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoute
                      DatingRoutesOnboardingJoinPartnerFailedDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
                     [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"Kate", nullptr}); })
-VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
-                    [] { return std::any(DatingRoutesGalleryPhotoDialog::ShowParameters{"photo_beach", true, true}); })
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
 VORL_GALLERY_SAMPLE(ChangePhotoDialog, "default", [] {
   ChangePhotoDialogParameters parameters;

@@ -46,17 +46,6 @@ VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingJoinPartnerFailedDialog)
   };
 VORL_PENDING_DIALOG_END
 
-// A gallery photo received.
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
-  struct ShowParameters {
-    std::string photoId;
-    bool isFreePhoto = false;
-    bool isCloseByCross = false;
-    // Opened by itself, as the routes screen shows a newly unlocked photo.
-    bool isAuto = false;
-  };
-VORL_PENDING_DIALOG_END
-
 struct ChangePhotoDialogParameters {
   bool isShowLinkSocNet = false;
   bool isShowClose = false;

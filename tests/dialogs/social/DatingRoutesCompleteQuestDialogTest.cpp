@@ -13,6 +13,8 @@ namespace {
 using Vorl::FeatureDialogs::DatingRoutesCompleteQuestDialog;
 using Vorl::FeatureDialogs::DatingRoutesCompleteQuestDialogParameters;
 using Vorl::FeatureDialogs::DatingRoutesCompleteQuestDialogView;
+using Vorl::FeatureDialogs::DatingRoutesGalleryPhotoDialog;
+using Vorl::FeatureDialogs::DatingRoutesGalleryPhotoDialogParameters;
 using Vorl::FeatureDialogs::DatingSimAcceptQuestDialog;
 using Vorl::FeatureDialogs::DatingSimAcceptQuestDialogParameters;
 
@@ -118,6 +120,43 @@ TEST_F(DatingRoutesCompleteQuestDialogTest, TheTextsFollowTheQuestAndContinueLea
   Step(30);
   EXPECT_EQ(returns, (std::vector<std::pair<bool, bool>>{{false, true}}));
   EXPECT_EQ(Visible<DatingSimAcceptQuestDialog>(), nullptr);
+}
+
+// A photo the server showed closes only by its cross; one opened by itself is a reward where the
+// routes' newer features are on.
+TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoClosesAsItWasOpenedAndSaysWhereFrom) {
+  struct Case {
+    bool isAuto;
+    bool isCloseByCross;
+    bool features;
+    bool rewardTitle;
+    const char* statistic;
+  };
+  const Case cases[] = {
+      {false, false, true, false, "ds_gallery_photo_clicked|photo_a||"},
+      {false, true, true, false, "ds_gallery_photo_clicked|photo_a||"},
+      {true, false, true, true, "ds_gallery_photo_clicked|photo_a|isAuto|"},
+      {true, false, false, false, "ds_gallery_photo_clicked|photo_a|isAuto|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.isAuto ? "auto" : "tapped") + (c.isCloseByCross ? ", cross only" : "") +
+                 (c.features ? "" : ", older routes"));
+    Routes(c.features ? R"({"ds61Data":{"featuresEnabled":true}})" : R"({})");
+    statistics->lines.clear();
+    auto* dialog = Show<DatingRoutesGalleryPhotoDialog>(
+        std::any(DatingRoutesGalleryPhotoDialogParameters{"photo_a", false, c.isCloseByCross, c.isAuto}));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Shown(dialog, "_rewardTitle"), c.rewardTitle);
+    EXPECT_EQ(CountStatistic(c.statistic), 1);
+    Click(dialog, "_backgroundButton");
+    Step(30);
+    EXPECT_EQ(Visible<DatingRoutesGalleryPhotoDialog>() == nullptr, !c.isCloseByCross);
+    if (Visible<DatingRoutesGalleryPhotoDialog>()) {
+      Click(dialog, "_closeCross");
+      Step(30);
+      EXPECT_EQ(Visible<DatingRoutesGalleryPhotoDialog>(), nullptr);
+    }
+  }
 }
 
 }  // namespace
