@@ -110,7 +110,7 @@ void DatingRoutesController::Initialize(std::function<void()> datingRoutesDisabl
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesAllCompleted>({this, &DatingRoutesController::OnAllCompleted});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesRefreshModule>({this, &DatingRoutesController::OnRefreshModule});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesQuestProgressEvent>({this, &DatingRoutesController::OnQuestProgress});
-  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnPhotoReceived});
+  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnDatingRoutesPhotoShow});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesProgressBarReward>({this, &DatingRoutesController::OnProgressBarRewards});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesDisabled>({this, &DatingRoutesController::OnDatingRoutesDisabled});
   initialized = true;
@@ -123,7 +123,7 @@ void DatingRoutesController::Clear() {
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesAllCompleted>({this, &DatingRoutesController::OnAllCompleted});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesRefreshModule>({this, &DatingRoutesController::OnRefreshModule});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesQuestProgressEvent>({this, &DatingRoutesController::OnQuestProgress});
-  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnPhotoReceived});
+  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnDatingRoutesPhotoShow});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesProgressBarReward>({this, &DatingRoutesController::OnProgressBarRewards});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesDisabled>({this, &DatingRoutesController::OnDatingRoutesDisabled});
   _datingRoutesDisabled = nullptr;
@@ -608,7 +608,7 @@ engine::Routine DatingRoutesController::RefreshModuleRoutine() {
   if (state->isFailed() && !session.expired()) Logg::LogError("[DatingRoutesController] The module refresh failed: " + state->error());
 }
 
-void DatingRoutesController::OnPhotoReceived(const Network::Events::DatingRoutesPhotoShow& event) {
+void DatingRoutesController::OnDatingRoutesPhotoShow(const Network::Events::DatingRoutesPhotoShow& event) {
   if (event.photoId.empty() || !isActive()) return;
   const auto record = config();
   if (!record->photoGallery) return;

@@ -192,7 +192,7 @@ class DatingRoutesController : public IHintInfoProvider {
   void OnAllCompleted(const Network::Events::DatingRoutesAllCompleted& event);
   void OnRefreshModule(const Network::Events::DatingRoutesRefreshModule& event);
   void OnQuestProgress(const Network::Events::DatingRoutesQuestProgressEvent& event);
-  void OnPhotoReceived(const Network::Events::DatingRoutesPhotoShow& event);
+  void OnDatingRoutesPhotoShow(const Network::Events::DatingRoutesPhotoShow& event);
   void OnDatingRoutesDisabled(const Network::Events::DatingRoutesDisabled& event);
   using BuyRequest = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;
   // One purchase of kind `bit`: the request, then `onBought` only when the server said yes.
