@@ -153,6 +153,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   static const Room::SeatPreviews seatPreviews;
   record.seatPreviews = &seatPreviews;
   record.aboutService = game.aboutService.get();
+  record.freeMentorsController = game.freeMentorsController.get();
   record.advertising = game.advertising;
   record.adsRemarketingController = game.adsRemarketingController.get();
   record.backendConnection = game.backendConnection;

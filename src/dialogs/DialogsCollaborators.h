@@ -17,6 +17,7 @@ class EventContestController;
 class EventContestOffersController;
 class LeaguesController;
 class FruitRouletteController;
+class FreeMentorsController;
 class MagicBoxesController;
 class MastersController;
 class MobilePayments;
@@ -91,6 +92,8 @@ struct DialogsCollaborators {
   MastersController* mastersController = nullptr;
   // The roulette's bet history and its live records.
   FruitRouletteController* fruitRouletteController = nullptr;
+  // The mentors' programme: leaving it.
+  FreeMentorsController* freeMentorsController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

@@ -135,8 +135,7 @@ WidgetSample RelationLists() {
             if (auto* settings = root->FindChild("_settings")->FindComponent<RelationSettingsItemsAdapter>()) {
               settings->Initialization(nullptr);
               std::vector<SettingItemViewModel> values;
-              const char* colours[] = {"🌸 Rose", "🌊 Ocean", "🌿 Mint", "🌙 Night"};
-              for (int i = 0; i < 4; ++i) values.push_back({{i + 1, colours[i]}, 0, i == 0});
+              for (int i = 0; i < 4; ++i) values.push_back({{i < 3, i + 1, 2 * i + 1}, {}, i == 0});
               settings->SetData(values);
               values[1].isSelected = true;
               settings->UpdateItemView(values[1]);

@@ -318,6 +318,11 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     ++world.aboutSkips;
     return Answer::Envelope({{"success", true}});
   });
+  // "sandbox/about/nudge": the server's nudge to fill in the about-me text for a reward.
+  server.SetHandler("sandbox/about/nudge", [&world](const ReceivedRequest&) {
+    if (world.push) world.push("profile.showAboutEditPopup", {{"reward", {{"id", 1}, {"count", 50}}}});
+    return Answer::Envelope({{"success", true}});
+  });
 }
 
 }  // namespace sandbox

@@ -23,6 +23,7 @@ AnimatedDialog {
         clip: true
         Column { id: slots; objectName: "_factsContainer"; width: parent.width; spacing: 12 }
     }
+    VText { objectName: "_saveErrorText"; visible: false; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; text: ""; color: Theme.accent; font.pixelSize: Theme.fontSmall; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 } }
     PillButton { objectName: "_saveButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
         VText { objectName: "_saveButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "" }
     }

@@ -7,6 +7,8 @@
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/ProductTexts.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -30,9 +32,15 @@ std::string DatingPaidPhotoBuyFor() { return LocalizationData::instance().GetStr
 
 }  // namespace
 
-uint64_t DatingRoutesPaidPhotoDialog::coins() const {
+uint64_t DatingRoutesPaidPhotoDialog::coins() const { return balance(ProductType::Coins); }
+
+uint64_t DatingRoutesPaidPhotoDialog::balance(ProductType type) const {
   const PlayerStats* stats = _links ? _links->playerStats : nullptr;
-  return stats ? stats->money().value() : 0;
+  if (!stats) return 0;
+  if (type == ProductType::Coins) return stats->money().value();
+  for (const Products& product : stats->profile().products)
+    if (product.type == type) return product.count;
+  return 0;
 }
 
 void DatingRoutesPaidPhotoDialogView::Fill(const DatingRoutesPaidPhotoDialogParameters& parameters) {
@@ -48,8 +56,11 @@ void DatingRoutesPaidPhotoDialogView::Fill(const DatingRoutesPaidPhotoDialogPara
     _storeWait = CoroutinesHost::StartCoroutine(WaitForStoreRoutine(_sku));
   } else if (parameters.product) {
     ShowPrice({});
-    _buttonText->SetMarkup(engine::Markup::Format("{buy} {count} :coins:", {{"{buy}", DatingPaidPhotoBuyFor()},
-                                                                          {"{count}", std::to_string(parameters.product->count)}}));
+    // The price in its own product's picture.
+    _buttonText->SetMarkup(engine::Markup::Format("{buy} {count} {product}",
+                                                  {{"{buy}", DatingPaidPhotoBuyFor()},
+                                                   {"{count}", std::to_string(parameters.product->count)},
+                                                   {"{product}", engine::Markup(Utils::Extensions::ProductToTextWithImages(parameters.product->id))}}));
   }
   // The server's bubble text, shown as typed, half a second after the offer.
   std::shared_ptr<Config::DatingRoutesConfig> record = GameConfig::hasInstance() ? GameConfig::instance()->datingRoutesConfig() : nullptr;
@@ -96,12 +107,16 @@ void DatingRoutesPaidPhotoDialogView::OnBuyPressed() {
     if (!parameters.product) return;
     RunOnce(_button, [self, model, parameters] {
       Statistic::Send("popup_button_click", "", "");
-      const uint64_t coins = model->coins();
-      if (coins < parameters.product->count) {
-        // Short of coins: the offer stays, the press may come again.
-        if (UI::Openers::hasInstance())
+      // The balance of the product the price names, not coins whatever it names.
+      const uint64_t have = model->balance(parameters.product->id);
+      if (have < parameters.product->count) {
+        // Short of it: the offer stays, the press may come again. Only coins have a shop to send the player to.
+        if (parameters.product->id == ProductType::Coins && UI::Openers::hasInstance())
           UI::Openers::instance()->ShowNotEnoughMoneyDialog(DatingRoutesPaidPhotoDialog::kBuyAnswerReason,
-                                                            static_cast<int64_t>(parameters.product->count - coins));
+                                                            static_cast<int64_t>(parameters.product->count - have));
+        else
+          Logg::LogWarning("[DatingRoutesPaidPhotoDialog] not enough of product " +
+                           std::to_string(static_cast<int>(parameters.product->id)) + " for the photo");
         return;
       }
       if (!parameters.photoId.empty() && parameters.buyPhoto) parameters.buyPhoto(parameters.photoId);

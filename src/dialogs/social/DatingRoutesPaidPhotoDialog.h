@@ -44,6 +44,8 @@ class DatingRoutesPaidPhotoDialog : public UI::ADialogWith<DatingRoutesPaidPhoto
   const Parameters& parameters() const { return _parameters; }
   // The coins the server last reported.
   uint64_t coins() const;
+  // The own balance of `type`; coins are the counted balance, other products the profile's.
+  uint64_t balance(ProductType type) const;
 
  protected:
   void OnParameter(const Parameters& parameters) override { _parameters = parameters; }

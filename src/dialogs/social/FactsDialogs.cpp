@@ -152,7 +152,7 @@ void FactItemView::OnItemPressed() {
 // ---- List
 
 void UserFactsDialog::OnSlotAction(int32_t slotId, SlotButtonType type) {
-  auto action = _parameter.onSlotAction;
+  auto action = _onSlotAction;
   if (action) action(type, slotId);
   if (auto* view = _view()) view->Hide();
 }
@@ -163,24 +163,37 @@ void UserFactsDialog::Close() {
   if (auto* view = _view()) view->Hide();
 }
 
-void UserFactsDialog::Save(engine::RectTransform* from) {
-  Statistic::Send("click_button", "Save", kPlaceList);
-  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
-  auto save = [game] {
-    if (UI::IProfileFacts* facts = Facts(game)) facts->TrySaveFacts(nullptr);
-  };
-  const std::shared_ptr<ProductBasic>& reward = _parameter.reward;
-  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
-  bool flying = false;
-  if (reward && reward->count > 0 && animator) {
-    const size_t before = animator->collectedSequences();
-    animator->Animate(reward->id, from, static_cast<int64_t>(reward->count), nullptr);
-    flying = animator->collectedSequences() > before;
-    if (flying) animator->Flush(nullptr, save);
+void UserFactsDialog::Save(engine::RectTransform* from, std::function<void()> done,
+                           std::function<void(const std::string&)> failed) {
+  UI::IProfileFacts* facts = Facts(DialogsCollaborators::Of(_links));
+  if (!facts) {
+    if (failed) failed("");
+    return;
   }
-  // Without a picture to fly the save goes at once.
-  if (!flying) save();
-  if (auto* view = _view()) view->Hide();
+  Statistic::Send("click_button", "Save", kPlaceList);
+  if (auto* view = _view()) view->ShowSaveError("");
+  // The request helper holds the model until one of the two answers.
+  facts->TrySaveFacts(
+      [this, from, done] {
+        if (done) done();
+        const std::shared_ptr<ProductBasic>& reward = _parameter.reward;
+        auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+        if (reward && reward->count > 0 && animator && _view()) {
+          animator->Animate(reward->id, from, static_cast<int64_t>(reward->count), nullptr);
+          animator->Flush(nullptr, nullptr);
+        }
+        if (auto* view = _view()) view->Hide();
+      },
+      [this, failed](const std::string& error) {
+        if (auto* view = _view())
+          view->ShowSaveError(Loc(UserFactsDialogView::LOC_KEY_SAVE_ERROR, "The facts were not saved, please try again"));
+        if (failed) failed(error);
+      });
+}
+
+void UserFactsDialogView::ShowSaveError(const std::string& text) {
+  SetText(_saveErrorText, text);
+  SetShown(_saveErrorText, !text.empty());
 }
 
 std::string UserFactsDialogView::SaveText(const std::shared_ptr<ProductBasic>& reward) {
@@ -192,9 +205,12 @@ std::string UserFactsDialogView::SaveText(const std::shared_ptr<ProductBasic>& r
 void UserFactsDialogView::Fill(const UserFactsDialogParameters& p) {
   _reward = p.reward;
   SetText(_saveButtonText, SaveText(p.reward));
+  ShowSaveError("");
   DestroyAll(_factSlots);
   auto self = weak<UserFactsDialogView>();
   for (const UserFactModel& fact : p.facts) {
+    // A slot id is one slot: a repeated one is shown once.
+    if (_factSlots.count(fact.slotId)) continue;
     FactSlot* slot = MakeFrom<FactSlot>(sceneObject(), "_factSlotPrefab", _factsContainer);
     if (!slot) continue;
     // The server's slot id, which the list's order need not match.
@@ -207,8 +223,9 @@ void UserFactsDialogView::Fill(const UserFactsDialogParameters& p) {
 }
 
 void UserFactsDialogView::OnSaveButtonPressed() {
-  RunOnce(_saveButton, [this] {
-    if (auto* model = _model()) model->Save(_saveButton ? engine::RectTransform::Of(_saveButton->sceneObject()) : nullptr);
+  engine::RectTransform* from = engine::RectTransform::Of(_saveButton->sceneObject());
+  StartCallbackRequest(_saveButton, [model = _model(), from](auto done, auto failed) {
+    model->Save(from, std::move(done), std::move(failed));
   });
 }
 
@@ -279,11 +296,12 @@ void FactAnswerDialog::Back() {
 
 void FactAnswerDialogView::Fill(const FactAnswerDialogParameters& p) {
   Init(p.factItem.factText, p.factItem.exampleText, p.errorText);
+  // An edited slot starts from its answer, so a send without typing keeps it.
+  _inputField->SetTextWithoutNotify(p.answerText);
 }
 
 void FactAnswerDialogView::Init(const std::string& factText, const std::string& exampleText, const std::string& errorText) {
   SetText(_factText, factText);
-  // The current answer is only a hint: a send without typing stores an empty answer.
   _inputField->SetPlaceholder(exampleText);
   _inputField->SetTextWithoutNotify("");
   SetText(_errorText, errorText);

@@ -93,11 +93,19 @@ class UserFactsDialog : public UI::ADialogWith<UserFactsDialogParameters, UserFa
   void OnSlotAction(int32_t slotId, SlotButtonType type);
   // Drops the unsaved edits.
   void Close();
-  // Saves; a reward shown on the button flies from `from` first and the save follows its landing.
-  void Save(engine::RectTransform* from = nullptr);
+  // Saves first: once the server took the slots, a reward shown on the button flies from `from`
+  // and the dialog hides; a failed save keeps the dialog, its edits and an error, and gives the
+  // button back through `failed`.
+  void Save(engine::RectTransform* from, std::function<void()> done, std::function<void(const std::string&)> failed);
 
  protected:
-  void OnParameter(const UserFactsDialogParameters& parameters) override { _customStatPlc = parameters.fromPlace; }
+  void OnParameter(const UserFactsDialogParameters& parameters) override {
+    _customStatPlc = parameters.fromPlace;
+    _onSlotAction = parameters.onSlotAction;
+  }
+
+ private:
+  std::function<void(SlotButtonType, int32_t)> _onSlotAction;
 };
 
 class UserFactsDialogView : public UI::AnimatedAppearDialogView<UserFactsDialog> {
@@ -108,6 +116,9 @@ class UserFactsDialogView : public UI::AnimatedAppearDialogView<UserFactsDialog>
   const std::map<int32_t, engine::Weak<FactSlot>>& factSlots() const { return _factSlots; }
   // "Save", or "Save + 30" with a reward.
   static std::string SaveText(const std::shared_ptr<ProductBasic>& reward);
+  static constexpr const char* LOC_KEY_SAVE_ERROR = "ostrel_facts_save_error";
+  // An empty text hides the error line.
+  void ShowSaveError(const std::string& text);
 
  private:
   void OnSaveButtonPressed();
@@ -116,6 +127,7 @@ class UserFactsDialogView : public UI::AnimatedAppearDialogView<UserFactsDialog>
   VORL_BUTTON(_saveButton, OnSaveButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, OnCloseButtonPressed());
   VORL_PART(engine::SceneObject, _factsContainer);
+  VORL_OPTIONAL_PART(engine::Text, _saveErrorText);
   std::shared_ptr<ProductBasic> _reward;
   std::map<int32_t, engine::Weak<FactSlot>> _factSlots;
 };
@@ -168,6 +180,8 @@ struct FactAnswerDialogParameters {
   int32_t slotId = 0;
   Config::FactItem factItem;
   std::string errorText;
+  // The slot's answer when an answered slot is edited; the input starts with it.
+  std::string answerText;
   std::function<void(const Config::FactItem&, int32_t slotId, const std::string& answer)> onCompleted;
   std::function<void()> onBackPressed;
 };

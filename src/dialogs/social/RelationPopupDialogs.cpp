@@ -8,6 +8,7 @@
 #include "net/records/ProductBasic.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/lists/ImageWithText.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -107,6 +108,17 @@ std::string RelationsWarningDialog::NamesText(const std::vector<ShortProfile>& p
   const size_t more = profiles.size() - static_cast<size_t>(shown);
   if (more > 0) names += "\n+" + std::to_string(more);
   return names;
+}
+
+void RelationsWarningDialog::OnButtonPressed() {
+  if (auto* view = _view()) view->Hide();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenRelationsScreen("from_warning_dialog");
+}
+
+void RelationsWarningDialogView::OnButtonPressed() {
+  RunOnce(_button, [this] {
+    if (auto* m = _model()) m->OnButtonPressed();
+  });
 }
 
 void RelationsWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {

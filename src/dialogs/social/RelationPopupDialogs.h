@@ -118,6 +118,8 @@ class RelationsWarningDialog : public UI::ADialogWith<RelationsWarningDialogPara
   // The names of the players, as typed, one a line; at most `kShownNames`, then how many more.
   static constexpr int kShownNames = 5;
   static std::string NamesText(const std::vector<ShortProfile>& profiles);
+  // Closes and opens the relations, where the cooling relations can be warmed up.
+  void OnButtonPressed();
 };
 class RelationsWarningDialogView : public UI::AnimatedAppearDialogView<RelationsWarningDialog> {
  public:
@@ -130,7 +132,8 @@ class RelationsWarningDialogView : public UI::AnimatedAppearDialogView<Relations
   RelationPopupParts _parts;
   engine::SceneObject* _playersRoot = nullptr;
   std::vector<PlayerWithCroppedNameView*> _players;
-  VORL_OPTIONAL_BUTTON(_button, HideClick());
+  void OnButtonPressed();
+  VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 

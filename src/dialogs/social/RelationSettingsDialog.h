@@ -1,14 +1,18 @@
 #pragma once
-// The values of one pair setting: the unlocked ones can be chosen, the locked ones say from which
-// relation level they open. Applying hands the chosen value to the caller, once, and closes.
+// The values of one pair setting: each row shows the value's look and the relation level that
+// unlocks it; the picked value plays in a live preview with both players, and apply hands it to
+// the caller, once, and closes. A locked value can be previewed but not applied.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "dialogs/social/SettingItemViewModel.h"
 #include "net/records/RelationSettingRecords.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class Text;
@@ -16,34 +20,16 @@ class Text;
 
 namespace Vorl::FeatureDialogs {
 
+class SettingPreviewPanel;
+
 struct RelationSettingsDialogParameters {
   std::shared_ptr<ShortProfile> profile;
   std::shared_ptr<ShortProfile> otherProfile;
   Network::RelationSetting setting;
   std::function<void(int, Network::RelationSettingType)> onSettingApply;
   int baseIncrementPrice = 3;
-};
-
-// One value of the list: pressed, it becomes the chosen one when it is unlocked.
-class RelationSettingValueView : public engine::Component, public UI::DeclaredParts {
- public:
-  void Init(const Network::SettingValue& value, bool isChosen, std::function<void(int)> onPressed);
-  void SetChosen(bool isChosen);
-  int valueId() const { return _value.id; }
-  bool isChosen() const { return _chosen; }
-  void Press();
-
- protected:
-  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
-
- private:
-  VORL_OPTIONAL_PART(engine::Text, _valueText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _chosenMark);
-  VORL_OPTIONAL_PART(engine::SceneObject, _lockMark);
-  VORL_OPTIONAL_BUTTON(_valueButton, Press());
-  Network::SettingValue _value;
-  bool _chosen = false;
-  std::function<void(int)> _onPressed;
+  // The values' icons, colours and animations; none shows the default look.
+  std::shared_ptr<const SettingItemLooks> itemsSettings;
 };
 
 class RelationSettingsDialogView;
@@ -52,34 +38,43 @@ class RelationSettingsDialog : public UI::ADialogWith<RelationSettingsDialogPara
  public:
   VORL_UI_MODEL(RelationSettingsDialog)
   using ShowParameters = RelationSettingsDialogParameters;
-  // The value the dialog would apply: the server's current one until another is chosen.
-  int chosenId() const { return _chosenId; }
-  void Choose(int valueId);
-  // Hands the chosen value on and closes; nothing when it is the current one already.
-  void Apply();
+  static constexpr const char* STAT_APPLY_BTN = "Apply";
+  bool queued() const override { return false; }
+  // Hands `settingId` on when it differs from the value in use, then closes; once per show.
+  void OnApplyButtonPressed(int settingId);
+  void OnItemButtonPressed(int id, Network::RelationSettingType type);
 
  protected:
-  void OnParameter(const RelationSettingsDialogParameters& parameters) override;
+  void OnParameter(const RelationSettingsDialogParameters& parameters) override { _applied = false; }
 
  private:
-  int _chosenId = 0;
   bool _applied = false;
 };
 
 class RelationSettingsDialogView : public UI::AnimatedAppearDialogView<RelationSettingsDialog> {
  public:
   void Fill(const RelationSettingsDialogParameters& parameters);
-  void ShowChosen(int valueId);
-  const std::vector<RelationSettingValueView*>& values() const { return _values; }
+  void OnHide() override;
+  // A row's press: selects it, previews it, and lets apply go only for an unlocked value.
+  void OnItemPressed(const SettingItemViewModel& item);
+  void OnApplyButtonPressed();
+  const std::vector<SettingItemViewModel>& itemViewModels() const { return _itemViewModels; }
+  // The selected value; none while the value in use is not among the values.
+  std::optional<SettingItemViewModel> currentItem() const;
+  SettingPreviewPanel* settingPreviewPanel() const { return _settingPreviewPanel; }
 
  private:
+  void RefreshList();
   VORL_OPTIONAL_PART(engine::Text, _titleText);
-  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _valuesContainer);
-  VORL_BUTTON(_applyButton, if (auto* m = _model()) m->Apply());
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_BUTTON(_applyButton, OnApplyButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  engine::SceneObject* _valuePrefab = nullptr;
-  std::vector<RelationSettingValueView*> _values;
+  VORL_OPTIONAL_BUTTON(_closeButtonDark, HideClick());
+  SettingPreviewPanel* _settingPreviewPanel = nullptr;
+  Widgets::SimpleBaseOsaListAdapter<SettingItemViewModel>* _itemsScrollAdapter = nullptr;
+  std::vector<SettingItemViewModel> _itemViewModels;
+  // An index into `_itemViewModels`; -1 for none.
+  int _currentItem = -1;
 };
 
 }  // namespace Vorl::FeatureDialogs

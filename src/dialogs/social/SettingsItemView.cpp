@@ -1,37 +1,77 @@
 #include "dialogs/social/SettingsItemView.h"
 
+#include <string>
+
+#include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteImageLoad.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
 
 using Widgets::BindPart;
+using Network::RelationSettingType;
 
-void SettingsItemView::OnCreated() {
+void SettingsItemView::BindParts() {
   engine::SceneObject* root = sceneObject();
+  BindPart(_itemIcon, root, "_itemIcon");
+  BindPart(_remoteImage, root, "_remoteImage");
   BindPart(_levelText, root, "_levelText");
+  BindPart(_level, root, "_level");
+  BindPart(_lockIcon, root, "_lockIcon");
   BindPart(_selected, root, "_selected");
   BindPart(_unSelected, root, "_unSelected");
-  if (auto* button = root->FindComponent<engine::Button>()) {
+}
+
+void SettingsItemView::OnCreated() {
+  BindParts();
+  if (auto* button = sceneObject()->FindComponent<engine::Button>()) {
     auto self = weak<SettingsItemView>();
     button->onClick.AddListener([self] {
-      auto* v = self.get();
-      if (v && v->_onItemPressed) v->_onItemPressed(v->_value);
+      if (auto* v = self.get()) v->Press();
     });
   }
 }
 
+void SettingsItemView::Press() {
+  if (_onItemPressed) _onItemPressed(_value);
+}
+
 void SettingsItemView::Initialize(const SettingItemViewModel& data, std::function<void(const SettingItemViewModel&)> itemPressed) {
   // A list row's inner parts may arrive after the row woke.
-  BindPart(_levelText, sceneObject(), "_levelText");
-  BindPart(_selected, sceneObject(), "_selected");
-  BindPart(_unSelected, sceneObject(), "_unSelected");
+  BindParts();
   _value = data;
+  if (data.looks) _itemsSettings = data.looks;
   _onItemPressed = std::move(itemPressed);
-  if (_levelText) _levelText->SetText(data.settingValue.text);
   SetSelectedState(data.isSelected);
+  const int id = data.settingValue.id;
+  const bool background = data.settingType == RelationSettingType::PrivateBackground;
+  const SettingItemLook* look = _itemsSettings ? _itemsSettings->GetItemSettingData(id, data.settingType) : nullptr;
+  const std::string defaultIcon = _itemsSettings ? _itemsSettings->defaultIcon : std::string();
+  const engine::Color defaultColor = _itemsSettings ? _itemsSettings->defaultColor : engine::Color::white();
+  if (background && id != 0) {
+    if (_itemIcon) _itemIcon->sceneObject()->SetActive(false);
+    if (_remoteImage) {
+      _remoteImage->sceneObject()->SetActive(true);
+      GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+      const std::string url = config ? config->GetDialogsBgPreviewUrl(std::to_string(id), ProductSize::middle).value_or("") : "";
+      Widgets::LoadRemoteImage(_remoteImage, url);
+    }
+    if (_level) _level->SetActive(true);
+  } else {
+    if (_remoteImage) _remoteImage->sceneObject()->SetActive(false);
+    if (_itemIcon) {
+      _itemIcon->sceneObject()->SetActive(true);
+      // The "none" background, and a value the looks do not know, take the default look.
+      _itemIcon->SetSprite(!background && look ? look->icon : defaultIcon);
+      _itemIcon->SetColor(!background && look ? look->color : defaultColor);
+    }
+    if (_level) _level->SetActive(background || !look || !look->isDefault);
+  }
+  if (_levelText) _levelText->SetText(std::to_string(data.settingValue.unlockLevel));
+  if (_lockIcon) _lockIcon->SetActive(!data.settingValue.isAvailable);
 }
 
 void SettingsItemView::SetSelectedState(bool isSelected) {

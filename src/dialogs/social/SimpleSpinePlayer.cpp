@@ -34,7 +34,7 @@ void SimpleSpinePlayer::PlaySpine(std::shared_ptr<const engine::SkeletonDataAsse
   }
   if (!_skeletonGraphic) return;
   StopListening();
-  std::string name = animationName.empty() ? kDefaultAnimationName : animationName;
+  std::string name = animationName.empty() ? _defaultAnimationName : animationName;
   if (!skeletonData->FindAnimation(name) && animationName.empty() && !skeletonData->animations.empty()) name = skeletonData->animations.front().name;
   if (_animationContainer) _animationContainer->SetActive(true);
   _skeletonGraphic->sceneObject()->SetActive(true);
@@ -48,6 +48,12 @@ void SimpleSpinePlayer::PlaySpine(std::shared_ptr<const engine::SkeletonDataAsse
     return;
   }
   _playing = name;
+  _skeletonGraphic->SetSlotsToSetupPose();
+  for (auto& [bone, weak] : _boneFollowers)
+    if (engine::BoneFollower* follower = weak.get()) follower->SetBone(_skeletonGraphic, bone);
+  _skeletonGraphic->UpdatePose();
+  for (auto& [bone, weak] : _boneFollowers)
+    if (engine::BoneFollower* follower = weak.get()) follower->Follow();
   if (onFirstCycleEnded) {
     _onFirstCycleEnded = std::move(onFirstCycleEnded);
     _completeToken = _skeletonGraphic->onComplete.AddListener([this](const std::string&) {
@@ -59,9 +65,22 @@ void SimpleSpinePlayer::PlaySpine(std::shared_ptr<const engine::SkeletonDataAsse
   if (!isLooped) _endToken = _skeletonGraphic->onEnd.AddListener([this](const std::string&) { Stop(); });
 }
 
+void SimpleSpinePlayer::RegisterBoneFollower(const std::string& boneName, engine::BoneFollower* follower) {
+  if (!follower) return;
+  _boneFollowers[boneName] = follower->weak<engine::BoneFollower>();
+}
+
+void SimpleSpinePlayer::ForgetBoneFollowers() {
+  for (auto& [bone, weak] : _boneFollowers)
+    if (engine::BoneFollower* follower = weak.get()) follower->SetBone(nullptr, "");
+  _boneFollowers.clear();
+}
+
 void SimpleSpinePlayer::Stop() {
   StopListening();
   _playing.clear();
+  for (auto& [bone, weak] : _boneFollowers)
+    if (engine::BoneFollower* follower = weak.get()) follower->SetBone(nullptr, bone);
   if (_skeletonGraphic) _skeletonGraphic->ClearTracks();
   if (_animationContainer) _animationContainer->SetActive(false);
 }

@@ -4,12 +4,14 @@
 // at its end.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/loop/Scene.h"
 
 namespace engine {
+class BoneFollower;
 class SkeletonAnimation;
 struct SkeletonDataAsset;
 }  // namespace engine
@@ -29,6 +31,11 @@ class SimpleSpinePlayer : public engine::Component {
   void Stop();
   bool isPlaying() const;
   const std::string& playingAnimation() const { return _playing; }
+  // A follower that keeps an object on `boneName` while an animation plays (an avatar on its
+  // anchor); a play sets every registered follower on its bone, a stop lets them go.
+  void RegisterBoneFollower(const std::string& boneName, engine::BoneFollower* follower);
+  void ForgetBoneFollowers();
+  const std::map<std::string, engine::Weak<engine::BoneFollower>>& boneFollowers() const { return _boneFollowers; }
 
  protected:
   void OnCreated() override;
@@ -42,6 +49,8 @@ class SimpleSpinePlayer : public engine::Component {
   int _endToken = 0;
   int _completeToken = 0;
   std::function<void()> _onFirstCycleEnded;
+  std::string _defaultAnimationName = kDefaultAnimationName;
+  std::map<std::string, engine::Weak<engine::BoneFollower>> _boneFollowers;
 };
 
 }  // namespace Vorl::FeatureDialogs

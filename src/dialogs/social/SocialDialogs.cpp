@@ -4,30 +4,14 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(DatingRoutesOnboardingChoosePartnerDialog, "DatingRoutesOnboardingChoosePartnerDlg",
-                     DatingRoutesOnboardingChoosePartnerDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "default",
-                    [] { return std::any(DatingRoutesOnboardingChoosePartnerDialog::ShowParameters{"after_girl_left", "", {}}); })
-VORL_DIALOG_RESOURCE(DatingRoutesCompleteQuestDialog, "DatingRoutesCompleteQuestDlg", DatingRoutesCompleteQuestDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesCompleteQuestDialog, "default",
-                    [] { return std::any(DatingRoutesCompleteQuestDialog::ShowParameters{"photo_beach", 0}); })
-VORL_DIALOG_RESOURCE(DatingSimAcceptQuestDialog, "DatingSimAcceptQuestDlg", DatingSimAcceptQuestDialogView)
-VORL_GALLERY_SAMPLE(DatingSimAcceptQuestDialog, "default",
-                    [] { return std::any(DatingSimAcceptQuestDialog::ShowParameters{true, false}); })
 VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoutesOnboardingJoinPartnerFailedDlg",
                      DatingRoutesOnboardingJoinPartnerFailedDialogView)
 VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
                     [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"Kate", nullptr}); })
-VORL_DIALOG_RESOURCE(DatingRoutesGalleryPhotoDialog, "DatingRoutesGalleryPhotoDlg", DatingRoutesGalleryPhotoDialogView)
-VORL_GALLERY_SAMPLE(DatingRoutesGalleryPhotoDialog, "default",
-                    [] { return std::any(DatingRoutesGalleryPhotoDialog::ShowParameters{"photo_beach", true, true}); })
 
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
 VORL_DIALOG_ANSWERS(UI::FreeMentorsInviteDialogKey, FreeMentorsInviteDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(FreeMentorsRefuseDialog, "FreeMentorsRefuseDlg", FreeMentorsRefuseDialogView)
-VORL_DIALOG_ANSWERS(UI::FreeMentorsRefuseDialogKey, FreeMentorsRefuseDialog)
-VORL_GALLERY_SAMPLE(FreeMentorsRefuseDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(FreeMentorsRulesDialog, "FreeMentorsRulesDlg", FreeMentorsRulesDialogView)
 VORL_DIALOG_ANSWERS(UI::FreeMentorsRulesDialogKey, FreeMentorsRulesDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsRulesDialog, "default", [] { return std::any(); })

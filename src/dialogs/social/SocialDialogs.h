@@ -21,6 +21,7 @@
 #include "dialogs/social/ChangePhotoVerifiedDialog.h"
 #include "dialogs/social/ChangeProfileDialogs.h"
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
+#include "dialogs/social/DatingRoutesQuestDialogs.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/FactsDialogs.h"
 #include "dialogs/social/RelationsOnboardingDialog.h"
@@ -32,47 +33,18 @@ namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 // Leaving the free mentors programme, and its rules.
-VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
-VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
+// The programme's rules, opened over the mentors' screens: it never waits behind them.
+VORL_PENDING_DIALOG_BEGIN(FreeMentorsRulesDialog)
+  bool queued() const override { return false; }
+VORL_PENDING_DIALOG_END
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)
-  struct ShowParameters {
-    std::string fromPlace;
-    std::string description;
-    std::function<void(const ShortProfile&)> onChoosePressed;
-  };
-VORL_PENDING_DIALOG_END
 
 // The partner chosen on the dating routes' screen could not be joined; `onHide` runs as it closes.
 VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingJoinPartnerFailedDialog)
   struct ShowParameters {
     std::string partnerName;
     std::function<void()> onHide;
-  };
-VORL_PENDING_DIALOG_END
-
-// The dating routes' quest completion (the newer look, and the older acceptance form) and a
-// gallery photo received.
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesCompleteQuestDialog)
-  struct ShowParameters {
-    std::string photoId;
-    int32_t energyAmount = 0;
-  };
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(DatingSimAcceptQuestDialog)
-  struct ShowParameters {
-    bool isDatingRoutes = false;
-    bool isTutorial = false;
-  };
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesGalleryPhotoDialog)
-  struct ShowParameters {
-    std::string photoId;
-    bool isFreePhoto = false;
-    bool isCloseByCross = false;
-    // Opened by itself, as the routes screen shows a newly unlocked photo.
-    bool isAuto = false;
   };
 VORL_PENDING_DIALOG_END
 

@@ -110,7 +110,7 @@ void DatingRoutesController::Initialize(std::function<void()> datingRoutesDisabl
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesAllCompleted>({this, &DatingRoutesController::OnAllCompleted});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesRefreshModule>({this, &DatingRoutesController::OnRefreshModule});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesQuestProgressEvent>({this, &DatingRoutesController::OnQuestProgress});
-  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnPhotoReceived});
+  BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnDatingRoutesPhotoShow});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesProgressBarReward>({this, &DatingRoutesController::OnProgressBarRewards});
   BackendEventDispatch::AddEventsListener<Network::Events::DatingRoutesDisabled>({this, &DatingRoutesController::OnDatingRoutesDisabled});
   initialized = true;
@@ -123,7 +123,7 @@ void DatingRoutesController::Clear() {
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesAllCompleted>({this, &DatingRoutesController::OnAllCompleted});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesRefreshModule>({this, &DatingRoutesController::OnRefreshModule});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesQuestProgressEvent>({this, &DatingRoutesController::OnQuestProgress});
-  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnPhotoReceived});
+  BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesPhotoShow>({this, &DatingRoutesController::OnDatingRoutesPhotoShow});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesProgressBarReward>({this, &DatingRoutesController::OnProgressBarRewards});
   BackendEventDispatch::RemoveListener<Network::Events::DatingRoutesDisabled>({this, &DatingRoutesController::OnDatingRoutesDisabled});
   _datingRoutesDisabled = nullptr;
@@ -521,6 +521,30 @@ void DatingRoutesController::CheckLocalPushNotifications() const {
   }
 }
 
+void DatingRoutesController::ShowQuestCompleteDialog(int32_t energyAmount) {
+  FeatureDialogs::DatingRoutesCompleteQuestDialogParameters parameters;
+  parameters.energyAmount = energyAmount;
+  if (const DatingRoutesGirl* girl = GetCurrentGirl()) {
+    parameters.girlId = girl->id;
+    parameters.girlName = girl->name;
+  }
+  parameters.returnToStory = ReturnToStoryAction();
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingRoutesCompleteQuestDialog>(std::any(std::move(parameters)));
+}
+
+std::function<void(bool, bool)> DatingRoutesController::ReturnToStoryAction() {
+  std::weak_ptr<char> session = _session;
+  return [this, session](bool, bool alwaysShowScreen) {
+    if (session.expired()) return;
+    auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+    const bool onRoutes = manager && manager->currentScreen() && manager->currentScreen()->name() == "DatingRoutesScreen";
+    if ((alwaysShowScreen || !onRoutes) && UI::Openers::hasInstance())
+      UI::Openers::instance()->ShowScreenNamedWithProgress("DatingRoutesScreen", std::any(std::string(kFromQuestAccept)));
+    TryHideGiftShop();
+    ExitRoomToDatingRoutes();
+  };
+}
+
 void DatingRoutesController::TryHideGiftShop() const {
   if (UI::Openers::hasInstance()) UI::Openers::instance()->HideGiftAndCollectionsShop();
 }
@@ -552,11 +576,10 @@ void DatingRoutesController::OnQuestCompleted(const Network::Events::DatingRoute
     _statisticService->SendDefaultEvent("fb_mobile_tutorial_completion");
   if (!event.isSilence && UI::Openers::hasInstance()) {
     if (record->ds61Data && record->ds61Data->featuresEnabled) {
-      UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingRoutesCompleteQuestDialog>(
-          std::any(FeatureDialogs::DatingRoutesCompleteQuestDialog::ShowParameters{event.photoId, 0}));
+      ShowQuestCompleteDialog(0);
     } else {
       UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DatingSimAcceptQuestDialog>(
-          std::any(FeatureDialogs::DatingSimAcceptQuestDialog::ShowParameters{true, event.isClientQuest}));
+          std::any(FeatureDialogs::DatingSimAcceptQuestDialogParameters{true, event.isClientQuest, ReturnToStoryAction()}));
     }
   }
   onRedrawScene.Invoke();
@@ -585,7 +608,7 @@ engine::Routine DatingRoutesController::RefreshModuleRoutine() {
   if (state->isFailed() && !session.expired()) Logg::LogError("[DatingRoutesController] The module refresh failed: " + state->error());
 }
 
-void DatingRoutesController::OnPhotoReceived(const Network::Events::DatingRoutesPhotoShow& event) {
+void DatingRoutesController::OnDatingRoutesPhotoShow(const Network::Events::DatingRoutesPhotoShow& event) {
   if (event.photoId.empty() || !isActive()) return;
   const auto record = config();
   if (!record->photoGallery) return;

@@ -156,6 +156,11 @@ class DatingRoutesController : public IHintInfoProvider {
   // The screen tutorial's end, sent without waiting for an answer.
   void SendScreenTutorialComplete();
   void CheckLocalPushNotifications() const;
+  // The quest's completion in the newer look, for the current character.
+  void ShowQuestCompleteDialog(int32_t energyAmount);
+  // The way back to the story from a completion notice, for this session only.
+  std::function<void(bool leaveSpeakersRoom, bool alwaysShowScreen)> ReturnToStoryAction();
+  static constexpr const char* kFromQuestAccept = "from_quest_accept";
   void TryHideGiftShop() const;
   void SetExitRoomToDatingRoutesAction(std::function<void()> action) { exitRoomToDatingRoutesAction = std::move(action); }
   void ExitRoomToDatingRoutes() const {
@@ -187,7 +192,7 @@ class DatingRoutesController : public IHintInfoProvider {
   void OnAllCompleted(const Network::Events::DatingRoutesAllCompleted& event);
   void OnRefreshModule(const Network::Events::DatingRoutesRefreshModule& event);
   void OnQuestProgress(const Network::Events::DatingRoutesQuestProgressEvent& event);
-  void OnPhotoReceived(const Network::Events::DatingRoutesPhotoShow& event);
+  void OnDatingRoutesPhotoShow(const Network::Events::DatingRoutesPhotoShow& event);
   void OnDatingRoutesDisabled(const Network::Events::DatingRoutesDisabled& event);
   using BuyRequest = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;
   // One purchase of kind `bit`: the request, then `onBought` only when the server said yes.

@@ -11,6 +11,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/games/ToDCompetitionDialogs.h"
 #include "dialogs/games/ToDTasksDialog.h"
+#include "dialogs/social/DatingRoutesOnboardingChoosePartnerDialog.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -194,9 +195,17 @@ void RoomScreen::ShowDatingRoutesOnboardingChoosePartnerDialog(const std::string
   UI::Openers* ui = ToDFacade();
   if (!service || !service->isEnabled() || !ui) return;
   std::weak_ptr<char> life = _life;
-  FeatureDialogs::DatingRoutesOnboardingChoosePartnerDialog::ShowParameters parameters{statPlace, description, {}};
+  FeatureDialogs::DatingRoutesOnboardingChoosePartnerDialog::ShowParameters parameters{statPlace, description, {}, {}};
   parameters.onChoosePressed = [this, life](const ShortProfile& partner) {
     if (!life.expired()) OnOnboardingPartnerSelected(partner, "popup");
+  };
+  parameters.getPartners = [this, life](auto done, auto failed) {
+    DatingRoutesOnboardingService* onboarding = life.expired() ? nullptr : onboardingService();
+    if (!onboarding) {
+      failed();
+      return;
+    }
+    onboarding->GetPartnersForQuest(std::move(done), std::move(failed));
   };
   ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesOnboardingChoosePartnerDialog>(std::move(parameters));
 }

@@ -84,6 +84,10 @@ void DialogLockedService::ShowDialogLockedDialog(const std::shared_ptr<ShortProf
   params.inSameRoom = answer->inSameRoom;
   params.quests = answer->quests;
   params.multiQuests = answer->multiQuests;
+  std::weak_ptr<char> life = _life;
+  params.joinToUser = [this, life](uint64_t userId, const std::string& from, DialogLockTransitionType type) {
+    if (!life.expired()) JoinToUser(userId, from, type);
+  };
   UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DialogLockQuestsDialog>(params);
 }
 

@@ -132,11 +132,13 @@ std::string FactsService::GetSkipButtonLocKey(bool isNew, bool isNoFacts) const 
   return _isSaveCompleted ? LOC_KEY_BACK : LOC_KEY_LATER;
 }
 
-void FactsService::ShowEditFactDialog(const Config::FactItem& factItem, int32_t slotId, const std::string& errorText) {
+void FactsService::ShowEditFactDialog(const Config::FactItem& factItem, int32_t slotId, const std::string& errorText,
+                                      const std::string& answerText) {
   FactAnswerDialog::ShowParameters p;
   p.slotId = slotId;
   p.factItem = factItem;
   p.errorText = errorText;
+  p.answerText = answerText;
   std::weak_ptr<char> life = _life;
   p.onCompleted = [this, life](const Config::FactItem& item, int32_t slot, const std::string& answer) {
     if (!life.expired()) OnAnswerFinished(item, slot, answer);
@@ -166,7 +168,8 @@ void FactsService::OnSlotAction(SlotButtonType buttonType, int32_t slotId) {
   switch (buttonType) {
     case SlotButtonType::EditFact: {
       const UserFactModel& slot = _profileFactsModel->GetFactBySlotId(slotId);
-      ShowEditFactDialog(Config::FactItem{slot.factId, slot.factText, slot.answerText}, slotId, slot.moderationError);
+      ShowEditFactDialog(Config::FactItem{slot.factId, slot.factText, slot.answerText}, slotId, slot.moderationError,
+                         slot.answerText);
       return;
     }
     case SlotButtonType::DeleteFact:
@@ -215,8 +218,11 @@ void FactsService::ResetFacts() { UpdateModelByProfileData(OwnProfile()); }
 
 // ---- Saving and moderation
 
-void FactsService::TrySaveFacts(std::function<void()> onCompleted) {
-  if (!IsEnabled() || !_profileFactsModel || !_factsController) return;
+void FactsService::TrySaveFacts(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed) {
+  if (!IsEnabled() || !_profileFactsModel || !_factsController) {
+    if (onFailed) onFailed("facts are not enabled");
+    return;
+  }
   FactsController* controller = _factsController;
   using Facts = std::vector<Network::FactData>;
   auto task = std::make_shared<FunctionalTaskWithResultAndParameter<std::shared_ptr<SaveProfileFactResponse>, Facts>>(
@@ -232,9 +238,12 @@ void FactsService::TrySaveFacts(std::function<void()> onCompleted) {
     }
     if (onCompleted) onCompleted();
   };
-  task->onFailed += [life](const std::string& error) {
-    if (!life.expired()) Logg::LogError("[FactsService] Failed to save facts: " + error);
-  };
+  // A refusal with a code fails the save as much as a lost connection.
+  task->AddFailedHandler([life, onFailed](const std::string& error) {
+    if (life.expired()) return;
+    Logg::LogError("[FactsService] Failed to save facts: " + error);
+    if (onFailed) onFailed(error);
+  });
   task->Start();
 }
 

@@ -53,7 +53,8 @@ class FactsService final : public UI::IProfileFacts {
   void ShowUserFactsDialog(const std::string& fromPlace);
   void ShowFactsSelectionDialog(int32_t slotId, bool isNew, const std::string& fromPlace);
   std::string GetSkipButtonLocKey(bool isNew, bool isNoFacts) const;
-  void ShowEditFactDialog(const Config::FactItem& factItem, int32_t slotId, const std::string& errorText);
+  void ShowEditFactDialog(const Config::FactItem& factItem, int32_t slotId, const std::string& errorText,
+                          const std::string& answerText = "");
   void ShowDeleteFactsDialog(int32_t slotId);
   void OnSlotAction(SlotButtonType buttonType, int32_t slotId);
   void OnAnswerFinished(const Config::FactItem& factItem, int32_t slotId, const std::string& answer);
@@ -61,7 +62,7 @@ class FactsService final : public UI::IProfileFacts {
   void DeleteFact(int32_t slotId);
   void BackFromDeleteDialog();
   void BackFromSelectionDialog();
-  void TrySaveFacts(std::function<void()> onCompleted) override;
+  void TrySaveFacts(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed = nullptr) override;
   // Drops unsaved edits: the model takes the own profile's facts again.
   void ResetFacts() override;
   std::shared_ptr<ProductBasic> GetRewardInfo() const;

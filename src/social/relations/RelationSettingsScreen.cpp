@@ -6,6 +6,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/social/RelationSettingsDialog.h"
+#include "social/relations/RelationItemsSettings.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -118,12 +119,24 @@ int RelationSettingsScreen::BaseIncrementPrice() const {
   return config->incrementChancesData.front();
 }
 
+std::shared_ptr<const SettingItemLooks> RelationSettingsScreen::ItemLooks() {
+  auto made = std::make_shared<SettingItemLooks>();
+  if (const RelationItemsSettings* settings = RelationItemsSettings::instance()) {
+    made->defaultIcon = settings->GetDefaultIcon();
+    made->defaultColor = settings->GetDefaultColor();
+    for (const SettingData& d : settings->settingsData)
+      made->settingsData.push_back({d.id, d.icon, d.color, d.type, d.skeletonDataAsset, d.isDefault});
+  }
+  return made;
+}
+
 void RelationSettingsScreen::OnSettingPressed(const Network::RelationSetting& setting) {
   FeatureDialogs::RelationSettingsDialogParameters params;
   params.profile = _screenParameters.profile;
   params.otherProfile = _screenParameters.otherProfile;
   params.setting = setting;
   params.baseIncrementPrice = BaseIncrementPrice();
+  params.itemsSettings = ItemLooks();
   std::weak_ptr<char> life = _life;
   params.onSettingApply = [this, life](int settingId, RelationSettingType settingType) {
     if (!life.expired()) OnSettingApply(settingId, settingType);

@@ -3,10 +3,12 @@
 // the setting's values, and a value applied goes to the server through the relations service.
 
 #include <any>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "dialogs/social/SettingItemViewModel.h"
 #include "net/records/RelationSettingRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/RelationPoints.h"
@@ -71,6 +73,8 @@ class RelationSettingsScreen : public UI::AScreenViewModelWithStat<RelationSetti
   const RelationSettingsScreenParameters& screenParameters() const { return _screenParameters; }
   // The dialog's base price of a chance increase: the configuration's first, else BASE_INC_PRICE.
   int BaseIncrementPrice() const;
+  // The values' looks from the relation items table, for the settings dialog.
+  static std::shared_ptr<const SettingItemLooks> ItemLooks();
 
  private:
   RelationsService* Service() const;

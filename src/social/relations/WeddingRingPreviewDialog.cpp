@@ -1,5 +1,8 @@
 #include "social/relations/WeddingRingPreviewDialog.h"
 
+#include "data/player/ProductTexts.h"
+#include "engine/ui/Markup.h"
+#include "net/records/ProductBasic.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/relations/WeddingRingViews.h"
@@ -27,6 +30,22 @@ VORL_GALLERY_SAMPLE(WeddingRingPreviewDialog, "shop-owned", [] {
   return std::any(p);
 })
 
+std::string WeddingRingPreviewDialog::StatPlace(WeddingRingPreviewType type) {
+  switch (type) {
+    case WeddingRingPreviewType::ShopBuy:
+    case WeddingRingPreviewType::ShopOwned: return "fromRingShop";
+    case WeddingRingPreviewType::LoveHouseSelect:
+    case WeddingRingPreviewType::LoveHouseAlreadySet: return "fromLoveHouse";
+    case WeddingRingPreviewType::WeddingSelect: return "fromWeddingCreate";
+  }
+  return {};
+}
+
+void WeddingRingPreviewDialog::OnParameter(const WeddingRingPreviewDialogParameters& parameter) {
+  _customStatPlc = StatPlace(parameter.type);
+  _customStatRef = std::to_string(parameter.ring.id);
+}
+
 std::string WeddingRingPreviewDialogView::ButtonText(WeddingRingPreviewType type) {
   switch (type) {
     case WeddingRingPreviewType::ShopBuy: return UI::Dialogs::Loc("buy", "Buy");
@@ -51,7 +70,15 @@ void WeddingRingPreviewDialogView::Fill(const WeddingRingPreviewDialogParameters
   if (_ringWithData) _ringWithData->Init(parameter.ring);
   // An owned or installed ring reads so and takes no press; every other kind has its button.
   const std::string owned = OwnedText(parameter.type);
-  UI::Dialogs::SetText(_buttonText, ButtonText(parameter.type));
+  if (parameter.type == WeddingRingPreviewType::ShopBuy && parameter.ring.cost && _buttonText) {
+    // "Buy for" with the price in its own product's picture.
+    _buttonText->SetMarkup(engine::Markup::Format(
+        "{buy} {product}{count}", {{"{buy}", UI::Dialogs::Loc("buy_for", "Buy for")},
+                                   {"{product}", engine::Markup(Utils::Extensions::ProductToTextWithImages(parameter.ring.cost->id))},
+                                   {"{count}", std::to_string(parameter.ring.cost->count)}}));
+  } else {
+    UI::Dialogs::SetText(_buttonText, ButtonText(parameter.type));
+  }
   UI::Dialogs::SetText(_ownedText, owned);
   UI::Dialogs::SetShown(_ownedLabel, !owned.empty());
   if (_previewButton) {

@@ -37,6 +37,11 @@ class WeddingRingPreviewDialog
   std::optional<WeddingRingPreviewDialogParameters> BareShowParameter() const override {
     return WeddingRingPreviewDialogParameters{};
   }
+  // The statistics place by where the preview was opened, the ring as reference.
+  void OnParameter(const WeddingRingPreviewDialogParameters& parameter) override;
+
+ public:
+  static std::string StatPlace(WeddingRingPreviewType type);
 };
 
 class WeddingRingPreviewDialogView : public UI::AnimatedAppearDialogView<WeddingRingPreviewDialog> {

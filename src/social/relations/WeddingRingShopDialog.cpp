@@ -3,6 +3,10 @@
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
+#include "ui/framework/AppLinks.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/RelationshipRecords.h"
@@ -105,11 +109,42 @@ WeddingRingGridElement* WeddingRingShopDialogView::CellOf(int32_t ringId) const 
   return nullptr;
 }
 
+uint64_t WeddingRingShopDialog::Balance(ProductType type) const {
+  const PlayerStats* stats = _links ? _links->playerStats : nullptr;
+  if (!stats) return 0;
+  if (type == ProductType::Coins) return stats->money().value();
+  for (const Products& product : stats->profile().products)
+    if (product.type == type) return product.count;
+  return 0;
+}
+
+bool WeddingRingShopDialog::CanAfford(const Config::WeddingRing& ring) {
+  _customStatRef = std::to_string(ring.id);
+  SendPopupButtonClick("buy", _customStatRef);
+  if (!ring.cost) return true;
+  // The ring's own price product, not coins whatever the price names.
+  const uint64_t have = Balance(ring.cost->id);
+  if (have >= ring.cost->count) return true;
+  if (ring.cost->id == ProductType::Coins && UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowNotEnoughMoneyDialog(static_cast<int32_t>(UI::NotEnoughMoneyReason::BuyWeddingRing),
+                                                      static_cast<int64_t>(ring.cost->count - have));
+  else
+    Logg::LogWarning("[WeddingRingShopDialog] not enough of product " + std::to_string(static_cast<int>(ring.cost->id)) +
+                     " for ring " + std::to_string(ring.id));
+  return false;
+}
+
 void WeddingRingShopDialogView::TryToBuyRing(int32_t ringId) {
   WeddingRingShopDialog* model = _model();
   WeddingRingGridElement* cell = CellOf(ringId);
   // An id the grid does not hold buys nothing.
   if (!model || !cell) return;
+  if (IsRequestRunning(cell->actionButton())) return;
+  // The balance is checked first: short of it, the player is sent to the shop and the cell stays.
+  if (!model->CanAfford(cell->data().ring)) {
+    UpdateShop(ringId);
+    return;
+  }
   // One purchase at a time, through the cell's own buy button: off until the server answers, on
   // again after a refusal (from the grid or from the ring's preview alike).
   StartRequest(cell->actionButton(), [model, ringId](UI::ProgressStatePtr state) { return model->BuyRing(std::move(state), ringId); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/records/ProductType.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 
@@ -38,6 +39,10 @@ class WeddingRingShopDialog
   engine::Routine BuyRing(UI::ProgressStatePtr state, int32_t ringId);
   // The server's yes: the ring owned, the caller told, its cell shown owned.
   void OnBuySuccess(int32_t ringId);
+  // Sends the buy statistic and checks the own balance of the ring's price product; short of it,
+  // the not-enough-money dialog opens for coins and false comes back.
+  bool CanAfford(const Config::WeddingRing& ring);
+  uint64_t Balance(ProductType type) const;
 
  protected:
   std::optional<WeddingRingShopDialogParameters> BareShowParameter() const override {

@@ -4,12 +4,14 @@
 // dialogs' collaborator record.
 
 #include <functional>
+#include <string>
 
 namespace Vorl::UI {
 
 class IProfileFacts {
  public:
-  virtual void TrySaveFacts(std::function<void()> onCompleted) = 0;
+  // `onFailed` hears a save the server did not take, with its error.
+  virtual void TrySaveFacts(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed = nullptr) = 0;
   // Drops unsaved edits: the model takes the own profile's facts again.
   virtual void ResetFacts() = 0;
 

@@ -240,6 +240,17 @@ TEST_F(MessagesEndToEndTest, ALockedConversationOpensItsQuestsAndAFailedJoinSays
   EXPECT_EQ(server.LastRequest("api/messenger/canCreateDialog")->Json().value("userId", 0), 7001);
   ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<FeatureDialogs::DialogLockQuestsDialog>(); }, 300))
       << "the quests dialog never opened";
+  // The quests of the answer, reachable: a quest's button goes to the player once and closes.
+  auto* quests = dynamic_cast<FeatureDialogs::DialogLockQuestsDialogView*>(
+      uiManager->FindCachedDialog(&UI::UiTypes::Of<FeatureDialogs::DialogLockQuestsDialog>())->view());
+  ASSERT_TRUE(quests);
+  ASSERT_EQ(quests->questViews().size(), 2u);
+  ASSERT_TRUE(quests->questViews()[0]->takesPresses());
+  server.SetAnswer("api/room/sit_down_to_friend", sandbox::Answer::Envelope({{"result", false}, {"error", "room_is_full"}}));
+  quests->questViews()[0]->Press();
+  quests->questViews()[0]->Press();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<FeatureDialogs::DialogLockQuestsDialog>() && !locked.shownToasts.empty(); }, 300));
+  EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), 1);
 
   // Each failed join tells what happened; only a full room is called full.
   struct Case {

@@ -177,35 +177,44 @@ TEST_F(AdvancedRelationsEndToEndTest, APairSettingIsChosenFromItsRowAndSentOnce)
   auto* dialog = Dialog<FeatureDialogs::RelationSettingsDialog>();
   auto* values = dynamic_cast<FeatureDialogs::RelationSettingsDialogView*>(dialog->view());
   ASSERT_TRUE(values);
-  ASSERT_EQ(values->values().size(), 3u);
-  EXPECT_TRUE(values->values()[0]->isChosen());
-  values->values()[1]->Press();
-  EXPECT_EQ(dialog->chosenId(), 2);
-  EXPECT_TRUE(values->values()[1]->isChosen());
-  EXPECT_FALSE(values->values()[0]->isChosen());
-  dialog->Apply();
-  dialog->Apply();
+  ASSERT_EQ(values->itemViewModels().size(), 3u);
+  ASSERT_TRUE(values->currentItem());
+  EXPECT_EQ(values->currentItem()->settingValue.id, 1);
+  EXPECT_TRUE(values->itemViewModels()[0].isSelected);
+  values->OnItemPressed(values->itemViewModels()[1]);
+  EXPECT_EQ(values->currentItem()->settingValue.id, 2);
+  EXPECT_TRUE(values->itemViewModels()[1].isSelected);
+  EXPECT_FALSE(values->itemViewModels()[0].isSelected);
+  values->OnApplyButtonPressed();
+  values->OnApplyButtonPressed();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/datingGoals/setSetting") == 1 && !DialogShown("RelationSettingsDialog"); }, 900));
   for (int i = 0; i < 30; ++i) engine::Engine::Step();
   EXPECT_EQ(server.RequestCount("api/datingGoals/setSetting"), 1);
   EXPECT_EQ(relations.Find(partnerId)->chosen[40], 2);
   ASSERT_TRUE(StepUntil([&] { return screen->screenParameters().settings[3].currentSettingId == 2; }, 300));
 
-  // Opened again, the dialog shows the new choice; a value the level does not open stays unchosen,
-  // and applying the current value sends nothing.
+  // Opened again, the dialog shows the new choice; a value the level does not open is previewed
+  // but cannot be applied, and applying the current value sends nothing.
   view->createdSettings()[3]->Press();
   ASSERT_TRUE(StepUntil([&] { return Dialog<FeatureDialogs::RelationSettingsDialog>() != nullptr; }, 300));
   dialog = Dialog<FeatureDialogs::RelationSettingsDialog>();
-  EXPECT_EQ(dialog->chosenId(), 2);
   auto* again = dynamic_cast<FeatureDialogs::RelationSettingsDialogView*>(dialog->view());
   ASSERT_TRUE(again);
-  ASSERT_EQ(again->values().size(), 3u);
-  EXPECT_TRUE(again->values()[1]->isChosen());
+  ASSERT_EQ(again->itemViewModels().size(), 3u);
+  EXPECT_EQ(again->currentItem()->settingValue.id, 2);
+  auto* apply = engine::TemplateParts(again->sceneObject()).Find<engine::Button>("_applyButton");
+  ASSERT_TRUE(apply);
   if (partnerLevel < 5) {
-    again->values()[2]->Press();
-    EXPECT_EQ(dialog->chosenId(), 2) << "a locked value was chosen";
+    again->OnItemPressed(again->itemViewModels()[2]);
+    EXPECT_EQ(again->currentItem()->settingValue.id, 3) << "a locked value is previewed";
+    EXPECT_FALSE(apply->interactable()) << "a locked value was offered to apply";
+    again->OnApplyButtonPressed();
+    for (int i = 0; i < 10; ++i) engine::Engine::Step();
+    EXPECT_TRUE(DialogShown("RelationSettingsDialog"));
+    again->OnItemPressed(again->itemViewModels()[1]);
   }
-  dialog->Apply();
+  EXPECT_TRUE(apply->interactable());
+  again->OnApplyButtonPressed();
   for (int i = 0; i < 30; ++i) engine::Engine::Step();
   EXPECT_EQ(server.RequestCount("api/datingGoals/setSetting"), 1);
 }

@@ -100,10 +100,12 @@ TEST_F(WeddingEndToEndTest, TheRingShopOwnsARingOnlyAfterTheServerChargedIt) {
   ASSERT_EQ(static_cast<long long>(start), sandbox::Answer::StatusMoney());
   ASSERT_LT(start, 2500u) << "the sandbox's balance affords ring 3, not ring 4";
 
-  // Too dear: refused; nothing owned or charged, and the button takes presses again.
+  // Too dear: the balance is checked first, so nothing goes to the server; the player is told the
+  // coins do not reach, nothing is owned or charged, and the button takes presses again.
   cell(4)->actionButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/buyRing") == 1; }, 600));
-  ASSERT_TRUE(StepUntil([&] { return cell(4)->actionButton()->interactable(); }, 600));
+  Settle();
+  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 0);
+  EXPECT_TRUE(cell(4)->actionButton()->interactable());
   EXPECT_FALSE(Ring(4)->isOwned);
   EXPECT_EQ(Coins(), start);
 
@@ -112,13 +114,13 @@ TEST_F(WeddingEndToEndTest, TheRingShopOwnsARingOnlyAfterTheServerChargedIt) {
   cell(3)->actionButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return Ring(3)->isOwned; }, 900));
   Settle();
-  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 2);
+  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 1);
   EXPECT_EQ(wedding.purchases, 1);
   EXPECT_EQ(static_cast<long long>(Coins()), sandbox::Answer::StatusMoney());
   EXPECT_EQ(Coins(), start - 800);
 
   // Pressed in the grid, a ring shows large over the shop: the owned one reads "Acquired" and
-  // takes no press; the one still to buy buys through its cell, once however often pressed.
+  // takes no press; the one still to buy goes through its cell's balance check however often pressed.
   const Vorl::UI::UiType* previewType = &Vorl::UI::UiTypes::Of<Vorl::WeddingRingPreviewDialog>();
   const auto preview = [&]() -> engine::TemplateParts {
     return engine::TemplateParts(uiManager->FindCachedDialog(previewType)->view()->sceneObject());
@@ -140,10 +142,9 @@ TEST_F(WeddingEndToEndTest, TheRingShopOwnsARingOnlyAfterTheServerChargedIt) {
   buy->Click();
   shop->TryToBuyRing(4);
   shop->TryToBuyRing(999) /* not in the grid */;
-  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/relationship/buyRing") == 3; }, 600));
   Settle();
-  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 3) << "one request however often pressed";
-  EXPECT_FALSE(Ring(4)->isOwned) << "the server refused: nothing owned";
+  EXPECT_EQ(server.RequestCount("api/relationship/buyRing"), 1) << "a ring the coins do not reach is not sent";
+  EXPECT_FALSE(Ring(4)->isOwned);
   EXPECT_EQ(Coins(), start - 800);
 }
 

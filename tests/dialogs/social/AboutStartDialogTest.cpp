@@ -56,8 +56,8 @@ TEST_F(AboutStartDialogTest, AnUntouchedProposalGoesAsGeneratedAndAnEditedOneAsT
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(TextOf(dialog, "_sendButtonText"), "Send + 50");
   EXPECT_EQ(TextOf(dialog, "_descriptionText"), "Fill out a little about yourself");
-  EXPECT_FALSE(Shown(dialog, "_errorText"));
-  EXPECT_FALSE(Part<engine::Button>(dialog, "_aiHelpButton")->interactable()) << "no generation left";
+  EXPECT_FALSE(Shown(dialog, "_errorTextContainer"));
+  EXPECT_FALSE(Part<engine::Button>(dialog, "_generateButton")->interactable()) << "no generation left";
   Click(dialog, "_sendButton");
   Click(dialog, "_sendButton");
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return completed == 1; }, 600));
@@ -72,7 +72,8 @@ TEST_F(AboutStartDialogTest, AnUntouchedProposalGoesAsGeneratedAndAnEditedOneAsT
   p.reward = nullptr;
   dialog = Open(p);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(Shown(dialog, "_errorText"));
+  EXPECT_TRUE(Shown(dialog, "_errorTextContainer"));
+  EXPECT_FALSE(Part<engine::Button>(dialog, "_sendButton")->interactable()) << "a refusal waits for an edit";
   EXPECT_EQ(TextOf(dialog, "_errorText"), "Please keep it friendly");
   EXPECT_EQ(TextOf(dialog, "_sendButtonText"), "Send");
   Type(dialog, "_inputField", "A calm athlete who loves chess!");
@@ -88,8 +89,14 @@ TEST_F(AboutStartDialogTest, AnEmptyTextSendsNothingAndCancelTellsTheServer) {
   p.isGenerationAvailable = true;
   auto* dialog = Open(p);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(Part<engine::Button>(dialog, "_aiHelpButton")->interactable());
+  EXPECT_TRUE(Part<engine::Button>(dialog, "_generateButton")->interactable());
   EXPECT_EQ(TextOf(dialog, "_cancelButtonText"), "Cancel");
+  EXPECT_EQ(TextOf(dialog, "_generateButtonText"), "AI Help");
+  EXPECT_FALSE(Part<engine::Button>(dialog, "_sendButton")->interactable());
+  Type(dialog, "_inputField", "x");
+  EXPECT_TRUE(Part<engine::Button>(dialog, "_sendButton")->interactable());
+  Type(dialog, "_inputField", "");
+  EXPECT_FALSE(Part<engine::Button>(dialog, "_sendButton")->interactable());
   Click(dialog, "_sendButton");
   Step(30);
   EXPECT_NE(Visible<AboutStartDialog>(), nullptr);
@@ -99,6 +106,52 @@ TEST_F(AboutStartDialogTest, AnEmptyTextSendsNothingAndCancelTellsTheServer) {
   EXPECT_EQ(completed, 1);
   Step(200);
   EXPECT_EQ(Visible<AboutStartDialog>(), nullptr);
+}
+
+// The save comes first: a refused or failed save keeps the dialog with the player's text and says
+// so, nothing completes, and the next press sends again.
+TEST_F(AboutStartDialogTest, AFailedSaveKeepsTheTextAndTheNextSendSavesIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool serverDown;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"server error", "Night owl, chess & <b>jazz</b>", true, "The text was not saved, please try again"},
+      {"too long", std::string(600, 'a'), false, "The text is too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t savesBefore = profiles.aboutSaves.size();
+    const int completedBefore = completed;
+    if (c.serverDown) profiles.failing.push_back("api/profile/aboutSave");
+    AboutStartDialogParameters p;
+    p.reward = std::make_shared<ProductBasic>(ProductBasic{50, ProductType::Coins});
+    auto* dialog = Open(p);
+    ASSERT_NE(dialog, nullptr);
+    Type(dialog, "_inputField", c.text);
+    Click(dialog, "_sendButton");
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return Shown(dialog, "_errorTextContainer"); }, 600));
+    Step(60);
+    EXPECT_EQ(Visible<AboutStartDialog>(), dialog) << "the dialog stays";
+    EXPECT_EQ(Part<engine::InputField>(dialog, "_inputField")->text(), c.text) << "nothing typed is lost";
+    EXPECT_EQ(TextOf(dialog, "_errorText"), c.error);
+    EXPECT_EQ(completed, completedBefore);
+    EXPECT_EQ(profiles.aboutSaves.size(), savesBefore);
+    EXPECT_TRUE(Part<engine::Button>(dialog, "_cancelButton")->interactable());
+    EXPECT_TRUE(Part<engine::Button>(dialog, "_sendButton")->interactable()) << "a failed save may go again";
+
+    profiles.failing.clear();
+    const std::string fixed = c.serverDown ? c.text : "Short and sweet";
+    Type(dialog, "_inputField", fixed);
+    Click(dialog, "_sendButton");
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return completed == completedBefore + 1; }, 600));
+    ASSERT_EQ(profiles.aboutSaves.size(), savesBefore + 1);
+    EXPECT_EQ(profiles.aboutSaves.back()["text"], fixed);
+    Step(200);
+    EXPECT_EQ(Visible<AboutStartDialog>(), nullptr);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/reactive/ProgressState.h"
 #include "data/player/IStorePurchase.h"
 #include "dialogs/social/DatingRoutesPaidPhotoDialog.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/framework/AppLinks.h"
 
@@ -92,6 +94,28 @@ TEST_F(DatingRoutesPaidPhotoDialogTest, ACoinPhotoIsBoughtOnceAndOnlyWithTheServ
   EXPECT_EQ(bought, std::vector<std::string>{"photo_mira_hot"});
   EXPECT_EQ(stats->money().value(), 40u) << "the coins move with the server's answer, not here";
   EXPECT_EQ(Visible<DatingRoutesPaidPhotoDialog>(), nullptr);
+}
+
+// A price in another product is checked against that product's own balance, however many coins
+// the player holds, and the button shows that product's picture.
+TEST_F(DatingRoutesPaidPhotoDialogTest, APriceInAnotherProductIsCheckedAgainstThatProduct) {
+  stats->money().SetLocal(1000);
+  stats->profile().products.push_back(Vorl::Products{Vorl::ProductType::SilverKey, 2});
+  std::vector<std::string> bought;
+  auto* dialog = Show<DatingRoutesPaidPhotoDialog>(std::any(DatingRoutesPaidPhotoDialogParameters{
+      "", std::make_shared<Vorl::ProductBasic>(Vorl::ProductBasic{5, Vorl::ProductType::SilverKey}), nullptr, "photo_key",
+      [&](const std::string& id) { bought.push_back(id); }}));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_buttonText").find(":coins:"), std::string::npos) << TextOf(dialog, "_buttonText");
+  Click(dialog, "_button");
+  Step(3);
+  EXPECT_TRUE(bought.empty()) << "a thousand coins do not pay five keys";
+  ASSERT_EQ(Visible<DatingRoutesPaidPhotoDialog>(), dialog);
+  stats->profile().products.back().count = 5;
+  Click(dialog, "_button");
+  Step(30);
+  EXPECT_EQ(bought, std::vector<std::string>{"photo_key"});
+  EXPECT_EQ(stats->money().value(), 1000u);
 }
 
 TEST_F(DatingRoutesPaidPhotoDialogTest, AMoneyOfferGoesOnOnlyOnTheVerifiedPurchaseAndAFailureGivesTheButtonBack) {

@@ -106,16 +106,28 @@ TEST_F(FactsDialogsTest, TheListShowsEachSlotByItsIdAndADeletionIsSavedWithTheOt
   list = Await<UserFactsDialog>();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(static_cast<UserFactsDialogView*>(list->view())->factSlots().at(2).get()->currentState(), FactSlotState::Empty);
+  EXPECT_FALSE(Shown(list, "_saveErrorText"));
+
+  // The save comes first: a failed one keeps the list, its edit and an error, and the button takes the next press.
+  profiles.failing.push_back("api/profile/factsSave");
+  Click(list, "_saveButton");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Shown(list, "_saveErrorText"); }, 600));
+  Settle();
+  EXPECT_EQ(Visible<UserFactsDialog>(), list);
+  EXPECT_EQ(TextOf(list, "_saveErrorText"), "The facts were not saved, please try again");
+  EXPECT_EQ(static_cast<UserFactsDialogView*>(list->view())->factSlots().at(2).get()->currentState(), FactSlotState::Empty);
+  EXPECT_TRUE(profiles.factsSaves.empty());
+  profiles.failing.clear();
   Click(list, "_saveButton");
   Click(list, "_saveButton");
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return profiles.factsSaves.size() == 1; }, 600));
   Settle();
   ASSERT_EQ(profiles.factsSaves.size(), 1u) << "one press saves once";
   EXPECT_EQ(profiles.factsSaves[0], (json::array({{{"factId", 1}, {"slotId", 0}, {"factAnswer", "Soup"}}})));
-  EXPECT_EQ(Visible<UserFactsDialog>(), nullptr);
+  EXPECT_TRUE(engine::Engine::StepUntil([&] { return Visible<UserFactsDialog>() == nullptr; }, 300)) << "a taken save closes the list";
 }
 
-TEST_F(FactsDialogsTest, AReplacementOffersOnlyUnusedQuestionsAndTheOldAnswerIsOnlyAHint) {
+TEST_F(FactsDialogsTest, AReplacementOffersOnlyUnusedQuestionsAndAnEditStartsFromTheAnswer) {
   game->factsService->ShowFactsInitialDialog(0, false, "fromProfile");
   auto* list = Await<UserFactsDialog>();
   ASSERT_NE(list, nullptr);
@@ -139,7 +151,7 @@ TEST_F(FactsDialogsTest, AReplacementOffersOnlyUnusedQuestionsAndTheOldAnswerIsO
   FactSlot* slot = static_cast<UserFactsDialogView*>(list->view())->factSlots().at(0).get();
   EXPECT_EQ(engine::TemplateParts(slot->sceneObject()).Find<engine::Text>("_answerText")->text(), "Juggling");
 
-  // Editing the refused slot shows the refusal; the old answer is the placeholder, not the text.
+  // Editing the refused slot shows the refusal and starts from the answer, so a send without typing keeps it.
   Press(list, 0, "_editButton");
   answer = Await<FactAnswerDialog>();
   ASSERT_NE(answer, nullptr);
@@ -147,7 +159,7 @@ TEST_F(FactsDialogsTest, AReplacementOffersOnlyUnusedQuestionsAndTheOldAnswerIsO
   EXPECT_EQ(TextOf(answer, "_errorText"), "Please keep it friendly");
   auto* input = Part<engine::InputField>(answer, "_inputField");
   ASSERT_NE(input, nullptr);
-  EXPECT_EQ(input->text(), "");
+  EXPECT_EQ(input->text(), "Juggling");
   Click(answer, "_backButton");
   list = Await<UserFactsDialog>();
   ASSERT_NE(list, nullptr);
@@ -156,6 +168,34 @@ TEST_F(FactsDialogsTest, AReplacementOffersOnlyUnusedQuestionsAndTheOldAnswerIsO
   EXPECT_EQ(Visible<UserFactsDialog>(), nullptr);
   EXPECT_EQ(game->factsService->model()->slotToUserFacts()[0].answerText, "Soup") << "closing drops the unsaved answer";
   EXPECT_TRUE(profiles.factsSaves.empty());
+}
+
+// A list that names one slot twice shows it once; a thousand answered slots are all shown.
+TEST_F(FactsDialogsTest, RepeatedSlotIdsAreShownOnceAndALongListIsWhole) {
+  struct Case {
+    const char* name;
+    std::vector<UserFactModel> facts;
+    size_t shown;
+  };
+  std::vector<UserFactModel> many;
+  for (int32_t i = 0; i < 1000; ++i) many.push_back({i, 1, "My favourite dish", "<b>x</b>" + std::to_string(i), {}});
+  const std::vector<Case> cases = {
+      {"repeated", {{0, 1, "My favourite dish", "Soup", {}}, {0, 2, "On weekends I", "Sleep", {}}, {1, 3, "My talent", "", {}}}, 2},
+      {"a thousand", many, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserFactsDialogParameters p;
+    p.facts = c.facts;
+    auto* list = Show<UserFactsDialog>(std::move(p));
+    ASSERT_NE(list, nullptr);
+    auto* view = static_cast<UserFactsDialogView*>(list->view());
+    EXPECT_EQ(view->factSlots().size(), c.shown);
+    EXPECT_EQ(engine::TemplateParts(view->factSlots().at(0).get()->sceneObject()).Find<engine::Text>("_answerText")->text(),
+              c.facts[0].answerText) << "the first of a repeated id stays";
+    Click(list, "_closeButton");
+    Settle();
+  }
 }
 
 }  // namespace

@@ -568,8 +568,23 @@ TEST_F(DatingRoutesDialogsTest, ACompletionShowsItsDialogUnlessSilentAndAPhotoSh
       continue;
     }
     ASSERT_EQ(released, (std::vector<std::string>{c.dialog}));
+    int backToRoutes = 0;
+    controller.SetExitRoomToDatingRoutesAction([&] { ++backToRoutes; });
+    if (c.newerLook) {
+      // The notice names the current character and leads back through the routes.
+      const auto* p = std::any_cast<FeatureDialogs::DatingRoutesCompleteQuestDialogParameters>(&parameters[0]);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->girlId, "mira");
+      EXPECT_EQ(p->girlName, "Mira");
+      EXPECT_EQ(p->energyAmount, 0);
+      EXPECT_FALSE(p->isSideQuest);
+      ASSERT_TRUE(p->returnToStory);
+      p->returnToStory(true, false);
+      EXPECT_EQ(backToRoutes, 1);
+    }
+    controller.SetExitRoomToDatingRoutesAction(nullptr);
     if (!c.newerLook) {
-      const auto* p = std::any_cast<FeatureDialogs::DatingSimAcceptQuestDialog::ShowParameters>(&parameters[0]);
+      const auto* p = std::any_cast<FeatureDialogs::DatingSimAcceptQuestDialogParameters>(&parameters[0]);
       ASSERT_NE(p, nullptr);
       EXPECT_TRUE(p->isDatingRoutes);
       EXPECT_TRUE(p->isTutorial) << "the client quest's completion";

@@ -3,6 +3,7 @@
 // reward that leaves its ward only once the server agreed, an answer that comes after the screen
 // was left, and the seen wards reported once per visit.
 #include "app/Game.h"
+#include "dialogs/social/FreeMentorsRefuseDialog.h"
 #include "support/TestSupport.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "engine/device/Preferences.h"
@@ -445,6 +446,25 @@ TEST_F(MentorsScreenTest, AFreeMentorChoosesLanguagesThenPicksUpTheCoinsOnce) {
   ASSERT_NE(Show<FreeMentorsScreen>(), nullptr);
   ASSERT_TRUE(Until([&] { return server.RequestCount("api/mentor/getStats") == asked + 2; }));
   EXPECT_FALSE(ViewOf<FreeMentorsScreenView>()->welcomePanel()->sceneObject()->isActive());
+}
+
+// Leaving the programme: one press asks the server once, and the dialog goes with its answer; a
+// mentor who left no longer gets the mentors entry.
+TEST_F(MentorsScreenTest, TheRefusalIsAskedOnceAndTheDialogGoesWithTheAnswer) {
+  LoadScreen(true);
+  manager->ShowDialog<FeatureDialogs::FreeMentorsRefuseDialog>();
+  ASSERT_TRUE(Until([&] { return manager->IsDialogVisible<FeatureDialogs::FreeMentorsRefuseDialog>(); }, 240));
+  auto* dialog = manager->FindCachedDialog(&UI::UiTypes::Of<FeatureDialogs::FreeMentorsRefuseDialog>());
+  ASSERT_TRUE(dialog && dialog->view());
+  auto* refuse = engine::TemplateParts(dialog->view()->sceneObject()).Find<engine::Button>("_refuseButton");
+  ASSERT_TRUE(refuse);
+  const size_t before = world.confirmations.size();
+  refuse->Click();
+  refuse->Click();
+  ASSERT_TRUE(Until([&] { return !manager->IsDialogVisible<FeatureDialogs::FreeMentorsRefuseDialog>(); }, 600));
+  ASSERT_TRUE(Until([&] { return Settled(); }));
+  EXPECT_EQ(world.confirmations.size(), before + 1) << "one request however often pressed";
+  EXPECT_FALSE(game->freeMentorsController->isMentorButtonAllowed());
 }
 
 }  // namespace

@@ -223,18 +223,18 @@ TEST_F(FeatureListAdaptersTest, SettingRowShowsTheNewSelectionAndKeepsIt) {
   ASSERT_NE(settings, nullptr);
   settings->Initialization(nullptr);
   std::vector<Vorl::SettingItemViewModel> values;
-  for (int i = 1; i <= 12; ++i) values.push_back({{i, "v" + std::to_string(i)}, 0, i == 1});
+  for (int i = 1; i <= 12; ++i) values.push_back({{true, i, i}, {}, i == 1});
   settings->SetData(values);
   Step(1);
   auto row = [&](int index) { return FindOnRoot<Vorl::SettingsItemView>(settings->list()->ViewForIndex(index)); };
   ASSERT_NE(row(1), nullptr);
   EXPECT_FALSE(row(1)->isSelected());
-  settings->UpdateItemView({{2, "v2"}, 0, true});
+  settings->UpdateItemView({{true, 2, 2}, {}, true});
   EXPECT_TRUE(row(1)->isSelected());
   EXPECT_TRUE(row(1)->_selected->isActive());
-  settings->UpdateItemView({{99, ""}, 0, true});  // unknown value: nothing
+  settings->UpdateItemView({{true, 99, 0}, {}, true});  // unknown value: nothing
   // A row out of sight takes the state when it is bound.
-  settings->UpdateItemView({{12, "v12"}, 0, true});
+  settings->UpdateItemView({{true, 12, 12}, {}, true});
   settings->list()->ScrollToEnd();
   Step(2);
   ASSERT_NE(row(11), nullptr);
