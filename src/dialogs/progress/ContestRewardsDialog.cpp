@@ -34,39 +34,6 @@ using LeaguesCommon::Localized;
 using LeaguesCommon::TakeOrMake;
 using LeaguesCommon::TheConfig;
 
-void ShowContestPart(engine::SceneObject* part, bool show) {
-  if (part) part->SetActive(show);
-}
-
-// Every child of `container` carrying a T, hidden, as the spare list new cells are taken from.
-template <class T>
-std::vector<engine::SceneObject*> SpareContestCells(engine::SceneObject* container) {
-  std::vector<engine::SceneObject*> spare;
-  if (!container) return spare;
-  for (engine::SceneObject* child : container->children())
-    if (child->FindComponent<T>()) {
-      child->SetActive(false);
-      spare.push_back(child);
-    }
-  return spare;
-}
-
-std::string ContestGoodImageUrl(const ExpiredGood& good) {
-  const GameConfig* config = TheConfig();
-  const Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
-  if (!inventory) return {};
-  const Gender gender = PrizeTexts::PlayerGender();
-  switch (good.type) {
-    case Artifact::Type::Icons:
-      return inventory->GetIconUrl(good.id, IconSize::Large);
-    case Artifact::Type::Hats:
-    case Artifact::Type::Frames:
-      return inventory->GetGoodStaticUrl(good.type, good.id, gender);
-    default:
-      return {};
-  }
-}
-
 const Config::VorlPassSeasonInfo* PassSeason() {
   const GameConfig* config = TheConfig();
   const auto pass = config ? config->vorlPassConfig() : nullptr;
@@ -162,8 +129,8 @@ void ContestRewardsDialogView::InitializePlace() {
 }
 
 void ContestRewardsDialogView::InitializeProducts(const std::vector<RewardProduct>& products) {
-  ShowContestPart(_productsPanel, true);
-  std::vector<engine::SceneObject*> spare = SpareContestCells<ProductRewardSlot>(_productsContainer);
+  LeaguesCommon::Shown(_productsPanel, true);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(_productsContainer);
   for (const RewardProduct& product : products) {
     engine::SceneObject* cell = TakeOrMake(spare, _productSlotPrefab, _productsContainer);
     auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
@@ -176,9 +143,9 @@ void ContestRewardsDialogView::InitializeProducts(const std::vector<RewardProduc
 
 void ContestRewardsDialogView::InitializeGoods(const ContestPrizes& prizes) {
   const std::vector<ExpiredGood> goods = prizes.GetAllGoods();
-  ShowContestPart(_goodsPanel, !goods.empty());
+  LeaguesCommon::Shown(_goodsPanel, !goods.empty());
   if (goods.empty()) return;
-  std::vector<engine::SceneObject*> spare = SpareContestCells<PrizeIcon>(_goodsContainer);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIcon>(_goodsContainer);
   for (const ExpiredGood& good : goods) {
     engine::SceneObject* cell = TakeOrMake(spare, _goodsPrefab, _goodsContainer);
     auto* icon = cell ? cell->FindComponent<PrizeIcon>() : nullptr;
@@ -186,7 +153,7 @@ void ContestRewardsDialogView::InitializeGoods(const ContestPrizes& prizes) {
     const std::string caption = good.type == Artifact::Type::Frames ? Localized("frame", "Frame")
                                 : good.type == Artifact::Type::Hats ? Localized("hat", "Hat")
                                                                     : Localized("icon", "Icon");
-    const std::string url = ContestGoodImageUrl(good);
+    const std::string url = PrizeTexts::GoodImageUrl(good);
     const uint64_t finish = good.finishTime > 0 ? static_cast<uint64_t>(good.finishTime) : 0;
     icon->Initialize(caption, url, finish, static_cast<int32_t>(good.level), Widgets::FrameRarityData::GetRarityOfGood(&good));
     _prizeIcons.push_back(icon);
@@ -195,10 +162,10 @@ void ContestRewardsDialogView::InitializeGoods(const ContestPrizes& prizes) {
 }
 
 void ContestRewardsDialogView::InitializeNewGifts(const std::vector<int32_t>& ids) {
-  ShowContestPart(_newGiftsPanel, !ids.empty());
+  LeaguesCommon::Shown(_newGiftsPanel, !ids.empty());
   if (ids.empty()) return;
   const bool catalogue = TheConfig() != nullptr;
-  std::vector<engine::SceneObject*> spare = SpareContestCells<PrizeIcon>(_newGiftsContainer);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIcon>(_newGiftsContainer);
   for (int32_t id : ids) {
     engine::SceneObject* cell = TakeOrMake(spare, _newGiftsPrefab, _newGiftsContainer);
     auto* icon = cell ? cell->FindComponent<PrizeIcon>() : nullptr;
@@ -211,9 +178,9 @@ void ContestRewardsDialogView::InitializeNewGifts(const std::vector<int32_t>& id
 }
 
 void ContestRewardsDialogView::InitializeCollectionGifts(const std::vector<GiftPack>& packs) {
-  ShowContestPart(_collectionGiftsPanel, !packs.empty());
+  LeaguesCommon::Shown(_collectionGiftsPanel, !packs.empty());
   if (packs.empty()) return;
-  std::vector<engine::SceneObject*> spare = SpareContestCells<PrizeIconWithCounter>(_collectionGiftsContainer);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIconWithCounter>(_collectionGiftsContainer);
   for (const GiftPack& pack : packs) {
     engine::SceneObject* cell = TakeOrMake(spare, _collectionGiftsPrefab, _collectionGiftsContainer);
     auto* icon = cell ? cell->FindComponent<PrizeIconWithCounter>() : nullptr;
@@ -237,8 +204,8 @@ void ContestRewardsDialogView::InitializeVorlPassBonusPanels(const std::vector<R
   const Config::VorlPassSeasonInfo* season = PassSeason();
   if (!season || products.empty()) return;
   if (!season->percentForContestEnabled) {
-    ShowContestPart(_vorlPassBeforeBuyPanel, false);
-    ShowContestPart(_vorlPassAfterBuyPanel, false);
+    LeaguesCommon::Shown(_vorlPassBeforeBuyPanel, false);
+    LeaguesCommon::Shown(_vorlPassAfterBuyPanel, false);
     return;
   }
   const RewardProduct* coins = nullptr;
@@ -247,10 +214,10 @@ void ContestRewardsDialogView::InitializeVorlPassBonusPanels(const std::vector<R
   if (!coins) return;
   const int64_t count = coins->count > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(coins->count);
   const std::string amount = std::to_string(VorlPassBonus(count, season->percentForContest, season->premium));
-  if (_rewardButton) ShowContestPart(_rewardButton->sceneObject(), season->premium);
-  ShowContestPart(_vorlPassAfterBuyPanel, season->premium);
-  if (_vorlPassBeforeBuyRewardButton) ShowContestPart(_vorlPassBeforeBuyRewardButton->sceneObject(), !season->premium);
-  ShowContestPart(_vorlPassBeforeBuyPanel, !season->premium);
+  if (_rewardButton) LeaguesCommon::Shown(_rewardButton->sceneObject(), season->premium);
+  LeaguesCommon::Shown(_vorlPassAfterBuyPanel, season->premium);
+  if (_vorlPassBeforeBuyRewardButton) LeaguesCommon::Shown(_vorlPassBeforeBuyRewardButton->sceneObject(), !season->premium);
+  LeaguesCommon::Shown(_vorlPassBeforeBuyPanel, !season->premium);
   if (_vorlPassBeforeButtonRewardText)
     _vorlPassBeforeButtonRewardText->SetMarkup(engine::Markup::Format(
         Localized("ostrel_vorlpass_contest_get_reward_button_title", "Get reward +{amount}:coins:"), {{"{amount}", amount}}));
@@ -294,8 +261,8 @@ bool ContestRewardsDialogView::IsNeedShowVorlPassPanel() {
   const GameConfig* config = TheConfig();
   const Config::VorlPassSeasonInfo* season = PassSeason();
   const bool show = config && config->vorlPassEnabled() && season && season->hasReward;
-  ShowContestPart(_vorlPassPanel, show);
-  ShowContestPart(_bottomPanel, !show);
+  LeaguesCommon::Shown(_vorlPassPanel, show);
+  LeaguesCommon::Shown(_bottomPanel, !show);
   return show;
 }
 

@@ -50,10 +50,6 @@ using LeaguesCommon::Localized;
 using LeaguesCommon::TakeOrMake;
 using LeaguesCommon::TheConfig;
 
-void ShowPart(engine::SceneObject* part, bool show) {
-  if (part) part->SetActive(show);
-}
-
 template <class T>
 void ShowComponent(T* part, bool show) {
   if (part) part->sceneObject()->SetActive(show);
@@ -63,36 +59,6 @@ void ShowComponent(T* part, bool show) {
 bool PrizesEmpty(const Basic::Prizes& prizes) { return prizes.isEmpty(); }
 
 bool HasPetBox(const Basic::Prizes& prizes) { return prizes.petBox && prizes.petBox->count > 0; }
-
-// Every child of `container` carrying a T, hidden, as the spare list new cells are taken from.
-template <class T>
-std::vector<engine::SceneObject*> SpareCells(engine::SceneObject* container) {
-  std::vector<engine::SceneObject*> spare;
-  if (!container) return spare;
-  for (engine::SceneObject* child : container->children())
-    if (child->FindComponent<T>()) {
-      child->SetActive(false);
-      spare.push_back(child);
-    }
-  return spare;
-}
-
-// The picture of a good of the inventory catalogue; empty for another kind or without one.
-std::string GoodImageUrl(const EstimatedGood& good) {
-  const GameConfig* config = TheConfig();
-  const Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
-  if (!inventory) return {};
-  const Gender gender = PrizeTexts::PlayerGender();
-  switch (good.type) {
-    case Artifact::Type::Icons:
-      return inventory->GetIconUrl(good.id, IconSize::Large);
-    case Artifact::Type::Hats:
-    case Artifact::Type::Frames:
-      return inventory->GetGoodStaticUrl(good.type, good.id, gender);
-    default:
-      return {};
-  }
-}
 
 uint64_t OwnUserId() {
   PlayerStats* stats = PlayerStats::Current();
@@ -279,7 +245,7 @@ void LeagueRewardDialogContent::Initialize(const Reward& reward, const std::shar
   FillGoods(prizes);
   FillNewGifts(prizes);
   const bool petBox = HasPetBox(prizes) && GameConfig::ModuleEnabled<Config::PetsConfig>();
-  ShowPart(_petBoxPanel, petBox);
+  LeaguesCommon::Shown(_petBoxPanel, petBox);
   if (petBox && _petBoxImg) _petBoxImg->Load(PetsResourcesProvider::GetPetBoxIconUrl(prizes.petBox->type, PetBoxIconSize::big), 0.3f);
   if (_buttonText) {
     if (empty) _buttonText->SetText(Localized("close", "Close"));
@@ -289,9 +255,9 @@ void LeagueRewardDialogContent::Initialize(const Reward& reward, const std::shar
   }
   FillSuccessPanel(data);
   // The benefit preview needs the league benefits' options, which the variant carrying it names.
-  ShowPart(_benefitPreviewProvider, false);
+  LeaguesCommon::Shown(_benefitPreviewProvider, false);
   FillAdditionalPrize();
-  ShowPart(_specialRewardsPanel, !prizes.goods.empty() || !prizes.newGifts.empty() || HasPetBox(prizes));
+  LeaguesCommon::Shown(_specialRewardsPanel, !prizes.goods.empty() || !prizes.newGifts.empty() || HasPetBox(prizes));
 }
 
 void LeagueRewardDialogContent::FillPlaceText(const RewardReadOnly& data) {
@@ -332,11 +298,11 @@ void LeagueRewardDialogContent::FillPlaceText(const RewardReadOnly& data) {
 
 void LeagueRewardDialogContent::FillProducts(const Basic::Prizes& prizes) {
   if (PrizesEmpty(prizes)) {
-    ShowPart(_productsPanel, false);
+    LeaguesCommon::Shown(_productsPanel, false);
     return;
   }
-  ShowPart(_productsPanel, true);
-  std::vector<engine::SceneObject*> spare = SpareCells<ProductRewardSlot>(_productsContainer);
+  LeaguesCommon::Shown(_productsPanel, true);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(_productsContainer);
   for (const RewardProduct& product : prizes.products) {
     engine::SceneObject* cell = TakeOrMake(spare, _productSlotPrefab, _productsContainer);
     auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
@@ -352,10 +318,10 @@ void LeagueRewardDialogContent::FillEffects(const Basic::Prizes& prizes) {
   EffectsList effects = prizes.effects;
   std::vector<EffectItem> all = effects.allEffects();
   if (all.empty() || !_effectPrefab || !_effectContainer) {
-    ShowPart(_effectsBlock, false);
+    LeaguesCommon::Shown(_effectsBlock, false);
     return;
   }
-  ShowPart(_effectsBlock, true);
+  LeaguesCommon::Shown(_effectsBlock, true);
   const GameConfig* config = TheConfig();
   for (EffectItem& effect : all) {
     engine::SceneObject* made = engine::Instantiate(_effectPrefab, _effectContainer);
@@ -369,16 +335,16 @@ void LeagueRewardDialogContent::FillEffects(const Basic::Prizes& prizes) {
 
 void LeagueRewardDialogContent::FillGoods(const Basic::Prizes& prizes) {
   if (prizes.goods.empty()) {
-    ShowPart(_goodsPanel, false);
+    LeaguesCommon::Shown(_goodsPanel, false);
     return;
   }
-  ShowPart(_goodsPanel, true);
-  std::vector<engine::SceneObject*> spare = SpareCells<PrizeIcon>(_goodsContainer);
+  LeaguesCommon::Shown(_goodsPanel, true);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIcon>(_goodsContainer);
   for (const EstimatedGood& good : prizes.goods) {
     engine::SceneObject* cell = TakeOrMake(spare, _goodsPrefab, _goodsContainer);
     auto* icon = cell ? cell->FindComponent<PrizeIcon>() : nullptr;
     if (!icon) continue;
-    const std::string url = GoodImageUrl(good);
+    const std::string url = PrizeTexts::GoodImageUrl(good);
     icon->Initialize("", url, "", "", Widgets::FrameRarityData::GetRarityOfGood(&good));
     _prizeIcons.push_back(icon);
     _prizeIconUrls.push_back(url);
@@ -387,11 +353,11 @@ void LeagueRewardDialogContent::FillGoods(const Basic::Prizes& prizes) {
 
 void LeagueRewardDialogContent::FillNewGifts(const Basic::Prizes& prizes) {
   if (prizes.newGifts.empty()) {
-    ShowPart(_newGiftsPanel, false);
+    LeaguesCommon::Shown(_newGiftsPanel, false);
     return;
   }
-  ShowPart(_newGiftsPanel, true);
-  std::vector<engine::SceneObject*> spare = SpareCells<PrizeIcon>(_newGiftsContainer);
+  LeaguesCommon::Shown(_newGiftsPanel, true);
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIcon>(_newGiftsContainer);
   for (int32_t gift : prizes.newGifts) {
     engine::SceneObject* cell = TakeOrMake(spare, _newGiftsPrefab, _newGiftsContainer);
     auto* icon = cell ? cell->FindComponent<PrizeIcon>() : nullptr;
@@ -408,7 +374,7 @@ void LeagueRewardDialogContent::FillSuccessPanel(const RewardReadOnly& data) {
   PlayerStats* stats = PlayerStats::Current();
   const bool show = config && config->superVipEnabled && config->superVipConfig && !(stats && stats->isSuperVip()) &&
                     data.lastPlace != 1 && !GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>();
-  ShowPart(_successPanel, show);
+  LeaguesCommon::Shown(_successPanel, show);
   if (show && _successText)
     _successText->SetMarkup(engine::Markup::Format(
         Localized("ostrel_super_vip_success", "Players with diamond status win the league by <b>{percent}% more </b>"),
@@ -418,10 +384,10 @@ void LeagueRewardDialogContent::FillSuccessPanel(const RewardReadOnly& data) {
 void LeagueRewardDialogContent::FillAdditionalPrize() {
   if (!_additionalPrizePanel) return;
   const EstimatedGood* good = _additionPrizes && !_additionPrizes->goods.empty() ? &_additionPrizes->goods.front() : nullptr;
-  ShowPart(_additionalPrizePanel, good != nullptr);
+  LeaguesCommon::Shown(_additionalPrizePanel, good != nullptr);
   if (!good) return;
   if (auto* panel = _additionalPrizePanel->FindComponent<AdditionalPrizePanel>())
-    panel->Initialize(GoodImageUrl(*good), Widgets::FrameRarityData::GetRarityOfGood(good));
+    panel->Initialize(PrizeTexts::GoodImageUrl(*good), Widgets::FrameRarityData::GetRarityOfGood(good));
 }
 
 void LeagueRewardDialogContent::OnGetRewardPressed() {
@@ -467,8 +433,8 @@ bool LeagueRewardDialogContent::IsNeedShowVorlPassPanel() {
   const GameConfig* config = TheConfig();
   const auto pass = config ? config->vorlPassConfig() : nullptr;
   const bool show = config && config->vorlPassEnabled() && pass && pass->seasonInfo && pass->seasonInfo->hasReward && !_additionPrizes;
-  ShowPart(_vorlPassPanel, show);
-  ShowPart(_bottomPanel, !show);
+  LeaguesCommon::Shown(_vorlPassPanel, show);
+  LeaguesCommon::Shown(_bottomPanel, !show);
   return show;
 }
 

@@ -51,6 +51,19 @@ void ShowPhoto(Widgets::PlayerAvatar* avatar, const ShortProfile* user);
 engine::SceneObject* TakeOrMake(std::vector<engine::SceneObject*>& pool, engine::SceneObject* prefab,
                                 engine::SceneObject* container);
 
+// Every child of `container` carrying a T, hidden, as the spare list new cells are taken from.
+template <class T>
+std::vector<engine::SceneObject*> SpareCells(engine::SceneObject* container) {
+  std::vector<engine::SceneObject*> spare;
+  if (!container) return spare;
+  for (engine::SceneObject* child : container->children())
+    if (child->FindComponent<T>()) {
+      child->SetActive(false);
+      spare.push_back(child);
+    }
+  return spare;
+}
+
 // Rebuilds `count` rows parted by separators: every child of the container but `keep` is hidden
 // and pooled (children with a TRow as rows, all others as separators); then each row is taken or
 // made, a separator before every row but the first, and handed to `setup` with its index.

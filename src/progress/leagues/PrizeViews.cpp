@@ -37,6 +37,21 @@ Gender PlayerGender() {
   return stats && stats->profile().userId != 0 ? stats->profile().gender : Gender::Male;
 }
 
+std::string GoodImageUrl(const Artifact& good) {
+  const GameConfig* config = TheConfig();
+  const Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
+  if (!inventory) return {};
+  switch (good.type) {
+    case Artifact::Type::Icons:
+      return inventory->GetIconUrl(good.id, IconSize::Large);
+    case Artifact::Type::Hats:
+    case Artifact::Type::Frames:
+      return inventory->GetGoodStaticUrl(good.type, good.id, PlayerGender());
+    default:
+      return {};
+  }
+}
+
 std::string TimeLeftTo(uint64_t finishTime) {
   const uint64_t now = Utils::DateUtils::TimeNowUnixTimestamp();
   if (finishTime < now + 1) return {};

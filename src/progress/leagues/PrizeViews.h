@@ -33,6 +33,7 @@ struct Prizes;
 namespace Vorl {
 
 class ShortProfile;
+struct Artifact;
 struct ContestPrizes;
 struct RangePrizes;
 struct Place;
@@ -40,6 +41,9 @@ struct Place;
 namespace PrizeTexts {
 // The player's gender for gendered pictures: the own profile's, male without one.
 Gender PlayerGender();
+// The picture of a good of the inventory catalogue (a large icon, a hat or frame for the player's
+// gender); empty for another kind or without the catalogue.
+std::string GoodImageUrl(const Artifact& good);
 // ":time: " and the time left to a unix second with at most two parts; empty under a second.
 std::string TimeLeftTo(uint64_t finishTime);
 // "level {value}", empty under level 1.

@@ -1019,6 +1019,10 @@ TEST_F(PetsScreenEndToEndTest, TheCombinedSaleLeadsToTheStorageFromAnyScreen) {
   ASSERT_TRUE(StepUntil([&] { return Screen() != nullptr && !LoadingVisible(); }, 900)) << "the pets screen opens";
   ASSERT_TRUE(StepUntil([&] { return Asked("PetsStorageDialog") == 1; }, 300)) << "with its storage";
   EXPECT_EQ(Dialog<CombinedSalesX2Dialog>(), nullptr) << "the sale went";
+  // The player closes the storage; the sale, asked again, is not queued behind it.
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::PetsStorageDialog>() != nullptr; }, 300));
+  Dialog<Vorl::FeatureDialogs::PetsStorageDialog>()->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::PetsStorageDialog>() == nullptr; }, 300));
 
   ASSERT_TRUE(open());
   view = dynamic_cast<CombinedSalesX2DialogView*>(Dialog<CombinedSalesX2Dialog>()->view());
