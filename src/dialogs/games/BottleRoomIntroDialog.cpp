@@ -3,10 +3,12 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/ui/UiControls.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/dialog_keys/GamesDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(BottleRoomIntroDialog, "BottleRoomIntroDlg", BottleRoomIntroDialogView)
+VORL_DIALOG_ANSWERS(UI::BottleRoomIntroDialogKey, BottleRoomIntroDialog)
 VORL_GALLERY_SAMPLE(BottleRoomIntroDialog, "default", [] { return std::any(); })
 
 using Merovint::Utils::CoroutinesHost;

@@ -20,6 +20,7 @@
 #include "progress/leagues/PrizeViews.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/player/FrameRarityData.h"
@@ -27,6 +28,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(ContestRewardsDialog, "ContestRewardsDialog", ContestRewardsDialogView)
+VORL_DIALOG_ANSWERS(UI::ContestRewardsDialogKey, ContestRewardsDialog)
 
 namespace {
 

@@ -38,6 +38,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(LeagueRewardDialog, "LeagueRewardsDlg", LeagueRewardDialogView)
+VORL_DIALOG_ANSWERS(UI::LeagueRewardDialogKey, LeagueRewardDialog)
 
 namespace {
 

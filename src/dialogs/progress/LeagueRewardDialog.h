@@ -17,6 +17,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace engine {
 class Button;
@@ -34,18 +35,8 @@ struct RewardReadOnly;
 
 namespace Vorl::FeatureDialogs {
 
-// The league reward and what comes with it.
-struct LeagueRewardParameter {
-  // A `Reward`.
-  std::any reward;
-  // Opened by itself after a push: the close button does nothing.
-  bool isAutoShow = false;
-  std::function<void()> onHide;
-  // The onboarding league's extra `Basic::Prizes`, or empty.
-  std::any additionalPrizes;
-  // The season pass turns league rewards into pass points (the button says so).
-  bool isVorlPassPointsLeagueReward = false;
-};
+// The league reward and what comes with it (declared with the dialog's key).
+using LeagueRewardParameter = UI::LeagueRewardParameter;
 
 struct LeagueRewardDialogContentParams : UI::ADialogContentParams {
   Reward reward;

@@ -15,10 +15,12 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(RatingRewardsDialog, "RatingRewardsDlg", RatingRewardsDialogView)
+VORL_DIALOG_ANSWERS(UI::RatingRewardsDialogKey, RatingRewardsDialog)
 
 // ---- Model
 

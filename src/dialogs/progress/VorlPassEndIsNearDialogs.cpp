@@ -99,6 +99,7 @@ void VorlPassFullScreenPromoDialogView::OnPageScroll(int page) {
 }
 
 VORL_DIALOG_RESOURCE(VorlPassEndDialog, "VorlPassEndDlg", VorlPassEndDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassEndDialogKey, VorlPassEndDialog)
 VORL_GALLERY_SAMPLE(VorlPassEndDialog, "default", [] { return std::any(); })
 
 engine::Routine VorlPassEndDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {

@@ -15,8 +15,6 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "dialogs/progress/VorlPassEndIsNearDialogs.h"
-#include "dialogs/progress/RatingRewardsDialog.h"
 #include "net/records/SalesConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/loop/ApplicationState.h"
@@ -34,6 +32,7 @@
 #include "ui/facade/NotificationManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WebPage.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 
@@ -72,18 +71,18 @@ VorlUI::VorlUI() {
                        &UiTypes::Of<VipTrialDialog>(),
                        &UiTypes::Of<VipPromoDialog>(),
                        &UiTypes::Of<MagicBoxesDialog>(),
-                       &UiTypes::Of<VorlPassEndIsNearLevelsDialog>(),
-                       &UiTypes::Of<VorlPassEndIsNearNeverBuyDialog>(),
-                       &UiTypes::Of<VorlPassEndIsNearBuyInPastDialog>(),
+                       &UiTypes::Of<UI::VorlPassEndIsNearLevelsDialogKey>(),
+                       &UiTypes::Of<UI::VorlPassEndIsNearNeverBuyDialogKey>(),
+                       &UiTypes::Of<UI::VorlPassEndIsNearBuyInPastDialogKey>(),
                        &UiTypes::Of<VorlPassPromoMultipageDialog>(),
-                       &UiTypes::Of<VorlPassEndDialog>(),
+                       &UiTypes::Of<UI::VorlPassEndDialogKey>(),
                        &UiTypes::Of<NiceOffersDialog>()};
   _carromScreenTrashDialogs = {&UiTypes::Of<X2ClanDialog>(),
                                &UiTypes::Of<X2ContestDialog>(),
                                &UiTypes::Of<X2StickersDialog>(),
                                &UiTypes::Of<SalesX2Dialog>(),
                                &UiTypes::Of<CombinedSalesX2Dialog>(),
-                               &UiTypes::Of<RatingRewardsDialog>(),
+                               &UiTypes::Of<UI::RatingRewardsDialogKey>(),
                                &UiTypes::Of<NewLeagueLevelsUnlockedDialog>(),
                                &UiTypes::Of<VipTrialDialog>(),
                                &UiTypes::Of<VipPromoDialog>(),

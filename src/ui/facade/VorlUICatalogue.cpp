@@ -15,13 +15,9 @@
 #include "social/relations/RelationshipController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/games/PetsReceiveDialog.h"
-#include "dialogs/games/BottleRoomIntroDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
-#include "dialogs/progress/ContestRewardsDialog.h"
-#include "dialogs/progress/LeagueRewardDialog.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 #include "dialogs/progress/VorlPassPointsRewardDialog.h"
 #include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -39,6 +35,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/dialog_keys/GamesDialogKeys.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
 #include "ui/facade/dialogs/AccountRestoreDialog.h"
@@ -131,7 +129,7 @@ void VorlUI::CheckFullscreenPromoDialog() {
   const char* key = "vorlPassFullscreenPromoDialogShownInSeasonFirstTime";
   if (engine::Preferences::GetInt(key, 0) == *season) return;
   engine::Preferences::SetInt(key, *season);
-  ShowDialogImmediately<VorlPassFullScreenPromoDialog>(VpFullScreenOpenParams{false});
+  ShowDialogImmediately<UI::VorlPassFullScreenPromoDialogKey>(VpFullScreenOpenParams{false});
 }
 
 void VorlUI::CheckLeaguesReward(bool autoShow, std::function<void()> onHide) {
@@ -140,13 +138,13 @@ void VorlUI::CheckLeaguesReward(bool autoShow, std::function<void()> onHide) {
   // A copy: a reward dialog may take its reward off the list.
   const auto rewards = player->league().rewards;
   for (const auto& reward : rewards) {
-    LeagueRewardParameter p;
+    UI::LeagueRewardParameter p;
     p.reward = std::any(reward);
     p.isAutoShow = autoShow;
     p.onHide = onHide;
     if (_game && _game->leagueOnboardingService) p.additionalPrizes = _game->leagueOnboardingService->GetAdditionalPrizes(p.reward);
     p.isVorlPassPointsLeagueReward = FacadeConfig::VorlPassLeagueRewardExperiment();
-    ShowDialogImmediately<LeagueRewardDialog>(std::move(p));
+    ShowDialogImmediately<UI::LeagueRewardDialogKey>(std::move(p));
   }
 }
 
@@ -154,7 +152,7 @@ void VorlUI::CheckContestRewards() {
   PlayerStats* player = _game ? _game->playerStats : nullptr;
   if (!player) return;
   const auto rewards = player->contestStats().rewards;
-  for (const auto& reward : rewards) ShowDialogImmediately<ContestRewardsDialog>(std::any(reward));
+  for (const auto& reward : rewards) ShowDialogImmediately<UI::ContestRewardsDialogKey>(std::any(reward));
 }
 
 void VorlUI::OpenEventGalleryDialog(const std::string& fromPlc) {
@@ -264,7 +262,7 @@ void VorlUI::QuitApp() {
 
 // ---- Rooms, shop, money
 
-void VorlUI::ShowBottleRoomIntroDialog() { ShowDialogImmediately<BottleRoomIntroDialog>(); }
+void VorlUI::ShowBottleRoomIntroDialog() { ShowDialogImmediately<UI::BottleRoomIntroDialogKey>(); }
 
 void VorlUI::ShowNotEnoughMoneyDialog(int32_t reason, int64_t amount) {
   if (FacadeConfig::NiceOffersEnabled() && _game && _game->niceOffersController) _game->niceOffersController->TriggerOffer();

@@ -30,7 +30,6 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/social/MessageStickersPromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "dialogs/progress/VorlPassEndIsNearDialogs.h"
 #include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
@@ -40,6 +39,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 
@@ -231,7 +231,7 @@ void VorlUI::CheckPromoDialogs() {
   const bool passOutsideDatingRoutes = _game && _game->datingRoutesController &&
                                        !_game->datingRoutesController->CheckVorlPassInDatingRoutesActive();
   if (Listed(list, "vorl_pass_season_finished") && !(DatingRoutesConfigured() && passOutsideDatingRoutes))
-    ShowDialogImmediately<VorlPassEndDialog>();
+    ShowDialogImmediately<UI::VorlPassEndDialogKey>();
   engine::Preferences::SetInt("rateUsDontShow", Listed(list, "rate_us") ? 0 : 1);
   engine::Preferences::SetInt("vipVorlDontShow", Listed(list, "vorles") ? 0 : 1);
   VipVorlDialog::CheckDlg();

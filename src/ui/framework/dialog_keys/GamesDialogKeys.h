@@ -18,5 +18,6 @@ struct EntertainersEditRoomMessageDialogParameters {
 };
 
 VORL_DIALOG_KEY(EntertainersEditRoomMessageDialogKey)
+VORL_DIALOG_KEY(BottleRoomIntroDialogKey)
 
 }  // namespace Vorl::UI

@@ -33,6 +33,19 @@ enum class DailyTaskTabPanel : int32_t {
   DailyTasks = 0, NoviceTasks = 1, EventDailyTasks = 2, RewardTrackOcean = 3, RewardTrackSpace = 4, None = 10,
 };
 
+// The league reward and what comes with it.
+struct LeagueRewardParameter {
+  // A `Reward`.
+  std::any reward;
+  // Opened by itself after a push: the close button does nothing.
+  bool isAutoShow = false;
+  std::function<void()> onHide;
+  // The onboarding league's extra `Basic::Prizes`, or empty.
+  std::any additionalPrizes;
+  // The season pass turns league rewards into pass points (the button says so).
+  bool isVorlPassPointsLeagueReward = false;
+};
+
 // The season pass's full-screen promo.
 struct VpFullScreenOpenParams {
   bool showCloseCross = false;
@@ -126,6 +139,10 @@ VORL_DIALOG_KEY(RewardTrackSpaceDialogKey)            // a RewardTrackDialogShow
 VORL_DIALOG_KEY(StickerRushDialogKey)                 // a RewardTrackDialogShowParameters
 VORL_DIALOG_KEY(StickerRushStartDialogKey)            // a StickerRushStartParameters
 VORL_DIALOG_KEY(VorlPassCongratsDialogKey)
+VORL_DIALOG_KEY(VorlPassEndDialogKey)
+VORL_DIALOG_KEY(RatingRewardsDialogKey)
+VORL_DIALOG_KEY(LeagueRewardDialogKey)                // a LeagueRewardParameter
+VORL_DIALOG_KEY(ContestRewardsDialogKey)              // a ContestReward in a std::any
 VORL_DIALOG_KEY(VorlPassEndIsNearBuyInPastDialogKey)
 VORL_DIALOG_KEY(VorlPassEndIsNearLevelsDialogKey)
 VORL_DIALOG_KEY(VorlPassEndIsNearNeverBuyDialogKey)
