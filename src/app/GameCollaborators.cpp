@@ -493,6 +493,7 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
   Offers::OffersController* offers = game.offersController;
   record.isOffersBlockActive = [offers] { return offers && offers->isActive; };
+  record.offersNearestEndTime = [offers] { return offers ? offers->GetNearestEndTime() : Utils::DateTime{}; };
   PetsController* pets = game.petsController.get();
   VipController* vip = game.vipController.get();
   record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };

@@ -14,6 +14,7 @@
 #include "data/player/SocialStores.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/GiftShop.h"
@@ -124,29 +125,6 @@ const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermiss
 
 // ---- Context menu
 
-namespace {
-const char* SpeakersButtonPartName(SpeakersButtonType type) {
-  switch (type) {
-    case SpeakersButtonType::Profile: return "_menuProfile";
-    case SpeakersButtonType::Message: return "_menuMessage";
-    case SpeakersButtonType::SlotFree: return "_menuSlotFree";
-    case SpeakersButtonType::SlotLock: return "_menuSlotLock";
-    case SpeakersButtonType::SlotMute: return "_menuSlotMute";
-    case SpeakersButtonType::Mention: return "_menuMention";
-    case SpeakersButtonType::RoomKick: return "_menuRoomKick";
-    case SpeakersButtonType::SlotInvite: return "_menuSlotInvite";
-    case SpeakersButtonType::Albums: return "_menuAlbums";
-    case SpeakersButtonType::OffersBlock: return "_menuOffersBlock";
-    case SpeakersButtonType::Clans: return "_menuClans";
-    case SpeakersButtonType::ClanSearch: return "_menuClanSearch";
-    default: return nullptr;  // not in this room's menu yet
-  }
-}
-constexpr SpeakersButtonType kSpeakersMenuParts[] = {
-    SpeakersButtonType::Profile,    SpeakersButtonType::Message, SpeakersButtonType::RoomKick,    SpeakersButtonType::SlotFree,
-    SpeakersButtonType::SlotLock,   SpeakersButtonType::SlotMute, SpeakersButtonType::SlotInvite, SpeakersButtonType::Mention,
-    SpeakersButtonType::Albums,     SpeakersButtonType::OffersBlock, SpeakersButtonType::Clans,   SpeakersButtonType::ClanSearch};
-}  // namespace
 
 void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
   Widgets::BindPart(_favorite, sceneObject(), "_favorite");
@@ -179,34 +157,71 @@ void SpeakersRoomFavoriteButtonView::OnFavoritePressed() {
 
 void SpeakersRoomFavoriteButtonView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
+void SpeakersMenuButtonsPanel::ClearButtons() {
+  // The old buttons go at the end of the frame; until then they neither show nor answer to
+  // their names.
+  for (SpeakersButtonView* button : _buttons) {
+    button->sceneObject()->SetActive(false);
+    button->sceneObject()->SetName({});
+    engine::SceneObject::Destroy(button->sceneObject());
+  }
+  _buttons.clear();
+  _shown.clear();
+}
+
+SpeakersButtonView* SpeakersMenuButtonsPanel::buttonView(SpeakersButtonType type) const {
+  for (SpeakersButtonView* button : _buttons)
+    if (button->type() == type) return button;
+  return nullptr;
+}
+
+std::optional<engine::Rect> SpeakersMenuButtonsPanel::GetButtonRect(SpeakersButtonType type) const {
+  SpeakersButtonView* button = buttonView(type);
+  if (!button) return std::nullopt;
+  return Utils::Extensions::GetScreenRect(engine::RectTransform::Of(button->sceneObject()));
+}
+
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
                                     std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams) {
-  _shown.clear();
   auto* root = sceneObject();
-  const auto& wanted = SpeakersMenuButtonsOf(permissions);
-  for (SpeakersButtonType type : kSpeakersMenuParts) {
-    engine::Button* button = nullptr;
-    Widgets::BindPart(button, root, SpeakersButtonPartName(type));
-    if (!button) continue;
-    bool show = std::find(wanted.begin(), wanted.end(), type) != wanted.end();
-    for (const auto& p : buttonParams)
-      if (p.type == type && !p.needShow) show = false;
-    button->sceneObject()->SetActive(show);
-    button->onClick.RemoveAllListeners();
-    if (!show) continue;
+  if (!_buttonsViewDataRead) {
+    _buttonsViewDataRead = true;
+    if (auto table = engine::TemplateValue(root, "buttonsViewData")) _buttonsViewData = SpeakersButtonViewData::ReadTable(*table);
+    _buttonTemplate = engine::Prefabs::FindTemplate(root, "_buttonTemplate");
+  }
+  ClearButtons();
+  engine::SceneObject* placeholder = engine::TemplateParts(root).FindObject("_menuButtonPlaceholder");
+  // Any press closes the menu and its shop before the screen acts on it.
+  OnPressed pressed = [self = weak<SpeakersMenuButtonsPanel>(), onPressed](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p,
+                                                                          const std::optional<Config::VoiceSlot>& s) {
+    if (auto* panel = self.get()) panel->HideWithShop();
+    if (onPressed) onPressed(type, p, s);
+  };
+  for (SpeakersButtonType type : SpeakersMenuButtonsOf(permissions)) {
+    const SpeakersButtonParams* params = nullptr;
+    if (!buttonParams.empty()) {
+      for (const auto& p : buttonParams)
+        if (p.type == type) params = &p;
+      if (params && !params->needShow) continue;
+    }
+    if (!placeholder || !_buttonTemplate) continue;
+    engine::SceneObject* made = engine::Instantiate(_buttonTemplate, placeholder);
+    made->SetName(std::string("_menu") + SpeakersButtonTypeName(type));
+    made->SetActive(true);
+    auto* button = made->FindComponent<SpeakersButtonView>();
+    if (!button) {
+      engine::SceneObject::Destroy(made);
+      continue;
+    }
+    _buttons.push_back(button);
     _shown.push_back(type);
-    engine::Text* caption = nullptr;
-    Widgets::BindPart(caption, button->sceneObject(), "_caption");
-    // A locked or muted slot offers the way back.
-    if (caption && type == SpeakersButtonType::SlotLock) caption->SetText(slot && slot->isBlocked ? "Unlock slot" : "Lock slot");
-    if (caption && type == SpeakersButtonType::SlotMute) caption->SetText(slot && slot->isMuted ? "Unmute" : "Mute");
-    // The owner frees another speaker's slot; a speaker leaves his own.
-    if (caption && type == SpeakersButtonType::SlotFree)
-      caption->SetText(permissions == SpeakersUserPermissions::UserClicksHimselfInSlot ? "Leave slot" : "Free slot");
-    button->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>(), type, onPressed, slot, player] {
-      if (auto* panel = self.get()) panel->HideWithShop();
-      if (onPressed) onPressed(type, player, slot);
-    });
+    auto data = std::find_if(_buttonsViewData.begin(), _buttonsViewData.end(), [type](const SpeakersButtonViewData& d) { return d.type == type; });
+    if (data == _buttonsViewData.end()) {
+      Logg::LogError(std::string("[SpeakersMenuButtonsPanel] SpeakersMenuButtonViewData for ") + SpeakersButtonTypeName(type) +
+                     " is null! Check editor!");
+      continue;
+    }
+    button->Setup(*data, player, slot, pressed, params);
   }
   engine::Text* title = nullptr;
   Widgets::BindPart(title, root, "_menuTitle");
@@ -768,10 +783,14 @@ std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() cons
   const VoiceRoomsCollaborators* own = links();
   const bool albums = own && own->areAlbumsEnabled && own->areAlbumsEnabled();
   const bool offers = own && own->isOffersBlockActive && own->isOffersBlockActive();
-  return {{SpeakersButtonType::Albums, albums},
-          {SpeakersButtonType::OffersBlock, offers},
-          {SpeakersButtonType::ClanSearch, hasProfile && !inClan},
-          {SpeakersButtonType::Clans, inClan}};
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool clans = inClan && config && config->clans;
+  SpeakersButtonParams offersButton{SpeakersButtonType::OffersBlock, offers};
+  // The button counts down to the first of the running offers' ends.
+  if (offers && own->offersNearestEndTime) offersButton.endTime = own->offersNearestEndTime();
+  SpeakersButtonParams clansButton{SpeakersButtonType::Clans, clans};
+  if (clans) clansButton.iconUrl = config->clans->GetClanEmblemUrl(_links->playerStats->profile().clanIconId);
+  return {{SpeakersButtonType::Albums, albums}, offersButton, {SpeakersButtonType::ClanSearch, hasProfile && !inClan}, clansButton};
 }
 
 void SpeakersRoomScreen::FavoriteButtonHandle() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/text/DateTime.h"
+
 namespace Vorl {
 
 namespace Config {
@@ -32,6 +34,8 @@ struct VoiceRoomsCollaborators {
   std::function<bool()> areAlbumsEnabled;
   // The offers block runs (an offer of its set is on sale).
   std::function<bool()> isOffersBlockActive;
+  // The local time at which the first of the running offers ends.
+  std::function<Utils::DateTime()> offersNearestEndTime;
   // The profile tab's buttons: pets on, a super-VIP sale running.
   std::function<bool()> arePetsEnabled;
   std::function<bool()> isSuperVipSaleActive;
