@@ -11,6 +11,7 @@ ListScreenFrame {
     title: "Voice game"
     Item {
     objectName: "_homePanel"
+    property var components: ["VoiceGameLobbyHomePanel"]
     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; bottomMargin: Theme.spacingSmall }
     // The competitions: league points, the clan league's score, the event currency.
     component StatPanel: Rectangle {
@@ -68,6 +69,8 @@ ListScreenFrame {
     }
     Row {
         id: tabs
+        objectName: "_topTabsPanel"
+        property var components: ["VoiceGameLobbyTopTabsPanel"]
         spacing: Theme.spacing
         anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: Theme.spacingSmall }
         PillButton { objectName: "_exploreTabButton"; text: "Explore"; implicitWidth: 118; implicitHeight: 52 }
@@ -136,6 +139,7 @@ ListScreenFrame {
     }
     Item {
         objectName: "_exploreTab"
+        property var components: ["VoiceGameLobbyExploreTab"]
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         // The competitions' cards and the rating winners.
         component RewardCard: Rectangle {
@@ -302,6 +306,7 @@ ListScreenFrame {
     }
     Item {
         objectName: "_allTab"
+        property var components: ["VoiceGameLobbyAllTab"]
         visible: false
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         // The promotions, turning by themselves.
@@ -410,6 +415,7 @@ ListScreenFrame {
     }
     Item {
         objectName: "_relatedTab"
+        property var components: ["VoiceGameLobbyRelatedTab"]
         visible: false
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         Rectangle {
