@@ -24,6 +24,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
@@ -975,7 +977,26 @@ void SpeakersRoomScreen::Leave() {
 }
 
 void SpeakersRoomScreen::ExitSpeakersRoomScreen() {
-  if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
+  const VoiceRoomsCollaborators* own = links();
+  VoiceGameController* voiceGame = own ? own->voiceGameController : nullptr;
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  if ((voiceGame && voiceGame->isEnabled()) || !manager) {
+    if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
+    return;
+  }
+  // Without the voice game the room list follows. The room left is no step back: the list it was
+  // entered from is gone back to; from elsewhere the list opens in the room's place.
+  const auto& history = manager->shownScreenHistory();
+  const UI::UiTypePtr list = &UI::UiTypes::Of<SpeakersRoomSelectionScreen>();
+  if (!history.empty() && history.back().screenType == list) {
+    manager->ShowPreviousScreen(std::function<void()>{});
+    return;
+  }
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](UI::UiTypePtr list) -> engine::Routine {
+    if (!UI::UIManager::hasInstance()) co_return;
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    co_await UI::UIManager::instance()->ShowScreenAsync(state, list, std::any(SpeakersRoomSelectionParameter{std::string("fromSpeakersRoom")}), false);
+  }(list));
 }
 
 // ---- View

@@ -29,6 +29,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "platform/VoiceChannel.h"
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/LobbyRoutes.h"
@@ -669,6 +670,20 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheSubMenusClanShowsItsEmblemAndAnOfferCo
   EXPECT_FALSE(albums->timer()->sceneObject()->isActive()) << "its kind has no countdown picture";
   EXPECT_FALSE(albums->remoteIcon()->sceneObject()->isActive()) << "not a content host's picture";
   menu->HideWithShop();
+}
+
+// Without the voice game a room entered from the lobby is left for the room list, and the step
+// back from the list leads to the lobby, not into the room left.
+TEST_F(SpeakersRoomPanelsEndToEndTest, LeavingARoomOpensTheRoomListAndBackSkipsTheRoomLeft) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  ASSERT_FALSE(initializer->game().voiceGameController->isEnabled());
+  Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/exitRoom"), 1);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(30);
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen");
 }
 
 }  // namespace
