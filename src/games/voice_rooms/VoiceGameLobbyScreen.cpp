@@ -134,10 +134,34 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   // A named tab opens on it; a place or rooms keep the tab the lobby was left on.
   const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
   const bool procedural = std::holds_alternative<VoiceGameLobbyProceduralFooter>(_parameter);
+  _useProceduralFooter = procedural;
   view->Initialize(tab ? *tab : procedural ? VoiceGameFooterPanelTab::Home : view->footerTab());
   view->UseProceduralFooter(procedural ? VoiceGameLobbyProceduralController(_links) : nullptr);
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
   if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SelectTab(*roomTab);
+}
+
+VoiceGameLobbyHomePanel::InitParameters VoiceGameLobbyScreen::GetHomePanelParameters() {
+  // The actions hold the lobby weakly: a press after it went does nothing.
+  std::weak_ptr<UI::IScreenViewModel> weakSelf = weak_from_this();
+  auto self = [weakSelf] { return std::static_pointer_cast<VoiceGameLobbyScreen>(weakSelf.lock()); };
+  auto enter = [self](int32_t roomId) {
+    if (auto screen = self()) screen->OnRoomEnterPressed(roomId);
+  };
+  VoiceGameController* controller = voiceGameController();
+  auto config = Config::Current::speakersRoomConfig();
+  VoiceGameLobbyHomePanel::InitParameters home;
+  home.onTasksButtonPressed = [self] {
+    if (auto screen = self()) screen->OpenTasksScreen();
+  };
+  home.isHideTaskButton = _useProceduralFooter;
+  home.exploreParameters = {enter, controller, config ? config->hashTags : std::vector<Config::HashTag>{}};
+  home.relatedParameters = {[self] {
+                              if (auto screen = self()) screen->OnMyRoomPressed();
+                            },
+                            myRoom(), enter, controller};
+  home.allParameters = {enter, controller};
+  return home;
 }
 
 engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -314,20 +338,7 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
         if (auto* m = v->_viewModel()) m->GoToBottleGame();
     }});
   auto* model = _viewModel();
-  VoiceGameController* controller = model ? model->voiceGameController() : nullptr;
-  auto enter = [self](int32_t roomId) {
-    if (auto* v = self.get())
-      if (auto* m = v->_viewModel()) m->OnRoomEnterPressed(roomId);
-  };
-  auto config = Config::Current::speakersRoomConfig();
-  VoiceGameLobbyHomePanel::InitParameters home;
-  home.exploreParameters = {enter, controller, config ? config->hashTags : std::vector<Config::HashTag>{}};
-  home.relatedParameters = {[self] {
-                              if (auto* v = self.get())
-                                if (auto* m = v->_viewModel()) m->OnMyRoomPressed();
-                            },
-                            model ? model->myRoom() : nullptr, enter, controller};
-  home.allParameters = {enter, controller};
+  VoiceGameLobbyHomePanel::InitParameters home = model ? model->GetHomePanelParameters() : VoiceGameLobbyHomePanel::InitParameters{};
   _homePanel->Initialize(std::move(home));
   SelectTab(_currentTab);
   UpdateSlider();
@@ -534,10 +545,6 @@ void VoiceGameLobbyScreenView::OnMyRoom() {
   VoiceGameLobbyRelatedTab* related = _homePanel->relatedTab();
   if (VoiceGameMyRoom* room = related ? related->myRoom() : nullptr) room->OnPressed();
   else if (auto* m = _viewModel()) m->OnMyRoomPressed();
-}
-
-void VoiceGameLobbyScreenView::OnTasks() {
-  if (auto* m = _viewModel()) m->OpenTasksScreen();
 }
 
 void VoiceGameLobbyScreenView::OnBottle() {

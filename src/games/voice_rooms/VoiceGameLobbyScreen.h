@@ -72,6 +72,10 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   VoiceGameController* voiceGameController() const;
   std::shared_ptr<Config::SpeakersRoomShort> myRoom() const;
   void OnRoomEnterPressed(int32_t roomId);
+  // What the home panel is built from, anew at each call: the tabs' actions, the controller, the
+  // configured hashtags, the own room, and the tasks button hidden under the procedural bottom bar.
+  VoiceGameLobbyHomePanel::InitParameters GetHomePanelParameters();
+  bool useProceduralFooter() const { return _useProceduralFooter; }
   // Without an own room the room list opens to create one; with one, that room opens.
   void OnMyRoomPressed();
   void GoToSpeakersRoomScreen(const SpeakersRoomIdData& roomData);
@@ -93,6 +97,7 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   void ListenToGiftNotices(bool listen);
   VoiceGameController* _giftNoticesFrom = nullptr;
   uint64_t _giftNotices = 0;
+  bool _useProceduralFooter = false;
   Config::ModulesController* _modulesFrom = nullptr;
   uint64_t _modulesUpdates = 0;
 };
@@ -165,8 +170,6 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_BUTTON(_relatedTabButton, SelectTab(VoiceGameLobbyTab::Related));
   VORL_BUTTON(_myRoomButton, OnMyRoom());
   VORL_BUTTON(_backButton, OnBottle());
-  VORL_OPTIONAL_BUTTON(_tasksButton, OnTasks());
-  void OnTasks();
   void OnMyRoom();
   void OnBottle();
 

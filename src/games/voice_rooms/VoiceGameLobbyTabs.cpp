@@ -4,6 +4,7 @@
 
 #include "analytics/Statistic.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
 #include "games/voice_rooms/VoiceGameMyRoom.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
@@ -215,6 +216,7 @@ void VoiceGameLobbyHomePanel::Bind() const {
   _bound = true;
   auto* root = sceneObject();
   Widgets::BindPart(_topTabsPanel, root, "_topTabsPanel");
+  Widgets::BindPart(_tasksButton, root, "_tasksButton");
   Widgets::BindPart(_exploreTab, root, "_exploreTab");
   Widgets::BindPart(_allTab, root, "_allTab");
   Widgets::BindPart(_relatedTab, root, "_relatedTab");
@@ -251,6 +253,14 @@ AVoiceGameLobbyTab* VoiceGameLobbyHomePanel::TabOf(VoiceGameLobbyTab tab) const 
 
 void VoiceGameLobbyHomePanel::Initialize(InitParameters parameters) {
   Bind();
+  _onTasksButtonPressed = std::move(parameters.onTasksButtonPressed);
+  if (_tasksButton) {
+    _tasksButton->sceneObject()->SetActive(!parameters.isHideTaskButton);
+    _tasksButton->onClick.RemoveAllListeners();
+    _tasksButton->onClick.AddListener([self = weak<VoiceGameLobbyHomePanel>()] {
+      if (auto* panel = self.get(); panel && panel->_onTasksButtonPressed) panel->_onTasksButtonPressed();
+    });
+  }
   // The bar's buttons stand in the tabs' order.
   if (_topTabsPanel) _topTabsPanel->Initialize({_exploreTab, _allTab, _relatedTab});
   if (_exploreTab) _exploreTab->Initialize(std::move(parameters.exploreParameters));

@@ -245,11 +245,14 @@ class VoiceGameLobbyTopTabsPanel : public engine::Component {
   std::vector<AVoiceGameLobbyTab*> _tabsContainers;
 };
 
-// The lobby's home: the tab bar "_topTabsPanel" over the tabs "_exploreTab", "_allTab" and
-// "_relatedTab".
+// The lobby's home: the tab bar "_topTabsPanel" with the tasks button "_tasksButton", over the
+// tabs "_exploreTab", "_allTab" and "_relatedTab".
 class VoiceGameLobbyHomePanel : public engine::Component {
  public:
   struct InitParameters {
+    std::function<void()> onTasksButtonPressed;
+    // The procedural bottom bar has its own way to the tasks.
+    bool isHideTaskButton = false;
     VoiceGameLobbyExploreTab::InitParameters exploreParameters;
     VoiceGameLobbyRelatedTab::InitParameters relatedParameters;
     VoiceGameLobbyAllTab::InitParameters allParameters;
@@ -270,6 +273,8 @@ class VoiceGameLobbyHomePanel : public engine::Component {
   void Bind() const;
   mutable bool _bound = false;
   mutable VoiceGameLobbyTopTabsPanel* _topTabsPanel = nullptr;
+  mutable engine::Button* _tasksButton = nullptr;
+  std::function<void()> _onTasksButtonPressed;
   mutable VoiceGameLobbyExploreTab* _exploreTab = nullptr;
   mutable VoiceGameLobbyAllTab* _allTab = nullptr;
   mutable VoiceGameLobbyRelatedTab* _relatedTab = nullptr;
