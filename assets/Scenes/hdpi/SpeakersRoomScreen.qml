@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/VoiceRooms"
 
 // The speakers room: the title and listeners, eight slots (slot 1 the owner's), the chat with its
@@ -439,6 +440,12 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+    }
+    // The room's sound switch while its voice channel runs; the microphone is the slot's.
+    VoicePanel {
+        objectName: "_voicePanel"
+        visible: false
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: inputRow.top; bottomMargin: Theme.spacingSmall }
     }
     Row {
         id: inputRow

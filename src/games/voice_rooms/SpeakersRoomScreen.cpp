@@ -513,7 +513,18 @@ void SpeakersRoomScreen::OnApplicationResume() {
   }(self));
 }
 
-void SpeakersRoomScreen::VoiceRoomOnConnected() { Statistic::Send("voice_audio_switch_click", "enabled", "auto", "speakers_room"); }
+void SpeakersRoomScreen::VoiceRoomOnConnected() {
+  Statistic::Send("voice_audio_switch_click", "enabled", "auto", "speakers_room");
+  if (auto* view = _view())
+    if (VoiceRooms::AVoicePanel* panel = view->voicePanel()) panel->OnConnected();
+}
+
+void SpeakersRoomScreen::VoicePanelViewOnSoundSettingChanged(bool enabled) {
+  Statistic::Send("voice_audio_switch_click", enabled ? "enabled" : "disabled", "manual", "speakers_room");
+  // The switch silences the room, not only the panel.
+  SpeakersRoomController* c = controller();
+  if (VoiceRooms::IVoiceRoom* voice = c ? c->voiceRoom() : nullptr) voice->SoundEnabled(enabled);
+}
 
 void SpeakersRoomScreen::OnApplicationLostFocus() { Logg::Log("[SpeakersRoomScreen] OnApplicationLostFocus"); }
 
@@ -977,6 +988,8 @@ void SpeakersRoomScreen::Leave() {
 }
 
 void SpeakersRoomScreen::ExitSpeakersRoomScreen() {
+  if (auto* view = _view())
+    if (VoiceRooms::AVoicePanel* panel = view->voicePanel()) panel->OnDisconnected();
   const VoiceRoomsCollaborators* own = links();
   VoiceGameController* voiceGame = own ? own->voiceGameController : nullptr;
   UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
@@ -1107,8 +1120,21 @@ void SpeakersRoomScreenView::OnHide() {
 
 OwnerBlockView* SpeakersRoomScreenView::ownerBlock() const { return _settingsPanel ? _settingsPanel->ownerBlock() : nullptr; }
 
+VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
+  return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
+}
+
 void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
+  if (VoiceRooms::AVoicePanel* panel = voicePanel()) {
+    panel->Initialize(false);
+    // Shown again with each room: one listener at a time.
+    panel->onSoundSettingChanged.RemoveListener(_soundSettingListener);
+    _soundSettingListener = panel->onSoundSettingChanged.AddListener([self = weak<SpeakersRoomScreenView>()](bool enabled) {
+      if (auto* v = self.get())
+        if (auto* m = v->_viewModel()) m->VoicePanelViewOnSoundSettingChanged(enabled);
+    });
+  }
   _adminMessageService.Clear();
   SetChatLocked(false);
   ShowPanels(room, ownUserId);

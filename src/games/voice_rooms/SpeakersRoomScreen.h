@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/player/IVoiceRoom.h"
+#include "games/voice_rooms/AVoicePanel.h"
 #include "games/voice_rooms/SpeakersButtonView.h"
 #include "games/voice_rooms/SpeakersRoomAdminMessageService.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
@@ -189,6 +190,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void OnApplicationLostFocus();
   // The voice channel has joined the room's channel.
   void VoiceRoomOnConnected();
+  // The player switched the room's sound on or off.
+  void VoicePanelViewOnSoundSettingChanged(bool enabled);
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -275,6 +278,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
   void ClearLines();
+  // The sound switch over the chat; null where the template has none.
+  VoiceRooms::AVoicePanel* voicePanel() const;
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
   // The hint over the chat (the seconds left of the rest, shown at a press on the locked input).
   const std::string& cooldownHint() const;
@@ -385,6 +390,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   SpeakersRoomAdminMessageService _adminMessageService;
   engine::RoutineHandle _hintTimer;
   engine::RoutineHandle _joinSlotTimer;
+  int _soundSettingListener = 0;
   bool _chatLocked = false;
   bool _slotsBound = false;
   bool _sendBound = false;

@@ -31,6 +31,7 @@
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "platform/VoiceChannel.h"
+#include "room/screen/VoicePanelView.h"
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -684,6 +685,35 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, LeavingARoomOpensTheRoomListAndBackSkipsT
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   Step(30);
   EXPECT_EQ(CurrentScreen(), "LobbyScreen");
+}
+
+// The room's sound switch over the chat: it shows with the room, its spinner goes once the
+// channel has joined, and a switch by the player silences the room's channel and is counted.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheSoundSwitchShowsWithTheRoomAndSilencesItsChannel) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto& channel = platform::VoiceChannel::instance();
+  ASSERT_TRUE(StepUntil([&] { return channel.state() == platform::VoiceChannelState::Connected; }, 300));
+  Step(2);
+  auto* panel = dynamic_cast<VoicePanelsApp::Room::VoicePanelView*>(view->voicePanel());
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(panel->isConnecting());
+  auto switched = [&](const char* value) {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+      return e.key == "voice_audio_switch_click" && e.value == value && e.plc == "manual";
+    });
+  };
+  auto* sound = engine::TemplateParts(panel->sceneObject()).Find<engine::Toggle>("_soundButton");
+  ASSERT_TRUE(sound);
+  sound->SetIsOn(!sound->isOn());
+  Step(2);
+  EXPECT_FALSE(panel->isSoundEnabled());
+  EXPECT_FALSE(channel.soundEnabled()) << "the room goes quiet";
+  EXPECT_EQ(switched("disabled"), 1);
+  sound->SetIsOn(!sound->isOn());
+  Step(2);
+  EXPECT_TRUE(channel.soundEnabled());
+  EXPECT_EQ(switched("enabled"), 1);
 }
 
 }  // namespace
