@@ -29,6 +29,7 @@
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "net/records/Profile.h"
+#include "net/records/RelationshipRecords.h"
 #include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
@@ -626,6 +627,14 @@ void SpeakersRoomScreen::Subscribe() {
       routes->onAllCompleted.RemoveRegistration(completed);
     });
   }
+  if (const VoiceRoomsCollaborators* own = links(); own && own->watchFlirtation) {
+    std::shared_ptr<void> watch = own->watchFlirtation(
+        [self](uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse, std::shared_ptr<Config::FlirtationConfig> flirtation) {
+          if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->OnFlirtationStateChanged(userId, loveHouse, flirtation);
+        });
+    // The watch ends when its token goes.
+    _unsubscribe.push_back([watch]() mutable { watch.reset(); });
+  }
   // Who speaks lights the slots, while the room has a voice channel.
   if (VoiceRooms::IVoiceRoom* voice = s->voiceRoom()) {
     const int speaking = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& users) {
@@ -649,6 +658,16 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen->_leaving)
       if (SpeakersRoomController* ctl = screen->controller()) ctl->ForceChangeScreen();
   }));
+}
+
+void SpeakersRoomScreen::OnFlirtationStateChanged(uint64_t userId, const std::shared_ptr<Config::LoveHouseConfig>& loveHouse,
+                                                  const std::shared_ptr<Config::FlirtationConfig>& flirtation) {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  if (!room) return;
+  for (const auto& player : room->players)
+    if (player.profile && player.profile->userId == userId && player.profile->relationship)
+      player.profile->relationship->UpdateRelationshipData(loveHouse, flirtation);
 }
 
 void SpeakersRoomScreen::Unsubscribe() {

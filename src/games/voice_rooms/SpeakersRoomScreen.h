@@ -192,6 +192,10 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void VoiceRoomOnConnected();
   // The player switched the room's sound on or off.
   void VoicePanelViewOnSoundSettingChanged(bool enabled);
+  // The server's new flirtation state of a player: his entries in the room take it, where their
+  // profiles carry relationship data.
+  void OnFlirtationStateChanged(uint64_t userId, const std::shared_ptr<Config::LoveHouseConfig>& loveHouse,
+                                const std::shared_ptr<Config::FlirtationConfig>& flirtation);
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.

@@ -13,7 +13,9 @@ namespace Vorl {
 
 namespace Config {
 class ModulesController;
-}
+struct FlirtationConfig;
+struct LoveHouseConfig;
+}  // namespace Config
 class IAdverts;
 class IDailyTaskController;
 class IRatingTopWinners;
@@ -47,6 +49,9 @@ struct VoiceRoomsCollaborators {
   std::function<int()> collectedAlbums;
   std::function<std::shared_ptr<void>(std::function<void()>)> watchAlbums;
   std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)> watchClanLeaves;
+  // A watch on the flirtation changes the server tells of (whose, the love house, the flirtation).
+  using FlirtationChanged = std::function<void(uint64_t, std::shared_ptr<Config::LoveHouseConfig>, std::shared_ptr<Config::FlirtationConfig>)>;
+  std::function<std::shared_ptr<void>(FlirtationChanged)> watchFlirtation;
   // The VIP system: on, the current level and the end of its period (Unix seconds).
   std::function<bool()> isVipSystemEnabled;
   std::function<int()> vipSystemLevel;

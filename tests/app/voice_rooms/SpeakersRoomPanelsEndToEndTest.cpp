@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Game.h"
 #include "app/startup/StartupTestSupport.h"
 #include "data/config/GameConfig.h"
@@ -714,6 +716,25 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheSoundSwitchShowsWithTheRoomAndSilences
   Step(2);
   EXPECT_TRUE(channel.soundEnabled());
   EXPECT_EQ(switched("enabled"), 1);
+}
+
+// The server's flirtation change of a player reaches his entry in the room where its profile has
+// relationship data; another player's entry, and one without the data, stay as they were.
+TEST_F(SpeakersRoomPanelsEndToEndTest, AFlirtationChangeReachesThePlayersEntryInTheRoom) {
+  auto* room = speakers.Find(3);
+  room->players[1].relationship = true;  // Bot 3a
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto entry = [&](uint64_t userId) { return screen->controller()->roomState()->GetPlayerByUserId(userId); };
+  ASSERT_TRUE(entry(7031) && entry(7031)->profile->relationship);
+  ASSERT_TRUE(entry(7032) && !entry(7032)->profile->relationship);
+  const nlohmann::json flirtation = {{"canAdmire", true}, {"price", 30}, {"duration", 3600}};
+  socket.Push("relationship.flirtationStateChanged", nlohmann::json{{"relationUserId", 7032}, {"flirtation", flirtation}}.dump());
+  socket.Push("relationship.flirtationStateChanged", nlohmann::json{{"relationUserId", 7031}, {"flirtation", flirtation}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return entry(7031)->profile->relationship->flirtation != nullptr; }, 300));
+  EXPECT_EQ(entry(7031)->profile->relationship->flirtation->price, 30);
+  EXPECT_FALSE(entry(7031)->profile->relationship->loveHouse) << "an absent love house is stored as absent";
+  EXPECT_FALSE(entry(7032)->profile->relationship) << "no relationship data to update";
+  EXPECT_EQ(entry(9003)->profile->relationship, nullptr);
 }
 
 }  // namespace
