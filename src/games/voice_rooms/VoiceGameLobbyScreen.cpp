@@ -19,6 +19,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "games/voice_rooms/SpeakersRoomPanels.h"
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -75,8 +78,24 @@ void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
   Widgets::BindPart(_title, root, "_title");
   Widgets::BindPart(_userCount, root, "_userCount");
   Widgets::BindPart(_button, root, "_button");
+  Widgets::BindPart(_remoteRawImage, root, "_remoteRawImage");
+  Widgets::BindPart(_hashTagItemView, root, "_hashTagItemView");
   if (_title) _title->SetText(data.title);
   if (_userCount) _userCount->SetText(std::to_string(data.userCount));
+  if (_remoteRawImage && data.iconUrl != _iconUrl) {
+    _iconUrl = data.iconUrl;
+    // A reused cell drops the last room's picture first.
+    _remoteRawImage->Reset();
+    if (VoiceRoomsPictureAllowed("VoiceGameRoomItemView", data.iconUrl)) _remoteRawImage->Load(data.iconUrl, 0.3f);
+  }
+  if (_hashTagItemView) {
+    // The room's first hashtag, when the configuration knows it; a reused cell never keeps the
+    // hashtag of the room it showed before.
+    const std::vector<Config::HashTag> tags = SpeakersRoomHashTagsOf(data);
+    const bool known = !data.hashTags.empty() && !tags.empty() && tags.front().id == data.hashTags.front();
+    _hashTagItemView->sceneObject()->SetActive(known);
+    if (known) _hashTagItemView->Initialize(tags.front());
+  }
   if (!_button) return;
   _button->onClick.RemoveAllListeners();
   _button->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {

@@ -11,7 +11,58 @@
 
 namespace Vorl {
 
+// ---- A room list
+
+void VoiceGameRoomListAdapter::Bind() const {
+  if (_bound) return;
+  _bound = true;
+  _osaGridAdapter = sceneObject()->FindComponentInChildren<VoiceGameRoomGridAdapter>(true);
+  Widgets::BindPart(_loadingSpinner, sceneObject(), "_loadingSpinner");
+  Widgets::BindPart(_emptyStubPanel, sceneObject(), "_emptyStubPanel");
+}
+
+VoiceGameRoomGridAdapter* VoiceGameRoomListAdapter::grid() const {
+  Bind();
+  return _osaGridAdapter;
+}
+
+void VoiceGameRoomListAdapter::ShowSpinner() {
+  Bind();
+  if (_osaGridAdapter) _osaGridAdapter->SetRooms({});
+  if (_emptyStubPanel) _emptyStubPanel->SetActive(false);
+  if (_loadingSpinner) _loadingSpinner->SetActive(true);
+}
+
+void VoiceGameRoomListAdapter::SetData(const std::vector<Config::SpeakersRoomShort>& rooms) {
+  Bind();
+  if (_loadingSpinner) _loadingSpinner->SetActive(false);
+  if (_osaGridAdapter) _osaGridAdapter->SetRooms(rooms);
+  if (_emptyStubPanel) _emptyStubPanel->SetActive(rooms.empty());
+}
+
+void VoiceGameRoomListAdapter::InsertItemsAtEnd(const std::vector<Config::SpeakersRoomShort>& rooms) {
+  Bind();
+  if (_osaGridAdapter) _osaGridAdapter->AppendRooms(rooms);
+  if (_emptyStubPanel && !rooms.empty()) _emptyStubPanel->SetActive(false);
+}
+
+bool VoiceGameRoomListAdapter::isSpinnerShown() const {
+  Bind();
+  return _loadingSpinner && _loadingSpinner->isActive();
+}
+
+bool VoiceGameRoomListAdapter::isEmptyStubShown() const {
+  Bind();
+  return _emptyStubPanel && _emptyStubPanel->isActive();
+}
+
 // ---- A tab
+
+VoiceGameRoomListAdapter* AVoiceGameLobbyTab::ListOf(RoomList list) const {
+  VoiceGameRoomGridAdapter* grid = GridOf(list);
+  engine::SceneObject* around = grid ? grid->sceneObject()->parent() : nullptr;
+  return around ? around->FindComponent<VoiceGameRoomListAdapter>() : nullptr;
+}
 
 void AVoiceGameLobbyTab::OnSelected(bool value) {
   SetActive(value);
@@ -27,7 +78,8 @@ void AVoiceGameLobbyTab::Clear() {
 void AVoiceGameLobbyTab::ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms) {
   for (RoomList list : lists()) {
     _loaded[static_cast<int>(list)] = true;
-    if (auto* grid = GridOf(list)) grid->SetRooms(rooms);
+    if (auto* around = ListOf(list)) around->SetData(rooms);
+    else if (auto* grid = GridOf(list)) grid->SetRooms(rooms);
   }
 }
 
@@ -69,8 +121,10 @@ void AVoiceGameLobbyTab::LoadList(RoomList list, bool isClearData) {
     auto* tab = self.get();
     VoiceGameRoomGridAdapter* grid = tab ? tab->GridOf(list) : nullptr;
     if (!grid) return;
+    VoiceGameRoomListAdapter* around = tab->ListOf(list);
     if (!isFirst) {
-      grid->AppendRooms(rooms);
+      if (around) around->InsertItemsAtEnd(rooms);
+      else grid->AppendRooms(rooms);
       return;
     }
     const VoiceGameRoomListOffsetData* held = nullptr;
@@ -81,11 +135,17 @@ void AVoiceGameLobbyTab::LoadList(RoomList list, bool isClearData) {
       case RoomList::Recent: held = controller->recentRoomList(); break;
       case RoomList::Followers: held = controller->followersRoomList(); break;
     }
-    grid->SetRooms(held ? held->rooms : std::vector<Config::SpeakersRoomShort>{});
+    const std::vector<Config::SpeakersRoomShort> shown = held ? held->rooms : std::vector<Config::SpeakersRoomShort>{};
+    if (around) around->SetData(shown);
+    else grid->SetRooms(shown);
     tab->_loaded[static_cast<int>(list)] = true;
   };
-  if (isClearData)
-    if (auto* grid = GridOf(list)) grid->SetRooms({});
+  // A first page empties the list; its spinner stays until the page comes (a failed load keeps it,
+  // and selecting the list again asks anew).
+  if (isClearData) {
+    if (auto* around = ListOf(list)) around->ShowSpinner();
+    else if (auto* grid = GridOf(list)) grid->SetRooms({});
+  }
   switch (list) {
     // The tags on now, read at each page.
     case RoomList::Hot: controller->GetHotRooms(loaded, selectedTags(), isClearData); break;
@@ -284,6 +344,7 @@ void VoiceGameLobbyHomePanel::SetActive(bool value) { sceneObject()->SetActive(v
 
 namespace {
 [[maybe_unused]] const bool kVoiceGameLobbyTabsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::VoiceGameRoomListAdapter>("VoiceGameRoomListAdapter");
   engine::ComponentRegistry::Register<Vorl::VoiceGameLobbyExploreTab>("VoiceGameLobbyExploreTab");
   engine::ComponentRegistry::Register<Vorl::VoiceGameLobbyAllTab>("VoiceGameLobbyAllTab");
   engine::ComponentRegistry::Register<Vorl::VoiceGameLobbyRelatedTab>("VoiceGameLobbyRelatedTab");

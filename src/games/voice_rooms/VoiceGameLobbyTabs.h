@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Geometry.h"
@@ -21,13 +22,18 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl {
 
 namespace Widgets {
 class HorizontalPager;
 }
+class HashTagLineItemView;
 class VoiceGameMyRoom;
 
+// A room cell: "_title", the room's picture "_remoteRawImage", "_userCount", its first hashtag
+// "_hashTagItemView"; "_button" enters the room.
 class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
  public:
   void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> itemPressed) override;
@@ -36,6 +42,9 @@ class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemVie
   engine::Text* _title = nullptr;
   engine::Text* _userCount = nullptr;
   engine::Button* _button = nullptr;
+  ::RemoteRawImage* _remoteRawImage = nullptr;
+  HashTagLineItemView* _hashTagItemView = nullptr;
+  std::string _iconUrl;
 };
 
 // One room list: its rooms and, once the list stands within 5 % of its end, one call of the
@@ -54,6 +63,27 @@ class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config
  private:
   std::function<void()> _onBottomReached;
   bool _bottomReachedFired = false;
+};
+
+// A room list with its spinner "_loadingSpinner" while the first page loads and its stub
+// "_emptyStubPanel" when the list has no rooms; the grid is the one under it.
+class VoiceGameRoomListAdapter : public engine::Component {
+ public:
+  // Empties the grid and shows the spinner.
+  void ShowSpinner();
+  // The spinner goes, the grid holds these rooms alone, the stub shows when there are none.
+  void SetData(const std::vector<Config::SpeakersRoomShort>& rooms);
+  void InsertItemsAtEnd(const std::vector<Config::SpeakersRoomShort>& rooms);
+  VoiceGameRoomGridAdapter* grid() const;
+  bool isSpinnerShown() const;
+  bool isEmptyStubShown() const;
+
+ private:
+  void Bind() const;
+  mutable bool _bound = false;
+  mutable VoiceGameRoomGridAdapter* _osaGridAdapter = nullptr;
+  mutable engine::SceneObject* _loadingSpinner = nullptr;
+  mutable engine::SceneObject* _emptyStubPanel = nullptr;
 };
 
 // One hashtag of the Explore tab's filter: "_hashTagText" on the root's Toggle, coloured as the
@@ -108,6 +138,8 @@ class AVoiceGameLobbyTab : public engine::Component {
   virtual int currentPage() const { return 0; }
   // The grid of one of the tab's lists; null for a list of another tab.
   virtual VoiceGameRoomGridAdapter* GridOf(RoomList list) const = 0;
+  // The list around that grid, with its spinner and stub; null where the template has none.
+  VoiceGameRoomListAdapter* ListOf(RoomList list) const;
   bool isLoaded(RoomList list) const { return _loaded[static_cast<int>(list)]; }
   // Rooms as they stand in every list of the tab, loading nothing; or every list emptied.
   void ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms);

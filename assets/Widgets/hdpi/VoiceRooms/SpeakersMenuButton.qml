@@ -2,7 +2,7 @@ import QtQuick
 import "../../../Common"
 
 // One button of a speakers room's menu: its picture "_icon" (or a remote one, "_remoteIcon"), its
-// caption "_title", and a countdown "_timer" in the corner when the button has one.
+// caption "_title", and a countdown "_timer" at its foot when the button has one.
 Rectangle {
     id: button
     property var components: ["Button", "SpeakersButtonView"]
@@ -46,7 +46,7 @@ Rectangle {
         objectName: "_timer"
         property var components: ["Timer"]
         visible: false
-        anchors { right: parent.right; top: parent.top; margins: 2 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
         width: timerRow.implicitWidth + 10; height: 20; radius: 10
         color: "#ff8c28"
         Row {
