@@ -51,6 +51,7 @@
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
+#include "social/relations/RelationshipController.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/Advertising.h"
@@ -478,6 +479,11 @@ void WireVoiceProfileWatches(VoiceRoomsCollaborators& record, const Game& game) 
     return VoiceProfileWatch<uint64_t, bool>(
         clans->onUserLeftClan, [left](const uint64_t& userId, const bool&) { left(userId); }, appLife);
   };
+  RelationshipController* relations = game.relationshipController.get();
+  record.watchFlirtation = [relations, appLife](VoiceRoomsCollaborators::FlirtationChanged changed) -> std::shared_ptr<void> {
+    if (!relations || !changed) return nullptr;
+    return VoiceProfileWatch(relations->onFlirtationStateChanged, std::move(changed), appLife);
+  };
   record.isVipSystemEnabled = [vipSystem] { return vipSystem && vipSystem->isEnabled(); };
   record.vipSystemLevel = [vipSystem] { return vipSystem ? vipSystem->currentLevelNumber() : 0; };
   record.vipSystemEndDate = [vipSystem] { return vipSystem ? vipSystem->endDate() : uint64_t{0}; };
@@ -493,6 +499,7 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
   Offers::OffersController* offers = game.offersController;
   record.isOffersBlockActive = [offers] { return offers && offers->isActive; };
+  record.offersNearestEndTime = [offers] { return offers ? offers->GetNearestEndTime() : Utils::DateTime{}; };
   PetsController* pets = game.petsController.get();
   VipController* vip = game.vipController.get();
   record.arePetsEnabled = [pets] { return pets && pets->isEnabled; };

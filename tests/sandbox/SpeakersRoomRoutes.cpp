@@ -47,6 +47,7 @@ SpeakersRoomWorld::Room* SpeakersRoomWorld::Find(int roomId) {
 json SpeakersRoomWorld::PlayerJson(const Player& p) const {
   json profile = {{"userId", p.userId}, {"firstName", p.name}};
   if (p.newbie) profile["canReceiveFreeNewbieGift"] = true;
+  if (p.relationship) profile["relationship"] = {{"relationshipUsersCount", 1}};
   return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", profile}};
 }
 

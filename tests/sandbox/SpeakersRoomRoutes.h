@@ -33,6 +33,8 @@ struct SpeakersRoomWorld {
     int points = 0;
     // A beginner the others may still give the free gift.
     bool newbie = false;
+    // The profile carries its relationship block.
+    bool relationship = false;
   };
   struct Slot {
     int slotId = 0;

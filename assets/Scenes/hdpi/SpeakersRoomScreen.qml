@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/VoiceRooms"
 
 // The speakers room: the title and listeners, eight slots (slot 1 the owner's), the chat with its
@@ -440,6 +441,12 @@ Rectangle {
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
     }
+    // The room's sound switch while its voice channel runs; the microphone is the slot's.
+    VoicePanel {
+        objectName: "_voicePanel"
+        visible: false
+        anchors { right: parent.right; rightMargin: Theme.spacing; bottom: inputRow.top; bottomMargin: Theme.spacingSmall }
+    }
     Row {
         id: inputRow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
@@ -642,6 +649,22 @@ Rectangle {
     Rectangle {
         objectName: "_menuButtonsPanel"
         property var components: ["SpeakersMenuButtonsPanel"]
+        // A button's look by its kind: "Kind=picture|text key|text|picture off|text key off|text off|
+        // caption colour|countdown picture"; the "off" look is a muted slot's mute and a locked
+        // slot's lock.
+        property string buttonsViewData: "Profile=emoji:👤|speakers_menu_profile|Profile||||#ffffff|;"
+            + "Message=emoji:✉️|speakers_menu_message|Write a message||||#ffffff|;"
+            + "RoomKick=emoji:🚪|speakers_menu_kick|Remove from room||||#ff8a8a|;"
+            + "SlotFree=emoji:🪑|speakers_menu_slot_free|Free the slot||||#ffffff|;"
+            + "SlotLock=emoji:🔒|speakers_menu_slot_lock|Lock slot|emoji:🔓|speakers_menu_slot_unlock|Unlock slot|#ffffff|;"
+            + "SlotMute=emoji:🔇|speakers_menu_slot_mute|Mute|emoji:🔊|speakers_menu_slot_unmute|Unmute|#ffffff|;"
+            + "SlotInvite=emoji:➕|speakers_menu_slot_invite|Invite to the slot||||#ffffff|;"
+            + "Mention=emoji:💬|speakers_menu_mention|Mention||||#ffffff|;"
+            + "Albums=emoji:📔|speakers_menu_albums|Albums||||#ffffff|;"
+            + "OffersBlock=emoji:🎁|speakers_menu_offers|Offers||||#ffd54a|emoji:⏰;"
+            + "Clans=emoji:🛡️|speakers_menu_clans|My clan||||#ffffff|;"
+            + "ClanSearch=emoji:🔍|speakers_menu_clan_search|Find a clan||||#ffffff|"
+        property Component _buttonTemplate: Component { SpeakersMenuButton { width: menuFlow.cell } }
         anchors.fill: parent
         visible: false
         color: Theme.overlay
@@ -661,7 +684,6 @@ Rectangle {
             color: Theme.backgroundBottom
             Column {
                 id: menuColumn
-                objectName: "_menuButtonPlaceholder"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
                 spacing: Theme.spacingSmall
                 Item {
@@ -709,21 +731,10 @@ Rectangle {
                 // Four buttons a row: the menu stays low, and the player's gift shop has the room below it.
                 Flow {
                     id: menuFlow
+                    objectName: "_menuButtonPlaceholder"
                     width: parent.width
                     spacing: Theme.spacingSmall
                     property real cell: (width - 3 * spacing) / 4
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuProfile"; text: "Profile" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuMessage"; text: "Write a message" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuRoomKick"; text: "Remove from room" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotLock"; text: "Lock slot" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotMute"; text: "Mute" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotFree"; text: "Leave slot" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuSlotInvite"; text: "Invite to the slot" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuMention"; text: "Mention" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuAlbums"; text: "Albums" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuOffersBlock"; text: "Offers" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuClans"; text: "My clan" }
-                    SpeakersMenuButton { width: menuFlow.cell; objectName: "_menuClanSearch"; text: "Find a clan" }
                 }
             }
         }

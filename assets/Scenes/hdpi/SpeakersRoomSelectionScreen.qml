@@ -80,7 +80,9 @@ ListScreenFrame {
         flickableDirection: Flickable.HorizontalFlick
         contentWidth: width * 2
         contentHeight: height
+        // The pager's pages are the named objects under its content: one a page.
         Item {
+            objectName: "_allRoomsPage"
             x: 0; width: pager.width; height: pager.height
             SpeakersRoomsList { objectName: "_roomsList"; anchors.fill: parent }
             VText {
@@ -92,6 +94,7 @@ ListScreenFrame {
             }
         }
         Item {
+            objectName: "_favoriteRoomsPage"
             x: pager.width; width: pager.width; height: pager.height
             SpeakersRoomsList { objectName: "_favoriteRoomsList"; anchors.fill: parent }
         }

@@ -11,6 +11,7 @@ ListScreenFrame {
     title: "Voice game"
     Item {
     objectName: "_homePanel"
+    property var components: ["VoiceGameLobbyHomePanel"]
     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; bottomMargin: Theme.spacingSmall }
     // The competitions: league points, the clan league's score, the event currency.
     component StatPanel: Rectangle {
@@ -68,6 +69,8 @@ ListScreenFrame {
     }
     Row {
         id: tabs
+        objectName: "_topTabsPanel"
+        property var components: ["VoiceGameLobbyTopTabsPanel"]
         spacing: Theme.spacing
         anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: Theme.spacingSmall }
         PillButton { objectName: "_exploreTabButton"; text: "Explore"; implicitWidth: 118; implicitHeight: 52 }
@@ -86,11 +89,18 @@ ListScreenFrame {
                 width: ListView.view ? ListView.view.width : 0
                 height: 92
                 Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
-                Text {
+                // The microphone stands in until the room's picture has come.
+                Item {
                     id: micIcon
-                    text: "🎙️"
-                    font.pixelSize: 36
+                    width: 56; height: 56
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    Text { anchors.centerIn: parent; text: "🎙️"; font.pixelSize: 36 }
+                    Image {
+                        objectName: "_remoteRawImage"
+                        property var components: ["RawPicture", "RemoteRawImage"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                    }
                 }
                 Column {
                     anchors { left: micIcon.right; leftMargin: 16; right: enter.left; rightMargin: 10
@@ -108,8 +118,34 @@ ListScreenFrame {
                         Text { text: "👥"; font.pixelSize: 18 }
                         Text {
                             objectName: "_userCount"
+                            textFormat: Text.PlainText
                             color: Theme.textOnDark
                             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                        }
+                        // The room's first hashtag.
+                        Rectangle {
+                            objectName: "_hashTagItemView"
+                            property var components: ["HashTagLineItemView"]
+                            visible: false
+                            width: hashTagText.width + 16; height: 24; radius: 12
+                            color: "transparent"
+                            Rectangle {
+                                objectName: "_stateImage"
+                                property var components: ["Image"]
+                                anchors.fill: parent; radius: parent.radius
+                                color: Theme.accent
+                            }
+                            Text {
+                                id: hashTagText
+                                objectName: "_hashTagText"
+                                width: Math.min(implicitWidth, 140)
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                textFormat: Text.PlainText
+                                anchors.centerIn: parent
+                                color: Theme.textOnDark
+                                font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+                            }
                         }
                     }
                 }
@@ -121,6 +157,30 @@ ListScreenFrame {
                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                 }
             }
+        }
+    }
+    // A room list with its spinner while its first page loads and its stub when it has no rooms.
+    component RoomListPanel: Item {
+        property alias gridName: grid.objectName
+        property var components: ["VoiceGameRoomListAdapter"]
+        RoomList {
+            id: grid
+            property var components: ["VoiceGameRoomGridAdapter"]
+            anchors.fill: parent
+        }
+        Text {
+            objectName: "_loadingSpinner"
+            visible: false
+            anchors.centerIn: parent
+            text: "⏳"
+            font.pixelSize: 36
+        }
+        VText {
+            objectName: "_emptyStubPanel"
+            visible: false
+            anchors.centerIn: parent
+            text: "No rooms here yet"
+            color: Theme.textOnDark
         }
     }
     // Two pages of a tab, named by their buttons above them.
@@ -136,6 +196,7 @@ ListScreenFrame {
     }
     Item {
         objectName: "_exploreTab"
+        property var components: ["VoiceGameLobbyExploreTab"]
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         // The competitions' cards and the rating winners.
         component RewardCard: Rectangle {
@@ -294,14 +355,15 @@ ListScreenFrame {
                 spacing: Theme.spacingSmall
             }
         }
-        RoomList {
-            objectName: "_hotGridAdapter"
-            property var components: ["VoiceGameRoomGridAdapter"]
+        RoomListPanel {
+            objectName: "_hotRoomList"
+            gridName: "_hotGridAdapter"
             anchors { left: parent.left; right: parent.right; top: hotTags.bottom; topMargin: Theme.spacingSmall; bottom: parent.bottom }
         }
     }
     Item {
         objectName: "_allTab"
+        property var components: ["VoiceGameLobbyAllTab"]
         visible: false
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         // The promotions, turning by themselves.
@@ -396,20 +458,21 @@ ListScreenFrame {
             flickableDirection: Flickable.HorizontalFlick
             contentWidth: width * 2
             contentHeight: height
-            RoomList {
-                objectName: "_popularGridAdapter"
-                property var components: ["VoiceGameRoomGridAdapter"]
+            RoomListPanel {
+                objectName: "_popularRoomList"
+                gridName: "_popularGridAdapter"
                 x: 0; width: allPager.width; height: allPager.height
             }
-            RoomList {
-                objectName: "_recommendedGridAdapter"
-                property var components: ["VoiceGameRoomGridAdapter"]
+            RoomListPanel {
+                objectName: "_recommendedRoomList"
+                gridName: "_recommendedGridAdapter"
                 x: allPager.width; width: allPager.width; height: allPager.height
             }
         }
     }
     Item {
         objectName: "_relatedTab"
+        property var components: ["VoiceGameLobbyRelatedTab"]
         visible: false
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: parent.bottom }
         Rectangle {
@@ -478,14 +541,14 @@ ListScreenFrame {
             flickableDirection: Flickable.HorizontalFlick
             contentWidth: width * 2
             contentHeight: height
-            RoomList {
-                objectName: "_recentGridAdapter"
-                property var components: ["VoiceGameRoomGridAdapter"]
+            RoomListPanel {
+                objectName: "_recentRoomList"
+                gridName: "_recentGridAdapter"
                 x: 0; width: relatedPager.width; height: relatedPager.height
             }
-            RoomList {
-                objectName: "_followingGridAdapter"
-                property var components: ["VoiceGameRoomGridAdapter"]
+            RoomListPanel {
+                objectName: "_followingRoomList"
+                gridName: "_followingGridAdapter"
                 x: relatedPager.width; width: relatedPager.width; height: relatedPager.height
             }
         }

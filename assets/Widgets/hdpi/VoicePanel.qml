@@ -6,7 +6,7 @@ import "../../Common"
 Rectangle {
     id: root
     property var components: ["VoicePanelView"]
-    width: 300; height: 72; radius: 36
+    width: switches.implicitWidth + 24; height: 72; radius: 36
     color: Theme.surfaceRaised
     component VoiceSwitch: Item {
         property alias switchName: toggle.objectName
@@ -21,9 +21,10 @@ Rectangle {
                     anchors { right: parent.right; top: parent.top } }
     }
     Row {
+        id: switches
         anchors.centerIn: parent
         spacing: 12
         VoiceSwitch { switchName: "_soundButton"; spinnerName: "_connectionSpinner"; lightName: "_soundIndicator"; icon: "🔊" }
-        VoiceSwitch { switchName: "_micButton"; spinnerName: "_connectionSpinnerMic"; lightName: "_micIndicator"; icon: "🎤" }
+        VoiceSwitch { objectName: "_micSwitch"; switchName: "_micButton"; spinnerName: "_connectionSpinnerMic"; lightName: "_micIndicator"; icon: "🎤" }
     }
 }

@@ -246,7 +246,12 @@ void SpeakersPlayerListWidget::Press(SpeakersButtonType type) const {
   if (_data.onButtonClick) _data.onButtonClick(type, _data.player);
 }
 
-void SpeakersPlayerListWidget::Initialize(const SpeakersPlayerRowData& data, std::function<void(const SpeakersPlayerRowData&)>) {
+void SpeakersPlayerListAdapter::BindRow(engine::SceneObject* row, int index) {
+  SpeakersViewsHolder* holder = HolderFor(row, index);
+  if (holder->item) holder->item->Initialize(_data[static_cast<size_t>(index)]);
+}
+
+void SpeakersPlayerListWidget::Initialize(const SpeakersPlayerData& data) {
   _data = data;
   auto* root = sceneObject();
   engine::Text* name = nullptr;
@@ -341,7 +346,7 @@ void SpeakersMenuPlayerListPanel::Show(std::vector<Config::SpeakerPlayer> player
   _rows.clear();
   auto self = weak<SpeakersMenuPlayerListPanel>();
   for (auto& player : players) {
-    SpeakersPlayerRowData row;
+    SpeakersPlayerData row;
     row.player = std::move(player);
     row.isOwner = _isOwner;
     row.ownUserId = _ownUserId;
@@ -389,7 +394,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SpectatorBlockView>("SpectatorBlockView");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuSettingsPanel>("SpeakersMenuSettingsPanel");
   engine::ComponentRegistry::Register<Vorl::SpeakersPlayerListWidget>("SpeakersPlayerListWidget");
-  engine::ComponentRegistry::Register<Vorl::SpeakersPlayerListOsaListAdapter>("SpeakersPlayerListOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::SpeakersPlayerListAdapter>("SpeakersPlayerListAdapter");
   engine::ComponentRegistry::Register<Vorl::SpeakersMenuPlayerListPanel>("SpeakersMenuPlayerListPanel");
   return true;
 }();

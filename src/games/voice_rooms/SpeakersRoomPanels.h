@@ -137,7 +137,7 @@ class SpeakersMenuSettingsPanel : public engine::Component {
 enum class SpeakerUserListType { RoomPlayers = 0, InvitePlayers = 1, TopPlayers = 2 };
 
 // One row of the player list.
-struct SpeakersPlayerRowData {
+struct SpeakersPlayerData {
   Config::SpeakerPlayer player;
   // The viewer owns the room; the viewer's own user id.
   bool isOwner = false;
@@ -150,17 +150,29 @@ struct SpeakersPlayerRowData {
 // A row: "_name", "_micIcon" (seated), "_userPoints", the row's Button, "_profileBtn",
 // "_msgBtn" (not on the viewer's own row), "_kickBtn" (the owner's, not on his own row),
 // "_invitePanel" with "_inviteBtn" (an invitation list's).
-class SpeakersPlayerListWidget : public engine::Component, public Widgets::IItemView<SpeakersPlayerRowData> {
+class SpeakersPlayerListWidget : public engine::Component {
  public:
-  void Initialize(const SpeakersPlayerRowData& data, std::function<void(const SpeakersPlayerRowData&)> itemPressed) override;
+  void Initialize(const SpeakersPlayerData& data);
 
  private:
   void Press(SpeakersButtonType type) const;
-  SpeakersPlayerRowData _data;
+  SpeakersPlayerData _data;
   bool _bound = false;
 };
 
-class SpeakersPlayerListOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersPlayerRowData> {};
+// A row of the player list and the widget on it.
+class SpeakersViewsHolder : public Widgets::BaseItemViewsHolder {
+ public:
+  SpeakersPlayerListWidget* item = nullptr;
+  void CollectViews() override { item = Widgets::FindOnRoot<SpeakersPlayerListWidget>(root); }
+  bool HasViews() const override { return item != nullptr; }
+};
+
+// The player list's rows; each row's buttons and press go through its own data.
+class SpeakersPlayerListAdapter : public Widgets::OsaAdapterCore<SpeakersPlayerData, std::function<void()>, SpeakersViewsHolder> {
+ protected:
+  void BindRow(engine::SceneObject* row, int index) override;
+};
 
 // The sliding player list. Template parts: "_tabTitle", "_playerList", "_playerListCloseButton".
 class SpeakersMenuPlayerListPanel : public engine::Component {
@@ -172,7 +184,7 @@ class SpeakersMenuPlayerListPanel : public engine::Component {
   void Hide();
   bool isShown() const;
   SpeakerUserListType currentListType() const { return _currentListType; }
-  const std::vector<SpeakersPlayerRowData>& rows() const { return _rows; }
+  const std::vector<SpeakersPlayerData>& rows() const { return _rows; }
   const std::string& tabTitle() const;
   // The order the list shows: the top by points, the room's seated players first and then by
   // points, an invitation list as given; equal keys keep the given order.
@@ -181,7 +193,7 @@ class SpeakersMenuPlayerListPanel : public engine::Component {
  private:
   void Bind();
   engine::Text* _tabTitle = nullptr;
-  SpeakersPlayerListOsaListAdapter* _playerList = nullptr;
+  SpeakersPlayerListAdapter* _playerList = nullptr;
   bool _bound = false;
   bool _isOwner = false;
   uint64_t _ownUserId = 0;
@@ -189,7 +201,7 @@ class SpeakersMenuPlayerListPanel : public engine::Component {
   std::function<void(const Config::SpeakerPlayer&)> _onListMenuCommonPressed;
   SpeakerUserListType _currentListType = SpeakerUserListType::RoomPlayers;
   std::optional<Config::VoiceSlot> _voiceSlot;
-  std::vector<SpeakersPlayerRowData> _rows;
+  std::vector<SpeakersPlayerData> _rows;
 };
 
 }  // namespace Vorl

@@ -14,6 +14,7 @@
 #include "data/player/SocialStores.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/GiftShop.h"
@@ -23,16 +24,19 @@
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "net/records/Profile.h"
+#include "net/records/RelationshipRecords.h"
 #include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
@@ -124,29 +128,6 @@ const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermiss
 
 // ---- Context menu
 
-namespace {
-const char* SpeakersButtonPartName(SpeakersButtonType type) {
-  switch (type) {
-    case SpeakersButtonType::Profile: return "_menuProfile";
-    case SpeakersButtonType::Message: return "_menuMessage";
-    case SpeakersButtonType::SlotFree: return "_menuSlotFree";
-    case SpeakersButtonType::SlotLock: return "_menuSlotLock";
-    case SpeakersButtonType::SlotMute: return "_menuSlotMute";
-    case SpeakersButtonType::Mention: return "_menuMention";
-    case SpeakersButtonType::RoomKick: return "_menuRoomKick";
-    case SpeakersButtonType::SlotInvite: return "_menuSlotInvite";
-    case SpeakersButtonType::Albums: return "_menuAlbums";
-    case SpeakersButtonType::OffersBlock: return "_menuOffersBlock";
-    case SpeakersButtonType::Clans: return "_menuClans";
-    case SpeakersButtonType::ClanSearch: return "_menuClanSearch";
-    default: return nullptr;  // not in this room's menu yet
-  }
-}
-constexpr SpeakersButtonType kSpeakersMenuParts[] = {
-    SpeakersButtonType::Profile,    SpeakersButtonType::Message, SpeakersButtonType::RoomKick,    SpeakersButtonType::SlotFree,
-    SpeakersButtonType::SlotLock,   SpeakersButtonType::SlotMute, SpeakersButtonType::SlotInvite, SpeakersButtonType::Mention,
-    SpeakersButtonType::Albums,     SpeakersButtonType::OffersBlock, SpeakersButtonType::Clans,   SpeakersButtonType::ClanSearch};
-}  // namespace
 
 void SpeakersRoomFavoriteButtonView::BindFavoriteParts() {
   Widgets::BindPart(_favorite, sceneObject(), "_favorite");
@@ -179,34 +160,71 @@ void SpeakersRoomFavoriteButtonView::OnFavoritePressed() {
 
 void SpeakersRoomFavoriteButtonView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
+void SpeakersMenuButtonsPanel::ClearButtons() {
+  // The old buttons go at the end of the frame; until then they neither show nor answer to
+  // their names.
+  for (SpeakersButtonView* button : _buttons) {
+    button->sceneObject()->SetActive(false);
+    button->sceneObject()->SetName({});
+    engine::SceneObject::Destroy(button->sceneObject());
+  }
+  _buttons.clear();
+  _shown.clear();
+}
+
+SpeakersButtonView* SpeakersMenuButtonsPanel::buttonView(SpeakersButtonType type) const {
+  for (SpeakersButtonView* button : _buttons)
+    if (button->type() == type) return button;
+  return nullptr;
+}
+
+std::optional<engine::Rect> SpeakersMenuButtonsPanel::GetButtonRect(SpeakersButtonType type) const {
+  SpeakersButtonView* button = buttonView(type);
+  if (!button) return std::nullopt;
+  return Utils::Extensions::GetScreenRect(engine::RectTransform::Of(button->sceneObject()));
+}
+
 void SpeakersMenuButtonsPanel::Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
                                     std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams) {
-  _shown.clear();
   auto* root = sceneObject();
-  const auto& wanted = SpeakersMenuButtonsOf(permissions);
-  for (SpeakersButtonType type : kSpeakersMenuParts) {
-    engine::Button* button = nullptr;
-    Widgets::BindPart(button, root, SpeakersButtonPartName(type));
-    if (!button) continue;
-    bool show = std::find(wanted.begin(), wanted.end(), type) != wanted.end();
-    for (const auto& p : buttonParams)
-      if (p.type == type && !p.needShow) show = false;
-    button->sceneObject()->SetActive(show);
-    button->onClick.RemoveAllListeners();
-    if (!show) continue;
+  if (!_buttonsViewDataRead) {
+    _buttonsViewDataRead = true;
+    if (auto table = engine::TemplateValue(root, "buttonsViewData")) _buttonsViewData = SpeakersButtonViewData::ReadTable(*table);
+    _buttonTemplate = engine::Prefabs::FindTemplate(root, "_buttonTemplate");
+  }
+  ClearButtons();
+  engine::SceneObject* placeholder = engine::TemplateParts(root).FindObject("_menuButtonPlaceholder");
+  // Any press closes the menu and its shop before the screen acts on it.
+  OnPressed pressed = [self = weak<SpeakersMenuButtonsPanel>(), onPressed](SpeakersButtonType type, const std::shared_ptr<Config::SpeakerPlayer>& p,
+                                                                          const std::optional<Config::VoiceSlot>& s) {
+    if (auto* panel = self.get()) panel->HideWithShop();
+    if (onPressed) onPressed(type, p, s);
+  };
+  for (SpeakersButtonType type : SpeakersMenuButtonsOf(permissions)) {
+    const SpeakersButtonParams* params = nullptr;
+    if (!buttonParams.empty()) {
+      for (const auto& p : buttonParams)
+        if (p.type == type) params = &p;
+      if (params && !params->needShow) continue;
+    }
+    if (!placeholder || !_buttonTemplate) continue;
+    engine::SceneObject* made = engine::Instantiate(_buttonTemplate, placeholder);
+    made->SetName(std::string("_menu") + SpeakersButtonTypeName(type));
+    made->SetActive(true);
+    auto* button = made->FindComponent<SpeakersButtonView>();
+    if (!button) {
+      engine::SceneObject::Destroy(made);
+      continue;
+    }
+    _buttons.push_back(button);
     _shown.push_back(type);
-    engine::Text* caption = nullptr;
-    Widgets::BindPart(caption, button->sceneObject(), "_caption");
-    // A locked or muted slot offers the way back.
-    if (caption && type == SpeakersButtonType::SlotLock) caption->SetText(slot && slot->isBlocked ? "Unlock slot" : "Lock slot");
-    if (caption && type == SpeakersButtonType::SlotMute) caption->SetText(slot && slot->isMuted ? "Unmute" : "Mute");
-    // The owner frees another speaker's slot; a speaker leaves his own.
-    if (caption && type == SpeakersButtonType::SlotFree)
-      caption->SetText(permissions == SpeakersUserPermissions::UserClicksHimselfInSlot ? "Leave slot" : "Free slot");
-    button->onClick.AddListener([self = weak<SpeakersMenuButtonsPanel>(), type, onPressed, slot, player] {
-      if (auto* panel = self.get()) panel->HideWithShop();
-      if (onPressed) onPressed(type, player, slot);
-    });
+    auto data = std::find_if(_buttonsViewData.begin(), _buttonsViewData.end(), [type](const SpeakersButtonViewData& d) { return d.type == type; });
+    if (data == _buttonsViewData.end()) {
+      Logg::LogError(std::string("[SpeakersMenuButtonsPanel] SpeakersMenuButtonViewData for ") + SpeakersButtonTypeName(type) +
+                     " is null! Check editor!");
+      continue;
+    }
+    button->Setup(*data, player, slot, pressed, params);
   }
   engine::Text* title = nullptr;
   Widgets::BindPart(title, root, "_menuTitle");
@@ -496,7 +514,18 @@ void SpeakersRoomScreen::OnApplicationResume() {
   }(self));
 }
 
-void SpeakersRoomScreen::VoiceRoomOnConnected() { Statistic::Send("voice_audio_switch_click", "enabled", "auto", "speakers_room"); }
+void SpeakersRoomScreen::VoiceRoomOnConnected() {
+  Statistic::Send("voice_audio_switch_click", "enabled", "auto", "speakers_room");
+  if (auto* view = _view())
+    if (VoiceRooms::AVoicePanel* panel = view->voicePanel()) panel->OnConnected();
+}
+
+void SpeakersRoomScreen::VoicePanelViewOnSoundSettingChanged(bool enabled) {
+  Statistic::Send("voice_audio_switch_click", enabled ? "enabled" : "disabled", "manual", "speakers_room");
+  // The switch silences the room, not only the panel.
+  SpeakersRoomController* c = controller();
+  if (VoiceRooms::IVoiceRoom* voice = c ? c->voiceRoom() : nullptr) voice->SoundEnabled(enabled);
+}
 
 void SpeakersRoomScreen::OnApplicationLostFocus() { Logg::Log("[SpeakersRoomScreen] OnApplicationLostFocus"); }
 
@@ -598,6 +627,14 @@ void SpeakersRoomScreen::Subscribe() {
       routes->onAllCompleted.RemoveRegistration(completed);
     });
   }
+  if (const VoiceRoomsCollaborators* own = links(); own && own->watchFlirtation) {
+    std::shared_ptr<void> watch = own->watchFlirtation(
+        [self](uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse, std::shared_ptr<Config::FlirtationConfig> flirtation) {
+          if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->OnFlirtationStateChanged(userId, loveHouse, flirtation);
+        });
+    // The watch ends when its token goes.
+    _unsubscribe.push_back([watch]() mutable { watch.reset(); });
+  }
   // Who speaks lights the slots, while the room has a voice channel.
   if (VoiceRooms::IVoiceRoom* voice = s->voiceRoom()) {
     const int speaking = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& users) {
@@ -621,6 +658,16 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen->_leaving)
       if (SpeakersRoomController* ctl = screen->controller()) ctl->ForceChangeScreen();
   }));
+}
+
+void SpeakersRoomScreen::OnFlirtationStateChanged(uint64_t userId, const std::shared_ptr<Config::LoveHouseConfig>& loveHouse,
+                                                  const std::shared_ptr<Config::FlirtationConfig>& flirtation) {
+  SpeakersRoomController* c = controller();
+  const auto& room = c ? c->roomState()->activeRoom() : nullptr;
+  if (!room) return;
+  for (const auto& player : room->players)
+    if (player.profile && player.profile->userId == userId && player.profile->relationship)
+      player.profile->relationship->UpdateRelationshipData(loveHouse, flirtation);
 }
 
 void SpeakersRoomScreen::Unsubscribe() {
@@ -768,10 +815,14 @@ std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() cons
   const VoiceRoomsCollaborators* own = links();
   const bool albums = own && own->areAlbumsEnabled && own->areAlbumsEnabled();
   const bool offers = own && own->isOffersBlockActive && own->isOffersBlockActive();
-  return {{SpeakersButtonType::Albums, albums},
-          {SpeakersButtonType::OffersBlock, offers},
-          {SpeakersButtonType::ClanSearch, hasProfile && !inClan},
-          {SpeakersButtonType::Clans, inClan}};
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool clans = inClan && config && config->clans;
+  SpeakersButtonParams offersButton{SpeakersButtonType::OffersBlock, offers};
+  // The button counts down to the first of the running offers' ends.
+  if (offers && own->offersNearestEndTime) offersButton.endTime = own->offersNearestEndTime();
+  SpeakersButtonParams clansButton{SpeakersButtonType::Clans, clans};
+  if (clans) clansButton.iconUrl = config->clans->GetClanEmblemUrl(_links->playerStats->profile().clanIconId);
+  return {{SpeakersButtonType::Albums, albums}, offersButton, {SpeakersButtonType::ClanSearch, hasProfile && !inClan}, clansButton};
 }
 
 void SpeakersRoomScreen::FavoriteButtonHandle() {
@@ -956,7 +1007,28 @@ void SpeakersRoomScreen::Leave() {
 }
 
 void SpeakersRoomScreen::ExitSpeakersRoomScreen() {
-  if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
+  if (auto* view = _view())
+    if (VoiceRooms::AVoicePanel* panel = view->voicePanel()) panel->OnDisconnected();
+  const VoiceRoomsCollaborators* own = links();
+  VoiceGameController* voiceGame = own ? own->voiceGameController : nullptr;
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  if ((voiceGame && voiceGame->isEnabled()) || !manager) {
+    if (auto* ui = SpeakersRoomUi()) ui->ShowPreviousScreen();
+    return;
+  }
+  // Without the voice game the room list follows. The room left is no step back: the list it was
+  // entered from is gone back to; from elsewhere the list opens in the room's place.
+  const auto& history = manager->shownScreenHistory();
+  const UI::UiTypePtr list = &UI::UiTypes::Of<SpeakersRoomSelectionScreen>();
+  if (!history.empty() && history.back().screenType == list) {
+    manager->ShowPreviousScreen(std::function<void()>{});
+    return;
+  }
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](UI::UiTypePtr list) -> engine::Routine {
+    if (!UI::UIManager::hasInstance()) co_return;
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    co_await UI::UIManager::instance()->ShowScreenAsync(state, list, std::any(SpeakersRoomSelectionParameter{std::string("fromSpeakersRoom")}), false);
+  }(list));
 }
 
 // ---- View
@@ -1067,8 +1139,21 @@ void SpeakersRoomScreenView::OnHide() {
 
 OwnerBlockView* SpeakersRoomScreenView::ownerBlock() const { return _settingsPanel ? _settingsPanel->ownerBlock() : nullptr; }
 
+VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
+  return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
+}
+
 void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
   BindSlots();
+  if (VoiceRooms::AVoicePanel* panel = voicePanel()) {
+    panel->Initialize(false);
+    // Shown again with each room: one listener at a time.
+    panel->onSoundSettingChanged.RemoveListener(_soundSettingListener);
+    _soundSettingListener = panel->onSoundSettingChanged.AddListener([self = weak<SpeakersRoomScreenView>()](bool enabled) {
+      if (auto* v = self.get())
+        if (auto* m = v->_viewModel()) m->VoicePanelViewOnSoundSettingChanged(enabled);
+    });
+  }
   _adminMessageService.Clear();
   SetChatLocked(false);
   ShowPanels(room, ownUserId);

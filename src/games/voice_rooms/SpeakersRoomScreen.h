@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "data/player/IVoiceRoom.h"
+#include "games/voice_rooms/AVoicePanel.h"
+#include "games/voice_rooms/SpeakersButtonView.h"
 #include "games/voice_rooms/SpeakersRoomAdminMessageService.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomGiftAnimator.h"
@@ -88,21 +90,10 @@ enum class SpeakersUserPermissions {
   AdminClicksSlotEmpty = 0, AdminClicksSlotUser = 1, AdminClicksChatUser = 2, AdminClicksHimself = 3,
   UserClicksAnyUser = 4, UserClicksHimselfInSlot = 5, UserClicksHimselfInChat = 6, UserClicksOnSubmenuButtonPanel = 7,
 };
-enum class SpeakersButtonType {
-  Profile = 0, Message = 1, RoomKick = 2, SlotFree = 3, SlotLock = 4, SlotMute = 5, SlotInvite = 6,
-  SlotInviteFromPlayerList = 7, Mention = 8, ProfileFromPlayerList = 9, RoomKickFromPlayerList = 10,
-  MessageFromPlayerList = 11, OffersBlock = 12, Albums = 13, ClanSearch = 14, Clans = 15,
-};
 // The set a press on a player opens, by the viewer's role and the target.
 SpeakersUserPermissions SpeakersPermissionsFor(bool viewerIsOwner, bool targetIsSelf, bool targetSeated);
 // The menu's buttons of a set, in their order.
 const std::vector<SpeakersButtonType>& SpeakersMenuButtonsOf(SpeakersUserPermissions permissions);
-
-// What one showing of a menu makes of a button: hidden when `needShow` is false.
-struct SpeakersButtonParams {
-  SpeakersButtonType type = SpeakersButtonType::Profile;
-  bool needShow = true;
-};
 
 // The small card of the player a menu is for: "_name", the microphone "_micIcon" while the player
 // has a slot, the player's points "_userPoints", and "_complainButton" to report the player.
@@ -113,15 +104,20 @@ class SpeakersProfilePanel : public engine::Component {
   void Initialize(const Config::SpeakerPlayer& player, bool canComplain);
 };
 
-// The context menu of a slot or a player: the buttons of the set that this room has, each named
-// "_menu" and its type ("_menuSlotLock"), under "_menuButtonPlaceholder"; "_menuTitle" names the
-// player or the slot, "_menuCloseButton" closes it.
+// The context menu of a slot or a player. Each showing makes the buttons of its set anew from the
+// template "_buttonTemplate" under "_menuButtonPlaceholder", each named "_menu" and its kind
+// ("_menuSlotLock") and dressed by the kind's row of the panel's "buttonsViewData" table;
+// "_menuTitle" names the player or the slot, "_menuCloseButton" closes it.
 class SpeakersMenuButtonsPanel : public engine::Component {
  public:
-  using OnPressed = std::function<void(SpeakersButtonType, const std::shared_ptr<Config::SpeakerPlayer>&, const std::optional<Config::VoiceSlot>&)>;
+  using OnPressed = SpeakersButtonView::OnClick;
   void Show(SpeakersUserPermissions permissions, OnPressed onPressed, std::optional<Config::VoiceSlot> slot,
             std::shared_ptr<Config::SpeakerPlayer> player, const std::vector<SpeakersButtonParams>& buttonParams = {});
   void Hide();
+  // The button of that kind the last showing made, and where it stands on the screen; none when
+  // the menu has no such button.
+  SpeakersButtonView* buttonView(SpeakersButtonType type) const;
+  std::optional<engine::Rect> GetButtonRect(SpeakersButtonType type) const;
   // The card's report button: the menu and its shop go, then the callback gets the player's id.
   void SetOnComplainClick(std::function<void(uint64_t)> onComplainClick, uint64_t ownUserId) {
     _onComplainClick = std::move(onComplainClick);
@@ -142,6 +138,11 @@ class SpeakersMenuButtonsPanel : public engine::Component {
 
  private:
   std::vector<SpeakersButtonType> _shown;
+  std::vector<SpeakersButtonView*> _buttons;
+  std::vector<SpeakersButtonViewData> _buttonsViewData;
+  bool _buttonsViewDataRead = false;
+  engine::SceneObject* _buttonTemplate = nullptr;
+  void ClearButtons();
   void HideShopOnly();
   std::function<void(uint64_t)> _onComplainClick;
   uint64_t _ownUserId = 0;
@@ -189,6 +190,12 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void OnApplicationLostFocus();
   // The voice channel has joined the room's channel.
   void VoiceRoomOnConnected();
+  // The player switched the room's sound on or off.
+  void VoicePanelViewOnSoundSettingChanged(bool enabled);
+  // The server's new flirtation state of a player: his entries in the room take it, where their
+  // profiles carry relationship data.
+  void OnFlirtationStateChanged(uint64_t userId, const std::shared_ptr<Config::LoveHouseConfig>& loveHouse,
+                                const std::shared_ptr<Config::FlirtationConfig>& flirtation);
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -275,6 +282,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
   void ClearLines();
+  // The sound switch over the chat; null where the template has none.
+  VoiceRooms::AVoicePanel* voicePanel() const;
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
   // The hint over the chat (the seconds left of the rest, shown at a press on the locked input).
   const std::string& cooldownHint() const;
@@ -385,6 +394,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   SpeakersRoomAdminMessageService _adminMessageService;
   engine::RoutineHandle _hintTimer;
   engine::RoutineHandle _joinSlotTimer;
+  int _soundSettingListener = 0;
   bool _chatLocked = false;
   bool _slotsBound = false;
   bool _sendBound = false;

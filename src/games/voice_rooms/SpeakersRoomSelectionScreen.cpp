@@ -14,12 +14,14 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
+#include "games/voice_rooms/VoiceRoomsScreens.h"
 #include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 
@@ -39,6 +41,7 @@ std::vector<Config::SpeakersRoomShort> SpeakersGalleryRooms() {
     r.roomId = id;
     r.title = title;
     r.description = "Come in and take a slot";
+    r.points = 40 * id;
     r.userCount = 3 * id++;
     rooms.push_back(r);
   }
@@ -51,23 +54,45 @@ VORL_GALLERY_SAMPLE(SpeakersRoomSelectionScreen, "default",
 VORL_GALLERY_SAMPLE(SpeakersRoomSelectionScreen, "create",
                     [] { return std::any(SpeakersRoomSelectionParameter{SpeakersRoomSelectionShowParameters{true, "gallery"}}); })
 
-void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort& data,
-                                      std::function<void(const Config::SpeakersRoomShort&)> itemPressed) {
+void SpeakersRoomListItem::Bind() {
+  if (_bound) return;
+  _bound = true;
   auto* root = sceneObject();
+  Widgets::BindPart(_icon, root, "_icon");
   Widgets::BindPart(_title, root, "_title");
   Widgets::BindPart(_description, root, "_description");
+  Widgets::BindPart(_points, root, "_points");
   Widgets::BindPart(_userCount, root, "_userCount");
   Widgets::BindPart(_enterButton, root, "_enterButton");
   Widgets::BindPart(_hashTagLine, root, "_hashTagLine");
-  if (_hashTagLine) _hashTagLine->AddHashTags(data);
-  if (_title) _title->SetText(data.title);
-  if (_description) _description->SetText(data.description);
-  if (_userCount) _userCount->SetText(std::to_string(data.userCount));
-  if (!_enterButton) return;
-  _enterButton->onClick.RemoveAllListeners();
-  _enterButton->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
-    if (itemPressed) itemPressed(data);
-  });
+  // The row is reused for other rooms: its press reads the room it shows now.
+  if (_enterButton)
+    _enterButton->onClick.AddListener([self = weak<SpeakersRoomListItem>()] {
+      if (auto* item = self.get(); item && item->_onRoomEnter) item->_onRoomEnter(item->_roomId);
+    });
+}
+
+void SpeakersRoomListItem::Initialize(const Config::SpeakersRoomShort* room, std::function<void(int32_t)> onRoomEnter) {
+  if (!room) return;
+  Bind();
+  _roomId = room->roomId;
+  _onRoomEnter = std::move(onRoomEnter);
+  if (_title) _title->SetText(room->title);
+  if (_description) _description->SetText(room->description);
+  if (_points) _points->SetText(std::to_string(room->points));
+  if (_userCount) _userCount->SetText(std::to_string(room->userCount));
+  if (_hashTagLine) _hashTagLine->AddHashTags(*room);
+  if (_icon && room->iconUrl != _iconUrl) {
+    _iconUrl = room->iconUrl;
+    // A reused row drops the last room's picture; the stub under it shows until this one comes.
+    _icon->Reset();
+    if (VoiceRoomsPictureAllowed("SpeakersRoomListItem", room->iconUrl)) _icon->Load(room->iconUrl, 0.3f);
+  }
+}
+
+void SpeakersRoomSelectionListAdapter::BindRow(engine::SceneObject* row, int index) {
+  SpeakersRoomSelectionViewsHolder* holder = HolderFor(row, index);
+  if (holder->item) holder->item->Initialize(&_data[static_cast<size_t>(index)], _onElementPressed);
 }
 
 std::vector<Config::SpeakersRoomShort> SpeakersRoomSelectionScreen::SortRoomsByFavorite(const std::vector<Config::SpeakersRoomShort>& rooms) {
@@ -93,7 +118,10 @@ engine::Routine SpeakersRoomSelectionScreen::OnShowing(UI::ProgressStatePtr stat
     co_return;
   }
   if (auto* view = _view()) view->Initialize(false);
-  if (std::holds_alternative<std::vector<Config::SpeakersRoomShort>>(_parameter)) co_return;
+  if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) {
+    if (auto* view = _view()) view->SetRooms(*rooms);
+    co_return;
+  }
   SpeakersRoomController* speakers = controller();
   if (!speakers) co_return;
   auto load = std::make_shared<Merovint::Utils::ProgressState>();
@@ -200,16 +228,16 @@ void SpeakersRoomSelectionScreenView::ShowPages() {
   _shownAll = FindHashTagIdsMatch(_rooms, selected);
   _shownFavorites = FindHashTagIdsMatch(SpeakersRoomSelectionScreen::SortRoomsByFavorite(_rooms), selected);
   if (_emptyText) _emptyText->sceneObject()->SetActive(_shownAll.empty());
-  auto enter = [self = weak<SpeakersRoomSelectionScreenView>()](const Config::SpeakersRoomShort& room) {
+  auto enter = [self = weak<SpeakersRoomSelectionScreenView>()](int32_t roomId) {
     if (auto* v = self.get())
-      if (auto* m = v->_viewModel()) m->OpenRoom(room.roomId, v->currentTabName());
+      if (auto* m = v->_viewModel()) m->OpenRoom(roomId, v->currentTabName());
   };
   if (_roomsList) {
-    _roomsList->Initialization(enter);
+    _roomsList->Initialize(enter);
     _roomsList->SetData(_shownAll);
   }
   if (_favoriteRoomsList) {
-    _favoriteRoomsList->Initialization(enter);
+    _favoriteRoomsList->Initialize(enter);
     _favoriteRoomsList->SetData(_shownFavorites);
   }
 }
@@ -368,7 +396,7 @@ void SpeakersRoomSelectionScreenView::OnCreateRoomComplete(const Network::Speake
 namespace {
 [[maybe_unused]] const bool kSpeakersSelectionViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::SpeakersRoomListItem>("SpeakersRoomListItem");
-  engine::ComponentRegistry::Register<Vorl::SpeakersRoomsOsaListAdapter>("SpeakersRoomsOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::SpeakersRoomSelectionListAdapter>("SpeakersRoomSelectionListAdapter");
   return true;
 }();
 }  // namespace

@@ -23,6 +23,8 @@ class Button;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl {
 
 namespace Widgets {
@@ -34,19 +36,52 @@ struct SpeakersRoomAddIconResponse;
 struct SpeakersRoomEditResponse;
 }  // namespace Network
 
-class SpeakersRoomListItem : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
+// A row of a room list: the room's picture "_icon", "_title", "_description", its points
+// "_points", its listeners "_userCount", its hashtags "_hashTagLine"; "_enterButton" enters it.
+class SpeakersRoomListItem : public engine::Component {
  public:
-  void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> itemPressed) override;
+  // Nothing for no room.
+  void Initialize(const Config::SpeakersRoomShort* room, std::function<void(int32_t)> onRoomEnter);
+  int32_t roomId() const { return _roomId; }
 
  private:
+  void Bind();
+  bool _bound = false;
+  int32_t _roomId = 0;
+  std::function<void(int32_t)> _onRoomEnter;
+  ::RemoteRawImage* _icon = nullptr;
   engine::Text* _title = nullptr;
   engine::Text* _description = nullptr;
+  engine::Text* _points = nullptr;
   engine::Text* _userCount = nullptr;
   engine::Button* _enterButton = nullptr;
   HashTagLineElement* _hashTagLine = nullptr;
+  std::string _iconUrl;
 };
 
-class SpeakersRoomsOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort> {};
+// A row of a room list and the item view on it.
+class SpeakersRoomSelectionViewsHolder : public Widgets::BaseItemViewsHolder {
+ public:
+  SpeakersRoomListItem* item = nullptr;
+  void CollectViews() override { item = Widgets::FindOnRoot<SpeakersRoomListItem>(root); }
+  bool HasViews() const override { return item != nullptr; }
+};
+
+// A list of speakers rooms; a row's enter button hands its room id to the owner.
+class SpeakersRoomSelectionListAdapter
+    : public Widgets::OsaAdapterCore<Config::SpeakersRoomShort, std::function<void(int32_t)>, SpeakersRoomSelectionViewsHolder> {
+ public:
+  // Keeps the enter callback, with no rooms yet.
+  void Initialize(std::function<void(int32_t)> onRoomEnter) { Initialization(std::move(onRoomEnter)); }
+  // The list holds these rooms alone, in their order.
+  void SetData(const std::vector<Config::SpeakersRoomShort>& rooms) {
+    ClearData();
+    InsertAtEnd(rooms);
+  }
+
+ protected:
+  void BindRow(engine::SceneObject* row, int index) override;
+};
 
 // Opens the screen on its creation panel alone (`isCreateRoom`), from the place `fromPlc`.
 struct SpeakersRoomSelectionShowParameters {
@@ -122,8 +157,8 @@ class SpeakersRoomSelectionScreenView : public UI::AScreenView<SpeakersRoomSelec
   void OnMyRoomPressed();
   void OnConfirmCreatePressed(const CreateEditSpeakersRoomData& data);
   void OnChooseIconPressed();
-  VORL_PART(SpeakersRoomsOsaListAdapter, _roomsList);
-  VORL_OPTIONAL_PART(SpeakersRoomsOsaListAdapter, _favoriteRoomsList);
+  VORL_PART(SpeakersRoomSelectionListAdapter, _roomsList);
+  VORL_OPTIONAL_PART(SpeakersRoomSelectionListAdapter, _favoriteRoomsList);
   VORL_OPTIONAL_PART(HashTagsGroupView, _hashTags);
   VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
   VORL_OPTIONAL_BUTTON(_allRoomsTab, SelectPage(0));

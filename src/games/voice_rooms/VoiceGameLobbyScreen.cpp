@@ -19,6 +19,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "games/voice_rooms/SpeakersRoomPanels.h"
+#include "games/voice_rooms/SpeakersRoomEditPanels.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -75,8 +78,24 @@ void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
   Widgets::BindPart(_title, root, "_title");
   Widgets::BindPart(_userCount, root, "_userCount");
   Widgets::BindPart(_button, root, "_button");
+  Widgets::BindPart(_remoteRawImage, root, "_remoteRawImage");
+  Widgets::BindPart(_hashTagItemView, root, "_hashTagItemView");
   if (_title) _title->SetText(data.title);
   if (_userCount) _userCount->SetText(std::to_string(data.userCount));
+  if (_remoteRawImage && data.iconUrl != _iconUrl) {
+    _iconUrl = data.iconUrl;
+    // A reused cell drops the last room's picture first.
+    _remoteRawImage->Reset();
+    if (VoiceRoomsPictureAllowed("VoiceGameRoomItemView", data.iconUrl)) _remoteRawImage->Load(data.iconUrl, 0.3f);
+  }
+  if (_hashTagItemView) {
+    // The room's first hashtag, when the configuration knows it; a reused cell never keeps the
+    // hashtag of the room it showed before.
+    const std::vector<Config::HashTag> tags = SpeakersRoomHashTagsOf(data);
+    const bool known = !data.hashTags.empty() && !tags.empty() && tags.front().id == data.hashTags.front();
+    _hashTagItemView->sceneObject()->SetActive(known);
+    if (known) _hashTagItemView->Initialize(tags.front());
+  }
   if (!_button) return;
   _button->onClick.RemoveAllListeners();
   _button->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
@@ -134,10 +153,34 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   // A named tab opens on it; a place or rooms keep the tab the lobby was left on.
   const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
   const bool procedural = std::holds_alternative<VoiceGameLobbyProceduralFooter>(_parameter);
+  _useProceduralFooter = procedural;
   view->Initialize(tab ? *tab : procedural ? VoiceGameFooterPanelTab::Home : view->footerTab());
   view->UseProceduralFooter(procedural ? VoiceGameLobbyProceduralController(_links) : nullptr);
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
   if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SelectTab(*roomTab);
+}
+
+VoiceGameLobbyHomePanel::InitParameters VoiceGameLobbyScreen::GetHomePanelParameters() {
+  // The actions hold the lobby weakly: a press after it went does nothing.
+  std::weak_ptr<UI::IScreenViewModel> weakSelf = weak_from_this();
+  auto self = [weakSelf] { return std::static_pointer_cast<VoiceGameLobbyScreen>(weakSelf.lock()); };
+  auto enter = [self](int32_t roomId) {
+    if (auto screen = self()) screen->OnRoomEnterPressed(roomId);
+  };
+  VoiceGameController* controller = voiceGameController();
+  auto config = Config::Current::speakersRoomConfig();
+  VoiceGameLobbyHomePanel::InitParameters home;
+  home.onTasksButtonPressed = [self] {
+    if (auto screen = self()) screen->OpenTasksScreen();
+  };
+  home.isHideTaskButton = _useProceduralFooter;
+  home.exploreParameters = {enter, controller, config ? config->hashTags : std::vector<Config::HashTag>{}};
+  home.relatedParameters = {[self] {
+                              if (auto screen = self()) screen->OnMyRoomPressed();
+                            },
+                            myRoom(), enter, controller};
+  home.allParameters = {enter, controller};
+  return home;
 }
 
 engine::Routine VoiceGameLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -306,56 +349,16 @@ void VoiceGameHashTagPanel::OnHashTagPressed() {
 
 // ---- View
 
-namespace {
-using VoiceLobbyList = VoiceGameController::RoomList;
-constexpr VoiceLobbyList kVoiceLobbyLists[] = {VoiceLobbyList::Hot, VoiceLobbyList::Popular, VoiceLobbyList::Recommended,
-                                               VoiceLobbyList::Recent, VoiceLobbyList::Followers};
-}  // namespace
-
 void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
-  for (bool& loaded : _loaded) loaded = false;
   auto self = weak<VoiceGameLobbyScreenView>();
   if (_gameCenter)
     _gameCenter->Initialize({[self] {
       if (auto* v = self.get())
         if (auto* m = v->_viewModel()) m->GoToBottleGame();
     }});
-  for (VoiceLobbyList list : kVoiceLobbyLists) {
-    VoiceGameRoomGridAdapter* grid = GridOf(list);
-    if (!grid) continue;
-    grid->Initialize(
-        [self](const Config::SpeakersRoomShort& room) {
-          if (auto* v = self.get())
-            if (auto* m = v->_viewModel()) m->OnRoomEnterPressed(room.roomId);
-        },
-        [self, list] {
-          if (auto* v = self.get()) v->LoadList(list, false);
-        });
-  }
-  if (_hashTagPanel) {
-    auto config = Config::Current::speakersRoomConfig();
-    _hashTagPanel->Initialize(config ? config->hashTags : std::vector<Config::HashTag>{}, [self] {
-      if (auto* v = self.get()) v->OnTagsChanged();
-    });
-  }
-  Clear();
-  if (_allPager)
-    _allPageListener = _allPager->onPageChanged.Add([self](const int& page) {
-      if (auto* v = self.get()) v->OnPageChanged(VoiceGameLobbyTab::All, page);
-    });
-  if (_relatedPager)
-    _relatedPageListener = _relatedPager->onPageChanged.Add([self](const int& page) {
-      if (auto* v = self.get()) v->OnPageChanged(VoiceGameLobbyTab::Related, page);
-    });
   auto* model = _viewModel();
-  auto room = model ? model->myRoom() : nullptr;
-  if (_myRoom)
-    _myRoom->Initialize(
-        [self] {
-          if (auto* v = self.get())
-            if (auto* m = v->_viewModel()) m->OnMyRoomPressed();
-        },
-        room);
+  VoiceGameLobbyHomePanel::InitParameters home = model ? model->GetHomePanelParameters() : VoiceGameLobbyHomePanel::InitParameters{};
+  _homePanel->Initialize(std::move(home));
   SelectTab(_currentTab);
   UpdateSlider();
   UpdateProfilePanel();
@@ -471,7 +474,7 @@ void VoiceGameLobbyScreenView::UpdateSlider() {
 void VoiceGameLobbyScreenView::FooterPanelOnTabSelected(VoiceGameFooterPanelTab tab) {
   if (tab != _footerTab) Statistic::Send("voice_game_footer_click", VoiceGameFooterTabName(tab), "");
   _footerTab = tab;
-  if (_homePanel) _homePanel->SetActive(tab == VoiceGameFooterPanelTab::Home);
+  _homePanel->SetActive(tab == VoiceGameFooterPanelTab::Home);
   if (_gameCenter) _gameCenter->SetActive(tab == VoiceGameFooterPanelTab::GameCenter);
   if (_profilePanel) _profilePanel->SetActive(tab == VoiceGameFooterPanelTab::Profile);
   if (tab != VoiceGameFooterPanelTab::Dialogs) return;
@@ -490,137 +493,77 @@ void VoiceGameLobbyScreenView::OnHide() {
   _footerPanel->Clear();
 }
 
-void VoiceGameLobbyScreenView::Clear() {
-  if (_allPager && _allPageListener) _allPager->onPageChanged.RemoveRegistration(_allPageListener);
-  if (_relatedPager && _relatedPageListener) _relatedPager->onPageChanged.RemoveRegistration(_relatedPageListener);
-  _allPageListener = _relatedPageListener = 0;
-}
+void VoiceGameLobbyScreenView::Clear() { _homePanel->Clear(); }
 
 void VoiceGameLobbyScreenView::ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms) {
-  for (VoiceLobbyList list : kVoiceLobbyLists) {
-    _loaded[static_cast<int>(list)] = true;
-    if (auto* grid = GridOf(list)) grid->SetRooms(rooms);
-  }
+  for (VoiceGameLobbyTab tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related})
+    if (auto* t = _homePanel->TabOf(tab)) t->ShowRooms(rooms);
 }
 
 void VoiceGameLobbyScreenView::ClearTabs() {
-  for (bool& loaded : _loaded) loaded = false;
-  for (VoiceLobbyList list : kVoiceLobbyLists)
-    if (auto* grid = GridOf(list)) grid->SetRooms({});
+  for (VoiceGameLobbyTab tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related})
+    if (auto* t = _homePanel->TabOf(tab)) t->ClearLists();
 }
 
 VoiceGameController::RoomList VoiceGameLobbyScreenView::CurrentListOf(VoiceGameLobbyTab tab) const {
-  switch (tab) {
-    case VoiceGameLobbyTab::Explore: return VoiceLobbyList::Hot;
-    case VoiceGameLobbyTab::All: return _allPage == 1 ? VoiceLobbyList::Recommended : VoiceLobbyList::Popular;
-    case VoiceGameLobbyTab::Related: return _relatedPage == 1 ? VoiceLobbyList::Followers : VoiceLobbyList::Recent;
-  }
-  return VoiceLobbyList::Hot;
+  auto* t = _homePanel->TabOf(tab);
+  return t ? t->currentList() : VoiceGameController::RoomList::Hot;
 }
 
-void VoiceGameLobbyScreenView::SendPageStatistic(VoiceGameLobbyTab tab, int page) {
-  if (tab == VoiceGameLobbyTab::All) Statistic::Send("voice_game_lobby_screen_open", "all", page != 0 ? "recommended" : "popular");
-  if (tab == VoiceGameLobbyTab::Related) Statistic::Send("voice_game_lobby_screen_open", "related", page != 0 ? "followers" : "recent");
+int VoiceGameLobbyScreenView::pageOf(VoiceGameLobbyTab tab) const {
+  auto* t = _homePanel->TabOf(tab);
+  return t ? t->currentPage() : 0;
+}
+
+AVoiceGameLobbyPagedTab* VoiceGameLobbyScreenView::PagedTabOf(VoiceGameLobbyTab tab) const {
+  if (tab == VoiceGameLobbyTab::All) return _homePanel->allTab();
+  if (tab == VoiceGameLobbyTab::Related) return _homePanel->relatedTab();
+  return nullptr;
 }
 
 void VoiceGameLobbyScreenView::SelectTab(VoiceGameLobbyTab tab) {
   if (tab != _currentTab) {
     if (tab == VoiceGameLobbyTab::Explore) Statistic::Send("voice_game_lobby_screen_open", "explore", "hot_rooms");
-    else SendPageStatistic(tab, pageOf(tab));
+    else if (auto* paged = PagedTabOf(tab)) paged->SendPageStatistic(paged->currentPage());
   }
   _currentTab = tab;
-  if (_exploreTab) _exploreTab->SetActive(tab == VoiceGameLobbyTab::Explore);
-  if (_allTab) _allTab->SetActive(tab == VoiceGameLobbyTab::All);
-  if (_relatedTab) _relatedTab->SetActive(tab == VoiceGameLobbyTab::Related);
-  LazyInit(tab);
+  _homePanel->SelectTab(tab);
 }
 
 void VoiceGameLobbyScreenView::TurnPage(VoiceGameLobbyTab tab, int page) {
-  Widgets::HorizontalPager* pager = tab == VoiceGameLobbyTab::All ? _allPager : _relatedPager;
-  if (pager) pager->ScrollTo(page);
-  else OnPageChanged(tab, page);
+  if (auto* paged = PagedTabOf(tab)) paged->TurnPage(page);
 }
 
 void VoiceGameLobbyScreenView::OnPageChanged(VoiceGameLobbyTab tab, int page) {
-  if (tab == VoiceGameLobbyTab::All) _allPage = page;
-  else if (tab == VoiceGameLobbyTab::Related) _relatedPage = page;
-  else return;
-  LazyInit(tab);
-  SendPageStatistic(tab, page);
-}
-
-void VoiceGameLobbyScreenView::LazyInit(VoiceGameLobbyTab tab) {
-  const VoiceLobbyList list = CurrentListOf(tab);
-  if (_loaded[static_cast<int>(list)]) return;
-  LoadList(list, true);
+  if (auto* paged = PagedTabOf(tab)) paged->OnPageChanged(page);
 }
 
 VoiceGameRoomGridAdapter* VoiceGameLobbyScreenView::GridOf(VoiceGameController::RoomList list) const {
-  switch (list) {
-    case VoiceLobbyList::Hot: return _hotGridAdapter;
-    case VoiceLobbyList::Popular: return _popularGridAdapter;
-    case VoiceLobbyList::Recommended: return _recommendedGridAdapter;
-    case VoiceLobbyList::Recent: return _recentGridAdapter;
-    case VoiceLobbyList::Followers: return _followingGridAdapter;
-  }
+  for (VoiceGameLobbyTab tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related})
+    if (auto* t = _homePanel->TabOf(tab))
+      if (auto* grid = t->GridOf(list)) return grid;
   return nullptr;
 }
 
-void VoiceGameLobbyScreenView::OnTagsChanged() {
-  const std::vector<int32_t> ids = _hashTagPanel ? _hashTagPanel->selectedTags() : std::vector<int32_t>{};
-  std::string joined;
-  for (int32_t id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
-  Statistic::Send("home_screen_button_click", "room_tags", joined);
-  LoadList(VoiceLobbyList::Hot, true);
+bool VoiceGameLobbyScreenView::isLoaded(VoiceGameController::RoomList list) const {
+  for (VoiceGameLobbyTab tab : {VoiceGameLobbyTab::Explore, VoiceGameLobbyTab::All, VoiceGameLobbyTab::Related})
+    if (auto* t = _homePanel->TabOf(tab); t && t->GridOf(list)) return t->isLoaded(list);
+  return false;
 }
 
-void VoiceGameLobbyScreenView::LoadList(VoiceGameController::RoomList list, bool isClearData) {
-  auto* model = _viewModel();
-  VoiceGameController* controller = model ? model->voiceGameController() : nullptr;
-  if (!controller) return;
-  auto self = weak<VoiceGameLobbyScreenView>();
-  // A first page shows the controller's whole list; a later one is appended.
-  auto loaded = [self, list, controller](const std::vector<Config::SpeakersRoomShort>& rooms, bool isFirst) {
-    auto* v = self.get();
-    if (!v) return;
-    VoiceGameRoomGridAdapter* grid = v->GridOf(list);
-    if (!grid) return;
-    if (!isFirst) {
-      grid->AppendRooms(rooms);
-      return;
-    }
-    const VoiceGameRoomListOffsetData* held = nullptr;
-    switch (list) {
-      case VoiceLobbyList::Hot: held = controller->hotRoomList(); break;
-      case VoiceLobbyList::Popular: held = controller->popularRoomList(); break;
-      case VoiceLobbyList::Recommended: held = controller->recommendedRoomList(); break;
-      case VoiceLobbyList::Recent: held = controller->recentRoomList(); break;
-      case VoiceLobbyList::Followers: held = controller->followersRoomList(); break;
-    }
-    grid->SetRooms(held ? held->rooms : std::vector<Config::SpeakersRoomShort>{});
-    v->_loaded[static_cast<int>(list)] = true;
-  };
-  if (isClearData)
-    if (auto* grid = GridOf(list)) grid->SetRooms({});
-  switch (list) {
-    case VoiceLobbyList::Hot:
-      // The tags on now, read at each page.
-      controller->GetHotRooms(loaded, _hashTagPanel ? _hashTagPanel->selectedTags() : std::vector<int32_t>{}, isClearData);
-      break;
-    case VoiceLobbyList::Popular: controller->GetPopularRooms(loaded, isClearData); break;
-    case VoiceLobbyList::Recommended: controller->GetRecommendedRooms(loaded, isClearData); break;
-    case VoiceLobbyList::Recent: controller->GetRecentRooms(loaded, isClearData); break;
-    case VoiceLobbyList::Followers: controller->GetFollowersRooms(loaded, isClearData); break;
-  }
+VoiceGameHashTagPanel* VoiceGameLobbyScreenView::hashTagPanel() const {
+  auto* explore = _homePanel->exploreTab();
+  return explore ? explore->hashTagPanel() : nullptr;
+}
+
+void VoiceGameLobbyScreenView::OnTagsChanged() {
+  if (auto* explore = _homePanel->exploreTab()) explore->OnTagsChanged();
 }
 
 void VoiceGameLobbyScreenView::OnMyRoom() {
-  if (_myRoom) _myRoom->OnPressed();
+  VoiceGameLobbyRelatedTab* related = _homePanel->relatedTab();
+  if (VoiceGameMyRoom* room = related ? related->myRoom() : nullptr) room->OnPressed();
   else if (auto* m = _viewModel()) m->OnMyRoomPressed();
-}
-
-void VoiceGameLobbyScreenView::OnTasks() {
-  if (auto* m = _viewModel()) m->OpenTasksScreen();
 }
 
 void VoiceGameLobbyScreenView::OnBottle() {

@@ -16,6 +16,7 @@
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyProfilePanel.h"
 #include "games/voice_rooms/VoiceGameLobbySlider.h"
+#include "games/voice_rooms/VoiceGameLobbyTabs.h"
 #include "games/voice_rooms/VoiceGameMyRoom.h"
 #include "games/voice_rooms/VoiceGameLobbyWidgets.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
@@ -45,70 +46,6 @@ namespace Network::Events {
 struct VoiceGameGlobalGiftNotificationEvent;
 }
 
-class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
- public:
-  void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> itemPressed) override;
-
- private:
-  engine::Text* _title = nullptr;
-  engine::Text* _userCount = nullptr;
-  engine::Button* _button = nullptr;
-};
-
-// One room list: its rooms and, once the list stands within 5 % of its end, one call of the
-// bottom-reached action until more rooms arrive.
-class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort> {
- public:
-  void Initialize(std::function<void(const Config::SpeakersRoomShort&)> onRoomEnter, std::function<void()> onBottomReached);
-  // Replaces the rooms.
-  void SetRooms(const std::vector<Config::SpeakersRoomShort>& rooms);
-  void AppendRooms(const std::vector<Config::SpeakersRoomShort>& rooms);
-  void OnScrollPositionChanged(double normPos);
-
- protected:
-  void LateStep() override;
-
- private:
-  std::function<void()> _onBottomReached;
-  bool _bottomReachedFired = false;
-};
-
-// One hashtag of the Explore tab's filter: "_hashTagText" on the root's Toggle, coloured as the
-// toggle stands.
-class VoiceGameHashTagToggleView : public engine::Component {
- public:
-  void Initialize(const Config::HashTag& data, std::function<void()> onPressed);
-  void OnChanged();
-  bool isOn() const;
-  void SetIsOn(bool on);
-  int32_t id() const { return _hashTagData.id; }
-
- private:
-  engine::Text* _hashTagText = nullptr;
-  engine::Toggle* _toggle = nullptr;
-  engine::Color _selectedColorText = engine::Color::white();
-  engine::Color _unSelectedColorText{0.8f, 0.78f, 0.9f, 1.0f};
-  Config::HashTag _hashTagData;
-  std::function<void()> _onPressed;
-};
-
-// The Explore tab's hashtag filter, made once from "_toggleTemplate" under "_tagsContent"; its
-// toggles keep their states across showings.
-class VoiceGameHashTagPanel : public engine::Component {
- public:
-  void Initialize(const std::vector<Config::HashTag>& hashTags, std::function<void()> onChanged);
-  // The ids of the toggles that are on, in the tags' order.
-  std::vector<int32_t> selectedTags() const;
-  void OnHashTagPressed();
-  const std::vector<VoiceGameHashTagToggleView*>& items() const { return _items; }
-
- private:
-  std::vector<VoiceGameHashTagToggleView*> _items;
-  std::function<void()> _onChanged;
-  bool _isInitialized = false;
-};
-
-enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 
 // The place the lobby was opened from (its lists are loaded), rooms to show as they stand, the
 // footer tab to show, or a room tab to show on the home panel.
@@ -135,6 +72,10 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   VoiceGameController* voiceGameController() const;
   std::shared_ptr<Config::SpeakersRoomShort> myRoom() const;
   void OnRoomEnterPressed(int32_t roomId);
+  // What the home panel is built from, anew at each call: the tabs' actions, the controller, the
+  // configured hashtags, the own room, and the tasks button hidden under the procedural bottom bar.
+  VoiceGameLobbyHomePanel::InitParameters GetHomePanelParameters();
+  bool useProceduralFooter() const { return _useProceduralFooter; }
   // Without an own room the room list opens to create one; with one, that room opens.
   void OnMyRoomPressed();
   void GoToSpeakersRoomScreen(const SpeakersRoomIdData& roomData);
@@ -156,6 +97,7 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   void ListenToGiftNotices(bool listen);
   VoiceGameController* _giftNoticesFrom = nullptr;
   uint64_t _giftNotices = 0;
+  bool _useProceduralFooter = false;
   Config::ModulesController* _modulesFrom = nullptr;
   uint64_t _modulesUpdates = 0;
 };
@@ -191,10 +133,11 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   void OnPageChanged(VoiceGameLobbyTab tab, int page);
   // The hashtags switched on or off reload the hot rooms from their first page.
   void OnTagsChanged();
-  VoiceGameHashTagPanel* hashTagPanel() const { return _hashTagPanel; }
+  VoiceGameHashTagPanel* hashTagPanel() const;
   VoiceGameRoomGridAdapter* GridOf(VoiceGameController::RoomList list) const;
-  bool isLoaded(VoiceGameController::RoomList list) const { return _loaded[static_cast<int>(list)]; }
-  int pageOf(VoiceGameLobbyTab tab) const { return tab == VoiceGameLobbyTab::All ? _allPage : tab == VoiceGameLobbyTab::Related ? _relatedPage : 0; }
+  bool isLoaded(VoiceGameController::RoomList list) const;
+  int pageOf(VoiceGameLobbyTab tab) const;
+  VoiceGameLobbyHomePanel* homePanel() const { return _homePanel; }
   // Unsubscribes the pagers (the lobby hides).
   void Clear();
   // The lobby hides: the pagers, the footer's handler and its dot controller go.
@@ -205,7 +148,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   bool proceduralFooterShown() const { return _proceduralFooterShown; }
 
  private:
-  VORL_OPTIONAL_PART(engine::SceneObject, _homePanel);
+  VORL_PART(VoiceGameLobbyHomePanel, _homePanel);
   VORL_OPTIONAL_PART(VoiceGameGameCenterPanel, _gameCenter);
   VORL_OPTIONAL_PART(VoiceGameLobbyProfilePanel, _profilePanel);
   VORL_OPTIONAL_PART(VoiceGameFooterPanel, _footerPanel);
@@ -216,42 +159,21 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_OPTIONAL_PART(VoiceGameLobbySlider, _slider);
   VoiceGameFooterPanelTab _footerTab = VoiceGameFooterPanelTab::Home;
   uint64_t _footerListener = 0;
-  VORL_PART(VoiceGameRoomGridAdapter, _hotGridAdapter);
-  VORL_PART(VoiceGameRoomGridAdapter, _popularGridAdapter);
-  VORL_OPTIONAL_PART(VoiceGameRoomGridAdapter, _recommendedGridAdapter);
-  VORL_PART(VoiceGameRoomGridAdapter, _recentGridAdapter);
-  VORL_OPTIONAL_PART(VoiceGameRoomGridAdapter, _followingGridAdapter);
-  VORL_OPTIONAL_PART(VoiceGameHashTagPanel, _hashTagPanel);
-  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _allPager);
-  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _relatedPager);
   VORL_OPTIONAL_BUTTON(_popularPageButton, TurnPage(VoiceGameLobbyTab::All, 0));
   VORL_OPTIONAL_BUTTON(_recommendedPageButton, TurnPage(VoiceGameLobbyTab::All, 1));
   VORL_OPTIONAL_BUTTON(_recentPageButton, TurnPage(VoiceGameLobbyTab::Related, 0));
   VORL_OPTIONAL_BUTTON(_followingPageButton, TurnPage(VoiceGameLobbyTab::Related, 1));
   void TurnPage(VoiceGameLobbyTab tab, int page);
-  void SendPageStatistic(VoiceGameLobbyTab tab, int page);
-  VORL_PART(engine::SceneObject, _exploreTab);
-  VORL_PART(engine::SceneObject, _allTab);
-  VORL_PART(engine::SceneObject, _relatedTab);
-  VORL_OPTIONAL_PART(VoiceGameMyRoom, _myRoom);
+  AVoiceGameLobbyPagedTab* PagedTabOf(VoiceGameLobbyTab tab) const;
   VORL_BUTTON(_exploreTabButton, SelectTab(VoiceGameLobbyTab::Explore));
   VORL_BUTTON(_allTabButton, SelectTab(VoiceGameLobbyTab::All));
   VORL_BUTTON(_relatedTabButton, SelectTab(VoiceGameLobbyTab::Related));
   VORL_BUTTON(_myRoomButton, OnMyRoom());
   VORL_BUTTON(_backButton, OnBottle());
-  VORL_OPTIONAL_BUTTON(_tasksButton, OnTasks());
-  void OnTasks();
   void OnMyRoom();
   void OnBottle();
-  void LazyInit(VoiceGameLobbyTab tab);
-  void LoadList(VoiceGameController::RoomList list, bool isClearData);
 
   VoiceGameLobbyTab _currentTab = VoiceGameLobbyTab::Explore;
-  bool _loaded[5] = {};
-  int _allPage = 0;
-  int _relatedPage = 0;
-  uint64_t _allPageListener = 0;
-  uint64_t _relatedPageListener = 0;
 };
 
 }  // namespace Vorl

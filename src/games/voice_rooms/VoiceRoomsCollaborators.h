@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/text/DateTime.h"
+
 namespace Vorl {
 
 namespace Config {
 class ModulesController;
-}
+struct FlirtationConfig;
+struct LoveHouseConfig;
+}  // namespace Config
 class IAdverts;
 class IDailyTaskController;
 class IRatingTopWinners;
@@ -32,6 +36,8 @@ struct VoiceRoomsCollaborators {
   std::function<bool()> areAlbumsEnabled;
   // The offers block runs (an offer of its set is on sale).
   std::function<bool()> isOffersBlockActive;
+  // The local time at which the first of the running offers ends.
+  std::function<Utils::DateTime()> offersNearestEndTime;
   // The profile tab's buttons: pets on, a super-VIP sale running.
   std::function<bool()> arePetsEnabled;
   std::function<bool()> isSuperVipSaleActive;
@@ -43,6 +49,9 @@ struct VoiceRoomsCollaborators {
   std::function<int()> collectedAlbums;
   std::function<std::shared_ptr<void>(std::function<void()>)> watchAlbums;
   std::function<std::shared_ptr<void>(std::function<void(uint64_t)>)> watchClanLeaves;
+  // A watch on the flirtation changes the server tells of (whose, the love house, the flirtation).
+  using FlirtationChanged = std::function<void(uint64_t, std::shared_ptr<Config::LoveHouseConfig>, std::shared_ptr<Config::FlirtationConfig>)>;
+  std::function<std::shared_ptr<void>(FlirtationChanged)> watchFlirtation;
   // The VIP system: on, the current level and the end of its period (Unix seconds).
   std::function<bool()> isVipSystemEnabled;
   std::function<int()> vipSystemLevel;

@@ -24,6 +24,8 @@ void VoicePanelView::OnCreated() {
 void VoicePanelView::Initialize(bool micShow) {
   SetActive(true);
   if (_soundButton) _soundButton->SetIsOnWithoutNotify(_isSoundEnabled);
+  _micShow = micShow;
+  UI::Dialogs::SetShown(_micSwitch, micShow);
   UI::Dialogs::SetShown(_micButton, micShow);
   if (micShow && _micButton) _micButton->SetIsOnWithoutNotify(_isMicEnabled);
 }
@@ -42,9 +44,9 @@ void VoicePanelView::OnPressedMic() {
 
 void VoicePanelView::ShowConnection(bool connecting) {
   UI::Dialogs::SetShown(_connectionSpinner, connecting);
-  UI::Dialogs::SetShown(_connectionSpinnerMic, connecting);
+  UI::Dialogs::SetShown(_connectionSpinnerMic, connecting && _micShow);
   UI::Dialogs::SetShown(_soundIndicator, !connecting);
-  UI::Dialogs::SetShown(_micIndicator, !connecting);
+  UI::Dialogs::SetShown(_micIndicator, !connecting && _micShow);
 }
 
 void VoicePanelView::OnConnection() { ShowConnection(true); }

@@ -32,12 +32,15 @@ class VoicePanelView : public VoiceRooms::AVoicePanel, public ::Vorl::UI::Declar
 
   VORL_OPTIONAL_PART(engine::Toggle, _soundButton);
   VORL_OPTIONAL_PART(engine::Toggle, _micButton);
+  // The microphone's switch with its picture, spinner and light.
+  VORL_OPTIONAL_PART(engine::SceneObject, _micSwitch);
   VORL_OPTIONAL_PART(engine::SceneObject, _connectionSpinner);
   VORL_OPTIONAL_PART(engine::SceneObject, _connectionSpinnerMic);
   VORL_OPTIONAL_PART(engine::SceneObject, _soundIndicator);
   VORL_OPTIONAL_PART(engine::SceneObject, _micIndicator);
   bool _isSoundEnabled = true;
   bool _isMicEnabled = true;
+  bool _micShow = true;
 };
 
 }  // namespace Vorl::Room

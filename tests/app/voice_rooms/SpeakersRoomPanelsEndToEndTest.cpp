@@ -8,13 +8,18 @@
 // bar has the settings mark and the message button, his lines never rest, his empty-message
 // prompt comes into the chat, and an empty slot's invitation seats the chosen listener there. The
 // room list's second page holds the favourites; the hashtags switched on narrow both pages to
-// the rooms with any of them, and a page's tab switches them off.
+// the rooms with any of them, and a page's tab switches them off. The menus' buttons are made
+// from the template with their kind's look (a muted or locked slot's way back), a clan member's
+// sub-menu shows the clan's emblem, and a button given an end counts down to it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Game.h"
 #include "app/startup/StartupTestSupport.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -26,7 +31,9 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "platform/VoiceChannel.h"
+#include "room/screen/VoicePanelView.h"
 #include "sandbox/DatingRoutesRoutes.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -34,6 +41,8 @@
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace startup_test {
 namespace {
@@ -80,7 +89,7 @@ class SpeakersRoomPanelsEndToEndTest : public StartupTest {
     for (const auto& row : view->playerListPanel()->rows()) names.push_back(row.player.profile ? row.player.profile->firstName : "");
     return names;
   }
-  const VoicePanelsApp::SpeakersPlayerRowData* Row(const std::string& name) const {
+  const VoicePanelsApp::SpeakersPlayerData* Row(const std::string& name) const {
     for (const auto& row : view->playerListPanel()->rows())
       if (row.player.profile && row.player.profile->firstName == name) return &row;
     return nullptr;
@@ -322,6 +331,15 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheListsFavouritesPageAndItsHashtagFilter
   };
   ASSERT_TRUE(StepUntil([&] { return list->shownAllRooms().size() == 12; }, 300));
   EXPECT_EQ(ids(list->shownFavoriteRooms()), (std::vector<int32_t>{3, 5}));
+  Step(2);
+  EXPECT_FALSE(engine::TemplateParts(list->sceneObject()).FindObject("_emptyText")->isActiveInTree()) << "the rooms are listed";
+  {
+    std::vector<VoicePanelsApp::SpeakersRoomListItem*> rows;
+    engine::TemplateParts(list->sceneObject()).FindObject("_roomsList")->FindComponentsInChildren<VoicePanelsApp::SpeakersRoomListItem>(rows, false);
+    ASSERT_FALSE(rows.empty());
+    for (auto* row : rows)
+      EXPECT_EQ(engine::TemplateParts(row->sceneObject()).Find<engine::Text>("_points")->text(), "15") << "room " << row->roomId();
+  }
   EXPECT_EQ(list->currentTabName(), "all_rooms");
   // The favourites' rows show their rooms once the page is turned to.
   auto shownTitles = [&](const char* listName) {
@@ -551,6 +569,172 @@ TEST_F(SpeakersRoomBannersEndToEndTest, WithoutTheRoutesThePetsTileShowsAndLeads
     return e.key == "pets_screen_click" && e.value == "my_location" && e.plc == "fromSpeakersRoom";
   }));
   EXPECT_TRUE(screen->controller()->roomState()->activeRoom()) << "the room stays the player's";
+}
+
+// The owner's menus are made anew at each showing from the button template, one button a kind in
+// the set's order, each with the look its kind has in the template's table: a muted slot's mute
+// and a locked slot's lock show their way back, with the other picture.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersMenusAreMadeFromTheTemplateWithTheLookOfEachKind) {
+  auto* room = speakers.Find(3);
+  room->ownerId = world.player.userId;
+  room->players[0].slot = 0;
+  room->slotList[1].isMuted = true;    // slot 2, Bot 3a's
+  room->slotList[4].isBlocked = true;  // slot 5, empty
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  using B = VoicePanelsApp::SpeakersButtonType;
+  struct Case {
+    int slotId;
+    std::vector<B> buttons;
+    std::string muteSprite, muteTitle, lockSprite, lockTitle;
+  };
+  const Case cases[] = {
+      {2, {B::Profile, B::Message, B::RoomKick, B::SlotLock, B::SlotMute, B::SlotFree, B::Mention}, "emoji:🔊", "Unmute", "emoji:🔒", "Lock slot"},
+      {5, {B::SlotLock, B::SlotMute, B::SlotInvite}, "emoji:🔇", "Mute", "emoji:🔓", "Unlock slot"},
+      {6, {B::SlotLock, B::SlotMute, B::SlotInvite}, "emoji:🔇", "Mute", "emoji:🔒", "Lock slot"},
+  };
+  auto* menu = view->menuButtonsPanel();
+  auto* placeholder = engine::TemplateParts(menu->sceneObject()).FindObject("_menuButtonPlaceholder");
+  ASSERT_TRUE(placeholder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("slot " + std::to_string(c.slotId));
+    screen->OnSlotPressed(c.slotId);
+    Step(2);
+    EXPECT_EQ(menu->shownButtons(), c.buttons);
+    std::vector<VoicePanelsApp::SpeakersButtonView*> made;
+    placeholder->FindComponentsInChildren<VoicePanelsApp::SpeakersButtonView>(made, false);
+    ASSERT_EQ(made.size(), c.buttons.size()) << "only this showing's buttons are left";
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->type(), c.buttons[i]) << i;
+    auto* mute = menu->buttonView(B::SlotMute);
+    auto* lock = menu->buttonView(B::SlotLock);
+    ASSERT_TRUE(mute && lock && mute->icon() && mute->title() && lock->icon() && lock->title());
+    EXPECT_EQ(mute->icon()->sprite(), c.muteSprite);
+    EXPECT_EQ(mute->title()->text(), c.muteTitle);
+    EXPECT_EQ(lock->icon()->sprite(), c.lockSprite);
+    EXPECT_EQ(lock->title()->text(), c.lockTitle);
+    EXPECT_EQ(engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_menuSlotMute"), mute->button()) << "named by its kind";
+    EXPECT_TRUE(menu->GetButtonRect(B::SlotLock));
+    EXPECT_FALSE(menu->GetButtonRect(B::Albums));
+    EXPECT_FALSE(mute->timer()->sceneObject()->isActive()) << "no countdown without parameters";
+    menu->HideWithShop();
+    Step(2);
+  }
+
+  // The lock of the locked slot unlocks it, and the menu is gone before the server answers.
+  screen->OnSlotPressed(5);
+  Step(2);
+  menu->buttonView(B::SlotLock)->button()->Click();
+  EXPECT_FALSE(menu->sceneObject()->isActive());
+  ASSERT_TRUE(StepUntil([&] {
+    const auto* slot = screen->controller()->roomState()->GetSlotById(5);
+    return slot && !slot->isBlocked;
+  }, 600));
+}
+
+// The sub-menu of a clan member: his clan with its emblem and no search. A button given an end
+// counts down to it with the countdown picture of its kind; a kind without one shows no countdown,
+// and an emblem from outside the content hosts is not fetched.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheSubMenusClanShowsItsEmblemAndAnOfferCountsDownToItsEnd) {
+  world.player.profile["clan_id"] = 77;
+  world.player.profile["clan_icon_id"] = 3;
+  world.player.profile["clan_name"] = "Night Owls";
+  // The sandbox's content server is this run's content host.
+  const std::string base = server.baseUrl();  // "http://127.0.0.1:PORT/"
+  setenv("VORL_CONTENT_HOSTS", base.substr(7, base.size() - 8).c_str(), 1);
+  struct Unset {
+    ~Unset() { unsetenv("VORL_CONTENT_HOSTS"); }
+  } unset;
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  using B = VoicePanelsApp::SpeakersButtonType;
+  auto* menu = view->menuButtonsPanel();
+  Press("_subMenuButton");
+  EXPECT_EQ(menu->shownButtons(), (std::vector<B>{B::Clans}));
+  auto* clans = menu->buttonView(B::Clans);
+  ASSERT_TRUE(clans && clans->remoteIcon() && clans->title());
+  ASSERT_TRUE(VoicePanelsApp::GameConfig::instance()->clans);
+  EXPECT_EQ(clans->remoteIcon()->url(), VoicePanelsApp::GameConfig::instance()->clans->GetClanEmblemUrl(3));
+  EXPECT_TRUE(clans->remoteIcon()->sceneObject()->isActive());
+  EXPECT_EQ(clans->title()->text(), "My clan");
+  menu->HideWithShop();
+  Step(2);
+
+  const auto end = VoicePanelsApp::Widgets::TimerBase::Now().AddSeconds(3600);
+  menu->Show(VoicePanelsApp::SpeakersUserPermissions::UserClicksOnSubmenuButtonPanel, nullptr, std::nullopt, nullptr,
+             {{B::OffersBlock, true, end, ""}, {B::Albums, true, end, "http://elsewhere.example/emblem.png"}, {B::Clans, false}, {B::ClanSearch, false}});
+  Step(2);
+  EXPECT_EQ(menu->shownButtons(), (std::vector<B>{B::Albums, B::OffersBlock}));
+  auto* offers = menu->buttonView(B::OffersBlock);
+  ASSERT_TRUE(offers && offers->timer() && offers->timerIcon());
+  EXPECT_TRUE(offers->timer()->sceneObject()->isActiveInTree());
+  EXPECT_EQ(offers->timer()->endTime(), end);
+  EXPECT_EQ(offers->timerIcon()->sprite(), "emoji:⏰");
+  EXPECT_FALSE(offers->timer()->text()->text().empty());
+  auto* albums = menu->buttonView(B::Albums);
+  ASSERT_TRUE(albums);
+  EXPECT_FALSE(albums->timer()->sceneObject()->isActive()) << "its kind has no countdown picture";
+  EXPECT_FALSE(albums->remoteIcon()->sceneObject()->isActive()) << "not a content host's picture";
+  menu->HideWithShop();
+}
+
+// Without the voice game a room entered from the lobby is left for the room list, and the step
+// back from the list leads to the lobby, not into the room left.
+TEST_F(SpeakersRoomPanelsEndToEndTest, LeavingARoomOpensTheRoomListAndBackSkipsTheRoomLeft) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  ASSERT_FALSE(initializer->game().voiceGameController->isEnabled());
+  Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomSelectionScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/exitRoom"), 1);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(30);
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen");
+}
+
+// The room's sound switch over the chat: it shows with the room, its spinner goes once the
+// channel has joined, and a switch by the player silences the room's channel and is counted.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheSoundSwitchShowsWithTheRoomAndSilencesItsChannel) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto& channel = platform::VoiceChannel::instance();
+  ASSERT_TRUE(StepUntil([&] { return channel.state() == platform::VoiceChannelState::Connected; }, 300));
+  Step(2);
+  auto* panel = dynamic_cast<VoicePanelsApp::Room::VoicePanelView*>(view->voicePanel());
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(panel->isConnecting());
+  auto switched = [&](const char* value) {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+      return e.key == "voice_audio_switch_click" && e.value == value && e.plc == "manual";
+    });
+  };
+  auto* sound = engine::TemplateParts(panel->sceneObject()).Find<engine::Toggle>("_soundButton");
+  ASSERT_TRUE(sound);
+  sound->SetIsOn(!sound->isOn());
+  Step(2);
+  EXPECT_FALSE(panel->isSoundEnabled());
+  EXPECT_FALSE(channel.soundEnabled()) << "the room goes quiet";
+  EXPECT_EQ(switched("disabled"), 1);
+  sound->SetIsOn(!sound->isOn());
+  Step(2);
+  EXPECT_TRUE(channel.soundEnabled());
+  EXPECT_EQ(switched("enabled"), 1);
+}
+
+// The server's flirtation change of a player reaches his entry in the room where its profile has
+// relationship data; another player's entry, and one without the data, stay as they were.
+TEST_F(SpeakersRoomPanelsEndToEndTest, AFlirtationChangeReachesThePlayersEntryInTheRoom) {
+  auto* room = speakers.Find(3);
+  room->players[1].relationship = true;  // Bot 3a
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto entry = [&](uint64_t userId) { return screen->controller()->roomState()->GetPlayerByUserId(userId); };
+  ASSERT_TRUE(entry(7031) && entry(7031)->profile->relationship);
+  ASSERT_TRUE(entry(7032) && !entry(7032)->profile->relationship);
+  const nlohmann::json flirtation = {{"canAdmire", true}, {"price", 30}, {"duration", 3600}};
+  socket.Push("relationship.flirtationStateChanged", nlohmann::json{{"relationUserId", 7032}, {"flirtation", flirtation}}.dump());
+  socket.Push("relationship.flirtationStateChanged", nlohmann::json{{"relationUserId", 7031}, {"flirtation", flirtation}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return entry(7031)->profile->relationship->flirtation != nullptr; }, 300));
+  EXPECT_EQ(entry(7031)->profile->relationship->flirtation->price, 30);
+  EXPECT_FALSE(entry(7031)->profile->relationship->loveHouse) << "an absent love house is stored as absent";
+  EXPECT_FALSE(entry(7032)->profile->relationship) << "no relationship data to update";
+  EXPECT_EQ(entry(9003)->profile->relationship, nullptr);
 }
 
 }  // namespace

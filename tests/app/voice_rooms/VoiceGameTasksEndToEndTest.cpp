@@ -11,6 +11,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/voice_rooms/VoiceGameLobbyScreen.h"
 #include "games/voice_rooms/VoiceGameTasksScreen.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
@@ -97,6 +98,28 @@ TEST_F(VoiceGameTasksEndToEndTest, TheCardsFollowTheServersTasksAndADoublePressO
                                                            std::any(VoiceTasksApp::VoiceGameTasksShowParameters{1, "test_place", nullptr}));
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameTasksScreen" && !LoadingVisible(); }, 900));
   EXPECT_EQ(Opens("tasks", "test_place"), 1);
+}
+
+// Under the procedural bottom bar, which leads to the tasks itself, the lobby has no Tasks button;
+// its own footer brings the button back.
+TEST_F(VoiceGameTasksEndToEndTest, TheTasksButtonGivesWayToTheProceduralBottomBar) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  auto tasksShown = [&] {
+    auto* button = engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_tasksButton");
+    return button && button->sceneObject()->isActive();
+  };
+  VoiceTasksApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(VoiceTasksApp::VoiceGameLobbyParameter{
+                                                                                      VoiceTasksApp::VoiceGameLobbyProceduralFooter{"test"}}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(5);
+  EXPECT_FALSE(tasksShown());
+  VoiceTasksApp::UI::Openers::instance()->ShowScreenNamed("WheelOfFortuneScreen", std::any());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "WheelOfFortuneScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  VoiceTasksApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(std::string("test")));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(5);
+  EXPECT_TRUE(tasksShown());
 }
 
 }  // namespace

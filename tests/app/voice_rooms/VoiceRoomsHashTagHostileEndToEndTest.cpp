@@ -67,5 +67,40 @@ TEST_F(VoiceRoomsHashTagHostileTest, AMegabyteHashTagShowsAsTypedWithinItsPill) 
   ExpectPlainAndBounded(listPill);
 }
 
+// The lobby's room cells show a room's first hashtag when the configuration knows it; a room
+// whose first tag is unknown, or that has none, shows no hashtag at all.
+TEST_F(VoiceRoomsHashTagHostileTest, ARoomCellShowsItsFirstKnownHashTagAndNoneForAnUnknownOne) {
+  speakers.Find(1)->hashTags = {99, 1};
+  speakers.Find(2)->hashTags = {};
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  HashTagApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen",
+                                                       std::any(HashTagApp::VoiceGameLobbyParameter{HashTagApp::VoiceGameLobbyTab::Explore}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* lobby = dynamic_cast<HashTagApp::VoiceGameLobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby);
+  using List = HashTagApp::VoiceGameController::RoomList;
+  ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Hot); }, 600));
+  Step(10);
+  std::vector<HashTagApp::VoiceGameRoomItemView*> cells;
+  lobby->GridOf(List::Hot)->sceneObject()->FindComponentsInChildren<HashTagApp::VoiceGameRoomItemView>(cells, false);
+  int checked = 0;
+  for (auto* cell : cells) {
+    engine::TemplateParts parts(cell->sceneObject());
+    const std::string title = parts.Find<engine::Text>("_title")->text();
+    auto* pill = parts.FindObject("_hashTagItemView");
+    ASSERT_TRUE(pill);
+    if (title == "Room 1" || title == "Room 2") {
+      EXPECT_FALSE(pill->isActive()) << title;
+      ++checked;
+    } else if (title == "Room 3") {
+      EXPECT_TRUE(pill->isActive());
+      EXPECT_EQ(parts.Find<engine::Text>("_hashTagText")->text(), "Music");
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 3) << "the first rooms are in sight";
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -320,6 +320,9 @@ TEST_F(VoiceViewsTest, ThePanelStartsWithSoundAndMicrophoneOnAndReportsEachFlip)
   panel->onMicSettingChanged.AddListener([&](bool on) { reported.emplace_back('m', on); });
   panel->Initialize(false);
   EXPECT_FALSE(made->FindChild("_micButton")->isActive()) << "no microphone switch without micShow";
+  panel->OnConnected();
+  EXPECT_FALSE(made->FindChild("_micIndicator")->isActiveInTree()) << "nor its picture and light";
+  EXPECT_TRUE(made->FindChild("_soundIndicator")->isActiveInTree());
   panel->Initialize(true);
   EXPECT_TRUE(panel->isSoundEnabled() && panel->isMicEnabled());
   made->FindChild("_soundButton")->FindComponent<engine::Toggle>()->SetIsOn(false);

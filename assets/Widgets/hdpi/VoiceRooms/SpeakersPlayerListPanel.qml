@@ -28,7 +28,7 @@ Rectangle {
         }
         ListView {
             objectName: "_playerList"
-            property var components: ["SpeakersPlayerListOsaListAdapter"]
+            property var components: ["SpeakersPlayerListAdapter"]
             anchors { left: parent.left; right: parent.right; top: listHead.bottom; bottom: parent.bottom; margins: Theme.spacingLarge }
             clip: true
             spacing: 6

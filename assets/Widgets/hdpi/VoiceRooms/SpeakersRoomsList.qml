@@ -1,10 +1,11 @@
 import QtQuick
 import "../../../Common"
 
-// A list of speakers rooms: a row a room with its title, description, hashtags and listeners.
+// A list of speakers rooms: a row a room with its picture, title, description, hashtags, points
+// and listeners.
 ListView {
     id: list
-    property var components: ["SpeakersRoomsOsaListAdapter"]
+    property var components: ["SpeakersRoomSelectionListAdapter"]
     clip: true
     reuseItems: true
     cacheBuffer: 0
@@ -14,11 +15,18 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         height: 128
         Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
-        Text {
+        // The microphone stands in until the room's picture has come.
+        Item {
             id: micIcon
-            text: "🎙️"
-            font.pixelSize: 40
+            width: 64; height: 64
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "🎙️"; font.pixelSize: 40 }
+            Image {
+                objectName: "_icon"
+                property var components: ["RawPicture", "RemoteRawImage"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+            }
         }
         Column {
             anchors { left: micIcon.right; leftMargin: 16; right: enter.left; rightMargin: 10
@@ -75,6 +83,14 @@ ListView {
                 Text { text: "👥"; font.pixelSize: 18 }
                 Text {
                     objectName: "_userCount"
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                Text { text: "🏆"; font.pixelSize: 18 }
+                Text {
+                    objectName: "_points"
+                    textFormat: Text.PlainText
                     color: Theme.textOnDark
                     font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
                 }

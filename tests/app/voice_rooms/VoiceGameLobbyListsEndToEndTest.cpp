@@ -1,0 +1,48 @@
+// The voice game lobby's room lists in the running app: a list shows its spinner while its first
+// page is on its way, the rooms once it comes, and its stub when the page has no rooms.
+#include <gtest/gtest.h>
+
+#include "app/voice_rooms/VoiceGameStartupTest.h"
+#include "games/voice_rooms/VoiceGameLobbyScreen.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+
+namespace startup_test {
+namespace {
+
+namespace ListsApp = Vorl;
+
+class VoiceGameLobbyListsEndToEndTest : public VoiceGameStartupTest {};
+
+TEST_F(VoiceGameLobbyListsEndToEndTest, AListsSpinnerShowsWhileItsFirstPageLoadsAndItsStubWhenItHasNoRooms) {
+  server.HoldAnswers("api/VoiceGame/GetRecent");
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  ListsApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(ListsApp::VoiceGameLobbyParameter{ListsApp::VoiceGameLobbyTab::Related}));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  auto* lobby = dynamic_cast<ListsApp::VoiceGameLobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby && lobby->homePanel()->relatedTab());
+  using List = ListsApp::VoiceGameController::RoomList;
+  auto* related = lobby->homePanel()->relatedTab();
+  auto* recent = related->ListOf(List::Recent);
+  auto* following = related->ListOf(List::Followers);
+  ASSERT_TRUE(recent && following);
+
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/VoiceGame/GetRecent") == 1; }, 600));
+  EXPECT_TRUE(recent->isSpinnerShown()) << "the first page is on its way";
+  EXPECT_FALSE(recent->isEmptyStubShown());
+  server.StopHolding("api/VoiceGame/GetRecent");
+  ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Recent); }, 600));
+  EXPECT_FALSE(recent->isSpinnerShown());
+  EXPECT_EQ(recent->isEmptyStubShown(), recent->grid()->count() == 0);
+
+  // Nothing followed: the page turned to shows the stub, not the spinner.
+  lobby->OnPageChanged(ListsApp::VoiceGameLobbyTab::Related, 1);
+  ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Followers); }, 600));
+  EXPECT_EQ(following->grid()->count(), 0);
+  EXPECT_FALSE(following->isSpinnerShown());
+  EXPECT_TRUE(following->isEmptyStubShown());
+}
+
+}  // namespace
+}  // namespace startup_test
