@@ -1,6 +1,7 @@
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 
 #include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -26,6 +27,11 @@ VORL_GALLERY_SAMPLE(DatingRoutesOnboardingPartnerTasksDialog, "default", [] {
              {Task::Gift, false, "Send her a gift"}};
   return std::any(p);
 })
+
+VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoutesOnboardingJoinPartnerFailedDlg",
+                     DatingRoutesOnboardingJoinPartnerFailedDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
+                    [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"<b>Kate</b> {userName}", nullptr}); })
 
 namespace {
 
@@ -143,6 +149,45 @@ void DatingRoutesOnboardingPartnerTasksDialogView::OnChooseAnotherPressed() {
 void DatingRoutesOnboardingPartnerTasksDialogView::OnBackToPartnerPressed() {
   RunOnce(_backToPartnerButton, [this] {
     if (auto* model = _model()) model->OnBackToPartnerPressed();
+  });
+}
+
+// ---- The partner has left
+
+engine::Routine DatingRoutesOnboardingJoinPartnerFailedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  _onHide = nullptr;
+  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+    _onHide = given->onHide;
+    if (auto* view = _view()) view->SetDescription(given->partnerName);
+  }
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialog::OnHide() {
+  auto hidden = std::move(_onHide);
+  _onHide = nullptr;
+  ADialogWithStatistics::OnHide();
+  if (hidden) hidden();
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialog::OnOkPressed() {
+  Statistic::Send(kPartnerTasksButtonKey, "ok_button_pressed", statsName());
+  if (auto* view = _view()) view->Hide();
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialogView::SetDescription(const std::string& partnerName) {
+  // The partner's name is the player's own text: replaced in as it stands, shown plain.
+  std::string text = LocalizationData::instance().GetString(
+      "ostrel_ds_onboarding_girl_left_description", "{userName} has left the room, but other girls are available for dating");
+  const std::string key = "{userName}";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + partnerName.size()))
+    text.replace(at, key.size(), partnerName);
+  _description->SetText(text);
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialogView::OnOkPressed() {
+  RunOnce(_okButton, [this] {
+    if (auto* model = _model()) model->OnOkPressed();
   });
 }
 
