@@ -49,6 +49,7 @@ constexpr const char* kPartnerTasksButtonKey = "dating_routes_onboarding_button_
 engine::Routine DatingRoutesOnboardingPartnerTasksDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
     _parameters = *given;
+    _onChooseAnotherPressed = _parameters.onChooseAnotherPressed;
     _userId = _parameters.partner ? _parameters.partner->userId : 0;
     _customStatRef = std::to_string(_userId);
     if (auto* view = _view()) view->Fill(_parameters);
@@ -72,7 +73,7 @@ void DatingRoutesOnboardingPartnerTasksDialog::OnTaskPressed(Config::OnboardingP
 
 void DatingRoutesOnboardingPartnerTasksDialog::OnChooseAnotherPressed() {
   SendButtonStatistic("choose_another_pressed", std::to_string(_userId));
-  auto another = _parameters.onChooseAnotherPressed;
+  auto another = _onChooseAnotherPressed;
   if (auto* view = _view()) view->Hide();
   if (another) another();
 }

@@ -42,6 +42,7 @@ class DatingRoutesOnboardingPartnerTasksDialog : public UI::ADialogWithStatistic
  private:
   void SendButtonStatistic(const std::string& value, const std::string& reference) const;
   ShowParameters _parameters;
+  std::function<void()> _onChooseAnotherPressed;
   uint64_t _userId = 0;
 };
 

@@ -84,17 +84,20 @@ std::string DatingSimCharacterLine(const char* key, const char* forWomanKey, con
 void DatingSimSceneReport::Take(const DatingSimChangeDialogsParameters& parameters, InternalLinkType type) {
   _parameters = parameters;
   _type = type;
+  _isDatingRoutes = parameters.isDatingRoutes;
+  _onSceneCompleted = parameters.onSceneCompleted;
+  _onHideUncompleted = parameters.onHideUncompleted;
   _isSceneCompleted = false;
 }
 
 void DatingSimSceneReport::DatingRoutesSceneComplete() {
   if (_isSceneCompleted) return;
   _isSceneCompleted = true;
-  if (_parameters.onSceneCompleted) _parameters.onSceneCompleted(_type);
+  if (_onSceneCompleted) _onSceneCompleted(_type);
 }
 
 void DatingSimSceneReport::ReportHidden() {
-  if (!_isSceneCompleted && _parameters.onHideUncompleted) _parameters.onHideUncompleted(_type);
+  if (!_isSceneCompleted && _onHideUncompleted) _onHideUncompleted(_type);
 }
 
 // ---- The name

@@ -58,7 +58,7 @@ class DatingSimSceneReport {
   // Reports the scene when opened by the routes; once a showing.
   void DatingRoutesSceneComplete();
   void SceneComplete() {
-    if (_parameters.isDatingRoutes) DatingRoutesSceneComplete();
+    if (_isDatingRoutes) DatingRoutesSceneComplete();
   }
   bool isSceneCompleted() const { return _isSceneCompleted; }
   const DatingSimChangeDialogsParameters& parameters() const { return _parameters; }
@@ -68,6 +68,9 @@ class DatingSimSceneReport {
  private:
   DatingSimChangeDialogsParameters _parameters;
   InternalLinkType _type = InternalLinkType::Nothing;
+  bool _isDatingRoutes = false;
+  std::function<void(InternalLinkType)> _onSceneCompleted;
+  std::function<void(InternalLinkType)> _onHideUncompleted;
   bool _isSceneCompleted = false;
 };
 
