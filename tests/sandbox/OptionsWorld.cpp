@@ -448,7 +448,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   }
   // The league screen's video.
   o["ad_points"].push_back({{"point", "league_screen"}, {"product", 1}, {"count", 15}});
-  o["clan"] = {{"cost", 500}, {"max_capacity", 50}, {"icons", {1, 2, 3, 4, 5, 6, 7, 8}}, {"icon_template", Cdn("emblems/{id}.png")}};
+  o["clan"] = {{"cost", 500}, {"max_capacity", 50}, {"min_name_length", 3}, {"max_name_length", 20}, {"max_description_length", 120}, {"icons", {1, 2, 3, 4, 5, 6, 7, 8}}, {"icon_template", Cdn("emblems/{id}.png")}};
   o["adult_age"] = 18;
   o["max_name_length"] = 24;
   o["commissions"] = {{"google_play", 30}, {"app_store", 30}, {"regions", {{{"id", "DE"}, {"percent", 19}}}}};

@@ -124,7 +124,9 @@
 // `--dating-routes` runs the dating routes with their partner onboarding, which the app opens first
 // (DatingRoutesRoutes.h); the player's vorls in rooms move their "vorl" quest; `--dating-routes-profile`
 // starts them on intro scenes that ask the player's name, age and photo; `--generated-avatars` has
-// the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off. `--voice-game` turns
+// the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off;
+// `--user-info-tutorial` has it ask for the player's name and age, which the lobby's tutorial
+// then asks one dialog at a time. `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
@@ -199,6 +201,8 @@ int main(int argc, char** argv) {
   bool datingProfileScenes = false;
   // `--generated-avatars`: the profile module offers ready-made avatars instead of a photo.
   bool generatedAvatars = false;
+  // `--user-info-tutorial`: the profile module says the player's name and age are still needed.
+  bool userInfoTutorial = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -257,6 +261,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--dating-routes-profile") == 0) datingRoutes = datingProfileScenes = true;
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--generated-avatars") == 0) generatedAvatars = true;
+    if (std::strcmp(argv[i], "--user-info-tutorial") == 0) userInfoTutorial = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
     if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
@@ -781,6 +786,10 @@ int main(int argc, char** argv) {
           module["parameters"]["generatedAvatars"] = nlohmann::ordered_json::parse(sandbox::GeneratedAvatarsOptions(sb.baseUrl()).dump());
         if (type == "dating") module["enabled"] = false;
       }
+    if (userInfoTutorial)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "user_profile")
+          module["parameters"]["tutorialData"] = {{"isNameNeed", true}, {"isAgeNeed", true}, {"isPhotoNeed", false}};
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};

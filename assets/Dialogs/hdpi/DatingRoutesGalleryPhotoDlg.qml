@@ -27,5 +27,11 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         width: 420; height: 540; radius: 20; color: "#44ffffff"
         Text { anchors.centerIn: parent; text: "🖼"; font.pixelSize: 120; opacity: 0.6 }
+        Image {
+            objectName: "_photo"
+            property var components: ["RawPicture", "RemoteRawImage"]
+            anchors { fill: parent; margins: 6 }
+            fillMode: Image.PreserveAspectCrop
+        }
     }
 }

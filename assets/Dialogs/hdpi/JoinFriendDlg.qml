@@ -9,6 +9,8 @@ AnimatedDialog {
     panelHeight: (list.visible ? list.height : message.implicitHeight + 110) + 110
     Component.onCompleted: panel.z = 1
 
+    // The list's tallest height: three rows of cells; a taller list scrolls.
+    Item { objectName: "_maxViewportHeight"; visible: false; width: 1; height: 432 }
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
     VText {
         objectName: "_title"

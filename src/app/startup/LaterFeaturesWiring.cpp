@@ -164,7 +164,8 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.rewardedVideoAvailabilityController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.payWallRestrictionController, backend, game.mobilePayments.get());
   VORL_SETUP_DEPENDENCIES(game, game.adsIntervalShowingController, game.advertising, player);
-  VORL_SETUP_DEPENDENCIES(game, game.datingRoutesController, backend, player, game.statisticService.get());
+  VORL_SETUP_DEPENDENCIES(game, game.datingRoutesController, backend, player, game.statisticService.get(),
+                          static_cast<ISpeakersRoomExit*>(game.speakersRoomController.get()));
   VORL_SETUP_DEPENDENCIES(game, game.valueOffersController, player, modules, game.magicBoxesController);
   VORL_SETUP_DEPENDENCIES(game, game.tripleOfferController, backend, modules);
   VORL_SETUP_DEPENDENCIES(game, game.petsController, backend, player, modules, notices);

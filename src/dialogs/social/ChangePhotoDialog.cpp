@@ -50,14 +50,13 @@ ChangePhotoDialogView* ChangePhotoViewOf(const std::shared_ptr<UI::IDialogViewMo
   return dialog ? dynamic_cast<ChangePhotoDialogView*>(dialog->view()) : nullptr;
 }
 
-// The device account in a Russian-speaking locale of an edition with the Russian networks.
-bool ChangePhotoOffersLinks() {
+}  // namespace
+
+bool ChangePhotoDialog::OffersSocialLinks() {
   if (UI::Dialogs::CurrentSocnet() != SocnetType::MobileDevice || GameConfig::IsGameWithoutRuSocials()) return false;
   const SystemLanguageVorl language = LanguageVorl::systemLanguage();
   return language == SystemLanguageVorl::Russian || language == SystemLanguageVorl::Ukrainian;
 }
-
-}  // namespace
 
 // ---- Model
 
@@ -121,8 +120,7 @@ void ChangePhotoDialog::ShowRefusedPhoto() {
   if (auto* view = _view()) view->ShowErrors(UI::SettingsErrorType::photoReject);
 }
 
-engine::Routine ChangePhotoDialog::SendPhoto(std::weak_ptr<UI::IDialogViewModel> dialog, Network::FileVorl photo, bool isGif) {
-  if (auto* view = ChangePhotoViewOf(dialog.lock())) view->ShowLoader(true);
+engine::Routine ChangePhotoDialog::UploadPhoto(Network::FileVorl photo, bool isGif, std::shared_ptr<UI::SettingsErrorType> outcome) {
   auto answer = std::make_shared<Network::ResponseState<Network::PhotoUpdateResponse>>();
   auto* backend = UI::Dialogs::Backend();
   if (!backend) answer->OnFailed("no backend connection");
@@ -136,29 +134,28 @@ engine::Routine ChangePhotoDialog::SendPhoto(std::weak_ptr<UI::IDialogViewModel>
     request.isNeedFaceValidate = false;
     co_await backend->SendServerRequestAsync<Network::PhotoUpdateRequest, Network::PhotoUpdateResponse>(answer, std::move(request));
   }
+  if (answer->isFailed() || !answer->result()) {
+    Logg::LogError("[ChangePhotoDialog] PhotoUpdateRequest failed: " + (answer->isFailed() ? answer->error() : std::string("no answer")));
+    *outcome = UI::SettingsErrorType::other;
+    co_return;
+  }
+  const std::string error = answer->result()->error;
+  if (error == "rejected") *outcome = UI::SettingsErrorType::photoReject;
+  else if (error == "limit") *outcome = UI::SettingsErrorType::photoLimit;
+  else if (!error.empty()) *outcome = UI::SettingsErrorType::other;
+  else *outcome = UI::SettingsErrorType::photoSuccess;
+}
+
+engine::Routine ChangePhotoDialog::SendPhoto(std::weak_ptr<UI::IDialogViewModel> dialog, Network::FileVorl photo, bool isGif) {
+  if (auto* view = ChangePhotoViewOf(dialog.lock())) view->ShowLoader(true);
+  auto outcome = std::make_shared<UI::SettingsErrorType>(UI::SettingsErrorType::other);
+  co_await UploadPhoto(std::move(photo), isGif, outcome);
   if (auto* view = ChangePhotoViewOf(dialog.lock())) view->ShowLoader(false);
   const auto show = [&dialog](UI::SettingsErrorType type) {
     if (auto* view = ChangePhotoViewOf(dialog.lock())) view->ShowErrors(type);
   };
-  if (answer->isFailed() || !answer->result()) {
-    Logg::LogError("[ChangePhotoDialog] PhotoUpdateRequest failed: " + (answer->isFailed() ? answer->error() : std::string("no answer")));
-    show(UI::SettingsErrorType::other);
-    co_return;
-  }
-  const std::string error = answer->result()->error;
-  if (error == "rejected") {
-    show(UI::SettingsErrorType::photoReject);
-    co_return;
-  }
-  if (error == "limit") {
-    show(UI::SettingsErrorType::photoLimit);
-    co_return;
-  }
-  if (!error.empty()) {
-    show(UI::SettingsErrorType::other);
-    co_return;
-  }
-  show(UI::SettingsErrorType::photoSuccess);
+  show(*outcome);
+  if (*outcome != UI::SettingsErrorType::photoSuccess) co_return;
   // The new record is the account's whether or not the dialog is still there.
   auto reload = std::make_shared<Merovint::Utils::ProgressState>();
   co_await UI::Dialogs::ReloadUser(reload);
@@ -215,28 +212,40 @@ void ChangePhotoDialog::OnCancelAction(const ChangePhotoDialogParameters& record
   if (record.onDone) record.onDone(true);
 }
 
-void ChangePhotoDialog::LinkSocialNetwork(SocnetType type) {
+void ChangePhotoDialog::StartSocialLink(SocnetType type, int32_t retryCount, std::vector<int32_t> retryDelay,
+                                        std::function<void()> onLinkFailed, std::function<void()> hideDialog) {
   auto flow = std::make_shared<UI::Dialogs::SocialLinkFlow>();
-  if (auto* view = _view()) {
-    flow->connectRetryCount = view->connectRetryCount;
-    flow->connectRetryDelay = view->connectRetryDelay;
-  }
+  flow->connectRetryCount = retryCount;
+  flow->connectRetryDelay = std::move(retryDelay);
   flow->restoreOnFailedLink = true;
   flow->delayPerRetry = true;
-  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
   flow->onConflict = [] {
     if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowMergeDeniedDialog();
   };
-  flow->onLinkFailed = [self] {
-    if (auto* view = ChangePhotoViewOf(self.lock())) view->ShowErrors(UI::SettingsErrorType::other);
-  };
-  flow->hideDialog = [self] {
-    if (auto dialog = std::dynamic_pointer_cast<ChangePhotoDialog>(self.lock())) {
-      dialog->_ended = true;
-      if (auto* view = dialog->_view()) view->Hide();
-    }
-  };
+  flow->onLinkFailed = std::move(onLinkFailed);
+  flow->hideDialog = std::move(hideDialog);
   flow->Start(type);
+}
+
+void ChangePhotoDialog::LinkSocialNetwork(SocnetType type) {
+  int32_t retryCount = 5;
+  std::vector<int32_t> retryDelay{1, 2, 5, 10, 15, 20};
+  if (auto* view = _view()) {
+    retryCount = view->connectRetryCount;
+    retryDelay = view->connectRetryDelay;
+  }
+  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+  StartSocialLink(
+      type, retryCount, std::move(retryDelay),
+      [self] {
+        if (auto* view = ChangePhotoViewOf(self.lock())) view->ShowErrors(UI::SettingsErrorType::other);
+      },
+      [self] {
+        if (auto dialog = std::dynamic_pointer_cast<ChangePhotoDialog>(self.lock())) {
+          dialog->_ended = true;
+          if (auto* view = dialog->_view()) view->Hide();
+        }
+      });
 }
 
 void ChangePhotoDialog::Save(bool isDefault) {
@@ -286,7 +295,7 @@ void ChangePhotoDialogContent::Initialize(const UI::ADialogContentParams* parame
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (const auto* given = dynamic_cast<const ChangePhotoDialogContentParams*>(parameters)) _params = *given;
   // The account-link buttons are offered in the regions whose networks the edition links.
-  const bool links = _params.isShowLinkSocNet && ChangePhotoOffersLinks();
+  const bool links = _params.isShowLinkSocNet && ChangePhotoDialog::OffersSocialLinks();
   if (_sngButtons) _sngButtons->SetActive(links);
   if (_okButton) _okButton->sceneObject()->SetActive(links && _params.isShowOk);
   if (_closeButton) _closeButton->sceneObject()->SetActive(_params.isShowClose);

@@ -56,12 +56,21 @@ class ChangePhotoDialog : public UI::AMultiDialogWithStatistics<ChangePhotoDialo
   std::string GetContentKey() const;
   std::shared_ptr<ChangePhotoDialogContentParams> GetContentParams() const;
   static bool isGenAvatarsEnabled();
+  // The device account in a Russian-speaking locale of an edition that links the Russian networks.
+  static bool OffersSocialLinks();
 
   // A pick from the device gallery (`plc` names the button); the picked file uploads at once.
   void GetPhoto(const std::string& plc);
   // Uploads the photo. It runs on when the dialog closes and reaches the dialog only while it
   // is still there; the new record is loaded either way.
   static engine::Routine SendPhoto(std::weak_ptr<UI::IDialogViewModel> dialog, Network::FileVorl photo, bool isGif);
+  // The upload itself, shared with the story's photo dialog: `outcome` becomes photoSuccess when
+  // the server took the photo, else the message to show (photoReject, photoLimit or other).
+  static engine::Routine UploadPhoto(Network::FileVorl photo, bool isGif, std::shared_ptr<UI::SettingsErrorType> outcome);
+  // The account link as the photo dialogs run it: `onLinkFailed` shows the error on the dialog,
+  // `hideDialog` closes it once the link ended it.
+  static void StartSocialLink(SocnetType type, int32_t retryCount, std::vector<int32_t> retryDelay,
+                              std::function<void()> onLinkFailed, std::function<void()> hideDialog);
   // Takes the server's standard picture; a refusal stays with the error.
   engine::Routine SetDefaultPhoto(UI::ProgressStatePtr state);
   // Ends with onDone(isDefault) and hides.

@@ -63,7 +63,7 @@ void ClanInfoItemView::Init(const std::string& clanUrl, const std::string& clanN
 }
 
 void ClanChangeDialog::OnConfirmChangePressed() {
-  auto confirmed = _parameter.onChangeConfirmed;
+  auto confirmed = _onChangeConfirmed;
   if (auto* view = _view()) view->Hide();
   if (confirmed) confirmed();
 }
@@ -100,9 +100,9 @@ VORL_GALLERY_SAMPLE(ClanChangeDialog, "default", [] {
 
 // ---- RemoveClanMemberDialog
 
-void RemoveClanMemberDialog::Answer(bool isKick) {
-  auto answer = _parameter.onButtonPressed;
-  const uint64_t userId = _parameter.userId;
+void RemoveClanMemberDialog::OnButtonPressed(bool isKick) {
+  auto answer = _onButtonPressed;
+  const uint64_t userId = _userId;
   if (auto* view = _view()) view->Hide();
   if (answer) answer(userId, isKick);
 }
@@ -115,15 +115,15 @@ void RemoveClanMemberDialogView::Fill(const ClanRemoveMemberData& data) {
         {{"{name}", data.userName}}));
 }
 
-void RemoveClanMemberDialogView::PressRemove() {
+void RemoveClanMemberDialogView::OnConfirmPressed() {
   RunOnce(_removeButton, [this] {
-    if (auto* m = _model()) m->Answer(true);
+    if (auto* m = _model()) m->OnButtonPressed(true);
   });
 }
 
-void RemoveClanMemberDialogView::PressCancel() {
+void RemoveClanMemberDialogView::OnRejectPressed() {
   RunOnce(_cancelButton, [this] {
-    if (auto* m = _model()) m->Answer(false);
+    if (auto* m = _model()) m->OnButtonPressed(false);
   });
 }
 
@@ -135,8 +135,8 @@ VORL_GALLERY_SAMPLE(RemoveClanMemberDialog, "default", [] {
 
 // ---- ClanChangeOwnerDialog
 
-void ClanChangeOwnerDialog::Confirm(const std::shared_ptr<Profile>& candidate) {
-  auto pressed = _parameter.onButtonPressed;
+void ClanChangeOwnerDialog::OnConfirmPressed(const std::shared_ptr<Profile>& candidate) {
+  auto pressed = _onProfileConfirmed;
   if (auto* view = _view()) view->Hide();
   if (pressed) pressed(candidate);
 }
@@ -148,18 +148,22 @@ void ClanChangeOwnerDialogView::BindTemplateParts(const engine::TemplateParts& p
 void ClanChangeOwnerDialogView::Fill(const ClanChangeOwnerDialogParameters& parameters) {
   _descriptionText->SetText(parameters.description);
   _buttonText->SetText(parameters.buttonText);
-  for (auto* row : _rows) row->sceneObject()->SetActive(false);
+  SetUpPlayersList(parameters.candidates);
+}
+
+void ClanChangeOwnerDialogView::SetUpPlayersList(const std::vector<std::shared_ptr<Profile>>& candidates) {
+  for (auto* row : _members) row->sceneObject()->SetActive(false);
   size_t used = 0;
-  for (const auto& candidate : parameters.candidates) {
+  for (const auto& candidate : candidates) {
     if (!candidate) continue;
     ClanParticipaterVerticalView* row = nullptr;
-    if (used < _rows.size()) {
-      row = _rows[used];
+    if (used < _members.size()) {
+      row = _members[used];
     } else if (_candidateTemplate) {
       engine::SceneObject* made = engine::Instantiate(_candidateTemplate, _candidatesContent);
       row = made->FindComponent<ClanParticipaterVerticalView>();
       if (!row) row = made->MakeComponent<ClanParticipaterVerticalView>();
-      _rows.push_back(row);
+      _members.push_back(row);
     }
     if (!row) break;
     ++used;
@@ -169,26 +173,27 @@ void ClanChangeOwnerDialogView::Fill(const ClanChangeOwnerDialogParameters& para
                                                  const std::shared_ptr<Profile>& user) { view.Select(user); });
   }
   _hasCandidates = used > 0;
-  _selected = nullptr;
+  _candidatesContent->SetActive(_hasCandidates);
+  _selectedProfile = nullptr;
   UpdateConfirm();
 }
 
 void ClanChangeOwnerDialogView::Select(const std::shared_ptr<Profile>& candidate) {
-  _selected = candidate;
-  for (auto* row : _rows) row->SetSelected(row->sceneObject()->isActive() && row->user() == candidate);
+  _selectedProfile = candidate;
+  for (auto* row : _members) row->SetSelected(row->sceneObject()->isActive() && row->user() == candidate);
   UpdateConfirm();
 }
 
 // With candidates to choose from, the owner picks one before the button acts: a clan left
 // without an owner is refused by the server anyway.
-void ClanChangeOwnerDialogView::UpdateConfirm() { _confirmButton->SetInteractable(!_hasCandidates || _selected); }
+void ClanChangeOwnerDialogView::UpdateConfirm() { _confirmButton->SetInteractable(!_hasCandidates || _selectedProfile); }
 
 bool ClanChangeOwnerDialogView::confirmInteractable() const { return _confirmButton->interactable(); }
 
-void ClanChangeOwnerDialogView::PressConfirm() {
-  if (_hasCandidates && !_selected) return;
-  RunOnce(_confirmButton, [this, chosen = _selected] {
-    if (auto* m = _model()) m->Confirm(chosen);
+void ClanChangeOwnerDialogView::OnConfirmButtonPressed() {
+  if (_hasCandidates && !_selectedProfile) return;
+  RunOnce(_confirmButton, [this, chosen = _selectedProfile] {
+    if (auto* m = _model()) m->OnConfirmPressed(chosen);
   });
 }
 

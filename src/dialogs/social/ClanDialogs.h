@@ -80,6 +80,12 @@ class ClanChangeDialog : public UI::ADialogWith<ClanChangeDialogParameters, Clan
   void OnConfirmChangePressed();
   // The move refused: the dialog hides, nothing else.
   void OnRefuseChangePressed();
+
+ protected:
+  void OnParameter(const ClanChangeDialogParameters& parameters) override { _onChangeConfirmed = parameters.onChangeConfirmed; }
+
+ private:
+  std::function<void()> _onChangeConfirmed;
 };
 
 class ClanChangeDialogView : public UI::AnimatedAppearDialogView<ClanChangeDialog> {
@@ -108,7 +114,18 @@ class RemoveClanMemberDialog : public UI::ADialogWith<ClanRemoveMemberData, Remo
  public:
   VORL_UI_MODEL(RemoveClanMemberDialog)
   using ShowParameters = ClanRemoveMemberData;
-  void Answer(bool isKick);
+  // The dialog hides, then the opener learns the owner's choice (true: remove).
+  void OnButtonPressed(bool isKick);
+
+ protected:
+  void OnParameter(const ClanRemoveMemberData& data) override {
+    _onButtonPressed = data.onButtonPressed;
+    _userId = data.userId;
+  }
+
+ private:
+  std::function<void(uint64_t, bool)> _onButtonPressed;
+  uint64_t _userId = 0;
 };
 
 class RemoveClanMemberDialogView : public UI::AnimatedAppearDialogView<RemoveClanMemberDialog> {
@@ -116,15 +133,15 @@ class RemoveClanMemberDialogView : public UI::AnimatedAppearDialogView<RemoveCla
   void Fill(const ClanRemoveMemberData& data);
   engine::Text* userNameText() const { return _userNameText; }
   engine::Text* descriptionText() const { return _description; }
-  void PressRemove();
-  void PressCancel();
+  void OnConfirmPressed();
+  void OnRejectPressed();
 
  private:
   VORL_PART(engine::Text, _userNameText);
   // The question with the member's name in it, as the player wrote it.
   VORL_OPTIONAL_PART(engine::Text, _description);
-  VORL_BUTTON(_removeButton, PressRemove());
-  VORL_BUTTON(_cancelButton, PressCancel());
+  VORL_BUTTON(_removeButton, OnConfirmPressed());
+  VORL_BUTTON(_cancelButton, OnRejectPressed());
 };
 
 // ---- ClanChangeOwnerDialog
@@ -136,16 +153,27 @@ class ClanChangeOwnerDialog : public UI::ADialogWith<ClanChangeOwnerDialogParame
  public:
   VORL_UI_MODEL(ClanChangeOwnerDialog)
   using ShowParameters = ClanChangeOwnerDialogParameters;
-  void Confirm(const std::shared_ptr<Profile>& candidate);
+  // The chosen candidate (none when there were none to choose) to the opener; the dialog hides.
+  void OnConfirmPressed(const std::shared_ptr<Profile>& candidate);
+
+ protected:
+  void OnParameter(const ClanChangeOwnerDialogParameters& parameters) override {
+    _onProfileConfirmed = parameters.onButtonPressed;
+  }
+
+ private:
+  std::function<void(const std::shared_ptr<Profile>&)> _onProfileConfirmed;
 };
 
 class ClanChangeOwnerDialogView : public UI::AnimatedAppearDialogView<ClanChangeOwnerDialog> {
  public:
   void Fill(const ClanChangeOwnerDialogParameters& parameters);
+  // One cell per candidate, in order; with none the button confirms at once.
+  void SetUpPlayersList(const std::vector<std::shared_ptr<Profile>>& candidates);
   void Select(const std::shared_ptr<Profile>& candidate);
-  void PressConfirm();
-  const std::vector<ClanParticipaterVerticalView*>& rows() const { return _rows; }
-  const std::shared_ptr<Profile>& selected() const { return _selected; }
+  void OnConfirmButtonPressed();
+  const std::vector<ClanParticipaterVerticalView*>& members() const { return _members; }
+  const std::shared_ptr<Profile>& selectedProfile() const { return _selectedProfile; }
   engine::Text* descriptionText() const { return _descriptionText; }
   bool confirmInteractable() const;
 
@@ -157,11 +185,11 @@ class ClanChangeOwnerDialogView : public UI::AnimatedAppearDialogView<ClanChange
   VORL_PART(engine::Text, _descriptionText);
   VORL_PART(engine::Text, _buttonText);
   VORL_PART(engine::SceneObject, _candidatesContent);
-  VORL_BUTTON(_confirmButton, PressConfirm());
+  VORL_BUTTON(_confirmButton, OnConfirmButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   engine::SceneObject* _candidateTemplate = nullptr;
-  std::vector<ClanParticipaterVerticalView*> _rows;
-  std::shared_ptr<Profile> _selected;
+  std::vector<ClanParticipaterVerticalView*> _members;
+  std::shared_ptr<Profile> _selectedProfile;
   bool _hasCandidates = false;
 };
 

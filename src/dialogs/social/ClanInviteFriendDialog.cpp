@@ -15,11 +15,11 @@ namespace Vorl::FeatureDialogs {
 void ClanInviteFriendDialog::OnButtonPressed(const InvitePlayerProfile& profile) {
   Logg::Log("[ClanInviteFriendDialog] OnButtonPressed: " + std::to_string(profile.profile ? profile.profile->userId : 0));
   if (auto* view = _view()) view->ShowModalPopup(LocalizationData::instance().GetString("ostrel_clan_invite_sent", "Invite sent"));
-  if (_parameter.onInvitePressed) _parameter.onInvitePressed(profile);
+  if (_onInvitePressed) _onInvitePressed(profile);
 }
 
 void ClanInviteFriendDialog::OnHideDialog() {
-  if (_parameter.onHidePressed) _parameter.onHidePressed();
+  if (_onHidePressed) _onHidePressed();
   if (auto* view = _view()) view->HideClick();
 }
 

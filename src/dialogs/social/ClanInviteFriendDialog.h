@@ -23,6 +23,16 @@ class ClanInviteFriendDialog : public UI::ADialogWith<ClanInviteFriendDialogPara
   using ShowParameters = ClanInviteFriendDialogParameters;
   void OnButtonPressed(const InvitePlayerProfile& profile);
   void OnHideDialog();
+
+ protected:
+  void OnParameter(const ClanInviteFriendDialogParameters& parameters) override {
+    _onInvitePressed = parameters.onInvitePressed;
+    _onHidePressed = parameters.onHidePressed;
+  }
+
+ private:
+  std::function<void(const InvitePlayerProfile&)> _onInvitePressed;
+  std::function<void()> _onHidePressed;
 };
 
 class ClanInviteFriendDialogView : public UI::AnimatedAppearDialogView<ClanInviteFriendDialog> {

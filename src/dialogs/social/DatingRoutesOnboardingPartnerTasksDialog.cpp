@@ -1,6 +1,7 @@
 #include "dialogs/social/DatingRoutesOnboardingPartnerTasksDialog.h"
 
 #include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -27,6 +28,11 @@ VORL_GALLERY_SAMPLE(DatingRoutesOnboardingPartnerTasksDialog, "default", [] {
   return std::any(p);
 })
 
+VORL_DIALOG_RESOURCE(DatingRoutesOnboardingJoinPartnerFailedDialog, "DatingRoutesOnboardingJoinPartnerFailedDlg",
+                     DatingRoutesOnboardingJoinPartnerFailedDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesOnboardingJoinPartnerFailedDialog, "default",
+                    [] { return std::any(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"<b>Kate</b> {userName}", nullptr}); })
+
 namespace {
 
 [[maybe_unused]] const bool kPartnerTaskRowRegistered = [] {
@@ -43,6 +49,7 @@ constexpr const char* kPartnerTasksButtonKey = "dating_routes_onboarding_button_
 engine::Routine DatingRoutesOnboardingPartnerTasksDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
     _parameters = *given;
+    _onChooseAnotherPressed = _parameters.onChooseAnotherPressed;
     _userId = _parameters.partner ? _parameters.partner->userId : 0;
     _customStatRef = std::to_string(_userId);
     if (auto* view = _view()) view->Fill(_parameters);
@@ -66,7 +73,7 @@ void DatingRoutesOnboardingPartnerTasksDialog::OnTaskPressed(Config::OnboardingP
 
 void DatingRoutesOnboardingPartnerTasksDialog::OnChooseAnotherPressed() {
   SendButtonStatistic("choose_another_pressed", std::to_string(_userId));
-  auto another = _parameters.onChooseAnotherPressed;
+  auto another = _onChooseAnotherPressed;
   if (auto* view = _view()) view->Hide();
   if (another) another();
 }
@@ -143,6 +150,45 @@ void DatingRoutesOnboardingPartnerTasksDialogView::OnChooseAnotherPressed() {
 void DatingRoutesOnboardingPartnerTasksDialogView::OnBackToPartnerPressed() {
   RunOnce(_backToPartnerButton, [this] {
     if (auto* model = _model()) model->OnBackToPartnerPressed();
+  });
+}
+
+// ---- The partner has left
+
+engine::Routine DatingRoutesOnboardingJoinPartnerFailedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  _onHide = nullptr;
+  if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {
+    _onHide = given->onHide;
+    if (auto* view = _view()) view->SetDescription(given->partnerName);
+  }
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialog::OnHide() {
+  auto hidden = std::move(_onHide);
+  _onHide = nullptr;
+  ADialogWithStatistics::OnHide();
+  if (hidden) hidden();
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialog::OnOkPressed() {
+  Statistic::Send(kPartnerTasksButtonKey, "ok_button_pressed", statsName());
+  if (auto* view = _view()) view->Hide();
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialogView::SetDescription(const std::string& partnerName) {
+  // The partner's name is the player's own text: replaced in as it stands, shown plain.
+  std::string text = LocalizationData::instance().GetString(
+      "ostrel_ds_onboarding_girl_left_description", "{userName} has left the room, but other girls are available for dating");
+  const std::string key = "{userName}";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + partnerName.size()))
+    text.replace(at, key.size(), partnerName);
+  _description->SetText(text);
+}
+
+void DatingRoutesOnboardingJoinPartnerFailedDialogView::OnOkPressed() {
+  RunOnce(_okButton, [this] {
+    if (auto* model = _model()) model->OnOkPressed();
   });
 }
 

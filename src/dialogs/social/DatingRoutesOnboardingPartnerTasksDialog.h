@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/records/DatingRecords.h"
@@ -41,6 +42,7 @@ class DatingRoutesOnboardingPartnerTasksDialog : public UI::ADialogWithStatistic
  private:
   void SendButtonStatistic(const std::string& value, const std::string& reference) const;
   ShowParameters _parameters;
+  std::function<void()> _onChooseAnotherPressed;
   uint64_t _userId = 0;
 };
 
@@ -77,6 +79,38 @@ class DatingRoutesOnboardingPartnerTasksDialogView : public UI::AnimatedAppearDi
   void OnChooseAnotherPressed();
   void OnBackToPartnerPressed();
   std::vector<OnboardingPartnerTaskView*> _tasksInstances;
+};
+
+// The partner chosen on the routes' screen has left: the player is told, and `onHide` runs however
+// the notice closes.
+class DatingRoutesOnboardingJoinPartnerFailedDialogView;
+class DatingRoutesOnboardingJoinPartnerFailedDialog
+    : public UI::ADialogWithStatistics<DatingRoutesOnboardingJoinPartnerFailedDialogView> {
+ public:
+  VORL_UI_MODEL(DatingRoutesOnboardingJoinPartnerFailedDialog)
+  struct ShowParameters {
+    std::string partnerName;
+    std::function<void()> onHide;
+  };
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  void OnOkPressed();
+
+ private:
+  std::function<void()> _onHide;
+};
+
+class DatingRoutesOnboardingJoinPartnerFailedDialogView
+    : public UI::AnimatedAppearDialogView<DatingRoutesOnboardingJoinPartnerFailedDialog> {
+ public:
+  void SetDescription(const std::string& partnerName);
+  engine::Text* description() const { return _description; }
+
+ private:
+  VORL_PART(engine::Text, _description);
+  VORL_BUTTON(_okButton, OnOkPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  void OnOkPressed();
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -6,10 +6,19 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/DatingMessengerRecords.h"
+#include "shop/offers/AdPointType.h"
+#include "shop/offers/Advertising.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/Gallery.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl::FeatureDialogs {
 
@@ -151,7 +160,24 @@ void DatingSimAcceptQuestDialogView::OnClickContinue() {
 // ---- A gallery photo
 
 void DatingRoutesGalleryPhotoDialog::OnParameter(const DatingRoutesGalleryPhotoDialogParameters& parameters) {
+  _isFreePhoto = parameters.isFreePhoto;
   Statistic::Send("ds_gallery_photo_clicked", parameters.photoId, parameters.isAuto ? "isAuto" : "");
+  // Told once and not waited for: the answer changes nothing here.
+  const DialogsCollaborators* links = DialogsCollaborators::Of(_links);
+  if (links && links->backendConnection) {
+    Network::DatingRoutesSetPhotoAvailable request;
+    request.photoId = parameters.photoId;
+    links->backendConnection->SendServerRequestAsync<Network::DatingRoutesSetPhotoAvailable, Network::ServerResponseBase>(
+        std::move(request), {}, {});
+  }
+}
+
+void DatingRoutesGalleryPhotoDialog::OnHide() {
+  const bool free = _isFreePhoto;
+  _isFreePhoto = false;
+  ADialogWith::OnHide();
+  const DialogsCollaborators* links = DialogsCollaborators::Of(_links);
+  if (free && links && links->advertising) links->advertising->ShowInterstitial(AdPointType::interstitialDatingRoutesTaskPhotoShown);
 }
 
 void DatingRoutesGalleryPhotoDialog::OnShownWithoutParameter() {
@@ -163,6 +189,9 @@ void DatingRoutesGalleryPhotoDialogView::Fill(const DatingRoutesGalleryPhotoDial
   const bool features = record && record->ds61Data && record->ds61Data->featuresEnabled;
   if (_rewardTitle) _rewardTitle->SetActive(parameters.isAuto && features);
   _isCloseByCross = parameters.isCloseByCross;
+  const std::string url = GameConfig::hasInstance() ? GameConfig::instance()->GetDatingRoutesGalleryPhotoUrl(parameters.photoId) : std::string();
+  if (url.empty()) _photo->Reset();
+  else _photo->Load(url, 0.3f);
 }
 
 void DatingRoutesGalleryPhotoDialogView::OnClosePressed() {

@@ -15,6 +15,8 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl::FeatureDialogs {
 
 // How the routes return to the story: `leaveSpeakersRoom` for the newer look, and whether the
@@ -120,10 +122,16 @@ class DatingRoutesGalleryPhotoDialog
  public:
   VORL_UI_MODEL(DatingRoutesGalleryPhotoDialog)
   using ShowParameters = DatingRoutesGalleryPhotoDialogParameters;
+  // A free photo leaves with an interstitial advert.
+  void OnHide() override;
 
  protected:
+  // The server learns the photo was seen; the statistic counts the opening.
   void OnParameter(const DatingRoutesGalleryPhotoDialogParameters& parameters) override;
   void OnShownWithoutParameter() override;
+
+ private:
+  bool _isFreePhoto = false;
 };
 
 class DatingRoutesGalleryPhotoDialogView : public UI::AnimatedAppearDialogView<DatingRoutesGalleryPhotoDialog> {
@@ -136,6 +144,7 @@ class DatingRoutesGalleryPhotoDialogView : public UI::AnimatedAppearDialogView<D
   VORL_OPTIONAL_BUTTON(_closeCross, HideClick());
   VORL_OPTIONAL_BUTTON(_backgroundButton, OnClosePressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _rewardTitle);
+  VORL_DECLARED_PART(::RemoteRawImage, _photo);
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,15 +1,20 @@
 #include "dialogs/social/DatingSimChangeDialogs.h"
 
+#include "dialogs/shop/ContentVariations.h"
 #include "dialogs/social/ChangePhotoDialog.h"
 #include "dialogs/social/GeneratedAvatarDialog.h"
 
 #include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/PhotoUtils.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/BuildConfig.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -20,6 +25,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/SettingsErrorType.h"
+#include "ui/widgets/lists/HintWithText.h"
 #include "ui/widgets/lists/ValidateInfoPanel.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -51,6 +57,16 @@ void DatingSimShowTitle(engine::Text* title, engine::Text* description, const st
   if (!titled && description) description->SetText(line);
 }
 
+DatingSimChangePhotoDialogView* DatingSimPhotoViewOf(const std::shared_ptr<UI::IDialogViewModel>& model) {
+  auto* dialog = dynamic_cast<DatingSimChangePhotoDialog*>(model.get());
+  return dialog ? dynamic_cast<DatingSimChangePhotoDialogView*>(dialog->view()) : nullptr;
+}
+
+[[maybe_unused]] const bool kDatingSimPhotoContentRegistered = [] {
+  engine::ComponentRegistry::Register<DatingSimChangePhotoDialogContent>("DatingSimChangePhotoDialogContent");
+  return true;
+}();
+
 // Reloads the own record; false when it failed.
 engine::Routine DatingSimReload(std::shared_ptr<bool> reloaded) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
@@ -68,17 +84,20 @@ std::string DatingSimCharacterLine(const char* key, const char* forWomanKey, con
 void DatingSimSceneReport::Take(const DatingSimChangeDialogsParameters& parameters, InternalLinkType type) {
   _parameters = parameters;
   _type = type;
+  _isDatingRoutes = parameters.isDatingRoutes;
+  _onSceneCompleted = parameters.onSceneCompleted;
+  _onHideUncompleted = parameters.onHideUncompleted;
   _isSceneCompleted = false;
 }
 
 void DatingSimSceneReport::DatingRoutesSceneComplete() {
   if (_isSceneCompleted) return;
   _isSceneCompleted = true;
-  if (_parameters.onSceneCompleted) _parameters.onSceneCompleted(_type);
+  if (_onSceneCompleted) _onSceneCompleted(_type);
 }
 
 void DatingSimSceneReport::ReportHidden() {
-  if (!_isSceneCompleted && _parameters.onHideUncompleted) _parameters.onHideUncompleted(_type);
+  if (!_isSceneCompleted && _onHideUncompleted) _onHideUncompleted(_type);
 }
 
 // ---- The name
@@ -203,19 +222,76 @@ void DatingSimChangeAgeDialogView::OnSavePressed() {
 engine::Routine DatingSimChangePhotoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   const auto* given = std::any_cast<DatingSimChangeDialogsParameters>(&parameter);
   _report.Take(given ? *given : DatingSimChangeDialogsParameters{}, InternalLinkType::DatingSimChangePhotoDialog);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-  if (auto* view = _view()) view->Initialize(_report.parameters());
+  _avatarPending = false;
+  co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
 void DatingSimChangePhotoDialog::OnHide() {
   // On the way to the avatars the scene is not over yet.
   if (!_avatarPending) _report.ReportHidden();
-  ADialogWithStatistics::OnHide();
+  AMultiDialogWithStatistics::OnHide();
 }
 
 std::string DatingSimChangePhotoDialog::GetContentKey() const {
   const std::string& key = _report.parameters().dialogContentKey;
   return key.empty() ? DatingSimChangeContentDialogType::DEFAULT_CONTENT_KEY : key;
+}
+
+std::shared_ptr<DatingSimChangePhotoDialogContentParams> DatingSimChangePhotoDialog::GetContentParams() const {
+  auto params = std::make_shared<DatingSimChangePhotoDialogContentParams>();
+  params->titleText = _report.parameters().titleText;
+  params->isHideSkipButton = _report.parameters().isHideSkipButton;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  params->isShowOk = !(config && config->buildConfig && config->buildConfig->useCustomSplash);
+  return params;
+}
+
+void DatingSimChangePhotoDialog::GetPhoto(const std::string& plc) {
+  if (auto* view = _view()) view->HideErrors();
+  Statistic::Send("avatar_uploaded_click", GetContentKey(), plc);
+  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+  Utils::PhotoUtils::GetPhoto(
+      [self](const Network::FileVorl& file, bool isGif) {
+        Merovint::Utils::CoroutinesHost::StartCoroutine(SendPhoto(self, file, isGif));
+      },
+      [self] {
+        if (auto* view = DatingSimPhotoViewOf(self.lock())) view->ShowErrors(UI::SettingsErrorType::photoReject);
+      });
+}
+
+engine::Routine DatingSimChangePhotoDialog::SendPhoto(std::weak_ptr<UI::IDialogViewModel> dialog, Network::FileVorl photo, bool isGif) {
+  if (auto* view = DatingSimPhotoViewOf(dialog.lock())) view->ShowLoader(true);
+  auto outcome = std::make_shared<UI::SettingsErrorType>(UI::SettingsErrorType::other);
+  co_await ChangePhotoDialog::UploadPhoto(std::move(photo), isGif, outcome);
+  if (auto* view = DatingSimPhotoViewOf(dialog.lock())) {
+    view->ShowLoader(false);
+    view->ShowErrors(*outcome);
+  }
+  // An upload completes no scene: the player still saves, or takes another way on.
+  if (*outcome == UI::SettingsErrorType::photoSuccess)
+    co_await AsyncLoadAvatar(dialog, std::make_shared<Merovint::Utils::ProgressState>(), false);
+}
+
+engine::Routine DatingSimChangePhotoDialog::AsyncLoadAvatar(std::weak_ptr<UI::IDialogViewModel> dialog, UI::ProgressStatePtr state,
+                                                            bool isCheckSceneCompleted) {
+  auto reloaded = std::make_shared<bool>(false);
+  co_await DatingSimReload(reloaded);
+  auto shown = std::dynamic_pointer_cast<DatingSimChangePhotoDialog>(dialog.lock());
+  if (!*reloaded) {
+    Logg::LogError("[DatingSimChangePhotoDialog] the own record was not reloaded");
+    if (auto* view = shown ? shown->_view() : nullptr) view->ShowErrors(UI::SettingsErrorType::other);
+    else DatingSimShowError(UI::SettingsErrorType::other);
+    state->OnFailed("reload failed");
+    co_return;
+  }
+  if (shown) {
+    if (!isCheckSceneCompleted) {
+      if (auto* view = shown->_view()) view->ShowPhoto();
+    } else {
+      shown->SceneComplete();
+    }
+  }
+  state->Complete();
 }
 
 void DatingSimChangePhotoDialog::SelectGenAvatar() {
@@ -240,7 +316,8 @@ void DatingSimChangePhotoDialog::SelectGenAvatar() {
 void DatingSimChangePhotoDialog::OnAvatarSelected(bool isDefault) {
   (void)isDefault;
   _avatarPending = false;
-  SceneComplete();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      AsyncLoadAvatar(weak_from_this(), std::make_shared<Merovint::Utils::ProgressState>(), true));
 }
 
 void DatingSimChangePhotoDialog::Save() {
@@ -257,7 +334,7 @@ engine::Routine DatingSimChangePhotoDialog::SetDefaultPhoto(UI::ProgressStatePtr
   // A refused standard picture is no photo: the dialog stays and says so.
   if (answer->isFailed() || !answer->result() || !answer->result()->error.empty()) {
     Logg::LogError("[DatingSimChangePhotoDialog] the standard picture was not set");
-    DatingSimShowError(UI::SettingsErrorType::other);
+    if (auto* view = _view()) view->ShowErrors(UI::SettingsErrorType::other);
     state->OnFailed("default photo refused");
     co_return;
   }
@@ -267,46 +344,159 @@ engine::Routine DatingSimChangePhotoDialog::SetDefaultPhoto(UI::ProgressStatePtr
   state->Complete();
 }
 
-void DatingSimChangePhotoDialogView::Initialize(const DatingSimChangeDialogsParameters& parameters) {
-  const auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
-  const bool hasOwnPhoto = stats && stats->sharedProfile() && !stats->profile().isPlayerWithDefaultPhoto;
-  // The photo the profile has may stay; without one the standard picture is the way on.
-  _saveButton->sceneObject()->SetActive(hasOwnPhoto);
-  _addPhotoIcon->SetActive(!hasOwnPhoto);
-  if (_ownPhoto) {
-    _ownPhoto->sceneObject()->SetActive(hasOwnPhoto);
-    if (hasOwnPhoto) _ownPhoto->LoadAvatar(stats->profile().photo, false);
+void DatingSimChangePhotoDialog::LinkSocialNetwork(SocnetType type) {
+  int32_t retryCount = 5;
+  std::vector<int32_t> retryDelay{1, 2, 5, 10, 15, 20};
+  if (auto* view = _view()) {
+    retryCount = view->connectRetryCount;
+    retryDelay = view->connectRetryDelay;
   }
-  _selectAvatarButton->sceneObject()->SetActive(!parameters.isHideSkipButton);
+  std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+  ChangePhotoDialog::StartSocialLink(
+      type, retryCount, std::move(retryDelay),
+      [self] {
+        if (auto* view = DatingSimPhotoViewOf(self.lock())) view->ShowErrors(UI::SettingsErrorType::other);
+      },
+      [self] {
+        if (auto* view = DatingSimPhotoViewOf(self.lock())) view->Hide();
+      });
+}
+
+// ---- The photo's view
+
+void DatingSimChangePhotoDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearMultiDialogViewWithContent::BindTemplateParts(parts);
+  variations = ContentVariationsOf(sceneObject(), {DatingSimChangeContentDialogType::DEFAULT_CONTENT_KEY,
+                                                   DatingSimChangeContentDialogType::ONBOARDING_CONTENT_KEY});
+}
+
+std::string DatingSimChangePhotoDialogView::GetContentKey() const {
+  const DatingSimChangePhotoDialog* shown = _model();
+  return shown ? shown->GetContentKey() : std::string(DatingSimChangeContentDialogType::DEFAULT_CONTENT_KEY);
+}
+
+std::shared_ptr<UI::ADialogContentParams> DatingSimChangePhotoDialogView::GetContentParams() const {
+  const DatingSimChangePhotoDialog* shown = _model();
+  return shown ? shown->GetContentParams() : std::make_shared<DatingSimChangePhotoDialogContentParams>();
+}
+
+void DatingSimChangePhotoDialogView::ShowLoader(bool show) {
+  if (auto* c = GetContent()) c->ShowLoader(show);
+}
+void DatingSimChangePhotoDialogView::ShowErrors(UI::SettingsErrorType type) {
+  if (auto* c = GetContent()) c->ShowErrors(type);
+}
+void DatingSimChangePhotoDialogView::HideErrors() {
+  if (auto* c = GetContent()) c->HideErrors();
+}
+void DatingSimChangePhotoDialogView::ShowPhoto() {
+  if (auto* c = GetContent()) c->ShowPhoto();
+}
+
+// ---- The photo's content
+
+void DatingSimChangePhotoDialogContent::Initialize(const UI::ADialogContentParams* parameters) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (const auto* given = dynamic_cast<const DatingSimChangePhotoDialogContentParams*>(parameters)) _params = *given;
+  const bool deviceAccount = UI::Dialogs::CurrentSocnet() == SocnetType::MobileDevice;
+  if (_sngButtons) _sngButtons->SetActive(ChangePhotoDialog::OffersSocialLinks());
+  if (_okButton) _okButton->sceneObject()->SetActive(deviceAccount && _params.isShowOk);
+  _selectAvatarButton->sceneObject()->SetActive(!_params.isHideSkipButton);
   _selectAvatarButtonText->SetText(
       LocalizationData::instance().GetString(ChangePhotoDialog::isGenAvatarsEnabled() ? CREATE_AVATAR_KEY : BUTTON_SKIP_KEY, "Skip"));
-  if (!parameters.titleText.empty()) {
+  if (!_params.titleText.empty()) {
     _descriptionText->sceneObject()->SetActive(false);
-    _titleText->SetText(parameters.titleText);
+    _titleText->SetText(_params.titleText);
+  } else {
+    _descriptionText->sceneObject()->SetActive(true);
+    const std::string title =
+        LocalizationData::instance().GetString("ostrel_dating_sim_change_photo_title", "{name}, I'm really looking forward to your photo :-).");
+    _titleText->SetMarkup(engine::Markup::Format(title, {{"{name}", OwnFirstName()}}));
+    _descriptionText->SetText(DatingSimCharacterLine("ostrel_dating_sim_change_photo_description",
+                                                     "ostrel_dating_sim_change_photo_description_for_woman",
+                                                     "Please Mira by sending her a photo", "Please Theo by sending him a photo"));
+  }
+  if (_loadingSpinner) _loadingSpinner->SetActive(false);
+  _photoPanel->SetActive(true);
+  _validateInfo->Hide();
+  // The photo the profile has may stay: save keeps it. Without one the circle waits for a pick.
+  const auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (stats && stats->sharedProfile() && !stats->profile().isPlayerWithDefaultPhoto) {
+    ShowPhoto();
     return;
   }
-  _descriptionText->sceneObject()->SetActive(true);
-  const std::string title = LocalizationData::instance().GetString("ostrel_dating_sim_change_photo_title", "{name}, I'm really looking forward to your photo :-).");
-  _titleText->SetMarkup(engine::Markup::Format(title, {{"{name}", OwnFirstName()}}));
-  _descriptionText->SetText(DatingSimCharacterLine("ostrel_dating_sim_change_photo_description",
-                                                   "ostrel_dating_sim_change_photo_description_for_woman", "Please Mira by sending her a photo",
-                                                   "Please Theo by sending him a photo"));
+  _addPhotoIcon->SetActive(true);
+  if (_avatar) _avatar->sceneObject()->SetActive(false);
+  _selectPhotoButton->sceneObject()->SetActive(true);
+  _selectOtherPhotoButton->sceneObject()->SetActive(false);
+  _saveButton->sceneObject()->SetActive(false);
 }
 
-void DatingSimChangePhotoDialogView::OnSavePressed() {
-  RunOnce(_saveButton, [this] {
-    if (auto* dialog = _model()) dialog->Save();
-  });
+void DatingSimChangePhotoDialogContent::ShowPhoto() {
+  _addPhotoIcon->SetActive(false);
+  const auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (_avatar) {
+    _avatar->sceneObject()->SetActive(true);
+    if (stats && stats->sharedProfile()) _avatar->LoadAvatar(stats->profile().photo, false);
+  }
+  _selectOtherPhotoButton->sceneObject()->SetActive(true);
+  _saveButton->sceneObject()->SetActive(true);
+  _selectPhotoButton->sceneObject()->SetActive(false);
 }
 
-void DatingSimChangePhotoDialogView::SelectStandardAvatarPressed() {
-  auto* dialog = _model();
-  if (!dialog) return;
+void DatingSimChangePhotoDialogContent::ShowLoader(bool show) {
+  if (_loadingSpinner) _loadingSpinner->SetActive(show);
+  _photoPanel->SetActive(!show);
+}
+
+bool DatingSimChangePhotoDialogContent::isLoaderShown() const { return _loadingSpinner && _loadingSpinner->isActive(); }
+
+void DatingSimChangePhotoDialogContent::ShowErrors(UI::SettingsErrorType type) { _validateInfo->ShowError(type, nullptr); }
+
+void DatingSimChangePhotoDialogContent::HideErrors() { _validateInfo->Hide(); }
+
+std::string DatingSimChangePhotoDialogContent::errorText() const {
+  if (!_validateInfo->sceneObject()->isActiveInTree() || !_validateInfo->_hintWithText || !_validateInfo->_hintWithText->_text) return {};
+  return _validateInfo->_hintWithText->_text->text();
+}
+
+void DatingSimChangePhotoDialogContent::OnUpdatePhotoButtonPressed() {
+  if (auto* d = dialog()) d->GetPhoto("text_button");
+}
+void DatingSimChangePhotoDialogContent::OnUpdatePhotoPlusButtonPressed() {
+  if (auto* d = dialog()) d->GetPhoto("plus_button");
+}
+void DatingSimChangePhotoDialogContent::OnUpdatePhotoOtherButtonPressed() {
+  if (auto* d = dialog()) d->GetPhoto("other_button");
+}
+
+void DatingSimChangePhotoDialogContent::SelectStandardAvatarPressed() {
+  auto* d = dialog();
+  auto* view = _view();
+  if (!d || !view) return;
   if (ChangePhotoDialog::isGenAvatarsEnabled()) {
-    RunOnce(_selectAvatarButton, [dialog] { dialog->SelectGenAvatar(); });
+    view->RunOnce(_selectAvatarButton, [d] { d->SelectGenAvatar(); });
     return;
   }
-  StartRequest(_selectAvatarButton, [dialog](UI::ProgressStatePtr state) { return dialog->SetDefaultPhoto(state); });
+  view->StartRequest(_selectAvatarButton, [d](UI::ProgressStatePtr state) { return d->SetDefaultPhoto(state); });
+}
+
+void DatingSimChangePhotoDialogContent::OnSavePressed() {
+  auto* d = dialog();
+  auto* view = _view();
+  if (d && view) view->RunOnce(_saveButton, [d] { d->Save(); });
+}
+
+void DatingSimChangePhotoDialogContent::VkLinkClick() {
+  auto* d = dialog();
+  auto* view = _view();
+  if (d && view) view->RunOnce(_vkButton, [d] { d->LinkSocialNetwork(SocnetType::VKontakte); });
+}
+
+void DatingSimChangePhotoDialogContent::OkLinkClick() {
+  auto* d = dialog();
+  auto* view = _view();
+  if (d && view) view->RunOnce(_okButton, [d] { d->LinkSocialNetwork(SocnetType::Odnoklassninki); });
 }
 
 }  // namespace Vorl::FeatureDialogs

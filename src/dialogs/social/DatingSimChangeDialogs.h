@@ -5,13 +5,18 @@
 // save and close and report nothing.
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/mapping/FileVorl.h"
 #include "dialogs/social/ProfileChangeForms.h"
+#include "net/records/AccountsRecords.h"
 #include "net/records/InternalLinkType.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/SettingsErrorType.h"
 #include "ui/widgets/lists/ValidateInfoPanel.h"
 
 
@@ -53,7 +58,7 @@ class DatingSimSceneReport {
   // Reports the scene when opened by the routes; once a showing.
   void DatingRoutesSceneComplete();
   void SceneComplete() {
-    if (_parameters.isDatingRoutes) DatingRoutesSceneComplete();
+    if (_isDatingRoutes) DatingRoutesSceneComplete();
   }
   bool isSceneCompleted() const { return _isSceneCompleted; }
   const DatingSimChangeDialogsParameters& parameters() const { return _parameters; }
@@ -63,6 +68,9 @@ class DatingSimSceneReport {
  private:
   DatingSimChangeDialogsParameters _parameters;
   InternalLinkType _type = InternalLinkType::Nothing;
+  bool _isDatingRoutes = false;
+  std::function<void(InternalLinkType)> _onSceneCompleted;
+  std::function<void(InternalLinkType)> _onHideUncompleted;
   bool _isSceneCompleted = false;
 };
 
@@ -151,10 +159,19 @@ class DatingSimChangeAgeDialogView : public UI::AnimatedAppearDialogView<DatingS
   AgeChangeForm _form;
 };
 
-// ---- The photo (the routes' scene: keep the photo the profile has, or the standard picture)
+// ---- The photo (the routes' scene: a picture from the gallery, the photo the profile has, the
+// standard picture or a generated avatar)
+
+// What the photo content shows, from the opening record and the build.
+class DatingSimChangePhotoDialogContentParams : public UI::ADialogContentParams {
+ public:
+  std::string titleText;
+  bool isHideSkipButton = false;
+  bool isShowOk = true;
+};
 
 class DatingSimChangePhotoDialogView;
-class DatingSimChangePhotoDialog : public UI::ADialogWithStatistics<DatingSimChangePhotoDialogView> {
+class DatingSimChangePhotoDialog : public UI::AMultiDialogWithStatistics<DatingSimChangePhotoDialogView> {
  public:
   VORL_UI_MODEL(DatingSimChangePhotoDialog)
   using ShowParameters = DatingSimChangeDialogsParameters;
@@ -162,6 +179,12 @@ class DatingSimChangePhotoDialog : public UI::ADialogWithStatistics<DatingSimCha
   void OnHide() override;
   bool canClose() const override { return _report.parameters().canClose; }
   std::string GetContentKey() const;
+  std::shared_ptr<DatingSimChangePhotoDialogContentParams> GetContentParams() const;
+  // A pick from the device gallery (`plc` names the button); the picked file uploads at once.
+  void GetPhoto(const std::string& plc);
+  // Uploads the photo and shows it once the own record is reloaded. It runs on when the dialog
+  // closes and reaches the dialog only while it is still there.
+  static engine::Routine SendPhoto(std::weak_ptr<UI::IDialogViewModel> dialog, Network::FileVorl photo, bool isGif);
   // Completes the scene and hides.
   void Save();
   // Puts the standard picture back, then saves; a refusal stays with the error.
@@ -173,30 +196,77 @@ class DatingSimChangePhotoDialog : public UI::ADialogWithStatistics<DatingSimCha
   // accepted, and is reported unfinished when the avatars cannot be offered.
   void SelectGenAvatar();
   void OnAvatarSelected(bool isDefault);
+  // Reloads the own record: then shows the new photo, or (isCheckSceneCompleted) completes the
+  // scene; a failed reload says so and completes nothing.
+  static engine::Routine AsyncLoadAvatar(std::weak_ptr<UI::IDialogViewModel> dialog, UI::ProgressStatePtr state,
+                                         bool isCheckSceneCompleted);
+  void LinkSocialNetwork(SocnetType type);
+  void LinkSocNet(SocnetType type) { LinkSocialNetwork(type); }
 
  private:
   DatingSimSceneReport _report;
   bool _avatarPending = false;
 };
 
-class DatingSimChangePhotoDialogView : public UI::AnimatedAppearDialogView<DatingSimChangePhotoDialog> {
+class DatingSimChangePhotoDialogContent;
+class DatingSimChangePhotoDialogView
+    : public UI::AnimatedAppearMultiDialogViewWithContent<DatingSimChangePhotoDialog, DatingSimChangePhotoDialogContent> {
+ public:
+  int32_t connectRetryCount = 5;
+  std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
+
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  std::string GetContentKey() const override;
+  std::shared_ptr<UI::ADialogContentParams> GetContentParams() const override;
+  void ShowLoader(bool show);
+  void ShowErrors(UI::SettingsErrorType type);
+  void HideErrors();
+  void ShowPhoto();
+};
+
+class DatingSimChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
  public:
   static constexpr const char* CREATE_AVATAR_KEY = "ostrel_gen_avatar_create_avatar";
   static constexpr const char* BUTTON_SKIP_KEY = "ostrel_change_photo_skip_btn";
-  void Initialize(const DatingSimChangeDialogsParameters& parameters);
-  void OnSavePressed();
+
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void ShowLoader(bool show);
+  void ShowErrors(UI::SettingsErrorType type);
+  void HideErrors();
+  // The own photo in the circle, with the save and another pick; the skip button stays as it was.
+  void ShowPhoto();
+
+  void OnUpdatePhotoButtonPressed();
+  void OnUpdatePhotoPlusButtonPressed();
+  void OnUpdatePhotoOtherButtonPressed();
   void SelectStandardAvatarPressed();
+  void OnSavePressed();
+  void VkLinkClick();
+  void OkLinkClick();
+
+  bool isLoaderShown() const;
+  // The error line's text while it shows one; empty otherwise.
+  std::string errorText() const;
 
  private:
+  DatingSimChangePhotoDialog* dialog() const { return dynamic_cast<DatingSimChangePhotoDialog*>(_model()); }
+  DatingSimChangePhotoDialogContentParams _params;
+  VORL_BUTTON(_saveButton, OnSavePressed());
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::Text, _descriptionText);
   VORL_PART(engine::SceneObject, _addPhotoIcon);
-  // The profile's own photo in the circle, when it has one.
-  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _ownPhoto);
-  VORL_BUTTON(_saveButton, OnSavePressed());
+  VORL_BUTTON(_selectPhotoButton, OnUpdatePhotoButtonPressed());
+  VORL_OPTIONAL_BUTTON(_plusButton, OnUpdatePhotoPlusButtonPressed());
+  VORL_BUTTON(_selectOtherPhotoButton, OnUpdatePhotoOtherButtonPressed());
   VORL_BUTTON(_selectAvatarButton, SelectStandardAvatarPressed());
   VORL_PART(engine::Text, _selectAvatarButtonText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_PART(Widgets::ValidateInfoPanel, _validateInfo);
+  VORL_OPTIONAL_PART(engine::SceneObject, _loadingSpinner);
+  VORL_PART(engine::SceneObject, _photoPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _sngButtons);
+  VORL_OPTIONAL_BUTTON(_vkButton, VkLinkClick());
+  VORL_OPTIONAL_BUTTON(_okButton, OkLinkClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

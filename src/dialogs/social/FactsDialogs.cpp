@@ -237,15 +237,15 @@ void UserFactsDialogView::OnCloseButtonPressed() {
 
 void FactsSelectionDialog::OnFactSelected(const Config::FactItem& fact) {
   Statistic::Send("click_button", "Select", "FactsSelectionDialog", std::to_string(fact.factId));
-  auto selected = _parameter.onFactSelected;
-  const int32_t slotId = _parameter.slotId;
+  auto selected = _onFactSelected;
+  const int32_t slotId = _slotId;
   if (selected) selected(fact, slotId, "");
   if (auto* view = _view()) view->Hide();
 }
 
 void FactsSelectionDialog::Skip() {
   Statistic::Send("click_button", "Skip", "FactsSelectionDialog");
-  auto skip = _parameter.onSkipPressed;
+  auto skip = _onSkipPressed;
   if (skip) skip();
   if (auto* view = _view()) view->Hide();
 }

@@ -154,7 +154,17 @@ class FactsSelectionDialog : public UI::ADialogWith<FactsSelectionDialogParamete
   void Skip();
 
  protected:
-  void OnParameter(const FactsSelectionDialogParameters& parameters) override { _customStatPlc = parameters.fromPlace; }
+  void OnParameter(const FactsSelectionDialogParameters& parameters) override {
+    _customStatPlc = parameters.fromPlace;
+    _slotId = parameters.slotId;
+    _onFactSelected = parameters.onFactSelected;
+    _onSkipPressed = parameters.onSkipPressed;
+  }
+
+ private:
+  int32_t _slotId = 0;
+  std::function<void(const Config::FactItem&, int32_t, const std::string&)> _onFactSelected;
+  std::function<void()> _onSkipPressed;
 };
 
 class FactsSelectionDialogView : public UI::AnimatedAppearDialogView<FactsSelectionDialog> {

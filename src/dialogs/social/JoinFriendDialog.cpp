@@ -26,6 +26,12 @@ int JoinFriendDialogView::Rows(int count, int columns) {
   return (count + columns - 1) / columns;
 }
 
+void JoinFriendDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  if (engine::SceneObject* limit = parts.FindObject("_maxViewportHeight"))
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(limit); rect && rect->size().y > 0) _maxViewportHeight = rect->size().y;
+}
+
 void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
   for (auto& element : _elements)
     if (element) engine::SceneObject::Destroy(element->sceneObject());
@@ -57,9 +63,9 @@ void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
   }
   const int rows = Rows(static_cast<int>(_elements.size()), _contentGrid->constraintCount());
   const float needed = static_cast<float>(rows) * (_contentGrid->cellSize().y + _contentGrid->cellSpacing().y);
-  const bool scrolls = needed > kMaxViewportHeight;
+  const bool scrolls = needed > _maxViewportHeight;
   if (auto* rect = _playersList->sceneObject()->FindComponent<engine::RectTransform>())
-    rect->SetSize({rect->size().x, scrolls ? kMaxViewportHeight : needed});
+    rect->SetSize({rect->size().x, scrolls ? _maxViewportHeight : needed});
   _playersList->SetScrollingEnabled(scrolls);
   _playersList->SetContentSize({_playersList->contentSize().x, needed});
   _contentGrid->ForceRebuild();

@@ -28,9 +28,10 @@ class JoinFriendDialog : public UI::ADialogWith<FriendListDialogData, JoinFriend
 
 class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialog> {
  public:
-  // The list's tallest height before it scrolls.
+  // The list's tallest height before it scrolls, where the template gives none.
   static constexpr float kMaxViewportHeight = 420;
 
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Fill(const FriendListDialogData& data);
   // Rows a grid of `columns` needs for `count` players, and the height they take.
   static int Rows(int count, int columns);
@@ -52,6 +53,8 @@ class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialo
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_PART(engine::ScrollPane, _playersList);
   VORL_PART(engine::LayoutGroup, _contentGrid);
+  // The template's tallest list: the height of an invisible part of that name.
+  float _maxViewportHeight = kMaxViewportHeight;
   std::vector<engine::Weak<Room::JoinFriendElementWidget>> _elements;
 };
 

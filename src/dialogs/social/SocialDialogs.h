@@ -40,13 +40,6 @@ VORL_PENDING_DIALOG_END
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
 
-// The partner chosen on the dating routes' screen could not be joined; `onHide` runs as it closes.
-VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingJoinPartnerFailedDialog)
-  struct ShowParameters {
-    std::string partnerName;
-    std::function<void()> onHide;
-  };
-VORL_PENDING_DIALOG_END
 
 
 }  // namespace Vorl::FeatureDialogs

@@ -9,6 +9,7 @@
 #include "analytics/FBStatisticService.h"
 #include "app/shell/VorlNotifications.h"
 #include "data/config/GameConfig.h"
+#include "ui/framework/SpeakersRoomNotices.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/DatingRoutesConfigRecords.h"
@@ -94,7 +95,8 @@ DatingRoutesController::DatingRoutesController() = default;
 DatingRoutesController::~DatingRoutesController() { Clear(); }
 
 void DatingRoutesController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                                               IStatisticService* statisticService) {
+                                               IStatisticService* statisticService, ISpeakersRoomExit* speakersRoomExit) {
+  _speakersRoomExit = speakersRoomExit;
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _statisticService = statisticService;
@@ -534,7 +536,7 @@ void DatingRoutesController::ShowQuestCompleteDialog(int32_t energyAmount) {
 
 std::function<void(bool, bool)> DatingRoutesController::ReturnToStoryAction() {
   std::weak_ptr<char> session = _session;
-  return [this, session](bool, bool alwaysShowScreen) {
+  return [this, session](bool leaveSpeakersRoom, bool alwaysShowScreen) {
     if (session.expired()) return;
     auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
     const bool onRoutes = manager && manager->currentScreen() && manager->currentScreen()->name() == "DatingRoutesScreen";
@@ -542,6 +544,7 @@ std::function<void(bool, bool)> DatingRoutesController::ReturnToStoryAction() {
       UI::Openers::instance()->ShowScreenNamedWithProgress("DatingRoutesScreen", std::any(std::string(kFromQuestAccept)));
     TryHideGiftShop();
     ExitRoomToDatingRoutes();
+    if (leaveSpeakersRoom && _speakersRoomExit) _speakersRoomExit->ExitRoom();
   };
 }
 

@@ -21,6 +21,7 @@
 namespace Vorl {
 
 class IStatisticService;
+class ISpeakersRoomExit;
 class ProfileReadOnly;
 class PlayerStats;
 class DatingRoutesNetService;
@@ -88,8 +89,10 @@ class DatingRoutesController : public IHintInfoProvider {
   // The completed quests after which the story edition reports the tutorial done.
   static constexpr int questCountsForSendStats = 2;
 
+  // `speakersRoomExit` leaves the voice room when the story calls the player back; none in tests
+  // without voice rooms.
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         IStatisticService* statisticService);
+                         IStatisticService* statisticService, ISpeakersRoomExit* speakersRoomExit = nullptr);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   IStatisticService* statisticService() const { return _statisticService; }
@@ -205,6 +208,7 @@ class DatingRoutesController : public IHintInfoProvider {
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   IStatisticService* _statisticService = nullptr;
+  ISpeakersRoomExit* _speakersRoomExit = nullptr;
   std::unique_ptr<DatingRoutesNetService> _netService;
   std::function<void()> _datingRoutesDisabled;
   DatingRoutesAnimationRect _customAnimationTransform;

@@ -976,7 +976,10 @@ void DatingRoutesScreenView::OnPartnerSelectionCompleted() {
 void DatingRoutesScreenView::OnPartnerSelectionFailed(const ShortProfile& partner) {
   if (UI::Openers* ui = DatingScreenUi())
     ui->ShowDialogImmediately<FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog>(
-        std::any(FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{partner.firstName, nullptr}));
+        std::any(FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{
+            partner.firstName, [self = weak<DatingRoutesScreenView>()] {
+              if (auto* view = self.get()) view->CheckInfoPanels();
+            }}));
   // The panels come back at once; the dialog only tells why.
   CheckInfoPanels();
 }

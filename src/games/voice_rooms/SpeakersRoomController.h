@@ -14,6 +14,7 @@
 #include "engine/loop/Routine.h"
 #include "core/mapping/FileVorl.h"
 #include "engine/loop/Signal.h"
+#include "ui/framework/SpeakersRoomNotices.h"
 #include "games/voice_rooms/CreateEditSpeakersRoomData.h"
 #include "net/records/SendChatParameters.h"
 #include "net/records/VoiceRoomRecords.h"
@@ -50,7 +51,7 @@ class SpeakersRoomNetService;
 class SpeakersRoomState;
 }  // namespace VoiceRooms
 
-class SpeakersRoomController final : public UI::IRoomLabelSending {
+class SpeakersRoomController final : public UI::IRoomLabelSending, public ISpeakersRoomExit {
  public:
   static constexpr const char* fromSpeakersRoom = "fromSpeakersRoom";
 
@@ -125,7 +126,7 @@ class SpeakersRoomController final : public UI::IRoomLabelSending {
 
   // Leaves the active room: another screen than the room's goes to the room list first, the
   // voice channel is left, the room cleared, and the server told once.
-  void ExitRoom();
+  void ExitRoom() override;
   void ForceChangeScreen();
   // The popups' round watcher of the speakers room, while a room shows.
   void StartRoomWatch();

@@ -221,7 +221,7 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
   if (auto* v = _view()) v->ShowLoading();
   std::weak_ptr<char> life = _life;
   service->GetFriendsForInvite(
-      [this, life, service, done, failed](const std::vector<InvitePlayerProfile>& friends) {
+      [this, life, done, failed](const std::vector<InvitePlayerProfile>& friends) {
         // With nobody to invite no list opens, and the button takes presses again.
         if (life.expired() || friends.empty()) {
           if (!life.expired())
@@ -230,19 +230,7 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
           return;
         }
         done();
-        auto* v = _view();
-        if (v) v->HideLoading();
-        Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
-        UI::ClanInviteFriendDialogParameters parameters;
-        parameters.players = friends;
-        parameters.onInvitePressed = [this, life](const InvitePlayerProfile& invite) {
-          if (!life.expired()) SendInviteToPlayer(invite);
-        };
-        parameters.onHidePressed = [this, life] {
-          if (life.expired()) return;
-          if (auto* view = _view()) view->SetInviteInteractable(true);
-        };
-        if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::ClanInviteFriendDialogKey>(std::any(parameters));
+        OnInviteRequestCompleted(friends);
       },
       [this, life, failed](const std::string& error) {
         failed(error);
@@ -250,6 +238,26 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
         Logg::LogError("[ClanScreen] Invite request failed: " + error);
         if (auto* v = _view()) v->HideLoading();
       });
+}
+
+void ClanScreen::OnInviteRequestCompleted(const std::vector<InvitePlayerProfile>& friends) {
+  if (auto* v = _view()) v->HideLoading();
+  Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
+  if (friends.empty()) return;
+  std::weak_ptr<char> life = _life;
+  UI::ClanInviteFriendDialogParameters parameters;
+  parameters.players = friends;
+  parameters.onInvitePressed = [this, life](const InvitePlayerProfile& invite) {
+    if (!life.expired()) SendInviteToPlayer(invite);
+  };
+  parameters.onHidePressed = [this, life] {
+    if (!life.expired()) OnHideInviteDialog();
+  };
+  if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::ClanInviteFriendDialogKey>(std::any(parameters));
+}
+
+void ClanScreen::OnHideInviteDialog() {
+  if (auto* view = _view()) view->SetInviteInteractable(true);
 }
 
 void ClanScreen::ShowLeaveClanDialog() {
@@ -350,23 +358,29 @@ void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
   UI::ClanRemoveMemberData data;
   data.userId = profile.userId;
   data.userName = profile.firstName;
-  data.onButtonPressed = [this, life, service](uint64_t userId, bool isKick) {
-    if (life.expired() || !isKick) return;
-    if (auto* v = _view()) v->ShowLoading();
-    service->RemoveClanMember(userId, [this, life](uint64_t removed) {
-      if (life.expired()) return;
-      if (auto* v = _view()) {
-        v->HideLoading();
-        if (v->members()) v->members()->RemoveMember(removed);
-      }
-      Statistic::Send("clan_removed");
-    }, [this, life](const std::string& error) {
-      if (life.expired()) return;
-      Logg::LogError("[ClanScreen] Remove member failed: " + error);
-      if (auto* v = _view()) v->HideLoading();
-    });
+  data.onButtonPressed = [this, life](uint64_t userId, bool isKick) {
+    if (!life.expired()) OnKickDialogButton(userId, isKick);
   };
   ui->ShowDialogImmediately<UI::RemoveClanMemberDialogKey>(std::move(data));
+}
+
+void ClanScreen::OnKickDialogButton(uint64_t userId, bool isKick) {
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
+  if (!isKick || !service) return;
+  std::weak_ptr<char> life = _life;
+  if (auto* v = _view()) v->ShowLoading();
+  service->RemoveClanMember(userId, [this, life](uint64_t removed) {
+    if (life.expired()) return;
+    if (auto* v = _view()) {
+      v->HideLoading();
+      if (v->members()) v->members()->RemoveMember(removed);
+    }
+    Statistic::Send("clan_removed");
+  }, [this, life](const std::string& error) {
+    if (life.expired()) return;
+    Logg::LogError("[ClanScreen] Remove member failed: " + error);
+    if (auto* v = _view()) v->HideLoading();
+  });
 }
 
 void ClanScreen::OnUserJoinToClanReceived(const std::shared_ptr<ShortProfile>& profile) {

@@ -63,6 +63,11 @@ class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenVi
   void OnUpdateClanData();
   void ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile);
   void ShowMemberRemoveDialog(const Profile& profile);
+  // The owner's answer to the removal question: true removes the member.
+  void OnKickDialogButton(uint64_t userId, bool isKick);
+  // The friends to invite arrived: a list with anyone in it opens the invitation dialog.
+  void OnInviteRequestCompleted(const std::vector<InvitePlayerProfile>& friends);
+  void OnHideInviteDialog();
   void SendInviteToPlayer(const InvitePlayerProfile& inviteProfile);
   void ClanChatMessageSent(const std::string& text);
   void SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place);

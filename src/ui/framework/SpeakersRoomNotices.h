@@ -1,7 +1,8 @@
 #pragma once
 // What the voice rooms ask of the in-game notifications and of the popups: the toast that leads
 // the player into a voice room or tells of a voice-game gift, and the round watcher that runs while a voice room shows. The
-// notifications and the popups controller answer them; the composition root hands them over.
+// notifications and the popups controller answer them; the composition root hands them over. The
+// voice rooms answer the one others ask of them: leaving the open room.
 
 #include <memory>
 #include <vector>
@@ -25,6 +26,16 @@ class ISpeakersRoomToasts {
 
  protected:
   ~ISpeakersRoomToasts() = default;
+};
+
+// Leaving the voice room the player sits in, as the story calls the player back to its routes.
+class ISpeakersRoomExit {
+ public:
+  // Nothing when no voice room is open.
+  virtual void ExitRoom() = 0;
+
+ protected:
+  ~ISpeakersRoomExit() = default;
 };
 
 class ISpeakersRoomWatch {

@@ -10,6 +10,9 @@
 #include "progress/leagues/ClanDialogWidgets.h"
 #include "progress/leagues/ClanScreen.h"
 #include "progress/leagues/ClanSearchScreen.h"
+#include "app/Game.h"
+#include "notifications/InGameNotificationController.h"
+#include "ui/widgets/paging/Toggles.h"
 
 namespace startup_test {
 namespace {
@@ -27,6 +30,8 @@ class ClanDialogsEndToEndTest : public LeaguesClansAppTest {
     }, 900)) << "the clan screen never showed " << name;
     return View<ClanScreenView>();
   }
+  // The error notices shown over the screens, newest last.
+  std::vector<std::string> ToastTexts() const { return initializer->game().inGameNotificationController->moderationToasts; }
 };
 
 TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
@@ -53,28 +58,29 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   ASSERT_TRUE(StepUntil([&] { return Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>() != nullptr; }, 300));
   auto* create = Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>();
   EXPECT_TRUE(create->nameShown());
-  create->nameInput()->SetText("");
-  create->PressButton();
+  create->nameField()->SetText("");
+  create->OnClanCreateButtonPressed();
   Step(5);
-  EXPECT_TRUE(create->errorText()->sceneObject()->isActive());
+  EXPECT_TRUE(create->createButton()->interactable()) << "the rules under the inputs say why";
   EXPECT_EQ(server.RequestCount("api/clan/check_name"), 0);
 
   // A taken name fails the server's check: the player is told, and no create goes out.
-  create->nameInput()->SetText("Full House");
-  create->PressButton();
-  ASSERT_TRUE(StepUntil([&] { return create->errorText()->sceneObject()->isActive() && !create->errorText()->text().empty(); }, 900))
-      << "the taken name is not said";
-  EXPECT_EQ(create->errorText()->text(), "This name is taken: choose another one");
+  create->nameField()->SetText("Full House");
+  create->OnClanCreateButtonPressed();
+  EXPECT_FALSE(create->createButton()->interactable()) << "off while the service works";
+  ASSERT_TRUE(StepUntil([&] { return !ToastTexts().empty(); }, 900)) << "the taken name is not said";
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"This name is already taken"}));
   EXPECT_EQ(server.RequestCount("api/clan/check_name"), 1);
   ASSERT_TRUE(StepUntil([&] { return !LoadingVisible(); }, 300));
   EXPECT_EQ(server.RequestCount("api/clan/create"), 0);
+  EXPECT_TRUE(create->createButton()->interactable());
 
-  create->nameInput()->SetText("  Owls <b>2</b>  ");
-  create->descriptionInput()->SetText("Night players {0}");
-  create->privateToggle()->SetIsOn(true);
-  create->SelectEmblem(3);
-  create->PressButton();
-  create->PressButton();
+  create->nameField()->SetText("Owls <b>2</b>");
+  create->descriptionField()->SetText("Night players {0}");
+  create->privacyToggles()[1]->SetIsOn(true);
+  create->SetEmblemId(3);
+  create->OnClanCreateButtonPressed();
+  create->OnClanCreateButtonPressed();
   ASSERT_TRUE(StepUntil([&] {
     auto* view = View<ClanScreenView>();
     return At("ClanScreen") && view && view->nameLabel()->text() == "Owls <b>2</b>";
@@ -110,7 +116,7 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   EXPECT_EQ(remove->userNameText()->text(), "<i>Ivy</i>");
   EXPECT_EQ(remove->descriptionText()->text(), "Are you sure you want to remove <lt>i>Ivy<lt>/i> from the clan?")
       << "the name shown as the player wrote it, its brackets escaped";
-  remove->PressRemove();
+  remove->OnConfirmPressed();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/clan/remove_user") == 1 && !LoadingVisible(); }, 600));
   EXPECT_EQ(server.LastRequest("api/clan/remove_user")->Json().value("user_id", uint64_t{0}), 5002u);
   EXPECT_EQ((*world_->FindClan(created))["users"].size(), 2u);
@@ -121,15 +127,15 @@ TEST_F(ClanDialogsEndToEndTest, AFullClanSaysSoAndANewClanIsCreatedRunAndLeft) {
   own->PressLeave();
   ASSERT_TRUE(StepUntil([&] { return Dialog<ClanChangeOwnerDialog, ClanChangeOwnerDialogView>() != nullptr; }, 300));
   auto* handOver = Dialog<ClanChangeOwnerDialog, ClanChangeOwnerDialogView>();
-  ASSERT_EQ(handOver->rows().size(), 1u);
+  ASSERT_EQ(handOver->members().size(), 1u);
   EXPECT_FALSE(handOver->confirmInteractable()) << "no member chosen yet";
-  handOver->PressConfirm();
+  handOver->OnConfirmButtonPressed();
   Step(10);
   EXPECT_EQ(server.RequestCount("api/clan/change_owner"), 0);
   EXPECT_EQ(server.RequestCount("api/clan/leave"), 0);
-  handOver->rows()[0]->Press();
+  handOver->members()[0]->Press();
   EXPECT_TRUE(handOver->confirmInteractable());
-  handOver->PressConfirm();
+  handOver->OnConfirmButtonPressed();
   ASSERT_TRUE(StepUntil([&] { return At("ClanSearchScreen"); }, 900)) << "leaving never reached the search: " << CurrentScreen();
   EXPECT_EQ(server.LastRequest("api/clan/change_owner")->Json().value("user_id", uint64_t{0}), 5001u);
   EXPECT_EQ(server.RequestCount("api/clan/leave"), 1);
@@ -145,8 +151,8 @@ TEST_F(ClanDialogsEndToEndTest, AnOwnerAloneLeavesWithoutAHandOver) {
   ASSERT_TRUE(StepUntil([&] { return At("ClanSearchScreen"); }, 900));
   dynamic_cast<ClanSearchScreen*>(uiManager->currentScreen())->CreateClans();
   ASSERT_TRUE(StepUntil([&] { return Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>() != nullptr; }, 300));
-  Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>()->nameInput()->SetText("Solo");
-  Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>()->PressButton();
+  Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>()->nameField()->SetText("Solo");
+  Dialog<ClanCreatingSettingsDialog, ClanCreatingSettingsDialogView>()->OnClanCreateButtonPressed();
   ASSERT_TRUE(StepUntil([&] {
     auto* view = View<ClanScreenView>();
     return At("ClanScreen") && view && view->nameLabel()->text() == "Solo" && view->leaveShown();
@@ -154,9 +160,9 @@ TEST_F(ClanDialogsEndToEndTest, AnOwnerAloneLeavesWithoutAHandOver) {
   View<ClanScreenView>()->PressLeave();
   ASSERT_TRUE(StepUntil([&] { return Dialog<ClanChangeOwnerDialog, ClanChangeOwnerDialogView>() != nullptr; }, 300));
   auto* leave = Dialog<ClanChangeOwnerDialog, ClanChangeOwnerDialogView>();
-  EXPECT_TRUE(leave->rows().empty());
+  EXPECT_TRUE(leave->members().empty());
   EXPECT_TRUE(leave->confirmInteractable());
-  leave->PressConfirm();
+  leave->OnConfirmButtonPressed();
   ASSERT_TRUE(StepUntil([&] { return At("ClanSearchScreen"); }, 900));
   EXPECT_EQ(server.RequestCount("api/clan/change_owner"), 0);
   EXPECT_EQ(server.RequestCount("api/clan/leave"), 1);

@@ -182,6 +182,62 @@ TEST_F(ChangePhotoDialogTest, ServerRefusalsKeepTheDialogAndAnUploadOutlivesItsD
   EXPECT_EQ(profiles.uploadedPhotos, (std::vector<std::string>{"late.jpg"}));
 }
 
+TEST_F(ChangePhotoDialogTest, TheStorysPhotoSceneUploadsAPickShowsItAndCompletesOnlyOnSave) {
+  player.profile["isPlayerWithDefaultPhoto"] = true;
+  std::string error;
+  ASSERT_TRUE(playerStats->Load(player.profile.dump(), &error)) << error;
+  std::vector<std::string> events;
+  DatingSimChangeDialogsParameters p;
+  p.isDatingRoutes = true;
+  p.onSceneCompleted = [&](InternalLinkType) { events.push_back("completed"); };
+  p.onHideUncompleted = [&](InternalLinkType) { events.push_back("uncompleted"); };
+  auto* photo = Show<DatingSimChangePhotoDialog>(p);
+  ASSERT_NE(photo, nullptr);
+  auto* view = dynamic_cast<DatingSimChangePhotoDialogView*>(photo->view());
+  ASSERT_NE(view, nullptr);
+  auto* content = view->GetContent();
+  ASSERT_NE(content, nullptr) << "the default content";
+  EXPECT_TRUE(Shown(photo, "_selectPhotoButton"));
+  EXPECT_FALSE(Shown(photo, "_saveButton"));
+
+  // A file that is no picture is refused before anything is sent.
+  GalleryPicker::SetNextPickForTests(File("x.gif", "plain text, named like a picture"));
+  Click(photo, "_selectPhotoButton");
+  Settle(5);
+  EXPECT_EQ(server->RequestCount("api/me/update_photo"), 0);
+  EXPECT_EQ(content->errorText(), "Invalid photo, try again");
+
+  // A refused upload says why and shows nothing new.
+  profiles.photoUploadsLeft = 0;
+  GalleryPicker::SetNextPickForTests(File("me.jpg", Picture(64, 64, false)));
+  Click(photo, "_selectPhotoButton");
+  ASSERT_TRUE(WaitForRequests("api/me/update_photo", 1));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !content->errorText().empty() && !content->isLoaderShown(); }, 600));
+  EXPECT_EQ(content->errorText(), "You have reached all available photo upload attempts");
+  EXPECT_FALSE(Shown(photo, "_saveButton"));
+
+  // An accepted upload shows the photo; the scene waits for the save.
+  profiles.photoUploadsLeft = 5;
+  const int reloads = server->RequestCount("api/me/get");
+  GalleryPicker::SetNextPickForTests(File("camera.jpg", Picture(640, 480, false)));
+  Click(photo, "_plusButton");
+  ASSERT_TRUE(WaitForRequests("api/me/update_photo", 2));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Shown(photo, "_saveButton"); }, 600)) << "the uploaded photo with its save";
+  EXPECT_GT(server->RequestCount("api/me/get"), reloads) << "the own record was loaded again";
+  EXPECT_TRUE(Shown(photo, "_avatar"));
+  EXPECT_FALSE(Shown(photo, "_addPhotoIcon"));
+  EXPECT_FALSE(Shown(photo, "_selectPhotoButton"));
+  EXPECT_TRUE(Shown(photo, "_selectOtherPhotoButton"));
+  EXPECT_TRUE(Shown(photo, "_selectAvatarButton")) << "the skip stays as it was";
+  EXPECT_TRUE(events.empty()) << "an upload completes no scene";
+  EXPECT_TRUE(HasStatistic("avatar_uploaded_click|default|plus_button|"));
+  Click(photo, "_saveButton");
+  Click(photo, "_saveButton");
+  Step(40);
+  EXPECT_EQ(events, (std::vector<std::string>{"completed"}));
+  EXPECT_EQ(Visible<DatingSimChangePhotoDialog>(), nullptr);
+}
+
 TEST_F(ChangePhotoDialogTest, TheStandardPictureEndsTheDialogOnlyOnceTheServerTookIt) {
   std::vector<bool> done;
   ChangePhotoDialogParameters p;

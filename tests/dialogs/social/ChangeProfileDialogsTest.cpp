@@ -295,7 +295,7 @@ TEST_F(ChangeProfileDialogsTest, TheStorysPhotoSceneCompletesOnlyWithAPhotoAndTe
   EXPECT_EQ(TextOf(photo, "_titleText"), "Robin, I'm really looking forward to your photo :-).");
   EXPECT_FALSE(Shown(photo, "_saveButton"));
   EXPECT_TRUE(Shown(photo, "_addPhotoIcon")) << "the circle waits for a photo";
-  EXPECT_FALSE(Shown(photo, "_ownPhoto"));
+  EXPECT_FALSE(Shown(photo, "_avatar"));
   EXPECT_TRUE(Shown(photo, "_selectAvatarButton"));
   EXPECT_EQ(TextOf(photo, "_selectAvatarButtonText"), "Skip");
   Click(photo, "_selectAvatarButton");
@@ -337,7 +337,7 @@ TEST_F(ChangeProfileDialogsTest, TheStorysPhotoSceneCompletesOnlyWithAPhotoAndTe
   events.clear();
   photo = Show<DatingSimChangePhotoDialog>(p);
   EXPECT_TRUE(Shown(photo, "_saveButton"));
-  EXPECT_TRUE(Shown(photo, "_ownPhoto")) << "the circle shows the profile's photo";
+  EXPECT_TRUE(Shown(photo, "_avatar")) << "the circle shows the profile's photo";
   EXPECT_FALSE(Shown(photo, "_addPhotoIcon"));
   Click(photo, "_saveButton");
   Step(60);

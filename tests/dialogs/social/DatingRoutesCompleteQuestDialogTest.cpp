@@ -6,7 +6,13 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "sandbox/Sandbox.h"
+#include "shop/ShopCollaborators.h"
+#include "shop/offers/Advertising.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/framework/AppLinks.h"
 
 namespace {
 
@@ -157,6 +163,66 @@ TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoClosesAsItWasOpenedAndS
       EXPECT_EQ(Visible<DatingRoutesGalleryPhotoDialog>(), nullptr);
     }
   }
+}
+
+// The links a gallery photo reaches: the backend for the seen photo, the adverts for its close.
+struct GalleryPhotoLinks : Vorl::UI::AppLinks {
+  Vorl::UI::IStartupConnection* startup() const override { return nullptr; }
+  Vorl::UI::IProviderSignIn* providerSignIn() const override { return nullptr; }
+  std::weak_ptr<const void> linksLife() const override { return life; }
+  const void* FindCollaborators(const std::type_info& type) const override {
+    if (type == typeid(Vorl::DialogsCollaborators)) return &dialogs;
+    if (type == typeid(Vorl::ShopCollaborators)) return &shop;
+    return nullptr;
+  }
+  Vorl::DialogsCollaborators dialogs;
+  Vorl::ShopCollaborators shop;
+  std::shared_ptr<const void> life = std::make_shared<int>(0);
+};
+
+// The server hears that a photo was seen, once a showing; only a free photo leaves with an advert.
+TEST_F(DatingRoutesCompleteQuestDialogTest, AGalleryPhotoIsToldSeenAndAFreeOneClosesWithAnAdvert) {
+  StartBackend();
+  server->SetHandler("api/datingRoutes/setPhotoAvailable",
+                     [](const sandbox::ReceivedRequest&) { return sandbox::Answer::Envelope(nlohmann::json::object()); });
+  playerStats->adPointsAvailable = {"interstitial_dating_routes_task_photo_shown"};
+  auto* advertising = engine::SceneObject::Create("Ads")->MakeComponent<Vorl::Advertising>();
+  GalleryPhotoLinks links;
+  links.playerStats = playerStats;
+  links.backendConnection = backend;
+  links.uiManager = manager;
+  links.dialogs.backendConnection = backend;
+  links.dialogs.advertising = advertising;
+  links.shop.playerStats = playerStats;
+  advertising->SetupDependencies(&links);
+  advertising->isInitialized = true;
+  std::vector<std::string> adverts;
+  advertising->onInterstitialRequested.Add([&](const std::string& point) { adverts.push_back(point); });
+  manager->SetupDependencies(nullptr, &links);
+  Routes(R"({})");
+
+  struct Case {
+    const char* photoId;
+    bool isFreePhoto;
+  };
+  const Case cases[] = {{"photo_free", true}, {"photo_paid", false}};
+  int sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.photoId);
+    adverts.clear();
+    auto* dialog = Show<DatingRoutesGalleryPhotoDialog>(std::any(DatingRoutesGalleryPhotoDialogParameters{c.photoId, c.isFreePhoto}));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitForRequests("api/datingRoutes/setPhotoAvailable", ++sent));
+    EXPECT_EQ(server->LastRequest("api/datingRoutes/setPhotoAvailable")->Json().value("photoId", std::string()), c.photoId);
+    EXPECT_TRUE(adverts.empty()) << "no advert while the photo shows";
+    Click(dialog, "_closeCross");
+    Step(30);
+    EXPECT_EQ(Visible<DatingRoutesGalleryPhotoDialog>(), nullptr);
+    EXPECT_EQ(adverts, c.isFreePhoto ? std::vector<std::string>{"interstitial_dating_routes_task_photo_shown"} : std::vector<std::string>{});
+  }
+  Settle(5);
+  EXPECT_EQ(server->RequestCount("api/datingRoutes/setPhotoAvailable"), 2);
+  manager->SetupDependencies(nullptr, nullptr);
 }
 
 }  // namespace

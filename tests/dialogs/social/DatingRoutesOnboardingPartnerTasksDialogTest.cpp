@@ -81,4 +81,31 @@ TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, ADoneTaskIgnoresTapsAndAnOp
   EXPECT_EQ(started.size(), 1u);
 }
 
+// The partner who left is named as she wrote her name; the opener hears of every way it closes.
+TEST_F(DatingRoutesOnboardingPartnerTasksDialogTest, ThePartnerWhoLeftIsNamedAndEveryCloseTellsTheOpener) {
+  using Vorl::FeatureDialogs::DatingRoutesOnboardingJoinPartnerFailedDialog;
+  int hidden = 0;
+  auto* dialog = Show<DatingRoutesOnboardingJoinPartnerFailedDialog>(
+      DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"<b>Kate</b> {userName}", [&] { ++hidden; }});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_description"), "<b>Kate</b> {userName} has left the room, but other girls are available for dating");
+  Click(dialog, "_okButton");
+  Click(dialog, "_okButton");
+  Step(30);
+  EXPECT_EQ(Visible<DatingRoutesOnboardingJoinPartnerFailedDialog>(), nullptr);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(CountStatistic("dating_routes_onboarding_button_click|ok_button_pressed|DatingRoutesOnboardingJoinPartnerFailedDialog|"), 1);
+
+  // The back key, and a show without an action afterwards, tell nobody twice.
+  dialog = Show<DatingRoutesOnboardingJoinPartnerFailedDialog>(
+      DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"Ann", [&] { ++hidden; }});
+  dialog->view()->HideClick();
+  Step(30);
+  EXPECT_EQ(hidden, 2);
+  dialog = Show<DatingRoutesOnboardingJoinPartnerFailedDialog>(DatingRoutesOnboardingJoinPartnerFailedDialog::ShowParameters{"Ann", nullptr});
+  dialog->view()->Hide();
+  Step(30);
+  EXPECT_EQ(hidden, 2);
+}
+
 }  // namespace

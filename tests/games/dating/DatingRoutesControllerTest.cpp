@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/framework/SpeakersRoomNotices.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/ModulesConfig.h"
@@ -58,6 +59,12 @@ using json = nlohmann::json;
 
 constexpr uint64_t kDatingOwnId = 5656;
 
+// Counts the times the story asked to leave the voice room.
+struct LeftSpeakersRooms : Vorl::ISpeakersRoomExit {
+  void ExitRoom() override { ++exits; }
+  int exits = 0;
+};
+
 class DatingRoutesControllerTest : public BackendTest {
  protected:
   void SetUp() override {
@@ -78,7 +85,7 @@ class DatingRoutesControllerTest : public BackendTest {
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
     ASSERT_TRUE(state->isSuccess()) << state->error();
     backend->ProcessDelayedEvents();
-    controller.SetupDependencies(backend, playerStats, nullptr);
+    controller.SetupDependencies(backend, playerStats, nullptr, &speakersRoom);
     controller.onQuestCompleted.Add([this](const std::string& id) { events.push_back("completed " + id); });
     controller.onQuestProgressChange.Add([this] { events.push_back("progress"); });
     controller.onPhotoReceived.Add([this](const std::string& id) { events.push_back("photo " + id); });
@@ -139,6 +146,7 @@ class DatingRoutesControllerTest : public BackendTest {
 
   sandbox::SessionSocket socket;
   sandbox::DatingRoutesWorld world;
+  LeftSpeakersRooms speakersRoom;
   DatingRoutesController controller;
   std::vector<std::string> events;
   int disabledCalls = 0;
@@ -581,6 +589,10 @@ TEST_F(DatingRoutesDialogsTest, ACompletionShowsItsDialogUnlessSilentAndAPhotoSh
       ASSERT_TRUE(p->returnToStory);
       p->returnToStory(true, false);
       EXPECT_EQ(backToRoutes, 1);
+      EXPECT_EQ(speakersRoom.exits, 1) << "the voice room is left too";
+      p->returnToStory(false, false);
+      EXPECT_EQ(speakersRoom.exits, 1);
+      speakersRoom.exits = 0;
     }
     controller.SetExitRoomToDatingRoutesAction(nullptr);
     if (!c.newerLook) {

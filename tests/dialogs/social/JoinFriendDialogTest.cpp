@@ -1,0 +1,58 @@
+// The friends' grid takes the rows its players need up to the template's tallest list, and scrolls
+// beyond it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/social/JoinFriendDialog.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "engine/ui/Prefab.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
+
+namespace {
+
+using Vorl::FeatureDialogs::JoinFriendDialog;
+using Vorl::FeatureDialogs::JoinFriendDialogView;
+
+class JoinFriendDialogTest : public vorltest::dialogs::DialogTest {};
+
+TEST_F(JoinFriendDialogTest, TheGridGrowsByRowsUpToTheTemplatesLimitAndThenScrolls) {
+  // The template: three columns of 132-high cells 12 apart, at most 432 high (three rows).
+  struct Case {
+    int players;
+    float height;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {1, 144, false},
+      {3, 144, false},
+      {4, 288, false},
+      {7, 432, false},
+      {10, 432, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + " players");
+    Vorl::FriendListDialogData data;
+    for (int i = 0; i < c.players; ++i) {
+      Vorl::ShortProfile friendProfile;
+      friendProfile.userId = static_cast<uint64_t>(600 + i);
+      friendProfile.firstName = "Friend " + std::to_string(i);
+      data.players.push_back(friendProfile);
+    }
+    auto* dialog = Show<JoinFriendDialog>(data);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dynamic_cast<JoinFriendDialogView*>(dialog->view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->elementCount(), static_cast<size_t>(c.players));
+    ASSERT_NE(view->element(0), nullptr);
+    EXPECT_TRUE(view->element(0)->sceneObject()->isActiveInTree());
+    EXPECT_TRUE(view->isListShown());
+    EXPECT_FLOAT_EQ(view->listHeight(), c.height);
+    EXPECT_EQ(view->isScrollable(), c.scrolls);
+    manager->HideDialog(dialog, false);
+    Step(30);
+  }
+  EXPECT_EQ(JoinFriendDialogView::Rows(7, 3), 3);
+}
+
+}  // namespace
