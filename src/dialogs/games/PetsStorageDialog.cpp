@@ -11,6 +11,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfigAccess.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/games/PetsCollectionDialogs.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiControls.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PetsStorageRoute.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
@@ -254,6 +256,54 @@ bool PetsStorageDialogView::opened() const { return _openedStorage->isActive(); 
 void PetsStorageDialogView::OnShopPressed() {
   if (PetsStorageDialog* model = _model()) model->GoToPetShop();
 }
+
+// ---- The league-points sale's announcement
+
+VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
+
+engine::Routine PetsStorageWelcomeDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view()) view->Init();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+int64_t PetsStorageWelcomeDialog::salesNxFinishTime() const {
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  PetsController* pets = game ? game->petsController : nullptr;
+  if (!pets && game && game->petOffersController) pets = game->petOffersController->petsController();
+  return pets ? pets->petsSaleNxService().salesNxFinishTime : 0;
+}
+
+void PetsStorageWelcomeDialog::GoToPetStorage() {
+  SendPopupButtonClick("storage");
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  if (game && game->petsStorage) game->petsStorage->GoToPetStorage();
+  else Logg::LogWarning("[PetsStorageWelcomeDialog] No way to the pets' storage in this build");
+  if (auto* view = _view()) view->Hide();
+}
+
+void PetsStorageWelcomeDialogView::Init() {
+  const auto pets = Config::Current::petsConfig();
+  const int32_t multiplier = pets && pets->petStorage ? pets->petStorage->multiplier : _defaultMultiplier;
+  const std::string times = std::to_string(multiplier);
+  _titleText->SetMarkup(engine::Markup::Format(StorageText("ostrel_pet_storage_welcome_title", "{multiplier} for all points!"),
+                                               {{"{multiplier}", "x" + times}}));
+  _counterText->SetText("x" + times);
+  _step2Text->SetMarkup(engine::Markup::Format(StorageText("ostrel_pet_storage_welcome_step2", "The safe will increase :heart2: {multiplier} times!"),
+                                               {{"{multiplier}", times}}));
+  PetsStorageWelcomeDialog* model = _model();
+  const int64_t finish = model ? model->salesNxFinishTime() : 0;
+  if (!_timer) return;
+  _timer->Show(finish > 0);
+  if (finish > 0) _timer->SetEndTime(PetsCountdownEnd(finish));
+}
+
+void PetsStorageWelcomeDialogView::OnStoragePressed() {
+  RunOnce(_storageButton, [this] {
+    if (auto* model = _model()) model->GoToPetStorage();
+  });
+}
+
+VORL_GALLERY_SAMPLE(PetsStorageWelcomeDialog, "default", [] { return std::any(); })
 
 // Half the safe can be taken and two feedings are still needed.
 VORL_GALLERY_SAMPLE(PetsStorageDialog, "half available", [] {
