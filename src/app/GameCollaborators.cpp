@@ -433,6 +433,7 @@ void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {
 
 void Fill(StoryCollaborators& record, const Game& game) {
   record.saveTheGirlController = game.saveTheGirlController.get();
+  record.playerStats = game.playerStats;
   InGameNotificationController* notices = game.inGameNotificationController.get();
   record.setGlobalShowNotification = [notices](bool on) {
     if (notices) notices->SetGlobalShowNotification(on);

@@ -9,8 +9,6 @@ namespace Vorl::FeatureDialogs {
 VORL_DIALOG_RESOURCE(CantFindRoomDialog, "CantFindRoomDlg", CantFindRoomDialogView)
 VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
 
-VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
-VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
 
 
 }  // namespace Vorl::FeatureDialogs

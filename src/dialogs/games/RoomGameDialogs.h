@@ -23,9 +23,8 @@ VORL_PENDING_DIALOG(CantFindRoomDialog)
 // PetsStorageDialog.h (the safe and its sale's welcome).
 // The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.
 
-// The task lists the room's activity column opens: the story's (the carrom game's is
-// CarromTasksDialog.h, the truth-or-dare game's ToDTasksDialog.h).
-VORL_PENDING_DIALOG(SaveTheGirlTasksDialog)
+// The task lists the room's activity column opens are the story's (games/story), the carrom
+// game's (CarromTasksDialog.h) and the truth-or-dare game's (ToDTasksDialog.h).
 // The truth-or-dare competition's dialogs are ToDCompetitionDialogs.h.
 
 }  // namespace Vorl::FeatureDialogs

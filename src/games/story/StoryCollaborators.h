@@ -4,10 +4,13 @@
 
 namespace Vorl {
 
+class PlayerStats;
 class SaveTheGirlController;
 
 struct StoryCollaborators {
   SaveTheGirlController* saveTheGirlController = nullptr;
+  // The player whose tasks lead to their places.
+  PlayerStats* playerStats = nullptr;
   // In-game notices on or off (the screen turns them off while shown when the story asks).
   std::function<void(bool)> setGlobalShowNotification;
   // Whether the multi-quest runs (its module on and quests listed): the story's quests button

@@ -1,0 +1,67 @@
+#include "games/story/SaveTheGirlTasksDialog.h"
+
+#include "data/player/PlayerStats.h"
+#include "games/story/DailyTaskStgService.h"
+#include "games/story/EnergyBar.h"
+#include "games/story/SaveTheGirlController.h"
+#include "games/story/StoryCollaborators.h"
+#include "progress/pass/DailyTaskTargetsUi.h"
+#include "progress/pass/SaveTheGirlTasksPanel.h"
+#include "ui/framework/AppLinks.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Gallery.h"
+
+VORL_PART_BINDING(Vorl::EnergyBar);
+VORL_PART_BINDING(Vorl::SaveTheGirlTasksPanel);
+
+namespace Vorl {
+
+VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
+VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
+
+SaveTheGirlController* SaveTheGirlTasksDialog::saveTheGirlController() const {
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  return record ? record->saveTheGirlController : nullptr;
+}
+
+engine::Routine SaveTheGirlTasksDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view()) view->Initialize(saveTheGirlController());
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void SaveTheGirlTasksDialog::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {
+  if (!task) return;
+  SaveTheGirlController* stg = saveTheGirlController();
+  if (stg)
+    if (const auto* data = dynamic_cast<const Config::IDailyTaskShortData*>(task->taskData().get())) stg->dailyTaskStgService().SetTask(data);
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  const Profile* profile = record && record->playerStats ? &record->playerStats->profile() : nullptr;
+  OnTrySelectCurrentTask([task, profile] { DailyTaskTargetsUi::OpenTargetUi(*task, profile); });
+  if (auto* view = _view()) view->Hide();
+}
+
+void SaveTheGirlTasksDialog::OnTrySelectCurrentTask(std::function<void()> onComplete) {
+  SaveTheGirlController* stg = saveTheGirlController();
+  if (stg && stg->isTutorialActive()) {
+    stg->CheckTutorial("SaveTheGirlTasksDialog", std::move(onComplete));
+    return;
+  }
+  if (onComplete) onComplete();
+}
+
+void SaveTheGirlTasksDialogView::Initialize(SaveTheGirlController* stg) {
+  auto self = weak<SaveTheGirlTasksDialogView>();
+  _tasksPanel->Initialize(stg ? stg->dailyTaskStgService().dailyTaskContext() : nullptr, [self](const std::shared_ptr<DailyTask>& task) {
+    auto* view = self.get();
+    if (SaveTheGirlTasksDialog* model = view ? view->_model() : nullptr) model->OnSelectCurrentTask(task);
+  });
+  if (_energyBar && stg) _energyBar->Init(stg);
+}
+
+void SaveTheGirlTasksDialogView::OnHide() {
+  AnimatedAppearDialogView::OnHide();
+  if (_energyBar) _energyBar->Clear();
+  _tasksPanel->ClearTasks();
+}
+
+}  // namespace Vorl
