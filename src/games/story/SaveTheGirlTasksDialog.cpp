@@ -1,26 +1,30 @@
 #include "games/story/SaveTheGirlTasksDialog.h"
 
-#include "data/player/PlayerStats.h"
+#include "data/player/DailyTaskContext.h"
 #include "games/story/DailyTaskStgService.h"
 #include "games/story/EnergyBar.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/StoryCollaborators.h"
-#include "progress/pass/DailyTaskTargetsUi.h"
-#include "progress/pass/SaveTheGirlTasksPanel.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/TaskListPanelView.h"
 
 VORL_PART_BINDING(Vorl::EnergyBar);
-VORL_PART_BINDING(Vorl::SaveTheGirlTasksPanel);
 
 namespace Vorl {
 
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)
 VORL_GALLERY_SAMPLE(SaveTheGirlTasksDialog, "default", [] { return std::any(); })
 
+namespace {
+
+const StoryCollaborators* StoryOf(const UI::AppLinks* links) { return links ? links->collaborators<StoryCollaborators>() : nullptr; }
+
+}  // namespace
+
 SaveTheGirlController* SaveTheGirlTasksDialog::saveTheGirlController() const {
-  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  const StoryCollaborators* record = StoryOf(_links);
   return record ? record->saveTheGirlController : nullptr;
 }
 
@@ -34,9 +38,11 @@ void SaveTheGirlTasksDialog::OnSelectCurrentTask(const std::shared_ptr<DailyTask
   SaveTheGirlController* stg = saveTheGirlController();
   if (stg)
     if (const auto* data = dynamic_cast<const Config::IDailyTaskShortData*>(task->taskData().get())) stg->dailyTaskStgService().SetTask(data);
-  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
-  const Profile* profile = record && record->playerStats ? &record->playerStats->profile() : nullptr;
-  OnTrySelectCurrentTask([task, profile] { DailyTaskTargetsUi::OpenTargetUi(*task, profile); });
+  const StoryCollaborators* record = StoryOf(_links);
+  std::function<void(const DailyTask&)> open = record ? record->openTaskTarget : nullptr;
+  OnTrySelectCurrentTask([task, open] {
+    if (open) open(*task);
+  });
   if (auto* view = _view()) view->Hide();
 }
 
@@ -49,19 +55,24 @@ void SaveTheGirlTasksDialog::OnTrySelectCurrentTask(std::function<void()> onComp
   if (onComplete) onComplete();
 }
 
+TaskListPanelView* SaveTheGirlTasksDialogView::tasksPanel() const {
+  return _tasksPanel ? _tasksPanel->FindComponent<TaskListPanelView>() : nullptr;
+}
+
 void SaveTheGirlTasksDialogView::Initialize(SaveTheGirlController* stg) {
   auto self = weak<SaveTheGirlTasksDialogView>();
-  _tasksPanel->Initialize(stg ? stg->dailyTaskStgService().dailyTaskContext() : nullptr, [self](const std::shared_ptr<DailyTask>& task) {
-    auto* view = self.get();
-    if (SaveTheGirlTasksDialog* model = view ? view->_model() : nullptr) model->OnSelectCurrentTask(task);
-  });
+  if (TaskListPanelView* panel = tasksPanel())
+    panel->ShowTasksLeavingTargets(stg ? stg->dailyTaskStgService().dailyTaskContext() : nullptr, [self](const std::shared_ptr<DailyTask>& task) {
+      auto* view = self.get();
+      if (SaveTheGirlTasksDialog* model = view ? view->_model() : nullptr) model->OnSelectCurrentTask(task);
+    });
   if (_energyBar && stg) _energyBar->Init(stg);
 }
 
 void SaveTheGirlTasksDialogView::OnHide() {
   AnimatedAppearDialogView::OnHide();
   if (_energyBar) _energyBar->Clear();
-  _tasksPanel->ClearTasks();
+  if (TaskListPanelView* panel = tasksPanel()) panel->ClearTasks();
 }
 
 }  // namespace Vorl

@@ -8,12 +8,14 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
+namespace engine {
+class SceneObject;
+}
 namespace Vorl {
-
 class DailyTask;
 class EnergyBar;
 class SaveTheGirlController;
-class SaveTheGirlTasksPanel;
+class TaskListPanelView;
 
 class SaveTheGirlTasksDialogView;
 class SaveTheGirlTasksDialog : public UI::ADialogWithStatistics<SaveTheGirlTasksDialogView> {
@@ -29,14 +31,14 @@ class SaveTheGirlTasksDialog : public UI::ADialogWithStatistics<SaveTheGirlTasks
 class SaveTheGirlTasksDialogView : public UI::AnimatedAppearDialogView<SaveTheGirlTasksDialog> {
  public:
   void Initialize(SaveTheGirlController* stg);
-  SaveTheGirlTasksPanel* tasksPanel() const { return _tasksPanel; }
+  TaskListPanelView* tasksPanel() const;
 
  protected:
   void OnHide() override;
 
  private:
   VORL_DECLARED_OPTIONAL_PART(EnergyBar, _energyBar);
-  VORL_DECLARED_PART(SaveTheGirlTasksPanel, _tasksPanel);
+  VORL_PART(engine::SceneObject, _tasksPanel);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 

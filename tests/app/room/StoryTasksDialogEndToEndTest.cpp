@@ -7,6 +7,7 @@
 #include "games/story/SaveTheGirlTasksDialog.h"
 #include "net/records/SaveTheGirlRecords.h"
 #include "progress/pass/SaveTheGirlTasksPanel.h"
+#include "ui/widgets/TaskListPanelView.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/StoryRoutes.h"
 
@@ -43,10 +44,11 @@ class StoryTasksDialogEndToEndTest : public RoomScreenTableTest {
 TEST_F(StoryTasksDialogEndToEndTest, AStartedTaskBecomesThePursuedOneAndTheListCloses) {
   ASSERT_NO_FATAL_FAILURE(Start());
   auto* view = Open();
-  ASSERT_TRUE(view && view->tasksPanel());
-  const auto& rows = view->tasksPanel()->items();
+  auto* panel = view ? dynamic_cast<Vorl::SaveTheGirlTasksPanel*>(view->tasksPanel()) : nullptr;
+  ASSERT_TRUE(panel);
+  const auto& rows = panel->items();
   ASSERT_EQ(rows.size(), story.tasks.size());
-  EXPECT_FALSE(view->tasksPanel()->placeHolderShown());
+  EXPECT_FALSE(panel->placeHolderShown());
   Vorl::DailyTaskItem* first = rows.front();
   ASSERT_TRUE(first && first->goButton());
   first->goButton()->Click();
