@@ -14,6 +14,7 @@
 #include "dialogs/games/PetsCollectionDialogs.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/PetRecords.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 VORL_PART_BINDING(Vorl::ButtonWithHint);
 VORL_PART_BINDING(Vorl::Widgets::Timer);
@@ -232,6 +234,26 @@ void PetsStorageDialogView::OnOpenStorage() {
 void PetsStorageDialogView::StartOpenAnimation() {
   if (engine::Button* button = _buttonWithHint->button()) button->SetInteractable(false);
   ClearOpenAnimation();
+  // The points fly from the safe to their counter; the dialog goes when they have landed.
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  engine::SceneObject* from = _animRt ? _animRt->sceneObject() : _buttonWithHint->sceneObject();
+  if (animator && from && _availablePoints > 0) {
+    const size_t before = animator->collectedSequences();
+    animator->Animate(ProductType::LeaguePoints, engine::RectTransform::Of(from), _availablePoints, nullptr);
+    if (animator->collectedSequences() > before) {
+      _flightOnHost = true;
+      _animationCoroutine = animator->Flush(nullptr, [self = weak<PetsStorageDialogView>()] {
+        auto* view = self.get();
+        if (!view) return;
+        view->_animationCoroutine = {};
+        view->_flightOnHost = false;
+        view->Hide();
+      });
+      if (_animationCoroutine.IsRunning()) return;
+      _flightOnHost = false;
+    }
+  }
+  // No counter to fly to: the same time, then the dialog goes.
   _animationCoroutine = StartCoroutine(OpenAnimation());
 }
 
@@ -242,8 +264,10 @@ engine::Routine PetsStorageDialogView::OpenAnimation() {
 }
 
 void PetsStorageDialogView::ClearOpenAnimation() {
-  StopCoroutine(_animationCoroutine);
+  if (_flightOnHost) Merovint::Utils::CoroutinesHost::StopCoroutine(_animationCoroutine);
+  else StopCoroutine(_animationCoroutine);
   _animationCoroutine = {};
+  _flightOnHost = false;
 }
 
 void PetsStorageDialogView::OnHide() {

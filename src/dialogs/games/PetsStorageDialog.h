@@ -59,7 +59,7 @@ class PetsStorageDialog : public UI::ADialogWith<Config::PetStorage, PetsStorage
 
 class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDialog> {
  public:
-  // The points' flight to their counter before the dialog closes.
+  // Without a counter to fly to, the time the dialog stays before it closes.
   static constexpr float kOpenAnimationSeconds = 1.2f;
 
   void Fill(const Config::PetStorage& storage) { Init(storage); }
@@ -104,6 +104,8 @@ class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDia
   int64_t _availablePoints = 0;
   uint64_t _timerEnded = 0;
   bool _opening = false;
+  // The flight runs on the shared host (the animator's), not on the view.
+  bool _flightOnHost = false;
 };
 
 // The league-points sale's announcement: every point of the safe counts several times until the
