@@ -72,6 +72,8 @@
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/RatingsController.h"
 #include "progress/pass/DailyTaskController.h"
+#include "progress/pass/DailyTaskTargetsUi.h"
+#include "data/player/PlayerStats.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
@@ -434,6 +436,8 @@ void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {
 
 void Fill(StoryCollaborators& record, const Game& game) {
   record.saveTheGirlController = game.saveTheGirlController.get();
+  PlayerStats* player = game.playerStats;
+  record.openTaskTarget = [player](const DailyTask& task) { DailyTaskTargetsUi::OpenTargetUi(task, player ? &player->profile() : nullptr); };
   InGameNotificationController* notices = game.inGameNotificationController.get();
   record.setGlobalShowNotification = [notices](bool on) {
     if (notices) notices->SetGlobalShowNotification(on);

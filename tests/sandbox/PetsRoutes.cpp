@@ -125,6 +125,12 @@ PetsWorld PetsWorld::Default() {
   return w;
 }
 
+void PetsWorld::AddPopups() {
+  module["petsPopups"] = {{"popups",
+                           {{{"type", 1}, {"showParameter", 1}, {"popupData", {{"products", {{{"id", 1}, {"count", 300}}}}}}},
+                            {{"type", 2}, {"showParameter", 1}, {"popupData", {{"products", {{{"id", 16}, {"count", 25}}}}}}}}}};
+}
+
 uint64_t PetsWorld::food() const { return module["food"].value("count", uint64_t{0}); }
 
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world) {
@@ -245,7 +251,22 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
   server.SetHandler("api/collectionPets/top", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"top", world.top}});
   });
-  server.SetHandler("api/collectionPets/giveMoney", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
+  // A popup's product once: coins onto the balance the answer carries; the popup leaves the record.
+  server.SetHandler("api/collectionPets/giveMoney", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const int type = body.is_object() ? body.value("popupType", 0) : 0;
+    json& popups = world.module["petsPopups"]["popups"];
+    if (!popups.is_array()) return refuse("api/collectionPets/giveMoney", "no popups");
+    for (auto it = popups.begin(); it != popups.end(); ++it) {
+      if (it->value("type", 0) != type) continue;
+      for (const json& product : (*it)["popupData"].value("products", json::array()))
+        if (product.value("id", 0) == 1) Answer::SetStatusMoney(Answer::StatusMoney() + product.value("count", 0LL));
+      popups.erase(it);
+      world.popupRewardsGiven.push_back(type);
+      return Answer::Envelope({{"success", true}});
+    }
+    return Answer::Envelope({{"success", false}});
+  });
 }
 
 bool CreditPetOffer(PetsWorld& world, const std::string& sku) {

@@ -48,6 +48,12 @@ struct PetsWorld {
   bool offerOn = false;
   int offerPurchases = 0;
   std::vector<std::string> refusals;
+  // The popups' rewards "giveMoney" granted, by popup type.
+  std::vector<int> popupRewardsGiven;
+
+  // The server's two popups after a change of the pets: a rebalance that gives 300 coins and a
+  // conversion that gives 25 league points. Each is granted once, then gone from the record.
+  void AddPopups();
 
   // `nextTick` values are read on the client's local clock, which starts near 0.
   static PetsWorld Default();

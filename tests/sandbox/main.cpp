@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
   bool petsOffer = false;
   // The pets storage's league-points sale runs for an hour, with the combined sale on.
   bool petsStorageSale = false;
+  bool petsPopups = false;
   bool eventOffer = false;
   bool datingRoutes = false;
   // `--dating-routes-partner`: the routes start on Mira's quest with a partner.
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
     if (std::strcmp(argv[i], "--pets-storage-sale") == 0) petsStorageSale = true;
+    if (std::strcmp(argv[i], "--pets-popups") == 0) petsPopups = true;
     if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
     if (std::strcmp(argv[i], "--dating-routes") == 0) datingRoutes = true;
     if (std::strcmp(argv[i], "--dating-routes-partner") == 0) datingRoutes = datingPartnerQuest = true;
@@ -471,6 +473,7 @@ int main(int argc, char** argv) {
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
+  if (petsPopups) petsWorld.AddPopups();
   if (petsStorageSale) {
     petsWorld.module["isRegularX2Enabled"] = true;
     petsWorld.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<long long>(world.options.serverTime) + 3600;

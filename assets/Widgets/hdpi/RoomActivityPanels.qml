@@ -169,7 +169,7 @@ Item {
             }
         }
         ActivityButton {
-            objectName: "_saveTheGirlButton"; icon: "📖"; caption: ""
+            objectName: "_saveTheGirlButton"; icon: "📖"; caption: ""; hasTasks: true
             // The story's own state on the tile: the way back (or the quest being done), the
             // task list with the quest's stages, the tasks whose reward waits.
             StgRoomButton { objectName: "_stgRoomView"; anchors.fill: parent }

@@ -1,4 +1,6 @@
 #include "dialogs/games/FruitRouletteDialogs.h"
+
+#include "core/reactive/CoroutinesHost.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/common/Extensions.h"
@@ -92,6 +94,25 @@ void FruitRouletteJackpotWinDialogView::Fill(const FruitRouletteJackpotWinParame
   _winnerName->SetText(parameters.user ? parameters.user->firstName : "");
   _playButtonPressed = parameters.onPlayButtonPressed;
   UI::Dialogs::SetShown(_playButton, parameters.isShowPlayButton);
+  if (auto* model = _model()) model->SetCanClose(false);
+  // On the shared host: the view is filled before it is shown.
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_unlockClose);
+  _unlockClose = Merovint::Utils::CoroutinesHost::StartCoroutine(UnlockClose());
+}
+
+engine::Routine FruitRouletteJackpotWinDialogView::UnlockClose() {
+  auto self = weak<FruitRouletteJackpotWinDialogView>();
+  co_await engine::WaitSeconds(_lockCloseTime);
+  auto* view = self.get();
+  if (!view) co_return;
+  view->_unlockClose = {};
+  if (auto* model = view->_model()) model->SetCanClose(true);
+}
+
+void FruitRouletteJackpotWinDialogView::OnHide() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_unlockClose);
+  _unlockClose = {};
+  AnimatedAppearDialogView::OnHide();
 }
 
 void FruitRouletteJackpotWinDialogView::OnPlayPressed() {

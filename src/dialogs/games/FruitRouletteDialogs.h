@@ -100,9 +100,16 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   std::string valueText() const { return _parts.valueText(); }
   std::string winnerName() const;
   bool isPlayShown() const;
+  // The news stays a moment before a tap beside it may close it.
+  float _lockCloseTime = 2.0f;
+
+ protected:
+  void OnHide() override;
 
  private:
+  engine::Routine UnlockClose();
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  engine::RoutineHandle _unlockClose;
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_PART(engine::Text, _winnerName);

@@ -11,8 +11,10 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfigAccess.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/games/PetsCollectionDialogs.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/PetRecords.h"
@@ -22,9 +24,11 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PetsStorageRoute.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 VORL_PART_BINDING(Vorl::ButtonWithHint);
 VORL_PART_BINDING(Vorl::Widgets::Timer);
@@ -230,6 +234,26 @@ void PetsStorageDialogView::OnOpenStorage() {
 void PetsStorageDialogView::StartOpenAnimation() {
   if (engine::Button* button = _buttonWithHint->button()) button->SetInteractable(false);
   ClearOpenAnimation();
+  // The points fly from the safe to their counter; the dialog goes when they have landed.
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  engine::SceneObject* from = _animRt ? _animRt->sceneObject() : _buttonWithHint->sceneObject();
+  if (animator && from && _availablePoints > 0) {
+    const size_t before = animator->collectedSequences();
+    animator->Animate(ProductType::LeaguePoints, engine::RectTransform::Of(from), _availablePoints, nullptr);
+    if (animator->collectedSequences() > before) {
+      _flightOnHost = true;
+      _animationCoroutine = animator->Flush(nullptr, [self = weak<PetsStorageDialogView>()] {
+        auto* view = self.get();
+        if (!view) return;
+        view->_animationCoroutine = {};
+        view->_flightOnHost = false;
+        view->Hide();
+      });
+      if (_animationCoroutine.IsRunning()) return;
+      _flightOnHost = false;
+    }
+  }
+  // No counter to fly to: the same time, then the dialog goes.
   _animationCoroutine = StartCoroutine(OpenAnimation());
 }
 
@@ -240,8 +264,10 @@ engine::Routine PetsStorageDialogView::OpenAnimation() {
 }
 
 void PetsStorageDialogView::ClearOpenAnimation() {
-  StopCoroutine(_animationCoroutine);
+  if (_flightOnHost) Merovint::Utils::CoroutinesHost::StopCoroutine(_animationCoroutine);
+  else StopCoroutine(_animationCoroutine);
   _animationCoroutine = {};
+  _flightOnHost = false;
 }
 
 void PetsStorageDialogView::OnHide() {
@@ -254,6 +280,54 @@ bool PetsStorageDialogView::opened() const { return _openedStorage->isActive(); 
 void PetsStorageDialogView::OnShopPressed() {
   if (PetsStorageDialog* model = _model()) model->GoToPetShop();
 }
+
+// ---- The league-points sale's announcement
+
+VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
+
+engine::Routine PetsStorageWelcomeDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view()) view->Init();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+int64_t PetsStorageWelcomeDialog::salesNxFinishTime() const {
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  PetsController* pets = game ? game->petsController : nullptr;
+  if (!pets && game && game->petOffersController) pets = game->petOffersController->petsController();
+  return pets ? pets->petsSaleNxService().salesNxFinishTime : 0;
+}
+
+void PetsStorageWelcomeDialog::GoToPetStorage() {
+  SendPopupButtonClick("storage");
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
+  if (game && game->petsStorage) game->petsStorage->GoToPetStorage();
+  else Logg::LogWarning("[PetsStorageWelcomeDialog] No way to the pets' storage in this build");
+  if (auto* view = _view()) view->Hide();
+}
+
+void PetsStorageWelcomeDialogView::Init() {
+  const auto pets = Config::Current::petsConfig();
+  const int32_t multiplier = pets && pets->petStorage ? pets->petStorage->multiplier : _defaultMultiplier;
+  const std::string times = std::to_string(multiplier);
+  _titleText->SetMarkup(engine::Markup::Format(StorageText("ostrel_pet_storage_welcome_title", "{multiplier} for all points!"),
+                                               {{"{multiplier}", "x" + times}}));
+  _counterText->SetText("x" + times);
+  _step2Text->SetMarkup(engine::Markup::Format(StorageText("ostrel_pet_storage_welcome_step2", "The safe will increase :heart2: {multiplier} times!"),
+                                               {{"{multiplier}", times}}));
+  PetsStorageWelcomeDialog* model = _model();
+  const int64_t finish = model ? model->salesNxFinishTime() : 0;
+  if (!_timer) return;
+  _timer->Show(finish > 0);
+  if (finish > 0) _timer->SetEndTime(PetsCountdownEnd(finish));
+}
+
+void PetsStorageWelcomeDialogView::OnStoragePressed() {
+  RunOnce(_storageButton, [this] {
+    if (auto* model = _model()) model->GoToPetStorage();
+  });
+}
+
+VORL_GALLERY_SAMPLE(PetsStorageWelcomeDialog, "default", [] { return std::any(); })
 
 // Half the safe can be taken and two feedings are still needed.
 VORL_GALLERY_SAMPLE(PetsStorageDialog, "half available", [] {

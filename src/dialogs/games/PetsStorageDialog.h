@@ -59,7 +59,7 @@ class PetsStorageDialog : public UI::ADialogWith<Config::PetStorage, PetsStorage
 
 class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDialog> {
  public:
-  // The points' flight to their counter before the dialog closes.
+  // Without a counter to fly to, the time the dialog stays before it closes.
   static constexpr float kOpenAnimationSeconds = 1.2f;
 
   void Fill(const Config::PetStorage& storage) { Init(storage); }
@@ -104,6 +104,38 @@ class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDia
   int64_t _availablePoints = 0;
   uint64_t _timerEnded = 0;
   bool _opening = false;
+  // The flight runs on the shared host (the animator's), not on the view.
+  bool _flightOnHost = false;
+};
+
+// The league-points sale's announcement: every point of the safe counts several times until the
+// countdown ends; its button leads to the safe.
+class PetsStorageWelcomeDialogView;
+class PetsStorageWelcomeDialog : public UI::ADialogWithStatistics<PetsStorageWelcomeDialogView> {
+ public:
+  VORL_UI_MODEL(PetsStorageWelcomeDialog)
+  engine::Routine OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) override;
+  // "storage", then the safe (over the pets screen, or with it).
+  void GoToPetStorage();
+  int64_t salesNxFinishTime() const;
+};
+
+class PetsStorageWelcomeDialogView : public UI::AnimatedAppearDialogView<PetsStorageWelcomeDialog> {
+ public:
+  static constexpr int32_t _defaultMultiplier = 3;
+  void Init();
+  engine::Text* titleText() const { return _titleText; }
+  engine::Text* counterText() const { return _counterText; }
+  engine::Text* step2Text() const { return _step2Text; }
+
+ private:
+  void OnStoragePressed();
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _counterText);
+  VORL_PART(engine::Text, _step2Text);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_BUTTON(_storageButton, OnStoragePressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -19,25 +19,12 @@ namespace Vorl::FeatureDialogs {
 
 // No table could be found or entered; the player is back in the lobby.
 VORL_PENDING_DIALOG(CantFindRoomDialog)
-VORL_PENDING_DIALOG(PetsVPBonusDialog)
-// The pets' dialogs: the welcome, the temporary pet's welcome and leave (opened with the pet), the
-// rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet) and the
-// pets' tutorial pages.
-VORL_PENDING_DIALOG(PetsWelcomeDialog)
-VORL_PENDING_DIALOG(TemporaryPetWelcomeDialog)
-VORL_PENDING_DIALOG(TemporaryPetLeaveDialog)
-VORL_PENDING_DIALOG(PetsRebalanceDialog)
-VORL_PENDING_DIALOG(PetsConversionDialog)
-VORL_PENDING_DIALOG(PetsNewPromoDialog)
-VORL_PENDING_DIALOG(PetInfoDialog)
-VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
-// The pets' storage is PetsStorageDialog.h; its league-points sale's welcome is still pending.
-VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
+// The pets' dialogs are PetsCollectionDialogs.h, TemporaryPetDialogs.h, PetsVPBonusDialog.h and
+// PetsStorageDialog.h (the safe and its sale's welcome).
 // The truth-or-dare notices the server pushes are ToDNoticeDialogs.h.
 
-// The task lists the room's activity column opens: the story's (the carrom game's is
-// CarromTasksDialog.h, the truth-or-dare game's ToDTasksDialog.h).
-VORL_PENDING_DIALOG(SaveTheGirlTasksDialog)
+// The task lists the room's activity column opens are the story's (games/story), the carrom
+// game's (CarromTasksDialog.h) and the truth-or-dare game's (ToDTasksDialog.h).
 // The truth-or-dare competition's dialogs are ToDCompetitionDialogs.h.
 
 }  // namespace Vorl::FeatureDialogs

@@ -4,10 +4,13 @@
 
 namespace Vorl {
 
+class DailyTask;
 class SaveTheGirlController;
 
 struct StoryCollaborators {
   SaveTheGirlController* saveTheGirlController = nullptr;
+  // Opens the place where a task is done, for the player (the tasks' targets).
+  std::function<void(const DailyTask&)> openTaskTarget;
   // In-game notices on or off (the screen turns them off while shown when the story asks).
   std::function<void(bool)> setGlobalShowNotification;
   // Whether the multi-quest runs (its module on and quests listed): the story's quests button

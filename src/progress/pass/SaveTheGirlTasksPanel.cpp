@@ -26,6 +26,13 @@ void SaveTheGirlTasksPanel::ShowTasks(DailyTaskContext* context, std::function<v
   });
 }
 
+void SaveTheGirlTasksPanel::ShowTasksLeavingTargets(DailyTaskContext* context,
+                                                    std::function<void(const std::shared_ptr<DailyTask>&)> onGo) {
+  Initialize(context, [onGo = std::move(onGo)](const std::shared_ptr<DailyTask>& task) {
+    if (task && onGo) onGo(task);
+  });
+}
+
 bool SaveTheGirlTasksPanel::placeHolderShown() const { return PassViews::IsShown(_placeHolder); }
 
 }  // namespace Vorl

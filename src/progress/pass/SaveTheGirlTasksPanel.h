@@ -15,10 +15,12 @@ class DailyTaskSaveTheGirlItem : public DailyTaskItem {};
 class SaveTheGirlTasksPanel : public DailyTasksPanel<DailyTaskItem>, public TaskListPanelView {
  public:
   void ShowTasks(DailyTaskContext* context, std::function<void(const std::shared_ptr<DailyTask>&)> onGo) override;
+  void ShowTasksLeavingTargets(DailyTaskContext* context, std::function<void(const std::shared_ptr<DailyTask>&)> onGo) override;
+  size_t shownTasks() const override { return items().size(); }
   void ClearTasks() override { Clear(); }
   SaveTheGirlTasksPanel() { _itemTemplate = "Widgets/hdpi/Story/DailyTaskSaveTheGirlItem"; }
   void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) override;
-  bool placeHolderShown() const;
+  bool placeHolderShown() const override;
 
  private:
   engine::SceneObject* _placeHolder = nullptr;

@@ -13,6 +13,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/config/ModulesController.h"
+#include "data/player/IStorePurchase.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -535,7 +536,8 @@ void PetsController::TakeBackFood(uint64_t amount) {
 }
 
 void PetsController::AddProductToPlayer(const ProductBasic& product) {
-  if (_playerStats) _playerStats->AddProduct(product.id, product.count);
+  // Coins are the server's balance, which its answer carries; anything else is mirrored once.
+  if (_playerStats) MirrorPurchasedProduct(*_playerStats, product.id, static_cast<int64_t>(product.count));
 }
 
 void PetsController::SendTutorialState(Config::TutorialState step) {
@@ -606,6 +608,20 @@ engine::Routine PetsController::GetDialogCoinsReward(Merovint::Utils::ProgressSt
   if (!_netService) co_return;
   auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetGetCoinsResponse>>(1);
   co_await _netService->GetDialogCoinsReward(answer, popupType);
+}
+
+void PetsController::TakePopupReward(Config::PetPopupTypes popupType, std::function<void(bool granted)> onDone) {
+  if (!_netService) {
+    if (onDone) onDone(false);
+    return;
+  }
+  auto state = std::make_shared<ProgressWithResultState<std::shared_ptr<Network::PetGetCoinsResponse>>>();
+  const uint64_t epoch = _epoch;
+  Start(Then(_netService->GetDialogCoinsReward(state, popupType), [this, epoch, state, onDone] {
+    if (epoch != _epoch || !onDone) return;
+    if (state->isFailed()) Logg::LogWarning("[PetsController] The popup's reward failed: " + state->error());
+    onDone(!state->isFailed() && state->result() && state->result()->success);
+  }));
 }
 
 engine::Routine PetsController::GetStorage(Merovint::Utils::ProgressStatePtr state) {

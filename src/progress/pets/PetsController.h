@@ -208,6 +208,9 @@ class PetsController {
   engine::Routine GetUserLocation(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>> state,
                                   uint64_t userId);
   engine::Routine GetDialogCoinsReward(Merovint::Utils::ProgressStatePtr state, Config::PetPopupTypes popupType);
+  // The popup's product from the server ("giveMoney"): `onDone(true)` once it granted it, `onDone(false)`
+  // on a refusal or a failure; nothing for the next account.
+  void TakePopupReward(Config::PetPopupTypes popupType, std::function<void(bool granted)> onDone);
   // Stores the storage record the server answers.
   engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
   void OpenStorage(std::function<void()> onCompleted, Failed onFailed);

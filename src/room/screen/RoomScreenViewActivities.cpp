@@ -51,7 +51,9 @@ void RoomScreen::LeaveForScreenNamed(const char* name, std::any parameter) {
 }
 void RoomScreen::SaveTheGirlScreenOpen() { LeaveForScreenNamed("SaveTheGirlScreen", std::any(std::string("from_room"))); }
 void RoomScreen::SaveTheGirlTasksDialogOpen() {
-  if (UI::Openers* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::SaveTheGirlTasksDialog>();
+  // The story's dialog, by its name: the story is a feature beside the room.
+  const UI::UiTypePtr type = UI::UiTypes::FindByName("SaveTheGirlTasksDialog");
+  if (UI::Openers* ui = ActivityFacade(); ui && type) ui->ShowDialogImmediately(type, std::any(), false, false);
 }
 void RoomScreen::CarromBetsScreenOpen() { LeaveForScreenNamed("CarromBetsLobbyScreen", std::any(std::string("from_room"))); }
 void RoomScreen::CarromTasksDialogOpen() {

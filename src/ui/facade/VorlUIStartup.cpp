@@ -27,6 +27,7 @@
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/LandingPageController.h"
 #include "shop/payments/MobilePayments.h"
+#include "dialogs/games/PetsStorageDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/social/MessageStickersPromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"

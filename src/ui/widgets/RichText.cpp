@@ -27,6 +27,9 @@ void RichText::RegisterSprites() {
     Markup::RegisterInlineSprite("piece", "🧩");
     Markup::RegisterInlineSprite("oceanPoint", "🌊");
     Markup::RegisterInlineSprite("spacePoint", "🚀");
+    // The pets' collector rating and a hint's mark beside a text.
+    Markup::RegisterInlineSprite("petsRating", "🐾");
+    Markup::RegisterInlineSprite("hint", "❔");
     // Pet food by the pets' variant (the same pictures as the pets' own food sprites), and the
     // event currency by the event's variant.
     const char* food[] = {"🍖", "🦴", "🐟", "🥕"};

@@ -273,6 +273,13 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   ASSERT_TRUE(StepUntil([&] { return (jackpot = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteJackpotWinDialogView>(false)); }, 120))
       << "no jackpot news";
   EXPECT_EQ(jackpot->winnerName(), "Mira");
+  // A tap beside it closes it only after its first two seconds.
+  auto* news = dynamic_cast<Vorl::UI::IDialogViewModel*>(jackpot->model());
+  ASSERT_TRUE(news);
+  EXPECT_FALSE(news->canClose());
+  Step(60, 1.9f / 60);
+  EXPECT_FALSE(news->canClose()) << "still locked at 1.9 s";
+  ASSERT_TRUE(StepUntil([&] { return news->canClose(); }, 12)) << "open to a close from 2 s";
   ASSERT_TRUE(jackpot->isPlayShown());
   jackpot->OnPlayPressed();
   EXPECT_TRUE(StepUntil([&] { return panel->isShowed && panel->sceneObject()->isActive(); }, 60)) << "play did not open the roulette";

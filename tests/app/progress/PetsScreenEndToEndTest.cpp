@@ -17,6 +17,7 @@
 #include "net/records/PetRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
@@ -28,7 +29,10 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/games/PetsReceiveDialog.h"
+#include "dialogs/games/PetsCollectionDialogs.h"
 #include "dialogs/games/PetsStorageDialog.h"
+#include "dialogs/games/PetsVPBonusDialog.h"
+#include "dialogs/games/TemporaryPetDialogs.h"
 #include "data/config/GameConfigAccess.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
@@ -55,6 +59,8 @@ class PetsScreenEndToEndTest : public TableStartupTest {
     TableStartupTest::SetUp();
     pets = sandbox::PetsWorld::Default();
     sandbox::InstallPetsRoutes(server, socket, pets);
+    // The pass-points bonus was explained once already: the house opens without it.
+    engine::Preferences::SetInt("petVPBonusReceivedFirstTime", 0);
   }
   // The options load with the world's pets record as it stands, then the lobby.
   void Start() {
@@ -91,6 +97,10 @@ class PetsScreenEndToEndTest : public TableStartupTest {
   static void Click(engine::Button* button) {
     ASSERT_TRUE(button);
     button->Click();
+  }
+  // The pets' record has come and the controller runs on it.
+  bool PetsReady() {
+    return StepUntil([&] { return Controller().isEnabled && Vorl::Config::Current::petsConfig() != nullptr; }, 900);
   }
   size_t Asked(const std::string& dialog) {
     const auto& asked = Controller().dialogsAsked;
@@ -1030,6 +1040,211 @@ TEST_F(PetsScreenEndToEndTest, TheCombinedSaleLeadsToTheStorageFromAnyScreen) {
   Click(view->storageButton());
   ASSERT_TRUE(StepUntil([&] { return Asked("PetsStorageDialog") == 2; }, 300)) << "the storage over the pets screen, its points asked anew";
   EXPECT_NE(Screen(), nullptr);
+}
+
+// The server's popups after a change of the pets open the rebalance first. Each take
+// sends one request however often it is pressed; the rebalance's coins come as the server's balance,
+// the conversion's league points are mirrored once after their flight; a popup the server no
+// longer grants closes with nothing added.
+TEST_F(PetsScreenEndToEndTest, ThePopupsTakeTheServersProductOnceAndARefusalClosesWithNothing) {
+  using Vorl::FeatureDialogs::PetsConversionDialog;
+  using Vorl::FeatureDialogs::PetsPopupDialogViewBase;
+  using Vorl::FeatureDialogs::PetsRebalanceDialog;
+  pets.AddPopups();
+  Start();
+  ASSERT_TRUE(PetsReady());
+  // The start-up's checks, rebalance then conversion.
+  Controller().CheckPetsPopup(1);
+  Controller().CheckPetsPopup(2);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsRebalanceDialog>() != nullptr; }, 600)) << "the rebalance first";
+  auto* rebalance = dynamic_cast<PetsPopupDialogViewBase*>(Dialog<PetsRebalanceDialog>()->view());
+  ASSERT_TRUE(rebalance && rebalance->product());
+  EXPECT_EQ(rebalance->buttonText()->text().rfind("Get 300 ", 0), 0u) << rebalance->buttonText()->text();
+  EXPECT_EQ(rebalance->eventDescription()->text(), "The pets have become stronger!");
+  const long long coins = sandbox::Answer::StatusMoney();
+  server.HoldAnswers("api/collectionPets/giveMoney");
+  Click(engine::TemplateParts(rebalance->sceneObject()).Find<engine::Button>("_takeButton"));
+  Click(engine::TemplateParts(rebalance->sceneObject()).Find<engine::Button>("_takeButton"));
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/giveMoney") == 1; }, 300));
+  Step(10);
+  EXPECT_EQ(server.HeldCount("api/collectionPets/giveMoney"), 1u) << "one press, one request";
+  server.StopHolding("api/collectionPets/giveMoney");
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsRebalanceDialog>() == nullptr; }, 900)) << "closed after the flight";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), coins + 300);
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().playerStats->money().value() == static_cast<uint64_t>(coins + 300); }, 300))
+      << "the balance is the server's, not added twice";
+
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsConversionDialog>() != nullptr; }, 600)) << "then the conversion";
+  auto* conversion = dynamic_cast<PetsPopupDialogViewBase*>(Dialog<PetsConversionDialog>()->view());
+  ASSERT_TRUE(conversion);
+  EXPECT_EQ(conversion->buttonText()->text().rfind("Get 25 ", 0), 0u) << conversion->buttonText()->text();
+  const uint64_t points = initializer->game().playerStats->profile().points;
+  Click(engine::TemplateParts(conversion->sceneObject()).Find<engine::Button>("_takeButton"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsConversionDialog>() == nullptr; }, 900));
+  EXPECT_EQ(initializer->game().playerStats->profile().points, points + 25) << "mirrored once, after the flight";
+  EXPECT_EQ(pets.popupRewardsGiven, (std::vector<int>{1, 2}));
+
+  // Asked again, the server has nothing left to give: the dialog closes and nothing is added.
+  Controller().CheckPetsPopup(2);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsConversionDialog>() != nullptr; }, 300));
+  conversion = dynamic_cast<PetsPopupDialogViewBase*>(Dialog<PetsConversionDialog>()->view());
+  Click(engine::TemplateParts(conversion->sceneObject()).Find<engine::Button>("_takeButton"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsConversionDialog>() == nullptr; }, 300));
+  EXPECT_EQ(initializer->game().playerStats->profile().points, points + 25);
+  EXPECT_EQ(server.RequestCount("api/collectionPets/giveMoney"), 3u);
+}
+
+// The common tutorial's welcome leads to the house; the tutorial's pages, closed by the back key,
+// move the tutorial on once, and a later close sends nothing.
+TEST_F(PetsScreenEndToEndTest, TheTutorialPagesEndTheCommonTutorialOnceHoweverTheyClose) {
+  using Vorl::FeatureDialogs::PetsTutorMultipageDialog;
+  using Vorl::FeatureDialogs::PetsWelcomeDialog;
+  using Vorl::FeatureDialogs::PetsWelcomeDialogView;
+  pets.module["tutorialStep"] = 1;
+  Start();
+  ASSERT_TRUE(PetsReady());
+  Controller().CheckPetsWelcomeDialog();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsWelcomeDialog>() != nullptr; }, 600)) << "the common tutorial's welcome";
+  auto* welcome = dynamic_cast<PetsWelcomeDialogView*>(Dialog<PetsWelcomeDialog>()->view());
+  ASSERT_TRUE(welcome);
+  EXPECT_TRUE(welcome->raysTurning());
+  Step(60, 1.0f);
+  EXPECT_TRUE(welcome->raysTurning()) << "swing after swing";
+  Click(engine::TemplateParts(welcome->sceneObject()).Find<engine::Button>("_continueButton"));
+  ASSERT_TRUE(StepUntil([&] { return Screen() != nullptr && !LoadingVisible(); }, 900)) << "the pets' house";
+  EXPECT_TRUE(pets.tutorialSteps.empty());
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Controller().OpenDialog("PetsTutorMultipageDialog");
+    ASSERT_TRUE(StepUntil([&] { return Dialog<PetsTutorMultipageDialog>() != nullptr; }, 300));
+    Dialog<PetsTutorMultipageDialog>()->view()->HideClick();
+    ASSERT_TRUE(StepUntil([&] { return Dialog<PetsTutorMultipageDialog>() == nullptr; }, 300));
+    Step(30);
+    EXPECT_EQ(pets.tutorialSteps, std::vector<std::string>{"2"}) << "the temporary pet's step, once";
+    EXPECT_EQ(Controller().tutorialState(), Vorl::Config::TutorialState::temporaryPetTutorial);
+  }
+}
+
+// The visitor's welcome names it plainly and closes itself when it leaves; its goodbye leads to a
+// shop without the timed offers.
+TEST_F(PetsScreenEndToEndTest, TheVisitorsWelcomeClosesWhenItLeavesAndItsGoodbyeOpensTheShopWithoutTimedOffers) {
+  using Vorl::FeatureDialogs::PetOffersDialog;
+  using Vorl::FeatureDialogs::TemporaryPetLeaveDialog;
+  using Vorl::FeatureDialogs::TemporaryPetLeaveDialogView;
+  using Vorl::FeatureDialogs::TemporaryPetWelcomeDialog;
+  using Vorl::FeatureDialogs::TemporaryPetWelcomeDialogView;
+  pets.module["tutorialStep"] = 2;
+  json& visitor = pets.module["locations"][0]["floors"][1]["slots"][0]["pet"];
+  visitor["name"] = "<b>Comet</b>";
+  visitor["deadTime"] = static_cast<int64_t>(world.options.serverTime) + 300;
+  // The countdowns follow the stepped engine clock.
+  const Vorl::Utils::DateTime start = Vorl::Utils::DateTime::Now();
+  Vorl::Widgets::TimerBase::SetClockForTests([start] { return start.AddTicks(static_cast<int64_t>(engine::Time::time() * 1e7)); });
+  struct ClockBack {
+    ~ClockBack() { Vorl::Widgets::TimerBase::SetClockForTests(nullptr); }
+  } clockBack;
+  Start();
+  ASSERT_TRUE(PetsReady());
+  Controller().CheckTemporaryPetWelcomeDlgShow();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<TemporaryPetWelcomeDialog>() != nullptr; }, 600)) << "the visitor's welcome";
+  auto* welcome = dynamic_cast<TemporaryPetWelcomeDialogView*>(Dialog<TemporaryPetWelcomeDialog>()->view());
+  ASSERT_TRUE(welcome);
+  EXPECT_EQ(welcome->ribbonText()->text(), "Visitor");
+  const std::string leaving = welcome->petWillLeaveDescription()->text();
+  EXPECT_NE(leaving.find("Comet"), std::string::npos) << leaving;
+  EXPECT_EQ(leaving.find("<b>"), std::string::npos) << "the name as typed, never markup: " << leaving;
+  EXPECT_NE(leaving.find(" will leave in:"), std::string::npos) << leaving;
+  EXPECT_TRUE(welcome->timer()->InProgress());
+  // Five minutes later the visitor is gone, and so is its welcome.
+  ASSERT_TRUE(StepUntil([&] { return Dialog<TemporaryPetWelcomeDialog>() == nullptr; }, 400, 1.0f));
+
+  Controller().OpenDialog("TemporaryPetLeaveDialog");
+  ASSERT_TRUE(StepUntil([&] { return Dialog<TemporaryPetLeaveDialog>() != nullptr; }, 300));
+  auto* leave = dynamic_cast<TemporaryPetLeaveDialogView*>(Dialog<TemporaryPetLeaveDialog>()->view());
+  EXPECT_EQ(leave->leaveTitle()->text(), "Gone");
+  EXPECT_EQ(leave->howToGetPetBackDescription()->text(), "Comet left");
+  Vorl::Config::Current::petsConfig()->temporaryPet->isDead = true;
+  std::vector<std::any> shops;
+  uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
+    if (type->name() == "PetOffersDialog") shops.push_back(parameter);
+  });
+  Click(engine::TemplateParts(leave->sceneObject()).Find<engine::Button>("_shopButton"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetOffersDialog>() != nullptr && Dialog<TemporaryPetLeaveDialog>() == nullptr; }, 300));
+  ASSERT_EQ(shops.size(), 1u);
+  const auto* shown = std::any_cast<Vorl::FeatureDialogs::PetOffersShowParameters>(&shops[0]);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->showWidgetOffers);
+  EXPECT_TRUE(shown->showRealPackOffers && shown->showGoldPackOffers);
+  EXPECT_FALSE(Vorl::Config::Current::petsConfig()->temporaryPet->isDead) << "seen off";
+}
+
+// The bonus ladder of 100, 300 and 600 points at 5, 10 and 15 %: lit up to the bonus reached,
+// the points still needed for the next, and lit anew when the server pushes new points.
+TEST_F(PetsScreenEndToEndTest, TheBonusLadderLightsUpToTheBonusReachedAndFollowsThePushedPoints) {
+  using Vorl::FeatureDialogs::PetsVPBonusDialog;
+  using Vorl::FeatureDialogs::PetsVPBonusDialogView;
+  pets.module["petsRatingInfo"]["checkpointVorlPassPoints"] = 299;
+  engine::Preferences::SetInt("petVPBonusReceivedFirstTime", 1);
+  Start();
+  ASSERT_TRUE(PetsReady());
+  Controller().OpenDialog("PetsVPBonusDialog");
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsVPBonusDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<PetsVPBonusDialogView*>(Dialog<PetsVPBonusDialog>()->view());
+  ASSERT_TRUE(view);
+  auto& bar = view->progressPanel().progressBar();
+  ASSERT_GE(bar.checkpointBlocks().size(), 4u) << "the template has more blocks than checkpoints";
+  EXPECT_EQ(bar.filled(), 3u);
+  EXPECT_EQ(engine::Preferences::GetInt("petVPBonusReceivedFirstTime", 1), 0);
+  const std::string described = view->progressPanel().progressDescription()->text();
+  EXPECT_NE(described.find("Dial 1 more"), std::string::npos) << described;
+  EXPECT_NE(described.find("by 10%"), std::string::npos) << described;
+  const struct {
+    uint64_t points;
+    std::vector<bool> lit;
+  } rows[] = {{299, {true, false, false}}, {600, {true, true, true}}, {50, {false, false, false}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.points);
+    if (row.points != 299) sandbox::PetsPushes::UpdateCheckpointPoints(socket, row.points);
+    EXPECT_TRUE(StepUntil([&] {
+      for (size_t i = 0; i < row.lit.size(); ++i)
+        if (bar.checkpointBlocks()[i].isActive() != row.lit[i]) return false;
+      return true;
+    }, 300));
+  }
+  EXPECT_EQ(Controller().GetNextPercent(), 5);
+  EXPECT_EQ(bar.checkpointBlocks()[0].type(), Vorl::FeatureDialogs::VPBonusCheckpointBlockType::first);
+  EXPECT_EQ(bar.checkpointBlocks()[1].type(), Vorl::FeatureDialogs::VPBonusCheckpointBlockType::common);
+  EXPECT_EQ(bar.checkpointBlocks()[2].type(), Vorl::FeatureDialogs::VPBonusCheckpointBlockType::last);
+  EXPECT_FALSE(bar.checkpointBlocks()[3].initialized()) << "a block without a checkpoint keeps its template look";
+  EXPECT_EQ(bar.checkpointBlocks()[0].points()->text(), "100");
+  // Closed, the ladder no longer follows the pushes.
+  view->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsVPBonusDialog>() == nullptr; }, 300));
+  sandbox::PetsPushes::UpdateCheckpointPoints(socket, 700);
+  Step(30);
+}
+
+// The storage sale's welcome tells the sale's factor and leads to the safe over the pets' house.
+TEST_F(PetsScreenEndToEndTest, TheStorageSalesWelcomeTellsItsFactorAndLeadsToTheSafe) {
+  using Vorl::FeatureDialogs::PetsStorageWelcomeDialog;
+  using Vorl::FeatureDialogs::PetsStorageWelcomeDialogView;
+  pets.module["petStorage"]["leaguePointsXnFinishTime"] = static_cast<int64_t>(world.options.serverTime) + 3600;
+  pets.module["petStorage"]["multiplier"] = 4;
+  Start();
+  ASSERT_TRUE(PetsReady());
+  ASSERT_TRUE(StepUntil([&] { return Controller().petsSaleNxService().isSalesNxActive; }, 600));
+  initializer->game().vorlUI->CheckSalesNxPetsStorageDialog(true);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetsStorageWelcomeDialog>() != nullptr; }, 600)) << "the sale announced";
+  auto* view = dynamic_cast<PetsStorageWelcomeDialogView*>(Dialog<PetsStorageWelcomeDialog>()->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->titleText()->text(), "x4 for all points!");
+  EXPECT_EQ(view->counterText()->text(), "x4");
+  EXPECT_NE(view->step2Text()->text().find(" 4 times!"), std::string::npos) << view->step2Text()->text();
+  Click(engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_storageButton"));
+  Click(engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_storageButton"));
+  ASSERT_TRUE(StepUntil([&] { return Screen() != nullptr && !LoadingVisible(); }, 900)) << "the pets screen opens";
+  ASSERT_TRUE(StepUntil([&] { return Asked("PetsStorageDialog") == 1; }, 300)) << "with its safe, once";
 }
 
 }  // namespace

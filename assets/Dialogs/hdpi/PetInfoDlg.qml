@@ -1,0 +1,30 @@
+import QtQuick
+import "../../Common"
+
+// A pet's card to look at: its picture, stars, level, and what it yields sliding in below.
+AnimatedDialog {
+    property var components: ["Animator", "PetInfoDialogView"]
+    panelWidth: 460
+    panelHeight: 560
+    Component.onCompleted: panel.z = 1
+    CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+    Item {
+        objectName: "_petInfoItem"
+        property var components: ["PetInfoItem"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+        width: 280; height: 360
+        PetCardBody { anchors.fill: parent }
+    }
+    Item {
+        id: resourceArea
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 430 }
+        height: 80
+        clip: true
+        Rectangle {
+            objectName: "_resourcePanel"
+            x: -300; width: 140; height: 64; radius: 32
+            color: Theme.surfaceDim
+            Text { anchors.centerIn: parent; text: "🪙 🏆 🎁"; font.pixelSize: 26 }
+        }
+    }
+}
