@@ -10,8 +10,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
-    {"LeaguePromoDialog", "leagues, the season pass and tasks"},
-    {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},
     {"PetsWelcomeDialog", "room games"},

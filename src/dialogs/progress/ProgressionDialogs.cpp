@@ -138,11 +138,6 @@ void MastersQuestDialogView::OnAcceptPressed() {
 void MastersQuestDialogView::OnRefusePressed() {
   if (auto* model = _model()) model->OnRefusePressed();
 }
-VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
-VORL_DIALOG_ANSWERS(UI::LeagueOnboardingDialogKey, LeagueOnboardingDialog)
-VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); })
-VORL_DIALOG_RESOURCE(LeaguePromoDialog, "LeaguePromoDlg", LeaguePromoDialogView)
-VORL_DIALOG_RESOURCE(NewLeagueLevelsUnlockedDialog, "NewLeagueLevelsUnlockedDlg", NewLeagueLevelsUnlockedDialogView)
 VORL_DIALOG_RESOURCE(TaskFinishedDialog, "TaskFinishedDialog", TaskFinishedDialogView)
 VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)

@@ -14,6 +14,8 @@
 #include "ui/framework/Framework.h"
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
+#include "dialogs/progress/LeagueNoticeDialogs.h"
+#include "dialogs/progress/LeagueOnboardingDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace engine {
@@ -38,8 +40,6 @@ using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
 VORL_PENDING_DIALOG(DailyTasksListDialog)
-VORL_PENDING_DIALOG(LeagueOnboardingDialog)
-VORL_PENDING_DIALOG(LeaguePromoDialog)
 
 // Why the league passes cannot be bought now (the league not active): the text it is opened with.
 class LeaguepassUnavailableDialogView;
@@ -58,7 +58,6 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
 };
-VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
 // The room's multi-quest: the quests of the bottle room or of the truth-or-dare room.
 VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
   struct ShowParameters {
