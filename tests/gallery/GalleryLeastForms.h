@@ -20,8 +20,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PetsNewPromoDialog", "room games"},
     {"PetInfoDialog", "room games"},
     {"PetsTutorMultipageDialog", "room games"},
-    {"RewardTrackNotInClanDialog", "progression and event dialogs"},
-    {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},

@@ -11,6 +11,7 @@
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "net/records/ProductBasic.h"
 #include "dialogs/PendingDialog.h"
+#include "dialogs/progress/RewardTrackEndDialogs.h"
 
 namespace Vorl {
 struct PrizesBasic;
@@ -38,9 +39,6 @@ VORL_PENDING_DIALOG_END
 using RewardTrackDialogShowParameters = UI::RewardTrackDialogShowParameters;
 // RewardTrackOceanDialog and RewardTrackSpaceDialog: RewardTrackDialogs.h.
 // StickerRushDialog and StickerRushStartDialog: StickerRushDialogs.h.
-VORL_PENDING_DIALOG(RewardTrackNotInClanDialog)
-VORL_PENDING_DIALOG_BEGIN(RewardTrackRewardsDialog)
-  using ShowParameters = UI::RewardTrackRewardsParameters;
-VORL_PENDING_DIALOG_END
+// RewardTrackRewardsDialog and RewardTrackNotInClanDialog: RewardTrackEndDialogs.h.
 
 }  // namespace Vorl::FeatureDialogs
