@@ -1,6 +1,6 @@
 import QtQuick
 import "../../Common"
-import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/Leagues"
 
 // An event of a reward track has ended: its header, the words, the prizes (products, effects and
 // a pet box) and the button that lets them fly to their counters.
@@ -63,7 +63,12 @@ AnimatedDialog {
                        color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             }
         }
-        EffectsPanel { objectName: "_effectsPanel"; width: 420; height: 150; anchors.horizontalCenter: parent.horizontalCenter }
+        Row {
+            objectName: "_effectsPanel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            property Component _effectPrefab: Component { LeagueRewardEffect {} }
+        }
     }
     PillButton {
         objectName: "_getRewardButton"

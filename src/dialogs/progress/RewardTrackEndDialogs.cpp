@@ -12,20 +12,21 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/RewardRecords.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
 #include "progress/events/PrizesPanel.h"
+#include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "progress/pets/PetBoxProductView.h"
 #include "progress/pets/PetsController.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
-#include "ui/lobby/components/EffectsPanel.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_PART_BINDING(PrizesPanel);
-VORL_PART_BINDING(UI::EffectsPanel);
 VORL_PART_BINDING(PetBoxProductView);
 
 VORL_DIALOG_RESOURCE(RewardTrackRewardsDialog, "RewardTrackRewardsDlg", RewardTrackRewardsDialogView)
@@ -101,7 +102,7 @@ void RewardTrackRewardsDialogView::Initialize(const std::shared_ptr<PrizesBasic>
   _getRewardButton->SetInteractable(true);
   if (_titleText) _titleText->SetText(GetTitleText(eventType));
   if (_prizesProductPanel) _prizesProductPanel->Initialize(prizes.get());
-  if (_effectsPanel && prizes) _effectsPanel->Initialize(*prizes);
+  if (prizes) InitializeEffects(*prizes);
   if (prizes) InitializePetBox(*prizes);
   else if (_petBoxProductView) _petBoxProductView->sceneObject()->SetActive(false);
   SetHeaderSprite(eventType);
@@ -114,6 +115,27 @@ void RewardTrackRewardsDialogView::InitializePetBox(const PrizesBasic& prizes) {
   if (!shown) return;
   _petBoxProductView->Initialize(*prizes.petBox);
   if (auto* rect = engine::RectTransform::Of(_petBoxProductView->sceneObject())) rect->MoveToFront();
+}
+
+void RewardTrackRewardsDialogView::InitializeEffects(const PrizesBasic& prizes) {
+  for (LeagueRewardEffect* icon : _effectIcons) engine::SceneObject::Destroy(icon->sceneObject());
+  _effectIcons.clear();
+  if (!_effectsPanel) return;
+  EffectsList effects = prizes.effects;
+  std::vector<EffectItem> all = effects.allEffects();
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(_effectsPanel, "_effectPrefab");
+  _effectsPanel->SetActive(!all.empty() && prefab);
+  if (all.empty() || !prefab) return;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  for (EffectItem& effect : all) {
+    engine::SceneObject* made = engine::Instantiate(prefab, _effectsPanel);
+    auto* icon = made ? made->FindComponent<LeagueRewardEffect>() : nullptr;
+    if (!icon) continue;
+    made->SetActive(true);
+    if (config && config->effects) effect.rarity = config->effects->GetEffectRarity(effect);
+    icon->Initialize(effect);
+    _effectIcons.push_back(icon);
+  }
 }
 
 void RewardTrackRewardsDialogView::SetHeaderSprite(int32_t eventType) {
@@ -145,7 +167,10 @@ void RewardTrackRewardsDialogView::OnGetRewardPressed() {
     for (const ProductBasic& product : _prizes->products)
       animator->Animate(product.id, from, static_cast<int64_t>(product.count), nullptr, "", true);
   }
-  if (_effectsPanel) _effectsPanel->AddToAnimateRewards();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->effects)
+    for (LeagueRewardEffect* icon : _effectIcons)
+      animator->Animate(config->effects->GetEffectImgUrl(icon->effect()), "all", icon->imageRect(), 1, nullptr);
   animator->Flush(nullptr, done);
 }
 

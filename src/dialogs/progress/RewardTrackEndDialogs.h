@@ -19,12 +19,10 @@ class Image;
 class Text;
 }  // namespace engine
 namespace Vorl {
+class LeagueRewardEffect;
 class PetBoxProductView;
 class PrizesPanel;
 struct PrizesBasic;
-namespace UI {
-class EffectsPanel;
-}
 }  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
@@ -57,6 +55,7 @@ class RewardTrackRewardsDialogView : public UI::AnimatedAppearDialogView<RewardT
   static std::string GetTitleText(int32_t eventType);
   static std::string GetEventName(int32_t eventType);
   void InitializePetBox(const PrizesBasic& prizes);
+  void InitializeEffects(const PrizesBasic& prizes);
   void SetHeaderSprite(int32_t eventType);
   void OnGetRewardPressed();
   engine::Text* titleText() const { return _titleText; }
@@ -69,10 +68,12 @@ class RewardTrackRewardsDialogView : public UI::AnimatedAppearDialogView<RewardT
   VORL_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Image, _headerImage);
   VORL_DECLARED_OPTIONAL_PART(PrizesPanel, _prizesProductPanel);
-  VORL_DECLARED_OPTIONAL_PART(UI::EffectsPanel, _effectsPanel);
+  // The effects among the prizes, one cell each from the panel's `_effectPrefab`.
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectsPanel);
   VORL_DECLARED_OPTIONAL_PART(PetBoxProductView, _petBoxProductView);
   VORL_BUTTON(_getRewardButton, OnGetRewardPressed());
   std::vector<RewardTrackRewardsImageData> _imageDataList;
+  std::vector<LeagueRewardEffect*> _effectIcons;
   std::shared_ptr<PrizesBasic> _prizes;
   bool _taken = false;
 };
