@@ -222,7 +222,7 @@ TEST_F(RoomSeatControlsEndToEndTest, APadawansQuestAcceptedAtTheTableStartsOnce)
 
 // The quest's own dialog starts and refuses through the server: a refused accept or refuse keeps
 // the dialog open with the error, the master's words as edited and the buttons ready again; an
-// accepted start sends the words and closes.
+// accepted start sends the words and closes; the first quest done collects its reward in place.
 TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheServerRefuses) {
   using Vorl::FeatureDialogs::MastersQuestDialog;
   using Vorl::FeatureDialogs::MastersQuestDialogView;
@@ -256,7 +256,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   EXPECT_EQ(shown()->titleText()->text(), "Chat with a new player and get a reward") << "the first quest";
   shown()->input()->SetText("Welcome!");
   server.ClearRequests();
-  press("_acceptButton");
+  press("_okButton");
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 1 && server.PendingCount() == 0; }, 300));
   const auto body = server.LastRequest("api/masters/approvePadawanQuest")->Json();
   EXPECT_EQ(body.value("questId", 0), 901);
@@ -264,6 +264,24 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 600)) << "the started quest's dialog stayed";
   EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2);
   EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
+  bool newQuestShown = false;
+  for (const auto& e : statistics->sent) newQuestShown |= e.key == "popup_show" && e.value == "MastersQuestDialogNewQuest";
+  EXPECT_TRUE(newQuestShown) << "the waiting quest's show names its state";
+
+  // The first quest done: its dialog collects the reward in place, once, and closes.
+  socket.Push("masters.questProgress", nlohmann::json{{"taskId", 901}, {"completedStages", 3}}.dump());
+  Step(30);
+  Model()->OnPadawanIconClick(bot);
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300)) << "the done quest opened no dialog";
+  Step(30);
+  EXPECT_EQ(shown()->titleText()->text(), "Mission accomplished!");
+  EXPECT_EQ(shown()->okButtonText()->text(), "Collect your reward");
+  EXPECT_FALSE(shown()->input()->sceneObject()->isActiveInTree());
+  server.ClearRequests();
+  press("_okButton");
+  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 600)) << "the collect left the dialog up";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/getQuestReward") == 1 && server.PendingCount() == 0; }, 300));
+  EXPECT_EQ(server.LastRequest("api/masters/getQuestReward")->Json().value("taskId", 0), 901);
 
   // A quest the server does not wait for: both its accept and its refuse are refused.
   nlohmann::json quest = {{"id", 950}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 2}, {"completed_stages", 0},
@@ -276,11 +294,11 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   EXPECT_EQ(shown()->input()->text(), "Hi");
   EXPECT_EQ(shown()->titleText()->text(), "Do you want to take on another task?") << "a later quest";
   shown()->input()->SetText("Hi, <b>see</b> you at the table");
-  for (const char* button : {"_acceptButton", "_refuseButton"}) {
+  for (const char* button : {"_okButton", "_refuseButton"}) {
     SCOPED_TRACE(button);
     server.ClearRequests();
     press(button);
-    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(button == std::string("_acceptButton") ? "api/masters/approvePadawanQuest"
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(button == std::string("_okButton") ? "api/masters/approvePadawanQuest"
                                                                                                    : "api/masters/refusePadawanQuest") == 1 &&
                                        server.PendingCount() == 0; }, 300));
     // The answer reaches the app a few frames after the server sent it.
