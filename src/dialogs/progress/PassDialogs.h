@@ -12,6 +12,7 @@
 #include "net/records/ProductBasic.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/progress/RewardTrackEndDialogs.h"
+#include "dialogs/progress/WinStreakTourDialogs.h"
 
 namespace Vorl {
 struct PrizesBasic;
@@ -28,12 +29,7 @@ namespace Vorl::FeatureDialogs {
 // VorlPassRewardPromoDialog: VorlPassPurchaseDialogs.h.
 // VorlPassLevelsRewardDialog: VorlPassLevelsRewardDialog.h.
 
-VORL_PENDING_DIALOG_BEGIN(WinStreakDialog)
-  using ShowParameters = UI::WinStreakParameters;
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(WinStreakStartDialog)
-  using ShowParameters = WinStreakDialog::ShowParameters;
-VORL_PENDING_DIALOG_END
+// WinStreakDialog and WinStreakStartDialog: WinStreakTourDialogs.h.
 // WinStreakWinDialog and WinStreakLoseDialog: WinStreakResultDialogs.h.
 
 using RewardTrackDialogShowParameters = UI::RewardTrackDialogShowParameters;
