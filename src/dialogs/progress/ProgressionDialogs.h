@@ -17,6 +17,7 @@
 #include "dialogs/progress/LeagueNoticeDialogs.h"
 #include "dialogs/progress/LeagueOnboardingDialog.h"
 #include "dialogs/progress/MastersQuestDialog.h"
+#include "dialogs/progress/MultiQuestDialogs.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace engine {
@@ -59,14 +60,7 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
 };
-// The room's multi-quest: the quests of the bottle room or of the truth-or-dare room.
-VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
-  struct ShowParameters {
-    Config::DailyTaskType dailyTaskType = Config::DailyTaskType::MultiBottleRoom;
-  };
-VORL_PENDING_DIALOG_END
-// The quest groups of the multi-quest, opened from the story's quests button while it runs.
-VORL_PENDING_DIALOG(MultiQuestGroupsDialog)
+// MultiQuestTasksDialog and MultiQuestGroupsDialog: MultiQuestDialogs.h.
 // MastersQuestDialog: MastersQuestDialog.h.
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.

@@ -18,6 +18,9 @@
 #include "ui/widgets/effects/EmoticonSlotView.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "progress/mentors/MastersController.h"
+#include "progress/pass/DailyTaskPanels.h"
+#include "progress/pass/MultiQuestContextService.h"
+#include "progress/pass/MultiQuestService.h"
 
 namespace startup_test {
 namespace {
@@ -313,6 +316,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   EXPECT_EQ(server.LastRequest("api/masters/refusePadawanQuest")->Json().value("taskId", 0), 950);
 }
 
+
 }  // namespace
 }  // namespace startup_test
 
@@ -349,6 +353,53 @@ TEST_F(RoomSeatControlsEndToEndTest, TheHallOfFamesPlayerIsNamedOverTheSeatAndTh
   ASSERT_TRUE(button);
   button->Click();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
+}
+
+
+// The room's quest button opens the bottle room's quest group; a quest chosen there becomes the
+// group's active quest, once, and the dialog goes.
+TEST_F(RoomSeatControlsEndToEndTest, TheRoomsQuestGroupMakesTheChosenQuestActive) {
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  nlohmann::json quests = nlohmann::json::array();
+  for (int i = 0; i < 2; ++i)
+    quests.push_back({{"id", 610 + i}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", 0},
+                      {"type", 11}, {"title", "Bottle quest " + std::to_string(i)}, {"target_ui", "room"},
+                      {"prize", {{"products", {{{"id", 1}, {"count", 20}}}}}}});
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "multi_quests")
+      module["parameters"] = {{"quests", quests},
+                              {"questGroups", {{{"type", 11}, {"title", "Bottle room"}, {"color", "#8E44AD"}}}},
+                              {"isDailyQuests", false}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  EnterTable();
+  auto& multiQuests = *initializer->game().multiQuestService;
+  ASSERT_TRUE(StepUntil([&] { return multiQuests.GetDailyTaskContextService(Vorl::Config::DailyTaskType::MultiBottleRoom) != nullptr; }, 300))
+      << "no bottle room group";
+  Model()->MultiQuestTasksDialogOpen();
+  Vorl::FeatureDialogs::MultiQuestTasksDialogView* view = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* quests = dynamic_cast<Vorl::FeatureDialogs::MultiQuestTasksDialog*>(dialog); quests && dialog->view())
+        view = dynamic_cast<Vorl::FeatureDialogs::MultiQuestTasksDialogView*>(dialog->view());
+    return view != nullptr;
+  }, 300)) << "the room's quest button opened nothing";
+  Step(30);
+  ASSERT_TRUE(view->tasksPanel());
+  ASSERT_FALSE(view->tasksPanel()->items().empty()) << "the group's quests are listed";
+  auto* row = view->tasksPanel()->items().back();
+  const uint32_t chosen = row->taskId();
+  ASSERT_NE(chosen, 0u);
+  ASSERT_TRUE(row->goButton());
+  row->goButton()->Click();
+  row->goButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogNamed("MultiQuestTasksDialog"); }, 300)) << "the choice left the dialog up";
+  auto* group = multiQuests.GetDailyTaskContextService(Vorl::Config::DailyTaskType::MultiBottleRoom);
+  ASSERT_TRUE(group->GetActiveTaskData());
+  EXPECT_EQ(group->GetActiveTaskData()->taskId, chosen) << "the chosen quest is the group's active one";
+  int clicks = 0;
+  for (const auto& e : statistics->sent)
+    clicks += e.key == "popup_button_click" && e.value == "MultiQuestTasksDialog" && e.reff == std::to_string(chosen);
+  EXPECT_EQ(clicks, 1) << "one choice however often the row is pressed";
 }
 
 }  // namespace
