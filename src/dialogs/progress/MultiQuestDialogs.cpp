@@ -135,8 +135,10 @@ void MultiQuestGroupsDialogView::Initialize(const std::vector<MultiQuestContextS
 }
 
 void MultiQuestGroupsDialogView::InitializeGroupItems(const std::vector<MultiQuestContextService*>& contextServices) {
+  // A group whose every quest is done counts as done whether or not its own prize was taken (a
+  // group without a prize of its own reads as taken).
   const bool allDone = std::all_of(contextServices.begin(), contextServices.end(), [](const MultiQuestContextService* group) {
-    return group->context() && group->context()->status() == DailyTaskStatus::tasksCompleted;
+    return group->context() && group->context()->status() != DailyTaskStatus::inProgress;
   });
   MultiQuestService* service = _model() ? _model()->multiQuestService() : nullptr;
   auto config = service ? service->config() : nullptr;

@@ -21,6 +21,8 @@
 #include "progress/pass/DailyTaskPanels.h"
 #include "progress/pass/MultiQuestContextService.h"
 #include "progress/pass/MultiQuestService.h"
+#include "progress/pass/MultiQuestGroupItem.h"
+#include "engine/device/Preferences.h"
 
 namespace startup_test {
 namespace {
@@ -400,6 +402,75 @@ TEST_F(RoomSeatControlsEndToEndTest, TheRoomsQuestGroupMakesTheChosenQuestActive
   for (const auto& e : statistics->sent)
     clicks += e.key == "popup_button_click" && e.value == "MultiQuestTasksDialog" && e.reff == std::to_string(chosen);
   EXPECT_EQ(clicks, 1) << "one choice however often the row is pressed";
+}
+
+// The story's quest groups: each group's row, its place among the rows remembered from the first
+// show, and a chosen quest made its group's active one; with every daily quest done only the
+// placeholder shows.
+TEST_F(RoomSeatControlsEndToEndTest, TheQuestGroupsListTheirRowsAndPlaceholderWhenAllAreDone) {
+  using Vorl::FeatureDialogs::MultiQuestGroupsDialog;
+  using Vorl::FeatureDialogs::MultiQuestGroupsDialogView;
+  using Vorl::Config::DailyTaskType;
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  nlohmann::json quests = nlohmann::json::array();
+  for (int type : {11, 12})
+    quests.push_back({{"id", 700 + type}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", 0},
+                      {"type", type}, {"title", "Quest of " + std::to_string(type)}, {"target_ui", "room"}});
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "multi_quests")
+      module["parameters"] = {{"quests", quests},
+                              {"questGroups", {{{"type", 11}, {"title", "Bottle room"}}, {{"type", 12}, {"title", "Truth or dare"}}}},
+                              {"isDailyQuests", true}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  for (DailyTaskType type : {DailyTaskType::MultiBottleRoom, DailyTaskType::MultiToDRoom})
+    engine::Preferences::DeleteKey(MultiQuestGroupsDialog::PlayerPrefsIndexKeyValue(type));
+  EnterTable();
+  auto& multiQuests = *initializer->game().multiQuestService;
+  ASSERT_TRUE(StepUntil([&] { return multiQuests.multiQuestContextServices().size() == 2; }, 300)) << "no quest groups";
+  auto shown = [&]() -> MultiQuestGroupsDialogView* {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dynamic_cast<MultiQuestGroupsDialog*>(dialog) && dialog->view()) return dynamic_cast<MultiQuestGroupsDialogView*>(dialog->view());
+    return nullptr;
+  };
+  uiManager->ShowDialog<MultiQuestGroupsDialog>();
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300));
+  Step(30);
+  MultiQuestGroupsDialogView* view = shown();
+  EXPECT_EQ(MultiQuestGroupsDialog::PlayerPrefsIndexKeyValue(DailyTaskType::MultiBottleRoom), "multiQuestGroupSiblingIndexMultiBottleRoom");
+  for (DailyTaskType type : {DailyTaskType::MultiBottleRoom, DailyTaskType::MultiToDRoom})
+    EXPECT_TRUE(MultiQuestGroupsDialog::HasSiblingIndex(type)) << "the first show stores each group's place";
+  EXPECT_FALSE(view->placeHolder()->isActive());
+  size_t rows = 0;
+  for (auto* item : view->questGroupItems()) rows += item->sceneObject()->isActive();
+  EXPECT_EQ(rows, 2u);
+  Vorl::MultiQuestGroupItem* item = view->questGroupItems().front();
+  const uint32_t chosen = item->taskId();
+  ASSERT_NE(chosen, 0u);
+  item->OnGoPressed();
+  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 300)) << "the choice left the dialog up";
+  bool counted = false;
+  for (const auto& e : statistics->sent)
+    counted |= e.key == "popup_button_click" && e.value == "MultiQuestGroupsDialog" && e.reff == std::to_string(chosen);
+  EXPECT_TRUE(counted);
+  bool active = false;
+  for (auto* group : multiQuests.multiQuestContextServices())
+    active |= group->GetActiveTaskData() && group->GetActiveTaskData()->taskId == chosen;
+  EXPECT_TRUE(active) << "the chosen quest is its group's active one";
+
+  // Every daily quest done: only the placeholder.
+  for (auto* group : multiQuests.multiQuestContextServices())
+    for (const auto& task : group->context()->dailyTasks())
+      if (auto* progress = Vorl::ShortDataOf(task->taskData().get())) progress->SetRewardCollected(true);
+  for (auto* group : multiQuests.multiQuestContextServices()) {
+    group->context()->UpdateStatus();
+    ASSERT_NE(group->context()->status(), Vorl::DailyTaskStatus::inProgress);
+  }
+  Step(90);
+  uiManager->ShowDialog<MultiQuestGroupsDialog>();
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300));
+  Step(30);
+  EXPECT_TRUE(shown()->placeHolder()->isActive());
+  EXPECT_FALSE(shown()->groupItemsContainer()->isActive());
 }
 
 }  // namespace
