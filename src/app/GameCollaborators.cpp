@@ -76,6 +76,7 @@
 #include "data/player/PlayerStats.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/MultiQuestService.h"
+#include "social/profile/UserInfoTutorialController.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
 #include "ui/framework/GiftShopTypes.h"
@@ -165,6 +166,8 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.leaguesController = game.leaguesController.get();
   record.petsController = game.petsController.get();
   record.mastersController = game.mastersController.get();
+  record.multiQuestService = game.multiQuestService.get();
+  record.userInfoTutorial = game.userInfoTutorialController.get();
   record.carromTaskList = game.miniGamesController ? &game.miniGamesController->carromTaskList : nullptr;
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.emoticonsService = game.emoticonsService.get();

@@ -20,6 +20,8 @@ class FruitRouletteController;
 class FreeMentorsController;
 class MagicBoxesController;
 class MastersController;
+class MultiQuestService;
+class IUserInfoTutorial;
 class MobilePayments;
 class NiceOffersController;
 class PayWallRestrictionController;
@@ -90,6 +92,10 @@ struct DialogsCollaborators {
   PetsController* petsController = nullptr;
   // A padawan's quests: their start and refuse.
   MastersController* mastersController = nullptr;
+  // The quest groups the multi-quest dialogs choose from, and the profile steps a chosen quest
+  // waits for.
+  MultiQuestService* multiQuestService = nullptr;
+  IUserInfoTutorial* userInfoTutorial = nullptr;
   // The roulette's bet history and its live records.
   FruitRouletteController* fruitRouletteController = nullptr;
   // The mentors' programme: leaving it.

@@ -10,14 +10,8 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
-    {"LeaguePromoDialog", "leagues, the season pass and tasks"},
-    {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
-    {"RewardTrackNotInClanDialog", "progression and event dialogs"},
-    {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
-    {"WinStreakDialog", "progression and event dialogs"},
-    {"WinStreakStartDialog", "progression and event dialogs"},
 };
 }  // namespace vorlgallery

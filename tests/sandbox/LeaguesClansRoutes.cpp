@@ -243,6 +243,11 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     w.socket.Push("league.reward", json{{"league_data", {{"leagueId", league}, {"status", 2}, {"expire", 100}, {"rewards", json::array({reward})}}}}.dump());
     return Answer::Json({{"league", league}, {"coins", coins}});
   });
+  // The journeys' control route: the server starts the league's onboarding for the player.
+  server.SetHandler("sandbox/leagues/onboarding-start", [&w](const ReceivedRequest&) {
+    w.socket.Push("league.onboardingStart", "{}");
+    return Answer::Json({{"pushed", "league.onboardingStart"}});
+  });
   route("api/clan/get", [&w, ok](const ReceivedRequest&, const json& body) {
     const int id = body.value("id", 0);
     json* clan = w.Clan(id);

@@ -544,7 +544,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["leagueData"] = {{"leagueId", 4}, {"expire", 3600.5}, {"lastPlace", 12}, {"status", 1}};
   o["leftTimeForFreeSpin"] = 600;
   o["wheelPeriodHours"] = 24;
-  o["popups"] = {"league"};
+  o["popups"] = Json::array();
+  if (spec.leaguePromo) o["popups"].push_back("league");
   if (spec.vipPromo) o["popups"].push_back("vip");
   o["server_time"] = spec.serverTime;
   o["clan_league_state"] = {{"status", 1}};

@@ -61,6 +61,8 @@ struct OptionsWorldSpec {
   // a day (its promo opens). The run command's world has both; a test's world only when it asks.
   bool vipPromo = false;
   bool coinsSale = false;
+  // With `leaguePromo` that list names "league" too (the league's promo opens).
+  bool leaguePromo = false;
 };
 
 // The snapshot without its envelope.

@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
   bool richEffects = false;
   bool coinsBonusSale = false;
   bool mastersLobby = false;
+  bool leaguePromo = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
   // `--relations-onboarding` (with the relations): the first bottle room opened shows their onboarding.
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--rich-effects") == 0) richEffects = true;
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
+    if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -608,6 +610,7 @@ int main(int argc, char** argv) {
   // The lobby's start-up promos: the super-VIP promotion and the coins sale's.
   world.options.vipPromo = true;
   world.options.coinsSale = true;
+  world.options.leaguePromo = leaguePromo;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();

@@ -35,6 +35,18 @@ AnimatedDialog {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
         font.pixelSize: Theme.fontBody
     }
+    // The player, who made the streak.
+    Item {
+        objectName: "_userAvatar"
+        property var components: ["WinStreakUserAvatar"]
+        width: 56; height: 56
+        anchors { left: parent.left; leftMargin: 36; top: parent.top; topMargin: 237 }
+        Rectangle { objectName: "_selectedFrame"; anchors { fill: parent; margins: -4 } radius: width / 2; color: Theme.gold }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: "#ffd6e4" }
+        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 28 }
+        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop }
+    }
     Rectangle {
         objectName: "_animationStartRect"
         width: 200; height: 70; radius: 20

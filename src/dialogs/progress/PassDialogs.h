@@ -11,6 +11,8 @@
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "net/records/ProductBasic.h"
 #include "dialogs/PendingDialog.h"
+#include "dialogs/progress/RewardTrackEndDialogs.h"
+#include "dialogs/progress/WinStreakTourDialogs.h"
 
 namespace Vorl {
 struct PrizesBasic;
@@ -27,20 +29,12 @@ namespace Vorl::FeatureDialogs {
 // VorlPassRewardPromoDialog: VorlPassPurchaseDialogs.h.
 // VorlPassLevelsRewardDialog: VorlPassLevelsRewardDialog.h.
 
-VORL_PENDING_DIALOG_BEGIN(WinStreakDialog)
-  using ShowParameters = UI::WinStreakParameters;
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(WinStreakStartDialog)
-  using ShowParameters = WinStreakDialog::ShowParameters;
-VORL_PENDING_DIALOG_END
+// WinStreakDialog and WinStreakStartDialog: WinStreakTourDialogs.h.
 // WinStreakWinDialog and WinStreakLoseDialog: WinStreakResultDialogs.h.
 
 using RewardTrackDialogShowParameters = UI::RewardTrackDialogShowParameters;
 // RewardTrackOceanDialog and RewardTrackSpaceDialog: RewardTrackDialogs.h.
 // StickerRushDialog and StickerRushStartDialog: StickerRushDialogs.h.
-VORL_PENDING_DIALOG(RewardTrackNotInClanDialog)
-VORL_PENDING_DIALOG_BEGIN(RewardTrackRewardsDialog)
-  using ShowParameters = UI::RewardTrackRewardsParameters;
-VORL_PENDING_DIALOG_END
+// RewardTrackRewardsDialog and RewardTrackNotInClanDialog: RewardTrackEndDialogs.h.
 
 }  // namespace Vorl::FeatureDialogs

@@ -103,11 +103,7 @@ class StickerRushStartDialog : public UI::ADialogWith<StickerRushStartParameters
   std::function<void()> _onStartPressed;
 };
 
-// The header picture of one kind of rush (layout data).
-struct RewardTrackRewardsImageData {
-  RewardTrackEventType eventType = RewardTrackEventType::StickerRush;
-  std::string headerSprite;
-};
+// RewardTrackRewardsImageData, the header picture of one kind of event: RewardTrackEndDialogs.h.
 
 class StickerRushStartDialogView : public UI::AnimatedAppearDialogView<StickerRushStartDialog> {
  public:

@@ -6,11 +6,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
 #include "progress/pass/WinStreakService.h"
+#include "progress/pass/WinStreakViews.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(WinStreakUserAvatar);
 
 VORL_DIALOG_RESOURCE(WinStreakWinDialog, "WinStreakWinDlg", WinStreakWinDialogView)
 VORL_DIALOG_ANSWERS(UI::WinStreakWinDialogKey, WinStreakWinDialog)
@@ -59,6 +65,8 @@ void WinStreakWinDialogView::Fill(const UI::WinStreakWinParameters& parameters) 
     _descriptionText->SetText(
         texts.GetString("ostrel_win_streak_win_description", "You shared the reward with other participants who made a winning streak!"));
   if (_currentRewardText) _currentRewardText->SetText(parameters.currentReward ? std::to_string(parameters.currentReward->count) : "");
+  if (_userAvatar)
+    if (const Profile* own = PlayerStats::OwnProfile()) _userAvatar->Initialize(*own);
   _rewardButton->SetInteractable(true);
 }
 
@@ -70,7 +78,7 @@ void WinStreakWinDialogView::GetReward() {
 
 void WinStreakWinDialogView::PlayRewardAnimation() {
   WinStreakWinDialog* model = _model();
-  const auto& share = model ? model->parameter().currentReward : std::nullopt;
+  const auto& share = model ? model->currentReward() : std::nullopt;
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   // Nothing to fly: the take is done, and the dialog closes on the answer.
   if (!share || share->count == 0 || !animator || !_animationStartRect) {

@@ -15,6 +15,7 @@ class Text;
 }
 namespace Vorl {
 class WinStreakService;
+class WinStreakUserAvatar;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -30,6 +31,14 @@ class WinStreakWinDialog : public UI::ADialogWith<UI::WinStreakWinParameters, Wi
   bool canClose() const override { return false; }
   void GetReward();
   WinStreakService* service() const;
+  const std::optional<ProductBasic>& currentReward() const { return _currentReward; }
+
+ protected:
+  void OnParameter(const UI::WinStreakWinParameters& parameters) override { _currentReward = parameters.currentReward; }
+
+ private:
+  // The player's share, which flies once the server paid it.
+  std::optional<ProductBasic> _currentReward;
 };
 
 class WinStreakWinDialogView : public UI::AnimatedAppearDialogView<WinStreakWinDialog> {
@@ -44,6 +53,7 @@ class WinStreakWinDialogView : public UI::AnimatedAppearDialogView<WinStreakWinD
   VORL_OPTIONAL_PART(engine::Text, _titleText);
   VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   VORL_OPTIONAL_PART(engine::Text, _currentRewardText);
+  VORL_DECLARED_OPTIONAL_PART(WinStreakUserAvatar, _userAvatar);
   VORL_OPTIONAL_PART(engine::SceneObject, _animationStartRect);
   VORL_BUTTON(_rewardButton, GetReward());
   engine::RoutineHandle _flyRoutine;

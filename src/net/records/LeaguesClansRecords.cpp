@@ -54,7 +54,7 @@ std::string ClanLeagueConfig::GetLeagueNameById(uint32_t id) const {
 }
 
 VORL_RECORD_IMPL(ClanLeague, ClanLeagueConfig, ShortClanData, ClanData, MessageBody, LeagueConfig, SuperLeagueConfig, LeagueUser,
-                 FreeGiftsRange, UniqueGifts, RangePrizes::Group, RangePrizes,
+                 FreeGiftsRange, UniqueGifts, RangePrizes::Good, RangePrizes::Group, RangePrizes,
                  LeagueSubgroup, LeagueBenefit, HallOfFameTopMonthly,
                  HallOfFameTopTour, HallOfFameTop, VorlPassPointsRewardInfo, VorlPassPointsInfo, VorlPassPointsReward)
 

@@ -14,6 +14,7 @@
 #include "net/records/CompetitionRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/ChatLineRecords.h"
+#include "net/records/ProfileSubRecords.h"
 
 namespace Vorl {
 
@@ -146,12 +147,17 @@ struct UniqueGifts {
 };
 VORL_RECORD(UniqueGifts, VORL_FIELD(id))
 
-// The loot-box prize ranges of a league level; only its emptiness is read here, the product and
-// good lists travel on to the loot-box dialog as they came.
+// The loot-box prize ranges of a league level: what its box may hold, for the loot-box dialog.
 struct RangePrizes {
+  // A good the box may hold, for `time` seconds (0: for good).
+  struct Good {
+    Artifact::Type type = Artifact::Type::Frames;
+    std::string id;
+    int64_t time = 0;
+  };
   struct Group {
-    std::vector<Records::RawJson> products;
-    std::vector<Records::RawJson> goods;
+    std::vector<ProductsRange> products;
+    std::vector<Good> goods;
     std::vector<FreeGiftsRange> freeGifts;
     std::vector<UniqueGifts> uniqueGifts;
     bool isEmpty() const { return products.empty() && goods.empty() && freeGifts.empty() && uniqueGifts.empty(); }
@@ -162,6 +168,7 @@ struct RangePrizes {
   // The rare group does not count.
   bool isEmpty() const { return !defaultGroup || defaultGroup->isEmpty(); }
 };
+VORL_RECORD(RangePrizes::Good, VORL_FIELD(type), VORL_FIELD(id), VORL_FIELD(time))
 VORL_RECORD(RangePrizes::Group, VORL_FIELD(products), VORL_FIELD(goods), VORL_FIELD_AS(freeGifts, "free_gifts"),
             VORL_FIELD_AS(uniqueGifts, "unique_gifts"))
 VORL_RECORD(RangePrizes, VORL_FIELD_AS(defaultGroup, "default"), VORL_FIELD_AS(rewardTotalCoins, "reward_total_coins"),

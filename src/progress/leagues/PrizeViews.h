@@ -182,6 +182,7 @@ class PlayersTop : public engine::Component, public ::Vorl::UI::DeclaredParts {
 
 // What the loot-box prizes dialog opens with.
 struct LootDataForPopup {
+  LootDataForPopup() = default;
   LootDataForPopup(int32_t levelPlaceId, std::shared_ptr<RangePrizes> lootPrizes, engine::Button* button,
                    std::shared_ptr<ShortProfile> profile)
       : LevelPlaceId(levelPlaceId), LootPrizes(std::move(lootPrizes)), Button(button), Profile(std::move(profile)) {}

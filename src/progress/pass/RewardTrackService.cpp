@@ -128,11 +128,7 @@ void RewardTrackService::Initialize() {
   if (_controller) _pointsRegistration = _controller->onPointsUpdated.Add({this, &RewardTrackService::OnPointsUpdated});
   const auto cfg = config();
   if (!cfg) return;
-  for (const auto& e : cfg->eventList)
-    if (e.prizes) {
-      UI::RewardTrackRewardsParameters parameters{e.prizes, e.type};
-      UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::RewardTrackRewardsDialogKey>(), parameters, true);
-    }
+  CheckRewardsDialog();
   if (!isActive()) return;
   for (const auto& e : cfg->eventList) {
     const auto type = static_cast<RewardTrackEventType>(e.type);
@@ -189,6 +185,24 @@ void RewardTrackService::GetRewardTrack(RewardTrackEventType type, std::function
   task->Start();
 }
 
+void RewardTrackService::CheckRewardsDialog() {
+  const auto cfg = config();
+  if (!cfg) return;
+  // One dialog for each ended event whose prizes the options carry.
+  for (const auto& e : cfg->eventList)
+    if (e.prizes) {
+      UI::RewardTrackRewardsParameters parameters{e.prizes, e.type};
+      UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::RewardTrackRewardsDialogKey>(), parameters, true);
+    }
+}
+
+bool RewardTrackService::TryShowNotInClanDialog(RewardTrackEventType type) {
+  const auto* e = EventOf(type);
+  if (!e || e->targetProductId != ProductType::ClanPoints || PlayerInClan()) return false;
+  OpenTrackDialog<UI::RewardTrackNotInClanDialogKey>();
+  return true;
+}
+
 void RewardTrackService::TryShowRewardTrackDialog(RewardTrackEventType type) {
   if (!isActive()) return;
   const auto* e = EventOf(type);
@@ -203,10 +217,7 @@ void RewardTrackService::TryShowRewardTrackDialog(RewardTrackEventType type) {
     }, [hide](const std::string&) { hide(); });
     return;
   }
-  if (e && e->targetProductId == ProductType::ClanPoints && !PlayerInClan()) {
-    OpenTrackDialog<UI::RewardTrackNotInClanDialogKey>();
-    return;
-  }
+  if (TryShowNotInClanDialog(type)) return;
   if (auto* ui = TrackUi()) ui->ShowLoadingSpinner(nullptr);
   GetRewardTrack(type, [this, type, hide] {
     hide();

@@ -73,6 +73,10 @@ class RewardTrackService {
   std::shared_ptr<RewardTrackModel> GetModelByType(RewardTrackEventType type) const;
 
   void TryShowRewardTrackDialog(RewardTrackEventType type);
+  // The ended events' prizes, one dialog each.
+  void CheckRewardsDialog();
+  // A clan-points track for a player without a clan: the notice instead; true when shown.
+  bool TryShowNotInClanDialog(RewardTrackEventType type);
   void GetRewardTrack(RewardTrackEventType type, std::function<void()> onCompleted, Failure onError);
   void ShowRewardTrackDialog(RewardTrackEventType type);
   void ShowStartDialog(RewardTrackEventType type, std::function<void()> onStarted);

@@ -18,6 +18,8 @@
 #include "progress/pass/WinStreakService.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/progress/WinStreakResultDialogs.h"
+#include "dialogs/progress/WinStreakTourDialogs.h"
+#include "progress/pass/WinStreakViews.h"
 #include "sandbox/SeasonRoutes.h"
 
 namespace startup_test {
@@ -58,6 +60,45 @@ TEST_F(SeasonEventsEndToEndTest, TheTourStartsAndARefusedPayoutAddsNothing) {
   ASSERT_TRUE(StepUntil([&] { return paid || !error.empty(); }, 600));
   EXPECT_FALSE(paid) << "no tour was won";
   EXPECT_EQ(initializer->game().playerStats->money().value(), coins);
+}
+
+// The tour's own dialogs as a player meets them: the invitation shows the players in so far (the
+// template's other places empty) and cannot be closed with the back key; its start joins once and
+// leads to the running tour, whose counts read the stages passed and the players in.
+TEST_F(SeasonEventsEndToEndTest, TheInvitationStartsTheTourAndItsProgressShowsTheStagesPassed) {
+  ReachLobby();
+  Vorl::WinStreakService& streak = *initializer->game().winStreakService;
+  ASSERT_TRUE(StepUntil([&] { return streak.isActive() && streak.model(); }, 900));
+  auto shown = [&](const std::string& name) -> Vorl::UI::IDialogViewModel* {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dialog && dialog->typeName() == name && dialog->view()) return dialog;
+    return nullptr;
+  };
+  streak.TryShowWinStreakDialog("from_room");
+  ASSERT_TRUE(StepUntil([&] { return shown("WinStreakStartDialog") != nullptr; }, 600)) << "no invitation";
+  Step(30);
+  auto* start = dynamic_cast<Vorl::FeatureDialogs::WinStreakStartDialogView*>(shown("WinStreakStartDialog")->view());
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(shown("WinStreakStartDialog")->canClose());
+  ASSERT_EQ(start->usersList().size(), 8u);
+  size_t empty = 0;
+  for (auto* avatar : start->usersList()) empty += !avatar->sceneObject()->isActive();
+  EXPECT_EQ(empty, 3u) << "5 players in, 8 places";
+  engine::TemplateParts parts(start->sceneObject());
+  EXPECT_EQ(parts.Find<engine::Text>("_countText")->text(), "5 from 8");
+  auto* button = parts.Find<engine::Button>("_startButton");
+  ASSERT_TRUE(button);
+  button->Click();
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return shown("WinStreakDialog") != nullptr; }, 600)) << "the started tour showed no progress";
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/winstreak/start"), 1);
+  EXPECT_EQ(shown("WinStreakStartDialog"), nullptr);
+  auto* progress = dynamic_cast<Vorl::FeatureDialogs::WinStreakDialogView*>(shown("WinStreakDialog")->view());
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->stagesCountText()->text(), "0/3") << "the first stage runs: none passed";
+  EXPECT_EQ(progress->playersCountText()->text(), "5/8");
+  ASSERT_EQ(progress->gameField()->stageViews().size(), 3u);
 }
 
 // The finished tour's dialogs as the module's previous tour opens them: a won tour without a share

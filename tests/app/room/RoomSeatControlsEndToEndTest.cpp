@@ -18,6 +18,11 @@
 #include "ui/widgets/effects/EmoticonSlotView.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "progress/mentors/MastersController.h"
+#include "progress/pass/DailyTaskPanels.h"
+#include "progress/pass/MultiQuestContextService.h"
+#include "progress/pass/MultiQuestService.h"
+#include "progress/pass/MultiQuestGroupItem.h"
+#include "engine/device/Preferences.h"
 
 namespace startup_test {
 namespace {
@@ -222,7 +227,7 @@ TEST_F(RoomSeatControlsEndToEndTest, APadawansQuestAcceptedAtTheTableStartsOnce)
 
 // The quest's own dialog starts and refuses through the server: a refused accept or refuse keeps
 // the dialog open with the error, the master's words as edited and the buttons ready again; an
-// accepted start sends the words and closes.
+// accepted start sends the words and closes; the first quest done collects its reward in place.
 TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheServerRefuses) {
   using Vorl::FeatureDialogs::MastersQuestDialog;
   using Vorl::FeatureDialogs::MastersQuestDialogView;
@@ -256,7 +261,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   EXPECT_EQ(shown()->titleText()->text(), "Chat with a new player and get a reward") << "the first quest";
   shown()->input()->SetText("Welcome!");
   server.ClearRequests();
-  press("_acceptButton");
+  press("_okButton");
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 1 && server.PendingCount() == 0; }, 300));
   const auto body = server.LastRequest("api/masters/approvePadawanQuest")->Json();
   EXPECT_EQ(body.value("questId", 0), 901);
@@ -264,6 +269,24 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 600)) << "the started quest's dialog stayed";
   EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2);
   EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
+  bool newQuestShown = false;
+  for (const auto& e : statistics->sent) newQuestShown |= e.key == "popup_show" && e.value == "MastersQuestDialogNewQuest";
+  EXPECT_TRUE(newQuestShown) << "the waiting quest's show names its state";
+
+  // The first quest done: its dialog collects the reward in place, once, and closes.
+  socket.Push("masters.questProgress", nlohmann::json{{"taskId", 901}, {"completedStages", 3}}.dump());
+  Step(30);
+  Model()->OnPadawanIconClick(bot);
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300)) << "the done quest opened no dialog";
+  Step(30);
+  EXPECT_EQ(shown()->titleText()->text(), "Mission accomplished!");
+  EXPECT_EQ(shown()->okButtonText()->text(), "Collect your reward");
+  EXPECT_FALSE(shown()->input()->sceneObject()->isActiveInTree());
+  server.ClearRequests();
+  press("_okButton");
+  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 600)) << "the collect left the dialog up";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/getQuestReward") == 1 && server.PendingCount() == 0; }, 300));
+  EXPECT_EQ(server.LastRequest("api/masters/getQuestReward")->Json().value("taskId", 0), 901);
 
   // A quest the server does not wait for: both its accept and its refuse are refused.
   nlohmann::json quest = {{"id", 950}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 2}, {"completed_stages", 0},
@@ -276,11 +299,11 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   EXPECT_EQ(shown()->input()->text(), "Hi");
   EXPECT_EQ(shown()->titleText()->text(), "Do you want to take on another task?") << "a later quest";
   shown()->input()->SetText("Hi, <b>see</b> you at the table");
-  for (const char* button : {"_acceptButton", "_refuseButton"}) {
+  for (const char* button : {"_okButton", "_refuseButton"}) {
     SCOPED_TRACE(button);
     server.ClearRequests();
     press(button);
-    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(button == std::string("_acceptButton") ? "api/masters/approvePadawanQuest"
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(button == std::string("_okButton") ? "api/masters/approvePadawanQuest"
                                                                                                    : "api/masters/refusePadawanQuest") == 1 &&
                                        server.PendingCount() == 0; }, 300));
     // The answer reaches the app a few frames after the server sent it.
@@ -294,6 +317,7 @@ TEST_F(RoomSeatControlsEndToEndTest, AQuestDialogStaysOpenWithTheErrorWhenTheSer
   }
   EXPECT_EQ(server.LastRequest("api/masters/refusePadawanQuest")->Json().value("taskId", 0), 950);
 }
+
 
 }  // namespace
 }  // namespace startup_test
@@ -331,6 +355,122 @@ TEST_F(RoomSeatControlsEndToEndTest, TheHallOfFamesPlayerIsNamedOverTheSeatAndTh
   ASSERT_TRUE(button);
   button->Click();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
+}
+
+
+// The room's quest button opens the bottle room's quest group; a quest chosen there becomes the
+// group's active quest, once, and the dialog goes.
+TEST_F(RoomSeatControlsEndToEndTest, TheRoomsQuestGroupMakesTheChosenQuestActive) {
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  nlohmann::json quests = nlohmann::json::array();
+  for (int i = 0; i < 2; ++i)
+    quests.push_back({{"id", 610 + i}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", 0},
+                      {"type", 11}, {"title", "Bottle quest " + std::to_string(i)}, {"target_ui", "room"},
+                      {"prize", {{"products", {{{"id", 1}, {"count", 20}}}}}}});
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "multi_quests")
+      module["parameters"] = {{"quests", quests},
+                              {"questGroups", {{{"type", 11}, {"title", "Bottle room"}, {"color", "#8E44AD"}}}},
+                              {"isDailyQuests", false}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  EnterTable();
+  auto& multiQuests = *initializer->game().multiQuestService;
+  ASSERT_TRUE(StepUntil([&] { return multiQuests.GetDailyTaskContextService(Vorl::Config::DailyTaskType::MultiBottleRoom) != nullptr; }, 300))
+      << "no bottle room group";
+  Model()->MultiQuestTasksDialogOpen();
+  Vorl::FeatureDialogs::MultiQuestTasksDialogView* view = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* quests = dynamic_cast<Vorl::FeatureDialogs::MultiQuestTasksDialog*>(dialog); quests && dialog->view())
+        view = dynamic_cast<Vorl::FeatureDialogs::MultiQuestTasksDialogView*>(dialog->view());
+    return view != nullptr;
+  }, 300)) << "the room's quest button opened nothing";
+  Step(30);
+  ASSERT_TRUE(view->tasksPanel());
+  ASSERT_FALSE(view->tasksPanel()->items().empty()) << "the group's quests are listed";
+  auto* row = view->tasksPanel()->items().back();
+  const uint32_t chosen = row->taskId();
+  ASSERT_NE(chosen, 0u);
+  ASSERT_TRUE(row->goButton());
+  row->goButton()->Click();
+  row->goButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogNamed("MultiQuestTasksDialog"); }, 300)) << "the choice left the dialog up";
+  auto* group = multiQuests.GetDailyTaskContextService(Vorl::Config::DailyTaskType::MultiBottleRoom);
+  ASSERT_TRUE(group->GetActiveTaskData());
+  EXPECT_EQ(group->GetActiveTaskData()->taskId, chosen) << "the chosen quest is the group's active one";
+  int clicks = 0;
+  for (const auto& e : statistics->sent)
+    clicks += e.key == "popup_button_click" && e.value == "MultiQuestTasksDialog" && e.reff == std::to_string(chosen);
+  EXPECT_EQ(clicks, 1) << "one choice however often the row is pressed";
+}
+
+// The story's quest groups: each group's row, its place among the rows remembered from the first
+// show, and a chosen quest made its group's active one; with every daily quest done only the
+// placeholder shows.
+TEST_F(RoomSeatControlsEndToEndTest, TheQuestGroupsListTheirRowsAndPlaceholderWhenAllAreDone) {
+  using Vorl::FeatureDialogs::MultiQuestGroupsDialog;
+  using Vorl::FeatureDialogs::MultiQuestGroupsDialogView;
+  using Vorl::Config::DailyTaskType;
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  nlohmann::json quests = nlohmann::json::array();
+  for (int type : {11, 12})
+    quests.push_back({{"id", 700 + type}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", 0},
+                      {"type", type}, {"title", "Quest of " + std::to_string(type)}, {"target_ui", "room"}});
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "multi_quests")
+      module["parameters"] = {{"quests", quests},
+                              {"questGroups", {{{"type", 11}, {"title", "Bottle room"}}, {{"type", 12}, {"title", "Truth or dare"}}}},
+                              {"isDailyQuests", true}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  for (DailyTaskType type : {DailyTaskType::MultiBottleRoom, DailyTaskType::MultiToDRoom})
+    engine::Preferences::DeleteKey(MultiQuestGroupsDialog::PlayerPrefsIndexKeyValue(type));
+  EnterTable();
+  auto& multiQuests = *initializer->game().multiQuestService;
+  ASSERT_TRUE(StepUntil([&] { return multiQuests.multiQuestContextServices().size() == 2; }, 300)) << "no quest groups";
+  auto shown = [&]() -> MultiQuestGroupsDialogView* {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dynamic_cast<MultiQuestGroupsDialog*>(dialog) && dialog->view()) return dynamic_cast<MultiQuestGroupsDialogView*>(dialog->view());
+    return nullptr;
+  };
+  uiManager->ShowDialog<MultiQuestGroupsDialog>();
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300));
+  Step(30);
+  MultiQuestGroupsDialogView* view = shown();
+  EXPECT_EQ(MultiQuestGroupsDialog::PlayerPrefsIndexKeyValue(DailyTaskType::MultiBottleRoom), "multiQuestGroupSiblingIndexMultiBottleRoom");
+  for (DailyTaskType type : {DailyTaskType::MultiBottleRoom, DailyTaskType::MultiToDRoom})
+    EXPECT_TRUE(MultiQuestGroupsDialog::HasSiblingIndex(type)) << "the first show stores each group's place";
+  EXPECT_FALSE(view->placeHolder()->isActive());
+  size_t rows = 0;
+  for (auto* item : view->questGroupItems()) rows += item->sceneObject()->isActive();
+  EXPECT_EQ(rows, 2u);
+  Vorl::MultiQuestGroupItem* item = view->questGroupItems().front();
+  const uint32_t chosen = item->taskId();
+  ASSERT_NE(chosen, 0u);
+  item->OnGoPressed();
+  ASSERT_TRUE(StepUntil([&] { return shown() == nullptr; }, 300)) << "the choice left the dialog up";
+  bool counted = false;
+  for (const auto& e : statistics->sent)
+    counted |= e.key == "popup_button_click" && e.value == "MultiQuestGroupsDialog" && e.reff == std::to_string(chosen);
+  EXPECT_TRUE(counted);
+  bool active = false;
+  for (auto* group : multiQuests.multiQuestContextServices())
+    active |= group->GetActiveTaskData() && group->GetActiveTaskData()->taskId == chosen;
+  EXPECT_TRUE(active) << "the chosen quest is its group's active one";
+
+  // Every daily quest done: only the placeholder.
+  for (auto* group : multiQuests.multiQuestContextServices())
+    for (const auto& task : group->context()->dailyTasks())
+      if (auto* progress = Vorl::ShortDataOf(task->taskData().get())) progress->SetRewardCollected(true);
+  for (auto* group : multiQuests.multiQuestContextServices()) {
+    group->context()->UpdateStatus();
+    ASSERT_NE(group->context()->status(), Vorl::DailyTaskStatus::inProgress);
+  }
+  Step(90);
+  uiManager->ShowDialog<MultiQuestGroupsDialog>();
+  ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300));
+  Step(30);
+  EXPECT_TRUE(shown()->placeHolder()->isActive());
+  EXPECT_FALSE(shown()->groupItemsContainer()->isActive());
 }
 
 }  // namespace
