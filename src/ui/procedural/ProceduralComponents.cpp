@@ -6,6 +6,7 @@
 #include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
@@ -429,8 +430,14 @@ void PLazyNotificationBell::HandleStart() {
     SubscribeToData<bool>(_staticData->markerDataSourceName, [this](const bool& value) { OnMarkerStateChanged(value); });
 }
 
+engine::SkeletonAnimation* PLazyNotificationBell::animation() const {
+  return ProceduralHandleOf<engine::SkeletonAnimation>(sceneObject(), "_animation");
+}
+
 void PLazyNotificationBell::OnMarkerStateChanged(bool value) {
   if (engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo")) marker->SetActive(value);
+  if (!value) return;
+  if (engine::SkeletonAnimation* skeleton = animation()) skeleton->SetAnimation(0, kMarkerAnimation, false);
 }
 
 void PLazyNotificationBell::OnClicked() {
@@ -447,8 +454,13 @@ void PLazyNotificationBell::OnClicked() {
 
 void PLazyNotificationBell::Reset() {
   ATypedProceduralComponent::Reset();
-  // A reused bell starts without the balloon or its pending hide.
+  // A reused bell starts without the balloon or its pending hide, its bell at rest.
   if (PNoticeBalloon* balloon = notice()) balloon->Reset();
+  if (engine::SkeletonAnimation* skeleton = animation()) {
+    skeleton->ClearTracks();
+    skeleton->SetToSetupPose();
+    skeleton->UpdatePose();
+  }
 }
 
 // ---- Pressables

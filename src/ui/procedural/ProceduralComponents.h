@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class Image;
 class LayoutGroup;
+class SkeletonAnimation;
 class Text;
 class UiGradient;
 }  // namespace engine
@@ -236,6 +237,9 @@ class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotification
   bool markerShown() const;
   bool noticeShown() const;
   PNoticeBalloon* balloon() const { return notice(); }
+  // The bell's skeleton; its one animation plays once each time the marker comes on.
+  engine::SkeletonAnimation* animation() const;
+  static constexpr const char* kMarkerAnimation = "animation";
 
  protected:
   void CreateWith(const PLazyNotificationBellData& data, AProceduralComponent* parent,

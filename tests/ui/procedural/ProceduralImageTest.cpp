@@ -1,6 +1,6 @@
 // Procedural pictures over the sandbox's content host: address forms, size and border, one
 // download per address, refused addresses, the app's own nine-sliced pictures, and a reused
-// component that shows its own picture.
+// component that shows its own picture; loose skeletal animations of the developer folder.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +18,7 @@
 #include "core/utils/images/ImageTestSupport.h"
 #include "core/utils/images/RemoteTexture.h"
 #include "core/utils/images/SpriteRef.h"
+#include "engine/device/Folders.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/ContentGroups.h"
 #include "engine/loop/ThreadPool.h"
@@ -25,13 +26,17 @@
 #include "engine/ui/PictureNineSlice.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/SkeletonDataAsset.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SkeletonSamples.h"
 #include "support/TestSupport.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDefinition.h"
+#include "ui/procedural/RemoteSpineAnimation.h"
 
 namespace {
 
@@ -100,6 +105,7 @@ TEST_F(ProceduralImageTest, AddressesResolveOnTheContentHostWhateverThePrefixCas
       {"https://cdn.example/{resolution}/a.png", "https://cdn.example/xxhdpi/a.png"},
   };
   for (const auto& row : rows) EXPECT_EQ(PImageExWrapper::PreprocessImageUrl(row.url), row.resolved) << row.url;
+  EXPECT_EQ(PImageConstants::REMOTE_PROC_BASE_URL(), server.baseUrl() + "content/image/proc");
 
   // Only the content hosts' pictures and the app's own load.
   EXPECT_TRUE(PImageExWrapper::IsAddressAllowed("static://Icons/a.png", PImageExWrapper::PreprocessImageUrl("static://Icons/a.png")));
@@ -316,6 +322,55 @@ TEST_F(ProceduralImageTest, AReusedComponentShowsItsOwnPictureAndResetsGiveTheTe
   EXPECT_EQ(image->heldImageCount(), 0u);
   EXPECT_FALSE(image->Image()->hasPicture());
   EXPECT_FLOAT_EQ(image->Image()->alpha(), 0.0f) << "a reset image is transparent";
+}
+
+// The developer folder's loose animations: the three files make a graphic under its parent in the
+// asked skin, its starting animation looping; anything missing or out of place makes none.
+TEST_F(ProceduralImageTest, ALooseAnimationFromTheDevelopersFolderPlaysAndABrokenOneMakesNothing) {
+  using Vorl::Procedural::RemoteSpineAnimation;
+  const std::string folder = RemoteSpineAnimation::AnimationsFolder();
+  ASSERT_TRUE(engine::Folders::EnsureDirectory(folder));
+  const auto put = [&](const std::string& file, const std::string& bytes) {
+    ASSERT_TRUE(engine::Folders::WriteFileAtomically(folder + file, bytes));
+  };
+  const sandbox::SkeletonSample effect = sandbox::skeleton_samples::Effect("glow", 1.5f, 120);
+  const std::string& page = effect.pages.front().second;
+  // A whole one, and broken ones each lacking one thing.
+  put("glow.json", effect.json);
+  put("glow.png", page);
+  put("glow.atlas.txt", "\n  glow.png  \nsize: 64,32\n");
+  put("noatlas.json", effect.json);
+  put("noatlas.png", page);
+  put("otherpage.json", effect.json);
+  put("otherpage.png", page);
+  put("otherpage.atlas.txt", "other.png\n");
+  put("cut.json", effect.json.substr(0, effect.json.size() / 2));
+  put("cut.png", page);
+  put("cut.atlas.txt", "glow.png\n");
+  put("nopicture.json", effect.json);
+  put("nopicture.atlas.txt", "glow.png\n");
+
+  engine::SceneObject* parent = engine::SceneObject::Create("AnimationParent", engine::Ui::canvas());
+  auto* parentRect = parent->MakeComponent<engine::RectTransform>();
+  parentRect->SetSize({64, 64});
+  engine::SkeletonAnimation* graphic = RemoteSpineAnimation::InitializeAnimation("static://Animations/", "glow", parentRect, "gold", "animation");
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->sceneObject()->parent(), parent);
+  EXPECT_EQ(graphic->skin(), "gold");
+  ASSERT_NE(graphic->GetCurrent(0), nullptr);
+  EXPECT_EQ(graphic->currentAnimation(0), "animation");
+  EXPECT_TRUE(graphic->GetCurrent(0)->loop);
+  ASSERT_EQ(graphic->skeletonDataAsset()->textures.size(), 1u);
+  EXPECT_NE(graphic->skeletonDataAsset()->textures.front(), nullptr);
+
+  for (const char* name : {"noatlas", "otherpage", "cut", "nopicture", "missing", "../xxhdpi/glow", ".glow", ""}) {
+    std::string error;
+    EXPECT_EQ(RemoteSpineAnimation::ReadAnimation(folder, name, error), nullptr) << name;
+    EXPECT_FALSE(error.empty()) << name;
+    EXPECT_EQ(RemoteSpineAnimation::InitializeAnimation({}, name, parentRect, {}, "animation"), nullptr) << name;
+  }
+  EXPECT_EQ(parent->children().size(), 1u) << "only the whole animation made a graphic";
+  engine::SceneObject::Destroy(parent);
 }
 
 }  // namespace
