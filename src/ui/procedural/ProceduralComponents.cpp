@@ -26,6 +26,7 @@
 #include "ui/procedural/ProceduralTutorials.h"
 #include "ui/procedural/SafeArea.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::Procedural {
 
@@ -464,6 +465,28 @@ void PLazyNotificationBell::Reset() {
 }
 
 // ---- Pressables
+
+Widgets::PlayerIcon* PPlayerIcon::playerIcon() const {
+  return ProceduralHandleOf<Widgets::PlayerIcon>(sceneObject(), "_playerIcon");
+}
+
+void PPlayerIcon::HandleStart() {
+  AProceduralPressable::HandleStart();
+  if (_staticData)
+    SubscribeToData<ShortProfileReadOnly*>(_staticData->dataSourceName,
+                                           [this](ShortProfileReadOnly* const& profile) { OnProfileChanged(profile); });
+}
+
+void PPlayerIcon::OnProfileChanged(const ShortProfileReadOnly* profile) {
+  if (!profile) return;
+  if (Widgets::PlayerIcon* icon = playerIcon()) icon->Initialize(profile);
+}
+
+void PPlayerIcon::Reset() {
+  AProceduralPressable::Reset();
+  // A reused icon neither keeps the last player's picture nor its downloads.
+  if (Widgets::PlayerIcon* icon = playerIcon()) icon->Reset();
+}
 
 void ProceduralBannerPanel::SetEffectGradient(const engine::Gradient& gradient) {
   if (_image) _image->SetColor(gradient.Evaluate(0.5f));

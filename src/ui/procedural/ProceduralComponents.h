@@ -28,6 +28,14 @@ namespace Vorl::Config {
 struct HallOfFameConfig;
 }  // namespace Vorl::Config
 
+namespace Vorl {
+class ShortProfileReadOnly;
+}  // namespace Vorl
+
+namespace Vorl::Widgets {
+class PlayerIcon;
+}  // namespace Vorl::Widgets
+
 namespace Vorl::Procedural {
 
 // Shows a text record: its default text (localised texts come as the default until a key is
@@ -289,10 +297,20 @@ class PButton : public AProceduralButton<PButtonData> {
   VORL_PROCEDURAL_COMPONENT_CLASS(PButton)
 };
 
+// A player's picture with the worn frame and hat, from the record's profile source; a press raises
+// its call line.
 class PPlayerIcon : public AProceduralPressable<PPlayerIconData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PPlayerIcon)
   std::string PressCallLine() const override { return _staticData ? _staticData->pressedCallLine : std::string(); }
+  void OnIconPressed() { Press(); }
+  // With a profile the icon shows it; without one it keeps what it shows.
+  void OnProfileChanged(const ShortProfileReadOnly* profile);
+  Widgets::PlayerIcon* playerIcon() const;
+  void Reset() override;
+
+ protected:
+  void HandleStart() override;
 };
 
 // The coins the server reports, as "1 234 567".
