@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/utils/log/Logg.h"
+#include "engine/device/Unicode.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
@@ -83,9 +84,16 @@ std::string ProceduralGroupedCount(long long value) {
   return negative ? "-" + out : out;
 }
 
+std::string ProceduralCasedText(const PTextData& data, const std::string& text) {
+  const int styles = data.fontStylesParsed();
+  if (styles & kFontUpperCase) return engine::Unicode::ToUpper(text);
+  if (styles & kFontLowerCase) return engine::Unicode::ToLower(text);
+  return text;
+}
+
 void ApplyProceduralText(engine::Text* text, const PTextData& data, const ProceduralStylesDictionary* styles) {
   if (!text) return;
-  text->SetText(data.defaultText);
+  text->SetText(ProceduralCasedText(data, data.defaultText));
   if (data.fontSize > 0) text->SetFontSize(static_cast<float>(data.fontSize));
   text->SetBold((data.fontStylesParsed() & kFontBold) != 0);
   if (styles && !data.colorName.empty()) text->SetColor(styles->GetColor(data.colorName));
@@ -178,7 +186,7 @@ void PText::HandleStart() {
   ATypedProceduralComponent::HandleStart();
   if (_staticData && !_staticData->textChangedDataSource.empty())
     SubscribeToData<std::string>(_staticData->textChangedDataSource, [this](const std::string& value) {
-      if (auto* t = text()) t->SetText(value);
+      if (auto* t = text()) t->SetText(_staticData ? ProceduralCasedText(*_staticData, value) : value);
     });
 }
 

@@ -41,6 +41,9 @@ namespace Vorl::Procedural {
 // Shows a text record: its default text (localised texts come as the default until a key is
 // known), colour, size and bold style; "textChangedDataSource" replaces the text, shown plain.
 void ApplyProceduralText(engine::Text* text, const PTextData& data, const ProceduralStylesDictionary* styles);
+// The text in the letter case its record's styles ask for: capitals for "UpperCase", small
+// letters for "LowerCase", else as it is.
+std::string ProceduralCasedText(const PTextData& data, const std::string& text);
 
 // ---- Containers: their children are built by the builder into ChildrenParent.
 
