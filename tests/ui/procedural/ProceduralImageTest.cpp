@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -35,7 +36,11 @@
 #include "support/TestSupport.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralDefinition.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralUIBuilder.h"
+#include "ui/procedural/ProceduralUIController.h"
 #include "ui/procedural/RemoteSpineAnimation.h"
 
 namespace {
@@ -322,6 +327,26 @@ TEST_F(ProceduralImageTest, AReusedComponentShowsItsOwnPictureAndResetsGiveTheTe
   EXPECT_EQ(image->heldImageCount(), 0u);
   EXPECT_FALSE(image->Image()->hasPicture());
   EXPECT_FLOAT_EQ(image->Image()->alpha(), 0.0f) << "a reset image is transparent";
+}
+
+// The shipped definition's preloaded pictures are asked for once when the builder starts, from the
+// content host's folder, and kept; a second start asks nothing more.
+TEST_F(ProceduralImageTest, TheScreensPreloadedPicturesAreAskedForOnceWhenTheBuilderStarts) {
+  Vorl::Procedural::ProceduralEventRouter router;
+  Vorl::Procedural::ProceduralDataSourceStorage storage;
+  Vorl::ProceduralUIController controller(Vorl::ProceduralUIController::MakeBuilderObject(), true);
+  controller.SetupDependencies(nullptr, &router, &storage);
+  Vorl::Procedural::ProceduralUIBuilder* builder = controller.builder();
+  ASSERT_NE(builder, nullptr);
+  builder->Initialize();
+  EXPECT_EQ(builder->preloadedUrls(), std::set<std::string>{"static://banners/bottle.png"});
+  const std::string path = "content/image/proc/test/hdpi/banners/bottle.png";
+  ASSERT_TRUE(Pump([&] { return server.RequestCount(path) == 1; }));
+  EXPECT_EQ(builder->preloadedHandleCount(), 1u);
+  builder->Initialize();
+  Pump([] { return false; }, 20);
+  EXPECT_EQ(server.RequestCount(path), 1);
+  EXPECT_EQ(builder->preloadedHandleCount(), 1u);
 }
 
 // The developer folder's loose animations: the three files make a graphic under its parent in the
