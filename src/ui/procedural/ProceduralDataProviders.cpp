@@ -9,6 +9,7 @@
 #include "data/player/PlayerStatsReadOnly.h"
 #include "data/player/Tasks.h"
 #include "net/records/PollRecords.h"
+#include "net/records/VipRecords.h"
 #include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
@@ -69,6 +70,11 @@ void ProceduralDataProvider::FillData() {
     PlayerStats* stats = _player.get();
     if (!stats || !stats->isSuperVip()) return Utils::DateTime::FromUnixSeconds(0);
     return Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(stats->superVipFinishTime())).ToLocalTime();
+  });
+  ProvideFunction<bool>(ProceduralDataSources::IS_SUPER_VIP_ACTIVE, [] {
+    return Config::ModulesConfig::instance().GetModuleEnabled<Config::VipSubscriptionConfig>()
+               ? false
+               : kSuperVipActiveWithoutSubscriptionModule;
   });
   PlayerStats* player = _player.get();
   if (!player) return;

@@ -53,7 +53,7 @@ class AProceduralDataProvider {
 // "DPlayerShortProfile", the cached league table under "DLeaguesStats", the unread private
 // messages' counter text under "DGetUnreadPrivateMessagesCount" with "DMessagesCounterEnabled",
 // and the tasks' counter text under "DGetTasksCount" with "DTasksCounterEnabled" (empty until the
-// task list first says it was updated).
+// task list first says it was updated); "DIsSuperVipActive" as the subscription module stands.
 class ProceduralDataProvider : public AProceduralDataProvider {
  public:
   ProceduralDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);
@@ -61,6 +61,9 @@ class ProceduralDataProvider : public AProceduralDataProvider {
   void FillData() override;
   // A counter's text: empty for 0 or less, the number up to 99, "99+" past it.
   static std::string CounterText(int64_t count);
+  // "DIsSuperVipActive" while the VIP subscription module is off: every player counts as super
+  // VIP then, so nothing offers the subscription; with the module on it is false.
+  static constexpr bool kSuperVipActiveWithoutSubscriptionModule = true;
 
  private:
   void UpdateUnreadCounter();

@@ -4,12 +4,15 @@
 
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
+#include "net/records/PetRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/ProductType.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralNames.h"
 
 namespace Vorl::Procedural {
 
@@ -138,6 +141,12 @@ void ProfileInfoScreenDataProvider::FillData() {
     }
     storage->ProvideData("DProfileInfoHasNewChanges", &_screenHasNewChangesProperty);
     Remember("DProfileInfoHasNewChanges");
+    // The pets row shows while the pets module is on and its record is in.
+    storage->ProvideFunction<bool>(ProceduralDataSources::PETS_ENABLED, [] {
+      const Config::ModulesConfig& modules = Config::ModulesConfig::instance();
+      return modules.GetModuleEnabled<Config::PetsConfig>() && modules.GetModuleConfig<Config::PetsConfig>() != nullptr;
+    });
+    Remember(ProceduralDataSources::PETS_ENABLED);
   }
   Refresh();
   PlayerStats* player = _player.get();

@@ -4,10 +4,12 @@
 // player's products and guests.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/reactive/ReactiveProperty.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/ProductType.h"
 #include "net/records/Profile.h"
@@ -15,6 +17,7 @@
 #include "ui/procedural/ProceduralBuilderFixture.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
 #include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralProfileMenu.h"
 
 namespace {
@@ -85,6 +88,43 @@ TEST_F(ProceduralProfileMenuTest, TheProvidersRowsComeFromTheProductsAndTheNewGu
   EXPECT_TRUE(guests.empty()) << "no new guests, no counter";
   provider.Dispose();
   EXPECT_TRUE(provider.provided().empty());
+}
+
+// The flags that follow the module registry: the pets row while the pets module is on with its
+// record, the super-VIP flag true while the subscription module is off (so the subscription is
+// not offered) and false while it is on.
+TEST_F(ProceduralProfileMenuTest, TheModuleFlagsFollowTheModuleRegistry) {
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  Vorl::Procedural::ProfileInfoScreenDataProvider profileRows(&storage, nullptr);
+  Vorl::Procedural::ProceduralDataProvider playerValues(&storage, nullptr);
+  profileRows.FillData();
+  playerValues.FillData();
+  const struct {
+    bool pets, subscriptions;
+    bool petsShown, superVip;
+  } cases[] = {
+      {false, false, false, Vorl::Procedural::ProceduralDataProvider::kSuperVipActiveWithoutSubscriptionModule},
+      {true, true, true, false},
+      {true, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pets) + std::to_string(c.subscriptions));
+    modules.DisableModules({"pets", "vip_subscription"});
+    std::vector<Vorl::Config::Module> on;
+    if (c.pets) on.push_back({"pets", true, {"{}"}});
+    if (c.subscriptions) on.push_back({"vip_subscription", true, {"{}"}});
+    modules.UpdateModules(on);
+    // A function source is asked at each subscription, as a component binding it at its start.
+    const auto read = [&](const char* name) {
+      std::optional<bool> value;
+      auto once = storage.SubscribeTo<bool>(name, [&](const bool& v) { value = v; });
+      return value;
+    };
+    EXPECT_EQ(read("DPetsEnabled"), std::optional<bool>(c.petsShown));
+    EXPECT_EQ(read("DIsSuperVipActive"), std::optional<bool>(c.superVip));
+  }
+  modules.DisableModules({"pets", "vip_subscription"});
 }
 
 }  // namespace
