@@ -76,6 +76,10 @@ void ProceduralDataProvider::FillData() {
                ? false
                : kSuperVipActiveWithoutSubscriptionModule;
   });
+  ProvideFunction<bool>(ProceduralDataSources::IS_EVENT_CONTEST_ACTIVE,
+                        [this] { return ProceduralFeatureFlags::Ask(_flags.isEventContestActive); });
+  ProvideFunction<bool>(ProceduralDataSources::IS_VOICE_GAME_ACTIVE,
+                        [this] { return ProceduralFeatureFlags::Ask(_flags.isVoiceGameActive); });
   PlayerStats* player = _player.get();
   if (!player) return;
   auto format = [this](const uint64_t& coins) {

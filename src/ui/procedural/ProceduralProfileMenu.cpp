@@ -147,6 +147,12 @@ void ProfileInfoScreenDataProvider::FillData() {
       return modules.GetModuleEnabled<Config::PetsConfig>() && modules.GetModuleConfig<Config::PetsConfig>() != nullptr;
     });
     Remember(ProceduralDataSources::PETS_ENABLED);
+    storage->ProvideFunction<bool>(ProceduralDataSources::MENTORS_ENABLED,
+                                   [this] { return ProceduralFeatureFlags::Ask(_flags.isMentorButtonAllowed); });
+    Remember(ProceduralDataSources::MENTORS_ENABLED);
+    storage->ProvideFunction<bool>(ProceduralDataSources::LOVE_HOUSE_ENABLED,
+                                   [this] { return ProceduralFeatureFlags::Ask(_flags.isLoveHouseEnabled); });
+    Remember(ProceduralDataSources::LOVE_HOUSE_ENABLED);
   }
   Refresh();
   PlayerStats* player = _player.get();

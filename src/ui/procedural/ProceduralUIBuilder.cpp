@@ -319,7 +319,10 @@ void ProceduralUIBuilder::Initialize() {
   const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
   _dataProviders.push_back(std::make_unique<CarromDataProvider>(_storage, app ? app->miniGames : nullptr,
                                                                 _links ? _links->linksLife() : std::weak_ptr<const void>()));
-  for (auto& provider : _dataProviders) provider->FillData();
+  for (auto& provider : _dataProviders) {
+    if (app) provider->SetFeatureFlags(app->featureFlags);
+    provider->FillData();
+  }
   if (_uiPool) _uiPool->Clear();
   _uiPool = std::make_unique<ProceduralUIPool>(1, 20, ProceduralComponentTemplates(), sceneObject());
   if (engine::SceneObject* root = _screenBaseInstance.get()) engine::SceneObject::Destroy(root);

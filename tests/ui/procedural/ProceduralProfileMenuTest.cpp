@@ -18,6 +18,7 @@
 #include "ui/procedural/ProceduralBasicComponents.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataProviders.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralProfileMenu.h"
 
 namespace {
@@ -125,6 +126,44 @@ TEST_F(ProceduralProfileMenuTest, TheModuleFlagsFollowTheModuleRegistry) {
     EXPECT_EQ(read("DIsSuperVipActive"), std::optional<bool>(c.superVip));
   }
   modules.DisableModules({"pets", "vip_subscription"});
+}
+
+// The flags the features answer: off while the composition root gave no answer, else as the
+// feature says at each subscription.
+TEST_F(ProceduralProfileMenuTest, TheFeatureFlagsAskTheFeaturesAndAreOffWithoutThem) {
+  bool contest = true, voice = false, mentors = true, loveHouse = true;
+  for (const bool wired : {false, true}) {
+    SCOPED_TRACE(wired);
+    Vorl::Procedural::ProceduralDataSourceStorage own;
+    Vorl::Procedural::ProfileInfoScreenDataProvider profileRows(&own, nullptr);
+    Vorl::Procedural::ProceduralDataProvider playerValues(&own, nullptr);
+    if (wired) {
+      Vorl::Procedural::ProceduralFeatureFlags flags;
+      flags.isEventContestActive = [&] { return contest; };
+      flags.isVoiceGameActive = [&] { return voice; };
+      flags.isMentorButtonAllowed = [&] { return mentors; };
+      flags.isLoveHouseEnabled = [&] { return loveHouse; };
+      profileRows.SetFeatureFlags(flags);
+      playerValues.SetFeatureFlags(flags);
+    }
+    profileRows.FillData();
+    playerValues.FillData();
+    const auto read = [&](const char* name) {
+      std::optional<bool> value;
+      auto once = own.SubscribeTo<bool>(name, [&](const bool& v) { value = v; });
+      return value;
+    };
+    EXPECT_EQ(read("DIsEventContestActive"), std::optional<bool>(wired && contest));
+    EXPECT_EQ(read("DIsVoiceGameActive"), std::optional<bool>(wired && voice));
+    EXPECT_EQ(read("DMentorsEnabled"), std::optional<bool>(wired && mentors));
+    EXPECT_EQ(read("DLoveHouseEnabled"), std::optional<bool>(wired && loveHouse));
+    contest = false;
+    voice = true;
+    EXPECT_EQ(read("DIsEventContestActive"), std::optional<bool>(false));
+    EXPECT_EQ(read("DIsVoiceGameActive"), std::optional<bool>(wired));
+    contest = true;
+    voice = false;
+  }
 }
 
 }  // namespace
