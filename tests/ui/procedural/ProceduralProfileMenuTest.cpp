@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/reactive/ReactiveProperty.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "net/records/CompetitionRecords.h"
 #include "net/records/ProductType.h"
 #include "net/records/Profile.h"
 #include "support/TestSupport.h"
@@ -164,6 +166,52 @@ TEST_F(ProceduralProfileMenuTest, TheFeatureFlagsAskTheFeaturesAndAreOffWithoutT
     contest = true;
     voice = false;
   }
+}
+
+// The clan row, built each time it is asked: the clan's name as typed and its emblem in white for a
+// player in a clan while the options carry the clans record; else the club search's text and icon
+// in the menu's colour (also in a clan without the clans record).
+TEST_F(ProceduralProfileMenuTest, TheClanRowShowsTheClanOrTheClubSearch) {
+  engine::SceneObject* holder = engine::SceneObject::Create("Boot");
+  auto* player = holder->MakeComponent<Vorl::PlayerStats>();
+  auto* config = holder->MakeComponent<Vorl::GameConfig>();
+  Vorl::Procedural::ProfileInfoScreenDataProvider provider(&storage, player);
+  provider.FillData();
+  const auto row = [&] {
+    PProfileMenuButton::InfoList value;
+    auto once = storage.SubscribeTo<PProfileMenuButton::InfoList>("DClanLeagueInfo", [&](const auto& v) { value = v; });
+    return value;
+  };
+  using Provider = Vorl::Procedural::ProfileInfoScreenDataProvider;
+  const struct {
+    int32_t clanId;
+    bool clansRecord;
+    std::string text, icon, color;
+  } cases[] = {
+      {0, true, "You don't have club", Provider::FIND_CLUB_ICON_URL, Provider::DEFAULT_INFO_ITEMS_COLOR},
+      {7, false, "You don't have club", Provider::FIND_CLUB_ICON_URL, Provider::DEFAULT_INFO_ITEMS_COLOR},
+      {7, true, "<b>Owls</b>", "static://Clans/emblem_12.png", Provider::WHITE_COLOR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " " + std::to_string(c.clanId));
+    player->profile().clanId = c.clanId;
+    player->profile().clanIconId = 12;
+    player->profile().clanName = "<b>Owls</b>";
+    config->clans.reset();
+    if (c.clansRecord) {
+      config->clans = std::make_shared<Vorl::Config::ClansConfig>();
+      config->clans->iconsTemplate = "static://Clans/emblem_{id}.png";
+    }
+    const PProfileMenuButton::InfoList shown = row();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].type, Type::text);
+    EXPECT_EQ(shown[0].textValue, c.text);
+    EXPECT_EQ(shown[1].type, Type::icon);
+    EXPECT_EQ(shown[1].imageUrl, c.icon);
+    EXPECT_EQ(shown[1].imageColor, c.color);
+  }
+  provider.Dispose();
+  engine::SceneObject::Destroy(holder);
 }
 
 }  // namespace
