@@ -65,8 +65,10 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
 #include "progress/events/EventContestController.h"
+#include "progress/mentors/FreeMentorsController.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "progress/inventory/AlbumsController.h"
 #include "progress/leagues/ClansService.h"
@@ -435,6 +437,14 @@ void Fill(Procedural::ProceduralCollaborators& record, const Game& game) {
     return Merovint::Socnet::SocialNetwork::hasInstance() &&
            Merovint::Socnet::SocialNetwork::instance()->currentSocnet() != SocnetType::Disconnected;
   };
+  EventContestController* contest = game.eventContestController.get();
+  record.featureFlags.isEventContestActive = [contest] { return contest && contest->isEnabled() && contest->IsActive(); };
+  VoiceGameController* voice = game.voiceGameController.get();
+  record.featureFlags.isVoiceGameActive = [voice] { return voice && voice->isEnabled(); };
+  FreeMentorsController* mentors = game.freeMentorsController.get();
+  record.featureFlags.isMentorButtonAllowed = [mentors] { return mentors && mentors->isMentorButtonAllowed(); };
+  RelationshipController* relations = game.relationshipController.get();
+  record.featureFlags.isLoveHouseEnabled = [relations] { return relations && relations->enabled(); };
 }
 
 void Fill(StoryCollaborators& record, const Game& game) {

@@ -276,6 +276,45 @@ SkeletonSample Hand() {
   return Make("hand", doc, page);
 }
 
+SkeletonSample Bell() {
+  // The gold bell on the left of the page, its clapper on the right.
+  const std::string page = Png(128, 64, [](QPainter& p) {
+    QPainterPath body;
+    body.moveTo(32, 4);
+    body.cubicTo(46, 4, 50, 16, 50, 30);
+    body.cubicTo(50, 42, 54, 48, 60, 52);
+    body.lineTo(60, 56);
+    body.lineTo(4, 56);
+    body.lineTo(4, 52);
+    body.cubicTo(10, 48, 14, 42, 14, 30);
+    body.cubicTo(14, 16, 18, 4, 32, 4);
+    QLinearGradient gold(0, 0, 64, 0);
+    gold.setColorAt(0, QColor("#f7c948"));
+    gold.setColorAt(0.4, QColor("#ffe9a3"));
+    gold.setColorAt(1, QColor("#d9962b"));
+    p.setPen(QPen(QColor("#a86a12"), 2));
+    p.setBrush(gold);
+    p.drawPath(body);
+    p.setBrush(QColor("#f0b429"));
+    p.drawRoundedRect(QRectF(2, 54, 60, 8), 4, 4);
+    p.drawEllipse(QRectF(27, 0, 10, 8));
+    Blob(p, QRectF(66, 2, 20, 20), QColor("#c07a18"));
+  });
+  // Hung from its top: the bell swings out and back, the clapper a beat behind.
+  const json ease{0.4, 0, 0.6, 1};
+  json doc = {{"width", 72},
+              {"height", 72},
+              {"pages", {{{"name", "bell.png"}, {"width", 128}, {"height", 64}}}},
+              {"bones", {{{"name", "root"}, {"y", 30}}, {{"name", "clapper"}, {"parent", "root"}, {"y", -50}}}},
+              {"slots", {{{"name", "clapper"}, {"bone", "clapper"}, {"attachment", "clapper"}},
+                         {{"name", "bell"}, {"bone", "root"}, {"attachment", "bell"}}}},
+              {"skins", {{{"name", "default"}, {"attachments", {Region("bell", "bell", 0, -28, 56, 56, {0, 0, 64, 64}),
+                                                                 Region("clapper", "clapper", 0, 0, 14, 14, {66, 2, 20, 20})}}}}},
+              {"animations", {Animation("animation", 1.2f, {Rotate("root", {{0, 0}, {0.15f, 18}, {0.35f, -15}, {0.55f, 10}, {0.75f, -6}, {0.95f, 3}, {1.2f, 0}}, ease),
+                                                            Rotate("clapper", {{0, 0}, {0.2f, -12}, {0.4f, 14}, {0.6f, -8}, {0.8f, 5}, {1.2f, 0}}, ease)})}}};
+  return Make("bell", doc, page);
+}
+
 SkeletonSample Effect(const std::string& name, float seconds, int hue) {
   const std::string page = Png(64, 32, [hue](QPainter& p) {
     Blob(p, QRectF(0, 0, 32, 32), QColor::fromHsv(hue, 190, 255));
@@ -438,6 +477,7 @@ std::vector<SkeletonSample> Shipped() {
   // The table's effects by the names their prefabs' tables give, each as long as its entry says.
   return {Arm(),
           Hand(),
+          Bell(),
           Jackpot(),
           Ring(),
           Heart(),

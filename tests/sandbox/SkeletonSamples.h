@@ -30,6 +30,8 @@ SkeletonSample Character();
 SkeletonSample Jackpot();
 // The room's pointing hand: "tap".
 SkeletonSample Hand();
+// The procedural top bar's notices bell: "animation" (1.2 s), one swing hung from its top.
+SkeletonSample Bell();
 // A small looping effect: "animation" of `seconds`, skins "default" and "gold" (hints, table
 // effects); `hue` (0 to 359) colours it.
 SkeletonSample Effect(const std::string& name, float seconds = 1.2f, int hue = 45);

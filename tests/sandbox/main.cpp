@@ -574,6 +574,12 @@ int main(int argc, char** argv) {
                      {"points", 90000 - i * 7000},
                      {"cupsAmount", 12 - i * 3}});
     world.options.hallOfFame = {{"isShowTopInLoader", false}, {"usersTop", top}};
+    // The online friends' rows show each friend's photo from the content host.
+    for (auto& buddy : world.player.onlineContacts)
+      if (buddy.is_object()) {
+        const std::string photo = sb.baseUrl() + "content/image/photo_friend_" + std::to_string(buddy.value("userId", uint64_t{0}));
+        buddy["photo"] = {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}, {"orig", photo + ".png"}};
+      }
   }
   speakers.iconHost = sb.baseUrl() + "content/image/speakers-";
   // The tutorial room is played where the dating app's flow is not.

@@ -19,6 +19,8 @@ Item {
         PGradient {
             objectName: "_bgActiveFrame"
             anchors.fill: parent
+            // Round with the card: its face's corners and the frame's width around them.
+            radius: Theme.radiusLarge + 6
         }
         Image {
             objectName: "_bgInactiveFrame"

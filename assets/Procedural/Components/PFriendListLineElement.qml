@@ -13,13 +13,36 @@ Item {
         color: Theme.surfaceRaised
     }
     MouseArea { objectName: "_button"; anchors.fill: parent }
-    Image {
+    // The friend's picture with the worn frame and hat.
+    Item {
         objectName: "_playerIcon"
-        property var components: ["RawPicture"]
+        property var components: ["PlayerIcon"]
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 72
         height: 72
+        Item {
+            objectName: "_rotationRoot"
+            anchors.fill: parent
+            Image {
+                objectName: "_rawImage"
+                property var components: ["RawPicture", "PlayerAvatar"]
+                anchors.fill: parent
+                anchors.margins: 6
+                fillMode: Image.PreserveAspectCrop
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radiusMedium
+                color: "transparent"
+                border.width: 3
+                border.color: "white"
+            }
+            Item { objectName: "_frameRoot"; anchors.fill: parent }
+            Item { objectName: "_giftRoot"; width: 24; height: 24; anchors { right: parent.right; bottom: parent.bottom } }
+            Item { objectName: "_hatRoot"; width: 40; height: 40
+                   anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -16 } }
+        }
     }
     Text {
         objectName: "_nameWithIcons"

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A named gradient of the styles over a picture (plain white without one).
+// A named gradient of the styles over a picture (plain white without one), its corners rounded
+// by `radius` where the template gives one.
 Item {
+    id: gradientRoot
+    property real radius: 0
     implicitWidth: 200
     implicitHeight: 120
     Image {
@@ -21,6 +24,7 @@ Item {
         property string gradientPicture: ""
         readonly property bool pictured: gradientPicture !== ""
         anchors.fill: parent
+        radius: gradientRoot.radius
         visible: gradientStops.length > 0
         // The colour at `t` between the stops around it.
         function colorAt(t) {
@@ -46,7 +50,11 @@ Item {
         Image {
             anchors.fill: parent
             visible: gradientLayer.pictured
-            source: gradientLayer.gradientPicture
+            // The picture is stretched over the layer: its corners are given as shares of the size.
+            source: !gradientLayer.pictured || gradientRoot.radius <= 0 || width <= 0 || height <= 0
+                    ? gradientLayer.gradientPicture
+                    : gradientLayer.gradientPicture + "/round:" + Math.min(0.5, gradientRoot.radius / width).toFixed(4)
+                      + ":" + Math.min(0.5, gradientRoot.radius / height).toFixed(4)
             fillMode: Image.Stretch
             smooth: true
         }

@@ -10,7 +10,17 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: Theme.surfaceDim
-        Text { anchors.centerIn: parent; text: "🔔"; font.pixelSize: 36 }
+        // The bell's own skeleton; the glyph only while it has none to draw.
+        Item {
+            objectName: "_animation"
+            property var components: ["SkeletonAnimation"]
+            property bool drawsSkeleton: false
+            property string skeletonData: "Skeletons/bell"
+            property bool playOnEnable: false
+            anchors.fill: parent
+            anchors.margins: 6
+            Text { visible: !parent.drawsSkeleton; anchors.centerIn: parent; text: "🔔"; font.pixelSize: 36 }
+        }
     }
     Rectangle {
         objectName: "_notifyGo"

@@ -20,4 +20,8 @@ std::string Unicode::ToUpper(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUpper().toStdString();
 }
 
+std::string Unicode::ToLower(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString();
+}
+
 }  // namespace engine

@@ -14,6 +14,8 @@ class Unicode {
   static bool IsWhiteSpace(char32_t c);
   // The whole UTF-8 text in upper case, the same for every culture (a label's capitals).
   static std::string ToUpper(const std::string& utf8);
+  // The whole UTF-8 text in lower case, likewise.
+  static std::string ToLower(const std::string& utf8);
 };
 
 }  // namespace engine

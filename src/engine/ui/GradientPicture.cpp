@@ -1,6 +1,8 @@
 #include "engine/ui/GradientPicture.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QString>
@@ -27,13 +29,25 @@ struct GradientPictureLook {
   float offset = 0;
   float zoom = 1;
   std::vector<GradientPictureStop> stops;
+  // Rounded corners: each radius as a share of the picture's width and of its height.
+  float cornerX = 0, cornerY = 0;
 };
 
 // The look an address names, or none for a malformed one. The address is ours, but a picture
 // name reaches the provider from any QML text, so every part is checked.
 bool ReadGradientPictureLook(const QString& id, GradientPictureLook& look) {
   const QStringList parts = id.split('/');
-  if (parts.size() != 4) return false;
+  if (parts.size() != 4 && parts.size() != 5) return false;
+  if (parts.size() == 5) {
+    const QStringList corner = parts[4].split(':');
+    if (corner.size() != 3 || corner[0] != "round") return false;
+    bool okX = false, okY = false;
+    look.cornerX = corner[1].toFloat(&okX);
+    look.cornerY = corner[2].toFloat(&okY);
+    if (!okX || !okY || !std::isfinite(look.cornerX) || !std::isfinite(look.cornerY)) return false;
+    look.cornerX = std::clamp(look.cornerX, 0.0f, 0.5f);
+    look.cornerY = std::clamp(look.cornerY, 0.0f, 0.5f);
+  }
   if (parts[0] == "radial") look.shape = GradientPicture::Shape::Radial;
   else if (parts[0] == "diamond") look.shape = GradientPicture::Shape::Diamond;
   else return false;
@@ -90,6 +104,22 @@ QImage DrawGradientPicture(const GradientPictureLook& look) {
       line[x] = qRgba(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     }
   }
+  if (look.cornerX <= 0 || look.cornerY <= 0) return image;
+  // Only what lies inside the rounded rectangle stays.
+  image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage mask(side, side, QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  {
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(0, 0, side, side), look.cornerX * side, look.cornerY * side);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(inside, Qt::black);
+  }
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  painter.drawImage(0, 0, mask);
+  painter.end();
   return image;
 }
 
@@ -140,7 +170,11 @@ Color GradientPicture::PixelOf(const std::string& address, int x, int y) {
   GradientPictureLook look;
   if (address.rfind(prefix, 0) != 0 || !ReadGradientPictureLook(QString::fromStdString(address.substr(prefix.size())), look))
     return {1, 1, 1, 0};
-  return GradientPicturePixel(look, std::clamp(x, 0, kSide - 1), std::clamp(y, 0, kSide - 1));
+  x = std::clamp(x, 0, kSide - 1);
+  y = std::clamp(y, 0, kSide - 1);
+  if (look.cornerX <= 0 || look.cornerY <= 0) return GradientPicturePixel(look, x, y);
+  const QColor c = DrawGradientPicture(look).pixelColor(x, y);
+  return {static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()), static_cast<float>(c.alphaF())};
 }
 
 void GradientPicture::InstallInto(QQmlEngine* qmlEngine) {

@@ -9,6 +9,7 @@
 #include "core/utils/images/SpriteRef.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
+#include "engine/device/Folders.h"
 #include "engine/ui/PictureNineSlice.h"
 #include "engine/media/ContentGroups.h"
 #include "engine/media/Texture.h"
@@ -60,6 +61,14 @@ std::string PImageConstants::StaticBaseUrl() {
 }
 
 void PImageConstants::SetStaticBaseUrl(std::string url) { PImageStaticBaseOverride() = std::move(url); }
+
+std::string PImageConstants::REMOTE_PROC_BASE_URL() {
+  const std::string base = StaticBaseUrl();
+  const size_t proc = base.find("/proc/");
+  return proc == std::string::npos ? base : base.substr(0, proc + 5);
+}
+
+std::string PImageConstants::storagePath() { return engine::Folders::persistentDataPath() + "/../RemoteImages/Storage/"; }
 
 PImageExWrapper* PImageExWrapper::Of(engine::SceneObject* object) {
   if (!object) return nullptr;

@@ -35,6 +35,12 @@ struct PImageConstants {
   static std::string StaticBaseUrl();
   // Replaces the base (tests, tools); empty goes back to the deployment's.
   static void SetStaticBaseUrl(std::string url);
+  // The editing tools' side: the content host's folder of procedural pictures up to "proc"
+  // (empty without a content host), their preference for pictures kept on the machine, and
+  // where those are kept. The running game reads none of them.
+  static std::string REMOTE_PROC_BASE_URL();
+  static constexpr const char* USE_LOCAL_STORAGE_KEY = "use_local_images_storage_editor";
+  static std::string storagePath();
 };
 
 class PImageExWrapper : public engine::Component {

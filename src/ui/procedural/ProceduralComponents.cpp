@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "core/utils/log/Logg.h"
+#include "engine/device/Unicode.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
@@ -25,6 +27,7 @@
 #include "ui/procedural/ProceduralTutorials.h"
 #include "ui/procedural/SafeArea.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::Procedural {
 
@@ -81,9 +84,16 @@ std::string ProceduralGroupedCount(long long value) {
   return negative ? "-" + out : out;
 }
 
+std::string ProceduralCasedText(const PTextData& data, const std::string& text) {
+  const int styles = data.fontStylesParsed();
+  if (styles & kFontUpperCase) return engine::Unicode::ToUpper(text);
+  if (styles & kFontLowerCase) return engine::Unicode::ToLower(text);
+  return text;
+}
+
 void ApplyProceduralText(engine::Text* text, const PTextData& data, const ProceduralStylesDictionary* styles) {
   if (!text) return;
-  text->SetText(data.defaultText);
+  text->SetText(ProceduralCasedText(data, data.defaultText));
   if (data.fontSize > 0) text->SetFontSize(static_cast<float>(data.fontSize));
   text->SetBold((data.fontStylesParsed() & kFontBold) != 0);
   if (styles && !data.colorName.empty()) text->SetColor(styles->GetColor(data.colorName));
@@ -176,7 +186,7 @@ void PText::HandleStart() {
   ATypedProceduralComponent::HandleStart();
   if (_staticData && !_staticData->textChangedDataSource.empty())
     SubscribeToData<std::string>(_staticData->textChangedDataSource, [this](const std::string& value) {
-      if (auto* t = text()) t->SetText(value);
+      if (auto* t = text()) t->SetText(_staticData ? ProceduralCasedText(*_staticData, value) : value);
     });
 }
 
@@ -429,8 +439,14 @@ void PLazyNotificationBell::HandleStart() {
     SubscribeToData<bool>(_staticData->markerDataSourceName, [this](const bool& value) { OnMarkerStateChanged(value); });
 }
 
+engine::SkeletonAnimation* PLazyNotificationBell::animation() const {
+  return ProceduralHandleOf<engine::SkeletonAnimation>(sceneObject(), "_animation");
+}
+
 void PLazyNotificationBell::OnMarkerStateChanged(bool value) {
   if (engine::SceneObject* marker = ProceduralPartOf(sceneObject(), "_notifyGo")) marker->SetActive(value);
+  if (!value) return;
+  if (engine::SkeletonAnimation* skeleton = animation()) skeleton->SetAnimation(0, kMarkerAnimation, false);
 }
 
 void PLazyNotificationBell::OnClicked() {
@@ -447,11 +463,38 @@ void PLazyNotificationBell::OnClicked() {
 
 void PLazyNotificationBell::Reset() {
   ATypedProceduralComponent::Reset();
-  // A reused bell starts without the balloon or its pending hide.
+  // A reused bell starts without the balloon or its pending hide, its bell at rest.
   if (PNoticeBalloon* balloon = notice()) balloon->Reset();
+  if (engine::SkeletonAnimation* skeleton = animation()) {
+    skeleton->ClearTracks();
+    skeleton->SetToSetupPose();
+    skeleton->UpdatePose();
+  }
 }
 
 // ---- Pressables
+
+Widgets::PlayerIcon* PPlayerIcon::playerIcon() const {
+  return ProceduralHandleOf<Widgets::PlayerIcon>(sceneObject(), "_playerIcon");
+}
+
+void PPlayerIcon::HandleStart() {
+  AProceduralPressable::HandleStart();
+  if (_staticData)
+    SubscribeToData<ShortProfileReadOnly*>(_staticData->dataSourceName,
+                                           [this](ShortProfileReadOnly* const& profile) { OnProfileChanged(profile); });
+}
+
+void PPlayerIcon::OnProfileChanged(const ShortProfileReadOnly* profile) {
+  if (!profile) return;
+  if (Widgets::PlayerIcon* icon = playerIcon()) icon->Initialize(profile);
+}
+
+void PPlayerIcon::Reset() {
+  AProceduralPressable::Reset();
+  // A reused icon neither keeps the last player's picture nor its downloads.
+  if (Widgets::PlayerIcon* icon = playerIcon()) icon->Reset();
+}
 
 void ProceduralBannerPanel::SetEffectGradient(const engine::Gradient& gradient) {
   if (_image) _image->SetColor(gradient.Evaluate(0.5f));

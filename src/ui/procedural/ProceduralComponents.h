@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class Image;
 class LayoutGroup;
+class SkeletonAnimation;
 class Text;
 class UiGradient;
 }  // namespace engine
@@ -27,11 +28,22 @@ namespace Vorl::Config {
 struct HallOfFameConfig;
 }  // namespace Vorl::Config
 
+namespace Vorl {
+class ShortProfileReadOnly;
+}  // namespace Vorl
+
+namespace Vorl::Widgets {
+class PlayerIcon;
+}  // namespace Vorl::Widgets
+
 namespace Vorl::Procedural {
 
 // Shows a text record: its default text (localised texts come as the default until a key is
 // known), colour, size and bold style; "textChangedDataSource" replaces the text, shown plain.
 void ApplyProceduralText(engine::Text* text, const PTextData& data, const ProceduralStylesDictionary* styles);
+// The text in the letter case its record's styles ask for: capitals for "UpperCase", small
+// letters for "LowerCase", else as it is.
+std::string ProceduralCasedText(const PTextData& data, const std::string& text);
 
 // ---- Containers: their children are built by the builder into ChildrenParent.
 
@@ -236,6 +248,9 @@ class PLazyNotificationBell : public ATypedProceduralComponent<PLazyNotification
   bool markerShown() const;
   bool noticeShown() const;
   PNoticeBalloon* balloon() const { return notice(); }
+  // The bell's skeleton; its one animation plays once each time the marker comes on.
+  engine::SkeletonAnimation* animation() const;
+  static constexpr const char* kMarkerAnimation = "animation";
 
  protected:
   void CreateWith(const PLazyNotificationBellData& data, AProceduralComponent* parent,
@@ -285,10 +300,20 @@ class PButton : public AProceduralButton<PButtonData> {
   VORL_PROCEDURAL_COMPONENT_CLASS(PButton)
 };
 
+// A player's picture with the worn frame and hat, from the record's profile source; a press raises
+// its call line.
 class PPlayerIcon : public AProceduralPressable<PPlayerIconData> {
  public:
   VORL_PROCEDURAL_COMPONENT_CLASS(PPlayerIcon)
   std::string PressCallLine() const override { return _staticData ? _staticData->pressedCallLine : std::string(); }
+  void OnIconPressed() { Press(); }
+  // With a profile the icon shows it; without one it keeps what it shows.
+  void OnProfileChanged(const ShortProfileReadOnly* profile);
+  Widgets::PlayerIcon* playerIcon() const;
+  void Reset() override;
+
+ protected:
+  void HandleStart() override;
 };
 
 // The coins the server reports, as "1 234 567".

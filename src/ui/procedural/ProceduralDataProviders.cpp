@@ -9,6 +9,7 @@
 #include "data/player/PlayerStatsReadOnly.h"
 #include "data/player/Tasks.h"
 #include "net/records/PollRecords.h"
+#include "net/records/VipRecords.h"
 #include "ui/procedural/IProceduralMiniGames.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
@@ -70,6 +71,15 @@ void ProceduralDataProvider::FillData() {
     if (!stats || !stats->isSuperVip()) return Utils::DateTime::FromUnixSeconds(0);
     return Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(stats->superVipFinishTime())).ToLocalTime();
   });
+  ProvideFunction<bool>(ProceduralDataSources::IS_SUPER_VIP_ACTIVE, [] {
+    return Config::ModulesConfig::instance().GetModuleEnabled<Config::VipSubscriptionConfig>()
+               ? false
+               : kSuperVipActiveWithoutSubscriptionModule;
+  });
+  ProvideFunction<bool>(ProceduralDataSources::IS_EVENT_CONTEST_ACTIVE,
+                        [this] { return ProceduralFeatureFlags::Ask(_flags.isEventContestActive); });
+  ProvideFunction<bool>(ProceduralDataSources::IS_VOICE_GAME_ACTIVE,
+                        [this] { return ProceduralFeatureFlags::Ask(_flags.isVoiceGameActive); });
   PlayerStats* player = _player.get();
   if (!player) return;
   auto format = [this](const uint64_t& coins) {

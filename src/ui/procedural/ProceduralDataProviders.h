@@ -20,6 +20,15 @@ class IProceduralCarromBets;
 class IProceduralMiniGames;
 class ProceduralDataSourceStorage;
 
+// What the homes' flags ask of the features, wired in the composition root; an unset one is off.
+struct ProceduralFeatureFlags {
+  std::function<bool()> isEventContestActive;
+  std::function<bool()> isVoiceGameActive;
+  std::function<bool()> isMentorButtonAllowed;
+  std::function<bool()> isLoveHouseEnabled;
+  static bool Ask(const std::function<bool()>& flag) { return flag && flag(); }
+};
+
 class AProceduralDataProvider {
  public:
   explicit AProceduralDataProvider(ProceduralDataSourceStorage* storage);
@@ -30,8 +39,11 @@ class AProceduralDataProvider {
   virtual void FillData() = 0;
   void Dispose();
   const std::vector<std::string>& provided() const { return _provided; }
+  // Before FillData.
+  void SetFeatureFlags(ProceduralFeatureFlags flags) { _flags = std::move(flags); }
 
  protected:
+  ProceduralFeatureFlags _flags;
   template <class Property>
   void Provide(const std::string& name, Property* value);
   template <class T>
@@ -53,7 +65,8 @@ class AProceduralDataProvider {
 // "DPlayerShortProfile", the cached league table under "DLeaguesStats", the unread private
 // messages' counter text under "DGetUnreadPrivateMessagesCount" with "DMessagesCounterEnabled",
 // and the tasks' counter text under "DGetTasksCount" with "DTasksCounterEnabled" (empty until the
-// task list first says it was updated).
+// task list first says it was updated); "DIsSuperVipActive" as the subscription module stands,
+// "DIsEventContestActive" and "DIsVoiceGameActive" as the features say.
 class ProceduralDataProvider : public AProceduralDataProvider {
  public:
   ProceduralDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);
@@ -61,6 +74,9 @@ class ProceduralDataProvider : public AProceduralDataProvider {
   void FillData() override;
   // A counter's text: empty for 0 or less, the number up to 99, "99+" past it.
   static std::string CounterText(int64_t count);
+  // "DIsSuperVipActive" while the VIP subscription module is off: every player counts as super
+  // VIP then, so nothing offers the subscription; with the module on it is false.
+  static constexpr bool kSuperVipActiveWithoutSubscriptionModule = true;
 
  private:
   void UpdateUnreadCounter();

@@ -7,6 +7,7 @@
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralStylesDictionary.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::Procedural {
 
@@ -26,6 +27,11 @@ engine::Graphic* FriendRowGraphicOf(engine::SceneObject* object) {
 
 engine::SceneObject* PFriendListLineElement::Part(const char* name) const {
   return sceneObject() ? sceneObject()->FindChild(name, true) : nullptr;
+}
+
+Widgets::PlayerIcon* PFriendListLineElement::playerIcon() const {
+  engine::SceneObject* object = Part("_playerIcon");
+  return object ? object->FindComponent<Widgets::PlayerIcon>() : nullptr;
 }
 
 const ShortProfileReadOnly* PFriendListLineElement::profile() const { return _friend ? _friend->Profile() : nullptr; }
@@ -99,8 +105,10 @@ void PFriendListLineElement::OnDataElementChanged(const OnlineFriendToPlayPtr& f
   // A name is the player's own text: shown exactly as it is, never as markup.
   if (engine::SceneObject* object = Part("_nameWithIcons"))
     if (auto* text = object->FindComponent<engine::Text>()) text->SetText(card ? card->firstName() : std::string());
-  const auto photo = card ? card->photo() : nullptr;
-  InitImage(photo ? photo->x100 : std::string(), PImageExWrapper::Of(Part("_playerIcon")), false);
+  if (Widgets::PlayerIcon* icon = playerIcon()) {
+    icon->Reset();
+    icon->Initialize(card);
+  }
   OnJoiningToPlayerChanged(_staticData && _storage
                                ? _storage->GetDataValue<OnlineFriendToPlayPtr>(_staticData->joiningToPlayerDataSource)
                                : OnlineFriendToPlayPtr());
@@ -161,7 +169,7 @@ engine::Routine PFriendListLineElement::TimerRoutine() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - *_friend->PlayAttemptStart);
     if (engine::SceneObject* object = Part("_timerText"))
       if (auto* text = object->FindComponent<engine::Text>()) text->SetText(ElapsedText(elapsed));
-    co_await engine::WaitSeconds(kTimerUpdateInterval);
+    co_await engine::WaitSeconds(_timerUpdateInterval);
   }
   _timerCoroutine = {};
 }
@@ -188,7 +196,7 @@ void PFriendListLineElement::OnLinePressed() {
 void PFriendListLineElement::ResetContent() {
   if (engine::SceneObject* object = Part("_nameWithIcons"))
     if (auto* text = object->FindComponent<engine::Text>()) text->SetText(std::string());
-  InitImage(std::string(), PImageExWrapper::Of(Part("_playerIcon")), false);
+  if (Widgets::PlayerIcon* icon = playerIcon()) icon->Reset();
   _friend = nullptr;
   _clickAction = ClickAction::None;
   StopTimer();

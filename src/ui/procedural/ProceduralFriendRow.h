@@ -11,6 +11,10 @@
 #include "ui/procedural/ProceduralCollectionComponents.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 
+namespace Vorl::Widgets {
+class PlayerIcon;
+}
+
 namespace Vorl::Procedural {
 
 class PFriendListLineElement : public AProceduralCollectionElement<PFriendListLineElementData, OnlineFriendToPlayPtr>,
@@ -32,6 +36,8 @@ class PFriendListLineElement : public AProceduralCollectionElement<PFriendListLi
   engine::Color iconBgColor() const;
   float rowBgAlpha() const;
   std::string actionIconUrl() const;
+  // The friend's picture with the worn frame and hat (a placeholder while it loads or without one).
+  Widgets::PlayerIcon* playerIcon() const;
   bool timerShown() const;
   std::string timerText() const;
   bool timerRunning() const { return !_timerCoroutine.empty(); }
@@ -52,7 +58,8 @@ class PFriendListLineElement : public AProceduralCollectionElement<PFriendListLi
   engine::Routine TimerRoutine();
   engine::SceneObject* Part(const char* name) const;
 
-  static constexpr float kTimerUpdateInterval = 1.0f;
+  // The wait between two redraws of the join's time.
+  static constexpr float _timerUpdateInterval = 1.0f;
   OnlineFriendToPlayPtr _friend;
   engine::RoutineHandle _timerCoroutine;
   // The row background's alpha as the template sets it, read once at the first creation.

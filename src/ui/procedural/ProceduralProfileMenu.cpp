@@ -4,12 +4,17 @@
 
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/PetRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/ProductType.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
+#include "ui/procedural/ProceduralNames.h"
 
 namespace Vorl::Procedural {
 
@@ -138,6 +143,20 @@ void ProfileInfoScreenDataProvider::FillData() {
     }
     storage->ProvideData("DProfileInfoHasNewChanges", &_screenHasNewChangesProperty);
     Remember("DProfileInfoHasNewChanges");
+    // The pets row shows while the pets module is on and its record is in.
+    storage->ProvideFunction<bool>(ProceduralDataSources::PETS_ENABLED, [] {
+      const Config::ModulesConfig& modules = Config::ModulesConfig::instance();
+      return modules.GetModuleEnabled<Config::PetsConfig>() && modules.GetModuleConfig<Config::PetsConfig>() != nullptr;
+    });
+    Remember(ProceduralDataSources::PETS_ENABLED);
+    storage->ProvideFunction<bool>(ProceduralDataSources::MENTORS_ENABLED,
+                                   [this] { return ProceduralFeatureFlags::Ask(_flags.isMentorButtonAllowed); });
+    Remember(ProceduralDataSources::MENTORS_ENABLED);
+    storage->ProvideFunction<bool>(ProceduralDataSources::LOVE_HOUSE_ENABLED,
+                                   [this] { return ProceduralFeatureFlags::Ask(_flags.isLoveHouseEnabled); });
+    Remember(ProceduralDataSources::LOVE_HOUSE_ENABLED);
+    storage->ProvideFunction<PProfileMenuButton::InfoList>(ProceduralDataSources::CLAN_LEAGUE_INFO, [this] { return ClanRow(); });
+    Remember(ProceduralDataSources::CLAN_LEAGUE_INFO);
   }
   Refresh();
   PlayerStats* player = _player.get();
@@ -147,6 +166,21 @@ void ProfileInfoScreenDataProvider::FillData() {
   _productsRegistration = player->onProductChanged.Add([this](const ProductType&, const uint64_t&) { Refresh(); });
   if (_guestsRegistration) player->onGuestCountChanged.RemoveRegistration(_guestsRegistration);
   _guestsRegistration = player->onGuestCountChanged.Add([this](const uint64_t&) { Refresh(); });
+}
+
+PProfileMenuButton::InfoList ProfileInfoScreenDataProvider::ClanRow() const {
+  using Info = PProfileMenuButton::ButtonInfoParams;
+  using Type = Info::InfoType;
+  const PlayerStats* player = _player.get();
+  const Config::ClansConfig* clans = GameConfig::hasInstance() ? GameConfig::instance()->clans.get() : nullptr;
+  const Profile* profile = player ? &player->profile() : nullptr;
+  const bool inClan = profile && profile->clanId != 0 && clans;
+  // A clan's name is the players' own text; the row shows it plain.
+  const std::string text = inClan ? profile->clanName
+                                  : LocalizationData::instance().GetString("you_dont_consist_in_club", "You don't have club");
+  const std::string icon = inClan ? clans->GetClanEmblemUrl(profile->clanIconId) : std::string(FIND_CLUB_ICON_URL);
+  const char* color = icon.find(FIND_CLUB_ICON_URL) != std::string::npos ? DEFAULT_INFO_ITEMS_COLOR : WHITE_COLOR;
+  return {Info{Type::text, "", text, "", ""}, Info{Type::icon, "", "", icon, color}};
 }
 
 void ProfileInfoScreenDataProvider::Refresh() {

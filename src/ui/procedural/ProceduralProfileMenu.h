@@ -57,6 +57,10 @@ class ProfileInfoScreenDataProvider : public AProceduralDataProvider {
   static constexpr const char* PRODUCT_KICK_COLOR = "ProductKick";
   static constexpr const char* PRODUCT_CHANCE_COLOR = "ProductChance";
   static constexpr const char* MENU_COUNTER_BG_COLOR = "ProfileInfoCounterMenuBg";
+  // The clan row: the clan's name and emblem, or the club search's icon in the menu's colour.
+  static constexpr const char* FIND_CLUB_ICON_URL = "static://Icons/FindClubIcon.png";
+  static constexpr const char* DEFAULT_INFO_ITEMS_COLOR = "ProfileInfoMenuElements";
+  static constexpr const char* WHITE_COLOR = "whiteOpaque";
 
   ProfileInfoScreenDataProvider(ProceduralDataSourceStorage* storage, PlayerStats* player);
   ~ProfileInfoScreenDataProvider() override;
@@ -64,6 +68,8 @@ class ProfileInfoScreenDataProvider : public AProceduralDataProvider {
 
  private:
   void Refresh();
+  // Built each time it is asked ("DClanLeagueInfo").
+  PProfileMenuButton::InfoList ClanRow() const;
   engine::Weak<PlayerStats> _player;
   RX::ReactiveProperty<PProfileMenuButton::InfoList> _spinsInfoProperty{PProfileMenuButton::InfoList{}};
   RX::ReactiveProperty<PProfileMenuButton::InfoList> _albumsInfoProperty{PProfileMenuButton::InfoList{}};

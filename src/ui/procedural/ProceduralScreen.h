@@ -9,6 +9,7 @@
 
 #include "ui/framework/ScreenContracts.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/procedural/ProceduralDataProviders.h"
 
 namespace Vorl {
 class ProceduralUIController;
@@ -27,6 +28,8 @@ struct ProceduralCollaborators {
   // Whether a player is signed in through a social network (the sign-in lives above this folder);
   // unset counts as signed out.
   std::function<bool()> isSignedIn;
+  // What the homes' flags ask of the features.
+  ProceduralFeatureFlags featureFlags;
 };
 
 class ProceduralScreen : public UI::AScreenViewModel<ProceduralScreenView> {

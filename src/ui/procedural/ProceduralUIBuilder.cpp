@@ -1,10 +1,12 @@
 #include "ui/procedural/ProceduralUIBuilder.h"
 
+#include <cctype>
 #include <exception>
 #include <fstream>
 #include <sstream>
 
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/RemoteTexture.h"
 #include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +17,7 @@
 #include "ui/procedural/AProceduralComponent.h"
 #include "ui/procedural/Copier.h"
 #include "ui/procedural/PAlphaHelper.h"
+#include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralComponents.h"
 #include "ui/procedural/ProceduralDataProviders.h"
 #include "ui/procedural/ProceduralEventRouter.h"
@@ -30,6 +33,14 @@ std::string ProceduralBuilderReadAsset(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool PImageStartsWithLocalPrefix(const std::string& url) {
+  const std::string prefix = PImageConstants::LocalPrefix;
+  if (url.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+  return true;
 }
 
 engine::SceneObject* ProceduralRootPart(engine::SceneObject* root, const char* part) {
@@ -308,7 +319,10 @@ void ProceduralUIBuilder::Initialize() {
   const ProceduralCollaborators* app = _links ? _links->collaborators<ProceduralCollaborators>() : nullptr;
   _dataProviders.push_back(std::make_unique<CarromDataProvider>(_storage, app ? app->miniGames : nullptr,
                                                                 _links ? _links->linksLife() : std::weak_ptr<const void>()));
-  for (auto& provider : _dataProviders) provider->FillData();
+  for (auto& provider : _dataProviders) {
+    if (app) provider->SetFeatureFlags(app->featureFlags);
+    provider->FillData();
+  }
   if (_uiPool) _uiPool->Clear();
   _uiPool = std::make_unique<ProceduralUIPool>(1, 20, ProceduralComponentTemplates(), sceneObject());
   if (engine::SceneObject* root = _screenBaseInstance.get()) engine::SceneObject::Destroy(root);
@@ -328,6 +342,7 @@ void ProceduralUIBuilder::Initialize() {
       continue;
     }
     _screensByName[screen.screenName] = std::make_unique<ProceduralScreenBuilder>(screen, context);
+    _preloadedUrls.insert(screen.preloadedImages.begin(), screen.preloadedImages.end());
   }
   _blocksByName.clear();
   for (const PBlockData& block : _definition.blocks) {
@@ -336,6 +351,17 @@ void ProceduralUIBuilder::Initialize() {
       continue;
     }
     _blocksByName[block.blockName] = std::make_unique<ProceduralBlockBuilder>(block, context);
+  }
+  // The screens' pictures load now and stay loaded, so their first showing has them at hand.
+  for (const std::string& url : _preloadedUrls) {
+    const std::string resolved = PImageExWrapper::PreprocessImageUrl(url);
+    if (!PImageExWrapper::IsAddressAllowed(url, resolved)) {
+      Logg::LogError("[ProceduralUIBuilder] Preloaded picture address refused: " + url);
+      continue;
+    }
+    // The app's own pictures are in its atlases already.
+    if (PImageStartsWithLocalPrefix(resolved)) continue;
+    if (auto reference = Utils::RemoteTexture::GetTexture(resolved, nullptr)) _preloadedHandles.push_back(std::move(reference));
   }
 }
 

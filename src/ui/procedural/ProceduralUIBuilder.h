@@ -148,6 +148,9 @@ class ProceduralUIBuilder : public engine::Component {
   engine::SceneObject* prevScreenRoot() const { return _prevScreenBaseInstance.get(); }
   engine::SceneObject* popupRoot() const { return _popupBaseInstance.get(); }
   bool initialized() const { return _initialized; }
+  // The screens' pictures asked for at initialisation and kept loaded from then on.
+  const std::set<std::string>& preloadedUrls() const { return _preloadedUrls; }
+  size_t preloadedHandleCount() const { return _preloadedHandles.size(); }
 
   static constexpr const char* kScreenRootPrefab = "Procedural/Components/PRoot";
   static constexpr const char* kPopupRootPrefab = "Procedural/Components/PPopupRoot";
@@ -167,6 +170,8 @@ class ProceduralUIBuilder : public engine::Component {
   std::vector<std::unique_ptr<AProceduralDataProvider>> _dataProviders;
   std::map<std::string, std::unique_ptr<ProceduralScreenBuilder>> _screensByName;
   std::map<std::string, std::unique_ptr<ProceduralBlockBuilder>> _blocksByName;
+  std::set<std::string> _preloadedUrls;
+  std::vector<std::shared_ptr<void>> _preloadedHandles;  // texture references, never given back
   ProceduralScreenBuilder* _activeScreenBuilder = nullptr;
   ProceduralScreenBuilder* _prevScreenBuilder = nullptr;
   ProceduralScreenBuilder* _activePopupBuilder = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/procedural/ProceduralFriendRow.h"
 #include "ui/procedural/ProceduralPagerComponents.h"
 #include "ui/procedural/PImageExWrapper.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::ProceduralHostile {
 
@@ -168,6 +169,52 @@ TEST_F(ProceduralHostileEndToEndTest, HostileSourcesLeaveTheHomesStandingWithPla
   ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby"); }, 900)) << CurrentScreen();
   for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("passwd"), std::string::npos) << request.path;
+}
+
+// The top bar's icon shows the player's own photo, and each online friend's row its friend's, as
+// the content host sends them; a friend without a photo shows the placeholder. Back home, the
+// rebuilt top bar shows the photo again.
+TEST_F(ProceduralHostileEndToEndTest, TheTopBarAndTheFriendsRowsShowTheirPlayersPhotos) {
+  const std::string photos = server.baseUrl() + "content/image/";
+  const auto photo = [&](const std::string& name) {
+    return nlohmann::json{{"100", photos + name + ".png?w=100&h=100"}, {"200", photos + name + ".png?w=200&h=200"},
+                          {"orig", photos + name + ".png"}};
+  };
+  world.player.profile["photo"] = photo("photo_own");
+  world.player.onlineContacts = nlohmann::json::array({{{"userId", 501}, {"firstName", "Ada"}, {"online", true}, {"photo", photo("photo_ada")}},
+                                                       {{"userId", 502}, {"firstName", "Bo"}, {"online", true}}});
+  // What an icon under `object` shows: a photo, the placeholder, or nothing yet.
+  const auto shows = [](engine::SceneObject* object) -> std::string {
+    auto* avatar = object ? object->FindComponentInChildren<Widgets::PlayerAvatar>() : nullptr;
+    const auto texture = avatar ? avatar->avatarTexture() : nullptr;
+    if (!texture) return "nothing";
+    return texture == avatar->_unknownAvatarTexture ? "placeholder" : "photo";
+  };
+  const auto rowOf = [](const std::string& name) -> engine::SceneObject* {
+    std::vector<Procedural::PFriendListLineElement*> rows;
+    for (auto* root : engine::Scene::roots()) root->FindComponentsInChildren<Procedural::PFriendListLineElement>(rows);
+    for (auto* row : rows)
+      if (row->sceneObject()->isActiveInTree() && row->nameText() == name) return row->sceneObject();
+    return nullptr;
+  };
+
+  ToHome();
+  ASSERT_TRUE(StepUntil([&] { return shows(Shown("PlayerIcon")) == "photo"; }, 900)) << shows(Shown("PlayerIcon"));
+  const auto asked = [&](const std::string& name) {
+    int count = 0;
+    for (const auto& request : server.Requests()) count += request.path.find("content/image/" + name) != std::string::npos;
+    return count;
+  };
+  EXPECT_GE(asked("photo_own"), 1);
+  ToFriends();
+  ASSERT_TRUE(StepUntil([&] { return shows(rowOf("Ada")) == "photo" && shows(rowOf("Bo")) == "placeholder"; }, 900))
+      << "Ada: " << shows(rowOf("Ada")) << ", Bo: " << shows(rowOf("Bo"));
+  EXPECT_GE(asked("photo_ada"), 1);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("BottleLobby"); }, 900)) << CurrentScreen();
+  ASSERT_TRUE(StepUntil([&] { return Press("NavCarromLobby"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromLobby") && shows(Shown("PlayerIcon")) == "photo"; }, 900))
+      << CurrentScreen() << " " << shows(Shown("PlayerIcon"));
 }
 
 // The bottle home's pictures come from the content host's folder of procedural pictures, as the

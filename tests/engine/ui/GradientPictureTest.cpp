@@ -1,6 +1,6 @@
 // Radial and diamond gradients as shared pictures: the colour at the middle, along the axes, on
-// the diagonal and at the edges for each shape, the offset and zoom, the linear gradients that
-// need no picture, and names no gradient of ours has.
+// the diagonal and at the edges for each shape, the offset and zoom, rounded corners, the linear
+// gradients that need no picture, and names no gradient of ours has.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +73,40 @@ TEST(GradientPictureTest, EachShapeRunsFromItsMiddleToItsEdges) {
   ExpectGrey(GradientPicture::PixelOf(GradientPicture::Address(GradientPicture::Shape::Radial, 0, 1, three), kEnd, kEnd), 1, "corner");
 }
 
+// A template that rounds its corners: clear outside each corner's arc, the gradient inside it and
+// along the straight edges; shares past a half are held there.
+TEST(GradientPictureTest, RoundedCornersAreClearOutsideTheirArcs) {
+  constexpr int kEnd = GradientPicture::kSide - 1;
+  constexpr int kMid = GradientPicture::kSide / 2;
+  const std::string address = GradientPicture::Address(GradientPicture::Shape::Radial, 0, 1, BlackToWhite());
+  const struct {
+    const char* corner;
+    int x, y;
+    float alpha;
+    const char* where;
+  } cases[] = {
+      {"", 0, 0, 1, "no corners: the corner pixel is drawn"},
+      {"/round:0.25:0.25", 0, 0, 0, "the corner"},
+      {"/round:0.25:0.25", 4, 4, 0, "outside the arc"},
+      {"/round:0.25:0.25", kEnd - 4, kEnd - 4, 0, "outside the opposite arc"},
+      {"/round:0.25:0.25", 12, 12, 1, "inside the arc"},
+      {"/round:0.25:0.25", 0, kMid, 1, "the middle of an edge"},
+      {"/round:0.25:0.25", kMid, kMid, 1, "the middle"},
+      {"/round:0.05:0.25", 1, 1, 0, "a narrow radius across, a tall one down"},
+      {"/round:0.05:0.25", 4, 30, 1, "below the tall arc"},
+      {"/round:3:3", kMid, 2, 1, "held to a half: a circle, its top"},
+      {"/round:3:3", 8, 8, 0, "held to a half: a circle, its corner"},
+  };
+  for (const auto& c : cases) {
+    const Color pixel = GradientPicture::PixelOf(address + c.corner, c.x, c.y);
+    EXPECT_NEAR(pixel.a, c.alpha, 0.05f) << c.where;
+  }
+  // Inside, the gradient is unchanged.
+  const Color plain = GradientPicture::PixelOf(address, 20, kMid);
+  const Color rounded = GradientPicture::PixelOf(address + "/round:0.25:0.25", 20, kMid);
+  EXPECT_NEAR(rounded.r, plain.r, 0.01f);
+}
+
 class GradientEffectTest : public vorltest::EngineTest {};
 
 TEST_F(GradientEffectTest, OnlyRadialAndDiamondGradientsArePictures) {
@@ -94,7 +128,11 @@ TEST(GradientPictureTest, NamesNoGradientOfOursHasGiveAClearPixel) {
   for (const char* address : {"", "image://vorlgradient/", "image://vorlgradient/conic/0/1/0:FF000000",
                               "image://vorlgradient/radial/x/1/0:FF000000", "image://vorlgradient/radial/0/nan/0:FF000000",
                               "image://vorlgradient/radial/0/1/", "image://vorlgradient/radial/0/1/0-FF000000",
-                              "image://vorlgradient/radial/0/1/0:zz", "image://vorlshadow/1/2/3/FF000000"}) {
+                              "image://vorlgradient/radial/0/1/0:zz", "image://vorlshadow/1/2/3/FF000000",
+                              "image://vorlgradient/radial/0/1/0:FF000000/round:x:0.1",
+                              "image://vorlgradient/radial/0/1/0:FF000000/round:0.1",
+                              "image://vorlgradient/radial/0/1/0:FF000000/square:0.1:0.1",
+                              "image://vorlgradient/radial/0/1/0:FF000000/round:0.1:0.1/more"}) {
     const Color pixel = GradientPicture::PixelOf(address, 3, 3);
     EXPECT_EQ(pixel.a, 0.0f) << address;
   }

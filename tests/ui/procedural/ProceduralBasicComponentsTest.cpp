@@ -117,6 +117,44 @@ TEST_F(ProceduralBasicComponentsTest, ATextOnItsBackgroundTakesItsRecordsAndARes
   pool->Return(badge);
 }
 
+// A text's letter case follows its record's styles, for its own text and for what its source
+// delivers later; bold stays apart from the case.
+TEST_F(ProceduralBasicComponentsTest, ATextsLetterCaseFollowsItsStylesForWhatItsSourceDeliversToo) {
+  const struct {
+    const char* styles;
+    const char* shown;
+    const char* delivered;
+    bool bold;
+  } cases[] = {
+      {"Bold,UpperCase", "PLAY ÉTÉ", "JOIN ÖL", true},
+      {"LowerCase", "play été", "join öl", false},
+      {"", "Play Été", "Join Öl", false},
+      {"uppercase,Italic", "Play Été", "Join Öl", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.styles);
+    Vorl::Procedural::PTextData data;
+    data.componentType = "PText";
+    data.defaultText = "Play Été";
+    data.fontStyles = c.styles;
+    auto* label = Make<Vorl::Procedural::PText>("PText", data);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->text(), nullptr);
+    EXPECT_EQ(label->text()->text(), c.shown);
+    EXPECT_EQ(label->text()->bold(), c.bold);
+    label->Reset();
+    pool->Return(label);
+    // The same record over a source: what the source delivers replaces the text, cased alike.
+    data.textChangedDataSource = std::string("DLabel") + c.styles;
+    auto* sourced = Make<Vorl::Procedural::PText>("PText", data);
+    ASSERT_NE(sourced, nullptr);
+    storage.SetDataValue<std::string>(data.textChangedDataSource, "Join Öl");
+    EXPECT_EQ(sourced->text()->text(), c.delivered);
+    sourced->Reset();
+    pool->Return(sourced);
+  }
+}
+
 TEST_F(ProceduralBasicComponentsTest, AGradientLiesOverWhiteAndAReusedOneStartsWithoutTheOldGradient) {
   Vorl::Procedural::PGradientData data;
   data.componentType = "PGradient";

@@ -1,6 +1,6 @@
 // Procedural pictures over the sandbox's content host: address forms, size and border, one
 // download per address, refused addresses, the app's own nine-sliced pictures, and a reused
-// component that shows its own picture.
+// component that shows its own picture; loose skeletal animations of the developer folder.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "core/utils/images/ImageTestSupport.h"
 #include "core/utils/images/RemoteTexture.h"
 #include "core/utils/images/SpriteRef.h"
+#include "engine/device/Folders.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/ContentGroups.h"
 #include "engine/loop/ThreadPool.h"
@@ -25,13 +27,21 @@
 #include "engine/ui/PictureNineSlice.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/SkeletonDataAsset.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SkeletonSamples.h"
 #include "support/TestSupport.h"
 #include "ui/procedural/PImageExWrapper.h"
 #include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralDefinition.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralUIBuilder.h"
+#include "ui/procedural/ProceduralUIController.h"
+#include "ui/procedural/RemoteSpineAnimation.h"
 
 namespace {
 
@@ -100,6 +110,7 @@ TEST_F(ProceduralImageTest, AddressesResolveOnTheContentHostWhateverThePrefixCas
       {"https://cdn.example/{resolution}/a.png", "https://cdn.example/xxhdpi/a.png"},
   };
   for (const auto& row : rows) EXPECT_EQ(PImageExWrapper::PreprocessImageUrl(row.url), row.resolved) << row.url;
+  EXPECT_EQ(PImageConstants::REMOTE_PROC_BASE_URL(), server.baseUrl() + "content/image/proc");
 
   // Only the content hosts' pictures and the app's own load.
   EXPECT_TRUE(PImageExWrapper::IsAddressAllowed("static://Icons/a.png", PImageExWrapper::PreprocessImageUrl("static://Icons/a.png")));
@@ -316,6 +327,75 @@ TEST_F(ProceduralImageTest, AReusedComponentShowsItsOwnPictureAndResetsGiveTheTe
   EXPECT_EQ(image->heldImageCount(), 0u);
   EXPECT_FALSE(image->Image()->hasPicture());
   EXPECT_FLOAT_EQ(image->Image()->alpha(), 0.0f) << "a reset image is transparent";
+}
+
+// The shipped definition's preloaded pictures are asked for once when the builder starts, from the
+// content host's folder, and kept; a second start asks nothing more.
+TEST_F(ProceduralImageTest, TheScreensPreloadedPicturesAreAskedForOnceWhenTheBuilderStarts) {
+  Vorl::Procedural::ProceduralEventRouter router;
+  Vorl::Procedural::ProceduralDataSourceStorage storage;
+  Vorl::ProceduralUIController controller(Vorl::ProceduralUIController::MakeBuilderObject(), true);
+  controller.SetupDependencies(nullptr, &router, &storage);
+  Vorl::Procedural::ProceduralUIBuilder* builder = controller.builder();
+  ASSERT_NE(builder, nullptr);
+  builder->Initialize();
+  EXPECT_EQ(builder->preloadedUrls(), std::set<std::string>{"static://banners/bottle.png"});
+  const std::string path = "content/image/proc/test/hdpi/banners/bottle.png";
+  ASSERT_TRUE(Pump([&] { return server.RequestCount(path) == 1; }));
+  EXPECT_EQ(builder->preloadedHandleCount(), 1u);
+  builder->Initialize();
+  Pump([] { return false; }, 20);
+  EXPECT_EQ(server.RequestCount(path), 1);
+  EXPECT_EQ(builder->preloadedHandleCount(), 1u);
+}
+
+// The developer folder's loose animations: the three files make a graphic under its parent in the
+// asked skin, its starting animation looping; anything missing or out of place makes none.
+TEST_F(ProceduralImageTest, ALooseAnimationFromTheDevelopersFolderPlaysAndABrokenOneMakesNothing) {
+  using Vorl::Procedural::RemoteSpineAnimation;
+  const std::string folder = RemoteSpineAnimation::AnimationsFolder();
+  ASSERT_TRUE(engine::Folders::EnsureDirectory(folder));
+  const auto put = [&](const std::string& file, const std::string& bytes) {
+    ASSERT_TRUE(engine::Folders::WriteFileAtomically(folder + file, bytes));
+  };
+  const sandbox::SkeletonSample effect = sandbox::skeleton_samples::Effect("glow", 1.5f, 120);
+  const std::string& page = effect.pages.front().second;
+  // A whole one, and broken ones each lacking one thing.
+  put("glow.json", effect.json);
+  put("glow.png", page);
+  put("glow.atlas.txt", "\n  glow.png  \nsize: 64,32\n");
+  put("noatlas.json", effect.json);
+  put("noatlas.png", page);
+  put("otherpage.json", effect.json);
+  put("otherpage.png", page);
+  put("otherpage.atlas.txt", "other.png\n");
+  put("cut.json", effect.json.substr(0, effect.json.size() / 2));
+  put("cut.png", page);
+  put("cut.atlas.txt", "glow.png\n");
+  put("nopicture.json", effect.json);
+  put("nopicture.atlas.txt", "glow.png\n");
+
+  engine::SceneObject* parent = engine::SceneObject::Create("AnimationParent", engine::Ui::canvas());
+  auto* parentRect = parent->MakeComponent<engine::RectTransform>();
+  parentRect->SetSize({64, 64});
+  engine::SkeletonAnimation* graphic = RemoteSpineAnimation::InitializeAnimation("static://Animations/", "glow", parentRect, "gold", "animation");
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->sceneObject()->parent(), parent);
+  EXPECT_EQ(graphic->skin(), "gold");
+  ASSERT_NE(graphic->GetCurrent(0), nullptr);
+  EXPECT_EQ(graphic->currentAnimation(0), "animation");
+  EXPECT_TRUE(graphic->GetCurrent(0)->loop);
+  ASSERT_EQ(graphic->skeletonDataAsset()->textures.size(), 1u);
+  EXPECT_NE(graphic->skeletonDataAsset()->textures.front(), nullptr);
+
+  for (const char* name : {"noatlas", "otherpage", "cut", "nopicture", "missing", "../xxhdpi/glow", ".glow", ""}) {
+    std::string error;
+    EXPECT_EQ(RemoteSpineAnimation::ReadAnimation(folder, name, error), nullptr) << name;
+    EXPECT_FALSE(error.empty()) << name;
+    EXPECT_EQ(RemoteSpineAnimation::InitializeAnimation({}, name, parentRect, {}, "animation"), nullptr) << name;
+  }
+  EXPECT_EQ(parent->children().size(), 1u) << "only the whole animation made a graphic";
+  engine::SceneObject::Destroy(parent);
 }
 
 }  // namespace

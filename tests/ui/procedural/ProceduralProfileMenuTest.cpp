@@ -4,17 +4,23 @@
 // player's products and guests.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/reactive/ReactiveProperty.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "net/records/CompetitionRecords.h"
 #include "net/records/ProductType.h"
 #include "net/records/Profile.h"
 #include "support/TestSupport.h"
 #include "ui/procedural/ProceduralBuilderFixture.h"
 #include "ui/procedural/ProceduralBasicComponents.h"
 #include "ui/procedural/ProceduralComponents.h"
+#include "ui/procedural/ProceduralDataProviders.h"
+#include "ui/procedural/ProceduralDataSourceStorage.h"
 #include "ui/procedural/ProceduralProfileMenu.h"
 
 namespace {
@@ -85,6 +91,127 @@ TEST_F(ProceduralProfileMenuTest, TheProvidersRowsComeFromTheProductsAndTheNewGu
   EXPECT_TRUE(guests.empty()) << "no new guests, no counter";
   provider.Dispose();
   EXPECT_TRUE(provider.provided().empty());
+}
+
+// The flags that follow the module registry: the pets row while the pets module is on with its
+// record, the super-VIP flag true while the subscription module is off (so the subscription is
+// not offered) and false while it is on.
+TEST_F(ProceduralProfileMenuTest, TheModuleFlagsFollowTheModuleRegistry) {
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  Vorl::Procedural::ProfileInfoScreenDataProvider profileRows(&storage, nullptr);
+  Vorl::Procedural::ProceduralDataProvider playerValues(&storage, nullptr);
+  profileRows.FillData();
+  playerValues.FillData();
+  const struct {
+    bool pets, subscriptions;
+    bool petsShown, superVip;
+  } cases[] = {
+      {false, false, false, Vorl::Procedural::ProceduralDataProvider::kSuperVipActiveWithoutSubscriptionModule},
+      {true, true, true, false},
+      {true, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pets) + std::to_string(c.subscriptions));
+    modules.DisableModules({"pets", "vip_subscription"});
+    std::vector<Vorl::Config::Module> on;
+    if (c.pets) on.push_back({"pets", true, {"{}"}});
+    if (c.subscriptions) on.push_back({"vip_subscription", true, {"{}"}});
+    modules.UpdateModules(on);
+    // A function source is asked at each subscription, as a component binding it at its start.
+    const auto read = [&](const char* name) {
+      std::optional<bool> value;
+      auto once = storage.SubscribeTo<bool>(name, [&](const bool& v) { value = v; });
+      return value;
+    };
+    EXPECT_EQ(read("DPetsEnabled"), std::optional<bool>(c.petsShown));
+    EXPECT_EQ(read("DIsSuperVipActive"), std::optional<bool>(c.superVip));
+  }
+  modules.DisableModules({"pets", "vip_subscription"});
+}
+
+// The flags the features answer: off while the composition root gave no answer, else as the
+// feature says at each subscription.
+TEST_F(ProceduralProfileMenuTest, TheFeatureFlagsAskTheFeaturesAndAreOffWithoutThem) {
+  bool contest = true, voice = false, mentors = true, loveHouse = true;
+  for (const bool wired : {false, true}) {
+    SCOPED_TRACE(wired);
+    Vorl::Procedural::ProceduralDataSourceStorage own;
+    Vorl::Procedural::ProfileInfoScreenDataProvider profileRows(&own, nullptr);
+    Vorl::Procedural::ProceduralDataProvider playerValues(&own, nullptr);
+    if (wired) {
+      Vorl::Procedural::ProceduralFeatureFlags flags;
+      flags.isEventContestActive = [&] { return contest; };
+      flags.isVoiceGameActive = [&] { return voice; };
+      flags.isMentorButtonAllowed = [&] { return mentors; };
+      flags.isLoveHouseEnabled = [&] { return loveHouse; };
+      profileRows.SetFeatureFlags(flags);
+      playerValues.SetFeatureFlags(flags);
+    }
+    profileRows.FillData();
+    playerValues.FillData();
+    const auto read = [&](const char* name) {
+      std::optional<bool> value;
+      auto once = own.SubscribeTo<bool>(name, [&](const bool& v) { value = v; });
+      return value;
+    };
+    EXPECT_EQ(read("DIsEventContestActive"), std::optional<bool>(wired && contest));
+    EXPECT_EQ(read("DIsVoiceGameActive"), std::optional<bool>(wired && voice));
+    EXPECT_EQ(read("DMentorsEnabled"), std::optional<bool>(wired && mentors));
+    EXPECT_EQ(read("DLoveHouseEnabled"), std::optional<bool>(wired && loveHouse));
+    contest = false;
+    voice = true;
+    EXPECT_EQ(read("DIsEventContestActive"), std::optional<bool>(false));
+    EXPECT_EQ(read("DIsVoiceGameActive"), std::optional<bool>(wired));
+    contest = true;
+    voice = false;
+  }
+}
+
+// The clan row, built each time it is asked: the clan's name as typed and its emblem in white for a
+// player in a clan while the options carry the clans record; else the club search's text and icon
+// in the menu's colour (also in a clan without the clans record).
+TEST_F(ProceduralProfileMenuTest, TheClanRowShowsTheClanOrTheClubSearch) {
+  engine::SceneObject* holder = engine::SceneObject::Create("Boot");
+  auto* player = holder->MakeComponent<Vorl::PlayerStats>();
+  auto* config = holder->MakeComponent<Vorl::GameConfig>();
+  Vorl::Procedural::ProfileInfoScreenDataProvider provider(&storage, player);
+  provider.FillData();
+  const auto row = [&] {
+    PProfileMenuButton::InfoList value;
+    auto once = storage.SubscribeTo<PProfileMenuButton::InfoList>("DClanLeagueInfo", [&](const auto& v) { value = v; });
+    return value;
+  };
+  using Provider = Vorl::Procedural::ProfileInfoScreenDataProvider;
+  const struct {
+    int32_t clanId;
+    bool clansRecord;
+    std::string text, icon, color;
+  } cases[] = {
+      {0, true, "You don't have club", Provider::FIND_CLUB_ICON_URL, Provider::DEFAULT_INFO_ITEMS_COLOR},
+      {7, false, "You don't have club", Provider::FIND_CLUB_ICON_URL, Provider::DEFAULT_INFO_ITEMS_COLOR},
+      {7, true, "<b>Owls</b>", "static://Clans/emblem_12.png", Provider::WHITE_COLOR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " " + std::to_string(c.clanId));
+    player->profile().clanId = c.clanId;
+    player->profile().clanIconId = 12;
+    player->profile().clanName = "<b>Owls</b>";
+    config->clans.reset();
+    if (c.clansRecord) {
+      config->clans = std::make_shared<Vorl::Config::ClansConfig>();
+      config->clans->iconsTemplate = "static://Clans/emblem_{id}.png";
+    }
+    const PProfileMenuButton::InfoList shown = row();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].type, Type::text);
+    EXPECT_EQ(shown[0].textValue, c.text);
+    EXPECT_EQ(shown[1].type, Type::icon);
+    EXPECT_EQ(shown[1].imageUrl, c.icon);
+    EXPECT_EQ(shown[1].imageColor, c.color);
+  }
+  provider.Dispose();
+  engine::SceneObject::Destroy(holder);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -189,8 +190,26 @@ TEST_F(ProceduralUIBuilderTest, TheBellsMarkerFollowsNewNoticesAndAPressOpensThe
   ASSERT_NE(bell, nullptr);
   EXPECT_FALSE(bell->markerShown());
   EXPECT_FALSE(bell->noticeShown());
+  // The shipped bell stands drawn at rest until the marker comes on; then it swings once.
+  engine::SkeletonAnimation* skeleton = bell->animation();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_TRUE(skeleton->hasSkeletonData());
+  EXPECT_GT(skeleton->drawnRuns(), 0);
+  EXPECT_EQ(skeleton->GetCurrent(0), nullptr);
+  int swings = 0;
+  const int swingsToken = skeleton->onComplete.AddListener([&](const std::string& name) { swings += name == "animation"; });
   hasNew.SetValue(true);
   EXPECT_TRUE(bell->markerShown());
+  ASSERT_NE(skeleton->GetCurrent(0), nullptr);
+  EXPECT_EQ(skeleton->currentAnimation(0), "animation");
+  EXPECT_FALSE(skeleton->GetCurrent(0)->loop);
+  Step(150);  // 2.5 s: past the swing's 1.2 s, and it does not come again
+  EXPECT_EQ(swings, 1);
+  hasNew.SetValue(false);
+  EXPECT_FALSE(bell->markerShown());
+  hasNew.SetValue(true);
+  EXPECT_EQ(skeleton->currentAnimation(0), "animation");
+  skeleton->onComplete.RemoveListener(swingsToken);
 
   // No notices: the balloon says so for 1.4 s, a press within restarts it, nothing opens.
   bell->OnClicked();
@@ -216,6 +235,7 @@ TEST_F(ProceduralUIBuilderTest, TheBellsMarkerFollowsNewNoticesAndAPressOpensThe
   controller->Reset();
   Step(3);
   EXPECT_FALSE(bell->noticeShown());
+  EXPECT_EQ(skeleton->GetCurrent(0), nullptr);
   Step(120);
 }
 
