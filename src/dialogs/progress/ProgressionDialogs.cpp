@@ -19,7 +19,6 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(AlbumsPromoDialog, "AlbumsPromoDlg", AlbumsPromoDialogView)
 VORL_DIALOG_RESOURCE(ClanLeaguePromoDialog, "ClanLeaguePromoDlg", ClanLeaguePromoDialogView)
-VORL_DIALOG_RESOURCE(DailyTasksListDialog, "DailyTasksListDlg", DailyTasksListDialogView)
 VORL_DIALOG_RESOURCE(MultiQuestGroupsDialog, "MultiQuestGroupsDlg", MultiQuestGroupsDialogView)
 VORL_GALLERY_SAMPLE(MultiQuestGroupsDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(MultiQuestTasksDialog, "MultiQuestTasksDlg", MultiQuestTasksDialogView)

@@ -13,6 +13,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/TimerBase.h"
+#include "dialogs/progress/DailyTasksListDialog.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
@@ -37,7 +38,6 @@ using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
 VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
-VORL_PENDING_DIALOG(DailyTasksListDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
 
