@@ -206,7 +206,7 @@ AnimatedDialog {
                 objectName: "_takeSuperRewardButton"
                 anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                 width: 200; height: 60
-                text: "Take"
+                text: "Get prize"
             }
         }
         Rectangle {

@@ -535,15 +535,29 @@ const Task* NoviceTaskPanel::FindTask(uint32_t taskId) const {
 
 void NoviceTaskPanel::Setup() {
   for (size_t i = _tasksWidgets.size(); i-- > 0;) RemoveTaskWidget(static_cast<int>(i));
-  if (!_playerStats) return;
-  for (const Task& task : _playerStats->tasks().tasks) {
+  FillCards();
+  // The frame of the show has made its share.
+  _filledThisFrame = true;
+}
+
+// One card an own task, in the list's order. Cards are made from the template top first, a few a
+// frame: the first frame shows the ones in sight, the rest follow over the next frames.
+void NoviceTaskPanel::FillCards() {
+  _cardsMissing = false;
+  int made = 0;
+  for (const Task* task : FindNewTasks()) {
+    if (_tasksWidgetsPool.empty() && made >= kCardsMadePerFrame) {
+      _cardsMissing = true;
+      return;
+    }
+    if (_tasksWidgetsPool.empty()) ++made;
     NoviceTaskWidget* card = GetTaskWidget();
     if (!card) return;
     card->sceneObject()->SetActive(true);
-    card->SetTask(TaskReadOnly(task));
+    card->SetTask(TaskReadOnly(*task));
     card->UpdateSkipButton();
     _tasksWidgets.push_back(card);
-    _tasksWidgetIds.push_back(task.taskId);
+    _tasksWidgetIds.push_back(task->taskId);
   }
 }
 
@@ -624,6 +638,8 @@ void NoviceTaskPanel::OnTasksUpdated() {
 
 // The list update waits while a card's prize is flying; the routine ends with the panel's show.
 void NoviceTaskPanel::Update() {
+  if (_cardsMissing && !_filledThisFrame) FillCards();
+  _filledThisFrame = false;
   if (!_updatePending) return;
   const bool flying = std::any_of(_tasksWidgets.begin(), _tasksWidgets.end(),
                                   [](NoviceTaskWidget* card) { return card->isPrizeAnimationPlaying(); });
@@ -661,6 +677,8 @@ void NoviceTaskPanel::UpdateTasks() {
       _tasksWidgets[i]->SetTask(TaskReadOnly(*task));
       _tasksWidgets[i]->UpdateSkipButton();
     }
+  // While the first cards are still being made, the new tasks join them as they are.
+  if (_cardsMissing) return;
   for (NoviceTaskWidget* card : CreateWidgetsWithNewTasks()) card->StartAddAnim();
 }
 

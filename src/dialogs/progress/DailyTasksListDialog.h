@@ -236,6 +236,7 @@ class NoviceTaskPanel : public engine::Component {
 
  private:
   void BindParts();
+  void FillCards();
   NoviceTaskWidget* GetTaskWidget();
   void AddWidgetToPool(NoviceTaskWidget* widget);
   std::vector<NoviceTaskWidget*> CreateWidgetsWithNewTasks();
@@ -256,6 +257,10 @@ class NoviceTaskPanel : public engine::Component {
   bool _subscribed = false;
   // A list update waits, frame by frame, while a card's prize is flying.
   bool _updatePending = false;
+  // Some own task has no card yet (they are made a few a frame: four fill the tab).
+  bool _cardsMissing = false;
+  bool _filledThisFrame = false;
+  static constexpr int kCardsMadePerFrame = 4;
 };
 
 class DailyTasksListDialogView;

@@ -155,7 +155,6 @@ TEST_F(DailyTasksListEndToEndTest, TheDoneTasksAndThenTheSuperPrizeAreTakenOnceA
   ASSERT_TRUE(StepUntil([&] { return std::all_of(cards.begin(), cards.end(), [](auto* card) { return card->rewardButtonShown(); }); }, 600))
       << "the cards never offered their rewards";
   const uint64_t before = initializer->game().playerStats->money().value();
-
   for (Vorl::DailyTaskWidget* card : cards) {
     card->rewardButton()->Click();
     card->rewardButton()->Click();
