@@ -15,6 +15,7 @@
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/progress/DailyTasksListDialog.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
+#include "dialogs/progress/TaskFinishedDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace engine {
@@ -103,7 +104,6 @@ class MastersQuestDialogView : public UI::AnimatedAppearDialogView<MastersQuestD
   void OnAcceptPressed();
   void OnRefusePressed();
 };
-VORL_PENDING_DIALOG(TaskFinishedDialog)
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 // VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
