@@ -264,8 +264,12 @@ void DailyTaskPanel::Initialize(IDailyTaskController* dailyTaskController, std::
   _finishTime = finishTime;
   Subscribe(_dailyTaskController ? _dailyTaskController->GetDailyTaskContext(type) : nullptr);
   InitSuperPrize(superPrize);
-  SetupTimer();
   HideHelp();
+  InitState();
+}
+
+void DailyTaskPanel::InitState() {
+  SetupTimer();
   UpdateState(true);
 }
 
@@ -640,12 +644,20 @@ void NoviceTaskPanel::OnTasksUpdated() {
 void NoviceTaskPanel::Update() {
   if (_cardsMissing && !_filledThisFrame) FillCards();
   _filledThisFrame = false;
-  if (!_updatePending) return;
+  if (_updatePending) UpdateTasksAfterPrizeAnimations();
+}
+
+// One frame of the wait of a list update: it runs once no card's prize is flying.
+void NoviceTaskPanel::UpdateTasksAfterPrizeAnimations() {
   const bool flying = std::any_of(_tasksWidgets.begin(), _tasksWidgets.end(),
                                   [](NoviceTaskWidget* card) { return card->isPrizeAnimationPlaying(); });
   if (flying) return;
   _updatePending = false;
   UpdateTasks();
+}
+
+void NoviceTaskPanel::ShowNewTasks(const std::vector<NoviceTaskWidget*>& newWidgets) {
+  for (NoviceTaskWidget* card : newWidgets) card->StartAddAnim();
 }
 
 std::vector<const Task*> NoviceTaskPanel::FindNewTasks() const {
@@ -679,7 +691,7 @@ void NoviceTaskPanel::UpdateTasks() {
     }
   // While the first cards are still being made, the new tasks join them as they are.
   if (_cardsMissing) return;
-  for (NoviceTaskWidget* card : CreateWidgetsWithNewTasks()) card->StartAddAnim();
+  ShowNewTasks(CreateWidgetsWithNewTasks());
 }
 
 void NoviceTaskPanel::RemoveTaskWidget(int index) {

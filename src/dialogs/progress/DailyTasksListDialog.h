@@ -138,6 +138,8 @@ class DailyTaskPanel : public engine::Component {
   // Drops the handlers this showing added (the controller's, the list's).
   void Clear();
   void InitSuperPrize(const std::shared_ptr<PrizesBasic>& superPrize);
+  // The countdown and the cards of the list as it stands.
+  void InitState();
   void UpdateState(bool firstTime);
   void OnReinitialize() { UpdateState(true); }
   void OnActiveTasksUpdate() { UpdateState(false); }
@@ -212,7 +214,10 @@ class NoviceTaskPanel : public engine::Component {
   void ShowHelp();
   void UpdateNoviceTasksCounter();
   void OnSwitchToDailyPressed();
+  void UpdateTasksAfterPrizeAnimations();
   void UpdateTasks();
+  // The new cards fly in.
+  void ShowNewTasks(const std::vector<NoviceTaskWidget*>& newWidgets);
   void RemoveTaskWidget(int index);
   void RemoveTaskAndUpdateDialog(uint32_t taskId);
   void OnTasksUpdated();
