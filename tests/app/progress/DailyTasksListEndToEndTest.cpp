@@ -16,6 +16,7 @@
 #include "engine/ui/UiControls.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/DailyTaskWidget.h"
+#include "progress/pass/UserTaskWidgets.h"
 #include "sandbox/SeasonRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "ui/framework/Openers.h"
@@ -216,6 +217,33 @@ TEST_F(DailyTasksListEndToEndTest, AShowWithoutATabOpensWhereThereIsSomethingToD
   Daily().onFinishDay.Invoke();
   ASSERT_TRUE(StepUntil([&] { return View() == nullptr; }, 300)) << "the day's end left the list open";
   EXPECT_EQ(static_cast<bool>(Daily().onActiveTasksUpdate), listenedBefore);
+}
+
+// The server tells an own task finished while its tab shows: its card offers the reward, the take
+// flies it, the card goes and the task is finished on the server once.
+TEST_F(DailyTasksListEndToEndTest, AnOwnTaskTheServerFinishesIsTakenOnceFromItsTab) {
+  ReachLobby();
+  if (HasFatalFailure()) return;
+  Open(DailyTaskTabPanel::NoviceTasks);
+  if (HasFatalFailure()) return;
+  auto* panel = View()->noviceTaskPanel();
+  const auto& own = initializer->game().playerStats->tasks().tasks;
+  ASSERT_TRUE(StepUntil([&] { return panel->cards().size() == own.size(); }, 120));
+  const uint32_t first = own.front().taskId;
+  socket.Push("tasks.progress", nlohmann::json{{"taskId", first}, {"isFinished", true},
+                                               {"subtasks", {{{"paramId", "p"}, {"count", 3}, {"total", 3}}}}}.dump());
+  Vorl::NoviceTaskWidget* card = panel->cards().front();
+  ASSERT_TRUE(StepUntil([&] { return card->rewardButtonShown(); }, 300)) << "the finished task offers its reward";
+  EXPECT_TRUE(View() != nullptr) << "the finished task's notice leaves the open list as it is";
+  const int before = server.RequestCount("api/tasks/finish");
+  auto* take = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_rewardBtn");
+  ASSERT_TRUE(take);
+  take->Click();
+  take->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/tasks/finish") > before; }, 600)) << "never finished";
+  Step(120);
+  EXPECT_EQ(server.RequestCount("api/tasks/finish"), before + 1) << "one request however often pressed";
+  EXPECT_NE(panel->shownTaskIds().front(), first) << "the taken task's card left its place";
 }
 
 }  // namespace
