@@ -164,6 +164,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.adsRemarketingController = game.adsRemarketingController.get();
   record.backendConnection = game.backendConnection;
   record.clans = game.clans.get();
+  record.dailyTaskController = game.dailyTaskController.get();
   record.clansService = game.clansService.get();
   record.leaguesController = game.leaguesController.get();
   record.petsController = game.petsController.get();

@@ -12,6 +12,7 @@ class AdsRemarketingController;
 class ClansController;
 class ClansService;
 class ICarromTaskList;
+class DailyTaskController;
 class DoubleRewardedChangeController;
 class EventContestController;
 class EventContestOffersController;
@@ -78,6 +79,8 @@ struct DialogsCollaborators {
   ClansService* clansService = nullptr;
   // The carrom game's daily tasks; none without the mini games.
   ICarromTaskList* carromTaskList = nullptr;
+  // The daily tasks and the event contest's daily tasks of the task button's dialog.
+  DailyTaskController* dailyTaskController = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   // The emoticon slots' save.
   UI::IEmoticonSlotsSaving* emoticonsService = nullptr;

@@ -9,9 +9,7 @@ namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
-    {"DailyTasksListDialog", "leagues, the season pass and tasks"},
     {"SalesX2Dialog", "purchases, offers and sales"},
-    {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
 };
 }  // namespace vorlgallery

@@ -145,6 +145,11 @@ void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<S
     ++world->rewardsCredited;
     return Credit(*world, {{"success", true}}, CoinsOf(quests[type == 1 ? "super_prize" : "event_super_prize"]));
   });
+  // A journey's stand-in for a gift sent in a room: the day's gift task moves on.
+  server.SetHandler("sandbox/dailytasks/gift-sent", [world, &socket](const ReceivedRequest&) {
+    Progress(*world, socket, "gift");
+    return Answer::Envelope({{"result", true}});
+  });
   server.SetHandler("api/dailytasks/trigger", [world, &socket](const ReceivedRequest& request) {
     const Json body = request.Json();
     const std::string trigger = body.is_object() ? body.value("trigger", "") : "";

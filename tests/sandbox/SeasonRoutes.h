@@ -9,7 +9,8 @@
 // them), api/vorlPass/get, api/vorlPass/collectReward, api/vorlPass/getLevelPacks,
 // api/vorlPass/requestVorlPass, api/smartOptions/getModuleByType, api/winstreak/get, api/winstreak/start,
 // api/winstreak/drop, api/winstreak/getReward, api/rewardTrack/get, api/rewardTrack/receiveReward.
-// Pushes: "dailytasks.progress", "vorl_pass.points", "rewardTrack.updatePoints".
+// Pushes: "dailytasks.progress", "vorl_pass.points", "rewardTrack.updatePoints". Control route:
+// "sandbox/dailytasks/gift-sent" (the day's gift task moves on, as a gift sent would).
 
 #include <cstdint>
 #include <map>

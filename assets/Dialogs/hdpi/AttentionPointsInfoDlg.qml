@@ -100,11 +100,19 @@ AnimatedDialog {
             }
         }
     }
+    // To the leagues, whose levels raise the limit; hidden once the limit is the highest.
+    PillButton {
+        objectName: "_goToLeaguesButton"
+        width: 220
+        anchors { left: parent.left; leftMargin: 40; bottom: parent.bottom; bottomMargin: 32 }
+        VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
+                text: "Leagues" }
+    }
     PillButton {
         objectName: "_okButton"
-        width: 320
+        width: 220
         baseColor: Theme.positive; edgeColor: Theme.positiveDark
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+        anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 32 }
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
                 text: "OK" }
     }

@@ -20,17 +20,37 @@ AnimatedDialog {
         wrapMode: Text.NoWrap
         text: "Tasks"
     }
+    // Placed by code beside the opener's button; its height is the visible part of the list.
     Rectangle {
         objectName: "_dialogBackTransform"
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 70; leftMargin: 10; rightMargin: 10 }
+        anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10 }
+        y: 70
         height: 220
         radius: Theme.radiusMedium
         color: "#2e1f4d"
         clip: true
-        Item {
-            objectName: "_tasksTransform"
-            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 10 }
-            height: 220
+        Flickable {
+            id: scroll
+            objectName: "_scrollRect"
+            property var components: ["ScrollPane"]
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: tasks.height
+            clip: true
+            Item {
+                id: tasks
+                objectName: "_tasksTransform"
+                x: 10
+                width: scroll.width - 10
+                height: 220
+            }
+        }
+        Rectangle {
+            objectName: "_scrollbar"
+            visible: false
+            anchors { right: parent.right; rightMargin: 4; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: 6; radius: 3
+            color: "#55ffffff"
         }
         Item {
             objectName: "_placeholder"

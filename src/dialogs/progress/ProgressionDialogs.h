@@ -13,11 +13,13 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/TimerBase.h"
+#include "dialogs/progress/DailyTasksListDialog.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/LeagueNoticeDialogs.h"
 #include "dialogs/progress/LeagueOnboardingDialog.h"
 #include "dialogs/progress/MastersQuestDialog.h"
 #include "dialogs/progress/MultiQuestDialogs.h"
+#include "dialogs/progress/TaskFinishedDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace engine {
@@ -41,7 +43,6 @@ using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
 VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
-VORL_PENDING_DIALOG(DailyTasksListDialog)
 
 // Why the league passes cannot be bought now (the league not active): the text it is opened with.
 class LeaguepassUnavailableDialogView;
@@ -62,7 +63,6 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
 };
 // MultiQuestTasksDialog and MultiQuestGroupsDialog: MultiQuestDialogs.h.
 // MastersQuestDialog: MastersQuestDialog.h.
-VORL_PENDING_DIALOG(TaskFinishedDialog)
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 // VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.

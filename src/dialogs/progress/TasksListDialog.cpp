@@ -11,6 +11,9 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiLayout.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "progress/pass/UserTaskWidgets.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -36,6 +39,15 @@ void ShowObject(engine::SceneObject* object, bool show) {
 }  // namespace
 
 // ---- Model
+
+engine::Routine TasksListDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  // The view places the list once its cards are set up, beside this reference.
+  if (auto* view = _view()) {
+    engine::SceneObject* const* canvas = std::any_cast<engine::SceneObject*>(&parameter);
+    view->SetReference(canvas ? *canvas : nullptr);
+  }
+  co_await UI::ADialogWithStatistics<TasksListDialogView>::OnShow(std::move(state), std::move(parameter));
+}
 
 PlayerStats* TasksListDialog::player() const {
   const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
@@ -84,18 +96,71 @@ void TasksListDialogView::BindTemplateParts(const engine::TemplateParts& parts) 
   parts.BindOptional(_tasksTransform, "_tasksTransform");
   parts.BindOptional(_dialogBackTransform, "_dialogBackTransform");
   parts.BindOptional(_placeholder, "_placeholder");
+  parts.BindOptional(_scrollbar, "_scrollbar");
+  parts.BindOptional(_scrollRect, "_scrollRect");
   _cardTemplate = parts.GetTemplate("_taskCardPrefab");
 }
+
+bool TasksListDialogView::scrolling() const { return _cards.height() > _maxScrollHeight; }
+
+void TasksListDialogView::SetReferenceCanvas(engine::SceneObject* canvas) {
+  _referenceCanvas = canvas;
+  const engine::RectTransform* self = engine::RectTransform::Of(sceneObject());
+  const engine::Rect r = Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(canvas), self);
+  _relativeRectMidY = r.y + r.height / 2;
+  UpdateContentRect();
+  _referenceButton = engine::TemplateParts(canvas).Find<engine::Button>("_tasksButton");
+  if (!_referenceButton) _referenceButton = canvas->FindComponentInChildren<engine::Button>();
+  if (_referenceButton)
+    _referenceClick = _referenceButton->onClick.AddListener([self = weak<TasksListDialogView>()] {
+      if (auto* view = self.get()) view->OnTaskButtonClicked();
+    });
+  // The button stays above the dialog's shade.
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->BringUIToTop(canvas, true, true, true);
+}
+
+void TasksListDialogView::SetReferenceSelf() {
+  const engine::RectTransform* self = engine::RectTransform::Of(sceneObject());
+  const engine::Rect r = self ? self->rect() : engine::Rect();
+  _relativeRectMidY = r.height / 2;
+  UpdateContentRect();
+}
+
+void TasksListDialogView::UpdateContentRect() {
+  const float h = _cards.height();
+  const bool scroll = scrolling();
+  ShowObject(_scrollbar, scroll);
+  if (_scrollRect) _scrollRect->SetScrollingEnabled(scroll);
+  const float visible = scroll ? _maxScrollHeight : h;
+  engine::RectTransform* self = engine::RectTransform::Of(sceneObject());
+  engine::RectTransform* back = _dialogBackTransform ? engine::RectTransform::Of(_dialogBackTransform) : nullptr;
+  if (!self || !back) return;
+  const engine::Rect r = Utils::Extensions::GetRelativeRect(back, self);
+  const float top = std::min(self->rect().height - _dialogBackTopOffset, visible / 2 + _relativeRectMidY);
+  Utils::Extensions::SetRelativeRect(back, self, engine::Rect::MinMax(r.xMin(), top - visible, r.xMax(), top));
+}
+
+void TasksListDialogView::OnTaskButtonClicked() { Hide(); }
 
 void TasksListDialogView::OnShow() {
   Setup();
   SubscribeToTasksUpdates();
   AnimatedAppearDialogView::OnShow();
+  if (_pendingReference) SetReferenceCanvas(_pendingReference);
+  else SetReferenceSelf();
+  _pendingReference = nullptr;
+  // The pop-in scales the dialog: the placement is measured again until it stands at full size.
+  _placingFor = kPopInTime;
 }
 
-// The task list's updates end with the dialog's show: a hidden list neither hears nor moves.
+// The task list's updates end with the dialog's show: a hidden list neither hears nor moves. The
+// opener's button goes back below the dialogs and no longer closes the list.
 void TasksListDialogView::OnHide() {
   UnsubscribeFromTasksUpdates();
+  if (_referenceButton) _referenceButton->onClick.RemoveListener(_referenceClick);
+  _referenceButton = nullptr;
+  if (_referenceCanvas && UI::UIManager::hasInstance()) UI::UIManager::instance()->PullUIBack(_referenceCanvas);
+  _referenceCanvas = nullptr;
   AnimatedAppearDialogView::OnHide();
 }
 
@@ -148,6 +213,10 @@ void TasksListDialogView::OnTasksUpdated() {
 
 void TasksListDialogView::Update() {
   AnimatedAppearDialogView::Update();
+  if (_placingFor > 0) {
+    _placingFor -= engine::Time::deltaTime();
+    UpdateContentRect();
+  }
   if (_updatePending) {
     const bool prizeFlying = std::any_of(_tasksWidgets.begin(), _tasksWidgets.end(), [](const auto& entry) {
       return entry.second->isPrizeAnimationPlaying() && entry.second->sceneObject()->isActive();
@@ -270,9 +339,11 @@ void TasksListDialogView::Mirror() {
   if (sliding)
     if (UserTaskWidget* card = GetTaskWidget(sliding->taskId)) place(card, *sliding);
   ShowObject(_placeholder, _cards.placeholderShown());
-  for (engine::SceneObject* part : {_tasksTransform, _dialogBackTransform})
-    if (engine::RectTransform* rect = part ? engine::RectTransform::Of(part) : nullptr)
-      rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
+  if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr)
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
+  // The back panel shows at most `_maxScrollHeight` of the list; the rest scrolls.
+  if (engine::RectTransform* rect = _dialogBackTransform ? engine::RectTransform::Of(_dialogBackTransform) : nullptr)
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, std::min(_cards.height(), _maxScrollHeight));
 }
 
 void TasksListDialogView::OnSkipTask(const TaskReadOnly& task) {

@@ -15,6 +15,8 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
+class Button;
+class ScrollPane;
 class SceneObject;
 }
 namespace Vorl {
@@ -30,6 +32,8 @@ class TasksListDialog : public UI::ADialogWithStatistics<TasksListDialogView> {
  public:
   VORL_UI_MODEL(TasksListDialog)
   std::string fromTasksPlace = "fromTasks";
+  // Shown with the opener's button object, the list hangs next to it; without, in the middle.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 
   PlayerStats* player() const;
   // Finishes the task on the server; the task leaves the list at once and a refusal brings it
@@ -57,8 +61,21 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
   void OnLeagueRulesPressed();
   void OnMyLeaguePressed();
   void OnHelpForSubtask(const Subtask& subtask);
+  // The opener's button: the list's back panel is placed beside it, the button stays above the
+  // dialog's shade and a press of it closes the list.
+  void SetReferenceCanvas(engine::SceneObject* canvas);
+  // The reference of the next showing (none: the view itself).
+  void SetReference(engine::SceneObject* canvas) { _pendingReference = canvas; }
+  void SetReferenceSelf();
+  // Places the back panel: centred on the reference's middle, at most `_maxScrollHeight` tall (the
+  // list scrolls beyond it), and never closer than `_dialogBackTopOffset` to the view's top.
+  void UpdateContentRect();
+  void OnTaskButtonClicked();
 
   const TaskListCards& cards() const { return _cards; }
+  bool scrolling() const;
+  float _dialogBackTopOffset = 120;
+  float _maxScrollHeight = 640;
   // The card object showing the task, or null.
   UserTaskWidget* GetTaskWidget(uint32_t taskId) const;
 
@@ -77,6 +94,15 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
   engine::SceneObject* _dialogBackTransform = nullptr;
   engine::SceneObject* _placeholder = nullptr;
   engine::SceneObject* _cardTemplate = nullptr;
+  engine::SceneObject* _scrollbar = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
+  engine::SceneObject* _referenceCanvas = nullptr;
+  engine::Button* _referenceButton = nullptr;
+  int _referenceClick = 0;
+  float _relativeRectMidY = 0;
+  engine::SceneObject* _pendingReference = nullptr;
+  float _placingFor = 0;
+  static constexpr float kPopInTime = 0.5f;
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 
   TaskListCards _cards;

@@ -258,6 +258,8 @@ void DailyTaskController::CollectTaskReward(const TaskDataPtr& taskData, std::fu
     }
     if (onCompleted) onCompleted();
     if (_playerStats) AddGrantedPrizes(*_playerStats, taskData->GetPrize().get());
+    // A taken reward is a medal: the last one makes the list's super prize takeable.
+    StatusPass();
   });
   // A refusal, with the server's code or without, ends the collect: the task may be collected again.
   auto refused = [this, key, session, onFailed = std::move(onFailed)](const std::string& error) {

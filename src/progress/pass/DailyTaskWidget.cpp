@@ -159,6 +159,8 @@ void DailyTaskWidget::OnTakeRewardClick() {
 }
 
 void DailyTaskWidget::SetComplete() {
+  // A card past the list's end may be set complete before it ever showed a task.
+  BindParts();
   UI::Dialogs::SetShown(_progressPanel, false);
   UI::Dialogs::SetShown(_rewardPanel, true);
   _isCompleted = true;

@@ -8,6 +8,7 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl::Relations {
@@ -85,10 +86,28 @@ void AttentionPointsInfoDialogView::Fill(const AttentionPointsInfoDialogParamete
   if (!leagueInfoPanel) return;
   // Once the player's limit is the highest a league gives, only that league is listed.
   const Config::AttentionPointsLeagueInfo* highest = AttentionPointsInfoDialog::HighestLeague(parameters.leagueInfos);
-  if (highest && parameters.maxPoints >= highest->maxPoints)
+  const bool atTheTop = highest && parameters.maxPoints >= highest->maxPoints;
+  if (atTheTop)
     leagueInfoPanel->InitializeSingle(*highest, parameters.maxPoints);
   else
     leagueInfoPanel->Initialize(parameters.leagueInfos, parameters.maxPoints);
+  // No league raises a limit that is the highest already.
+  if (_goToLeaguesButton) _goToLeaguesButton->sceneObject()->SetActive(!atTheTop);
+}
+
+void AttentionPointsInfoDialogView::OnGoToLeaguesPressed() {
+  if (AttentionPointsInfoDialog* owner = _model()) owner->GoToLeagues();
+}
+
+void AttentionPointsInfoDialogView::OnHide() {
+  if (leagueInfoPanel) leagueInfoPanel->Clear();
+  AnimatedAppearDialogView::OnHide();
+}
+
+void AttentionPointsInfoDialog::GoToLeagues() {
+  SendPopupButtonClick("go_to_leagues");
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("LeaguesScreen", std::any());
+  if (auto* view = _view()) view->Hide();
 }
 
 VORL_DIALOG_RESOURCE(AttentionPointsInfoDialog, "AttentionPointsInfoDlg", AttentionPointsInfoDialogView)

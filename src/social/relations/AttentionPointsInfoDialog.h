@@ -86,6 +86,8 @@ class AttentionPointsInfoDialog : public UI::ADialogWith<AttentionPointsInfoDial
   using ShowParameters = AttentionPointsInfoDialogParameters;
   // The league whose limit is the highest (the last of equal ones); none without leagues.
   static const Config::AttentionPointsLeagueInfo* HighestLeague(const std::vector<Config::AttentionPointsLeagueInfo>& infos);
+  // The leagues screen, whose levels raise the limit; the dialog goes.
+  void GoToLeagues();
 };
 
 class AttentionPointsInfoDialogView : public UI::AnimatedAppearDialogView<AttentionPointsInfoDialog> {
@@ -93,12 +95,16 @@ class AttentionPointsInfoDialogView : public UI::AnimatedAppearDialogView<Attent
   void Fill(const AttentionPointsInfoDialogParameters& parameters);
   AttentionPointsLeagueInfoPanel* leagues() const { return leagueInfoPanel; }
   AttentionPointsProgress* progress() const { return progressBarView; }
+  engine::Button* goToLeaguesButton() const { return _goToLeaguesButton; }
+  void OnGoToLeaguesPressed();
+  void OnHide() override;
 
  private:
   VORL_DECLARED_OPTIONAL_PART(AttentionPointsLeagueInfoPanel, leagueInfoPanel);
   VORL_DECLARED_OPTIONAL_PART(AttentionPointsProgress, progressBarView);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_goToLeaguesButton, OnGoToLeaguesPressed());
 };
 
 }  // namespace Vorl::Relations

@@ -416,8 +416,14 @@ TEST_F(AdvancedRelationsEndToEndTest, TheInfoButtonListsTheLeaguesLimitsAndTheRo
   EXPECT_EQ(items[1]->nameText()->text(), "League 2");
   EXPECT_FALSE(items[1]->isCurrent());
   EXPECT_FALSE(view->leagues()->lastLevelBlock()->isActive());
-  dynamic_cast<UI::IDialogView*>(dialog->view())->Hide();
+  // Below the highest limit the leagues are the way up: their button leads there once.
+  ASSERT_TRUE(view->goToLeaguesButton() && view->goToLeaguesButton()->sceneObject()->isActiveInTree());
+  view->goToLeaguesButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return !uiManager->hasVisibleDialogs(); }, 300));
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(),
+                          [](const StatisticsLog::Entry& e) { return e.key == "popup_button_click" && e.plc == "go_to_leagues"; }),
+            1);
+  EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen"; }, 600)) << CurrentScreen();
 }
 
 TEST_F(AdvancedRelationsEndToEndTest, WithoutTheAdvancedRelationsTheScreenGoesStraightBack) {

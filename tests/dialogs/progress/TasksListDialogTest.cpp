@@ -11,6 +11,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
 #include "dialogs/progress/TasksListDialog.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/pass/UserTaskWidgets.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -124,6 +125,38 @@ TEST_F(TasksListDialogTest, ALongListShowsTheCardsInSightFirstAndTheRestOverTheN
   Step(3);
   for (uint32_t id = 1; id <= 10; ++id) EXPECT_TRUE(CardShown(id)) << id;
   EXPECT_FLOAT_EQ(View()->GetTaskWidget(10)->rectTransform()->anchoredPosition().y, View()->cards().GetWidgetPositionY(9));
+}
+
+// Opened without a button, the back panel is centred on the view; a list taller than the highest
+// visible height scrolls inside a back panel of that height, with its scrollbar.
+TEST_F(TasksListDialogTest, TheBackPanelIsCentredOnItsReferenceAndALongListScrolls) {
+  struct Row {
+    const char* name;
+    uint32_t tasks;
+    bool scrolls;
+  };
+  for (const Row& row : {Row{"two tasks", 2, false}, Row{"ten tasks", 10, true}}) {
+    SCOPED_TRACE(row.name);
+    std::vector<Vorl::Task> tasks;
+    for (uint32_t id = 1; id <= row.tasks; ++id) tasks.push_back(MakeTask(id, false));
+    playerStats->tasks().tasks = tasks;
+    ASSERT_NE(Show<TasksListDialog>(), nullptr);
+    // Past the dialog's pop-in: the placement is measured at its full size.
+    Step(60);
+    TasksListDialogView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->scrolling(), row.scrolls);
+    EXPECT_EQ(Shown(Visible<TasksListDialog>(), "_scrollbar"), row.scrolls);
+    auto* self = engine::RectTransform::Of(view->sceneObject());
+    auto* back = engine::RectTransform::Of(Part(Visible<TasksListDialog>(), "_dialogBackTransform"));
+    ASSERT_TRUE(self && back);
+    const engine::Rect r = Vorl::Utils::Extensions::GetRelativeRect(back, self);
+    const float visible = row.scrolls ? view->_maxScrollHeight : view->cards().height();
+    EXPECT_NEAR(r.height, visible, 1.0f);
+    EXPECT_NEAR(r.y + r.height / 2, self->rect().height / 2, 1.0f) << "centred on the view's middle";
+    Visible<TasksListDialog>()->view()->Hide();
+    Step(150);
+  }
 }
 
 }  // namespace
