@@ -364,7 +364,7 @@ void VorlPassRewardPromoDialog::PurchasePack(const Config::VorlPassPremiumPackIn
   c->PurchaseVorlPass(pack, std::move(onSuccess), std::move(onFailed), _customStatVal, 0);
 }
 
-void VorlPassRewardPromoDialogView::Fill(const UI::VorlPassRewardPromoParameters& parameters) {
+void VorlPassRewardPromoDialogView::Fill(const UI::VorlPassRewardPromoDialogParameters& parameters) {
   VorlPassRewardPromoDialog* model = _model();
   const auto record = PassRecord();
   const Config::VorlPassSeasonInfo* season = record && record->seasonInfo ? record->seasonInfo.get() : nullptr;
@@ -493,7 +493,7 @@ VORL_GALLERY_SAMPLE(VorlPassRewardPromoDialog, "default", [] {
   auto reward = std::make_shared<Config::VorlPassLevelReward>();
   reward->prizes = std::make_shared<PrizesBasic>();
   reward->prizes->products = {ProductBasic{25, ProductType::Coins}};
-  return std::any(UI::VorlPassRewardPromoParameters{reward, 0});
+  return std::any(UI::VorlPassRewardPromoDialogParameters{reward, 0});
 })
 VORL_GALLERY_SAMPLE(VorlPassLevelsDialog, "default", [] {
   VorlPassPacksPreview preview;
