@@ -26,7 +26,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"RewardTrackRewardsDialog", "progression and event dialogs"},
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
-    {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
     {"WinStreakDialog", "progression and event dialogs"},
     {"WinStreakStartDialog", "progression and event dialogs"},
 };

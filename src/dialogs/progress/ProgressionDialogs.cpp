@@ -144,8 +144,6 @@ VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); }
 VORL_DIALOG_RESOURCE(LeaguePromoDialog, "LeaguePromoDlg", LeaguePromoDialogView)
 VORL_DIALOG_RESOURCE(NewLeagueLevelsUnlockedDialog, "NewLeagueLevelsUnlockedDlg", NewLeagueLevelsUnlockedDialogView)
 VORL_DIALOG_RESOURCE(TaskFinishedDialog, "TaskFinishedDialog", TaskFinishedDialogView)
-VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)
 VORL_GALLERY_SAMPLE(VorlesLimitForLeagueDialog, "default", [] { return std::any(); })
 

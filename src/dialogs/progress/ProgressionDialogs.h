@@ -107,7 +107,7 @@ VORL_PENDING_DIALOG(TaskFinishedDialog)
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 // VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
-VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
+// VorlPassPromoMultipageDialog: VorlPassPromoMultipageDialog.h.
 // The vorl points limit for the league was reached: a countdown to the tour's end, which is the
 // options' load time plus the league's `expire` (the seconds left when the options arrived).
 class VorlesLimitForLeagueDialogView;

@@ -20,10 +20,14 @@
 #include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearBuyInPastDialog, "VorlPassEndIsNearBuyInPastDlg", VorlPassEndIsNearBuyInPastDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearBuyInPastDialogKey, VorlPassEndIsNearBuyInPastDialog)
@@ -85,6 +89,19 @@ void VorlPassFullScreenPromoDialogView::Fill(const UI::VpFullScreenOpenParams& p
     _p2PromoImage->Load(SeasonPictureUrl(*season, images ? images->fullScreenPromoSlide2 : std::string()), 0.3f);
   }
   if (_closeCrossBtn) _closeCrossBtn->sceneObject()->SetActive(parameters.showCloseCross);
+  if (_pager && !_pageListener) {
+    // The page it opens on is no scroll of the player's.
+    _pager->defaultPosition = Widgets::HorizontalPager::DefaultPosition::Unused;
+    _pageListener = _pager->onPageChanged.Add([self = weak<VorlPassFullScreenPromoDialogView>()](const int& page) {
+      if (auto* view = self.get()) view->OnPageScroll(page);
+    });
+  }
+}
+
+void VorlPassFullScreenPromoDialogView::OnDestroying() {
+  if (_pageListener && _pager) _pager->onPageChanged.RemoveRegistration(_pageListener);
+  _pageListener = 0;
+  AnimatedAppearDialogView::OnDestroying();
 }
 
 void VorlPassFullScreenPromoDialogView::OnGoToVpButtonPressed() {
