@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/VorlPassDialogPacks.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -145,15 +146,11 @@ engine::Routine VorlPassEndIsNearDialogBase::OnShow(UI::ProgressStatePtr state, 
 }
 
 std::vector<Payments::VorlPassPackData> VorlPassEndIsNearDialogBase::PremiumPacks() const {
-  if (_preview) return _preview->premium;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+  return PremiumPacksOf(_preview ? &_preview->premium : nullptr, controller());
 }
 
 std::vector<Payments::VorlPassLevelsPackData> VorlPassEndIsNearDialogBase::LevelPacks() const {
-  if (_preview) return _preview->levels;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+  return LevelPacksOf(_preview ? &_preview->levels : nullptr, controller());
 }
 
 void VorlPassEndIsNearDialogBase::PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,

@@ -2,6 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/VorlPassDialogPacks.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "net/records/RewardRecords.h"
 #include "progress/pass/VorlPassController.h"
@@ -52,15 +53,11 @@ std::string VorlPassLevelsRewardDialog::GetCurrentExpVariant() const {
 }
 
 std::vector<Payments::VorlPassPackData> VorlPassLevelsRewardDialog::PremiumPacks() const {
-  if (_preview) return _preview->premium;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+  return PremiumPacksOf(_preview ? &_preview->premium : nullptr, controller());
 }
 
 std::vector<Payments::VorlPassLevelsPackData> VorlPassLevelsRewardDialog::LevelPacks() const {
-  if (_preview) return _preview->levels;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+  return LevelPacksOf(_preview ? &_preview->levels : nullptr, controller());
 }
 
 // Both are for the player: the reward dialog sells no gifts.

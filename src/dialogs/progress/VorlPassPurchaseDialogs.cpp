@@ -2,6 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/VorlPassDialogPacks.h"
 #include "data/config/GameConfig.h"
 #include "net/records/Profile.h"
 #include "net/records/RewardRecords.h"
@@ -297,9 +298,8 @@ void VorlPassLevelsDialog::OnShownWithoutParameter() {
 }
 
 std::vector<Payments::VorlPassLevelsPackData> VorlPassLevelsDialog::ShownPacks() const {
-  if (const auto* preview = std::get_if<VorlPassPacksPreview>(&_parameter)) return preview->levels;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+  const auto* preview = std::get_if<VorlPassPacksPreview>(&_parameter);
+  return LevelPacksOf(preview ? &preview->levels : nullptr, controller());
 }
 
 void VorlPassLevelsDialogView::Fill(const VorlPassDialogShow&) {
@@ -348,9 +348,7 @@ VorlPassController* VorlPassRewardPromoDialog::controller() const {
 }
 
 std::vector<Payments::VorlPassPackData> VorlPassRewardPromoDialog::ShownPacks() const {
-  if (previewPacks) return *previewPacks;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+  return PremiumPacksOf(previewPacks ? &*previewPacks : nullptr, controller());
 }
 
 void VorlPassRewardPromoDialog::PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
