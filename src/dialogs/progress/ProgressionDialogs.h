@@ -35,7 +35,7 @@ using DailyTaskTabPanel = UI::DailyTaskTabPanel;
 
 using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
-VORL_PENDING_DIALOG(AlbumsPromoDialog)
+// AlbumsPromoDialog: AlbumsPromoDialog.h.
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
 VORL_PENDING_DIALOG(DailyTasksListDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)

@@ -29,6 +29,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/social/MessageStickersPromoDialog.h"
+#include "dialogs/progress/AlbumsPromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
