@@ -7,7 +7,6 @@
 
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
-    {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"DailyTasksListDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},

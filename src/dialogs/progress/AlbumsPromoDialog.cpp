@@ -7,11 +7,14 @@
 #include "net/records/AlbumsRecords.h"
 #include "net/records/PopupSaveRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(::RemoteRawImage);
 
 VORL_DIALOG_RESOURCE(AlbumsPromoDialog, "AlbumsPromoDlg", AlbumsPromoDialogView)
 // The albums' promo as the options bring it.

@@ -41,7 +41,7 @@ class AlbumsPromoDialogView : public UI::AnimatedAppearDialogView<AlbumsPromoDia
  private:
   VORL_OPTIONAL_PART(engine::Text, _title);
   VORL_OPTIONAL_PART(engine::Text, _description);
-  VORL_OPTIONAL_PART(::RemoteRawImage, _albumIcon);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _albumIcon);
   VORL_BUTTON(_toAlbumsButton, OnToAlbumsBtnPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

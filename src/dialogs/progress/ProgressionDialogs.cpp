@@ -17,7 +17,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(ClanLeaguePromoDialog, "ClanLeaguePromoDlg", ClanLeaguePromoDialogView)
 VORL_DIALOG_RESOURCE(DailyTasksListDialog, "DailyTasksListDlg", DailyTasksListDialogView)
 VORL_DIALOG_RESOURCE(MultiQuestGroupsDialog, "MultiQuestGroupsDlg", MultiQuestGroupsDialogView)
 VORL_GALLERY_SAMPLE(MultiQuestGroupsDialog, "default", [] { return std::any(); })

@@ -36,7 +36,7 @@ using DailyTaskTabPanel = UI::DailyTaskTabPanel;
 using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
 // AlbumsPromoDialog: AlbumsPromoDialog.h.
-VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
+// ClanLeaguePromoDialog: ClanLeaguePromoDialog.h.
 VORL_PENDING_DIALOG(DailyTasksListDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)

@@ -30,6 +30,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/social/MessageStickersPromoDialog.h"
 #include "dialogs/progress/AlbumsPromoDialog.h"
+#include "dialogs/progress/ClanLeaguePromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
