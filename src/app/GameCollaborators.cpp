@@ -29,6 +29,7 @@
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
+#include "room/extras/EmoticonAnimationAssetsService.h"
 #include "room/extras/EmoticonsService.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ReportService.h"
@@ -159,6 +160,8 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   static const Room::SeatPreviews seatPreviews;
   record.seatPreviews = &seatPreviews;
   record.aboutService = game.aboutService.get();
+  record.emoticonAnimations = game.emoticonAnimationsService.get();
+  record.messageStickers = game.messageStickersController.get();
   record.freeMentorsController = game.freeMentorsController.get();
   record.advertising = game.advertising;
   record.adsRemarketingController = game.adsRemarketingController.get();

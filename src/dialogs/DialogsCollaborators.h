@@ -44,7 +44,9 @@ class WinStreakService;
 namespace Vorl::UI {
 class IAboutFlow;
 class IPetsStorageRoute;
+class IEmoticonAnimations;
 class IEmoticonSlotsSaving;
+class IMessageStickers;
 class IPrivateMessageSending;
 class IProfileFacts;
 class IRoomLabelSending;
@@ -84,6 +86,9 @@ struct DialogsCollaborators {
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   // The emoticon slots' save.
   UI::IEmoticonSlotsSaving* emoticonsService = nullptr;
+  // The emoticons' animations a reward preview plays; the sticker catalogue a preview looks up.
+  UI::IEmoticonAnimations* emoticonAnimations = nullptr;
+  const UI::IMessageStickers* messageStickers = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
   // The speakers room owner's message to the listeners.
   UI::IRoomLabelSending* speakersRoomAdminMessage = nullptr;

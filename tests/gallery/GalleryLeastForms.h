@@ -7,9 +7,6 @@
 
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
-    {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
-    {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"SalesX2Dialog", "purchases, offers and sales"},
-    {"VorlPassPromoMultipageDialog", "leagues, the season pass and tasks"},
 };
 }  // namespace vorlgallery

@@ -127,14 +127,19 @@ AnimatedDialog {
                 }
                 Rectangle {
                     objectName: "_effectsHelpPopup"
+                    property var components: ["OpacityGroup", "PopupWithArrow"]
                     visible: false
+                    z: 10
                     width: 300; height: 60; radius: Theme.radiusSmall; color: "#e0000000"
-                    anchors { right: parent.right; bottom: parent.top }
+                    Rectangle { objectName: "_arrow"; width: 16; height: 16; rotation: 45; color: "#e0000000"; z: -0.5
+                                x: parent.width / 2 - 8; y: parent.height / 2 - 8 }
                     VText { anchors.centerIn: parent; width: parent.width - 20; color: "white"; font.pixelSize: Theme.fontSmall
                             text: "Effects are shown to the whole room when you enter, leave or are chosen" }
                 }
             }
             AdditionalPrizePanel { objectName: "_additionalPrizePanel"; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
+            // The benefit the tour brings, on the player's own avatar.
+            LeagueBenefitPreview { objectName: "_benefitPreviewProvider"; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
         }
         Column {
             objectName: "_bottomPanel"

@@ -9,10 +9,20 @@ AnimatedDialog {
     panelWidth: 520
     panelHeight: 640
     Component.onCompleted: panel.z = 1
+    // The flips: a half turn's share and the lift over a flip's time, then the timings in seconds.
+    property string rotateCurve: "0 0, 0.4 0.25, 0.6 0.75, 1 1"
+    property string upDownCurve: "0 0, 0.5 28, 1 0"
+    property real animationTime: 0.6
+    property real animationsBeginDelay: 0.3
+    property real animationsDelay: 0.25
 
     component Slot: Item {
-        property var components: ["UnknownSticker"]
+        property var components: ["OpacityGroup", "Button", "UnknownSticker"]
         width: 130; height: 170
+        // The rarities' badges.
+        Rectangle { objectName: "_commonSprite"; property var components: ["Image"]; visible: false; color: "#8a93a8" }
+        Rectangle { objectName: "_rareSprite"; property var components: ["Image"]; visible: false; color: "#4a9dff" }
+        Rectangle { objectName: "_legendarySprite"; property var components: ["Image"]; visible: false; color: "#ffb43d" }
         Rectangle {
             objectName: "_unknownImage"
             anchors.fill: parent
@@ -32,6 +42,7 @@ AnimatedDialog {
         }
         Rectangle {
             objectName: "_rarenessImage"
+            property var components: ["Image"]
             visible: false
             width: parent.width; height: 30; radius: 15
             color: Theme.accent
@@ -52,6 +63,7 @@ AnimatedDialog {
         objectName: "_helpButton"
         width: 44; text: "?"
         anchors { left: parent.left; top: parent.top; margins: 14 }
+        Item { objectName: "_helpTargetRect"; anchors.fill: parent }
     }
     VText {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 72 }
@@ -104,16 +116,65 @@ AnimatedDialog {
     }
     Rectangle {
         objectName: "_helpPopup"
+        property var components: ["OpacityGroup", "PopupWithArrow"]
         visible: false
         z: 5
         width: 360; height: 120; radius: Theme.radiusMedium
         color: Theme.panel
         border.color: Theme.accent
-        anchors { left: parent.left; top: parent.top; margins: 60 }
+        Rectangle { objectName: "_arrow"; width: 20; height: 20; rotation: 45; color: Theme.panel; z: -0.5
+                    x: parent.width / 2 - 10; y: parent.height / 2 - 10 }
         VText {
             anchors.fill: parent; anchors.margins: 14
             wrapMode: Text.WordWrap
             text: "Each slot hides one sticker of its rarity. Buy the booster to turn them over."
+        }
+    }
+    // A slot's possible stickers, five a row.
+    Rectangle {
+        objectName: "_stickersInfoPopup"
+        property var components: ["OpacityGroup", "StickerBoosterInfo"]
+        visible: false
+        z: 6
+        width: 340; height: infoColumn.height + 60; radius: Theme.radiusMedium
+        color: Theme.panel
+        Rectangle { objectName: "_arrow"; width: 20; height: 20; rotation: 45; color: Theme.panel; z: -0.5
+                    x: parent.width / 2 - 10; y: parent.height / 2 - 10 }
+        Text { objectName: "_name"; x: 16; y: 12; textFormat: Text.PlainText; color: Theme.textOnLight
+               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Column {
+            id: infoColumn
+            objectName: "_stickers"
+            x: 16; y: 46
+            spacing: 6
+        }
+        property Component _stickersRowSample: Component {
+            Row {
+                spacing: 6
+                Item { objectName: "cell0"; width: 56; height: 56
+                       Text { anchors.centerIn: parent; text: "🃏"; font.pixelSize: 30 }
+                       Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]
+                               anchors.fill: parent; fillMode: Image.PreserveAspectFit } }
+                Item { objectName: "cell1"; width: 56; height: 56
+                       Text { anchors.centerIn: parent; text: "🃏"; font.pixelSize: 30 }
+                       Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]
+                               anchors.fill: parent; fillMode: Image.PreserveAspectFit } }
+                Item { objectName: "cell2"; width: 56; height: 56
+                       Text { anchors.centerIn: parent; text: "🃏"; font.pixelSize: 30 }
+                       Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]
+                               anchors.fill: parent; fillMode: Image.PreserveAspectFit } }
+                Item { objectName: "cell3"; width: 56; height: 56
+                       Text { anchors.centerIn: parent; text: "🃏"; font.pixelSize: 30 }
+                       Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]
+                               anchors.fill: parent; fillMode: Image.PreserveAspectFit } }
+                Item { objectName: "cell4"; width: 56; height: 56
+                       Text { anchors.centerIn: parent; text: "🃏"; font.pixelSize: 30 }
+                       Image { objectName: "_picture"; property var components: ["RawPicture", "RemoteRawImage"]
+                               anchors.fill: parent; fillMode: Image.PreserveAspectFit } }
+            }
+        }
+        property Component _separatorSample: Component {
+            Rectangle { width: 308; height: 2; color: Theme.surfaceDim }
         }
     }
 }

@@ -8,7 +8,7 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "VorlPassLevelsRewardDialogView"]
     panelWidth: 540
-    panelHeight: 740
+    panelHeight: 770
     Component.onCompleted: panel.z = 1
 
     CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
@@ -21,25 +21,8 @@ AnimatedDialog {
         id: design
         property var components: ["VorlPassLevelsRewardDialogContent"]
         width: parent ? parent.width : 540; height: parent ? parent.height : 740
-        // One prize page: the prize widget of the pass screen's cells, bigger.
-        property Component _rewardViewPrefab: Component {
-            Rectangle {
-                objectName: "_rewardPage"
-                width: 170; height: 190; radius: Theme.radiusLarge
-                color: "#f1e9ff"
-                Item {
-                    objectName: "_prizeWidget"
-                    property var components: ["VorlPassPrizeWidget"]
-                    anchors.fill: parent
-                    Text { objectName: "_icon"; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; font.pixelSize: 72 }
-                    Text { objectName: "_count"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-                           textFormat: Text.PlainText; color: Theme.textOnLight
-                           font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
-                    Image { objectName: "_good"; property var components: ["RawPicture", "RemoteRawImage"]; visible: false
-                            anchors.fill: parent; anchors.margins: 20; fillMode: Image.PreserveAspectFit }
-                }
-            }
-        }
+        // One prize page: the prize's visual and its title.
+        property Component _rewardViewPrefab: Component { W.VorlPassRewardPreviewView {} }
         VText {
             objectName: "_titleText"
             width: parent.width - 100
@@ -49,18 +32,34 @@ AnimatedDialog {
             font { pixelSize: Theme.fontTitle; bold: true }
             text: "Vorl Pass Premium"
         }
-        Flickable {
+        Item {
             id: pages
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 100; leftMargin: 24; rightMargin: 24 }
-            height: 200
-            contentWidth: prizes.width
-            flickableDirection: Flickable.HorizontalFlick
-            clip: true
-            Row {
-                id: prizes
-                objectName: "_rewardContainer"
-                spacing: 12
-                x: Math.max(0, (pages.width - width) / 2)
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96; leftMargin: 24; rightMargin: 24 }
+            height: 228
+            Flickable {
+                objectName: "_rewardPager"
+                property var components: ["HorizontalPager"]
+                anchors.fill: parent
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: width
+                contentHeight: height
+            }
+            Rectangle {
+                objectName: "prevButton"
+                property var components: ["Button"]
+                width: 36; height: 36; radius: 18
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
+                color: Theme.surfaceRaised
+                Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 26; bold: true } }
+            }
+            Rectangle {
+                objectName: "nextButton"
+                property var components: ["Button"]
+                width: 36; height: 36; radius: 18
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
+                color: Theme.surfaceRaised
+                Text { anchors.centerIn: parent; text: "›"; color: "white"; font { family: Theme.fontFamily; pixelSize: 26; bold: true } }
             }
         }
         Item {

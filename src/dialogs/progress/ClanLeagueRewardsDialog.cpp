@@ -69,24 +69,8 @@ void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards)
   const ClanLeagueRewardsLevelReadOnly& level = *rewards->LeagueRewardsLevel();
   const std::shared_ptr<Basic::Prizes> prizes = rewards->prizes();
   const bool hasPrizes = HasPrizes(prizes);
-  if (_cupImage && GameConfig::hasInstance())
-    _cupImage->Load(GameConfig::instance()->GetClanLeagueCupImageUrl(static_cast<int>(level.leagueId())), 0.3f);
-  SetText(_cupsCountText, std::to_string(level.place()));
-
-  const ClanLeague* entry = FindClanLeague(level.leagueId());
-  if (_placeRewardText) {
-    if (!hasPrizes) {
-      _placeRewardText->SetText(UI::Dialogs::ReplaceAll(
-          Loc("club_league_fail", "Unfortunately, you did not take the prize place. Next time, score more points to win and receive a reward"),
-          "{amount}", std::to_string(entry ? entry->limit : 0)));
-    } else {
-      const std::string league = entry ? entry->name : Loc("league", "League");
-      _placeRewardText->SetMarkup(engine::Markup::Format(
-          Loc("club_league_congrats", "Сongratulations! You get reward for <color=#f22c4c>{amount} place</color> in {league}!"),
-          {{"{amount}", std::to_string(level.place())}, {"{league}", league}}));
-    }
-  }
-
+  InitializeCupImage(level);
+  InitializePlaceText(level, hasPrizes);
   std::vector<ProductBasic> products;
   if (hasPrizes)
     for (const RewardProduct& p : prizes->products) products.push_back(ProductBasic{p.count, p.productId});
@@ -94,6 +78,32 @@ void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards)
     SetShown(_productsContainer->sceneObject()->parent(), !products.empty());
     _productsContainer->Initialize(products);
   }
+  InitializeButtonText(level, hasPrizes);
+}
+
+void ClanLeagueRewardsDialogView::InitializeCupImage(const ClanLeagueRewardsLevelReadOnly& level) {
+  if (_cupImage && GameConfig::hasInstance())
+    _cupImage->Load(GameConfig::instance()->GetClanLeagueCupImageUrl(static_cast<int>(level.leagueId())), 0.3f);
+  SetText(_cupsCountText, std::to_string(level.place()));
+}
+
+void ClanLeagueRewardsDialogView::InitializePlaceText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes) {
+  if (!_placeRewardText) return;
+  const ClanLeague* entry = FindClanLeague(level.leagueId());
+  if (!hasPrizes) {
+    _placeRewardText->SetText(UI::Dialogs::ReplaceAll(
+        Loc("club_league_fail", "Unfortunately, you did not take the prize place. Next time, score more points to win and receive a reward"),
+        "{amount}", std::to_string(entry ? entry->limit : 0)));
+    return;
+  }
+  const std::string league = entry ? entry->name : Loc("league", "League");
+  _placeRewardText->SetMarkup(engine::Markup::Format(
+      Loc("club_league_congrats", "Сongratulations! You get reward for <color=#f22c4c>{amount} place</color> in {league}!"),
+      {{"{amount}", std::to_string(level.place())}, {"{league}", league}}));
+}
+
+void ClanLeagueRewardsDialogView::InitializeButtonText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes) {
+  // From the fourth subgroup on the prizes are collected all the same, under "Close".
   const bool takes = hasPrizes && level.subgroupId() < 4;
   SetText(_buttonText, takes ? Loc("take_reward", "Get reward") : Loc("close", "Close"));
 }

@@ -55,6 +55,10 @@ class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeag
  public:
   void Fill(const ClanLeagueRewardsShow& parameter);
   void Initialize(ClanLeagueRewardsReadOnly* rewards);
+  void InitializeCupImage(const ClanLeagueRewardsLevelReadOnly& level);
+  // The fail text with the league's limit, or the place and the league's name.
+  void InitializePlaceText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes);
+  void InitializeButtonText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes);
   void OnGetRewardPressed();
 
  private:

@@ -48,9 +48,6 @@ VORL_GALLERY_SAMPLE(EventContestDialog, "default", [] { return std::any(std::str
 VORL_DIALOG_RESOURCE(EventContestRewardProgressDialog, "EventContestRewardProgressDlg", EventContestRewardProgressDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestRewardProgressDialogKey, EventContestRewardProgressDialog)
 VORL_GALLERY_SAMPLE(EventContestRewardProgressDialog, "default", [] { return std::any(std::string("lobby")); })
-VORL_DIALOG_RESOURCE(EventContestStartedDialog, "EventContestStartedDlg", EventContestStartedDialogView)
-VORL_DIALOG_ANSWERS(UI::EventContestStartedDialogKey, EventContestStartedDialog)
-VORL_GALLERY_SAMPLE(EventContestStartedDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(EventContestHelixFinishDialog, "EventContestHelixFinishDlg", EventContestHelixFinishDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestHelixFinishDialogKey, EventContestHelixFinishDialog)
 VORL_GALLERY_SAMPLE(EventContestHelixFinishDialog, "won", [] { return std::any(UI::EventContestHelixFinishParameters{true, 42}); })
@@ -79,9 +76,6 @@ VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "every_kind", [] {
   prizes->pets = {pet};
   return std::any(UI::EventContestReceiveRewardParameters{prizes});
 })
-VORL_DIALOG_RESOURCE(EventContestEffectReceivedDialog, "EventContestEffectReceivedDlg", EventContestEffectReceivedDialogView)
-VORL_DIALOG_ANSWERS(UI::EventContestEffectReceivedDialogKey, EventContestEffectReceivedDialog)
-VORL_GALLERY_SAMPLE(EventContestEffectReceivedDialog, "default", [] { return std::any(UI::EventContestEffectReceivedParameters{}); })
 VORL_DIALOG_RESOURCE(EventContestSingleOfferDialog, "EventContestSingleOfferDlg", EventContestSingleOfferDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestSingleOfferDialogKey, EventContestSingleOfferDialog)
 VORL_GALLERY_SAMPLE(EventContestSingleOfferDialog, "default", [] { return std::any(std::string("auto")); })

@@ -63,8 +63,8 @@ class AEventContestPlaceDialog : public UI::ADialogWith<std::string, TView> {
   std::optional<std::string> BareShowParameter() const override { return std::string(); }
 };
 
-VORL_PENDING_DIALOG(EventContestStartedDialog)
-VORL_PENDING_DIALOG(EventContestEffectReceivedDialog)
+// EventContestStartedDialog: EventContestStartedDialog.h; EventContestEffectReceivedDialog:
+// EventContestEffectReceivedDialog.h.
 VORL_PENDING_DIALOG(EventContestSingleOfferDialog)
 
 // The helix event's free try in the multiple offer: the take button while the try is due, else

@@ -1,6 +1,7 @@
 #include "dialogs/progress/LeagueRewardDialog.h"
 
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
 #include "data/config/InventoryConfig.h"
@@ -15,9 +16,11 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/GoodsRecords.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "net/records/Profile.h"
 #include "net/records/SeasonPassRecords.h"
 #include "net/records/VipRecords.h"
+#include "progress/leagues/LeagueBenefits.h"
 #include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesController.h"
@@ -32,6 +35,7 @@
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/player/FrameRarityData.h"
 
@@ -255,8 +259,7 @@ void LeagueRewardDialogContent::Initialize(const Reward& reward, const std::shar
     else _buttonText->SetText(Localized("take_reward", "Get reward"));
   }
   FillSuccessPanel(data);
-  // The benefit preview needs the league benefits' options, which the variant carrying it names.
-  LeaguesCommon::Shown(_benefitPreviewProvider, false);
+  FillBenefitPreview(prizes.benefitId);
   FillAdditionalPrize();
   LeaguesCommon::Shown(_specialRewardsPanel, !prizes.goods.empty() || !prizes.newGifts.empty() || HasPetBox(prizes));
 }
@@ -440,7 +443,27 @@ bool LeagueRewardDialogContent::IsNeedShowVorlPassPanel() {
 }
 
 void LeagueRewardDialogContent::OnEffectsInfoPressed() {
-  if (_effectsHelpPopup) _effectsHelpPopup->SetActive(!_effectsHelpPopup->isActive());
+  if (!_effectsHelpPopup) return;
+  _effectsHelpPopup->sceneObject()->SetActive(true);
+  engine::RectTransform* target = _effectsHelpTarget ? engine::RectTransform::Of(_effectsHelpTarget) : nullptr;
+  _effectsHelpPopup->Show(target ? Utils::Extensions::GetScreenRect(target) : engine::Rect{}, false);
+}
+
+void LeagueRewardDialogContent::FillBenefitPreview(BenefitType benefitId) {
+  if (!_benefitPreviewProvider) return;
+  const GameConfig* config = TheConfig();
+  const auto benefits = config ? config->benefitsConfig() : nullptr;
+  const Config::VipBenefit* benefit = nullptr;
+  if (benefits && benefitId != BenefitType::none)
+    for (const Config::VipBenefit& candidate : benefits->benefits)
+      if (candidate.type == benefitId) {
+        benefit = &candidate;
+        break;
+      }
+  _benefitPreviewProvider->sceneObject()->SetActive(benefit != nullptr);
+  if (!benefit) return;
+  bool interrupted = false;
+  _benefitPreviewProvider->ShowPreview(BenefitPreviewProviderParameters(benefit->reward, benefit->type), interrupted);
 }
 
 void LeagueRewardDialogContent::OnSuccessButtonPressed() {

@@ -26,11 +26,15 @@ class Text;
 }  // namespace engine
 class RemoteRawImage;
 namespace Vorl {
+class BenefitPreviewProviderBase;
 class LeagueRewardEffect;
 class PrizeIcon;
 class ProductRewardSlot;
 struct DialogsCollaborators;
 struct RewardReadOnly;
+namespace Widgets {
+class PopupWithArrow;
+}
 }  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
@@ -118,6 +122,8 @@ class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog
   void FillNewGifts(const Basic::Prizes& prizes);
   void FillSuccessPanel(const RewardReadOnly& data);
   void FillAdditionalPrize();
+  // The benefit the reward brings, previewed on the player; hidden when the benefits name none.
+  void FillBenefitPreview(BenefitType benefitId);
 
   engine::Text* _captionText = nullptr;
   RemoteRawImage* _cupImage = nullptr;
@@ -125,7 +131,7 @@ class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog
   engine::Text* _placeRewardText = nullptr;
   engine::SceneObject* _specialRewardsPanel = nullptr;
   engine::SceneObject* _additionalPrizePanel = nullptr;
-  engine::SceneObject* _benefitPreviewProvider = nullptr;
+  BenefitPreviewProviderBase* _benefitPreviewProvider = nullptr;
   engine::SceneObject* _productsPanel = nullptr;
   engine::SceneObject* _productsContainer = nullptr;
   engine::SceneObject* _productSlotPrefab = nullptr;
@@ -138,7 +144,7 @@ class LeagueRewardDialogContent : public UI::ADialogContentOf<LeagueRewardDialog
   engine::SceneObject* _effectsBlock = nullptr;
   engine::SceneObject* _effectContainer = nullptr;
   engine::SceneObject* _effectsHelpTarget = nullptr;
-  engine::SceneObject* _effectsHelpPopup = nullptr;
+  Widgets::PopupWithArrow* _effectsHelpPopup = nullptr;
   engine::SceneObject* _petBoxPanel = nullptr;
   RemoteRawImage* _petBoxImg = nullptr;
   engine::Text* _buttonText = nullptr;

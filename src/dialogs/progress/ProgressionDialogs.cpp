@@ -16,10 +16,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(AlbumsPromoDialog, "AlbumsPromoDlg", AlbumsPromoDialogView)
-VORL_DIALOG_RESOURCE(ClanLeaguePromoDialog, "ClanLeaguePromoDlg", ClanLeaguePromoDialogView)
-VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
-VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)
 VORL_GALLERY_SAMPLE(VorlesLimitForLeagueDialog, "default", [] { return std::any(); })
 

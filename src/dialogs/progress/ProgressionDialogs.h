@@ -41,8 +41,8 @@ using DailyTaskTabPanel = UI::DailyTaskTabPanel;
 
 using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
-VORL_PENDING_DIALOG(AlbumsPromoDialog)
-VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
+// AlbumsPromoDialog: AlbumsPromoDialog.h.
+// ClanLeaguePromoDialog: ClanLeaguePromoDialog.h.
 
 // Why the league passes cannot be bought now (the league not active): the text it is opened with.
 class LeaguepassUnavailableDialogView;
@@ -66,7 +66,7 @@ class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<Leag
 // VorlPassEndDialog and the end-is-near dialogs: VorlPassEndIsNearDialogs.h.
 // VorlPassFullScreenPromoDialog: VorlPassEndIsNearDialogs.h.
 // VorlPassPointsRewardDialog: VorlPassPointsRewardDialog.h.
-VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
+// VorlPassPromoMultipageDialog: VorlPassPromoMultipageDialog.h.
 // The vorl points limit for the league was reached: a countdown to the tour's end, which is the
 // options' load time plus the league's `expire` (the seconds left when the options arrived).
 class VorlesLimitForLeagueDialogView;

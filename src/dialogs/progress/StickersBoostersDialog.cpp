@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "analytics/Statistic.h"
 #include "core/reactive/ProgressState.h"
@@ -12,7 +14,9 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/loop/Time.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -36,6 +40,7 @@ using Rarity = Albums::UnknownStrickers::Rarity;
 
 [[maybe_unused]] const bool kRegistered = [] {
   engine::ComponentRegistry::Register<UnknownSticker>("UnknownSticker");
+  engine::ComponentRegistry::Register<StickerBoosterInfo>("StickerBoosterInfo");
   return true;
 }();
 
@@ -55,6 +60,41 @@ std::string RarityName(Rarity rarity) {
 
 }  // namespace
 
+// ---- The flips' curves
+
+float StickerFlipCurve::Evaluate(float t) const {
+  if (points.empty()) return t;
+  if (t <= points.front().first) return points.front().second;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const auto& [t0, v0] = points[i - 1];
+    const auto& [t1, v1] = points[i];
+    if (t > t1) continue;
+    return t1 > t0 ? v0 + (v1 - v0) * (t - t0) / (t1 - t0) : v1;
+  }
+  return points.back().second;
+}
+
+std::optional<StickerFlipCurve> StickerFlipCurve::Parse(const std::string& text) {
+  StickerFlipCurve curve;
+  std::vector<std::string> pairs;
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(',', start);
+    pairs.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  for (const std::string& pair : pairs) {
+    float time = 0;
+    float value = 0;
+    char rest = 0;
+    if (std::sscanf(pair.c_str(), " %f %f %c", &time, &value, &rest) != 2) return std::nullopt;
+    if (!std::isfinite(time) || !std::isfinite(value) || (!curve.points.empty() && time < curve.points.back().first)) return std::nullopt;
+    curve.points.emplace_back(time, value);
+  }
+  if (curve.points.empty()) return std::nullopt;
+  return curve;
+}
+
 // ---- One slot
 
 void UnknownSticker::BindParts() {
@@ -65,6 +105,14 @@ void UnknownSticker::BindParts() {
   parts.BindOptional(_image, "_image");
   parts.BindOptional(_rarenessText, "_rarenessText");
   parts.BindOptional(_rarenessImage, "_rarenessImage");
+  parts.BindOptional(_commonSprite, "_commonSprite");
+  parts.BindOptional(_rareSprite, "_rareSprite");
+  parts.BindOptional(_legendarySprite, "_legendarySprite");
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (auto* button = sceneObject()->FindComponent<engine::Button>())
+    button->onClick.AddListener([self = weak<UnknownSticker>()] {
+      if (auto* slot = self.get()) slot->OnClicked();
+    });
 }
 
 void UnknownSticker::OnDestroying() { engine::Routines::Stop(_animation); }
@@ -80,14 +128,23 @@ void UnknownSticker::Initialize(const std::vector<int32_t>& stickers, float anim
   engine::Routines::Stop(_animation);
   const bool hadStickers = !_stickers.empty();
   _stickers = stickers;
+  if (!_rectTransform) {
+    _rectTransform = sceneObject()->FindComponent<engine::RectTransform>();
+    // The rest position is the template's; a flip cut short must not become the new rest.
+    if (_rectTransform) _anchoredPos = _rectTransform->anchoredPosition();
+  }
   const bool flipBack = hadStickers && !firstTime;
   if (!flipBack) {
-    if (auto* rect = sceneObject()->FindComponent<engine::RectTransform>()) rect->SetLocalScale({1, 1, 1});
+    if (_rectTransform) {
+      _rectTransform->SetLocalScale({1, 1, 1});
+      _rectTransform->SetAnchoredPosition(_anchoredPos);
+    }
     ShowFace(false);
   }
   if (!_stickers.empty()) {
     sceneObject()->SetActive(true);
     if (flipBack) AnimateToInitial(false, animationDelay);
+    else if (_canvasGroup) _canvasGroup->SetAlpha(1);
   } else {
     sceneObject()->SetActive(false);
   }
@@ -121,11 +178,19 @@ engine::Routine UnknownSticker::Flip(bool toUncovered, bool hide, float animatio
   if (!self.get()) co_return;
   if (toUncovered && _image && !url.empty()) _image->Load(url, 0.0f);
   const float duration = std::max(0.01f, _params.animationTime);
+  const float startAlpha = _canvasGroup ? _canvasGroup->alpha() : 1.0f;
+  const float endAlpha = !toUncovered && hide ? 0.0f : 1.0f;
   float elapsed = 0;
   bool turned = false;
   while (true) {
     const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    if (auto* rect = sceneObject()->FindComponent<engine::RectTransform>()) rect->SetLocalScale({std::abs(std::cos(t * 3.14159265f)), 1, 1});
+    // The turn about the vertical axis, drawn as the card's width: 180 degrees times the curve.
+    const float turn = _params.rotateCurve.Evaluate(toUncovered ? t : 1.0f - t);
+    if (_rectTransform) {
+      _rectTransform->SetLocalScale({std::abs(std::cos(turn * 3.14159265f)), 1, 1});
+      _rectTransform->SetAnchoredPosition({_anchoredPos.x, _anchoredPos.y + _params.upDownCurve.Evaluate(t)});
+    }
+    if (_canvasGroup) _canvasGroup->SetAlpha(startAlpha + (endAlpha - startAlpha) * t);
     if (!turned && t > 0.5f) {
       turned = true;
       ShowFace(toUncovered);
@@ -136,6 +201,7 @@ engine::Routine UnknownSticker::Flip(bool toUncovered, bool hide, float animatio
     if (!self.get()) co_return;
     elapsed += engine::Time::deltaTime();
   }
+  if (_rectTransform) _rectTransform->SetAnchoredPosition(_anchoredPos);
   if (!toUncovered) {
     if (hide) sceneObject()->SetActive(false);
     Logg::Log("AnimateToInitial finished at " + std::to_string(engine::Time::unscaledTime()));
@@ -150,6 +216,88 @@ void UnknownSticker::AnimatePickup() {
 
 void UnknownSticker::UpdateRaritySticker() {
   if (_rarenessText) _rarenessText->SetText(RarityName(_rarity));
+  engine::Image* sprite = _rarity == Rarity::Legendary ? _legendarySprite : _rarity == Rarity::Rare ? _rareSprite : _commonSprite;
+  engine::Image* badge = _rarenessImage ? _rarenessImage->FindComponent<engine::Image>() : nullptr;
+  if (!sprite || !badge) return;
+  badge->SetColor(sprite->color());
+  if (!sprite->sprite().empty()) badge->SetSprite(sprite->sprite());
+}
+
+void UnknownSticker::OnClicked() {
+  if (_uncovered || _stickers.empty() || !_dialogView) return;
+  _dialogView->ShowStickersPopup(_rectTransform, RarityName(_rarity), _stickers);
+}
+
+// ---- A slot's possible stickers
+
+void StickerBoosterInfo::OnCreated() {
+  PopupWithArrow::OnCreated();
+  BindParts();
+}
+
+void StickerBoosterInfo::BindParts() {
+  engine::TemplateParts parts(sceneObject());
+  if (!_name) parts.BindOptional(_name, "_name");
+  if (!_stickers) parts.BindOptional(_stickers, "_stickers");
+  if (!_stickersRowSample) _stickersRowSample = engine::Prefabs::FindTemplate(sceneObject(), "_stickersRowSample");
+  if (!_separatorSample) _separatorSample = engine::Prefabs::FindTemplate(sceneObject(), "_separatorSample");
+}
+
+namespace {
+
+bool IsInfoRow(const engine::SceneObject* child) { return child->name().rfind("row", 0) == 0; }
+
+}  // namespace
+
+size_t StickerBoosterInfo::shownRows() const {
+  size_t rows = 0;
+  if (_stickers)
+    for (engine::SceneObject* child : _stickers->children()) rows += child->isActive() && IsInfoRow(child);
+  return rows;
+}
+
+size_t StickerBoosterInfo::shownSeparators() const {
+  size_t separators = 0;
+  if (_stickers)
+    for (engine::SceneObject* child : _stickers->children()) separators += child->isActive() && !IsInfoRow(child);
+  return separators;
+}
+
+void StickerBoosterInfo::Show(engine::Rect rect, const std::string& name, const std::vector<int32_t>& stickers) {
+  BindParts();
+  if (_name) _name->SetText(name);
+  if (!_stickers) return;
+  std::vector<engine::SceneObject*> rows;
+  std::vector<engine::SceneObject*> separators;
+  for (engine::SceneObject* child : _stickers->children()) {
+    (IsInfoRow(child) ? rows : separators).push_back(child);
+    child->SetActive(false);
+  }
+  size_t usedRows = 0;
+  size_t usedSeparators = 0;
+  auto take = [this](std::vector<engine::SceneObject*>& kept, size_t& used, engine::SceneObject* sample, const char* name) {
+    engine::SceneObject* made = used < kept.size() ? kept[used] : (sample ? engine::Instantiate(sample, _stickers) : nullptr);
+    if (!made) return made;
+    if (used >= kept.size()) made->SetName(std::string(name) + std::to_string(used));
+    ++used;
+    made->SetActive(true);
+    made->MoveToFront();
+    return made;
+  };
+  for (size_t first = 0; first < stickers.size(); first += kStickersPerRow) {
+    if (first > 0) take(separators, usedSeparators, _separatorSample, "separator");
+    engine::SceneObject* row = take(rows, usedRows, _stickersRowSample, "row");
+    if (!row) break;
+    const auto& cells = row->children();
+    for (size_t j = 0; j < cells.size(); ++j) {
+      const bool shown = j < kStickersPerRow && first + j < stickers.size();
+      cells[j]->SetActive(shown);
+      if (!shown) continue;
+      if (auto* picture = cells[j]->FindComponentInChildren<::RemoteRawImage>(true)) picture->Load(StickerUrl(stickers[first + j]), 0.3f);
+    }
+  }
+  sceneObject()->SetActive(true);
+  PopupWithArrow::Show(rect);
 }
 
 // ---- The dialog
@@ -228,7 +376,24 @@ void StickersBoostersDialogView::OnCreated() {
   if (engine::SceneObject* rows = sceneObject()->FindChild("_stickersRows", true))
     for (engine::SceneObject* row : rows->children()) _stickersRows.push_back(row);
   for (engine::SceneObject* row : _stickersRows) row->FindComponentsInChildren<UnknownSticker>(_stickers, true);
-  for (UnknownSticker* slot : _stickers) slot->SetParams(_stickersAnim);
+  // The template's curves and timings; a value it does not give keeps the default.
+  auto number = [this](const char* name, float& field) {
+    if (const auto text = engine::TemplateValue(sceneObject(), name)) {
+      char* end = nullptr;
+      const float value = std::strtof(text->c_str(), &end);
+      if (end != text->c_str() && std::isfinite(value) && value >= 0) field = value;
+    }
+  };
+  number("animationTime", _stickersAnim.animationTime);
+  number("animationsBeginDelay", _stickersAnim.animationsBeginDelay);
+  number("animationsDelay", _stickersAnim.animationsDelay);
+  for (auto [name, curve] : {std::pair{"rotateCurve", &_stickersAnim.rotateCurve}, std::pair{"upDownCurve", &_stickersAnim.upDownCurve}})
+    if (const auto text = engine::TemplateValue(sceneObject(), name))
+      if (auto parsed = StickerFlipCurve::Parse(*text)) *curve = std::move(*parsed);
+  for (UnknownSticker* slot : _stickers) {
+    slot->SetParams(_stickersAnim);
+    slot->SetDialogView(this);
+  }
 }
 
 float StickersBoostersDialogView::RevealSeconds(size_t count) const {
@@ -340,8 +505,12 @@ void StickersBoostersDialogView::OnReceivePressed() {
 
 void StickersBoostersDialogView::ShowHelp() {
   Statistic::Send("stickers_boosters_help_view");
-  UI::Dialogs::SetShown(_helpPopup, true);
+  if (!_helpPopup) return;
+  _helpPopup->sceneObject()->SetActive(true);
+  _helpPopup->Show(_helpTargetRect ? Utils::Extensions::GetScreenRect(_helpTargetRect) : engine::Rect{});
 }
+
+void StickersBoostersDialogView::ShowStickersPopup(engine::RectTransform*, const std::string&, const std::vector<int32_t>&) {}
 
 void StickersBoostersDialogView::OnHide() {
   UI::AnimatedAppearDialogView<StickersBoostersDialog>::OnHide();

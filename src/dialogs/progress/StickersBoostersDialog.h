@@ -10,17 +10,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
 #include "net/records/AlbumsRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
 class Button;
 class Image;
+class OpacityGroup;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -43,8 +47,20 @@ namespace Vorl::FeatureDialogs {
 
 class StickersBoostersDialogView;
 
-// The flips' timings (the template's).
+// A curve over 0..1 through its points in time order, straight between them; before the first
+// point and after the last it keeps their values.
+struct StickerFlipCurve {
+  std::vector<std::pair<float, float>> points;
+  float Evaluate(float t) const;
+  // "0 0, 0.5 1, 1 0": pairs of time and value; none for text that is not such a list.
+  static std::optional<StickerFlipCurve> Parse(const std::string& text);
+};
+
+// The flips' curves and timings (the template's): `rotateCurve` is the share of the half turn,
+// `upDownCurve` the lift in layout units.
 struct StickersAnimationParams {
+  StickerFlipCurve rotateCurve{{{0.0f, 0.0f}, {1.0f, 1.0f}}};
+  StickerFlipCurve upDownCurve{{{0.0f, 0.0f}, {0.5f, 24.0f}, {1.0f, 0.0f}}};
   float animationTime = 0.6f;
   float animationsBeginDelay = 0.3f;
   float animationsDelay = 0.25f;
@@ -60,6 +76,9 @@ class UnknownSticker : public engine::Component {
   void AnimateToUncovered(int32_t stickerId, float animationDelay);
   void AnimatePickup();
   void UpdateRaritySticker();
+  // A covered slot names its rarity and its possible stickers to the dialog.
+  void OnClicked();
+  void SetDialogView(StickersBoostersDialogView* view) { _dialogView = view; }
   bool hasStickers() const { return !_stickers.empty(); }
   bool uncovered() const { return _uncovered; }
   int32_t stickerId() const { return _stickerId; }
@@ -78,6 +97,15 @@ class UnknownSticker : public engine::Component {
   ::RemoteRawImage* _image = nullptr;
   engine::Text* _rarenessText = nullptr;
   engine::SceneObject* _rarenessImage = nullptr;
+  // The rarities' pictures, copied onto the rarity badge.
+  engine::Image* _commonSprite = nullptr;
+  engine::Image* _rareSprite = nullptr;
+  engine::Image* _legendarySprite = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
+  engine::RectTransform* _rectTransform = nullptr;
+  // The rest position the flips lift the card from.
+  engine::Vector2 _anchoredPos;
+  StickersBoostersDialogView* _dialogView = nullptr;
   std::vector<int32_t> _stickers;
   Albums::UnknownStrickers::Rarity _rarity = Albums::UnknownStrickers::Rarity::Common;
   int32_t _stickerId = 0;
@@ -85,6 +113,26 @@ class UnknownSticker : public engine::Component {
   bool _bound = false;
   StickersAnimationParams _params;
   engine::RoutineHandle _animation;
+};
+
+// A slot's possible stickers in a popup: the rarity's name and the stickers, five a row, a
+// separator between rows. Rows and separators are kept and used again by the next showing.
+class StickerBoosterInfo : public Widgets::PopupWithArrow {
+ public:
+  static constexpr size_t kStickersPerRow = 5;
+  void Show(engine::Rect rect, const std::string& name, const std::vector<int32_t>& stickers);
+  size_t shownRows() const;
+  size_t shownSeparators() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  engine::Text* _name = nullptr;
+  engine::SceneObject* _stickers = nullptr;
+  engine::SceneObject* _stickersRowSample = nullptr;
+  engine::SceneObject* _separatorSample = nullptr;
 };
 
 // The parameter is the place it was opened from ("room", "fromMetaBanner").
@@ -114,7 +162,10 @@ class StickersBoostersDialogView : public UI::AnimatedAppearDialogView<StickersB
   void OnBuyPressed();
   void OnReceivePressed();
   void ShowHelp();
+  // A covered slot's possible stickers: nothing opens for them.
+  void ShowStickersPopup(engine::RectTransform* rect, const std::string& name, const std::vector<int32_t>& stickers);
   void OnHide() override;
+  StickerBoosterInfo* stickersInfoPopup() const { return _stickersInfoPopup; }
   // The in-game sticker flights go on (every end of a purchase calls it; twice is harmless).
   void ResumeStickerAnimations();
   const std::vector<UnknownSticker*>& stickers() const { return _stickers; }
@@ -133,7 +184,9 @@ class StickersBoostersDialogView : public UI::AnimatedAppearDialogView<StickersB
   VORL_OPTIONAL_PART(engine::Text, _costButtonCaption);
   VORL_OPTIONAL_BUTTON(_receiveButton, OnReceivePressed());
   VORL_OPTIONAL_BUTTON(_helpButton, ShowHelp());
-  VORL_OPTIONAL_PART(engine::SceneObject, _helpPopup);
+  VORL_OPTIONAL_PART(Widgets::PopupWithArrow, _helpPopup);
+  VORL_OPTIONAL_PART(engine::RectTransform, _helpTargetRect);
+  VORL_OPTIONAL_PART(StickerBoosterInfo, _stickersInfoPopup);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::vector<UnknownSticker*> _stickers;
   std::vector<engine::SceneObject*> _stickersRows;

@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/VorlPassDialogPacks.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -20,10 +21,14 @@
 #include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
+
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearBuyInPastDialog, "VorlPassEndIsNearBuyInPastDlg", VorlPassEndIsNearBuyInPastDialogView)
 VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearBuyInPastDialogKey, VorlPassEndIsNearBuyInPastDialog)
@@ -85,6 +90,19 @@ void VorlPassFullScreenPromoDialogView::Fill(const UI::VpFullScreenOpenParams& p
     _p2PromoImage->Load(SeasonPictureUrl(*season, images ? images->fullScreenPromoSlide2 : std::string()), 0.3f);
   }
   if (_closeCrossBtn) _closeCrossBtn->sceneObject()->SetActive(parameters.showCloseCross);
+  if (_pager && !_pageListener) {
+    // The page it opens on is no scroll of the player's.
+    _pager->defaultPosition = Widgets::HorizontalPager::DefaultPosition::Unused;
+    _pageListener = _pager->onPageChanged.Add([self = weak<VorlPassFullScreenPromoDialogView>()](const int& page) {
+      if (auto* view = self.get()) view->OnPageScroll(page);
+    });
+  }
+}
+
+void VorlPassFullScreenPromoDialogView::OnDestroying() {
+  if (_pageListener && _pager) _pager->onPageChanged.RemoveRegistration(_pageListener);
+  _pageListener = 0;
+  AnimatedAppearDialogView::OnDestroying();
 }
 
 void VorlPassFullScreenPromoDialogView::OnGoToVpButtonPressed() {
@@ -128,15 +146,11 @@ engine::Routine VorlPassEndIsNearDialogBase::OnShow(UI::ProgressStatePtr state, 
 }
 
 std::vector<Payments::VorlPassPackData> VorlPassEndIsNearDialogBase::PremiumPacks() const {
-  if (_preview) return _preview->premium;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+  return PremiumPacksOf(_preview ? &_preview->premium : nullptr, controller());
 }
 
 std::vector<Payments::VorlPassLevelsPackData> VorlPassEndIsNearDialogBase::LevelPacks() const {
-  if (_preview) return _preview->levels;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+  return LevelPacksOf(_preview ? &_preview->levels : nullptr, controller());
 }
 
 void VorlPassEndIsNearDialogBase::PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,

@@ -30,6 +30,9 @@ class VorlPassController;
 class VorlPassLevelsPack;
 class VorlPassPack;
 class VorlPassPrizeWidget;
+namespace Widgets {
+class HorizontalPager;
+}
 }  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
@@ -133,7 +136,12 @@ class VorlPassFullScreenPromoDialogView : public UI::AnimatedAppearDialogView<Vo
   void OnGoToVpButtonPressed();
   void OnPageScroll(int page);
 
+ protected:
+  void OnDestroying() override;
+
  private:
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _pager);
+  uint64_t _pageListener = 0;
   VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p1bottle);
   VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p1frame1);
   VORL_OPTIONAL_PART(VorlPassFullscreenRewardView, _p1frame2);

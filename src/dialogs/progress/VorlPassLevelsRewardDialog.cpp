@@ -2,11 +2,14 @@
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/VorlPassDialogPacks.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "net/records/RewardRecords.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassLevelsRewardDialogContent.h"
+#include "ui/framework/EmoticonAnimations.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/effects/EmoticonDataAsset.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -50,15 +53,11 @@ std::string VorlPassLevelsRewardDialog::GetCurrentExpVariant() const {
 }
 
 std::vector<Payments::VorlPassPackData> VorlPassLevelsRewardDialog::PremiumPacks() const {
-  if (_preview) return _preview->premium;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+  return PremiumPacksOf(_preview ? &_preview->premium : nullptr, controller());
 }
 
 std::vector<Payments::VorlPassLevelsPackData> VorlPassLevelsRewardDialog::LevelPacks() const {
-  if (_preview) return _preview->levels;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+  return LevelPacksOf(_preview ? &_preview->levels : nullptr, controller());
 }
 
 // Both are for the player: the reward dialog sells no gifts.
@@ -80,6 +79,18 @@ void VorlPassLevelsRewardDialog::PurchaseLevelPack(const Config::VorlPassLevelsP
     return;
   }
   c->PurchaseVorlPassLevels(pack, std::move(onSuccess), std::move(onFailed), statsName(), 0);
+}
+
+void VorlPassLevelsRewardDialog::LoadEmoticonAnimationData(int32_t emoticonId,
+                                                           std::function<void(std::shared_ptr<const Widgets::EmoticonDataAsset>)> onLoaded) {
+  const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
+  if (!app || !app->emoticonAnimations || !onLoaded) return;
+  app->emoticonAnimations->LoadEmoticonAnimationData(emoticonId, std::move(onLoaded));
+}
+
+const UI::IMessageStickers* VorlPassLevelsRewardDialog::MessageStickers() const {
+  const DialogsCollaborators* app = DialogsCollaborators::Of(_links);
+  return app ? app->messageStickers : nullptr;
 }
 
 void VorlPassLevelsRewardDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
@@ -116,6 +127,12 @@ std::shared_ptr<UI::ADialogContentParams> VorlPassLevelsRewardDialogView::GetCon
     if (auto* dialog = dynamic_cast<VorlPassLevelsRewardDialog*>(held.get())) dialog->PurchaseLevelPack(pack, done, failed);
     else if (failed) failed("The dialog is gone");
   };
+  // The page asks through the dialog, which may be gone by the time the data is there.
+  params->onEmoticonAnimationPlayed = [weakModel](int32_t emoticonId, EmoticonAnimationPlay play) {
+    auto held = weakModel.lock();
+    if (auto* dialog = dynamic_cast<VorlPassLevelsRewardDialog*>(held.get())) dialog->LoadEmoticonAnimationData(emoticonId, std::move(play));
+  };
+  params->messageStickers = model->MessageStickers();
   return params;
 }
 
@@ -127,7 +144,19 @@ VorlPassLevelsRewardPreview RewardPreview(int innerType) {
   preview.parameters.innerType = innerType;
   auto reward = std::make_shared<Config::VorlPassLevelReward>();
   reward->prizes = std::make_shared<PrizesBasic>();
-  reward->prizes->products = {ProductBasic{150, ProductType::Coins}, ProductBasic{2, ProductType::Crystals}};
+  // One page of each kind the pass gives most: a frame, a room background, coins, a sticker and
+  // a pet box.
+  ExpiredGood frame;
+  frame.id = "12";
+  frame.type = Artifact::Type::Frames;
+  ExpiredGood room;
+  room.id = "3";
+  room.type = Artifact::Type::RoomBackground;
+  reward->prizes->goods = {frame, room};
+  reward->prizes->products = {ProductBasic{150, ProductType::Coins}};
+  reward->prizes->messageStickers = {7};
+  reward->prizes->petBox->type = 1;
+  reward->prizes->petBox->count = 1;
   preview.parameters.reward = reward;
   Payments::VorlPassPackData premium;
   premium.pack.sku = "vorl_pass_premium";

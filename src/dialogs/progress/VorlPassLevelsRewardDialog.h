@@ -20,13 +20,20 @@ class VorlPassController;
 class VorlPassLevelsRewardDialogContent;
 }  // namespace Vorl
 
+namespace Vorl::Widgets {
+class EmoticonDataAsset;
+}
+namespace Vorl::UI {
+class IMessageStickers;
+}
+
 namespace Vorl::FeatureDialogs {
 
 class VorlPassLevelsRewardDialogView;
 
 // The packs shown as they stand, in place of the controller's (the gallery's pictures).
 struct VorlPassLevelsRewardPreview {
-  UI::VorlPassLevelsRewardParameters parameters;
+  UI::VorlPassLevelsRewardDialogOpenParameters parameters;
   std::vector<Payments::VorlPassPackData> premium;
   std::vector<Payments::VorlPassLevelsPackData> levels;
 };
@@ -34,12 +41,17 @@ struct VorlPassLevelsRewardPreview {
 class VorlPassLevelsRewardDialog : public UI::AMultiDialogWithStatistics<VorlPassLevelsRewardDialogView> {
  public:
   VORL_UI_MODEL(VorlPassLevelsRewardDialog)
-  using ShowParameters = UI::VorlPassLevelsRewardParameters;
+  using ShowParameters = UI::VorlPassLevelsRewardDialogOpenParameters;
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void PurchasePremiumPack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
                            std::function<void(const std::string&)> onFailed);
   void PurchaseLevelPack(const Config::VorlPassLevelsPackInfo& pack, std::function<void()> onSuccess,
                          std::function<void(const std::string&)> onFailed);
+  // The emoticon's animation data, from the emoticons' assets; `onLoaded` is not called when
+  // nothing answers or the load gives none.
+  void LoadEmoticonAnimationData(int32_t emoticonId, std::function<void(std::shared_ptr<const Widgets::EmoticonDataAsset>)> onLoaded);
+  // The sticker catalogue the sticker pages look up.
+  const UI::IMessageStickers* MessageStickers() const;
   // "default" for the standard experiment, "iteration51" for its promo variant, else empty.
   std::string GetCurrentExpVariant() const;
   Config::VorlPassDialogsType GetCurrentExpVariantType() const;

@@ -2,6 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/VorlPassDialogPacks.h"
 #include "data/config/GameConfig.h"
 #include "net/records/Profile.h"
 #include "net/records/RewardRecords.h"
@@ -297,9 +298,8 @@ void VorlPassLevelsDialog::OnShownWithoutParameter() {
 }
 
 std::vector<Payments::VorlPassLevelsPackData> VorlPassLevelsDialog::ShownPacks() const {
-  if (const auto* preview = std::get_if<VorlPassPacksPreview>(&_parameter)) return preview->levels;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+  const auto* preview = std::get_if<VorlPassPacksPreview>(&_parameter);
+  return LevelPacksOf(preview ? &preview->levels : nullptr, controller());
 }
 
 void VorlPassLevelsDialogView::Fill(const VorlPassDialogShow&) {
@@ -348,9 +348,7 @@ VorlPassController* VorlPassRewardPromoDialog::controller() const {
 }
 
 std::vector<Payments::VorlPassPackData> VorlPassRewardPromoDialog::ShownPacks() const {
-  if (previewPacks) return *previewPacks;
-  VorlPassController* c = controller();
-  return c ? c->GetVorlPassPremiumPackData() : std::vector<Payments::VorlPassPackData>{};
+  return PremiumPacksOf(previewPacks ? &*previewPacks : nullptr, controller());
 }
 
 void VorlPassRewardPromoDialog::PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
@@ -364,7 +362,7 @@ void VorlPassRewardPromoDialog::PurchasePack(const Config::VorlPassPremiumPackIn
   c->PurchaseVorlPass(pack, std::move(onSuccess), std::move(onFailed), _customStatVal, 0);
 }
 
-void VorlPassRewardPromoDialogView::Fill(const UI::VorlPassRewardPromoParameters& parameters) {
+void VorlPassRewardPromoDialogView::Fill(const UI::VorlPassRewardPromoDialogParameters& parameters) {
   VorlPassRewardPromoDialog* model = _model();
   const auto record = PassRecord();
   const Config::VorlPassSeasonInfo* season = record && record->seasonInfo ? record->seasonInfo.get() : nullptr;
@@ -493,7 +491,7 @@ VORL_GALLERY_SAMPLE(VorlPassRewardPromoDialog, "default", [] {
   auto reward = std::make_shared<Config::VorlPassLevelReward>();
   reward->prizes = std::make_shared<PrizesBasic>();
   reward->prizes->products = {ProductBasic{25, ProductType::Coins}};
-  return std::any(UI::VorlPassRewardPromoParameters{reward, 0});
+  return std::any(UI::VorlPassRewardPromoDialogParameters{reward, 0});
 })
 VORL_GALLERY_SAMPLE(VorlPassLevelsDialog, "default", [] {
   VorlPassPacksPreview preview;

@@ -156,10 +156,10 @@ class VorlPassLevelsDialogView : public UI::AnimatedAppearDialogView<VorlPassLev
 // After the first free reward of a player without premium: that reward, how far the next prize
 // is, and the premium packs.
 class VorlPassRewardPromoDialogView;
-class VorlPassRewardPromoDialog : public UI::ADialogWith<UI::VorlPassRewardPromoParameters, VorlPassRewardPromoDialogView> {
+class VorlPassRewardPromoDialog : public UI::ADialogWith<UI::VorlPassRewardPromoDialogParameters, VorlPassRewardPromoDialogView> {
  public:
   VORL_UI_MODEL(VorlPassRewardPromoDialog)
-  using ShowParameters = UI::VorlPassRewardPromoParameters;
+  using ShowParameters = UI::VorlPassRewardPromoDialogParameters;
   void PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess, PurchaseFailed onFailed);
   std::vector<Payments::VorlPassPackData> ShownPacks() const;
   // Test and gallery packs in place of the controller's.
@@ -171,7 +171,7 @@ class VorlPassRewardPromoDialog : public UI::ADialogWith<UI::VorlPassRewardPromo
 
 class VorlPassRewardPromoDialogView : public UI::AnimatedAppearDialogView<VorlPassRewardPromoDialog> {
  public:
-  void Fill(const UI::VorlPassRewardPromoParameters& parameters);
+  void Fill(const UI::VorlPassRewardPromoDialogParameters& parameters);
   const std::vector<VorlPassPack*>& packs() const { return _packs; }
   engine::Text* descriptionText() const { return _descriptionText; }
   void PurchaseItem(const Config::VorlPassPremiumPackInfo& pack, engine::UiControl* button);

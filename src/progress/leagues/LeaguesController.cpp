@@ -75,10 +75,7 @@ void LeaguesController::GetReward(const Reward& reward, std::function<void()> on
       [this, life, onCompleted](const std::shared_ptr<Network::LeagueGivePrizesResponse>& answer) {
         if (life.expired()) return;
         --_pendingRewards;
-        auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
-        if (answer && answer->vorlPassPointsReward && ui)
-          ui->CheckVorlPassPointsRewardDialog(std::any(answer->vorlPassPointsReward), onCompleted);
-        else if (onCompleted) onCompleted();
+        OnGetRewardCompleted(answer, onCompleted);
       },
       // The server kept the reward: the prizes go back out and the reward back in its place, so
       // the player can collect it again.
@@ -91,6 +88,14 @@ void LeaguesController::GetReward(const Reward& reward, std::function<void()> on
         own.rewards.insert(own.rewards.begin() + static_cast<std::ptrdiff_t>(std::min(index, own.rewards.size())), reward);
         own.CheckRewardsChanged();
       });
+}
+
+void LeaguesController::OnGetRewardCompleted(const std::shared_ptr<Network::LeagueGivePrizesResponse>& response,
+                                             std::function<void()> onCompleted) {
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (response && response->vorlPassPointsReward && ui)
+    ui->CheckVorlPassPointsRewardDialog(std::any(response->vorlPassPointsReward), onCompleted);
+  else if (onCompleted) onCompleted();
 }
 
 void LeaguesController::GetContestReward(const ContestReward& reward) {

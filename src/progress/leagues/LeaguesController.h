@@ -16,6 +16,7 @@ struct ContestReward;
 namespace Network {
 class BackendConnection;
 struct LeagueGetAllResponse;
+struct LeagueGivePrizesResponse;
 }  // namespace Network
 
 // What a pending tour reward carries (the record keeps the server's JSON).
@@ -38,6 +39,8 @@ class LeaguesController {
   // a refusal gives both back. `onCompleted` runs after success only, once the pass-points
   // dialog (when the answer brings pass points) has closed.
   void GetReward(const Reward& reward, std::function<void()> onCompleted);
+  // The server took the reward: pass points in its answer show first, then `onCompleted`.
+  void OnGetRewardCompleted(const std::shared_ptr<Network::LeagueGivePrizesResponse>& response, std::function<void()> onCompleted);
   // The same for a finished contest's reward: its prizes booked and the reward off the pending
   // list at once, the server told; a refusal takes the prizes back and puts the reward back.
   void GetContestReward(const ContestReward& reward);

@@ -200,7 +200,7 @@ void VorlPassController::CheckPromoRewardDialog(int32_t levelId, bool isPremium)
   if (const GameConfig* game = VorlPassControllerTheGameConfig(); game && game->datingRoutesEnabled()) return;
   Config::VorlPassLevel* level = FindLevel(0);
   if (!level) return;
-  UI::VorlPassRewardPromoParameters parameters;
+  UI::VorlPassRewardPromoDialogParameters parameters;
   parameters.reward = level->freeReward;
   parameters.type = static_cast<int32_t>(GetDialogTypeByExperiment());
   OpenNow<UI::VorlPassRewardPromoDialogKey>(parameters);

@@ -503,9 +503,9 @@ void VorlPassTopRewardPanel::Init(VorlPassOsaMultipleListAdapter* adapter, engin
     const auto& prize = prizes[i];
     const auto& reward = prize.isPremium ? prize.premiumReward : prize.freeReward;
     const auto prizesOf = reward ? reward->prizes : nullptr;
-    const auto types = prizesOf ? VorlPassLevelsRewardDialogContent::GetPrizeTypes(*prizesOf) : std::vector<VorlPassPrizeType>{};
+    const auto types = prizesOf ? VorlPassLevelsRewardDialogContent::GetPrizeTypes(*prizesOf) : std::vector<VorlPassTypeElement>{};
     _widgets[i]->sceneObject()->SetActive(true);
-    _widgets[i]->Setup(types.empty() ? VorlPassPrizeType::none : types.front(), prizesOf, prize.levelId, season->levelId >= prize.levelId);
+    _widgets[i]->Setup(types.empty() ? VorlPassPrizeType::none : types.front().type, prizesOf, prize.levelId, season->levelId >= prize.levelId);
     ++_shown;
   }
   for (const auto& prize : prizes)

@@ -11,34 +11,39 @@
 #include "engine/ui/UiElements.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "progress/pass/VorlPassPacks.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
 
 namespace Vorl {
 
-std::vector<VorlPassPrizeType> VorlPassLevelsRewardDialogContent::GetPrizeTypes(const PrizesBasic& prizes) {
-  std::vector<VorlPassPrizeType> types;
-  for (const ExpiredGood& good : prizes.goods) switch (good.type) {
-      case Artifact::Type::Backgrounds: types.push_back(VorlPassPrizeType::background); break;
-      case Artifact::Type::AnimatedBackground: types.push_back(VorlPassPrizeType::animatedBackground); break;
-      case Artifact::Type::MessageFrame: types.push_back(VorlPassPrizeType::chatMessageFrame); break;
-      case Artifact::Type::RoomBackground: types.push_back(VorlPassPrizeType::roomBackground); break;
-      default: types.push_back(VorlPassPrizeType::good); break;
+std::vector<VorlPassTypeElement> VorlPassLevelsRewardDialogContent::GetPrizeTypes(const PrizesBasic& prizes) {
+  std::vector<VorlPassTypeElement> types;
+  auto add = [&types](VorlPassPrizeType type, size_t count) {
+    for (size_t i = 0; i < count; ++i) types.push_back({type, static_cast<int>(i)});
+  };
+  for (size_t i = 0; i < prizes.goods.size(); ++i) {
+    VorlPassPrizeType type = VorlPassPrizeType::good;
+    switch (prizes.goods[i].type) {
+      case Artifact::Type::Backgrounds: type = VorlPassPrizeType::background; break;
+      case Artifact::Type::MessageFrame: type = VorlPassPrizeType::chatMessageFrame; break;
+      case Artifact::Type::AnimatedBackground: type = VorlPassPrizeType::animatedBackground; break;
+      case Artifact::Type::RoomBackground: type = VorlPassPrizeType::roomBackground; break;
+      default: break;
     }
-  for (size_t i = 0; i < prizes.bottles.size(); ++i) types.push_back(VorlPassPrizeType::bottle);
+    types.push_back({type, static_cast<int>(i)});
+  }
   const EffectsList& effects = prizes.effects;
-  const size_t effectCount = effects.roomEnterEffects.size() + effects.roomExitEffects.size() + effects.moveToCenterEffects.size() +
-                             effects.playerChooseEffects.size();
-  for (size_t i = 0; i < effectCount; ++i) types.push_back(VorlPassPrizeType::effect);
-  for (size_t i = 0; i < prizes.messageStickers.size(); ++i) types.push_back(VorlPassPrizeType::sticker);
-  if (prizes.emoticon) types.push_back(VorlPassPrizeType::emoticon);
-  if (prizes.petBox && prizes.petBox->count > 0) types.push_back(VorlPassPrizeType::petBox);
-  for (size_t i = 0; i < prizes.products.size(); ++i) types.push_back(VorlPassPrizeType::product);
+  add(VorlPassPrizeType::effect, effects.roomEnterEffects.size() + effects.roomExitEffects.size() + effects.moveToCenterEffects.size() +
+                                     effects.playerChooseEffects.size());
+  add(VorlPassPrizeType::product, prizes.products.size());
+  add(VorlPassPrizeType::sticker, prizes.messageStickers.size());
+  add(VorlPassPrizeType::bottle, prizes.bottles.size());
+  if (prizes.petBox && prizes.petBox->count > 0) types.push_back({VorlPassPrizeType::petBox, 0});
+  if (prizes.emoticon && *prizes.emoticon > 0) types.push_back({VorlPassPrizeType::emoticon, 0});
   return types;
 }
-
-
 
 namespace {
 
@@ -77,6 +82,7 @@ void VorlPassLevelsRewardDialogContent::BindParts() {
   parts.BindOptional(_popupInfo, "_popupInfo");
   parts.BindOptional(_vorlPassAdvantagePanelPremium, "_vorlPassAdvantagePanelPremium");
   parts.BindOptional(_vorlPassAdvantagePanelLevels, "_vorlPassAdvantagePanelLevels");
+  parts.BindOptional(_rewardPager, "_rewardPager");
   _rewardViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_rewardViewPrefab");
 }
 
@@ -99,10 +105,11 @@ void VorlPassLevelsRewardDialogContent::Initialize(const UI::ADialogContentParam
   if (!params) return;
   _onPurchasePremiumPack = params->onPurchasePremiumPack;
   _onPurchaseLevelPack = params->onPurchaseLevelPack;
+  _stickers = params->messageStickers;
   const bool premium = params->innerType == VorlPassPreviewDialogType::premium;
   if (premium) InitializePremiumMode(params->premiumPacks, params->expType);
   else InitializeLevelMode(params->levelPacks, params->rewardLevel);
-  InitPrizePanel(params->reward, params->rewardLevel, premium);
+  InitPrizePanel(params->reward ? params->reward->prizes : nullptr, params->onEmoticonAnimationPlayed);
 }
 
 void VorlPassLevelsRewardDialogContent::InitializeLevelMode(const std::vector<Payments::VorlPassLevelsPackData>& levelPacks, int32_t level) {
@@ -164,21 +171,26 @@ void VorlPassLevelsRewardDialogContent::InitializePremiumMode(const std::vector<
     });
 }
 
-void VorlPassLevelsRewardDialogContent::InitPrizePanel(const std::shared_ptr<Config::VorlPassLevelReward>& reward, int32_t level,
-                                                       bool isPremium) {
-  for (VorlPassPrizeWidget* page : _prizePages) engine::SceneObject::Destroy(page->sceneObject());
+void VorlPassLevelsRewardDialogContent::InitPrizePanel(const std::shared_ptr<PrizesBasic>& prizes,
+                                                       EmoticonAnimationLoad onEmoticonAnimationPlayed) {
+  for (VorlPassRewardPreviewView* page : _prizePages) engine::SceneObject::Destroy(page->sceneObject());
   _prizePages.clear();
-  if (!reward || !reward->prizes || !_rewardViewPrefab || !_rewardContainer) return;
-  // A copy the pages step through: each shows the next item and takes it off the copy.
-  auto remaining = reward->Clone();
-  for (size_t i = 0, n = GetPrizeTypes(*reward->prizes).size(); i < n; ++i) {
-    engine::SceneObject* made = engine::Instantiate(_rewardViewPrefab, _rewardContainer);
-    auto* page = made ? made->FindComponentInChildren<VorlPassPrizeWidget>(true) : nullptr;
+  // The pages are the pager's moving content unless the template puts them elsewhere.
+  engine::SceneObject* container = _rewardContainer ? _rewardContainer : (_rewardPager ? _rewardPager->sceneObject() : nullptr);
+  if (!prizes || !_rewardViewPrefab || !container) return;
+  for (const VorlPassTypeElement& element : GetPrizeTypes(*prizes)) {
+    engine::SceneObject* made = engine::Instantiate(_rewardViewPrefab, container);
+    auto* page = made ? made->FindComponentInChildren<VorlPassRewardPreviewView>(true) : nullptr;
     if (!page) break;
     made->SetActive(true);
-    page->InitPrize(remaining, true, level, isPremium);
+    page->SetStickers(_stickers);
+    page->Setup(element.type, prizes, onEmoticonAnimationPlayed, element.index);
     _prizePages.push_back(page);
   }
+  if (!_rewardPager) return;
+  _rewardPager->UpdatePagesLayout();
+  _rewardPager->UpdateClipping();
+  _rewardPager->UpdateButtonExternally(0);
 }
 
 void VorlPassLevelsRewardDialogContent::Purchase(engine::UiControl* button, VorlPassPackPurchase purchase) {

@@ -13,6 +13,7 @@
 #include "data/config/VorlPassPackData.h"
 #include "net/records/SeasonPassRecords.h"
 #include "progress/pass/VorlPassPanels.h"
+#include "progress/pass/VorlPassRewardPreviewView.h"
 #include "ui/framework/DialogContracts.h"
 
 namespace engine {
@@ -29,9 +30,13 @@ struct PrizesBasic;
 class VorlPassLevelsPack;
 class VorlPassPack;
 class VorlPassPrizeWidget;
-namespace Widgets {
-class VorlPassPopupInfo;
+namespace UI {
+class IMessageStickers;
 }
+namespace Widgets {
+class HorizontalPager;
+class VorlPassPopupInfo;
+}  // namespace Widgets
 
 enum class VorlPassPreviewDialogType { levels = 0, premium = 1 };
 
@@ -49,19 +54,22 @@ class VorlPassLevelsRewardDialogContentParams : public UI::ADialogContentParams 
       onPurchasePremiumPack;
   std::function<void(const Config::VorlPassLevelsPackInfo&, std::function<void()>, std::function<void(const std::string&)>)>
       onPurchaseLevelPack;
+  EmoticonAnimationLoad onEmoticonAnimationPlayed;
+  // The sticker catalogue the sticker pages look up; none leaves them without a sticker.
+  const UI::IMessageStickers* messageStickers = nullptr;
 };
 
 class VorlPassLevelsRewardDialogContent : public UI::ADialogContent {
  public:
-  // The prize kinds of a bundle in the order the dialog shows them: cosmetics by their kind,
-  // bottles, effects, stickers, the emoticon, a pet box, then products.
-  static std::vector<VorlPassPrizeType> GetPrizeTypes(const PrizesBasic& prizes);
+  // The pages of a bundle in the order the dialog shows them: goods by their kind, effects,
+  // products, message stickers, bottles, a pet box, the emoticon. Pieces and pets get none.
+  static std::vector<VorlPassTypeElement> GetPrizeTypes(const PrizesBasic& prizes);
 
   void Initialize(const UI::ADialogContentParams* parameters) override;
   void InitializeLevelMode(const std::vector<Payments::VorlPassLevelsPackData>& levelPacks, int32_t level);
   void InitializePremiumMode(const std::vector<Payments::VorlPassPackData>& premiumPacks, Config::VorlPassDialogsType expType);
   // One page a prize the reward holds.
-  void InitPrizePanel(const std::shared_ptr<Config::VorlPassLevelReward>& reward, int32_t level, bool isPremium);
+  void InitPrizePanel(const std::shared_ptr<PrizesBasic>& prizes, EmoticonAnimationLoad onEmoticonAnimationPlayed);
   void PurchasePremium(const Config::VorlPassPremiumPackInfo& pack, engine::UiControl* button);
   void PurchaseLevel(const Config::VorlPassLevelsPackInfo& pack, engine::UiControl* button);
   void InfoPressed(engine::RectTransform* infoTransform, int levelsCount);
@@ -70,7 +78,8 @@ class VorlPassLevelsRewardDialogContent : public UI::ADialogContent {
 
   const std::vector<VorlPassLevelsPack*>& levelPacks() const { return _levelPacks; }
   const std::vector<VorlPassPack*>& premiumPacks() const { return _premiumPacks; }
-  const std::vector<VorlPassPrizeWidget*>& prizePages() const { return _prizePages; }
+  const std::vector<VorlPassRewardPreviewView*>& prizePages() const { return _prizePages; }
+  Widgets::HorizontalPager* rewardPager() const { return _rewardPager; }
   engine::Text* titleText() const { return _titleText; }
   bool levelPanelShown() const;
   bool premiumPanelShown() const;
@@ -95,7 +104,9 @@ class VorlPassLevelsRewardDialogContent : public UI::ADialogContent {
   VorlPassAdvantagePanel* _vorlPassAdvantagePanelLevels = nullptr;
   std::vector<VorlPassLevelsPack*> _levelPacks;
   std::vector<VorlPassPack*> _premiumPacks;
-  std::vector<VorlPassPrizeWidget*> _prizePages;
+  Widgets::HorizontalPager* _rewardPager = nullptr;
+  std::vector<VorlPassRewardPreviewView*> _prizePages;
+  const UI::IMessageStickers* _stickers = nullptr;
   decltype(VorlPassLevelsRewardDialogContentParams::onPurchasePremiumPack) _onPurchasePremiumPack;
   decltype(VorlPassLevelsRewardDialogContentParams::onPurchaseLevelPack) _onPurchaseLevelPack;
   bool _bound = false;

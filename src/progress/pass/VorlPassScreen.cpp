@@ -240,8 +240,13 @@ void VorlPassScreen::Initialization() {
       (premium ? item->onPremiumPrizePressed : item->onFreePrizePressed) =
           [this, life = std::weak_ptr<char>(_life), premium](int32_t id, const RewardPtr& r, engine::RectTransform* rt,
                                                              std::function<void()> done, Failure failed) {
-            if (!life.expired()) PrizePressed(id, r, rt, premium, std::move(done), std::move(failed));
-            else if (failed) failed("The screen is gone");
+            if (life.expired()) {
+              if (failed) failed("The screen is gone");
+            } else if (premium) {
+              OnPremiumPrizePressed(id, r, rt, std::move(done), std::move(failed));
+            } else {
+              OnFreePrizePressed(id, r, rt, std::move(done), std::move(failed));
+            }
           };
     item->onAdsButtonPressed = [this, life = std::weak_ptr<char>(_life)] {
       if (!life.expired()) OnAdsButtonPressed("on_prize");
@@ -296,6 +301,16 @@ void VorlPassScreen::LevelDataChange(const Config::VorlPassLevel& level) {
   }
 }
 
+void VorlPassScreen::OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect,
+                                           std::function<void()> done, Failure failed) {
+  PrizePressed(levelId, reward, rect, true, std::move(done), std::move(failed));
+}
+
+void VorlPassScreen::OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, std::function<void()> done,
+                                        Failure failed) {
+  PrizePressed(levelId, reward, rect, false, std::move(done), std::move(failed));
+}
+
 void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium,
                                   std::function<void()> done, Failure failed) {
   if (!reward) {
@@ -305,7 +320,7 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
   switch (reward->status) {
     case VorlPassRewardStatus::locked: {
       const auto config = ScreenPassConfig();
-      UI::VorlPassLevelsRewardParameters parameters;
+      UI::VorlPassLevelsRewardDialogOpenParameters parameters;
       parameters.rewardLevel = levelId;
       parameters.reward = reward;
       parameters.innerType = premium && !(config && config->seasonInfo && config->seasonInfo->premium) ? 1 : 0;

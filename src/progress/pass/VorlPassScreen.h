@@ -116,6 +116,12 @@ class VorlPassScreen
   void Initialization();
   // A collect ends with `done` or `failed`; other presses call neither.
   using Failure = std::function<void(const std::string&)>;
+  // A locked reward opens its reward dialog, an available one is collected, a received one does
+  // nothing here (its cell shows the tooltip).
+  void OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, std::function<void()> done,
+                             Failure failed);
+  void OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, std::function<void()> done,
+                          Failure failed);
   void PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium,
                     std::function<void()> done, Failure failed);
   void LevelDataChange(const Config::VorlPassLevel& level);

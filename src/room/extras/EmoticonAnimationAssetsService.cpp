@@ -64,6 +64,11 @@ void EmoticonAnimationAssetsService::LoadSkeletonDataById(int id, std::function<
   }(this, state, id, std::move(onLoaded)));
 }
 
+void EmoticonAnimationAssetsService::LoadEmoticonAnimationData(int32_t emoticonId, Loaded onLoaded) {
+  if (!onLoaded) return;
+  LoadSkeletonDataById(emoticonId, [onLoaded = std::move(onLoaded)](Asset asset) { onLoaded(std::move(asset)); });
+}
+
 void EmoticonAnimationAssetsService::LoadSkeletonDataListByIds(const std::vector<int>& ids,
                                                                 std::function<void(const std::map<int, Asset>&)> onLoaded) {
   CoroutinesHost::StartCoroutine([](EmoticonAnimationAssetsService* self, std::vector<int> list,

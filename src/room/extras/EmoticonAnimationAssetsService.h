@@ -10,6 +10,7 @@
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "ui/framework/EmoticonAnimations.h"
 
 namespace Vorl {
 
@@ -17,7 +18,7 @@ namespace Widgets {
 class EmoticonDataAsset;
 }
 
-class EmoticonAnimationAssetsService {
+class EmoticonAnimationAssetsService : public UI::IEmoticonAnimations {
  public:
   using Asset = std::shared_ptr<Widgets::EmoticonDataAsset>;
   using AssetState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<Asset>>;
@@ -27,6 +28,7 @@ class EmoticonAnimationAssetsService {
 
   // `onLoaded` gets the result (none when the load gave none); a failed load only logs.
   void LoadSkeletonDataById(int id, std::function<void(Asset)> onLoaded);
+  void LoadEmoticonAnimationData(int32_t emoticonId, Loaded onLoaded) override;
   // All at once; `onLoaded` gets every asset loaded so far, and only when every load succeeded.
   void LoadSkeletonDataListByIds(const std::vector<int>& ids, std::function<void(const std::map<int, Asset>&)> onLoaded);
   engine::Routine LoadSkeletonData(AssetState state, int id);

@@ -74,7 +74,7 @@ VorlUI::VorlUI() {
                        &UiTypes::Of<UI::VorlPassEndIsNearLevelsDialogKey>(),
                        &UiTypes::Of<UI::VorlPassEndIsNearNeverBuyDialogKey>(),
                        &UiTypes::Of<UI::VorlPassEndIsNearBuyInPastDialogKey>(),
-                       &UiTypes::Of<VorlPassPromoMultipageDialog>(),
+                       &UiTypes::Of<UI::VorlPassPromoMultipageDialogKey>(),
                        &UiTypes::Of<UI::VorlPassEndDialogKey>(),
                        &UiTypes::Of<NiceOffersDialog>()};
   _carromScreenTrashDialogs = {&UiTypes::Of<X2ClanDialog>(),

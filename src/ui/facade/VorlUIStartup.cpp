@@ -30,6 +30,8 @@
 #include "dialogs/games/PetsStorageDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/social/MessageStickersPromoDialog.h"
+#include "dialogs/progress/AlbumsPromoDialog.h"
+#include "dialogs/progress/ClanLeaguePromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"

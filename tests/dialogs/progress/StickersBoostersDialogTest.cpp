@@ -160,5 +160,68 @@ TEST_F(StickersBoostersDialogTest, EveryOtherEndOfAPurchaseResumesTheFlightsAndL
   }
 }
 
+// The flips follow the template's curves: a revealed card lifts off its place and lands back on
+// it, and wears its rarity's badge; the curves are read from text the template gives, and text
+// that is no curve keeps the default.
+TEST_F(StickersBoostersDialogTest, TheFlipsLiftTheCardsByTheTemplatesCurveAndBadgeTheirRarity) {
+  using Vorl::FeatureDialogs::StickerFlipCurve;
+  const auto curve = StickerFlipCurve::Parse("0 0, 0.5 28, 1 0");
+  ASSERT_TRUE(curve);
+  EXPECT_FLOAT_EQ(curve->Evaluate(0.25f), 14.0f);
+  EXPECT_FLOAT_EQ(curve->Evaluate(2.0f), 0.0f) << "past the last point it keeps its value";
+  for (const char* broken : {"", "0", "0 0, x 1", "1 0, 0 1", "0 0 0"}) EXPECT_FALSE(StickerFlipCurve::Parse(broken)) << broken;
+  EXPECT_EQ(StickerFlipCurve{}.Evaluate(0.3f), 0.3f) << "no points: time itself";
+
+  Offer(3);
+  SetCoins(1000);
+  StickersBoostersDialogView* view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->stickersAnim().upDownCurve.Evaluate(0.5f), 28.0f) << "the template's curve";
+  auto* slot = view->stickers()[0];
+  auto* rect = slot->sceneObject()->FindComponent<engine::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  const engine::Vector2 rest = rect->anchoredPosition();
+  view->buyButton()->Click();
+  float highest = rest.y;
+  ASSERT_TRUE(engine::Engine::StepUntil(
+      [&] {
+        highest = std::max(highest, rect->anchoredPosition().y);
+        return view->receiveButton()->sceneObject()->isActive();
+      },
+      600));
+  EXPECT_GT(highest, rest.y + 10) << "the card lifts during its flip";
+  EXPECT_EQ(rect->anchoredPosition().y, rest.y) << "and lands on its place";
+  auto* badge = view->stickers()[2]->sceneObject()->FindChild("_rarenessImage", true);
+  auto* legendary = view->stickers()[2]->sceneObject()->FindChild("_legendarySprite", true);
+  ASSERT_TRUE(badge && legendary);
+  EXPECT_EQ(badge->FindComponent<engine::Image>()->color(), legendary->FindComponent<engine::Image>()->color());
+
+  view->ShowHelp();
+  EXPECT_TRUE(HasStatistic("stickers_boosters_help_view|||"));
+  EXPECT_TRUE(Shown(view->model(), "_helpPopup"));
+}
+
+// A slot's possible stickers lie five a row with a separator between rows; a later showing uses
+// the rows and separators again and hides what it does not need.
+TEST_F(StickersBoostersDialogTest, ASlotsPossibleStickersLieFiveARow) {
+  Offer(1);
+  StickersBoostersDialogView* view = Open();
+  ASSERT_NE(view, nullptr);
+  Vorl::FeatureDialogs::StickerBoosterInfo* info = view->stickersInfoPopup();
+  ASSERT_NE(info, nullptr);
+  struct Case {
+    size_t stickers, rows, separators;
+  };
+  for (const Case& c : {Case{12, 3, 2}, Case{3, 1, 0}, Case{10, 2, 1}, Case{0, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.stickers) + " stickers");
+    std::vector<int32_t> ids(c.stickers);
+    for (size_t i = 0; i < ids.size(); ++i) ids[i] = static_cast<int32_t>(100 + i);
+    info->Show(engine::Rect{}, "Rare", ids);
+    EXPECT_EQ(info->shownRows(), c.rows);
+    EXPECT_EQ(info->shownSeparators(), c.separators);
+  }
+  EXPECT_EQ(info->sceneObject()->FindChild("_name", true)->FindComponent<engine::Text>()->text(), "Rare");
+}
+
 }  // namespace
 }  // namespace vorltest::dialogs

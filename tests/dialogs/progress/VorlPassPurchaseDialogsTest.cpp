@@ -152,7 +152,7 @@ TEST_F(VorlPassPurchaseDialogsTest, TheRewardPromoShowsThePointsStillMissingAndT
   auto reward = std::make_shared<Vorl::Config::VorlPassLevelReward>();
   reward->prizes = std::make_shared<Vorl::PrizesBasic>();
   reward->prizes->products = {Vorl::ProductBasic{25, Vorl::ProductType::Coins}};
-  manager->ShowDialog<Vorl::FeatureDialogs::VorlPassRewardPromoDialog>(std::any(Vorl::UI::VorlPassRewardPromoParameters{reward, 0}));
+  manager->ShowDialog<Vorl::FeatureDialogs::VorlPassRewardPromoDialog>(std::any(Vorl::UI::VorlPassRewardPromoDialogParameters{reward, 0}));
   Step(2);
   auto* dialog = Visible<Vorl::FeatureDialogs::VorlPassRewardPromoDialog>();
   ASSERT_NE(dialog, nullptr);

@@ -188,17 +188,26 @@ TEST_F(VorlPassPanelsTest, PrizeViewsNameTheirLevelAndKindAndLockByLevel) {
   EXPECT_FALSE(shown("_bottleView"));
   EXPECT_FALSE(shown("_frameView"));
 
-  // The kinds of a mixed bundle, in the dialog's order.
+  // The pages of a mixed bundle, in the dialog's order, each with its place in its own list; a
+  // pet box of none and an emoticon 0 give no page, pieces and pets none either.
+  using Element = Vorl::VorlPassTypeElement;
   Vorl::PrizesBasic mixed;
-  mixed.products.push_back({10, Vorl::ProductType::Coins});
+  mixed.products.push_back({500, Vorl::ProductType::Coins});
   mixed.bottles.push_back(3);
   mixed.goods.emplace_back();
   mixed.goods.emplace_back().type = Vorl::Artifact::Type::RoomBackground;
-  mixed.messageStickers.push_back(1);
+  mixed.effects.roomEnterEffects.emplace_back();
+  mixed.messageStickers = {1, 2};
+  mixed.petBox->count = 1;
   mixed.emoticon = 4;
+  mixed.pieceItems.emplace_back();
   EXPECT_EQ(Vorl::VorlPassLevelsRewardDialogContent::GetPrizeTypes(mixed),
-            (std::vector<VorlPassPrizeType>{VorlPassPrizeType::good, VorlPassPrizeType::roomBackground, VorlPassPrizeType::bottle,
-                                            VorlPassPrizeType::sticker, VorlPassPrizeType::emoticon, VorlPassPrizeType::product}));
+            (std::vector<Element>{{VorlPassPrizeType::good, 0}, {VorlPassPrizeType::roomBackground, 1}, {VorlPassPrizeType::effect, 0},
+                                  {VorlPassPrizeType::product, 0}, {VorlPassPrizeType::sticker, 0}, {VorlPassPrizeType::sticker, 1},
+                                  {VorlPassPrizeType::bottle, 0}, {VorlPassPrizeType::petBox, 0}, {VorlPassPrizeType::emoticon, 0}}));
+  mixed.petBox->count = 0;
+  mixed.emoticon = 0;
+  EXPECT_EQ(Vorl::VorlPassLevelsRewardDialogContent::GetPrizeTypes(mixed).back(), (Element{VorlPassPrizeType::bottle, 0}));
   EXPECT_TRUE(Vorl::VorlPassLevelsRewardDialogContent::GetPrizeTypes(Vorl::PrizesBasic{}).empty());
 }
 

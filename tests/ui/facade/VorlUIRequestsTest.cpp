@@ -1,4 +1,6 @@
 // The facade's request lists and show policies on the stepped clock.
+#include "dialogs/progress/AlbumsPromoDialog.h"
+#include "dialogs/progress/ClanLeaguePromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"

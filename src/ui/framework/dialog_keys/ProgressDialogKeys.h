@@ -51,12 +51,12 @@ struct VpFullScreenOpenParams {
   bool showCloseCross = false;
 };
 
-struct VorlPassRewardPromoParameters {
+struct VorlPassRewardPromoDialogParameters {
   std::shared_ptr<Config::VorlPassLevelReward> reward;
   int32_t type = 0;
 };
 
-struct VorlPassLevelsRewardParameters {
+struct VorlPassLevelsRewardDialogOpenParameters {
   int32_t rewardLevel = 0;
   std::shared_ptr<Config::VorlPassLevelReward> reward;
   // 1: the premium reward of a player without the premium pass.
@@ -147,9 +147,9 @@ VORL_DIALOG_KEY(VorlPassEndIsNearBuyInPastDialogKey)
 VORL_DIALOG_KEY(VorlPassEndIsNearLevelsDialogKey)
 VORL_DIALOG_KEY(VorlPassEndIsNearNeverBuyDialogKey)
 VORL_DIALOG_KEY(VorlPassPromoMultipageDialogKey)
-VORL_DIALOG_KEY(VorlPassRewardPromoDialogKey)         // a VorlPassRewardPromoParameters
+VORL_DIALOG_KEY(VorlPassRewardPromoDialogKey)         // a VorlPassRewardPromoDialogParameters
 VORL_DIALOG_KEY(VorlPassFullScreenPromoDialogKey)     // a VpFullScreenOpenParams
-VORL_DIALOG_KEY(VorlPassLevelsRewardDialogKey)        // a VorlPassLevelsRewardParameters
+VORL_DIALOG_KEY(VorlPassLevelsRewardDialogKey)        // a VorlPassLevelsRewardDialogOpenParameters
 VORL_DIALOG_KEY(PetsReceiveDialogKey)                 // a PetReceiveOpenParams
 VORL_DIALOG_KEY(PetsVPBonusDialogKey)
 VORL_DIALOG_KEY(PetsStorageDialogKey)
