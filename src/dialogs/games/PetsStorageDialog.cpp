@@ -284,6 +284,7 @@ void PetsStorageDialogView::OnShopPressed() {
 // ---- The league-points sale's announcement
 
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsStorageWelcomeDialogKey, PetsStorageWelcomeDialog)
 
 engine::Routine PetsStorageWelcomeDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {
   if (auto* view = _view()) view->Init();

@@ -11,12 +11,14 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_PART_BINDING(::RemoteRawImage);
 
 VORL_DIALOG_RESOURCE(AlbumsPromoDialog, "AlbumsPromoDlg", AlbumsPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::AlbumsPromoDialogKey, AlbumsPromoDialog)
 // The albums' promo as the options bring it.
 VORL_GALLERY_SAMPLE(AlbumsPromoDialog, "default", [] {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()

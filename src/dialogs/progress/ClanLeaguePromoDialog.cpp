@@ -9,10 +9,12 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(ClanLeaguePromoDialog, "ClanLeaguePromoDlg", ClanLeaguePromoDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanLeaguePromoDialogKey, ClanLeaguePromoDialog)
 VORL_GALLERY_SAMPLE(ClanLeaguePromoDialog, "default", [] { return std::any(); })
 
 namespace {

@@ -39,6 +39,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(DailyTasksListDialog, "DailyTasksListDlg", DailyTasksListDialogView)
+VORL_DIALOG_ANSWERS(UI::DailyTasksListDialogKey, DailyTasksListDialog)
 VORL_GALLERY_SAMPLE(DailyTasksListDialog, "default", [] { return std::any(DailyTaskTabPanel::NoviceTasks); })
 
 using UI::Dialogs::SetShown;

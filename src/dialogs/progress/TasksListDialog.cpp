@@ -18,10 +18,12 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(TasksListDialog, "TasksListDialog", TasksListDialogView)
+VORL_DIALOG_ANSWERS(UI::TasksListDialogKey, TasksListDialog)
 VORL_GALLERY_SAMPLE(TasksListDialog, "default", [] { return std::any(); })
 
 namespace {

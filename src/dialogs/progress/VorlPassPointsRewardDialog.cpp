@@ -14,6 +14,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(VorlPassPointsRewardDialog, "VorlPassPointsRewardDlg", VorlPassPointsRewardDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassPointsRewardDialogKey, VorlPassPointsRewardDialog)
 
 engine::Routine VorlPassPointsRewardDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* given = std::any_cast<ShowParameters>(&parameter)) {

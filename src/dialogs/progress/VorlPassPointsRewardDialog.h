@@ -13,6 +13,7 @@
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/ConditionCheckComponent.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace engine {
 class RectTransform;
@@ -27,10 +28,7 @@ class VorlPassPointsRewardDialog : public UI::ADialogWithStatistics<VorlPassPoin
  public:
   VORL_UI_MODEL(VorlPassPointsRewardDialog)
   // `reward` holds a std::shared_ptr<VorlPassPointsReward>.
-  struct ShowParameters {
-    std::any reward;
-    std::function<void()> onCompleted;
-  };
+  using ShowParameters = UI::VorlPassPointsRewardParameters;
   VorlPassPointsRewardDialog() { SetCanClose(false); }
   bool queued() const override { return false; }
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;

@@ -3,10 +3,12 @@
 #include "net/records/PopupSaveRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::MessageStickersPromoDialogKey, MessageStickersPromoDialog)
 VORL_GALLERY_SAMPLE(MessageStickersPromoDialog, "default", [] { return std::any(); })
 
 engine::Routine MessageStickersPromoDialog::OnShow(Merovint::Utils::ProgressStatePtr state, std::any parameter) {

@@ -18,8 +18,6 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "dialogs/progress/VorlPassPointsRewardDialog.h"
-#include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
@@ -120,7 +118,7 @@ void VorlUI::ShowVorlPassLevelsDialog(std::any parameters) {
 
 void VorlUI::CheckVorlPassPointsRewardDialog(std::any reward, std::function<void()> onCompleted) {
   if (!reward.has_value()) return;
-  ShowDialogImmediately<VorlPassPointsRewardDialog>(VorlPassPointsRewardDialog::ShowParameters{std::move(reward), std::move(onCompleted)});
+  ShowDialogImmediately<UI::VorlPassPointsRewardDialogKey>(UI::VorlPassPointsRewardParameters{std::move(reward), std::move(onCompleted)});
 }
 
 void VorlUI::CheckFullscreenPromoDialog() {
@@ -177,13 +175,13 @@ void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeS
     ShowScreenNamed("VoiceGameTasksScreen", std::any(std::move(parameters)));
     return;
   }
-  if (IsDialogPresent(&UiTypes::Of<DailyTasksListDialog>()) || IsDialogPresent(&UiTypes::Of<TasksListDialog>())) return;
+  if (IsDialogPresent(&UiTypes::Of<UI::DailyTasksListDialogKey>()) || IsDialogPresent(&UiTypes::Of<UI::TasksListDialogKey>())) return;
   FrameworkStatistics::Send("tasks_popup_click", "show", placeStatistic);
   const bool rewardTrack = _game && _game->rewardTrackService && _game->rewardTrackService->IsActiveWithQuests();
   if (!rewardTrack && !FacadeConfig::DailyTasksEnabled())
-    ShowDialogImmediately<TasksListDialog>(std::move(buttonCanvas));
+    ShowDialogImmediately<UI::TasksListDialogKey>(std::move(buttonCanvas));
   else
-    ShowDialogImmediately<DailyTasksListDialog>(static_cast<DailyTaskTabPanel>(taskTabPanel));
+    ShowDialogImmediately<UI::DailyTasksListDialogKey>(static_cast<UI::DailyTaskTabPanel>(taskTabPanel));
 }
 
 // ---- Relations and profiles

@@ -27,13 +27,8 @@
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/LandingPageController.h"
 #include "shop/payments/MobilePayments.h"
-#include "dialogs/games/PetsStorageDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
-#include "dialogs/social/MessageStickersPromoDialog.h"
-#include "dialogs/progress/AlbumsPromoDialog.h"
-#include "dialogs/progress/ClanLeaguePromoDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "dialogs/progress/TasksListDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
@@ -224,13 +219,13 @@ void VorlUI::CheckPromoDialogs() {
   const auto list = FacadeConfig::PopupsToShow();
   if (SuperVipOfferable(*this)) ShowVipTrialDialog(true, "");
   if (Listed(list, "league")) ShowDialogWhenPossible<LeaguePromoDialog>();
-  if (Listed(list, "clan_league")) ShowDialogWhenPossible<ClanLeaguePromoDialog>();
+  if (Listed(list, "clan_league")) ShowDialogWhenPossible<UI::ClanLeaguePromoDialogKey>();
   if (FacadeConfig::SuperVipConfigured() && Listed(list, "vip") && !IsSuperVip() && SuperVipOfferable(*this))
     ShowDialogWhenPossible<VipPromoDialog>(std::string("fromOldPromoDialogs"));
   if (FacadeConfig::CoinsSaleActive() && SaleDialog::canShowByDelay()) ShowDialogWhenPossible<SaleDialog>();
-  if (Listed(list, "message_stickers_promo")) ShowDialogWhenPossible<MessageStickersPromoDialog>();
+  if (Listed(list, "message_stickers_promo")) ShowDialogWhenPossible<UI::MessageStickersPromoDialogKey>();
   if (Listed(list, "album_may2") && _game && _game->albumsController && _game->albumsController->isEnabled())
-    ShowDialogWhenPossible<AlbumsPromoDialog>();
+    ShowDialogWhenPossible<UI::AlbumsPromoDialogKey>();
   const bool passOutsideDatingRoutes = _game && _game->datingRoutesController &&
                                        !_game->datingRoutesController->CheckVorlPassInDatingRoutesActive();
   if (Listed(list, "vorl_pass_season_finished") && !(DatingRoutesConfigured() && passOutsideDatingRoutes))
@@ -306,8 +301,8 @@ bool VorlUI::IsActivePetStorageSaleNx() const {
 
 void VorlUI::CheckSalesNxPetsStorageDialog(bool fastShow) {
   if (PetsCombinedSaleEnabled() || !IsActivePetStorageSaleNx()) return;
-  if (fastShow) ShowDialogImmediately<PetsStorageWelcomeDialog>();
-  else ShowDialogWhenPossible<PetsStorageWelcomeDialog>();
+  if (fastShow) ShowDialogImmediately<UI::PetsStorageWelcomeDialogKey>();
+  else ShowDialogWhenPossible<UI::PetsStorageWelcomeDialogKey>();
 }
 
 void VorlUI::CheckSalePercentDialog(bool fastShow) {
@@ -350,7 +345,7 @@ void VorlUI::CheckTasksDialog() {
   if (FacadeConfig::DailyTasksEnabled())
     ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
   else
-    ShowDialogImmediately<TasksListDialog>();
+    ShowDialogImmediately<UI::TasksListDialogKey>();
 }
 
 void VorlUI::SubscribeOnTaskUpdates() {

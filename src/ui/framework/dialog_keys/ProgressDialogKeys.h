@@ -109,6 +109,13 @@ struct AchievementMedalReceivedParameters {
   AchievementMedalShort medalData;
 };
 
+// The season-pass points a reward turned into (`reward` holds a std::shared_ptr<VorlPassPointsReward>),
+// and what runs once the player has taken them.
+struct VorlPassPointsRewardParameters {
+  std::any reward;
+  std::function<void()> onCompleted;
+};
+
 // A master's quest about a padawan: its task, the words for the padawan and the accept.
 struct MastersQuestParameters {
   std::shared_ptr<IDailyTask> dailyTask;
@@ -153,5 +160,12 @@ VORL_DIALOG_KEY(VorlPassLevelsRewardDialogKey)        // a VorlPassLevelsRewardD
 VORL_DIALOG_KEY(PetsReceiveDialogKey)                 // a PetReceiveOpenParams
 VORL_DIALOG_KEY(PetsVPBonusDialogKey)
 VORL_DIALOG_KEY(PetsStorageDialogKey)
+VORL_DIALOG_KEY(PetsStorageWelcomeDialogKey)
+VORL_DIALOG_KEY(VorlPassPointsRewardDialogKey)        // a VorlPassPointsRewardParameters
+VORL_DIALOG_KEY(TasksListDialogKey)                   // the opener's canvas in a std::any, or none
+VORL_DIALOG_KEY(DailyTasksListDialogKey)              // a DailyTaskTabPanel
+VORL_DIALOG_KEY(AlbumsPromoDialogKey)
+VORL_DIALOG_KEY(ClanLeaguePromoDialogKey)
+VORL_DIALOG_KEY(MessageStickersPromoDialogKey)
 
 }  // namespace Vorl::UI
