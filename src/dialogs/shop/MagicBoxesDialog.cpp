@@ -14,6 +14,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
@@ -320,6 +321,10 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
       chest->onPackPressed = [self](const std::string& sku) {
         if (auto* view = self.get()) view->OnPackPressed(sku);
       };
+      // The grid places its chests: the chest asks for its height, it is not set over the grid.
+      auto* element = chest->sceneObject()->FindComponent<engine::LayoutElement>();
+      if (!element) element = chest->sceneObject()->MakeComponent<engine::LayoutElement>();
+      element->SetPreferredHeight(_cheastHeights[pass ? 1 : 0]);
       if (pass) {
         std::string name;
         const uint32_t level = pack.pack.leaguePass ? pack.pack.leaguePass->level : 0;
@@ -520,6 +525,24 @@ VORL_GALLERY_SAMPLE(MagicBoxesDialog, "default", [] {
     packs.push_back(pack);
   }
   return std::any(MagicBoxData(PackFilter::magicbox, std::move(packs), "gallery", false));
+})
+
+// The league passes: each chest by its pass level, the league's name under it.
+VORL_GALLERY_SAMPLE(MagicBoxesDialog, "league pass", [] {
+  std::vector<Payments::MagicBoxPackData> packs;
+  for (uint32_t level : {1u, 2u, 3u}) {
+    Payments::MagicBoxPackData pack;
+    pack.pack.id = static_cast<int32_t>(10 + level);
+    pack.pack.name = "League pass";
+    pack.pack.sku = "pass_" + std::to_string(level);
+    pack.pack.leaguePass = std::make_shared<Config::LeaguePass>();
+    pack.pack.leaguePass->level = level;
+    pack.pack.products = {{static_cast<int>(300 * level), ProductType::Coins}};
+    pack.storeMetadata.localizedPriceString = std::to_string(level) + ",99 €";
+    pack.storeMetadata.localizedPrice = level + 0.99;
+    packs.push_back(pack);
+  }
+  return std::any(MagicBoxData(PackFilter::leaguepass, std::move(packs), "gallery", false));
 })
 
 VORL_GALLERY_SAMPLE(MagicBoxesDialog, "one box", [] {

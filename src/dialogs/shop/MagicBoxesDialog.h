@@ -122,6 +122,8 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
                                                    {3, "🥇", engine::Color::FromBytes(0xff, 0xd5, 0x4a)},
                                                    {4, "🏆", engine::Color::FromBytes(0x7f, 0xd8, 0xff)},
                                                    {5, "👑", engine::Color::FromBytes(0xff, 0x7a, 0xc8)}};
+  // A chest's height in the list: a league pass's has room for the league's name under it.
+  float _cheastHeights[2] = {168, 200};
   // The bonus label's pulse: it grows and narrows, then rests.
   float _growScale = 1.2f, _growTime = 0.4f, _narrowTime = 0.4f, _relaxTime = 2.0f;
   // The back button shows on the second page only when the first page has chests to go back to.

@@ -340,6 +340,8 @@ TEST_F(VipRewardDialogsEndToEndTest, TheChestsShowTheirPacksPicturesAndTheTopPri
   auto icon = [](FD::MagicBoxPack* chest) { return engine::TemplateParts(chest->sceneObject()).Find<engine::Text>("_icon")->text(); };
   EXPECT_EQ(icon(view->chests()[0]), "👑") << "the pack's own chest";
   EXPECT_EQ(icon(view->chests()[1]), "💎") << "a pack without a picture shows its kind's";
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(view->chests()[0]->sceneObject())->rect().height, view->_cheastHeights[0])
+      << "a magic box's chest height";
 
   auto scale = [&] { return engine::RectTransform::Of(view->bonusText()->sceneObject())->localScale().x; };
   const float rest = scale();
