@@ -29,17 +29,21 @@ Column {
         property var components: ["BankWidgetViewTripleNoviceOffer"]
         property string widgetType: "2,5"
         visible: false
-        width: root.cardWidth; height: 200
+        // Taller by the bonus badges of its tiles.
+        width: root.cardWidth; height: 50 + tripleTiles.height
         color: Theme.panel; radius: Theme.radiusMedium
         VText { objectName: "_title"; x: 16; y: 12; width: parent.width - 140; elide: Text.ElideRight
                 font { pixelSize: Theme.fontBody; bold: true } }
         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
         Row {
+            id: tripleTiles
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
             spacing: 4
-            ValueOfferItem { objectName: "_item0"; width: 132 }
-            ValueOfferItem { objectName: "_item1"; width: 132 }
-            ValueOfferItem { objectName: "_item2"; width: 132 }
+            // The tiles keep one height, so their buttons stay in line.
+            readonly property real badgeRoom: Math.max(tile0.badgeRoom, tile1.badgeRoom, tile2.badgeRoom)
+            ValueOfferItem { id: tile0; objectName: "_item0"; width: 132; height: 150 + tripleTiles.badgeRoom }
+            ValueOfferItem { id: tile1; objectName: "_item1"; width: 132; height: 150 + tripleTiles.badgeRoom }
+            ValueOfferItem { id: tile2; objectName: "_item2"; width: 132; height: 150 + tripleTiles.badgeRoom }
         }
     }
     Card {

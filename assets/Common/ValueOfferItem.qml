@@ -8,7 +8,9 @@ Item {
     property var components: ["ValueOfferContentItemViewTMP"]
     property bool isShortTextButton: true
     property bool bigSlots: false
-    width: 200; height: 150
+    // The room the bonus badges take under the normal slots (beside the big pair they take none).
+    readonly property real badgeRoom: special.visible && !bigSlots ? special.height + 4 : 0
+    width: 200; height: 150 + badgeRoom
     Text {
         objectName: "_labelText"
         width: parent.width; horizontalAlignment: Text.AlignHCenter
@@ -42,6 +44,7 @@ Item {
         ValueOfferProductSlotBig { objectName: "_bigSlot1"; visible: false }
     }
     Column {
+        id: special
         objectName: "_specialProductsView"
         property var components: ["ValueOfferSpecialProductsViewTMP"]
         visible: false

@@ -197,6 +197,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.rewardsController = game.rewardsController.get();
   record.richEffectOffersController = game.richEffectOffersController.get();
   record.salesController = game.salesController.get();
+  record.landingPageController = game.landingPageController.get();
   record.tripleOfferController = game.tripleOfferController.get();
   record.valueOffersController = game.valueOffersController.get();
   record.vipController = game.vipController.get();

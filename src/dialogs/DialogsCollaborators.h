@@ -32,6 +32,7 @@ class PlayerStats;
 class RewardTrackService;
 class RewardedVideoAvailabilityController;
 class IRewardsClaim;
+class LandingPageController;
 class RichEffectOffersController;
 class SalesController;
 class TripleOfferController;
@@ -111,6 +112,8 @@ struct DialogsCollaborators {
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;
+  // Whether the bank shows the landing page's place.
+  LandingPageController* landingPageController = nullptr;
   Offers::OffersController* offersController = nullptr;
   PayWallRestrictionController* payWallRestrictionController = nullptr;
   PetOffersController* petOffersController = nullptr;

@@ -186,4 +186,6 @@ VORL_GALLERY_RECORD(Vorl::FeatureDialogs::NotEnoughMoneyDialog, "default", Vorl:
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "offer widget", Vorl::UI::GallerySamples::StarterOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "single offer", Vorl::UI::GallerySamples::StarterOfferRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "offer widget with bonuses", Vorl::UI::GallerySamples::StarterOfferRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "single offer with bonuses", Vorl::UI::GallerySamples::StarterOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "video entry", Vorl::UI::GallerySamples::VideoEntryRecord)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "../../Common"
 
 // The coin bank: the balance at the top, then the coin packs in a grid of cards, each with its
@@ -8,7 +9,9 @@ AnimatedDialog {
     id: root
     property var components: ["Animator", "BankDialogView"]
     panelWidth: 480
-    panelHeight: 760
+    // The packs' area grows with its rows up to this height, then scrolls.
+    property real _maxVieportHeight: 470
+    panelHeight: packsBox.y + packsBox.height + 80
     Component.onCompleted: panel.z = 1
 
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
@@ -85,24 +88,87 @@ AnimatedDialog {
         }
     }
     Rectangle {
-        x: 20; y: 210; width: root.panelWidth - 40; height: 470
+        id: packsBox
+        x: 20; y: 210; width: root.panelWidth - 40; height: packsArea.height + 24
         radius: Theme.radiusMedium
         color: Theme.panelSoft
+        // Its height is set from the rows it shows, never above the root's largest height.
         Flickable {
+            id: packsArea
             objectName: "_viewport"
-            anchors { fill: parent; margins: 12 }
+            x: 12; y: 12; width: parent.width - 24; height: root._maxVieportHeight
             clip: true
             contentHeight: content.height
             Column {
                 id: content
                 spacing: 12
-                // The offer widgets above the packs; each view's item names the kinds it shows.
-                BankOfferWidgets { objectName: "_bankWidget"; cardWidth: grid.width }
+                // The triple offer's banner while it runs; a tap opens the offer.
+                Rectangle {
+                    id: offerBanner
+                    objectName: "_datingRoutesTripleOfferBanner"
+                    property var components: ["Button"]
+                    signal clicked()
+                    visible: false
+                    width: grid.width; height: 84; radius: Theme.radiusMedium; color: "#ffd27a"
+                    MouseArea { anchors.fill: parent; onClicked: offerBanner.clicked() }
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎁"; font.pixelSize: 40 }
+                    Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]
+                            anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+                    VText { anchors { left: parent.left; leftMargin: 76; verticalCenter: parent.verticalCenter }
+                            text: "Special offer"; color: "#7a2c00"; font { pixelSize: Theme.fontBody; bold: true } }
+                }
+                // The web shop's place, while the landing page is on.
+                Card {
+                    objectName: "_landingPagePlaceholder"
+                    visible: false
+                    width: grid.width; height: 64
+                    color: Theme.panel; radius: Theme.radiusMedium
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🌐"; font.pixelSize: 30 }
+                    VText { anchors { left: parent.left; leftMargin: 64; verticalCenter: parent.verticalCenter }
+                            text: "More coins on the web"; font { pixelSize: Theme.fontBody; bold: true } }
+                }
+                // The offer widget of now or the magic boxes' teaser; its height, with the gap
+                // under it, counts in the packs' area.
+                Column {
+                    objectName: "_widgetArea"
+                    spacing: 12
+                    Layout.preferredHeight: visibleChildren.length > 0 ? height + content.spacing : 0
+                    // The offer widgets above the packs; each view's item names the kinds it shows.
+                    BankOfferWidgets { objectName: "_bankWidget"; cardWidth: grid.width }
+                    // The magic boxes' teaser, shown when no widget kind is set.
+                    Card {
+                        objectName: "_bankWidgetView"
+                        property var components: ["BankWidgetView"]
+                        visible: false
+                        width: grid.width; height: 64
+                        color: Theme.panel; radius: Theme.radiusMedium
+                        Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎁"; font.pixelSize: 32 }
+                        WidgetTimer { x: 64; anchors.verticalCenter: parent.verticalCenter }
+                        Rectangle {
+                            objectName: "_detailsButton"
+                            property var components: ["Button"]
+                            anchors { right: parent.right; rightMargin: 44; verticalCenter: parent.verticalCenter }
+                            width: 120; height: 40; radius: 20; color: Theme.accent
+                            Text { anchors.centerIn: parent; text: "More"; color: "white"; font { family: Theme.fontFamily; bold: true } }
+                        }
+                        // Puts the teaser away for this showing of the bank.
+                        Rectangle {
+                            objectName: "_closeWidgetButton"
+                            property var components: ["Button"]
+                            signal clicked()
+                            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                            width: 28; height: 28; radius: 14; color: Theme.panelSoft
+                            Text { anchors.centerIn: parent; text: "✕"; color: Theme.textOnLightDim; font.pixelSize: 14 }
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
+                    }
+                }
                 // Coins for a video, shown while the bank's ad point is on.
                 Card {
                     objectName: "_adsPanel"
                     visible: false
                     width: grid.width; height: 76
+                    implicitHeight: height + content.spacing
                     color: Theme.panel; radius: Theme.radiusMedium
                     Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎬"; font.pixelSize: 32 }
                     Rectangle {
@@ -158,6 +224,7 @@ AnimatedDialog {
                     objectName: "_vorlPassPromoAdsPanel"
                     visible: false
                     width: grid.width; height: 132
+                    implicitHeight: height + content.spacing
                     color: Theme.panel; radius: Theme.radiusMedium
                     Text { x: 16; y: 14; text: "🎟️"; font.pixelSize: 32 }
                     Rectangle {
@@ -226,28 +293,13 @@ AnimatedDialog {
                         }
                     }
                 }
-                // The magic boxes' teaser, shown when no widget kind is set.
-                Card {
-                    objectName: "_bankWidgetView"
-                    property var components: ["BankWidgetView"]
-                    visible: false
-                    width: grid.width; height: 64
-                    color: Theme.panel; radius: Theme.radiusMedium
-                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎁"; font.pixelSize: 32 }
-                    WidgetTimer { x: 64; anchors.verticalCenter: parent.verticalCenter }
-                    Rectangle {
-                        objectName: "_detailsButton"
-                        property var components: ["Button"]
-                        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        width: 120; height: 40; radius: 20; color: Theme.accent
-                        Text { anchors.centerIn: parent; text: "More"; color: "white"; font { family: Theme.fontFamily; bold: true } }
-                    }
-                }
                 Grid {
                     id: grid
                     objectName: "_packsContainer"
                     columns: 3
                     spacing: 12
+                    property real cellWidth: 130
+                    property real cellHeight: 208
                 }
             }
         }
@@ -255,7 +307,7 @@ AnimatedDialog {
     VText {
         objectName: "_statusText"
         visible: false
-        x: 30; y: 692; width: root.panelWidth - 60
+        x: 30; y: packsBox.y + packsBox.height + 12; width: root.panelWidth - 60
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         maximumLineCount: 2

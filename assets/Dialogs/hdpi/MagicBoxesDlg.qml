@@ -129,7 +129,9 @@ AnimatedDialog {
             Rectangle {
                 objectName: "MagicBoxPack"
                 property var components: ["Button", "MagicBoxPack"]
-                width: 140; height: 168; radius: 18
+                // The view asks for the height of the list's kind (a league pass's is taller).
+                implicitHeight: 168
+                width: 140; height: implicitHeight; radius: 18
                 color: "#f3ead8"
                 border { color: "#d8c39a"; width: 2 }
                 Text { objectName: "_icon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } font.pixelSize: 64 }

@@ -14,11 +14,19 @@ AnimatedDialog {
         property string offerType: "0"
         property string icon: "🎁"
         property string title: ""
+        // The picture's components: the pets' card follows the pets' variant.
+        property var imageComponents: ["Image"]
         signal clicked()
         width: root.panelWidth - 48; height: 76; radius: Theme.radiusMedium
         color: "#f3eefc"
         visible: false
-        Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: card.icon; font.pixelSize: 40 }
+        VImage {
+            objectName: "_image"
+            property var components: card.imageComponents
+            x: 12; width: 52; height: 52
+            anchors.verticalCenter: parent.verticalCenter
+            emoji: card.icon
+        }
         VText {
             objectName: "_text"
             x: 76; y: 12; width: parent.width - 92
@@ -48,8 +56,12 @@ AnimatedDialog {
         OfferCard { objectName: "_offer4"; offerType: "4"; icon: "👑"; title: "Lord of the room" }
         OfferCard { objectName: "_offer6"; offerType: "6"; icon: "⚡"; title: "Limited offer" }
         OfferCard { objectName: "_offer7"; offerType: "7"; icon: "🎀"; title: "Special box" }
-        OfferCard { objectName: "_offer8"; offerType: "8"; icon: "🏷️"; title: "Best deal" }
+        // The value offer's card has a second picture for the offer that asks for it.
+        OfferCard { objectName: "_offer8"; offerType: "8"; icon: "🏷️"; title: "Best deal"
+                    components: ["Button", "SaleOfferMultiImageItem"]
+                    property string mainSprite: "emoji:🏷️"; property string additionalSprite: "emoji:🎁" }
         OfferCard { objectName: "_offer9"; offerType: "9"; icon: "📸"; title: "Triple offer" }
-        OfferCard { objectName: "_offer10"; offerType: "10"; icon: "🐾"; title: "Pet offer" }
+        OfferCard { objectName: "_offer10"; offerType: "10"; icon: "🐾"; title: "Pet offer"
+                    components: ["Button", "SaleOfferPetItem"]; imageComponents: ["Image", "PetsSpriteChanger"] }
     }
 }

@@ -36,6 +36,10 @@
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiLayout.h"
+#include "shop/offers/TripleOfferController.h"
+#include "shop/payments/LandingPageController.h"
 #include "shop/payments/store/PaymentPrivacy.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "shop/payments/store/PaymentUdp.h"
@@ -58,6 +62,78 @@ BankDialogParameters Resolved(const BankShowParameter& parameter) {
 void BankDialog::OnParameter(const BankShowParameter& parameter) {
   _fromPlace = Resolved(parameter).fromPlace;
   _customStatPlc = _fromPlace;
+}
+
+engine::Routine BankDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+  Subscribe();
+}
+
+void BankDialog::Subscribe() {
+  Unsubscribe();
+  const DialogsCollaborators* game = app();
+  if (!game || game->lifetime.expired()) return;
+  _subscribedLife = game->lifetime;
+  auto on = [this](Utils::Event<>* event, void (BankDialog::*handler)()) {
+    if (!event) return;
+    _subscriptions.emplace_back(event, event->Add([this, handler] { (this->*handler)(); }));
+  };
+  if (auto* doubled = game->doubleRewardedChangeController) on(&doubled->onDoubleRewardChange, &BankDialog::OnDoubleRewardDoubleRewardedChange);
+  if (auto* videos = game->rewardedVideoAvailabilityController)
+    on(&videos->onRewardedVideoChange, &BankDialog::OnDoubleRewardDoubleRewardedChange);
+  if (auto* value = game->valueOffersController) {
+    on(&value->onCompleted, &BankDialog::OnValueOfferUpdated);
+    on(&value->onStarted, &BankDialog::OnValueOfferUpdated);
+  }
+  if (auto* pets = game->petOffersController) {
+    on(&pets->onCompleted, &BankDialog::OnPetOfferUpdated);
+    on(&pets->onStarted, &BankDialog::OnPetOfferUpdated);
+  }
+  if (auto* rich = game->richEffectOffersController) {
+    on(&rich->onCompleted, &BankDialog::OnRichEffectUpdated);
+    on(&rich->onStarted, &BankDialog::OnRichEffectUpdated);
+  }
+  if (auto* boxes = game->magicBoxesController) {
+    on(&boxes->onReset, &BankDialog::OnMagicBoxUpdated);
+    on(&boxes->initialized, &BankDialog::OnMagicBoxUpdated);
+    on(&boxes->magicboxesDisabled, &BankDialog::OnMagicBoxUpdated);
+  }
+  if (auto* event = game->eventContestOffersController) {
+    on(&event->onStarted, &BankDialog::OnEventContestOfferUpdated);
+    on(&event->onCompleted, &BankDialog::OnEventContestOfferUpdated);
+  }
+}
+
+void BankDialog::Unsubscribe() {
+  // The controllers go with their session: a hide after the logout has nothing left to undo.
+  if (!_subscribedLife.expired())
+    for (auto& [event, id] : _subscriptions) event->RemoveRegistration(id);
+  _subscriptions.clear();
+  _subscribedLife.reset();
+}
+
+bool BankDialog::isCoinsAnimating() const {
+  const BankDialogView* shown = _view();
+  return shown && shown->isCoinsAnimating();
+}
+
+void BankDialog::OnDoubleRewardDoubleRewardedChange() {
+  if (auto* shown = _view()) shown->OnDoubleRewardChange();
+}
+void BankDialog::OnValueOfferUpdated() {
+  if (auto* shown = _view()) shown->TryActivateCurrentWidget();
+}
+void BankDialog::OnPetOfferUpdated() {
+  if (auto* shown = _view()) shown->TryActivateCurrentWidget();
+}
+void BankDialog::OnRichEffectUpdated() {
+  if (auto* shown = _view()) shown->TryActivateCurrentWidget();
+}
+void BankDialog::OnMagicBoxUpdated() {
+  if (auto* shown = _view()) shown->TryActivateCurrentWidget();
+}
+void BankDialog::OnEventContestOfferUpdated() {
+  if (auto* shown = _view()) shown->TryActivateCurrentWidget();
 }
 
 std::vector<Payments::BankPackData> BankDialog::PacksFor(const BankDialogParameters& shown) const {
@@ -116,6 +192,7 @@ void BankDialog::GoToVorlPassScreen() {
 }
 
 void BankDialog::OnHide() {
+  Unsubscribe();
   ADialogWith::OnHide();
   // The pass promotion's button leads elsewhere: no magic boxes over the pass screen.
   if (auto* shown = _view(); shown && shown->hideFromVorlPassPromo()) return;
@@ -137,10 +214,145 @@ std::string BankDialog::OutcomeText(const Merovint::Utils::ProgressState& state)
   return "The purchase did not go through: " + error;
 }
 
+BankDialogView::~BankDialogView() {
+  if (_packsUpdatedSource && !_packsUpdatedLife.expired()) _packsUpdatedSource->packsUpdated.RemoveRegistration(_packsUpdatedSubscription);
+}
+
 void BankDialogView::Fill(const BankShowParameter& parameter) {
   ShowOutcome("");
-  if (BankDialog* model = _model()) SetProductPacks(model->PacksFor(Resolved(parameter)));
+  _shown = parameter;
+  _widgetClosed = false;
+  BankDialog* model = _model();
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
   InitializeWidgets();
+  UpdatePacksNow();
+  if (game && !game->lifetime.expired() && game->tripleOfferController) {
+    TripleOfferController* offer = game->tripleOfferController;
+    DatingRoutesTripleOfferBanner::Offer banner;
+    banner.lifetime = game->lifetime;
+    banner.isOfferEnabled = [offer] { return offer->isOfferEnabled(); };
+    banner.onCompleted = &offer->onCompleted;
+    banner.checkAndShowOfferDialog = [offer](const std::string& place) { return offer->CheckAndShowOfferDialog(place); };
+    _datingRoutesTripleOfferBanner.Initialize(std::move(banner), "fromBankBanner",
+                                              UI::WhileAlive(this, [](BankDialogView& self) { self.Hide(); }));
+  } else {
+    _datingRoutesTripleOfferBanner.OfferOnCompleted();
+  }
+  if (_landingPagePlaceholder)
+    _landingPagePlaceholder->SetActive(game && !game->lifetime.expired() && game->landingPageController &&
+                                       game->landingPageController->IsLandingPageEnabled());
+  UpdateContentRect();
+  // Held once for the view's life: the facade's refresh after a purchase rebuilds the grid.
+  MobilePayments* payments = game && !game->lifetime.expired() ? game->mobilePayments : nullptr;
+  if (payments && (payments != _packsUpdatedSource || _packsUpdatedLife.expired())) {
+    _packsUpdatedSource = payments;
+    _packsUpdatedLife = payments->lifetime();
+    _packsUpdatedSubscription = payments->packsUpdated.Add(UI::WhileAlive(this, [](BankDialogView& self) {
+      if (BankDialog* shown = self._model(); shown && shown->isVisible()) self.UpdatePacks();
+    }));
+  }
+}
+
+void BankDialogView::UpdatePacksNow() {
+  RemoveAllPacks();
+  BankDialog* model = _model();
+  if (model && _shown) SetProductPacks(model->PacksFor(Resolved(*_shown)));
+}
+
+void BankDialogView::UpdatePacks() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_updatePacksRoutine);
+  _updatePacksRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(UpdatePacksAfterCoinsAnimation());
+}
+
+engine::Routine BankDialogView::UpdatePacksAfterCoinsAnimation() {
+  // The facade refreshes its packs while the purchase that caused it still ends: the rebuild waits
+  // for that too, so it never takes a cell from under its own purchase.
+  auto self = weak<BankDialogView>();
+  while (self && (self->isCoinsAnimating() || self->isPurchaseRunning())) co_await engine::WaitForFrameEnd();
+  if (BankDialogView* view = self.get()) view->UpdatePacksNow();
+}
+
+bool BankDialogView::isPurchaseRunning() const {
+  for (const auto& cell : _packsOnScreen)
+    if (cell && cell->isBusy()) return true;
+  return false;
+}
+
+bool BankDialogView::isCoinsAnimating() const {
+  for (const auto& cell : _packsOnScreen)
+    if (cell && cell->isCoinsAnimationPlaying()) return true;
+  return false;
+}
+
+void BankDialogView::RemoveAllPacks() {
+  // A cell whose purchase still runs keeps its pack and is let go instead, so its outcome never
+  // lands on another pack.
+  for (auto& cell : _packsOnScreen) {
+    if (!cell) continue;
+    if (cell->isBusy()) {
+      engine::SceneObject::Destroy(cell->sceneObject());
+      continue;
+    }
+    cell->sceneObject()->SetActive(false);
+    _packsPool.push_back(cell);
+  }
+  _packsOnScreen.clear();
+  _packsAmount = 0;
+}
+
+namespace {
+bool BankWidgetConfigured() {
+  if (!GameConfig::ModuleEnabled<Config::BankConfig>()) return false;
+  auto bank = GameConfig::ModuleConfig<Config::BankConfig>();
+  return bank && bank->widget;
+}
+}  // namespace
+
+void BankDialogView::UpdateContentRect() {
+  BankDialog* model = _model();
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
+  Advertising* ads = game && !game->lifetime.expired() ? game->advertising : nullptr;
+  float height = 0;
+  // The adverts' row counts while the bank's point is on; the pass promotion stands in its place
+  // and takes its own height.
+  if (_vorlPassPromoAdsPanel && _vorlPassPromoAdsPanel->isActive()) {
+    if (auto* promo = _vorlPassPromoAdsPanel->FindComponent<engine::LayoutElement>()) height += promo->preferredHeight();
+  } else if (_adsElement && ads && ads->IsAdPointActive(AdPointType::rewardedCoinsStore)) {
+    height += _adsElement->preferredHeight();
+  }
+  if (_widgetElement && BankWidgetConfigured()) height += _widgetElement->preferredHeight();
+  if (_contentGrid) {
+    const int columns = std::max(1, _contentGrid->constraintCount());
+    const int rows = (_packsAmount + columns - 1) / columns;
+    height += (_contentGrid->cellSize().y + _contentGrid->cellSpacing().y) * static_cast<float>(rows);
+  }
+  const bool scrolls = height > _maxVieportHeight;
+  if (engine::RectTransform* area = _scrollArea ? engine::RectTransform::Of(_scrollArea) : nullptr) {
+    const engine::Vector2 size = area->sizeDelta();
+    area->SetSizeDelta({size.x, scrolls ? _maxVieportHeight : height});
+  }
+  if (_scrollRect) {
+    _scrollRect->SetScrollingEnabled(scrolls);
+    if (!scrolls) _scrollRect->SetVerticalNormalizedPosition(1.f);
+  }
+}
+
+float BankDialogView::scrollAreaHeight() const {
+  engine::RectTransform* area = _scrollArea ? engine::RectTransform::Of(_scrollArea) : nullptr;
+  return area ? area->sizeDelta().y : 0.f;
+}
+
+bool BankDialogView::scrolls() const { return _scrollRect && _scrollRect->scrollingEnabled(); }
+
+void BankDialogView::TryActivateCurrentWidget() {
+  InitializeWidgets();
+  UpdateContentRect();
+}
+
+void BankDialogView::CloseWidget() {
+  _widgetClosed = true;
+  if (_bankWidgetView) _bankWidgetView->sceneObject()->SetActive(false);
+  UpdateContentRect();
 }
 
 void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
@@ -156,6 +368,31 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     _vorlPassAdsPack = _vorlPassPromoAdsPanel->FindComponentInChildren<AdsPack>(true);
   }
   parts.BindOptional(_vorlPassPromoText, "_vorlPassPromoText");
+  // The packs' scroll view is the area whose height follows its rows; the grid is their layout.
+  _scrollArea = parts.FindObject("_viewport");
+  if (_scrollArea) _scrollRect = _scrollArea->FindComponent<engine::ScrollPane>();
+  if (engine::SceneObject* grid = parts.FindObject("_packsContainer")) _contentGrid = grid->FindComponent<engine::LayoutGroup>();
+  // The rows above the packs count in the scroll area's height by what they ask of the layout.
+  auto elementOf = [](engine::SceneObject* object) -> engine::LayoutElement* {
+    if (!object) return nullptr;
+    auto* element = object->FindComponent<engine::LayoutElement>();
+    return element ? element : object->MakeComponent<engine::LayoutElement>();
+  };
+  _adsElement = elementOf(_adsPanel);
+  _widgetElement = elementOf(parts.FindObject("_widgetArea"));
+  if (_vorlPassPromoAdsPanel) elementOf(_vorlPassPromoAdsPanel);
+  if (auto height = engine::TemplateValue(sceneObject(), "_maxVieportHeight")) try {
+      _maxVieportHeight = std::stof(*height);
+    } catch (const std::exception&) {
+    }
+  _datingRoutesTripleOfferBanner.Bind(parts.FindObject("_datingRoutesTripleOfferBanner"));
+  _landingPagePlaceholder = parts.FindObject("_landingPagePlaceholder");
+  engine::Button* closeWidget = nullptr;
+  parts.BindOptional(closeWidget, "_closeWidgetButton");
+  if (closeWidget)
+    closeWidget->onClick.AddListener([self = weak<BankDialogView>()] {
+      if (auto* view = self.get()) view->CloseWidget();
+    });
   engine::Button* promo = nullptr;
   parts.BindOptional(promo, "_vorlPassPromoButton");
   if (promo)
@@ -275,45 +512,17 @@ void BankDialogView::InitializeWidgets() {
     _bankWidget->ActivateCurrentWidget(true);
   }
   if (_bankWidgetView) {
-    if (Payments::BankWidgetController::isBankWidgetInactive())
+    if (Payments::BankWidgetController::isBankWidgetInactive() && !_widgetClosed)
       _bankWidgetView->Initialize(UI::WhileAlive(this, [](BankDialogView& self) { self.Hide(); }));
     else
       _bankWidgetView->sceneObject()->SetActive(false);
   }
-  if (_followingOffers || !game) return;
-  // Once for the view's life: an offer that starts or ends, or boxes that change, while the bank
-  // is up show at once. A call after the view is gone is dropped.
-  _followingOffers = true;
-  auto again = [this] {
-    return UI::WhileAlive(this, [](BankDialogView& self) {
-      if (BankDialog* shown = self._model(); shown && shown->isVisible()) self.InitializeWidgets();
-    });
-  };
-  std::vector<Utils::Event<>*> changes;
-  if (auto* value = game->valueOffersController) changes.insert(changes.end(), {&value->onStarted, &value->onCompleted});
-  if (auto* pets = game->petOffersController) changes.insert(changes.end(), {&pets->onStarted, &pets->onCompleted});
-  if (auto* rich = game->richEffectOffersController) changes.insert(changes.end(), {&rich->onStarted, &rich->onCompleted});
-  if (auto* event = game->eventContestOffersController) changes.push_back(&event->onCompleted);
-  for (Utils::Event<>* changed : changes) changed->Add(again());
-  if (game->magicBoxesController) game->magicBoxesController->initialized.Add(again());
 }
 
 void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& packs) {
-  // The cells on screen go back to the pool, inactive; a cell whose purchase or flight still runs
-  // keeps its pack and is let go instead, so its outcome never lands on another pack.
-  for (auto& cell : _cells) {
-    if (!cell) continue;
-    if (cell->isBusy()) {
-      engine::SceneObject::Destroy(cell->sceneObject());
-      continue;
-    }
-    cell->sceneObject()->SetActive(false);
-    _packsPool.push_back(cell);
-  }
-  _cells.clear();
+  RemoveAllPacks();
   std::erase_if(_packsPool, [](const engine::Weak<Payments::BankPack>& cell) { return !cell; });
   engine::SceneObject* cellTemplate = nullptr;
-  int placed = 0;
   for (const auto& data : packs) {
     // A pack the store does not sell cannot be bought: no cell.
     if (data.pack.sku.empty()) continue;
@@ -328,7 +537,7 @@ void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& 
     }
     if (!cell) continue;
     engine::SceneObject* made = cell->sceneObject();
-    made->SetSiblingIndex(placed++);
+    made->SetSiblingIndex(_packsAmount++);
     made->SetActive(true);
     cell->_bankPopup = _bankPopup;
     cell->SetData(data, _viewport ? engine::RectTransform::Of(_viewport) : nullptr);
@@ -337,9 +546,10 @@ void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& 
     cell->onBonusButtonPressed = [this](const std::string& sku) {
       if (BankDialog* model = _model()) Statistic::Send("purchase_popup_bonus_click", sku, model->fromPlace());
     };
-    _cells.push_back(cell->weak<Payments::BankPack>());
+    _packsOnScreen.push_back(cell->weak<Payments::BankPack>());
   }
   CheckAdsArea();
+  UpdateContentRect();
 }
 
 void BankDialogView::ShowOutcome(const std::string& text) {
@@ -367,7 +577,7 @@ void BankDialogView::OnBuyPressed(const std::string& sku, std::shared_ptr<Config
 
 void BankDialogView::OnHide() {
   // A flight still running when the bank goes stops, and the coin panel follows the balance again.
-  for (auto& cell : _cells)
+  for (auto& cell : _packsOnScreen)
     if (cell) cell->CancelCoinsAnimation();
   if (_bankPopup) _bankPopup->HidePopup();
   UI::AnimatedAppearDialogView<BankDialog>::OnHide();
@@ -412,17 +622,26 @@ VORL_GALLERY_SAMPLE(BankDialog, "video entry", [] { return SampleBank(); })
 
 // The value offer over the coin packs, with its countdown: `widgetType` 2 lays out three packs,
 // 1 one pack with its products big.
-static std::any SampleValueOffer(int widgetType, int packs) {
+// With `badges`, the packs after the first carry competition bonuses.
+static std::any SampleValueOffer(int widgetType, int packs, bool badges = false) {
   Config::ModulesConfig::instance().Setup();
   std::string contents;
-  for (int i = 0; i < packs; ++i)
+  for (int i = 0; i < packs; ++i) {
+    const char* special = !badges || (packs > 1 && i == 0) ? ""
+                          : i == 1                         ? R"(,"special_products":["increased_contests_reward"])"
+                                                           : R"(,"special_products":["contests_points_well","increased_contests_reward"])";
     contents += std::string(i ? "," : "") + R"({"sku":"offer_)" + std::to_string(i) + R"(","label":"Pack )" + std::to_string(i + 1) +
-                R"(","products":[{"id":1,"count":)" + std::to_string(500 * (i + 1)) + R"(},{"id":3,"count":)" + std::to_string(i + 2) + "}]}";
+                R"(","products":[{"id":1,"count":)" + std::to_string(500 * (i + 1)) + R"(},{"id":3,"count":)" + std::to_string(i + 2) +
+                "}]" + special + "}";
+  }
+  const std::string params = badges ? R"(,"special_products_params":{"reward_increase":{"league_percent":20,"tours_count":3},)"
+                                      R"("points_well":{"league_points":50,"days":7}})"
+                                    : "";
   Config::ModulesConfig::instance().UpdateModules(
       {Config::Module{"bank", true, {R"({"widget":{"type":)" + std::to_string(widgetType) + "}}"}},
        Config::Module{"value_offer", true,
                       {R"({"active_offer":{"id":1,"finishTime":)" + std::to_string(std::time(nullptr) + 5400) +
-                       R"(,"title":"Starter offer","content":[)" + contents + "]}}"}}});
+                       R"(,"title":"Starter offer","content":[)" + contents + "]}" + params + "}"}}});
   return SampleBank();
 }
 
@@ -443,6 +662,9 @@ VORL_GALLERY_SAMPLE(BankDialog, "pets offer", [] {
   return SampleBank();
 })
 VORL_GALLERY_SAMPLE(BankDialog, "single offer", [] { return SampleValueOffer(1, 1); })
+// The competition bonuses under the triple's tiles, and beside the single offer's big pair.
+VORL_GALLERY_SAMPLE(BankDialog, "offer widget with bonuses", [] { return SampleValueOffer(2, 3, true); })
+VORL_GALLERY_SAMPLE(BankDialog, "single offer with bonuses", [] { return SampleValueOffer(1, 1, true); })
 
 // A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.
 VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {

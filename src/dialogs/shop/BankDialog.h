@@ -18,8 +18,12 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/widgets/DatingRoutesTripleOfferBanner.h"
 
 namespace engine {
+class LayoutElement;
+class LayoutGroup;
+class ScrollPane;
 class Text;
 }
 namespace Vorl::Payments {
@@ -28,6 +32,7 @@ class BankWidgetController;
 class BankWidgetView;
 }  // namespace Vorl::Payments
 namespace Vorl {
+class MobilePayments;
 class AdsPack;
 class AdsRewardButton;
 class PlayerStats;
@@ -86,7 +91,16 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   void GoToVorlPassScreen();
   static constexpr const char* kFromBankPromo = "from_bank_promo";
 
-  bool isCoinsAnimating = false;
+  // A cell on screen still flies the coins of its purchase.
+  bool isCoinsAnimating() const;
+  // While shown: the double reward and the videos' availability rebuild the packs once no coins
+  // fly; an offer that starts or ends, or boxes that change, bring the widget of now.
+  void OnDoubleRewardDoubleRewardedChange();
+  void OnValueOfferUpdated();
+  void OnPetOfferUpdated();
+  void OnRichEffectUpdated();
+  void OnMagicBoxUpdated();
+  void OnEventContestOfferUpdated();
   const std::string& fromPlace() const { return _fromPlace; }
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
@@ -94,18 +108,48 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   // A bare show opens the bank from no place, with the store's packs of the moment.
   std::optional<BankShowParameter> BareShowParameter() const override { return BankShowParameter(std::string()); }
   void OnParameter(const BankShowParameter& parameter) override;
+  // Subscribes the show's handlers once the base show ran.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 
  private:
+  void Subscribe();
+  void Unsubscribe();
   std::string _fromPlace;
+  // The show's subscriptions, each with its event; they go at the hide, or with the session.
+  std::vector<std::pair<Utils::Event<>*, uint64_t>> _subscriptions;
+  std::weak_ptr<char> _subscribedLife;
 };
 
 class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
  public:
+  ~BankDialogView() override;
   void Fill(const BankShowParameter& parameter);
   // The packs the store sells, in configuration order; a pack the store does not know is left out.
   void SetProductPacks(const std::vector<Payments::BankPackData>& packs);
+  // The cells on screen back to the pool, inactive.
+  void RemoveAllPacks();
+  // The grid again from the packs of the show.
+  void UpdatePacksNow();
+  // The same once no cell flies its coins any more, so a refresh never cuts a purchase's flight.
+  void UpdatePacks();
+  void OnDoubleRewardChange() { UpdatePacks(); }
+  // The scroll area as tall as the adverts, the widget and the rows of packs, up to the
+  // template's largest height; it scrolls only beyond that.
+  void UpdateContentRect();
+  // The offer widget of now.
+  void TryActivateCurrentWidget();
+  // The magic boxes' teaser goes for this show.
+  void CloseWidget();
   void ShowOutcome(const std::string& text);
-  const std::vector<engine::Weak<Payments::BankPack>>& cells() const { return _cells; }
+  const std::vector<engine::Weak<Payments::BankPack>>& cells() const { return _packsOnScreen; }
+  bool isCoinsAnimating() const;
+  // A cell's purchase or its flight still runs.
+  bool isPurchaseRunning() const;
+  float maxVieportHeight() const { return _maxVieportHeight; }
+  float scrollAreaHeight() const;
+  bool scrolls() const;
+  const DatingRoutesTripleOfferBanner& tripleOfferBanner() const { return _datingRoutesTripleOfferBanner; }
+  engine::SceneObject* landingPagePlaceholder() const { return _landingPagePlaceholder; }
   size_t pooledCells() const { return _packsPool.size(); }
   Payments::BankPopupBonusTMP* bankPopup() const { return _bankPopup; }
   Payments::BankWidgetController* bankWidget() const { return _bankWidget; }
@@ -144,12 +188,28 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   VORL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
-  std::vector<engine::Weak<Payments::BankPack>> _cells;
+  engine::Routine UpdatePacksAfterCoinsAnimation();
+  std::vector<engine::Weak<Payments::BankPack>> _packsOnScreen;
   // Cells a refill let go, inactive, taken again before a new one is made.
   std::vector<engine::Weak<Payments::BankPack>> _packsPool;
   VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetController, _bankWidget);
   VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetView, _bankWidgetView);
-  bool _followingOffers = false;
+  // The packs of the last show, for a rebuild.
+  std::optional<BankShowParameter> _shown;
+  engine::SceneObject* _scrollArea = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
+  engine::LayoutGroup* _contentGrid = nullptr;
+  engine::LayoutElement* _adsElement = nullptr;
+  engine::LayoutElement* _widgetElement = nullptr;
+  float _maxVieportHeight = 470.f;
+  int _packsAmount = 0;
+  bool _widgetClosed = false;
+  DatingRoutesTripleOfferBanner _datingRoutesTripleOfferBanner;
+  engine::SceneObject* _landingPagePlaceholder = nullptr;
+  engine::RoutineHandle _updatePacksRoutine;
+  uint64_t _packsUpdatedSubscription = 0;
+  MobilePayments* _packsUpdatedSource = nullptr;
+  std::weak_ptr<char> _packsUpdatedLife;
   engine::SceneObject* _adsPanel = nullptr;
   AdsRewardButton* _adsRewardButton = nullptr;
   AdsPack* _adsPack = nullptr;

@@ -1,4 +1,6 @@
 #include "dialogs/shop/MagicBoxesDialog.h"
+#include "engine/loop/Time.h"
+#include <cmath>
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
@@ -99,8 +102,7 @@ engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any pa
   if (boxes) {
     std::weak_ptr<MagicBoxesDialog> self = std::dynamic_pointer_cast<MagicBoxesDialog>(shared_from_this());
     const auto hide = [self] {
-      if (auto dialog = self.lock())
-        if (auto* shown = dialog->_view()) shown->Hide();
+      if (auto dialog = self.lock()) dialog->OnMagicBoxDisabled();
     };
     Utils::Event<>* disabled = _boxData->packFilter == PackFilter::leaguepass ? &boxes->leaguepassDisabled : &boxes->magicboxesDisabled;
     _plainTokens.emplace_back(disabled, disabled->Add(hide));
@@ -114,6 +116,10 @@ engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any pa
     if (view) view->SubscribeButtonStates(boxes);
   }
   co_await UI::ADialog<MagicBoxesDialogView>::OnShow(std::move(state), std::move(parameter));
+}
+
+void MagicBoxesDialog::OnMagicBoxDisabled() {
+  if (auto* shown = _view()) shown->Hide();
 }
 
 void MagicBoxesDialog::Unsubscribe() {
@@ -295,7 +301,7 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
   auto& packs = const_cast<std::vector<Payments::MagicBoxPackData>&>(model->boxData()->packs);
   if (packs.size() == 1) {
     // The page is shown first: its parts are found once it is active.
-    _canShowBackBtn = false;
+    canShowBackBtn = false;
     ShowSecondPage();
     if (!packs.front().pack.sku.empty()) InitializePage2(packs.front().pack.sku);
   } else {
@@ -305,7 +311,7 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
     std::stable_sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) {
       return a.storeMetadata.localizedPrice < b.storeMetadata.localizedPrice;
     });
-    _canShowBackBtn = true;
+    canShowBackBtn = true;
     auto self = weak<MagicBoxesDialogView>();
     for (const Payments::MagicBoxPackData& pack : packs) {
       if (pack.pack.sku.empty()) continue;
@@ -315,6 +321,10 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
       chest->onPackPressed = [self](const std::string& sku) {
         if (auto* view = self.get()) view->OnPackPressed(sku);
       };
+      // The grid places its chests: the chest asks for its height, it is not set over the grid.
+      auto* element = chest->sceneObject()->FindComponent<engine::LayoutElement>();
+      if (!element) element = chest->sceneObject()->MakeComponent<engine::LayoutElement>();
+      element->SetPreferredHeight(_cheastHeights[pass ? 1 : 0]);
       if (pass) {
         std::string name;
         const uint32_t level = pack.pack.leaguePass ? pack.pack.leaguePass->level : 0;
@@ -325,9 +335,11 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
               break;
             }
         std::replace(name.begin(), name.end(), ' ', '\n');
-        chest->SetData(pack, MagicBoxesChestIcon(pack.pack), engine::Color::FromBytes(0xff, 0xd5, 0x4a), name);
+        const LeaguepassSprite* sprite = LeaguepassSpriteOf(pack.pack);
+        chest->SetData(pack, sprite ? sprite->sprite : MagicBoxesChestIcon(pack.pack),
+                       sprite ? sprite->color : engine::Color::FromBytes(0xff, 0xd5, 0x4a), name);
       } else {
-        chest->SetData(pack, MagicBoxesChestIcon(pack.pack));
+        chest->SetData(pack, SmallChestSprite(pack.pack));
       }
     }
     ShowFirstPage();
@@ -367,7 +379,10 @@ void MagicBoxesDialogView::InitializePage2(const std::string& sku) {
     Statistic::Send("opened_description_magic_pack", std::to_string(box.id), "");
     if (_titleText) _titleText->SetText(box.name);
   }
-  if (_chestIcon) _chestIcon->SetText(MagicBoxesChestIcon(box));
+  if (_chestIcon) {
+    const LeaguepassSprite* sprite = pass ? LeaguepassSpriteOf(box) : nullptr;
+    _chestIcon->SetText(pass ? (sprite ? sprite->sprite : MagicBoxesChestIcon(box)) : BigChestSprite(box));
+  }
   _setsShown = MagicBoxSetsOf(box);
   if (_setsText) _setsText->SetText(_setsShown ? "+ " + std::to_string(_setsShown) : std::string());
   if (_bigRewardSlotParent) _bigRewardSlotParent->SetActive(_setsShown > 0);
@@ -393,6 +408,46 @@ void MagicBoxesDialogView::OnPackPressed(const std::string& sku) {
   InitializePage2(sku);
 }
 
+std::string MagicBoxesDialogView::SmallChestSprite(const Config::MagicBox& box) const {
+  for (const ChestSprite& sprite : _chestSprites)
+    if (sprite.id == box.id) return sprite.smallSprite;
+  return MagicBoxesChestIcon(box);
+}
+
+std::string MagicBoxesDialogView::BigChestSprite(const Config::MagicBox& box) const {
+  for (const ChestSprite& sprite : _chestSprites)
+    if (sprite.id == box.id) return sprite.bigSprite;
+  return MagicBoxesChestIcon(box);
+}
+
+const LeaguepassSprite* MagicBoxesDialogView::LeaguepassSpriteOf(const Config::MagicBox& box) const {
+  const int level = box.leaguePass ? static_cast<int>(box.leaguePass->level) : -1;
+  for (const LeaguepassSprite& sprite : _leaguepassSprites)
+    if (sprite.leagueId == level) return &sprite;
+  return nullptr;
+}
+
+void MagicBoxesDialogView::OnShow() {
+  UI::CustomVisualizationDialogView<MagicBoxesDialog>::OnShow();
+  // The first pulse comes a rest after the show.
+  _time = _growTime + _narrowTime;
+}
+
+void MagicBoxesDialogView::Update() {
+  if (_priceLevel == 3 && _bonusText) {
+    _time += engine::Time::deltaTime();
+    if (_time < _growTime + _narrowTime) {
+      const float x = _time < _growTime ? _time / _growTime - 0.5f : (_time - _growTime) / _narrowTime + 0.5f;
+      const float grown = std::clamp(0.5f * std::sin(static_cast<float>(M_PI) * x) + 0.5f, 0.f, 1.f);
+      const float scale = (_growScale - 1.f) * grown + 1.f;
+      if (auto* rect = engine::RectTransform::Of(_bonusText->sceneObject())) rect->SetLocalScale({scale, scale, scale});
+    } else if (_time >= _growTime + _narrowTime + _relaxTime) {
+      _time = 0;
+    }
+  }
+  UI::CustomVisualizationDialogView<MagicBoxesDialog>::Update();
+}
+
 void MagicBoxesDialogView::ShowFirstPage() {
   _secondPage = false;
   if (_firstPage) _firstPage->SetActive(true);
@@ -405,7 +460,7 @@ void MagicBoxesDialogView::ShowSecondPage() {
   _secondPage = true;
   if (_firstPage) _firstPage->SetActive(false);
   if (_secondPageObject) _secondPageObject->SetActive(true);
-  if (_backButton) _backButton->sceneObject()->SetActive(_canShowBackBtn);
+  if (_backButton) _backButton->sceneObject()->SetActive(canShowBackBtn);
 }
 
 void MagicBoxesDialogView::OnBuyButtonPressed() {
@@ -431,10 +486,10 @@ void MagicBoxesDialogView::SubscribeButtonStates(MagicBoxesController* controlle
   if (!controller) return;
   auto self = weak<MagicBoxesDialogView>();
   _magicboxStateToken = controller->magicboxButtonState.onStateChanged.Add([self](bool state) {
-    if (auto* view = self.get()) view->ChangeBuyButtonState(PackFilter::magicbox, state);
+    if (auto* view = self.get()) view->ChangeMagicboxButtonState(state);
   });
   _leaguepassStateToken = controller->leaguepassButtonState.onStateChanged.Add([self](bool state) {
-    if (auto* view = self.get()) view->ChangeBuyButtonState(PackFilter::leaguepass, state);
+    if (auto* view = self.get()) view->ChangeLeaguepassButtonState(state);
   });
 }
 
@@ -470,6 +525,24 @@ VORL_GALLERY_SAMPLE(MagicBoxesDialog, "default", [] {
     packs.push_back(pack);
   }
   return std::any(MagicBoxData(PackFilter::magicbox, std::move(packs), "gallery", false));
+})
+
+// The league passes: each chest by its pass level, the league's name under it.
+VORL_GALLERY_SAMPLE(MagicBoxesDialog, "league pass", [] {
+  std::vector<Payments::MagicBoxPackData> packs;
+  for (uint32_t level : {1u, 2u, 3u}) {
+    Payments::MagicBoxPackData pack;
+    pack.pack.id = static_cast<int32_t>(10 + level);
+    pack.pack.name = "League pass";
+    pack.pack.sku = "pass_" + std::to_string(level);
+    pack.pack.leaguePass = std::make_shared<Config::LeaguePass>();
+    pack.pack.leaguePass->level = level;
+    pack.pack.products = {{static_cast<int>(300 * level), ProductType::Coins}};
+    pack.storeMetadata.localizedPriceString = std::to_string(level) + ",99 €";
+    pack.storeMetadata.localizedPrice = level + 0.99;
+    packs.push_back(pack);
+  }
+  return std::any(MagicBoxData(PackFilter::leaguepass, std::move(packs), "gallery", false));
 })
 
 VORL_GALLERY_SAMPLE(MagicBoxesDialog, "one box", [] {

@@ -47,6 +47,8 @@ class MagicBoxesDialog : public UI::ADialogWithStatistics<MagicBoxesDialogView> 
   // (or "opened_leaguepass_dialog") in place of "popup_show".
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
+  // The boxes (or the pass) went away: the dialog goes with them.
+  void OnMagicBoxDisabled();
   // One purchase of the pack through the view's request helper on its buy button.
   void OnBuyButtonPressed(const std::string& sku);
   void FindShowingBoxPackData(const std::string& sku);
@@ -97,8 +99,36 @@ class MagicBoxPack : public engine::Component {
 };
 
 
+// A magic-box pack's chest: small in the list, big on its own page (the pictures are the
+// template's).
+struct ChestSprite {
+  int id = 0;
+  std::string smallSprite;
+  std::string bigSprite;
+};
+// A league pass's chest by its pass level, with the colour of the league's name.
+struct LeaguepassSprite {
+  int leagueId = 0;
+  std::string sprite;
+  engine::Color color;
+};
+
 class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxesDialog> {
  public:
+  // The chests' pictures; a pack without an entry shows the picture of its kind.
+  std::vector<ChestSprite> _chestSprites{{0, "🎁", "🎁"}, {1, "💎", "💎"}, {2, "👑", "👑"}, {3, "🧰", "🧰"}, {4, "🏺", "🏺"}, {5, "🪙", "🪙"}};
+  std::vector<LeaguepassSprite> _leaguepassSprites{{1, "🥉", engine::Color::FromBytes(0xd8, 0x8c, 0x4a)},
+                                                   {2, "🥈", engine::Color::FromBytes(0xc9, 0xd1, 0xd9)},
+                                                   {3, "🥇", engine::Color::FromBytes(0xff, 0xd5, 0x4a)},
+                                                   {4, "🏆", engine::Color::FromBytes(0x7f, 0xd8, 0xff)},
+                                                   {5, "👑", engine::Color::FromBytes(0xff, 0x7a, 0xc8)}};
+  // A chest's height in the list: a league pass's has room for the league's name under it.
+  float _cheastHeights[2] = {168, 200};
+  // The bonus label's pulse: it grows and narrows, then rests.
+  float _growScale = 1.2f, _growTime = 0.4f, _narrowTime = 0.4f, _relaxTime = 2.0f;
+  // The back button shows on the second page only when the first page has chests to go back to.
+  bool canShowBackBtn = true;
+
   void Initialize(const std::optional<MagicBoxData>& boxData);
   void InitializePage2(const std::string& sku);
   void OnPackPressed(const std::string& sku);
@@ -107,6 +137,13 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   void ShowFirstPage();
   void ShowSecondPage();
   void ChangeBuyButtonState(PackFilter filter, bool state);
+  void ChangeMagicboxButtonState(bool state) { ChangeBuyButtonState(PackFilter::magicbox, state); }
+  void ChangeLeaguepassButtonState(bool state) { ChangeBuyButtonState(PackFilter::leaguepass, state); }
+  // The chest of a pack in the list and on its own page; the league pass's by its level.
+  std::string SmallChestSprite(const Config::MagicBox& box) const;
+  std::string BigChestSprite(const Config::MagicBox& box) const;
+  const LeaguepassSprite* LeaguepassSpriteOf(const Config::MagicBox& box) const;
+  engine::Text* chestIcon() const { return _chestIcon; }
   void AnimatePurchasedProducts(const std::vector<ProductBasic>& products, std::function<void()> onFinished);
   // Takes the controller's button states' changes while shown.
   void SubscribeButtonStates(MagicBoxesController* controller);
@@ -124,9 +161,12 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
 
  protected:
   void OnCreated() override;
+  void OnShow() override;
+  void Update() override;
 
  private:
   MagicBoxPack* TakeChest();
+  float _time = 0;
   engine::Text* _titleText = nullptr;
   engine::Text* _desciptionText = nullptr;
   engine::Text* _footerText = nullptr;
@@ -144,7 +184,6 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   std::vector<MagicBoxPack*> _chests;
   std::vector<MagicBoxPack*> _chestPool;
   std::string _firstPageTitle;
-  bool _canShowBackBtn = true;
   bool _secondPage = false;
   size_t _setsShown = 0;
   uint64_t _priceLevel = 0;

@@ -1,7 +1,9 @@
 #include "dialogs/shop/OffersBlockDialog.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/pets/PetsSpriteChanger.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -31,6 +34,7 @@ void SaleOfferItem::Bind() {
   if (engine::SceneObject* timer = root->FindChild("_timer", true)) _timer = timer->FindComponent<Widgets::Timer>();
   _button = root->FindComponent<engine::Button>();
   if (!_button) Widgets::BindPart(_button, root, "_button");
+  BindParts();
 }
 
 // Read when asked: the template's own value is set after the card's components are made.
@@ -60,6 +64,31 @@ void SaleOfferItem::Hide() {
 void SaleOfferItem::SetLocale(const std::string& text) {
   Bind();
   if (_text) _text->SetText(text);
+}
+
+void SaleOfferMultiImageItem::BindParts() {
+  Widgets::BindPart(_image, sceneObject(), "_image");
+  _mainSprite = engine::TemplateValue(sceneObject(), "mainSprite").value_or("");
+  _additionalSprite = engine::TemplateValue(sceneObject(), "additionalSprite").value_or("");
+}
+
+void SaleOfferMultiImageItem::SetMainSprite() {
+  Bind();
+  if (_image) _image->SetSprite(_mainSprite);
+}
+
+void SaleOfferMultiImageItem::SetAdditionSprite() {
+  Bind();
+  if (_image) _image->SetSprite(_additionalSprite);
+}
+
+void SaleOfferPetItem::BindParts() {
+  if (engine::SceneObject* image = sceneObject()->FindChild("_image", true)) _image = image->FindComponent<PetsSpriteChanger>();
+}
+
+void SaleOfferPetItem::Show(Utils::DateTime endTime) {
+  SaleOfferItem::Show(endTime);
+  if (_image) _image->UpdateSprite();
 }
 
 // ---- The dialog
@@ -113,17 +142,30 @@ void OffersBlockDialogView::OnShow() {
 }
 
 void OffersBlockDialogView::HideAll() {
-  for (SaleOfferItem* item : _offers) {
-    item->Hide();
-    if (item->button()) item->button()->onClick.RemoveAllListeners();
+  for (const OfferItem& offer : _offers) {
+    offer.saleOfferItem->Hide();
+    if (offer.saleOfferItem->button()) offer.saleOfferItem->button()->onClick.RemoveAllListeners();
   }
+}
+
+std::string OffersBlockDialogView::GetLocaleValueOffer() {
+  auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
+  return record && record->activeOffer ? record->activeOffer->title : std::string();
+}
+
+bool OffersBlockDialogView::IsMainSpriteValueOffer() {
+  auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
+  return !(record && record->activeOffer && record->activeOffer->id == Config::ValueOfferType::BoxAdditional1);
 }
 
 void OffersBlockDialogView::Initialize() {
   if (_offers.empty()) {
-    sceneObject()->FindComponentsInChildren<SaleOfferItem>(_offers, true);
+    sceneObject()->FindComponentsInChildren<SaleOfferItem>(_items, true);
     // The cards may be made after the view: their parts are found now.
-    for (SaleOfferItem* item : _offers) item->Bind();
+    for (SaleOfferItem* item : _items) {
+      item->Bind();
+      _offers.push_back(OfferItem{item->type(), item});
+    }
   }
   auto* model = _model();
   Offers::OffersController* offers = Registry(model ? model->app() : nullptr);
@@ -133,15 +175,21 @@ void OffersBlockDialogView::Initialize() {
     return;
   }
   HideAll();
+  ShowItems();
+}
+
+void OffersBlockDialogView::ShowItems() {
+  auto* model = _model();
+  Offers::OffersController* offers = Registry(model ? model->app() : nullptr);
+  if (!offers) return;
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   for (OffersSales kind : _activeSales) {
-    SaleOfferItem* item = nullptr;
-    for (SaleOfferItem* candidate : _offers)
-      if (candidate->type() == kind) {
-        item = candidate;
-        break;
-      }
-    if (!item) continue;
+    auto found = std::find_if(_offers.begin(), _offers.end(), [kind](const OfferItem& offer) { return offer.type == kind; });
+    if (found == _offers.end()) {
+      Logg::LogError("[OffersBlockDialogView] The template has no card for the offer kind " + std::to_string(static_cast<int>(kind)));
+      continue;
+    }
+    SaleOfferItem* item = found->saleOfferItem;
     if (item->button())
       item->button()->onClick.AddListener([self = weak<OffersBlockDialogView>(), card = item->weak<SaleOfferItem>()] {
         auto* view = self.get();
@@ -152,16 +200,17 @@ void OffersBlockDialogView::Initialize() {
     } else if (kind == OffersSales::petOffer && config) {
       if (auto pets = config->petOffersConfig()) item->SetLocale(pets->title);
     } else if (kind == OffersSales::valueOffer) {
-      auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
-      item->SetLocale(record && record->activeOffer ? record->activeOffer->title : std::string());
+      item->SetLocale(GetLocaleValueOffer());
+      // The main picture stays as the template has it unless the offer asks for the other one.
+      if (auto* pictures = dynamic_cast<SaleOfferMultiImageItem*>(item); pictures && !IsMainSpriteValueOffer()) pictures->SetAdditionSprite();
     }
     item->Show(offers->GetOfferTimer(kind));
   }
 }
 
 SaleOfferItem* OffersBlockDialogView::ShownItem(OffersSales type) const {
-  for (SaleOfferItem* item : _offers)
-    if (item->type() == type && item->sceneObject()->isActive()) return item;
+  for (const OfferItem& offer : _offers)
+    if (offer.type == type && offer.saleOfferItem->sceneObject()->isActive()) return offer.saleOfferItem;
   return nullptr;
 }
 
@@ -178,6 +227,8 @@ void OffersBlockDialogView::OnOfferClick(SaleOfferItem* item) {
 namespace {
 [[maybe_unused]] const bool kSaleOfferItemRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::FeatureDialogs::SaleOfferItem>("SaleOfferItem");
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::SaleOfferMultiImageItem>("SaleOfferMultiImageItem");
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::SaleOfferPetItem>("SaleOfferPetItem");
   return true;
 }();
 }  // namespace

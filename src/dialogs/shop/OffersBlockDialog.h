@@ -17,8 +17,14 @@ class Button;
 class Text;
 }  // namespace engine
 
+namespace engine {
+class Image;
+}
 namespace Vorl::Widgets {
 class Timer;
+}
+namespace Vorl {
+class PetsSpriteChanger;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -28,7 +34,7 @@ class SaleOfferItem : public engine::Component {
  public:
   Offers::OffersSales type() const;
   // Shown until `endTime`, when it hides itself.
-  void Show(Utils::DateTime endTime);
+  virtual void Show(Utils::DateTime endTime);
   void Hide();
   void SetLocale(const std::string& text);
   engine::Button* button() const { return _button; }
@@ -38,6 +44,7 @@ class SaleOfferItem : public engine::Component {
 
  protected:
   void OnCreated() override;
+  virtual void BindParts() {}
 
  private:
   Widgets::Timer* _timer = nullptr;
@@ -45,6 +52,39 @@ class SaleOfferItem : public engine::Component {
   engine::Button* _button = nullptr;
   uint64_t _timerEndToken = 0;
   bool _bound = false;
+};
+
+// A card with two pictures: the template's "mainSprite" and "additionalSprite" on its "_image".
+class SaleOfferMultiImageItem : public SaleOfferItem {
+ public:
+  void SetMainSprite();
+  void SetAdditionSprite();
+  engine::Image* image() const { return _image; }
+
+ protected:
+  void BindParts() override;
+
+ private:
+  engine::Image* _image = nullptr;
+  std::string _mainSprite, _additionalSprite;
+};
+
+// The pets' card: its picture follows the pets' current variant each time it shows.
+class SaleOfferPetItem : public SaleOfferItem {
+ public:
+  void Show(Utils::DateTime endTime) override;
+
+ protected:
+  void BindParts() override;
+
+ private:
+  PetsSpriteChanger* _image = nullptr;
+};
+
+// A kind and its card on the template.
+struct OfferItem {
+  Offers::OffersSales type{};
+  SaleOfferItem* saleOfferItem = nullptr;
 };
 
 class OffersBlockDialogView;
@@ -75,8 +115,14 @@ class OffersBlockDialogView : public UI::AnimatedAppearDialogView<OffersBlockDia
   // The place names the statistics only.
   void Fill(const std::string& place) { (void)place; }
   void Initialize();
+  // The cards of the offers running now, again.
+  void UpdateOffers() { Initialize(); }
   void OnOfferClick(SaleOfferItem* item);
-  const std::vector<SaleOfferItem*>& items() const { return _offers; }
+  const std::vector<SaleOfferItem*>& items() const { return _items; }
+  // The value offer's card: the running offer's title, and its second picture for the offer
+  // numbered 6.
+  static std::string GetLocaleValueOffer();
+  static bool IsMainSpriteValueOffer();
   // The card of a kind shown now; none when it is not.
   SaleOfferItem* ShownItem(Offers::OffersSales type) const;
   const std::vector<Offers::OffersSales>& activeSales() const { return _activeSales; }
@@ -84,8 +130,10 @@ class OffersBlockDialogView : public UI::AnimatedAppearDialogView<OffersBlockDia
 
  private:
   void HideAll();
+  void ShowItems();
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  std::vector<SaleOfferItem*> _offers;
+  std::vector<OfferItem> _offers;
+  std::vector<SaleOfferItem*> _items;
   std::vector<Offers::OffersSales> _activeSales;
 };
 

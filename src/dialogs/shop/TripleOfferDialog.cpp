@@ -31,6 +31,7 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/ProductsUtils.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "shop/offers/OfferClocks.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -479,7 +480,11 @@ void TripleOfferDialogView::InitializeTimer() {
   _timer->AddTimeConvert(this, [](Utils::TimeSpan span) { return Utils::DateUtils::ConvertToShortClockFormat(span, 4); });
   const TripleOfferDialog* model = _model();
   TripleOfferController* controller = model ? model->tripleOfferController() : nullptr;
-  _timer->SetEndTime(Utils::DateTime::Now().AddSeconds(controller ? controller->GetLeftTimer() : 0));
+  // The controller ends the offer on frame seconds since the options load: the countdown reads
+  // the same clock, so a pause never lets the two part.
+  auto clock = [] { return Utils::DateTime::FromUnixSeconds(Offers::OfferClocks::Now(Offers::OfferClock::SinceOptions)); };
+  _timer->SetClock(clock);
+  _timer->SetEndTime(clock().AddSeconds(controller ? controller->GetLeftTimer() : 0));
   if (auto* rt = engine::RectTransform::Of(_timer->sceneObject()))
     engine::Tweens::MoveY(rt, -26.0f, 0.5f).SetDelay(0.5f).SetEase(engine::Ease::InOutCubic).SetLink(this);
 }

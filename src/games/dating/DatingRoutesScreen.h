@@ -19,7 +19,7 @@
 #include "games/dating/DatingRoutesGalleryPanel.h"
 #include "games/dating/DatingRoutesLocationLoader.h"
 #include "games/dating/DatingRoutesLocationScene.h"
-#include "games/dating/DatingRoutesTripleOfferBanner.h"
+#include "ui/widgets/DatingRoutesTripleOfferBanner.h"
 #include "games/dating/DatingRoutesOnboardingWidgets.h"
 #include "games/dating/DatingRoutesPaidDialogPanel.h"
 #include "games/dating/DatingRoutesQuestInfoPanel.h"

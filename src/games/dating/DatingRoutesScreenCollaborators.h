@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "games/dating/DatingRoutesTripleOfferBanner.h"
+#include "ui/widgets/DatingRoutesTripleOfferBanner.h"
 
 #include "ui/framework/AppLinks.h"
 

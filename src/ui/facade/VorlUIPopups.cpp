@@ -57,7 +57,7 @@ void VorlUIPopupsShowDirect(UiTypePtr type, std::any parameter) {
 bool BankIsAnimating() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
   auto* bank = manager ? dynamic_cast<BankDialog*>(manager->FindCachedDialog(&UiTypes::Of<BankDialog>())) : nullptr;
-  return bank && bank->isVisible() && bank->isCoinsAnimating;
+  return bank && bank->isVisible() && bank->isCoinsAnimating();
 }
 }  // namespace
 

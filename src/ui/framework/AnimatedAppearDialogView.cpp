@@ -26,8 +26,9 @@ void Show(IDialogView& view, engine::Animator* animator, bool lift) {
   engine::SceneObject* object = view.sceneObject();
   object->SetActive(true);
   if (animator) animator->SetBool("visible", true);
-  // A hide that is still switching the view off must not win over this show.
-  view.StopAllCoroutines();
+  // A hide that is still switching the view off must not win over this show. Only that routine
+  // stops: the model fills the view before its show, and what the fill started runs on.
+  view.StopHidingRoutine();
   if (!lift) return;
   if (UIManager* manager = Manager()) {
     const IDialogViewModel* model = view.model();
@@ -41,13 +42,13 @@ void Hide(IDialogView& view, engine::Animator* animator, float disableDelay, std
   engine::Weak<engine::SceneObject> object = view.sceneObject()->weak();
   // A hide started is finished whoever is signed in: stopped halfway, the dialog would stay up
   // and its manager would wait for it for good.
-  engine::StartAppWide([&] {
+  view.KeepHidingRoutine(engine::StartAppWide([&] {
     return view.StartCoroutine([](engine::Weak<engine::SceneObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
       co_await engine::WaitSeconds(delay);
       if (auto* o = object.get()) o->SetActive(false);
       if (onComplete) onComplete();
     }(object, disableDelay, std::move(onComplete)));
-  });
+  }));
   // The blur and shadow go as the hide animation starts.
   if (pullBack)
     if (UIManager* manager = Manager()) manager->PullUIBack(view.sceneObject());

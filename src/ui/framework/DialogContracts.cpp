@@ -68,6 +68,11 @@ bool IDialogView::IsRequestRunning(const engine::UiControl* control) const { ret
 
 void IDialogView::RestoreRequestControls() { _requests.Restore(); }
 
+void IDialogView::StopHidingRoutine() {
+  StopCoroutine(_hidingRoutine);
+  _hidingRoutine = {};
+}
+
 std::function<void()> HideWhileVisible(IDialogViewModel* model) {
   return WhileAlive(model, [](IDialogViewModel& m) {
     if (auto* view = m.view(); view && m.isVisible()) view->Hide();

@@ -132,9 +132,14 @@ class IDialogView : public Vorl::Utils::ValidateComponent, public DeclaredParts 
   void RestoreRequestControls();
   // A request started from this control has not ended yet.
   bool IsRequestRunning(const engine::UiControl* control) const;
+  // The routine that switches the view off once its hide animation ends. A show stops it alone:
+  // what the view started while it was filled for that show keeps running.
+  void KeepHidingRoutine(engine::RoutineHandle handle) { _hidingRoutine = std::move(handle); }
+  void StopHidingRoutine();
 
  private:
   RequestControls::Holder RequestHolder() const;
+  engine::RoutineHandle _hidingRoutine;
   std::weak_ptr<IDialogViewModel> _boundModel;
   RequestControls _requests;
 };

@@ -160,7 +160,12 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
   // A kept dialog shown again while it is up is listed once.
   if (!Contains(_visibleDialogs, model.get())) _visibleDialogs.push_back(model);
   if (!Contains(_loadingDialogs, model.get())) _loadingDialogs.push_back(model);
-  if (IDialogView* view = model->view()) view->RestoreRequestControls();
+  // What the view ran for an earlier show (a hide still switching it off among it) ends here,
+  // before the model fills it for this one: the routines the fill starts run on through the show.
+  if (IDialogView* view = model->view()) {
+    view->StopAllCoroutines();
+    view->RestoreRequestControls();
+  }
   co_await state->SafeContinue(model->OnShow(state, parameter));
   // A dialog hidden while its OnShow ran stays hidden: its view is not brought up after the fact.
   IDialogView* view = model->view();

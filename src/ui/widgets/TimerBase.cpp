@@ -38,7 +38,7 @@ void TimerBase::SetEndTime(Vorl::Utils::DateTime endTime) {
   if (sceneObject()->isActiveInTree()) _timerRoutine = StartCoroutine(RefreshRoutine());
 }
 
-bool TimerBase::InProgress() const { return _endTime > Now(); }
+bool TimerBase::InProgress() const { return _endTime > ClockNow(); }
 
 void TimerBase::Show(bool show) { sceneObject()->SetActive(show); }
 
@@ -67,13 +67,13 @@ std::string TimerBase::Format(Vorl::Utils::TimeSpan left) const {
 }
 
 std::string TimerBase::FormattedTimeLeft() const {
-  const Vorl::Utils::TimeSpan left = _endTime - Now();
+  const Vorl::Utils::TimeSpan left = _endTime - ClockNow();
   return Format(left.ticks < 0 ? Vorl::Utils::TimeSpan{} : left);
 }
 
 engine::Routine TimerBase::RefreshRoutine() {
   while (true) {
-    const Vorl::Utils::TimeSpan left = _endTime - Now();
+    const Vorl::Utils::TimeSpan left = _endTime - ClockNow();
     if (left.ticks < 0) {
       _timerRoutine = {};
       sceneObject()->SetActive(false);

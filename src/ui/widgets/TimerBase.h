@@ -41,6 +41,9 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
   // The local clock the timers compare with; tests set a hand-moved one.
   static Vorl::Utils::DateTime Now();
   static void SetClockForTests(std::function<Vorl::Utils::DateTime()> clock);
+  // The clock this countdown compares its deadline with, for a deadline its owner counts on
+  // another clock than the device's (set it before the end time); none: Now().
+  void SetClock(std::function<Vorl::Utils::DateTime()> clock) { _clock = std::move(clock); }
 
  protected:
   virtual std::string GetTimerFormat(Vorl::Utils::TimeSpan timeLeft) const = 0;
@@ -51,6 +54,8 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
   engine::Routine RefreshRoutine();
   void Restart();
   std::string Format(Vorl::Utils::TimeSpan left) const;
+  Vorl::Utils::DateTime ClockNow() const { return _clock ? _clock() : Now(); }
+  std::function<Vorl::Utils::DateTime()> _clock;
 
   engine::Text* _text = nullptr;
   std::vector<std::pair<const void*, ConvertTime>> _converters;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/payments/bank/AlbumBankPack.h"
 #include "progress/inventory/AlbumScreen.h"
 #include "sandbox/InventoryRoutes.h"
@@ -33,6 +34,8 @@
 #include "shop/payments/bank/OfferItemViews.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "data/config/GameConfig.h"
+#include "net/records/StoreProductRecords.h"
 
 namespace startup_test {
 namespace {
@@ -64,6 +67,16 @@ class BankEndToEndTest : public StoreEndToEndTest {
   }
 
   std::string CoinSkuOf(size_t i) const { return i < catalog.size() ? catalog[i].id : std::string(); }
+  void StartInLobby() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  }
+  BankDialogView* OpenFromLobby() {
+    engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+    if (!StepUntil([&] { return Bank() != nullptr; }, 300)) return nullptr;
+    return dynamic_cast<BankDialogView*>(Bank()->view());
+  }
 
   size_t packCount = 0;
   std::vector<platform::PlatformStore::CatalogProduct> catalog;
@@ -375,6 +388,67 @@ TEST_F(BankEndToEndTest, TheSeasonPassPromotionLeadsFromTheBankToThePass) {
   EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "VorlPassScreen"; }, 900)) << CurrentScreen();
   StepUntil([] { return false; }, 120);
   EXPECT_EQ(std::count(requested.begin(), requested.end(), "MagicBoxesDialog"), 0) << "no magic boxes over the pass";
+}
+
+// The packs' area is as tall as its rows of three (with the rows above them) and scrolls only
+// once that passes the template's largest height, which it then keeps.
+TEST_F(BankEndToEndTest, ThePacksAreaGrowsWithItsRowsAndScrollsOnlyBeyondItsLargestHeight) {
+  StartInLobby();
+  BankDialogView* view = OpenFromLobby();
+  ASSERT_TRUE(view);
+  const auto storePacks = initializer->game().mobilePayments->GetPacksData();
+  ASSERT_FALSE(storePacks.empty());
+  auto showWith = [&](size_t count) {
+    std::vector<Vorl::Payments::BankPackData> packs;
+    for (size_t i = 0; i < count; ++i) packs.push_back(storePacks[i % storePacks.size()]);
+    uiManager->ShowDialog<BankDialog>(BankDialog::ShowParameters{"test", packs, true});
+    engine::Engine::Step(2);
+    EXPECT_EQ(view->cells().size(), count);
+    return view->scrollAreaHeight();
+  };
+  const float oneRow = showWith(1);
+  const float twoRows = showWith(4);
+  const float row = twoRows - oneRow;
+  EXPECT_GT(row, 200.f) << "a row is a cell and its gap";
+  struct Case {
+    size_t packs;
+    int rows;
+  };
+  for (const Case& c : {Case{3, 1}, Case{6, 2}}) {
+    EXPECT_FLOAT_EQ(showWith(c.packs), oneRow + row * static_cast<float>(c.rows - 1)) << c.packs << " packs";
+    EXPECT_FALSE(view->scrolls()) << c.packs << " packs fit";
+  }
+  ASSERT_GT(oneRow + row * 2, view->maxVieportHeight()) << "three rows are beyond the template's area";
+  for (size_t packs : {7u, 12u}) {
+    EXPECT_FLOAT_EQ(showWith(packs), view->maxVieportHeight()) << packs << " packs keep the largest height";
+    EXPECT_TRUE(view->scrolls());
+  }
+  auto* area = engine::TemplateParts(view->sceneObject()).FindObject("_viewport");
+  ASSERT_TRUE(area);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(area)->rect().height, view->maxVieportHeight()) << "the template's area itself";
+  EXPECT_FLOAT_EQ(showWith(2), oneRow) << "and shrinks again";
+  EXPECT_FALSE(view->scrolls());
+}
+
+// A packs refresh while a bought pack's coins fly waits for the flight's end: the flight is never
+// cut, and the grid then shows the packs of now.
+TEST_F(BankEndToEndTest, APacksRefreshDuringTheCoinFlightRebuildsTheGridOnlyAfterIt) {
+  StartInLobby();
+  BankDialogView* view = OpenFromLobby();
+  ASSERT_TRUE(view && view->cells().size() == packCount && packCount > 1);
+  Vorl::Payments::BankPack* first = view->cells().front().get();
+  first->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return first->isCoinsAnimationPlaying(); }, 900)) << "bought, its coins fly";
+  auto& packs = *Vorl::GameConfig::instance()->products->productsIaps->coinsPacks->packs;
+  packs.pop_back();
+  initializer->game().mobilePayments->packsUpdated.Invoke();
+  engine::Engine::Step(5);
+  EXPECT_TRUE(first->isCoinsAnimationPlaying()) << "the flight goes on";
+  EXPECT_TRUE(Bank()->isCoinsAnimating());
+  EXPECT_EQ(view->cells().size(), packCount) << "no rebuild under the flight";
+  ASSERT_TRUE(StepUntil([&] { return !Bank()->isCoinsAnimating(); }, 900));
+  EXPECT_TRUE(StepUntil([&] { return view->cells().size() == packCount - 1; }, 5)) << "rebuilt after it";
+  EXPECT_EQ(view->cells().front().get(), first) << "the same cell, from the pool";
 }
 
 }  // namespace

@@ -27,6 +27,11 @@
 #include "dialogs/shop/OffersBlockDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
+#include "dialogs/shop/OffersBlockDialog.h"
+#include "progress/pets/PetsSpriteChanger.h"
+#include "engine/loop/PassRealTime.h"
+#include "core/utils/text/DateUtils.h"
+#include "ui/widgets/TimerBase.h"
 #include "shop/payments/bank/ValueOfferSetView.h"
 #include "shop/payments/bank/ValueOfferSpecialProductsViewTMP.h"
 #include "dialogs/shop/ValueOffersDialog.h"
@@ -602,6 +607,38 @@ TEST_F(OfferDialogsEndToEndTest, TheOffersBlockListsTheRunningOffersAndItsCardOp
   EXPECT_EQ(std::count(left.begin(), left.end(), OffersSales::niceGoldenRush), 0) << "the bought offer is no longer listed";
 }
 
+// The value offer's card in the block takes its second picture for the offer numbered 6 and keeps
+// its main one otherwise; the pets' card shows the pets' variant.
+TEST_F(OfferDialogsEndToEndTest, TheOffersBlocksValueCardShowsTheOffersOwnPicture) {
+  using Vorl::FeatureDialogs::OffersBlockDialog;
+  using Vorl::FeatureDialogs::OffersBlockDialogView;
+  using Vorl::FeatureDialogs::SaleOfferMultiImageItem;
+  using Vorl::Offers::OffersSales;
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", "") == "value_offer") module["parameters"]["active_offer"]["id"] = 6;
+  StartInLobby();
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() != nullptr; }, 900)) << Dialogs();
+  engine::TemplateParts(Shown<Vorl::FeatureDialogs::ValueOffersDialog>()->view()->sceneObject()).Find<engine::Button>("_closeButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() == nullptr; }, 300));
+  game.vorlUI->ShowDialogImmediately<OffersBlockDialog>(std::string("fromRoom"));
+  ASSERT_TRUE(StepUntil([&] { return Shown<OffersBlockDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* block = ViewOf<OffersBlockDialogView>(Shown<OffersBlockDialog>());
+  ASSERT_TRUE(block);
+  auto* card = dynamic_cast<SaleOfferMultiImageItem*>(block->ShownItem(OffersSales::valueOffer));
+  ASSERT_TRUE(card && card->image()) << "the value offer's card has two pictures";
+  EXPECT_FALSE(OffersBlockDialogView::IsMainSpriteValueOffer());
+  EXPECT_EQ(card->image()->sprite(), "emoji:🎁") << "the second picture";
+  card->SetMainSprite();
+  EXPECT_EQ(card->image()->sprite(), "emoji:🏷️");
+  auto* pets = block->ShownItem(OffersSales::petOffer);
+  ASSERT_TRUE(pets);
+  auto* changer = engine::TemplateParts(pets->sceneObject()).FindObject("_image")->FindComponent<Vorl::PetsSpriteChanger>();
+  ASSERT_TRUE(changer);
+  EXPECT_TRUE(changer->initialized()) << "the pets' picture follows their variant";
+}
+
 // The bank's entry for coins by video: the video plays on the advert stand-in, the server hears of
 // the view (as the ad network would tell it), and the reward is the one its check answers, shown
 // as the server's coins.
@@ -705,6 +742,41 @@ TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepsAreClaimedAndBoughtUntilThe
   EXPECT_EQ(Owned(ProductType::Chance), chances + 7);
   EXPECT_FALSE(game.tripleOfferController->isOfferEnabled());
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 60)) << "nothing credited locally";
+}
+
+// The dialog's countdown keeps to the controller's clock: frames move both alike, and time in the
+// background moves neither, so the offer never ends while its dialog still counts (or the other
+// way round).
+TEST_F(OfferDialogsEndToEndTest, TheTripleOffersCountdownCountsOnTheControllersClock) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  StartInLobby();
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view && view->timer()) << Dialogs();
+  Vorl::TripleOfferController& controller = *initializer->game().tripleOfferController;
+  auto expected = [&] {
+    return Vorl::Utils::DateUtils::ConvertToShortClockFormat(Vorl::Utils::TimeSpan::FromSeconds(controller.GetLeftTimer()), 4);
+  };
+  const int left = controller.GetLeftTimer();
+  ASSERT_GT(left, 3600);
+  EXPECT_EQ(view->timer()->FormattedTimeLeft(), expected());
+  struct Case {
+    const char* what;
+    int frameSeconds;
+    double backgroundSeconds;
+    int spent;
+  };
+  int spent = 0;
+  for (const Case& c : {Case{"65 s of frames", 65, 0, 65}, Case{"ten minutes in the background", 0, 600, 0},
+                        Case{"both", 30, 120, 30}}) {
+    engine::Engine::Step(c.frameSeconds * 60);
+    engine::PassRealTime(c.backgroundSeconds);
+    engine::Engine::Step(1);
+    spent += c.spent;
+    EXPECT_NEAR(controller.GetLeftTimer(), left - spent, 1) << c.what;
+    EXPECT_EQ(view->timer()->FormattedTimeLeft(), expected()) << c.what;
+    EXPECT_TRUE(StepUntil([&] { return view->timer()->text()->text() == expected(); }, 90))
+        << c.what << ": the text shown, " << view->timer()->text()->text() << " for " << expected();
+  }
 }
 
 // A claim the server refuses leaves its step unreceived and pressable again, with nothing

@@ -9,6 +9,7 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/MagicBoxesDialog.h"
+#include "engine/ui/RectTransform.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "dialogs/shop/VipPromoDialog.h"
@@ -311,6 +312,58 @@ TEST_F(VipRewardDialogsEndToEndTest, TheMagicBoxesAreListedCheapestFirstAndOneIs
   EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 700);
   EXPECT_TRUE(StepUntil([&] { return Coins() == before + 700; }, 300)) << "the coins are the server's";
   EXPECT_EQ(boxes->magicboxPacks.front().pack.sku, "box_1");
+}
+
+// Each chest shows its pack's own picture, small in the list and big on its page (a pack without
+// one shows its kind's); the bonus label of the dearest price level pulses, first a rest after the
+// show, then again after each rest.
+TEST_F(VipRewardDialogsEndToEndTest, TheChestsShowTheirPacksPicturesAndTheTopPriceLevelsBonusPulses) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  snapshot["magicBoxPacks"] = nlohmann::json::array();
+  // The store sells the sandbox's two box products; the packs' own ids choose their pictures.
+  for (int i : {0, 1})
+    offers->magicBoxes.push_back({{"id", i ? 7 : 2}, {"name", "Chest " + std::to_string(i)}, {"value", 40}, {"end_date", end},
+                                  {"type", "p_rnw"}, {"timeout", 3600}, {"sku", "box_" + std::to_string(i)}, {"price_level", 3},
+                                  {"products", {{{"productId", 1}, {"count", 700 + i}}}}});
+  catalog.push_back({"box_0", 0.99, "Chest 0", ""});
+  catalog.push_back({"box_1", 1.99, "Chest 1", ""});
+  payments->coinsBySku["box_0"] = 700;
+  payments->coinsBySku["box_1"] = 701;
+  StartInLobby();
+  auto* boxes = initializer->game().magicBoxesController;
+  ASSERT_TRUE(boxes);
+  ASSERT_TRUE(StepUntil([&] { return boxes->isBoxesAvailable() && boxes->magicboxPacks.size() == 2; }, 1400, 0.5f));
+  if (!Dialog<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("test", false, true);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::MagicBoxesDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<FD::MagicBoxesDialogView*>(Dialog<FD::MagicBoxesDialog>()->view());
+  ASSERT_TRUE(view && view->chests().size() == 2u);
+  auto icon = [](FD::MagicBoxPack* chest) { return engine::TemplateParts(chest->sceneObject()).Find<engine::Text>("_icon")->text(); };
+  EXPECT_EQ(icon(view->chests()[0]), "👑") << "the pack's own chest";
+  EXPECT_EQ(icon(view->chests()[1]), "💎") << "a pack without a picture shows its kind's";
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(view->chests()[0]->sceneObject())->rect().height, view->_cheastHeights[0])
+      << "a magic box's chest height";
+
+  auto scale = [&] { return engine::RectTransform::Of(view->bonusText()->sceneObject())->localScale().x; };
+  const float rest = scale();
+  engine::Engine::Step(60);
+  EXPECT_FLOAT_EQ(scale(), rest) << "resting first";
+  float largest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    engine::Engine::Step(1);
+    largest = std::max(largest, scale());
+  }
+  EXPECT_NEAR(largest, view->_growScale, 0.02f) << "grown to its full size within the pulse";
+  EXPECT_NEAR(scale(), 1.f, 0.02f) << "and back";
+  largest = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    engine::Engine::Step(1);
+    largest = std::max(largest, scale());
+  }
+  EXPECT_GT(largest, 1.1f) << "again after the rest";
+
+  view->chests()[0]->OnChestPressed();
+  ASSERT_TRUE(view->onSecondPage() && view->chestIcon());
+  EXPECT_EQ(view->chestIcon()->text(), "👑") << "the big chest on its page";
 }
 
 // A single magic box opens on its own page without the back button; a dialog hidden while the

@@ -10,7 +10,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesDialogViews.h"
 #include "games/dating/DatingRoutesDialogsGirlEmotions.h"
-#include "games/dating/DatingRoutesTripleOfferBanner.h"
+#include "ui/widgets/DatingRoutesTripleOfferBanner.h"
 #include "support/TestSupport.h"
 
 namespace {

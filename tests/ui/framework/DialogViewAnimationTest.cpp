@@ -51,6 +51,28 @@ TEST_F(DialogViewAnimationTest, ShownAgainWithinTheSwitchOffDelayStaysOn) {
   EXPECT_TRUE(animator->GetBool("visible"));
 }
 
+// The model fills its view before the show: what the fill started runs on through the show, a
+// first one as well as one shown again while its last hide still switches it off. The hide still
+// ends the view's routines.
+TEST_F(DialogViewAnimationTest, ARoutineTheFillStartedRunsOnceTheViewIsShown) {
+  auto* dialog = ShowAndGet<FilledDialog>(3);
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<FrameworkTestFilledView*>(dialog->view());
+  ASSERT_NE(view, nullptr);
+  Step(4 * 60);
+  EXPECT_EQ(view->ticks, 3) << "first show";
+  ShowAndGet<FilledDialog>(10);
+  Step(2 * 60 + 5);
+  EXPECT_EQ(view->ticks, 2) << "a show over the last";
+  dialog->view()->Hide();
+  Step(30);
+  EXPECT_EQ(view->ticks, 2) << "the hide ended the count";
+  ShowAndGet<FilledDialog>(2);
+  Step(3 * 60);
+  EXPECT_EQ(view->ticks, 2) << "shown within the switch-off delay";
+  EXPECT_TRUE(view->sceneObject()->isActive()) << "and the switch-off did not win";
+}
+
 TEST_F(DialogViewAnimationTest, AutoHideViewClosesThreeSecondsAfterEachShow) {
   auto* dialog = ShowAndGet<AutoHideDialog>();
   ASSERT_NE(dialog, nullptr);

@@ -42,6 +42,19 @@ namespace {
 }();
 }  // namespace
 
+void FrameworkTestFilledView::Fill(const int& seconds) {
+  ticks = 0;
+  StartCoroutine(Count(seconds));
+}
+
+engine::Routine FrameworkTestFilledView::Count(int seconds) {
+  for (int i = 0; i < seconds; ++i) {
+    co_await engine::WaitSeconds(1.0f);
+    ++ticks;
+  }
+}
+
+VORL_DIALOG_RESOURCE(FilledDialog, "FrameworkTestFilledDlg", FrameworkTestFilledView)
 VORL_DIALOG_RESOURCE(AutoHideDialog, "FrameworkTestAutoHideDlg", FrameworkTestAutoHideView)
 VORL_DIALOG_RESOURCE(KeyboardDialog, "FrameworkTestKeyboardDlg", FrameworkTestKeyboardView)
 VORL_DIALOG_RESOURCE(FlyDialog, "FrameworkTestFlyDlg", FrameworkTestFlyView)

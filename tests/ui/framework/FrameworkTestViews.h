@@ -35,6 +35,23 @@ class FlyDialog : public ADialog<FrameworkTestFlyView> {
   VORL_UI_MODEL(FlyDialog)
 };
 
+// A view that starts a count of `seconds` one-second steps on itself as it is filled, before the
+// show puts it on display.
+class FilledDialog;
+class FrameworkTestFilledView : public AnimatedAppearDialogView<FilledDialog> {
+ public:
+  void Fill(const int& seconds);
+  int ticks = 0;
+
+ private:
+  engine::Routine Count(int seconds);
+};
+class FilledDialog : public ADialogWith<int, FrameworkTestFilledView, ADialog<FrameworkTestFilledView>> {
+ public:
+  VORL_UI_MODEL(FilledDialog)
+  bool destroyingOnHide() const override { return false; }
+};
+
 struct TestContentParams : ADialogContentParams {
   std::string text;
 };

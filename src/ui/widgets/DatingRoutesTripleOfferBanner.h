@@ -1,6 +1,6 @@
 #pragma once
-// The routes screen's banner of the triple offer: the offer's picture while it runs, a tap opens
-// the offer's dialog, the offer's end hides it.
+// The triple offer's banner, on the routes screen and in the bank: the offer's picture while it
+// runs, a tap opens the offer's dialog, the offer's end hides it.
 
 #include <functional>
 #include <memory>

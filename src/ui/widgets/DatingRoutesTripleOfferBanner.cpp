@@ -1,10 +1,9 @@
-#include "games/dating/DatingRoutesTripleOfferBanner.h"
+#include "ui/widgets/DatingRoutesTripleOfferBanner.h"
 
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "games/dating/DatingRoutesViewPool.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
@@ -57,13 +56,13 @@ void DatingRoutesTripleOfferBanner::LoadImage() {
   _imageUrl = record ? record->GetImageUrl(record->bannerName) : std::string();
   if (_remoteRawImage) _remoteRawImage->Load(_imageUrl, 0.3f);
   _shown = true;
-  DatingRoutesPartActive(_banner, true);
+  if (_banner) _banner->SetActive(true);
 }
 
 void DatingRoutesTripleOfferBanner::OfferOnCompleted() {
   UnSubscribeEvents();
   _shown = false;
-  DatingRoutesPartActive(_banner, false);
+  if (_banner) _banner->SetActive(false);
 }
 
 void DatingRoutesTripleOfferBanner::OnBannerPressed() {
