@@ -1,5 +1,7 @@
 #include "data/config/Gifts.h"
 
+#include <algorithm>
+
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfigAccess.h"
@@ -20,17 +22,29 @@ Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> gr
 }
 
 void Gifts::IndexById() {
-  for (const Gift& gift : list) {
-    if (gift.giftId == 0) {
+  listById.reserve(list.size());
+  for (size_t at = 0; at < list.size(); ++at) {
+    if (list[at].giftId == 0) {
       Logg::LogError("[Gifts] A gift without an id is left out of the catalogue");
       continue;
     }
-    // The list usually comes in id order: each new id then goes straight to the end.
-    const size_t before = listById.size();
-    listById.emplace_hint(listById.end(), gift.giftId, gift);
-    if (listById.size() == before)
-      Logg::LogError("[Gifts] Duplicate gift id " + std::to_string(gift.giftId) + ": the first entry is kept");
+    listById.emplace_back(list[at].giftId, static_cast<uint32_t>(at));
   }
+  // The list usually comes in id order and then needs no sorting. Stable: of the gifts sharing an
+  // id, the first in the list stays first.
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(listById.begin(), listById.end(), byId)) std::stable_sort(listById.begin(), listById.end(), byId);
+  const auto sameId = [](const auto& a, const auto& b) { return a.first == b.first; };
+  if (std::adjacent_find(listById.begin(), listById.end(), sameId) == listById.end()) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < listById.size(); ++i) {
+    if (kept > 0 && listById[kept - 1].first == listById[i].first) {
+      Logg::LogError("[Gifts] Duplicate gift id " + std::to_string(listById[i].first) + ": the first entry is kept");
+      continue;
+    }
+    listById[kept++] = listById[i];
+  }
+  listById.resize(kept);
 }
 
 void Gifts::ResolveGroups() {
@@ -40,8 +54,9 @@ void Gifts::ResolveGroups() {
 }
 
 const Gift* Gifts::Find(uint32_t id) const {
-  auto it = listById.find(id);
-  return it == listById.end() ? nullptr : &it->second;
+  auto it = std::lower_bound(listById.begin(), listById.end(), id,
+                             [](const std::pair<uint32_t, uint32_t>& entry, uint32_t key) { return entry.first < key; });
+  return it == listById.end() || it->first != id ? nullptr : &list[it->second];
 }
 
 std::string Gifts::GetGiftImageUrl(const std::string& id) {

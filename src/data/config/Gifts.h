@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,8 @@ class Gifts {
   Gifts() = default;
 
   std::vector<Gift> list;
-  std::map<uint32_t, Gift> listById;
+  // Each id once, in id order, with the position in `list` of its first gift.
+  std::vector<std::pair<uint32_t, uint32_t>> listById;
   std::vector<GenderGiftGroupsConfig> groupsByGender;
 
   // The gift of that id, or none.

@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectPlacement.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -407,6 +408,8 @@ void RectTransform::FillParent() {
   _impl->offMax = {0, 0};
   _impl->Reapply();
 }
+
+bool IsPlacedByCode(const RectTransform* rect) { return rect && rect->impl().driven; }
 
 Rect RectTransform::rect() const {
   const Rect r = _impl->Local();

@@ -6,6 +6,7 @@
 #include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/procedural/Copier.h"
@@ -22,6 +23,26 @@ void LogProceduralWrongType(const char* what, const char* name) {
 engine::RectTransform* AProceduralComponent::RectT() const { return engine::RectTransform::Of(sceneObject()); }
 
 engine::RectTransform* AProceduralComponent::ChildrenParent() { return RectT(); }
+
+void AProceduralComponent::CacheDefaultTransformData() {
+  const engine::RectTransform* rt = RectT();
+  if (!rt) return;
+  _defaultTransform = {true,          rt->pivot(),     rt->localScale(),         rt->anchorMin(),
+                       rt->anchorMax(), rt->sizeDelta(), rt->anchoredPosition()};
+}
+
+void AProceduralComponent::ResetTransformData() {
+  engine::RectTransform* rt = RectT();
+  if (!rt || !_defaultTransform.cached) return;
+  const DefaultTransform& d = _defaultTransform;
+  rt->SetPivot(d.pivot);
+  rt->SetLocalScale(d.localScale);
+  if (!engine::IsPlacedByCode(rt)) return;
+  rt->SetAnchorMin(d.anchorMin);
+  rt->SetAnchorMax(d.anchorMax);
+  rt->SetSizeDelta(d.sizeDelta);
+  rt->SetAnchoredPosition(d.anchoredPosition);
+}
 
 void AProceduralComponent::SetDependencies(ProceduralEventRouter* router, ProceduralDataSourceStorage* storage,
                                            ProceduralUIPool* pool, Game* game,
@@ -202,6 +223,8 @@ void AProceduralComponent::ApplyLayout(const AProceduralComponentData& data) {
   if (!element && (data.HasLayoutSizes() || data.ignoreLayout)) element = sceneObject()->MakeComponent<engine::LayoutElement>();
   if (!element) return;
   element->SetIgnoreLayout(data.ignoreLayout);
+  // Out of its parent's layout the element stands where its template puts it.
+  if (data.ignoreLayout) ResetTransformData();
   if (data.preferredWidth >= 0) element->SetPreferredWidth(static_cast<float>(data.preferredWidth));
   if (data.preferredHeight >= 0) element->SetPreferredHeight(static_cast<float>(data.preferredHeight));
   if (data.minHeight >= 0) element->SetMinHeight(static_cast<float>(data.minHeight));
@@ -267,6 +290,8 @@ void AProceduralComponent::EndBindings() {
 }
 
 void AProceduralComponent::Reset() {
+  // Only a started component can have been moved by its use.
+  if (_initDone) ResetTransformData();
   EndBindings();
   // What this component started ends with it: a reused instance never shows an earlier load.
   TryClearRunningTasks();

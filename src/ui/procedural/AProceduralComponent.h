@@ -14,6 +14,7 @@
 #include "core/reactive/CompositeDisposable.h"
 #include "core/reactive/Subject.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 #include "ui/procedural/ProceduralComponentData.h"
 #include "ui/procedural/ProceduralDataSourceStorage.h"
 
@@ -99,6 +100,15 @@ class AProceduralComponent : public engine::Component {
   static constexpr float kCallLineCooldown = 0.4f;
 
  protected:
+  // The template's rectangle is recorded once, when the instance is made.
+  void OnCreated() override { CacheDefaultTransformData(); }
+  // Records the rectangle's pivot, scale, anchors, size and position as the template has them.
+  void CacheDefaultTransformData();
+  // Puts the recorded rectangle back, so a reused instance never keeps the layout of its last use.
+  // A template that its QML lays out keeps that layout: its anchors, size and position are written
+  // back only once code has placed it.
+  void ResetTransformData();
+
   template <class T>
   void SubscribeToData(const std::string& dataSourceName, std::function<void(const T&)> consumer) {
     if (dataSourceName.empty() || !_storage) return;
@@ -151,6 +161,14 @@ class AProceduralComponent : public engine::Component {
   void ReleaseImageOf(PImageExWrapper* wrapper);
   engine::Routine InitRoutine();
   engine::Routine ImageLoadTask(engine::Routine load, std::shared_ptr<bool> done);
+
+  struct DefaultTransform {
+    bool cached = false;
+    engine::Vector2 pivot;
+    engine::Vector3 localScale{1, 1, 1};
+    engine::Vector2 anchorMin, anchorMax, sizeDelta, anchoredPosition;
+  };
+  DefaultTransform _defaultTransform;
 
   struct HeldImage {
     std::shared_ptr<void> reference;

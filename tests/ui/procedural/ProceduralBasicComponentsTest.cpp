@@ -11,6 +11,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/GradientPicture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
@@ -398,6 +399,49 @@ TEST_F(ProceduralBasicComponentsTest, AListAdoptsTheElementsItsTemplateHoldsAndL
   list->Reset();
   pool->Return(row);
   pool->Return(list);
+}
+
+// A reused instance starts from its template's rectangle, whatever its last use made of it; one
+// that nobody moved stays laid out by its QML.
+TEST_F(ProceduralBasicComponentsTest, AReusedComponentHasItsTemplatesRectangleAgain) {
+  Vorl::Procedural::PEmptyData data;
+  data.componentType = "PEmpty";
+  Vorl::Procedural::AProceduralComponent* first = pool->Get("PEmpty");
+  ASSERT_NE(first, nullptr);
+  engine::RectTransform* rt = first->RectT();
+  ASSERT_NE(rt, nullptr);
+  const bool placedByTemplate = engine::IsPlacedByCode(rt);
+  const engine::Vector2 pivot = rt->pivot(), anchorMin = rt->anchorMin(), anchorMax = rt->anchorMax();
+  const engine::Vector2 sizeDelta = rt->sizeDelta(), position = rt->anchoredPosition();
+  const engine::Vector3 scale = rt->localScale();
+  pool->Return(first);
+
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "left alone");
+    auto* used = Make<Vorl::Procedural::AProceduralComponent>("PEmpty", data);
+    ASSERT_EQ(used, first) << "the pool hands out its idle instance";
+    if (moved) {
+      rt->SetPivot({0, 1});
+      rt->SetLocalScale({2, 2, 1});
+      rt->SetAnchorMin({0, 0});
+      rt->SetAnchorMax({1, 0.25f});
+      rt->SetSizeDelta({-20, 40});
+      rt->SetAnchoredPosition({15, -30});
+    }
+    used->Reset();
+    pool->Return(used);
+    ASSERT_EQ(pool->Get("PEmpty"), first);
+    EXPECT_EQ(rt->pivot(), pivot);
+    EXPECT_EQ(rt->localScale(), scale);
+    EXPECT_EQ(rt->anchorMin(), anchorMin);
+    EXPECT_EQ(rt->anchorMax(), anchorMax);
+    EXPECT_NEAR(rt->sizeDelta().x, sizeDelta.x, 1e-3f);
+    EXPECT_NEAR(rt->sizeDelta().y, sizeDelta.y, 1e-3f);
+    EXPECT_NEAR(rt->anchoredPosition().x, position.x, 1e-3f);
+    EXPECT_NEAR(rt->anchoredPosition().y, position.y, 1e-3f);
+    if (!moved) EXPECT_EQ(engine::IsPlacedByCode(rt), placedByTemplate) << "a reset alone does not take the layout over";
+    pool->Return(first);
+  }
 }
 
 }  // namespace

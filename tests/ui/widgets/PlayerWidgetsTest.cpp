@@ -322,3 +322,37 @@ TEST_F(PlayerWidgetsTest, AnimatedPhotoPlaysPausesWhileHiddenAndFallsBackToTheSt
 }
 
 }  // namespace
+
+namespace {
+
+// A reused avatar: a reset while the last player's photo is still on its way ends that load, so
+// the reset avatar shows the placeholder and the next player's photo is never replaced by it.
+TEST_F(PlayerWidgetsTest, AResetAvatarNeverShowsThePhotoItsLastPlayerWasLoading) {
+  auto* object = engine::SceneObject::Create("Avatar");
+  object->MakeComponent<engine::RawPicture>();
+  auto* avatar = object->MakeComponent<PlayerAvatar>();
+  const int placeholderWidth = PlayerAvatar::UnknownAvatarTexture()->width();
+  auto shownWidth = [&] { return avatar->avatarTexture() ? avatar->avatarTexture()->width() : 0; };
+  auto settle = [&] {
+    for (int i = 0; i < 30; ++i) {
+      engine::ThreadPool::WaitForIdle(100);
+      engine::Engine::Step(1, engine::Engine::kFrameTime);
+    }
+  };
+
+  server.HoldAnswers("content/image/old.png");
+  avatar->LoadAvatar(std::make_shared<Vorl::UserPhoto>(server.baseUrl() + "content/image/old.png?w=16&h=16"), false);
+  ASSERT_TRUE(Pump([&] { return server.HeldCount("content/image/old.png") == 1; }));
+  avatar->Reset();
+  ASSERT_TRUE(server.ReleaseHeld("content/image/old.png"));
+  settle();
+  EXPECT_EQ(shownWidth(), placeholderWidth) << "the old player's photo does not land on the reset avatar";
+
+  avatar->LoadAvatar(std::make_shared<Vorl::UserPhoto>(server.baseUrl() + "content/image/new.png?w=24&h=24"), false);
+  ASSERT_TRUE(Pump([&] { return shownWidth() == 24; }));
+  settle();
+  EXPECT_EQ(shownWidth(), 24) << "the new player's photo stays";
+  engine::SceneObject::Destroy(object);
+}
+
+}  // namespace

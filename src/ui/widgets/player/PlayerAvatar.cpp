@@ -159,6 +159,10 @@ engine::Routine PlayerAvatar::LoadRoutine(bool isGifAllow) {
 }
 
 void PlayerAvatar::Reset() {
+  // The load under way was for the last player: it ends here, so its photo never lands on the
+  // next player's avatar.
+  StopLoad();
+  StopListening();
   SetTexture(_unknownAvatarTexture);
   SetLoaded(false);
   _userPhoto.reset();
