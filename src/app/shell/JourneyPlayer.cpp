@@ -77,6 +77,17 @@ std::vector<std::string> ShownDialogs() {
   return names;
 }
 
+// The dialog the back key closes now: the newest one shown (the dialogs' framework closes the last
+// it showed). Empty when none shows or the newest has no type a journey can name.
+std::string NewestDialog() {
+  auto* manager = Manager();
+  if (!manager) return {};
+  const auto visible = manager->visibleDialogs();
+  if (visible.empty() || !visible.back()) return {};
+  UI::UiTypePtr type = UI::UiTypes::Find(typeid(*visible.back()));
+  return type ? type->name() : std::string();
+}
+
 // A dialog is on its way: a show under way, one still opening (listed as visible, but a back key
 // now is used up without closing it), or a queued one that the queue opens next.
 bool JourneyDialogsArriving() {
@@ -306,12 +317,17 @@ void JourneyPlayer::BeginStep(const Step& step) {
   if (acts) TakePicture(kLastStepPicture);
 }
 
-// Not while a dialog the journey closes whenever it shows is up, nor while a dialog is being shown
-// or loaded: either would take the press meant for what lies below.
+bool JourneyPlayer::NewestIsClosedByRule() const {
+  const std::string newest = NewestDialog();
+  if (newest.empty()) return false;
+  return std::any_of(_whenever.begin(), _whenever.end(), [&](const Whenever& rule) { return rule.dialog == newest; });
+}
+
+// Not while the newest dialog is one the journey closes whenever it shows, nor while a dialog is
+// being shown or loaded: either would take the press meant for what lies below. Such a dialog under
+// another one is no hindrance: it is closed once it is the newest again.
 bool JourneyPlayer::DialogInTheWay() const {
-  const auto shown = ShownDialogs();
-  for (const Whenever& rule : _whenever)
-    if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return true;
+  if (NewestIsClosedByRule()) return true;
   auto* manager = Manager();
   return manager && (manager->isShowingDialog() || !manager->loadingDialogs().empty());
 }
@@ -397,11 +413,9 @@ bool JourneyPlayer::Play(const Step& step) {
       engine::UiProbe::PressEnter();
       return true;
     case StepKind::Back: {
-      // A dialog the journey closes whenever it shows goes first: the step's back key is meant
-      // for what lies below it.
-      const auto shown = ShownDialogs();
-      for (const Whenever& rule : _whenever)
-        if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return false;
+      // The newest dialog goes first when the journey closes it whenever it shows: the step's back
+      // key is meant for what lies below it.
+      if (NewestIsClosedByRule()) return false;
       // Nor while a dialog is on its way: it would take the press as it appears.
       if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) return false;
       PressBack();
@@ -460,8 +474,9 @@ void JourneyPlayer::RunWhenever() {
   for (Whenever& rule : _whenever) {
     if (Now() < rule.quietUntil) continue;
     if (!rule.dialog.empty()) {
-      const auto shown = ShownDialogs();
-      if (std::find(shown.begin(), shown.end(), rule.dialog) == shown.end()) continue;
+      // Only while it is the newest: the back key closes the newest dialog, so under another one
+      // it waits until the one over it has gone.
+      if (NewestDialog() != rule.dialog) continue;
       // A dialog still opening uses the press up without closing; a press not yet taken may be
       // the one meant for it.
       if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) continue;

@@ -60,6 +60,8 @@ class JourneyPlayer : public engine::Component {
   // True when the current step is done.
   bool Play(const Step& step);
   bool DialogInTheWay() const;
+  // The newest dialog shown is one a whenever rule closes (the back key would go to it).
+  bool NewestIsClosedByRule() const;
   void BeginStep(const Step& step);
   void Fail(const std::string& why);
   void Finish(int code);

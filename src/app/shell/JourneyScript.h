@@ -11,7 +11,8 @@
 //                                    press the part for the first seconds of every period, let
 //                                    go for the rest, until the second part no longer shows
 //                                    (a tower turned a little each time a ball hops once a period)
-//   back                             the back key (once no dialog a whenever closes shows)
+//   back                             the back key (once the newest dialog is not one a whenever
+//                                    closes)
 //   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)
 //   wait dialog NAME                 until a dialog of that type is shown
 //   wait no dialog                   until no dialog is shown
@@ -31,7 +32,9 @@
 //   whenever tap TARGET...           from now on, press the next of these parts in turn whenever
 //                                    it can be pressed (answers that come at unknown times)
 //   whenever dialog NAME back        from now on, close that dialog with the back key whenever it
-//                                    shows (an offer the server pushes at unknown times)
+//                                    is the newest dialog shown (an offer the server pushes at
+//                                    unknown times); under another dialog it waits for that one
+//                                    to go, as the back key closes the newest
 //   whenever off                     stop that
 //   restart                          quit the app cleanly and start it again on the same device
 //                                    and sandbox; the journey goes on after this step (its
