@@ -64,6 +64,7 @@
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
+#include "games/story/SaveTheGirlController.h"
 #include "games/story/StoryCollaborators.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -190,6 +191,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.payWallRestrictionController = game.payWallRestrictionController.get();
   record.petOffersController = game.petOffersController.get();
   record.petsStorage = game.petsController ? &game.petsController->storageRoute() : nullptr;
+  record.storyEnergyBars = game.saveTheGirlController ? &game.saveTheGirlController->energyBars() : nullptr;
   record.playerStats = game.playerStats;
   record.privateMessages = game.messagesController.get();
   record.rewardTrackService = game.rewardTrackService.get();

@@ -53,6 +53,7 @@ class IProfileFacts;
 class IRoomLabelSending;
 class IStickerFlights;
 class ISeatPreviews;
+class IStoryEnergyBars;
 class IVoteAnswers;
 }  // namespace Vorl::UI
 namespace Vorl::Network {
@@ -129,6 +130,8 @@ struct DialogsCollaborators {
   SalesController* salesController = nullptr;
   // The room's seats in a preview dialog's template.
   const UI::ISeatPreviews* seatPreviews = nullptr;
+  // The story's energy panel in the multi-quest dialogs; none without the story.
+  UI::IStoryEnergyBars* storyEnergyBars = nullptr;
   TripleOfferController* tripleOfferController = nullptr;
   ValueOffersController* valueOffersController = nullptr;
   VipController* vipController = nullptr;

@@ -1,13 +1,14 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/Story"
 
-// The quest groups, one row each with the quest to play next; once every daily quest is done a
+// The quest groups, one row each with the quest to play next, under the story's energy; once every daily quest is done a
 // placeholder says so.
 AnimatedDialog {
     property var components: ["Animator", "MultiQuestGroupsDialogView"]
     panelWidth: 540
-    panelHeight: 560
+    panelHeight: 620
     Component.onCompleted: panel.z = 1
     VText {
         id: title
@@ -17,9 +18,15 @@ AnimatedDialog {
         text: "Quests"
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    EnergyBar {
+        id: energy
+        objectName: "_energyBar"
+        z: 1
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 12 }
+    }
     Column {
         objectName: "_groupItemsContainer"
-        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: energy.bottom; topMargin: 20 }
         spacing: 14
         MultiQuestGroupItem { objectName: "_questGroupItem0" }
         MultiQuestGroupItem { objectName: "_questGroupItem1" }

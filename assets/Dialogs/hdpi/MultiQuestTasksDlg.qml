@@ -1,12 +1,13 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/Story"
 
-// The room's quest group: its quests, each with the way to play it.
+// The room's quest group: its quests, each with the way to play it, under the story's energy.
 AnimatedDialog {
     property var components: ["Animator", "MultiQuestTasksDialogView"]
     panelWidth: 540
-    panelHeight: 560
+    panelHeight: 620
     Component.onCompleted: panel.z = 1
     VText {
         id: title
@@ -16,10 +17,16 @@ AnimatedDialog {
         text: "Quests"
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    EnergyBar {
+        id: energy
+        objectName: "_energyBar"
+        z: 1
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 12 }
+    }
     MultiQuestTasksPanel {
         objectName: "_tasksPanel"
         width: parent.width - 40
-        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: energy.bottom; topMargin: 20 }
     }
     CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
 }

@@ -20,6 +20,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/StoryEnergyBars.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -34,6 +35,11 @@ const DialogsCollaborators* QuestApp(const UI::AppLinks* links) { return Dialogs
 MultiQuestService* QuestService(const UI::AppLinks* links) {
   const DialogsCollaborators* app = QuestApp(links);
   return app ? app->multiQuestService : nullptr;
+}
+
+UI::IStoryEnergyBars* EnergyBars(const UI::AppLinks* links) {
+  const DialogsCollaborators* app = QuestApp(links);
+  return app ? app->storyEnergyBars : nullptr;
 }
 
 DailyTaskType QuestTypeOf(const DailyTask& task) { return TaskTypeOf(task.taskData().get()); }
@@ -67,6 +73,8 @@ std::function<void()> OpenQuestPlace(std::shared_ptr<DailyTask> task) {
 MultiQuestGroupsDialog::~MultiQuestGroupsDialog() { Clear(); }
 
 MultiQuestService* MultiQuestGroupsDialog::multiQuestService() const { return QuestService(_links); }
+
+UI::IStoryEnergyBars* MultiQuestGroupsDialog::energyBars() const { return EnergyBars(_links); }
 
 engine::Routine MultiQuestGroupsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   Clear();
@@ -132,6 +140,7 @@ void MultiQuestGroupsDialogView::BindTemplateParts(const engine::TemplateParts& 
 
 void MultiQuestGroupsDialogView::Initialize(const std::vector<MultiQuestContextService*>& contextServices) {
   InitializeGroupItems(contextServices);
+  if (UI::IStoryEnergyBars* bars = _model() ? _model()->energyBars() : nullptr) bars->Init(_energyBar);
 }
 
 void MultiQuestGroupsDialogView::InitializeGroupItems(const std::vector<MultiQuestContextService*>& contextServices) {
@@ -176,12 +185,15 @@ void MultiQuestGroupsDialogView::OnHide() {
 }
 
 void MultiQuestGroupsDialogView::Clear() {
+  if (UI::IStoryEnergyBars* bars = _model() ? _model()->energyBars() : nullptr) bars->Clear(_energyBar);
   for (MultiQuestGroupItem* item : _questGroupItems) item->Clear();
 }
 
 // ---- The room's group
 
 MultiQuestService* MultiQuestTasksDialog::multiQuestService() const { return QuestService(_links); }
+
+UI::IStoryEnergyBars* MultiQuestTasksDialog::energyBars() const { return EnergyBars(_links); }
 
 engine::Routine MultiQuestTasksDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* shown = std::any_cast<ShowParameters>(&parameter)) {
@@ -208,6 +220,7 @@ void MultiQuestTasksDialogView::BindTemplateParts(const engine::TemplateParts& p
 }
 
 void MultiQuestTasksDialogView::Initialize(MultiQuestContextService* contextService) {
+  if (UI::IStoryEnergyBars* bars = _model() ? _model()->energyBars() : nullptr) bars->Init(_energyBar);
   if (!_tasksPanel || !contextService) return;
   _tasksPanel->Setup(contextService->questsGroupInfo());
   auto self = weak<MultiQuestTasksDialogView>();
@@ -224,6 +237,7 @@ void MultiQuestTasksDialogView::OnSelectCurrentTask(const std::shared_ptr<DailyT
 
 void MultiQuestTasksDialogView::OnHide() {
   UI::AnimatedAppearDialogView<MultiQuestTasksDialog>::OnHide();
+  if (UI::IStoryEnergyBars* bars = _model() ? _model()->energyBars() : nullptr) bars->Clear(_energyBar);
   if (_tasksPanel) _tasksPanel->Clear();
 }
 

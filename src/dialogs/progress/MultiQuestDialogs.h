@@ -22,6 +22,10 @@ class MultiQuestService;
 class MultiQuestTasksPanel;
 }  // namespace Vorl
 
+namespace Vorl::UI {
+class IStoryEnergyBars;
+}
+
 namespace Vorl::FeatureDialogs {
 
 // The choice both dialogs make: the quest becomes its group's active one, the profile steps the
@@ -45,6 +49,7 @@ class MultiQuestGroupsDialog : public UI::ADialogWithStatistics<MultiQuestGroups
   static void SaveSiblingIndex(Config::DailyTaskType taskType, int index);
   static bool HasSiblingIndex(Config::DailyTaskType taskType);
   MultiQuestService* multiQuestService() const;
+  UI::IStoryEnergyBars* energyBars() const;
 
  private:
   uint64_t _reinitializeRegistration = 0;
@@ -61,11 +66,13 @@ class MultiQuestGroupsDialogView : public UI::AnimatedAppearDialogView<MultiQues
   const std::vector<MultiQuestGroupItem*>& questGroupItems() const { return _questGroupItems; }
   engine::SceneObject* placeHolder() const { return _placeHolder; }
   engine::SceneObject* groupItemsContainer() const { return _groupItemsContainer; }
+  engine::SceneObject* energyBar() const { return _energyBar; }
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
 
  private:
+  VORL_OPTIONAL_PART(engine::SceneObject, _energyBar);
   std::vector<MultiQuestGroupItem*> _questGroupItems;
   VORL_OPTIONAL_PART(engine::SceneObject, _placeHolder);
   VORL_OPTIONAL_PART(engine::SceneObject, _groupItemsContainer);
@@ -83,6 +90,7 @@ class MultiQuestTasksDialog : public UI::ADialogWithStatistics<MultiQuestTasksDi
   void SelectCurrentTask(const std::shared_ptr<DailyTask>& task);
   void OnTrySelectCurrentTask(std::function<void()> onComplete);
   MultiQuestService* multiQuestService() const;
+  UI::IStoryEnergyBars* energyBars() const;
 };
 
 class MultiQuestTasksDialogView : public UI::AnimatedAppearDialogView<MultiQuestTasksDialog> {
@@ -91,6 +99,7 @@ class MultiQuestTasksDialogView : public UI::AnimatedAppearDialogView<MultiQuest
   void OnHide() override;
   void OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task);
   MultiQuestTasksPanel* tasksPanel() const { return _tasksPanel; }
+  engine::SceneObject* energyBar() const { return _energyBar; }
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -98,6 +107,7 @@ class MultiQuestTasksDialogView : public UI::AnimatedAppearDialogView<MultiQuest
  private:
   // The list widget under the template's "_tasksPanel".
   MultiQuestTasksPanel* _tasksPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _energyBar);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 

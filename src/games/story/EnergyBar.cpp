@@ -8,6 +8,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/story/SaveTheGirlController.h"
+#include "games/story/StoryEnergyBars.h"
 
 namespace Vorl {
 
@@ -65,6 +66,14 @@ void EnergyBar::Update() {
   if (left == _shownSeconds) return;
   _shownSeconds = left;
   if (_timer) _timer->SetText(Countdown(left));
+}
+
+void StoryEnergyBars::Init(engine::SceneObject* bar) {
+  if (EnergyBar* panel = bar ? bar->FindComponent<EnergyBar>() : nullptr) panel->Init(_controller);
+}
+
+void StoryEnergyBars::Clear(engine::SceneObject* bar) {
+  if (EnergyBar* panel = bar ? bar->FindComponent<EnergyBar>() : nullptr) panel->Clear();
 }
 
 }  // namespace Vorl

@@ -16,6 +16,7 @@
 #include "games/story/DailyTaskStgService.h"
 #include "games/story/EnergyService.h"
 #include "games/story/PhotoGalleryStgService.h"
+#include "games/story/StoryEnergyBars.h"
 
 namespace Merovint::Utils {
 class ProgressState;
@@ -136,6 +137,8 @@ class SaveTheGirlController {
   const DailyTaskStgService& dailyTaskStgService() const { return _dailyTaskStgService; }
   const DailyTaskHiddenStgService& dailyTaskHiddenStgService() const { return _dailyTaskHiddenStgService; }
   const PhotoGalleryStgService& photoGalleryStgService() const { return _photoGalleryStgService; }
+  // The energy panel of the dialogs outside the story, following this story's energy.
+  UI::IStoryEnergyBars& energyBars() { return _energyBars; }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
@@ -146,6 +149,7 @@ class SaveTheGirlController {
   DailyTaskHiddenStgService _dailyTaskHiddenStgService;
   PhotoGalleryStgService _photoGalleryStgService;
   std::unique_ptr<EnergyService> _energyService;
+  StoryEnergyBars _energyBars{this};
   uint64_t _questSubscription = 0;
   // Ends with the controller, so a request's continuation never reaches a gone controller.
   std::shared_ptr<char> _life = std::make_shared<char>();

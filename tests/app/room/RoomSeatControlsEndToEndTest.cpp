@@ -23,6 +23,7 @@
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/MultiQuestGroupItem.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/UiElements.h"
 
 namespace startup_test {
 namespace {
@@ -53,6 +54,20 @@ class RoomSeatControlsEndToEndTest : public RoomScreenTableTest {
     for (const auto& e : picker.GetSlotEmoticons())
       if (e.slotId >= 1 && e.slotId <= 6) ids[static_cast<size_t>(e.slotId - 1)] = e.id;
     return ids;
+  }
+  // The story's energy in force: full, so no regeneration runs.
+  template <class Json>
+  static void GiveTheStoryEnergy(Json& snapshot, int energy) {
+    for (auto& module : snapshot["modules"])
+      if (module.value("type", std::string()) == "save_the_girl")
+        module["parameters"]["energy"] = {{"isEnabled", true}, {"currentEnergy", energy}, {"maxEnergy", energy},
+                                          {"autoGenerationPeriod", 600}, {"autoGenerationTick", 1}};
+  }
+  // The points an energy bar shows.
+  static std::string EnergyShown(engine::SceneObject* bar) {
+    engine::SceneObject* counter = bar ? bar->FindChild("_counter", true) : nullptr;
+    auto* text = counter ? counter->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("<no bar>");
   }
   sandbox::RoomExtrasWorld extras;
 };
@@ -372,6 +387,7 @@ TEST_F(RoomSeatControlsEndToEndTest, TheRoomsQuestGroupMakesTheChosenQuestActive
       module["parameters"] = {{"quests", quests},
                               {"questGroups", {{{"type", 11}, {"title", "Bottle room"}, {"color", "#8E44AD"}}}},
                               {"isDailyQuests", false}};
+  GiveTheStoryEnergy(snapshot, 7);
   sandbox::SetOptionsSnapshot(server, snapshot);
   EnterTable();
   auto& multiQuests = *initializer->game().multiQuestService;
@@ -386,6 +402,7 @@ TEST_F(RoomSeatControlsEndToEndTest, TheRoomsQuestGroupMakesTheChosenQuestActive
     return view != nullptr;
   }, 300)) << "the room's quest button opened nothing";
   Step(30);
+  EXPECT_EQ(EnergyShown(view->energyBar()), "7") << "the story's energy above the quests";
   ASSERT_TRUE(view->tasksPanel());
   ASSERT_FALSE(view->tasksPanel()->items().empty()) << "the group's quests are listed";
   auto* row = view->tasksPanel()->items().back();
@@ -421,6 +438,7 @@ TEST_F(RoomSeatControlsEndToEndTest, TheQuestGroupsListTheirRowsAndPlaceholderWh
       module["parameters"] = {{"quests", quests},
                               {"questGroups", {{{"type", 11}, {"title", "Bottle room"}}, {{"type", 12}, {"title", "Truth or dare"}}}},
                               {"isDailyQuests", true}};
+  GiveTheStoryEnergy(snapshot, 4);
   sandbox::SetOptionsSnapshot(server, snapshot);
   for (DailyTaskType type : {DailyTaskType::MultiBottleRoom, DailyTaskType::MultiToDRoom})
     engine::Preferences::DeleteKey(MultiQuestGroupsDialog::PlayerPrefsIndexKeyValue(type));
@@ -436,6 +454,7 @@ TEST_F(RoomSeatControlsEndToEndTest, TheQuestGroupsListTheirRowsAndPlaceholderWh
   ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 300));
   Step(30);
   MultiQuestGroupsDialogView* view = shown();
+  EXPECT_EQ(EnergyShown(view->energyBar()), "4") << "the story's energy above the groups";
   EXPECT_EQ(MultiQuestGroupsDialog::PlayerPrefsIndexKeyValue(DailyTaskType::MultiBottleRoom), "multiQuestGroupSiblingIndexMultiBottleRoom");
   for (DailyTaskType type : {DailyTaskType::MultiBottleRoom, DailyTaskType::MultiToDRoom})
     EXPECT_TRUE(MultiQuestGroupsDialog::HasSiblingIndex(type)) << "the first show stores each group's place";
