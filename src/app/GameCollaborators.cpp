@@ -493,6 +493,9 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.speakersRoomController = game.speakersRoomController.get();
   record.voiceGameController = game.voiceGameController.get();
   record.modulesController = game.modulesController.get();
+  // The effects keep their state on the room's own layer.
+  static UI::RichEffects::TableRichEffects richEffects;
+  record.richEffects = &richEffects;
   VorlPassController* pass = game.vorlPassController.get();
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };

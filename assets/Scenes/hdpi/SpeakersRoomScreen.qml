@@ -608,6 +608,8 @@ Rectangle {
             Text { text: "🎁"; font.pixelSize: 40 }
         }
     }
+    // The players' rich entrance effects, over the slots and the chat.
+    RichEffectsRoom { objectName: "_richEffects"; anchors.fill: parent }
     // The input rests under this cover after a line; a press tells how long.
     Rectangle {
         id: lockedArea

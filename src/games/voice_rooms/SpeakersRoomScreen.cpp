@@ -35,6 +35,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/TableRichEffects.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
@@ -445,7 +446,7 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
     _roomId = wanted;
     c->StartRoomWatch();
     c->roomState()->TryConnectVoice();
-    if (view) view->ShowRoom(*active, OwnUserId());
+    if (view) view->ShowRoom(*active, OwnUserId(), true);
     co_return;
   }
   // A room other than the one the player is in goes through a room change.
@@ -547,7 +548,8 @@ engine::Routine SpeakersRoomScreen::ReloadAfterResume() {
   c->roomState()->TryConnectVoice();
   if (auto* view = _view(); view && c->roomState()->activeRoom()) {
     view->ClearLines();
-    view->ShowRoom(*c->roomState()->activeRoom(), OwnUserId());
+    // The player was in the room all along: his entrance is not played again.
+    view->ShowRoom(*c->roomState()->activeRoom(), OwnUserId(), true);
   }
 }
 
@@ -586,6 +588,7 @@ void SpeakersRoomScreen::Subscribe() {
   keep(s->onUserEnter, s->onUserEnter.AddListener([redraw, self](const std::shared_ptr<Profile>& profile) {
     redraw();
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->PlayEntrance(profile);
     if (!screen || !profile || !profile->canReceiveFreeNewbieGift || profile->userId == screen->OwnUserId()) return;
     if (auto* view = screen->_view()) view->ShowSendNoviceGiftMessage(*profile);
   }));
@@ -1128,6 +1131,7 @@ void SpeakersRoomScreenView::OnShow() {
 void SpeakersRoomScreenView::OnHide() {
   // The chat's timers end with the showing; the next showing starts them anew.
   _adminMessageService.Clear();
+  if (UI::ITableRichEffects* effects = RichEffects()) effects->HideTable(_richEffects);
   SetChatLocked(false);
   StopCoroutine(_hintTimer);
   if (_hint) _hint->sceneObject()->SetActive(false);
@@ -1143,8 +1147,25 @@ VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
   return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
 }
 
-void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
+UI::ITableRichEffects* SpeakersRoomScreenView::RichEffects() const {
+  SpeakersRoomScreen* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  return links && _richEffects ? links->richEffects : nullptr;
+}
+
+void SpeakersRoomScreenView::PlayEntrance(const std::shared_ptr<const Profile>& profile) {
+  if (UI::ITableRichEffects* effects = RichEffects(); effects && profile && isVisible()) effects->PlayerEntered(_richEffects, profile);
+}
+
+void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId, bool onlyRefresh) {
   BindSlots();
+  if (UI::ITableRichEffects* effects = RichEffects()) {
+    effects->ShowTable(_richEffects);
+    // Coming into the room the player is shown coming in, as the others see him.
+    if (!onlyRefresh)
+      for (const auto& player : room.players)
+        if (player.profile && player.profile->userId == ownUserId) PlayEntrance(player.profile);
+  }
   if (VoiceRooms::AVoicePanel* panel = voicePanel()) {
     panel->Initialize(false);
     // Shown again with each room: one listener at a time.

@@ -35,6 +35,9 @@ namespace Vorl {
 class ShortProfile;
 class SpeakersRoomController;
 struct VoiceRoomsCollaborators;
+namespace UI {
+class ITableRichEffects;
+}
 
 // The open parameter of the speakers room screen.
 struct SpeakersRoomIdData {
@@ -274,8 +277,13 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   ~SpeakersRoomScreenView() override;
   void OnShow() override;
   void OnHide() override;
-  // A full showing of the room: bar, settings, player list, slots, chat and its admin loop.
-  void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId);
+  // A full showing of the room: bar, settings, player list, slots, chat and its admin loop, and the
+  // viewer's own entrance unless the room is only shown again.
+  void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId, bool onlyRefresh = false);
+  // A player's rich entrance effect over the room, if he owns one (nothing while hidden).
+  void PlayEntrance(const std::shared_ptr<const Profile>& profile);
+  UI::ITableRichEffects* RichEffects() const;
+  engine::SceneObject* richEffectsLayer() const { return _richEffects; }
   // The bar, the settings and the player list for the room as it stands, then its slots.
   void ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId);
   // The slots and the bar's counts.
@@ -384,6 +392,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(SpeakersMenuPlayerListPanel, _menuPlayerListPanel);
   VORL_OPTIONAL_PART(SpeakersMenuSettingsPanel, _settingsPanel);
   VORL_OPTIONAL_PART(FieldGiftSpeakersAnimator, _giftAnimations);
+  VORL_OPTIONAL_PART(engine::SceneObject, _richEffects);
   void SetupGiftAnimations();
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};

@@ -26,6 +26,9 @@ class SpeakersRoomController;
 class VoiceGameController;
 struct UserSubscriptionInfo;
 struct ProfileTarget;
+namespace UI {
+class ITableRichEffects;
+}
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
@@ -85,6 +88,8 @@ struct VoiceRoomsCollaborators {
   // The room's banners: the dating routes' quest (with its progress event) and the pets' tile.
   DatingRoutesController* datingRoutesController = nullptr;
   PetsController* petsController = nullptr;
+  // The players' rich entrance effects over the room's effects layer.
+  UI::ITableRichEffects* richEffects = nullptr;
 };
 
 }  // namespace Vorl

@@ -39,6 +39,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PetsRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "shop/offers/RichEffectsRoomPlayer.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -735,6 +736,34 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AFlirtationChangeReachesThePlayersEntryIn
   EXPECT_FALSE(entry(7031)->profile->relationship->loveHouse) << "an absent love house is stored as absent";
   EXPECT_FALSE(entry(7032)->profile->relationship) << "no relationship data to update";
   EXPECT_EQ(entry(9003)->profile->relationship, nullptr);
+}
+
+TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerAndForAGuestWhoWearsThem) {
+  speakers.ownRichEffects = true;
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  engine::SceneObject* layer = view->richEffectsLayer();
+  auto* effects = layer ? layer->FindComponent<Vorl::UI::RichEffects::RichEffectsRoomPlayer>() : nullptr;
+  ASSERT_TRUE(effects && view->RichEffects()) << "the room lays its effects out and the app hands it the effects";
+  ASSERT_TRUE(StepUntil([&] { return !effects->played.empty(); }, 600)) << "the viewer's own entrance plays";
+  EXPECT_EQ(effects->played, (std::vector<std::string>{"RoomEnter_5"}));
+
+  // A guest without effects comes in quietly; one who wears them is shown coming in.
+  speakers.BotEnters(socket, 5190, "Plain", 0);
+  sandbox::SpeakersRoomWorld::Player rich{5191, "Rada", 0, 0};
+  rich.richEffects = true;
+  speakers.Find(3)->players.push_back(rich);
+  socket.Push("speakersRoom.userEnter", nlohmann::json{{"user", speakers.PlayerJson(rich)}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return effects->played.size() == 2; }, 900)) << "the guest's entrance plays";
+  EXPECT_EQ(effects->played, (std::vector<std::string>{"RoomEnter_5", "RoomEnter_5"}));
+  ASSERT_TRUE(screen->controller()->roomState()->GetPlayerByUserId(5190));
+
+  // Back from the pets the room is shown as it stands: nobody's entrance plays again.
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(60 * 6);
+  EXPECT_EQ(effects->played.size(), 2u);
 }
 
 }  // namespace
