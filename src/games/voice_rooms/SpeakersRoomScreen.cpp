@@ -701,6 +701,7 @@ void SpeakersRoomScreen::GoToVorlPass() {
 }
 
 void SpeakersRoomScreen::GoToDialogs() {
+  Statistic::Send("speakers_room_button_click", "dialogs_button_chat", std::to_string(_roomId));
   if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("DialogsScreen", std::any(std::string("fromSpeakersRoom")));
 }
 

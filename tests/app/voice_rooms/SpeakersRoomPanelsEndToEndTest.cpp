@@ -771,8 +771,9 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerA
 }
 
 // The room's side panel: its feature buttons show as their data says (the sub-menu always, the
-// roulette while it is on, the messages with the unread count a push raises), its sub-menu button
-// opens the sub-menu and its roulette button the roulette over the room, which leaving closes.
+// roulette while it is on, the messages with the unread count a push raises), its messages button
+// leads to the conversations and back, its sub-menu button opens the sub-menu and its roulette
+// button the roulette over the room, which leaving closes.
 TEST_F(SpeakersRoomPanelsEndToEndTest, TheSidePanelsButtonsFollowTheirDataAndLeadToTheSubMenuAndTheRoulette) {
   auto offers = std::make_shared<sandbox::OffersWorld>();
   sandbox::InstallOffersRoutes(server, socket, offers);
@@ -801,6 +802,15 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheSidePanelsButtonsFollowTheirDataAndLea
   ASSERT_TRUE(counter);
   socket.Push("messenger.receive_message", nlohmann::json{{"message", {{"unreaded_count", 1}}}}.dump());
   ASSERT_TRUE(StepUntil([&] { return counter->text() == "1" && counter->sceneObject()->isActiveInTree(); }, 300)) << counter->text();
+
+  // The messages button leads to the conversations, counted from the room; back is the room.
+  ASSERT_NO_FATAL_FAILURE(tilePress("messagesButton"));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DialogsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+              return e.key == "speakers_room_button_click" && e.value == "dialogs_button_chat" && e.plc == "3";
+            }), 1);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
 
   ASSERT_NO_FATAL_FAILURE(tilePress("submenuButton"));
   EXPECT_TRUE(view->menuButtonsPanel()->sceneObject()->isActiveInTree()) << "the sub-menu";
