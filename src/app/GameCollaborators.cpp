@@ -45,6 +45,7 @@
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyStatusChecker.h"
+#include "room/screen/ButtonElementViewsFacade.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "social/messages/DialogLockedService.h"
@@ -59,6 +60,8 @@
 #include "shop/offers/OffersController.h"
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/SalesController.h"
+#include "shop/offers/TableFruitRoulette.h"
+#include "ui/framework/RoomButtonPanelFeed.h"
 #include "shop/offers/TripleOfferController.h"
 #include "shop/payments/MobilePayments.h"
 #include "progress/ProgressCollaborators.h"
@@ -513,10 +516,57 @@ void WireVoiceProfileWatches(VoiceRoomsCollaborators& record, const Game& game) 
   record.vipSystemEndDate = [vipSystem] { return vipSystem ? vipSystem->endDate() : uint64_t{0}; };
 }
 
+// The side panel's data, made from the game's services, and its views' facade once they are bound.
+class RoomButtonPanelFeed final : public UI::IRoomButtonPanelFeed {
+ public:
+  explicit RoomButtonPanelFeed(const Widgets::ButtonPanelServices& services) : _services(services), _data(services) {}
+  ~RoomButtonPanelFeed() override {
+    if (_facade) _facade->UnsubscribeButtonsEvents(_services);
+  }
+  void BindViews(Widgets::RoomButtonPanel* panel, const std::vector<Widgets::AButtonElementView*>& views) override {
+    if (_facade) return;
+    for (Widgets::AButtonElementView* view : views)
+      if (view) view->SetupButtonPanel(panel);
+    _facade = std::make_unique<Widgets::ButtonElementViewsFacade>(views, &_data, _services);
+  }
+  bool bound() const override { return _facade != nullptr; }
+  void UpdateButtons() override {
+    if (_facade) _facade->UpdateButtons();
+  }
+  void SubscribeButtonsEvents() override {
+    if (_facade) _facade->SubscribeButtonsEvents(_services);
+  }
+  void UnsubscribeButtonsEvents() override {
+    if (_facade) _facade->UnsubscribeButtonsEvents(_services);
+  }
+
+ private:
+  Widgets::ButtonPanelServices _services;
+  Widgets::ButtonPanelElementDataProvider _data;
+  std::unique_ptr<Widgets::ButtonElementViewsFacade> _facade;
+};
+
 void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   record.speakersRoomController = game.speakersRoomController.get();
   record.voiceGameController = game.voiceGameController.get();
   record.modulesController = game.modulesController.get();
+  // The effects keep their state on the room's own layer.
+  static UI::RichEffects::TableRichEffects richEffects;
+  record.richEffects = &richEffects;
+  Widgets::ButtonPanelServices services;
+  services.playerStats = game.playerStats;
+  services.gameConfig = game.gameConfig;
+  services.datingRoutesController = game.datingRoutesController.get();
+  services.vorlPassController = game.vorlPassController.get();
+  services.fruitRouletteController = game.fruitRouletteController.get();
+  services.eventContestController = game.eventContestController.get();
+  services.advertising = game.advertising;
+  services.vipController = game.vipController.get();
+  services.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  services.rewardedVideoAvailabilityController = game.rewardedVideoAvailabilityController.get();
+  services.backendConnection = game.backendConnection;
+  record.makeButtonPanelFeed = [services]() -> std::shared_ptr<UI::IRoomButtonPanelFeed> { return std::make_shared<RoomButtonPanelFeed>(services); };
+  record.fruitRoulette = std::make_shared<UI::TableFruitRoulette>(game.fruitRouletteController.get());
   VorlPassController* pass = game.vorlPassController.get();
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };

@@ -48,6 +48,9 @@ json SpeakersRoomWorld::PlayerJson(const Player& p) const {
   json profile = {{"userId", p.userId}, {"firstName", p.name}};
   if (p.newbie) profile["canReceiveFreeNewbieGift"] = true;
   if (p.relationship) profile["relationship"] = {{"relationshipUsersCount", 1}};
+  if (p.richEffects)
+    profile["active_effects"] = json::array({{{"effectId", 5}, {"effectType", "room_enter_effect"}, {"version", 2}},
+                                             {{"effectId", 6}, {"effectType", "room_exit_effect"}, {"version", 2}}});
   return {{"voicePoint", p.points}, {"voiceSlot", p.slot}, {"profile", profile}};
 }
 
@@ -211,6 +214,7 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     world.currentRoomId = id;
     if (!SpeakersPlayerIn(*room, world.ownUserId)) {
       SpeakersRoomWorld::Player me{world.ownUserId, world.ownName, room->ownerId == world.ownUserId ? 1 : 0, 0};
+      me.richEffects = world.ownRichEffects;
       room->players.push_back(me);
     }
     (void)socket;
@@ -351,6 +355,17 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
   server.SetHandler("sandbox/speakers-room/listener-enters", [=, &world, &socket](const ReceivedRequest&) {
     if (!current()) return refuse("listener-enters", "not in a room");
     world.BotEnters(socket, 5160, "Vesna", 0);
+    return Answer::Envelope(json{{"entered", true}});
+  });
+  // A journey's guest who wears rich room effects: Rada comes into the current room and stays in
+  // the audience.
+  server.SetHandler("sandbox/speakers-room/rich-guest-enters", [=, &world, &socket](const ReceivedRequest&) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("rich-guest-enters", "not in a room");
+    SpeakersRoomWorld::Player rada{5180, "Rada", 0, 0};
+    rada.richEffects = true;
+    room->players.push_back(rada);
+    socket.Push("speakersRoom.userEnter", json{{"user", world.PlayerJson(rada)}}.dump());
     return Answer::Envelope(json{{"entered", true}});
   });
   // A journey's beginner: Nina comes into the current room, may still be given the free gift, and

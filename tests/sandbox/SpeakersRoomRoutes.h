@@ -35,6 +35,8 @@ struct SpeakersRoomWorld {
     bool newbie = false;
     // The profile carries its relationship block.
     bool relationship = false;
+    // The player wears rich room enter and exit effects.
+    bool richEffects = false;
   };
   struct Slot {
     int slotId = 0;
@@ -58,6 +60,8 @@ struct SpeakersRoomWorld {
 
   uint64_t ownUserId = 4242;
   std::string ownName = "Me";
+  // The player's own profile wears rich room effects.
+  bool ownRichEffects = false;
   std::map<int, Room> rooms;
   // The room the player is in, 0 outside.
   int currentRoomId = 0;

@@ -600,6 +600,17 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: petsBanner.clicked() }
         }
     }
+    // The room's feature buttons, under the banners.
+    RoomButtonPanel {
+        objectName: "_buttonPanel"
+        anchors { right: parent.right; rightMargin: Theme.spacing }
+        y: slotGrid.y + slotGrid.height + 100
+        scale: 0.5
+        transformOrigin: Item.TopRight
+        z: 2
+    }
+    // The fruit roulette opens here, over the slots, the banners and the side panel.
+    Item { objectName: "_fruitRouletteLayer"; anchors.fill: parent; z: 10 }
     Item {
         objectName: "_giftAnimations"
         property var components: ["FieldGiftSpeakersAnimator"]
@@ -608,6 +619,8 @@ Rectangle {
             Text { text: "🎁"; font.pixelSize: 40 }
         }
     }
+    // The players' rich entrance effects, over the slots and the chat.
+    RichEffectsRoom { objectName: "_richEffects"; anchors.fill: parent }
     // The input rests under this cover after a line; a press tells how long.
     Rectangle {
         id: lockedArea

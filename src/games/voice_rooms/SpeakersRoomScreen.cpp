@@ -10,6 +10,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
+#include "data/player/IAdverts.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/ApplicationState.h"
@@ -34,15 +35,25 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyContracts.h"
+#include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/RoomButtonPanelFeed.h"
+#include "ui/framework/TableFruitRoulette.h"
+#include "ui/framework/TableRichEffects.h"
 #include "ui/framework/PersonalDialogShowParameter.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/AButtonElementView.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::RoomButtonPanel);
 
 VORL_SCREEN_RESOURCE(SpeakersRoomScreen, "SpeakersRoomScreen", SpeakersRoomScreenView)
 VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "default", [] { return std::any(SpeakersRoomIdData{12, "fromInviteNotification"}); })
@@ -437,6 +448,8 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
     if (view) view->ShowRoom(sample, 0);
     co_return;
   }
+  if (const VoiceRoomsCollaborators* own = links(); !_buttonPanelDataProvider && own && own->makeButtonPanelFeed)
+    _buttonPanelDataProvider = own->makeButtonPanelFeed();
   Subscribe();
   const auto& active = c->roomState()->activeRoom();
   const int32_t wanted = _parameter.roomId != 0 ? _parameter.roomId : (active ? active->roomId : 0);
@@ -445,7 +458,7 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
     _roomId = wanted;
     c->StartRoomWatch();
     c->roomState()->TryConnectVoice();
-    if (view) view->ShowRoom(*active, OwnUserId());
+    if (view) view->ShowRoom(*active, OwnUserId(), true);
     co_return;
   }
   // A room other than the one the player is in goes through a room change.
@@ -547,7 +560,8 @@ engine::Routine SpeakersRoomScreen::ReloadAfterResume() {
   c->roomState()->TryConnectVoice();
   if (auto* view = _view(); view && c->roomState()->activeRoom()) {
     view->ClearLines();
-    view->ShowRoom(*c->roomState()->activeRoom(), OwnUserId());
+    // The player was in the room all along: his entrance is not played again.
+    view->ShowRoom(*c->roomState()->activeRoom(), OwnUserId(), true);
   }
 }
 
@@ -586,6 +600,7 @@ void SpeakersRoomScreen::Subscribe() {
   keep(s->onUserEnter, s->onUserEnter.AddListener([redraw, self](const std::shared_ptr<Profile>& profile) {
     redraw();
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->PlayEntrance(profile);
     if (!screen || !profile || !profile->canReceiveFreeNewbieGift || profile->userId == screen->OwnUserId()) return;
     if (auto* view = screen->_view()) view->ShowSendNoviceGiftMessage(*profile);
   }));
@@ -673,6 +688,46 @@ void SpeakersRoomScreen::OnFlirtationStateChanged(uint64_t userId, const std::sh
 void SpeakersRoomScreen::Unsubscribe() {
   for (auto& off : _unsubscribe) off();
   _unsubscribe.clear();
+  // The panel's buttons follow the player only while the room shows.
+  if (_buttonPanelDataProvider) _buttonPanelDataProvider->UnsubscribeButtonsEvents();
+}
+
+void SpeakersRoomScreen::OpenTasksList() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowTaskListDialog(std::any(), "fromSpeakersRoom", 10, 0);
+}
+
+void SpeakersRoomScreen::GoToVorlPass() {
+  if (auto* ui = SpeakersRoomUi()) ui->OpenVorlPassScreen("fromSpeakersRoom");
+}
+
+void SpeakersRoomScreen::GoToDialogs() {
+  Statistic::Send("speakers_room_button_click", "dialogs_button_chat", std::to_string(_roomId));
+  if (auto* ui = SpeakersRoomUi()) ui->ShowScreenNamedWithProgress("DialogsScreen", std::any(std::string("fromSpeakersRoom")));
+}
+
+void SpeakersRoomScreen::GoToVipScreen() {
+  if (auto* ui = SpeakersRoomUi()) ui->ShowVipScreen("fromSpeakersRoom", "");
+}
+
+void SpeakersRoomScreen::ShowVideoAds() {
+  if (const VoiceRoomsCollaborators* own = links(); own && own->adverts) own->adverts->ShowRewarded("room_ribbon");
+}
+
+void SpeakersRoomScreen::ShowEventContest() {
+  if (const VoiceRoomsCollaborators* own = links(); own && own->showEventContestDialog) own->showEventContestDialog("fromSpeakersRoom");
+}
+
+void SpeakersRoomScreen::GoToCoinsShop(const std::string& fromPlace) {
+  UI::Openers* ui = SpeakersRoomUi();
+  if (!ui) return;
+  if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlace);
+  else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
+}
+
+bool SpeakersRoomScreen::ConnectFruitRoulette(const std::string& val) {
+  const VoiceRoomsCollaborators* own = links();
+  auto* view = _view();
+  return own && own->fruitRoulette && view && own->fruitRoulette->Open(view->fruitRouletteLayer(), val, "fromSpeakersRoom");
 }
 
 void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
@@ -1128,6 +1183,8 @@ void SpeakersRoomScreenView::OnShow() {
 void SpeakersRoomScreenView::OnHide() {
   // The chat's timers end with the showing; the next showing starts them anew.
   _adminMessageService.Clear();
+  if (UI::ITableRichEffects* effects = RichEffects()) effects->HideTable(_richEffects);
+  if (auto* model = _viewModel(); model && model->links() && model->links()->fruitRoulette) model->links()->fruitRoulette->Clear(fruitRouletteLayer());
   SetChatLocked(false);
   StopCoroutine(_hintTimer);
   if (_hint) _hint->sceneObject()->SetActive(false);
@@ -1143,8 +1200,25 @@ VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
   return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
 }
 
-void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId) {
+UI::ITableRichEffects* SpeakersRoomScreenView::RichEffects() const {
+  SpeakersRoomScreen* model = _viewModel();
+  const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
+  return links && _richEffects ? links->richEffects : nullptr;
+}
+
+void SpeakersRoomScreenView::PlayEntrance(const std::shared_ptr<const Profile>& profile) {
+  if (UI::ITableRichEffects* effects = RichEffects(); effects && profile && isVisible()) effects->PlayerEntered(_richEffects, profile);
+}
+
+void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId, bool onlyRefresh) {
   BindSlots();
+  if (UI::ITableRichEffects* effects = RichEffects()) {
+    effects->ShowTable(_richEffects);
+    // Coming into the room the player is shown coming in, as the others see him.
+    if (!onlyRefresh)
+      for (const auto& player : room.players)
+        if (player.profile && player.profile->userId == ownUserId) PlayEntrance(player.profile);
+  }
   if (VoiceRooms::AVoicePanel* panel = voicePanel()) {
     panel->Initialize(false);
     // Shown again with each room: one listener at a time.
@@ -1157,6 +1231,7 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
   _adminMessageService.Clear();
   SetChatLocked(false);
   ShowPanels(room, ownUserId);
+  ShowButtonPanel();
   ShowAdminMessage(room.adminMessage);
   auto* model = _viewModel();
   for (const auto& m : room.messages) {
@@ -1169,6 +1244,65 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
     if (auto* v = self.get())
       v->AddLine({kSpeakersRoomLineAuthor, LocalizationData::instance().GetString("ostrel_speakers_room_join_slot_msg_btn", "Join Slot") + " >>", true});
   }(weak<SpeakersRoomScreenView>()));
+}
+
+void SpeakersRoomScreenView::ShowButtonPanel() {
+  SpeakersRoomScreen* model = _viewModel();
+  UI::IRoomButtonPanelFeed* feed = model ? model->buttonPanelDataProvider() : nullptr;
+  if (!_buttonPanel || !feed) return;
+  if (!feed->bound()) {
+    _buttonPanelElementViews.clear();
+    _buttonPanel->sceneObject()->FindComponentsInChildren(_buttonPanelElementViews, true);
+    feed->BindViews(_buttonPanel, _buttonPanelElementViews);
+    // Each feature button's press, bound once with the views.
+    using Press = void (*)(SpeakersRoomScreenView&);
+    static const std::pair<const char*, Press> presses[] = {
+        {"tasksButton", [](SpeakersRoomScreenView& v) { v._viewModel()->OpenTasksList(); }},
+        {"vorlPassButton", [](SpeakersRoomScreenView& v) { v._viewModel()->GoToVorlPass(); }},
+        {"messagesButton", [](SpeakersRoomScreenView& v) { v._viewModel()->GoToDialogs(); }},
+        {"superVipButton", [](SpeakersRoomScreenView& v) { v._viewModel()->GoToVipScreen(); }},
+        {"adsButton", [](SpeakersRoomScreenView& v) { v._viewModel()->ShowVideoAds(); }},
+        {"eventContestButton", [](SpeakersRoomScreenView& v) { v._viewModel()->ShowEventContest(); }},
+        {"submenuButton", [](SpeakersRoomScreenView& v) { v.OpenSubMenuButtonPanel(); }},
+        {"fruitRouletteButton", [](SpeakersRoomScreenView& v) { v.OnFruitRouletteButtonPressed(); }},
+    };
+    for (const auto& [name, press] : presses) {
+      engine::Button* button = nullptr;
+      if (engine::SceneObject* tile = engine::TemplateParts(_buttonPanel->sceneObject()).FindObject(name))
+        engine::TemplateParts(tile).BindOptional(button, "_button");
+      if (button)
+        button->onClick.AddListener([self = weak<SpeakersRoomScreenView>(), press = press] {
+          SpeakersRoomScreenView* v = self.get();
+          if (v && v->_viewModel()) press(*v);
+        });
+    }
+  }
+  feed->UpdateButtons();
+  feed->SubscribeButtonsEvents();
+  if (const VoiceRoomsCollaborators* own = model->links(); own && own->fruitRoulette)
+    own->fruitRoulette->Prepare(fruitRouletteLayer(), [self = weak<SpeakersRoomScreenView>()](const std::string& place) {
+      if (auto* v = self.get())
+        if (auto* m = v->_viewModel()) m->GoToCoinsShop(place);
+    });
+}
+
+void SpeakersRoomScreenView::OpenFruitRoulette(const std::string& val) {
+  SpeakersRoomScreen* model = _viewModel();
+  // A panel not made yet (the roulette came on later) is made now.
+  if (const VoiceRoomsCollaborators* own = model ? model->links() : nullptr; own && own->fruitRoulette)
+    own->fruitRoulette->Prepare(fruitRouletteLayer(), [self = weak<SpeakersRoomScreenView>()](const std::string& place) {
+      if (auto* v = self.get())
+        if (auto* m = v->_viewModel()) m->GoToCoinsShop(place);
+    });
+  if (model) model->ConnectFruitRoulette(val);
+}
+
+void SpeakersRoomScreenView::OnFruitRouletteButtonPressed() { OpenFruitRoulette(""); }
+
+bool SpeakersRoomScreenView::isFruitRouletteIsShowed() const {
+  SpeakersRoomScreen* model = _viewModel();
+  const VoiceRoomsCollaborators* own = model ? model->links() : nullptr;
+  return own && own->fruitRoulette && own->fruitRoulette->isShowed(fruitRouletteLayer());
 }
 
 void SpeakersRoomScreenView::StopJoinSlotTimer() {

@@ -35,6 +35,14 @@ namespace Vorl {
 class ShortProfile;
 class SpeakersRoomController;
 struct VoiceRoomsCollaborators;
+namespace UI {
+class IRoomButtonPanelFeed;
+class ITableRichEffects;
+}  // namespace UI
+namespace Widgets {
+class AButtonElementView;
+class RoomButtonPanel;
+}  // namespace Widgets
 
 // The open parameter of the speakers room screen.
 struct SpeakersRoomIdData {
@@ -252,6 +260,18 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void SitToSlot(uint64_t userId, int32_t slotId);
   // The sub-menu's buttons, each shown where the player can use it.
   std::vector<SpeakersButtonParams> SubMenuButtonParams() const;
+  // The side panel's feature buttons: their data, made at the first showing and kept.
+  UI::IRoomButtonPanelFeed* buttonPanelDataProvider() const { return _buttonPanelDataProvider.get(); }
+  // Where the side panel's buttons lead; the room stays.
+  void OpenTasksList();
+  void GoToVorlPass();
+  void GoToDialogs();
+  void GoToVipScreen();
+  void ShowVideoAds();
+  void ShowEventContest();
+  void GoToCoinsShop(const std::string& fromPlace);
+  // Counts the roulette's opening (`val`: from where in the room) and connects it.
+  bool ConnectFruitRoulette(const std::string& val);
 
  private:
   engine::Routine EnterRoom(int32_t roomId, bool leaveFirst);
@@ -263,6 +283,7 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void FlipSlot(int32_t slotId, bool lock);
   void RedrawSlots();
   int32_t _roomId = 0;
+  std::shared_ptr<UI::IRoomButtonPanelFeed> _buttonPanelDataProvider;
   std::vector<std::function<void()>> _unsubscribe;
   uint64_t _entering = 0;
   // Set while the screen itself leaves, so the room's exit does not navigate a second time.
@@ -274,8 +295,20 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   ~SpeakersRoomScreenView() override;
   void OnShow() override;
   void OnHide() override;
-  // A full showing of the room: bar, settings, player list, slots, chat and its admin loop.
-  void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId);
+  // A full showing of the room: bar, settings, player list, slots, chat and its admin loop, and the
+  // viewer's own entrance unless the room is only shown again.
+  void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId, bool onlyRefresh = false);
+  // A player's rich entrance effect over the room, if he owns one (nothing while hidden).
+  void PlayEntrance(const std::shared_ptr<const Profile>& profile);
+  UI::ITableRichEffects* RichEffects() const;
+  engine::SceneObject* richEffectsLayer() const { return _richEffects; }
+  Widgets::RoomButtonPanel* buttonPanel() const { return _buttonPanel; }
+  const std::vector<Widgets::AButtonElementView*>& buttonPanelElementViews() const { return _buttonPanelElementViews; }
+  // The fruit roulette's panel shows over the room (`val` says from where it was opened).
+  void OpenFruitRoulette(const std::string& val);
+  bool isFruitRouletteIsShowed() const;
+  // Where the roulette's panel is made: its layer over the room, or the screen itself.
+  engine::SceneObject* fruitRouletteLayer() const { return _fruitRouletteLayer ? _fruitRouletteLayer.get() : sceneObject(); }
   // The bar, the settings and the player list for the room as it stands, then its slots.
   void ShowPanels(const Config::SpeakersRoom& room, uint64_t ownUserId);
   // The slots and the bar's counts.
@@ -384,6 +417,13 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(SpeakersMenuPlayerListPanel, _menuPlayerListPanel);
   VORL_OPTIONAL_PART(SpeakersMenuSettingsPanel, _settingsPanel);
   VORL_OPTIONAL_PART(FieldGiftSpeakersAnimator, _giftAnimations);
+  VORL_OPTIONAL_PART(engine::SceneObject, _richEffects);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::RoomButtonPanel, _buttonPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fruitRouletteLayer);
+  std::vector<Widgets::AButtonElementView*> _buttonPanelElementViews;
+  // The panel's views take their data at the first showing; the presses are bound with them.
+  void ShowButtonPanel();
+  void OnFruitRouletteButtonPressed();
   void SetupGiftAnimations();
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};

@@ -26,6 +26,11 @@ class SpeakersRoomController;
 class VoiceGameController;
 struct UserSubscriptionInfo;
 struct ProfileTarget;
+namespace UI {
+class IRoomButtonPanelFeed;
+class ITableFruitRoulette;
+class ITableRichEffects;
+}  // namespace UI
 
 struct VoiceRoomsCollaborators {
   SpeakersRoomController* speakersRoomController = nullptr;
@@ -85,6 +90,11 @@ struct VoiceRoomsCollaborators {
   // The room's banners: the dating routes' quest (with its progress event) and the pets' tile.
   DatingRoutesController* datingRoutesController = nullptr;
   PetsController* petsController = nullptr;
+  // The players' rich entrance effects over the room's effects layer.
+  UI::ITableRichEffects* richEffects = nullptr;
+  // A new feed for the room's side panel of feature buttons; the fruit roulette over the room.
+  std::function<std::shared_ptr<UI::IRoomButtonPanelFeed>()> makeButtonPanelFeed;
+  std::shared_ptr<UI::ITableFruitRoulette> fruitRoulette;
 };
 
 }  // namespace Vorl

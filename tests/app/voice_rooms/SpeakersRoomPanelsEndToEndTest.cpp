@@ -39,6 +39,11 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PetsRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
+#include "sandbox/OffersRoutes.h"
+#include "shop/offers/FruitRoulettePanel.h"
+#include "shop/offers/RichEffectsRoomPlayer.h"
+#include "ui/framework/RoomButtonPanelFeed.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -735,6 +740,96 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AFlirtationChangeReachesThePlayersEntryIn
   EXPECT_FALSE(entry(7031)->profile->relationship->loveHouse) << "an absent love house is stored as absent";
   EXPECT_FALSE(entry(7032)->profile->relationship) << "no relationship data to update";
   EXPECT_EQ(entry(9003)->profile->relationship, nullptr);
+}
+
+TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerAndForAGuestWhoWearsThem) {
+  speakers.ownRichEffects = true;
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  engine::SceneObject* layer = view->richEffectsLayer();
+  auto* effects = layer ? layer->FindComponent<Vorl::UI::RichEffects::RichEffectsRoomPlayer>() : nullptr;
+  ASSERT_TRUE(effects && view->RichEffects()) << "the room lays its effects out and the app hands it the effects";
+  ASSERT_TRUE(StepUntil([&] { return !effects->played.empty(); }, 600)) << "the viewer's own entrance plays";
+  EXPECT_EQ(effects->played, (std::vector<std::string>{"RoomEnter_5"}));
+
+  // A guest without effects comes in quietly; one who wears them is shown coming in.
+  speakers.BotEnters(socket, 5190, "Plain", 0);
+  sandbox::SpeakersRoomWorld::Player rich{5191, "Rada", 0, 0};
+  rich.richEffects = true;
+  speakers.Find(3)->players.push_back(rich);
+  socket.Push("speakersRoom.userEnter", nlohmann::json{{"user", speakers.PlayerJson(rich)}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return effects->played.size() == 2; }, 900)) << "the guest's entrance plays";
+  EXPECT_EQ(effects->played, (std::vector<std::string>{"RoomEnter_5", "RoomEnter_5"}));
+  ASSERT_TRUE(screen->controller()->roomState()->GetPlayerByUserId(5190));
+
+  // Back from the pets the room is shown as it stands: nobody's entrance plays again.
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  Step(60 * 6);
+  EXPECT_EQ(effects->played.size(), 2u);
+}
+
+// The room's side panel: its feature buttons show as their data says (the sub-menu always, the
+// roulette while it is on, the messages with the unread count a push raises), its messages button
+// leads to the conversations and back, its sub-menu button opens the sub-menu and its roulette
+// button the roulette over the room, which leaving closes.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheSidePanelsButtonsFollowTheirDataAndLeadToTheSubMenuAndTheRoulette) {
+  auto offers = std::make_shared<sandbox::OffersWorld>();
+  sandbox::InstallOffersRoutes(server, socket, offers);
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  using Vorl::Widgets::ButtonTypes;
+  Vorl::Widgets::RoomButtonPanel* panel = view->buttonPanel();
+  ASSERT_TRUE(panel && screen->buttonPanelDataProvider() && screen->buttonPanelDataProvider()->bound());
+  EXPECT_EQ(view->buttonPanelElementViews().size(), 8u) << "one view a feature of the panel's data";
+  auto shown = [&](ButtonTypes type) {
+    const auto& on = panel->activatedButtons();
+    return std::any_of(on.begin(), on.end(), [&](const auto& b) { return b.type == type; });
+  };
+  auto tilePress = [&](const char* tile) {
+    engine::SceneObject* object = engine::TemplateParts(panel->sceneObject()).FindObject(tile);
+    auto* button = object ? engine::TemplateParts(object).Find<engine::Button>("_button") : nullptr;
+    ASSERT_TRUE(button) << tile;
+    button->Click();
+    Step(2);
+  };
+  EXPECT_TRUE(shown(ButtonTypes::submenu));
+  EXPECT_TRUE(shown(ButtonTypes::fruitRoulette)) << "the roulette is on in the world";
+  EXPECT_TRUE(shown(ButtonTypes::eventContest)) << "the world's event contest runs";
+
+  // A message pushed while the room shows raises the messages button's count.
+  auto* counter = engine::TemplateParts(engine::TemplateParts(panel->sceneObject()).FindObject("messagesButton")).Find<engine::Text>("_counterText");
+  ASSERT_TRUE(counter);
+  socket.Push("messenger.receive_message", nlohmann::json{{"message", {{"unreaded_count", 1}}}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return counter->text() == "1" && counter->sceneObject()->isActiveInTree(); }, 300)) << counter->text();
+
+  // The messages button leads to the conversations, counted from the room; back is the room.
+  ASSERT_NO_FATAL_FAILURE(tilePress("messagesButton"));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DialogsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+              return e.key == "speakers_room_button_click" && e.value == "dialogs_button_chat" && e.plc == "3";
+            }), 1);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+
+  ASSERT_NO_FATAL_FAILURE(tilePress("submenuButton"));
+  EXPECT_TRUE(view->menuButtonsPanel()->sceneObject()->isActiveInTree()) << "the sub-menu";
+  view->menuButtonsPanel()->Hide();
+
+  ASSERT_NO_FATAL_FAILURE(tilePress("fruitRouletteButton"));
+  ASSERT_TRUE(StepUntil([&] { return view->isFruitRouletteIsShowed(); }, 300)) << "the roulette opens over the room";
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+              return e.key == "fruit_roulette_screen_click" && e.value.empty() && e.plc == "fromSpeakersRoom";
+            }), 1);
+  auto* roulette = engine::Scene::FindFirstOfType<Vorl::FruitRoulettePanel>(false);
+  ASSERT_TRUE(roulette);
+  for (engine::SceneObject* o = roulette->sceneObject(); o != view->sceneObject(); o = o->parent())
+    ASSERT_TRUE(o) << "the roulette's panel lives on the room's screen";
+
+  // Off the room the roulette closes with it.
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_FALSE(roulette->isShowed);
 }
 
 }  // namespace
