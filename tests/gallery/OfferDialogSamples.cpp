@@ -178,6 +178,29 @@ VORL_GALLERY_SAMPLE(NiceOffersDialog, "gold_rush", [] {
 })
 VORL_GALLERY_RECORD(NiceOffersDialog, "gold_rush", NiceOfferRecord)
 
+// A room master of three packs, in the room master's own design, with ten minutes left.
+VORL_GALLERY_SAMPLE(NiceOffersDialog, "room_master", [] {
+  GameConfig* config = OfferSampleConfig();
+  config->niceOffersConfig = std::make_shared<Config::NiceOffersConfig>();
+  Config::NiceOffer offer;
+  offer.type = Config::NiceOfferType::roomMaster;
+  offer.description = "Be the master of the room";
+  for (int i = 0; i < 3; ++i) {
+    Config::NiceOfferItem item;
+    item.sku = i == 0 ? "nice_gold_1" : "nice_gold_2";
+    item.priceCoef = 0.5f;
+    item.products = {{"", 100 * (i + 1), 300 * (i + 1), ProductType::Coins}};
+    offer.niceOfferItems.push_back(item);
+  }
+  config->niceOffersConfig->niceOffers = {offer};
+  if (auto game = offerDialogRecord.lock()) {
+    game->niceOffersController->currentNiceOfferType = Config::NiceOfferType::roomMaster;
+    game->niceOffersController->Initialize({{Config::NiceOfferType::roomMaster, static_cast<int64_t>(std::time(nullptr)) + 600}});
+  }
+  return std::any(std::string("fromRoom"));
+})
+VORL_GALLERY_RECORD(NiceOffersDialog, "room_master", NiceOfferRecord)
+
 // The double-action sale with three packs and a day left.
 VORL_GALLERY_SAMPLE(MagicalVorlDialog, "sale", [] {
   GameConfig* config = OfferSampleConfig();

@@ -8,6 +8,9 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
+#include "dialogs/shop/ContentVariations.h"
+#include "engine/ui/Prefab.h"
+#include "ui/widgets/WidgetParts.h"
 #include "net/records/ProductBasic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -39,6 +42,22 @@ const Config::NiceOffer* NiceOfferOf(Config::NiceOfferType type) {
   return nullptr;
 }
 
+// The content key of `type`; empty for none.
+std::string NiceOfferTypeName(Config::NiceOfferType type) {
+  switch (type) {
+    case Config::NiceOfferType::goldRush: return "goldRush";
+    case Config::NiceOfferType::roomMaster: return "roomMaster";
+    case Config::NiceOfferType::superStyle: return "superStyle";
+    case Config::NiceOfferType::none: break;
+  }
+  return "";
+}
+
+[[maybe_unused]] const bool kNiceOffersContentRegistered = [] {
+  engine::ComponentRegistry::Register<NiceOffersDialogContent>("NiceOffersDialogContent");
+  return true;
+}();
+
 }  // namespace
 
 Config::NiceOfferType NiceOffersDialog::currentType() const {
@@ -55,7 +74,6 @@ engine::Routine NiceOffersDialog::OnShow(UI::ProgressStatePtr state, std::any pa
       if (auto alive = std::dynamic_pointer_cast<NiceOffersDialog>(self.lock())) alive->OnCompleted(type);
     });
   }
-  if (auto* view = _view()) view->Initialize();
 }
 
 void NiceOffersDialog::OnHide() {
@@ -86,94 +104,159 @@ void NiceOffersDialog::EndOfferAfterPurchase(const DialogsCollaborators* game, C
 
 // ---- View
 
-void NiceOffersDialogView::Initialize() {
-  if (_itemViews.empty()) sceneObject()->FindComponentsInChildren<Offers::NiceOfferItemView>(_itemViews, true);
-  auto* model = _model();
-  const DialogsCollaborators* game = model ? model->app() : nullptr;
-  NiceOffersController* nice = NiceOffers(game);
-  const Config::NiceOfferType type = model ? model->currentType() : Config::NiceOfferType::goldRush;
-  if (_offerTimer) _offerTimer->SetEndTime(Utils::DateTime::Now().AddSeconds(nice ? nice->GetLeftTimer(type) : 0));
-  for (Offers::NiceOfferItemView* item : _itemViews) item->sceneObject()->SetActive(false);
-  const Config::NiceOffer* offer = NiceOfferOf(type);
-  if (!offer) {
+void NiceOffersDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  UI::AnimatedAppearMultiDialogViewWithContent<NiceOffersDialog, NiceOffersDialogContent>::BindTemplateParts(parts);
+  variations = ContentVariationsOf(sceneObject(), {"goldRush", "roomMaster", "superStyle"});
+}
+
+std::string NiceOffersDialogView::GetContentKey() const {
+  const NiceOffersDialog* model = _model();
+  return NiceOfferTypeName(model ? model->currentType() : Config::NiceOfferType::none);
+}
+
+std::shared_ptr<UI::ADialogContentParams> NiceOffersDialogView::GetContentParams() const {
+  auto params = std::make_shared<NiceOffersDialogContentParams>();
+  if (const NiceOffersDialog* model = _model()) params->type = model->currentType();
+  return params;
+}
+
+// ---- Content
+
+void NiceOffersDialogContent::OnCreated() { Bind(); }
+
+void NiceOffersDialogContent::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_offerTimer, root, "_offerTimer");
+  Widgets::BindPart(_descriptionText, root, "_descriptionText");
+  root->FindComponentsInChildren<Offers::NiceOfferItemView>(_niceOfferItemViews, true);
+}
+
+void NiceOffersDialogContent::Initialize(const UI::ADialogContentParams* parameters) {
+  Bind();
+  const auto* params = dynamic_cast<const NiceOffersDialogContentParams*>(parameters);
+  _type = params ? params->type : Config::NiceOfferType::none;
+  _niceOffer.reset();
+  if (const Config::NiceOffer* offer = NiceOfferOf(_type)) _niceOffer = *offer;
+  InitializeTimer();
+  InitializeItems();
+}
+
+void NiceOffersDialogContent::InitializeTimer() {
+  const NiceOffersDialog* shown = model();
+  NiceOffersController* nice = NiceOffers(shown ? shown->app() : nullptr);
+  if (_offerTimer) _offerTimer->SetEndTime(Utils::DateTime::Now().AddSeconds(nice ? nice->GetLeftTimer(_type) : 0));
+}
+
+void NiceOffersDialogContent::InitializeItems() {
+  for (Offers::NiceOfferItemView* item : _niceOfferItemViews) item->sceneObject()->SetActive(false);
+  if (!_niceOffer) {
     Logg::LogError("NiceOffersDialog: no offer configured for the type shown");
     return;
   }
-  if (_descriptionText) _descriptionText->SetText(offer->description);
+  if (_niceOffer->niceOfferItems.size() > _niceOfferItemViews.size())
+    Logg::LogError("NiceOffersDialog: the content holds fewer item views than the offer has packs");
+  if (_descriptionText) _descriptionText->SetText(_niceOffer->description);
+  const NiceOffersDialog* shown = model();
+  const DialogsCollaborators* game = shown ? shown->app() : nullptr;
   const MobilePayments* payments = game ? game->mobilePayments : nullptr;
-  auto self = weak<NiceOffersDialogView>();
-  for (size_t i = 0; i < offer->niceOfferItems.size() && i < _itemViews.size(); ++i) {
-    _itemViews[i]->sceneObject()->SetActive(true);
-    _itemViews[i]->Initialize(
-        offer->niceOfferItems[i],
-        [self, i](const std::string& sku, const std::vector<Config::NiceProduct>& products,
-                  const std::vector<engine::RectTransform*>& contents) {
-          if (auto* view = self.get()) view->PurchaseItem(i, sku, products, contents);
+  auto self = weak<NiceOffersDialogContent>();
+  for (size_t i = 0; i < _niceOffer->niceOfferItems.size() && i < _niceOfferItemViews.size(); ++i) {
+    _niceOfferItemViews[i]->sceneObject()->SetActive(true);
+    _niceOfferItemViews[i]->Initialize(
+        _niceOffer->niceOfferItems[i],
+        [self](const std::string& sku, const std::vector<Config::NiceProduct>& products,
+               const std::vector<engine::RectTransform*>& contents) {
+          if (auto* content = self.get()) content->PurchaseItem(sku, products, contents);
         },
         payments);
   }
 }
 
-size_t NiceOffersDialogView::shownItems() const {
+size_t NiceOffersDialogContent::shownItems() const {
   size_t shown = 0;
-  for (const Offers::NiceOfferItemView* item : _itemViews) shown += item->sceneObject()->isActive() ? 1 : 0;
+  for (const Offers::NiceOfferItemView* item : _niceOfferItemViews) shown += item->sceneObject()->isActive() ? 1 : 0;
   return shown;
 }
 
-void NiceOffersDialogView::PurchaseItem(size_t index, const std::string& sku, const std::vector<Config::NiceProduct>& products,
-                                        const std::vector<engine::RectTransform*>& contents) {
-  auto* model = _model();
-  if (!model || index >= _itemViews.size()) return;
-  engine::Button* pressed = _itemViews[index]->buyButton();
+void NiceOffersDialogContent::PurchaseItem(const std::string& sku, const std::vector<Config::NiceProduct>& products,
+                                           const std::vector<engine::RectTransform*>& contents) {
+  NiceOffersDialog* shown = model();
+  UI::IDialogView* view = _view();
+  if (!shown || !view) return;
+  // The pressed tile is the one showing the pack of that sku.
+  engine::Button* pressed = nullptr;
+  for (size_t i = 0; _niceOffer && i < _niceOffer->niceOfferItems.size() && i < _niceOfferItemViews.size() && !pressed; ++i)
+    if (_niceOffer->niceOfferItems[i].sku == sku) pressed = _niceOfferItemViews[i]->buyButton();
+  if (!pressed) return;
+  _products = products;
+  _contents = contents;
   // One purchase at a time: the other tiles wait with the pressed one, which the request holds.
   SetItemsInteractable(false);
-  if (pressed) pressed->SetInteractable(true);
-  auto self = weak<NiceOffersDialogView>();
-  std::weak_ptr<NiceOffersDialog> dialog = std::dynamic_pointer_cast<NiceOffersDialog>(model->shared_from_this());
-  const DialogsCollaborators* game = model->app();
+  pressed->SetInteractable(true);
+  auto self = weak<NiceOffersDialogContent>();
+  std::weak_ptr<NiceOffersDialog> dialog = std::dynamic_pointer_cast<NiceOffersDialog>(shown->shared_from_this());
+  const DialogsCollaborators* game = shown->app();
   std::weak_ptr<char> life = game ? game->lifetime : std::weak_ptr<char>();
-  const Config::NiceOfferType type = model->currentType();
-  const std::string place = model->fromParam();
-  const bool started = StartRequest(pressed, [self, dialog, game, life, type, sku, place, products, contents](UI::ProgressStatePtr state) {
-    return Buy(self, dialog, game, life, type, std::move(state), sku, place, products, contents);
+  const Config::NiceOfferType type = _type;
+  const std::string place = shown->fromParam();
+  const bool started = view->StartRequest(pressed, [self, dialog, game, life, type, sku, place, products](UI::ProgressStatePtr state) {
+    return Buy(self, dialog, game, life, type, std::move(state), sku, place, products);
   });
   if (!started) SetItemsInteractable(true);
 }
 
-void NiceOffersDialogView::SetItemsInteractable(bool value) {
-  for (Offers::NiceOfferItemView* item : _itemViews)
+void NiceOffersDialogContent::SetItemsInteractable(bool value) {
+  for (Offers::NiceOfferItemView* item : _niceOfferItemViews)
     if (item->buyButton()) item->buyButton()->SetInteractable(value);
 }
 
-engine::Routine NiceOffersDialogView::Buy(engine::Weak<NiceOffersDialogView> self, std::weak_ptr<NiceOffersDialog> dialog,
-                                          const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
-                                          UI::ProgressStatePtr state, std::string sku, std::string place,
-                                          std::vector<Config::NiceProduct> products, std::vector<engine::RectTransform*> contents) {
+engine::Routine NiceOffersDialogContent::Buy(engine::Weak<NiceOffersDialogContent> self, std::weak_ptr<NiceOffersDialog> dialog,
+                                             const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
+                                             UI::ProgressStatePtr state, std::string sku, std::string place,
+                                             std::vector<Config::NiceProduct> products) {
   co_await Payments::PurchaseOfferPack(game && !life.expired() ? game->mobilePayments : nullptr, life, state, sku, place);
   if (life.expired()) co_return;
   if (!state->isSuccess()) {
-    if (auto* view = self.get()) view->SetItemsInteractable(true);
+    if (auto* content = self.get()) content->PurchasePackFailed(state->error());
     co_return;
   }
-  // Verified by the server: the products are mirrored and the offer ends, whether or not the
-  // dialog is still there to show them fly.
-  NiceOffersDialog::PurchasePackSuccess(game, products);
   auto alive = dialog.lock();
-  if (!alive || !self.get() || !alive->isVisible()) {
-    Payments::HoldCoinsForPurchase(false);
-    NiceOffersDialog::EndOfferAfterPurchase(game, type);
+  auto* content = self.get();
+  if (alive && content && alive->isVisible()) {
+    content->PurchasePackSuccess();
     co_return;
   }
+  // Verified by the server with the dialog gone: the products are mirrored and the offer ends
+  // all the same.
+  NiceOffersDialog::PurchasePackSuccess(game, products);
+  Payments::HoldCoinsForPurchase(false);
+  NiceOffersDialog::EndOfferAfterPurchase(game, type);
+}
+
+void NiceOffersDialogContent::PurchasePackSuccess() {
+  NiceOffersDialog* shown = model();
+  const DialogsCollaborators* game = shown ? shown->app() : nullptr;
+  NiceOffersDialog::PurchasePackSuccess(game, _products);
   std::vector<ProductBasic> flown;
-  for (const Config::NiceProduct& product : products) flown.push_back({static_cast<uint64_t>(std::max(product.count, 0)), product.productId});
-  std::weak_ptr<NiceOffersDialog> shown = alive;
-  Payments::FlyProducts(flown, contents, [shown, game, life, type] {
+  for (const Config::NiceProduct& product : _products) flown.push_back({static_cast<uint64_t>(std::max(product.count, 0)), product.productId});
+  std::weak_ptr<NiceOffersDialog> dialog =
+      shown ? std::dynamic_pointer_cast<NiceOffersDialog>(shown->shared_from_this()) : std::weak_ptr<NiceOffersDialog>();
+  std::weak_ptr<char> life = game ? game->lifetime : std::weak_ptr<char>();
+  const Config::NiceOfferType type = _type;
+  Payments::FlyProducts(flown, _contents, [dialog, game, life, type] {
     Payments::HoldCoinsForPurchase(false);
     if (life.expired()) return;
     NiceOffersDialog::EndOfferAfterPurchase(game, type);
-    if (auto done = shown.lock())
+    if (auto done = dialog.lock())
       if (auto* view = done->view(); view && done->isVisible()) view->Hide();
   });
+}
+
+void NiceOffersDialogContent::PurchasePackFailed(const std::string& error) {
+  SetItemsInteractable(true);
+  Logg::LogError("PurchasePackFailed:" + error);
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -4,6 +4,8 @@
 // which closes the dialog. The offer's end by its own timer closes it too.
 
 #include <any>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class Text;
+}  // namespace engine
 
 namespace Vorl::Widgets {
 class Timer;
@@ -49,29 +52,67 @@ class NiceOffersDialog : public UI::ADialogWith<std::string, NiceOffersDialogVie
   uint64_t _completedToken = 0;
 };
 
-class NiceOffersDialogView : public UI::AnimatedAppearDialogView<NiceOffersDialog> {
+// What the view hands its content: the offer type on show.
+struct NiceOffersDialogContentParams : UI::ADialogContentParams {
+  Config::NiceOfferType type = Config::NiceOfferType::none;
+};
+
+class NiceOffersDialogContent;
+
+// One content a nice-offer type ("goldRush", "roomMaster", "superStyle"), chosen by the type the
+// offers controller has on show.
+class NiceOffersDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<NiceOffersDialog, NiceOffersDialogContent> {
  public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   // The place names the purchase's statistics only.
   void Fill(const std::string& place) { (void)place; }
-  void Initialize();
-  // The tile `index` was pressed: its pack is bought, one purchase at a time.
-  void PurchaseItem(size_t index, const std::string& sku, const std::vector<Config::NiceProduct>& products,
+
+ protected:
+  std::string GetContentKey() const override;
+  std::shared_ptr<UI::ADialogContentParams> GetContentParams() const override;
+
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// A nice offer's packs under its countdown; a pack is bought one purchase at a time.
+class NiceOffersDialogContent : public UI::ADialogContentOf<NiceOffersDialog> {
+ public:
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void InitializeTimer();
+  void InitializeItems();
+  // The buy action of every item view: the pack's products and the tile's product places are
+  // kept for the flight.
+  void PurchaseItem(const std::string& sku, const std::vector<Config::NiceProduct>& products,
                     const std::vector<engine::RectTransform*>& contents);
-  const std::vector<Offers::NiceOfferItemView*>& itemViews() const { return _itemViews; }
+  // Verified by the server: the products are mirrored and fly, then the offer ends.
+  void PurchasePackSuccess();
+  void PurchasePackFailed(const std::string& error);
+
+  const std::vector<Offers::NiceOfferItemView*>& itemViews() const { return _niceOfferItemViews; }
   // The items shown for the offer, in its order.
   size_t shownItems() const;
   Widgets::Timer* offerTimer() const { return _offerTimer; }
+  Config::NiceOfferType type() const { return _type; }
+
+ protected:
+  void OnCreated() override;
 
  private:
+  void Bind();
   void SetItemsInteractable(bool value);
-  static engine::Routine Buy(engine::Weak<NiceOffersDialogView> self, std::weak_ptr<NiceOffersDialog> dialog,
+  static engine::Routine Buy(engine::Weak<NiceOffersDialogContent> self, std::weak_ptr<NiceOffersDialog> dialog,
                              const DialogsCollaborators* game, std::weak_ptr<char> life, Config::NiceOfferType type,
-                             UI::ProgressStatePtr state, std::string sku, std::string place,
-                             std::vector<Config::NiceProduct> products, std::vector<engine::RectTransform*> contents);
-  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  VORL_DECLARED_PART(Widgets::Timer, _offerTimer);
-  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
-  std::vector<Offers::NiceOfferItemView*> _itemViews;
+                             UI::ProgressStatePtr state, std::string sku, std::string place, std::vector<Config::NiceProduct> products);
+  Widgets::Timer* _offerTimer = nullptr;
+  engine::Text* _descriptionText = nullptr;
+  std::vector<Offers::NiceOfferItemView*> _niceOfferItemViews;
+  // A copy: the options may be reloaded while the dialog shows.
+  std::optional<Config::NiceOffer> _niceOffer;
+  std::vector<engine::RectTransform*> _contents;
+  std::vector<Config::NiceProduct> _products;
+  Config::NiceOfferType _type = Config::NiceOfferType::none;
+  bool _bound = false;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -457,8 +457,11 @@ TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBough
   EXPECT_EQ(game.niceOffersController->currentNiceOfferType, Vorl::Config::NiceOfferType::roomMaster);
   auto* view = ViewOf<NiceOffersDialogView>(Shown<NiceOffersDialog>());
   ASSERT_TRUE(view);
-  ASSERT_EQ(view->shownItems(), 1u);
-  auto* item = view->itemViews().front();
+  auto* content = view->GetContent();
+  ASSERT_TRUE(content) << "the room master's own content";
+  EXPECT_EQ(content->type(), Vorl::Config::NiceOfferType::roomMaster);
+  ASSERT_EQ(content->shownItems(), 1u);
+  auto* item = content->itemViews().front();
   EXPECT_EQ(item->priceText()->text(), "2.99 €");
   EXPECT_EQ(item->oldPriceText()->text(), "5.98 €") << "the price before the offer";
   ASSERT_EQ(item->productViews().size(), 2u);
@@ -472,6 +475,63 @@ TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBough
   EXPECT_FALSE(game.niceOffersController->CheckActive(Vorl::Config::NiceOfferType::roomMaster));
   EXPECT_EQ(Owned(ProductType::Chance), chances + 6) << "the chances are mirrored once";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + 300; }, 300)) << "the server's coins: " << LobbyCoins();
+}
+
+// Each nice-offer type opens in its own design with its own packs; a type that runs without a
+// configured offer opens its design with no pack to sell.
+TEST_F(OfferDialogsEndToEndTest, EachNiceOfferTypeShowsItsOwnContentWithItsPacks) {
+  using Vorl::Config::NiceOfferType;
+  using Vorl::FeatureDialogs::NiceOffersDialog;
+  using Vorl::FeatureDialogs::NiceOffersDialogView;
+  const long long now = static_cast<long long>(std::time(nullptr));
+  auto pack = [](const std::string& sku) {
+    return nlohmann::ordered_json{{"sku", sku}, {"price_coef", 0.5}, {"price", 2.99},
+                                  {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}}}}};
+  };
+  snapshot["nice_offers_config"]["nice_offers"] = {
+      {{"type", "goldRush"}, {"description", "Gold rush"}, {"items", {pack("nice_gold_1")}}},
+      {{"type", "roomMaster"}, {"description", "Master of the room"}, {"items", {pack("nice_room_1"), pack("nice_room_2"), pack("nice_room_3")}}}};
+  snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}},
+                                                          {{"type", "roomMaster"}, {"finish_time", now + 3600}},
+                                                          {{"type", "superStyle"}, {"finish_time", now + 3600}}};
+  StartInLobby();
+  auto& game = initializer->game();
+  struct Case {
+    NiceOfferType type;
+    const char* key;
+    const char* description;
+    size_t packs;
+  };
+  const Case cases[] = {{NiceOfferType::goldRush, "goldRush", "Gold rush", 1},
+                        {NiceOfferType::roomMaster, "roomMaster", "Master of the room", 3},
+                        {NiceOfferType::superStyle, "superStyle", "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    game.niceOffersController->currentNiceOfferType = c.type;
+    game.vorlUI->ShowDialogImmediately<NiceOffersDialog>(std::string("fromRoom"));
+    NiceOffersDialogView* view = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          view = Shown<NiceOffersDialog>() ? ViewOf<NiceOffersDialogView>(Shown<NiceOffersDialog>()) : nullptr;
+          return view && view->GetContent();
+        },
+        300))
+        << Dialogs();
+    auto* content = view->GetContent();
+    ASSERT_TRUE(view->GetDialogContentNote());
+    EXPECT_EQ(view->GetDialogContentNote()->key, c.key) << "the type's own design";
+    EXPECT_EQ(content->type(), c.type);
+    EXPECT_EQ(content->shownItems(), c.packs);
+    if (c.packs) {
+      EXPECT_EQ(engine::TemplateParts(content->sceneObject()).Find<engine::Text>("_descriptionText")->text(), c.description);
+    }
+    std::vector<Vorl::FeatureDialogs::NiceOffersDialogContent*> made;
+    view->sceneObject()->FindComponentsInChildren(made);
+    EXPECT_EQ(made.size(), 1u) << "one content on display, the designs' templates aside";
+    engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_closeButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return Shown<NiceOffersDialog>() == nullptr; }, 300));
+    EXPECT_TRUE(game.niceOffersController->CheckActive(c.type)) << "closing keeps the offer";
+  }
 }
 
 // The double-action sale shows at start-up; a pack bought leaves the dialog open for the next.
@@ -597,10 +657,11 @@ TEST_F(OfferDialogsEndToEndTest, TheOffersBlockListsTheRunningOffersAndItsCardOp
   ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::NiceOffersDialog>() != nullptr && Shown<OffersBlockDialog>() == nullptr; }, 300))
       << "the card closes the block and opens its offer; " << Dialogs();
   auto* nice = ViewOf<Vorl::FeatureDialogs::NiceOffersDialogView>(Shown<Vorl::FeatureDialogs::NiceOffersDialog>());
-  ASSERT_TRUE(nice);
+  ASSERT_TRUE(nice && nice->GetContent());
   EXPECT_EQ(Shown<Vorl::FeatureDialogs::NiceOffersDialog>()->fromParam(), "fromOffersBlock");
-  ASSERT_EQ(nice->shownItems(), 1u);
-  nice->itemViews().front()->buyButton()->Click();
+  EXPECT_EQ(nice->GetContent()->type(), Vorl::Config::NiceOfferType::goldRush);
+  ASSERT_EQ(nice->GetContent()->shownItems(), 1u);
+  nice->GetContent()->itemViews().front()->buyButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the pack";
   ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::NiceOffersDialog>() == nullptr; }, 900));
   const auto left = game.offersController->GetActiveSales();

@@ -257,7 +257,8 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
                  900))
            return nullptr;
          auto* view = dynamic_cast<FD::NiceOffersDialogView*>(Shown<FD::NiceOffersDialog>()->view());
-         return view && !view->itemViews().empty() ? view->itemViews().front()->buyButton() : nullptr;
+         auto* content = view ? view->GetContent() : nullptr;
+         return content && !content->itemViews().empty() ? content->itemViews().front()->buyButton() : nullptr;
        },
        300, [&] { return static_cast<long long>(Chances()); }, 6},
       {"not enough money",
