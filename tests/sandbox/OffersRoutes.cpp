@@ -368,7 +368,7 @@ void RouletteRounds::Enter(int phase) {
       Answer::SetStatusMoney(Answer::StatusMoney() + static_cast<long long>(win));
       _socket.Push("fruitRoulette.roundWin", nlohmann::json{{"winAmount", win}}.dump());
     }
-    _socket.Push("fruitRoulette.roundResult", nlohmann::json{{"winners", nlohmann::json::array()}}.dump());
+    _socket.Push("fruitRoulette.roundResult", nlohmann::json{{"winners", _world->roundWinners}}.dump());
   } else {
     _left = kRouletteResult;
     _lastWins.push_back(_winner);

@@ -61,6 +61,8 @@ struct OffersWorld {
   nlohmann::json lastBets = nlohmann::json::array();
   // Today's top winners as "api/fruitRoulette/getTop" answers them ({"profile", "points"} each).
   nlohmann::json topWinners = nlohmann::json::array();
+  // The winners every round of the server's own rounds names ({"profile", "points"} each).
+  nlohmann::json roundWinners = nlohmann::json::array();
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
   int x2LeagueSeconds = 3600;
   int x2ClanSeconds = 0;

@@ -715,6 +715,8 @@ int main(int argc, char** argv) {
                                               {{"profile", {{"userId", 100012}, {"firstName", "Oskar"}, {"sex", 1}}}, {"points", 1500}},
                                               {{"profile", {{"userId", 100013}, {"firstName", "Ines"}, {"sex", 0}}}, {"points", 999}},
                                               {{"profile", {{"userId", 100014}, {"firstName", "Teo"}, {"sex", 1}}}, {"points", 120}}});
+  offers->roundWinners = nlohmann::json::array({{{"profile", {{"userId", 100012}, {"firstName", "Oskar"}, {"sex", 1}}}, {"points", 1500}},
+                                                {{"profile", {{"userId", 100013}, {"firstName", "Ines"}, {"sex", 0}}}, {"points", 999}}});
   offers->lastBets = nlohmann::json::array({{{"round", 12}, {"winningFruitId", 2}, {"betDate", 1'700'000'000},
                                              {"selectedFruits", {{{"fruitId", 2}, {"betValue", 50}}, {{"fruitId", 4}, {"betValue", 10}}}}}});
   // Rings, proposals, divorce and the love house.

@@ -2,11 +2,12 @@ import QtQuick
 import "../../Common"
 
 // The round's result: the winning fruit, what the round meant for the player and the round of
-// today; it closes itself when its seconds are up.
+// today, and the round's winners when it had any; it closes itself when its seconds are up.
 AnimatedDialog {
     property var components: ["Animator", "FruitRouletteBetResultsDialogView"]
+    property string winnersDependVisibleObjects: "_winnersTitle,_winnersBack,_winnersPlaceholder"
     panelWidth: 500
-    panelHeight: 400
+    panelHeight: winnersBack.visible ? 560 : 400
     Component.onCompleted: panel.z = 1
     Rectangle {
         width: 140; height: 140; radius: 70
@@ -33,6 +34,25 @@ AnimatedDialog {
         wrapMode: Text.WordWrap
         color: Theme.textOnLightDim
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 160 }
+    }
+    VText {
+        objectName: "_winnersTitle"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 222 }
+        color: Theme.textOnLightDim
+        font.bold: true
+        text: "Winners"
+    }
+    Rectangle {
+        id: winnersBack
+        objectName: "_winnersBack"
+        anchors { left: parent.left; right: parent.right; margins: 24; top: parent.top; topMargin: 252 }
+        height: 156; radius: Theme.radiusLarge
+        color: "#4a2f6b"
+    }
+    Row {
+        objectName: "_winnersPlaceholder"
+        anchors.centerIn: winnersBack
+        spacing: 8
     }
     Item {
         objectName: "_timer"

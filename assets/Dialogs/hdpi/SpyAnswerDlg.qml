@@ -1,26 +1,22 @@
 import QtQuick
 import "../../Common"
 
-// The spy game's answer: the own word, the seconds left, one field for the description and the
-// send button. It cannot be closed but by sending or by the stage's end.
+// The spy game's answer: the own word, one field for the description, the seconds left on a bar
+// and the send button. It cannot be closed but by sending or by the stage's end.
 AnimatedDialog {
     id: root
     property var components: ["Animator", "SpyAnswerDialogView"]
+    // The bar's colours while the stage runs, and the ones it blends to in its last seconds.
+    property string timerGradient: "#6c5ce7,#a29bfe"
+    property string timerAlertGradient: "#d63031,#ff7675"
     panelWidth: 480
-    panelHeight: 420
+    panelHeight: 450
     Component.onCompleted: panel.z = 1
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusLarge
         color: Theme.panel
-    }
-    VText {
-        objectName: "_timeText"
-        anchors { right: parent.right; top: parent.top; margins: 20 }
-        color: Theme.textOnLightDim
-        font { pixelSize: Theme.fontTitle; bold: true }
-        text: "30"
     }
     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 } text: "🕵️"; font.pixelSize: 52 }
     VText {
@@ -60,6 +56,31 @@ AnimatedDialog {
         color: "transparent"
         anchors { left: parent.left; right: parent.right; margins: 30; top: parent.top; topMargin: 186 }
         placeholderText: "Describe it without naming it"
+    }
+    // The seconds left on a bar that shrinks from its full width over the stage.
+    Item {
+        objectName: "_timer"
+        property var components: ["SecCountdownTimerBack"]
+        width: 236; height: 40
+        anchors { horizontalCenter: parent.horizontalCenter; top: field.bottom; topMargin: 22 }
+        Rectangle {
+            id: timerBack
+            objectName: "_timerBackground"
+            property var components: ["Image", "UiGradient"]
+            property var gradientStops: []
+            property bool gradientVertical: false
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            width: 236; height: 40; radius: 20
+            gradient: Gradient {
+                orientation: timerBack.gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+                GradientStop { position: 0; color: timerBack.gradientStops.length ? timerBack.gradientStops[0].color : "#6c5ce7" }
+                GradientStop {
+                    position: 1
+                    color: timerBack.gradientStops.length ? timerBack.gradientStops[timerBack.gradientStops.length - 1].color : "#a29bfe"
+                }
+            }
+        }
+        VText { objectName: "_timerText"; anchors.centerIn: parent; color: "white"; font { pixelSize: Theme.fontTitle; bold: true } text: "" }
     }
     Rectangle {
         objectName: "_sendButton"

@@ -1,13 +1,19 @@
 #include "dialogs/games/FruitRouletteDialogs.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/reactive/CoroutinesHost.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/common/Extensions.h"
 #include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "shop/offers/FruitRouletteItemViews.h"
 #include "shop/offers/FruitRouletteMachineView.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
@@ -37,6 +43,14 @@ std::string FruitRouletteResultDescription(BetResultState state, uint64_t reward
 void FruitRouletteBetResultsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
   if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
+  _winnersDependVisibleObjects.clear();
+  if (auto names = engine::TemplateValue(parts.root(), "winnersDependVisibleObjects")) {
+    for (size_t from = 0; from <= names->size();) {
+      const size_t comma = std::min(names->find(',', from), names->size());
+      if (engine::SceneObject* object = parts.FindObject(names->substr(from, comma - from))) _winnersDependVisibleObjects.push_back(object);
+      from = comma + 1;
+    }
+  }
   auto self = weak<FruitRouletteBetResultsDialogView>();
   // The dialog closes itself when its time is up.
   if (_timer)
@@ -51,8 +65,27 @@ void FruitRouletteBetResultsDialogView::Fill(const FruitRouletteBetResultsParame
   _roundInfo->SetMarkup(engine::Markup::Format(
       Loc("ostrel_fruit_roulette_bet_results_round_number", "Round № <color={hexCode}>{count}</color> of Today"),
       {{"{hexCode}", engine::Markup(kTextColour)}, {"{count}", std::to_string(parameters.roundNumber)}}));
+  ShowWinners(parameters.winners);
   if (_timer) _timer->SetTime(parameters.showTime);
 }
+
+void FruitRouletteBetResultsDialogView::ShowWinners(const std::vector<Config::FruitRouletteTopWinner>& winners) {
+  for (engine::SceneObject* row : _winnersPlaceholder->children()) engine::SceneObject::Destroy(row);
+  for (engine::SceneObject* object : _winnersDependVisibleObjects) object->SetActive(!winners.empty());
+  for (const Config::FruitRouletteTopWinner& winner : winners) {
+    engine::SceneObject* made = engine::Prefabs::Instantiate(_betWinnerPrefab, _winnersPlaceholder);
+    if (auto* row = made ? made->FindComponent<BetWinnerView>() : nullptr) row->Initialize(winner);
+  }
+}
+
+std::vector<BetWinnerView*> FruitRouletteBetResultsDialogView::winnerRows() const {
+  std::vector<BetWinnerView*> out;
+  for (engine::SceneObject* child : _winnersPlaceholder->children())
+    if (auto* row = child->isDestroyed() ? nullptr : child->FindComponent<BetWinnerView>()) out.push_back(row);
+  return out;
+}
+
+bool FruitRouletteBetResultsDialogView::winnersShown() const { return _winnersPlaceholder->isActiveInTree(); }
 
 std::string FruitRouletteBetResultsDialogView::description() const { return _betDescription->text(); }
 std::string FruitRouletteBetResultsDialogView::roundInfo() const { return _roundInfo->text(); }
@@ -154,6 +187,12 @@ VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "win", [] {
   parameters.rewardCount = 1500;
   parameters.showTime = 5;
   parameters.resultState = BetResultState::win;
+  for (const auto& [id, name, points] : {std::tuple{41u, "Mira", 1500}, std::tuple{42u, "Oleg <b>", 999}, std::tuple{43u, "Vera", 120000}}) {
+    auto profile = std::make_shared<ShortProfile>();
+    profile->userId = id;
+    profile->firstName = name;
+    parameters.winners.push_back(Config::FruitRouletteTopWinner{profile, points});
+  }
   return std::any(parameters);
 })
 VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "lose", [] {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shop/offers/FruitRouletteController.h"
 #include "ui/framework/Framework.h"
@@ -15,6 +16,10 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
+
+namespace Vorl {
+class BetWinnerView;
+}
 
 namespace Vorl::Widgets {
 class SecondsCountdownTimer;
@@ -41,9 +46,17 @@ class FruitRouletteBetResultsDialogView : public UI::AnimatedAppearDialogView<Fr
   std::string description() const;
   std::string roundInfo() const;
   std::string fruitSprite() const;
+  // The round's winners in the order shown, and whether their row is shown at all.
+  std::vector<BetWinnerView*> winnerRows() const;
+  bool winnersShown() const;
 
  private:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void ShowWinners(const std::vector<Config::FruitRouletteTopWinner>& winners);
+  std::string _betWinnerPrefab = "Widgets/hdpi/FruitRoulette/FruitRouletteBetWinner";
+  // What only a round with winners shows (the row's title, the row), named by the template.
+  std::vector<engine::SceneObject*> _winnersDependVisibleObjects;
+  VORL_PART(engine::SceneObject, _winnersPlaceholder);
   VORL_PART(engine::Image, _fruit);
   VORL_PART(engine::Text, _betDescription);
   VORL_PART(engine::Text, _roundInfo);

@@ -11,10 +11,14 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiEffects.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/ShortProfile.h"
 #include "platform/Vibration.h"
+#include "core/utils/ui/GradientUtils.h"
+#include "ui/widgets/timers/Countdowns.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
@@ -37,32 +41,51 @@ std::string SpyDialogText(const std::string& key, const std::string& fallback) {
 
 // ---- The answer
 
+namespace {
+// "#6c5ce7,#a29bfe": the bar's two colours as the template writes them; `fallback` when it does not.
+engine::Gradient SpyAnswerTemplateGradient(const engine::SceneObject* root, const char* property, const engine::Gradient& fallback) {
+  const auto text = engine::TemplateValue(root, property);
+  const size_t comma = text ? text->find(',') : std::string::npos;
+  if (comma == std::string::npos) return fallback;
+  return ::Util::GradientUtils::TryParseColors(text->substr(0, comma), text->substr(comma + 1));
+}
+}  // namespace
+
+void SpyAnswerDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  UI::AnimatedAppearDialogView<SpyAnswerDialog>::BindTemplateParts(parts);
+  _timer = parts.Get<Widgets::SecCountdownTimerBack>("_timer");
+  parts.BindOptional(_timer->_timerText, "_timerText");
+  parts.BindOptional(_timer->_background, "_timerBackground");
+  if (_timer->_background) _timer->_backgroundGradient = _timer->_background->sceneObject()->FindComponent<engine::UiGradient>();
+  _timer->_postFix = "";
+  _timerGradient = SpyAnswerTemplateGradient(parts.root(), "timerGradient",
+                                             ::Util::GradientUtils::TryParseColors("#6c5ce7", "#a29bfe"));
+  _timer->_alertGradient = SpyAnswerTemplateGradient(parts.root(), "timerAlertGradient",
+                                                     ::Util::GradientUtils::TryParseColors("#d63031", "#ff7675"));
+}
+
 void SpyAnswerDialogView::Fill(const SpyAnswerDialogParameters& parameters) {
   _wordText->SetText(parameters.word);
   _input->SetCharacterLimit(CharacterLimit);
   _input->SetText("");
   SetInputWrong(false);
-  _secondsLeft = std::max(0, parameters.time);
-  _shownSeconds = -1;
-  _timeText->sceneObject()->SetActive(parameters.time >= 1);
-  ShowSecondsLeft();
+  // The stage is over when the bar has run out: the answer can no longer be given.
+  StopListeningToTimer();
+  _timerEndRegistration = _timer->onTimeEnd.Add([self = weak<SpyAnswerDialogView>()] {
+    if (auto* view = self.get()) view->Hide();
+  });
+  _timer->SetTime(parameters.time, _timerGradient);
   Platform::Vibration::Vibrate();
 }
 
-void SpyAnswerDialogView::ShowSecondsLeft() {
-  const int seconds = static_cast<int>(std::ceil(_secondsLeft));
-  if (seconds == _shownSeconds) return;
-  _shownSeconds = seconds;
-  _timeText->SetText(std::to_string(seconds));
+void SpyAnswerDialogView::StopListeningToTimer() {
+  if (_timerEndRegistration) _timer->onTimeEnd.RemoveRegistration(_timerEndRegistration);
+  _timerEndRegistration = 0;
 }
 
-void SpyAnswerDialogView::Update() {
-  UI::AnimatedAppearDialogView<SpyAnswerDialog>::Update();
-  if (!sceneObject()->isActiveInTree() || _secondsLeft <= 0) return;
-  _secondsLeft -= engine::Time::deltaTime();
-  ShowSecondsLeft();
-  // The stage is over: the answer can no longer be given.
-  if (_secondsLeft <= 0) Hide();
+void SpyAnswerDialogView::OnHide() {
+  UI::AnimatedAppearDialogView<SpyAnswerDialog>::OnHide();
+  StopListeningToTimer();
 }
 
 void SpyAnswerDialogView::SetInputWrong(bool wrong) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Gradient.h"
 #include "net/records/SpyGameRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
@@ -21,6 +22,10 @@ class Image;
 class InputField;
 class Text;
 }  // namespace engine
+
+namespace Vorl::Widgets {
+class SecCountdownTimerBack;
+}
 
 namespace Vorl::FeatureDialogs {
 
@@ -51,7 +56,7 @@ class SpyAnswerDialogView : public UI::AnimatedAppearDialogView<SpyAnswerDialog>
   static constexpr int CharacterLimit = 120;
   void Fill(const SpyAnswerDialogParameters& parameters);
   void OnSendPressed();
-  void Update() override;
+  void OnHide() override;
   // The field's error colours (red, green, blue, alpha): its frame and its fill.
   static constexpr engine::Color kWrongBorder{0.85f, 0.22f, 0.37f, 1};
   static constexpr engine::Color kWrongBackground{1, 0.89f, 0.92f, 1};
@@ -59,18 +64,21 @@ class SpyAnswerDialogView : public UI::AnimatedAppearDialogView<SpyAnswerDialog>
   bool isInputWrong() const { return _inputWrong; }
   engine::Color inputBorderColor() const;
   engine::Color inputBackgroundColor() const;
+  Widgets::SecCountdownTimerBack* timer() const { return _timer; }
 
  private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void SetInputWrong(bool wrong);
-  void ShowSecondsLeft();
+  void StopListeningToTimer();
   VORL_PART(engine::Text, _wordText);
-  VORL_PART(engine::Text, _timeText);
+  // The seconds left on a bar that shrinks over the stage; its colours come from the template.
+  Widgets::SecCountdownTimerBack* _timer = nullptr;
+  engine::Gradient _timerGradient;
+  uint64_t _timerEndRegistration = 0;
   VORL_PART(engine::Image, _inputBackgroundBorder);
   VORL_PART(engine::Image, _inputBackground);
   VORL_PART(engine::InputField, _input);
   VORL_BUTTON(_sendButton, OnSendPressed());
-  double _secondsLeft = 0;
-  int _shownSeconds = -1;
   bool _inputWrong = false;
   // The template's own colours, taken at the first fill.
   std::optional<engine::Color> _normalBorder, _normalBackground;

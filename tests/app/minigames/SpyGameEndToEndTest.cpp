@@ -12,6 +12,7 @@
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/SpyController.h"
 #include "platform/Vibration.h"
+#include "ui/widgets/timers/Countdowns.h"
 
 namespace startup_test {
 namespace {
@@ -125,6 +126,44 @@ TEST_F(SpyGameEndToEndTest, AWholeGamePlaysThroughTheTieToTheEndAndItsReward) {
   }
   EXPECT_FALSE(state().isLockExit());
   EXPECT_EQ(server.RequestCount("api/spyGame/roundVote"), 4);
+}
+
+// The answer's seconds run on a bar that shrinks over the stage and turns to its alert colours in
+// the last five; a player who does not answer sees the dialog close after the second 0, having
+// sent nothing.
+TEST_F(SpyGameEndToEndTest, TheAnswerBarRunsDownWithTheStageAndClosesTheUnansweredDialog) {
+  EnterTable();
+  table->MovePlayerToNewRoom(sandbox::RoomTable::Kind{false, 2}, false);
+  ASSERT_TRUE(StepUntil([&] { return state().roomId == table->roomId() && state().spyGameUserCollection.spyGameUsers.size() == 6; }, 900));
+  spy().ReadySend();
+  ASSERT_TRUE(StepUntil([&] { return AtStage(Vorl::SpyRoundStateEnum::AnswerRound); }, 1800));
+  using Vorl::FeatureDialogs::SpyAnswerDialogView;
+  SpyAnswerDialogView* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (dialog = engine::Scene::FindFirstOfType<SpyAnswerDialogView>(false)) != nullptr; }, 300));
+  Vorl::Widgets::SecCountdownTimerBack* timer = dialog->timer();
+  ASSERT_TRUE(timer && timer->_background && timer->_timerText);
+  const int total = std::stoi(timer->_timerText->text());
+  EXPECT_GE(total, 15) << "the stage's seconds, less what the answer push took to arrive";
+  EXPECT_FALSE(timer->isAlert());
+  const float fullWidth = timer->_background->rectTransform()->width();
+  EXPECT_NEAR(fullWidth, timer->_startWidth, 8);
+
+  // Half way the bar is half way down, still in the stage's colours.
+  Step(60 * total / 2);
+  EXPECT_LT(timer->_background->rectTransform()->width(), fullWidth - 40);
+  EXPECT_GT(timer->_background->rectTransform()->width(), timer->_minWidth + 20);
+  EXPECT_FALSE(timer->isAlert());
+  // The last seconds: the alert colours.
+  ASSERT_TRUE(StepUntil([&] { return timer->_timerText->text() == Vorl::Widgets::SecondsText(5, ""); }, 60 * total));
+  EXPECT_TRUE(timer->isAlert());
+  // After 0 the dialog goes by itself.
+  ASSERT_TRUE(StepUntil([&] { return timer->_timerText->text() == Vorl::Widgets::SecondsText(0, ""); }, 60 * 6));
+  EXPECT_NEAR(timer->_background->rectTransform()->width(), timer->_minWidth, 8);
+  Step(30);
+  EXPECT_NE(engine::Scene::FindFirstOfType<SpyAnswerDialogView>(false), nullptr) << "0 is shown for its whole second";
+  EXPECT_TRUE(StepUntil([&] { return engine::Scene::FindFirstOfType<SpyAnswerDialogView>(false) == nullptr; }, 60 * 2))
+      << "the unanswered dialog stayed";
+  EXPECT_EQ(server.RequestCount("api/spyGame/roundAnswer"), 0);
 }
 
 }  // namespace

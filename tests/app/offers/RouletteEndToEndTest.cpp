@@ -248,6 +248,9 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
 
   Push("fruitRoulette.roundStart", {{"winner", second->fruitId()}});
   Push("fruitRoulette.roundWin", {{"winAmount", 150}});
+  Push("fruitRoulette.roundResult", {{"winners",
+                                      {{{"profile", {{"userId", 301}, {"firstName", "Oskar <b>"}}}, {"points", 1500}},
+                                       {{"profile", {{"userId", 302}, {"firstName", "Ines"}}}, {"points", 999}}}}});
   ASSERT_TRUE(StepUntil([&] { return !machine->interactable(); }, 120)) << "bets are still taken in the spin";
   ASSERT_TRUE(StepUntil([&] { return Roulette().state().state == Vorl::FruitRouletteRoundStateEnum::Reward; }, 60 * 6));
   EXPECT_TRUE(second->isLit()) << "the lap ends on the server's fruit";
@@ -261,6 +264,13 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   EXPECT_EQ(result->description(), Vorl::FeatureDialogs::FruitRouletteResultDescription(
                                         Vorl::BetResultState::win, 150, Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView::kTextColour));
   EXPECT_EQ(result->fruitSprite(), Vorl::FruitRouletteFruitData::Default().GetSpriteById(second->fruitId()));
+  // The round's winners in the server's order, names plain and points in short form.
+  EXPECT_TRUE(result->winnersShown());
+  const auto winners = result->winnerRows();
+  ASSERT_EQ(winners.size(), 2u);
+  EXPECT_EQ(winners[0]->nameText()->text(), "Oskar <b>");
+  EXPECT_EQ(winners[0]->pointsText()->text(), "1.5K");
+  EXPECT_EQ(winners[1]->pointsText()->text(), "999");
   ASSERT_TRUE(StepUntil([&] { return !engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false); }, 60 * 6))
       << "the result stays";
 
@@ -326,6 +336,8 @@ TEST_F(RouletteEndToEndTest, TheServersOwnRoundsPlayAtTheTable) {
   ASSERT_TRUE(StepUntil([&] { return (result = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false)); }, 60));
   EXPECT_EQ(result->description(), Vorl::FeatureDialogs::FruitRouletteResultDescription(
                                         Vorl::BetResultState::win, win, Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView::kTextColour));
+  EXPECT_FALSE(result->winnersShown()) << "a round the server names no winners for hides their row";
+  EXPECT_TRUE(result->winnerRows().empty());
 }
 
 // Today's winners under the spinner, titled with at least ten places, badges for the first three

@@ -7,7 +7,7 @@ Rectangle {
     property Component _fruitTemplate: Component {
         Rectangle {
             property var components: ["SelectedFruitBetView"]
-            property string _lastRowSprite: "emoji:🟪"
+            property string _lastRowSprite: "Sprites/fruit_roulette_last_bet_row.png"
             width: 440; height: 40
             color: "transparent"
             Image { objectName: "_background"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.15 }

@@ -21,9 +21,10 @@ int PlayerAvatar::RequestedSize(float rectWidth, int screenHeight) {
   return static_cast<int>(rectWidth / (960.0f / static_cast<float>(screenHeight)));
 }
 
+namespace {
 // The placeholder until a picture arrives, or where there is none: a head and shoulders on a soft
 // lilac backdrop.
-std::shared_ptr<engine::Texture> PlayerAvatar::UnknownAvatarTexture() {
+std::shared_ptr<engine::Texture> DrawUnknownAvatar() {
   constexpr int kSize = 64;
   std::string pixels(static_cast<size_t>(kSize * kSize * 4), '\0');
   for (int row = 0; row < kSize; ++row) {
@@ -46,6 +47,14 @@ std::shared_ptr<engine::Texture> PlayerAvatar::UnknownAvatarTexture() {
   made->LoadRawTextureData(pixels);
   made->Apply();
   return made;
+}
+}  // namespace
+
+// Drawn once and shared by every avatar (a list of a hundred players draws it once, not a hundred
+// times); nothing changes its pixels.
+std::shared_ptr<engine::Texture> PlayerAvatar::UnknownAvatarTexture() {
+  static const std::shared_ptr<engine::Texture> shared = DrawUnknownAvatar();
+  return shared;
 }
 
 void PlayerAvatar::OnCreated() {

@@ -36,7 +36,8 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
   std::shared_ptr<engine::Texture> avatarTexture() const;
   // The photo size in pixels asked for a rectangle width (960-unit layout scaled to the screen).
   static int RequestedSize(float rectWidth, int screenHeight);
-  // The picture an avatar shows until its photo arrives, or where there is none.
+  // The picture an avatar shows until its photo arrives, or where there is none: one shared
+  // texture, never to be changed.
   static std::shared_ptr<engine::Texture> UnknownAvatarTexture();
 
  protected:
