@@ -334,32 +334,6 @@ void ChangePhotoDialogContent::ShowPhoto() {
   _selectAvatarButton->sceneObject()->SetActive(!_params.isHideSkipAfterPhotoSelected && _params.canSkipUploadPhoto);
 }
 
-void ChangePhotoDialogContent::ShowLoader(bool show) {
-  if (_loadingSpinner) _loadingSpinner->SetActive(show);
-  _photoPanel->SetActive(!show);
-}
-
-bool ChangePhotoDialogContent::isLoaderShown() const { return _loadingSpinner && _loadingSpinner->isActive(); }
-
-void ChangePhotoDialogContent::ShowErrors(UI::SettingsErrorType type) { _validateInfo->ShowError(type, nullptr); }
-
-void ChangePhotoDialogContent::HideErrors() { _validateInfo->Hide(); }
-
-std::string ChangePhotoDialogContent::errorText() const {
-  if (!_validateInfo->sceneObject()->isActiveInTree() || !_validateInfo->_hintWithText || !_validateInfo->_hintWithText->_text) return {};
-  return _validateInfo->_hintWithText->_text->text();
-}
-
-void ChangePhotoDialogContent::OnUpdatePhotoButtonPressed() {
-  if (auto* d = dialog()) d->GetPhoto("text_button");
-}
-void ChangePhotoDialogContent::OnUpdatePhotoPlusButtonPressed() {
-  if (auto* d = dialog()) d->GetPhoto("plus_button");
-}
-void ChangePhotoDialogContent::OnUpdatePhotoOtherButtonPressed() {
-  if (auto* d = dialog()) d->GetPhoto("other_button");
-}
-
 void ChangePhotoDialogContent::SelectStandardAvatarPressed() {
   auto* d = dialog();
   auto* view = _view();
@@ -382,16 +356,12 @@ void ChangePhotoDialogContent::OnSavePressed() {
   view->RunOnce(_saveButton, [d] { d->Save(false); });
 }
 
-void ChangePhotoDialogContent::VkLinkClick() {
-  auto* d = dialog();
-  auto* view = _view();
-  if (d && view) view->RunOnce(_vkButton, [d] { d->LinkSocialNetwork(SocnetType::VKontakte); });
+void ChangePhotoDialogContent::PickPhoto(const char* place) {
+  if (auto* d = dialog()) d->GetPhoto(place);
 }
 
-void ChangePhotoDialogContent::OkLinkClick() {
-  auto* d = dialog();
-  auto* view = _view();
-  if (d && view) view->RunOnce(_okButton, [d] { d->LinkSocialNetwork(SocnetType::Odnoklassninki); });
+void ChangePhotoDialogContent::LinkAccount(SocnetType type) {
+  if (auto* d = dialog()) d->LinkSocialNetwork(type);
 }
 
 void ChangePhotoDialogContent::OnClosePressed() {

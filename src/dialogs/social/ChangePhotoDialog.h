@@ -17,6 +17,7 @@
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/widgets/lists/ValidateInfoPanel.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "dialogs/social/PhotoChoiceContent.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -112,7 +113,7 @@ class ChangePhotoDialogView : public UI::AnimatedAppearMultiDialogViewWithConten
   void ShowPhoto();
 };
 
-class ChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class ChangePhotoDialogContent : public PhotoChoiceContent {
  public:
   static constexpr const char* SAVE_PHOTO_KEY = "save";
   static constexpr const char* DEFAULT_SAVE_TEXT = "Save";
@@ -122,27 +123,18 @@ class ChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredP
   static constexpr const char* BUTTON_SKIP_KEY = "ostrel_change_photo_skip_btn";
 
   void Initialize(const UI::ADialogContentParams* parameters) override;
-  void ShowLoader(bool show);
-  void ShowErrors(UI::SettingsErrorType type);
-  void HideErrors();
   void ShowPhoto();
 
-  void OnUpdatePhotoButtonPressed();
-  void OnUpdatePhotoPlusButtonPressed();
-  void OnUpdatePhotoOtherButtonPressed();
   void SelectStandardAvatarPressed();
   void OnSavePressed();
   void OnClosePressed();
-  void VkLinkClick();
-  void OkLinkClick();
 
   engine::Button* saveButton() const { return _saveButton; }
-  engine::Button* selectPhotoButton() const { return _selectPhotoButton; }
-  engine::Button* selectOtherPhotoButton() const { return _selectOtherPhotoButton; }
   engine::Button* selectAvatarButton() const { return _selectAvatarButton; }
-  bool isLoaderShown() const;
-  // The error line's text while it shows one; empty otherwise.
-  std::string errorText() const;
+
+ protected:
+  void PickPhoto(const char* place) override;
+  void LinkAccount(SocnetType type) override;
 
  private:
   ChangePhotoDialog* dialog() const { return dynamic_cast<ChangePhotoDialog*>(_model()); }
@@ -151,18 +143,10 @@ class ChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredP
   VORL_OPTIONAL_PART(engine::Text, _saveButtonText);
   VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
   VORL_PART(engine::SceneObject, _addPhotoIcon);
-  VORL_BUTTON(_selectPhotoButton, OnUpdatePhotoButtonPressed());
-  VORL_OPTIONAL_BUTTON(_plusButton, OnUpdatePhotoPlusButtonPressed());
-  VORL_BUTTON(_selectOtherPhotoButton, OnUpdatePhotoOtherButtonPressed());
   VORL_BUTTON(_selectAvatarButton, SelectStandardAvatarPressed());
   VORL_OPTIONAL_PART(engine::Text, _selectAvatarButtonText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
-  VORL_PART(Widgets::ValidateInfoPanel, _validateInfo);
-  VORL_OPTIONAL_PART(engine::SceneObject, _loadingSpinner);
-  VORL_PART(engine::SceneObject, _photoPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _sngButtons);
-  VORL_OPTIONAL_BUTTON(_vkButton, VkLinkClick());
-  VORL_OPTIONAL_BUTTON(_okButton, OkLinkClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

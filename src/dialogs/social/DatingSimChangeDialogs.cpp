@@ -444,30 +444,12 @@ void DatingSimChangePhotoDialogContent::ShowPhoto() {
   _selectPhotoButton->sceneObject()->SetActive(false);
 }
 
-void DatingSimChangePhotoDialogContent::ShowLoader(bool show) {
-  if (_loadingSpinner) _loadingSpinner->SetActive(show);
-  _photoPanel->SetActive(!show);
+void DatingSimChangePhotoDialogContent::PickPhoto(const char* place) {
+  if (auto* d = dialog()) d->GetPhoto(place);
 }
 
-bool DatingSimChangePhotoDialogContent::isLoaderShown() const { return _loadingSpinner && _loadingSpinner->isActive(); }
-
-void DatingSimChangePhotoDialogContent::ShowErrors(UI::SettingsErrorType type) { _validateInfo->ShowError(type, nullptr); }
-
-void DatingSimChangePhotoDialogContent::HideErrors() { _validateInfo->Hide(); }
-
-std::string DatingSimChangePhotoDialogContent::errorText() const {
-  if (!_validateInfo->sceneObject()->isActiveInTree() || !_validateInfo->_hintWithText || !_validateInfo->_hintWithText->_text) return {};
-  return _validateInfo->_hintWithText->_text->text();
-}
-
-void DatingSimChangePhotoDialogContent::OnUpdatePhotoButtonPressed() {
-  if (auto* d = dialog()) d->GetPhoto("text_button");
-}
-void DatingSimChangePhotoDialogContent::OnUpdatePhotoPlusButtonPressed() {
-  if (auto* d = dialog()) d->GetPhoto("plus_button");
-}
-void DatingSimChangePhotoDialogContent::OnUpdatePhotoOtherButtonPressed() {
-  if (auto* d = dialog()) d->GetPhoto("other_button");
+void DatingSimChangePhotoDialogContent::LinkAccount(SocnetType type) {
+  if (auto* d = dialog()) d->LinkSocialNetwork(type);
 }
 
 void DatingSimChangePhotoDialogContent::SelectStandardAvatarPressed() {
@@ -485,18 +467,6 @@ void DatingSimChangePhotoDialogContent::OnSavePressed() {
   auto* d = dialog();
   auto* view = _view();
   if (d && view) view->RunOnce(_saveButton, [d] { d->Save(); });
-}
-
-void DatingSimChangePhotoDialogContent::VkLinkClick() {
-  auto* d = dialog();
-  auto* view = _view();
-  if (d && view) view->RunOnce(_vkButton, [d] { d->LinkSocialNetwork(SocnetType::VKontakte); });
-}
-
-void DatingSimChangePhotoDialogContent::OkLinkClick() {
-  auto* d = dialog();
-  auto* view = _view();
-  if (d && view) view->RunOnce(_okButton, [d] { d->LinkSocialNetwork(SocnetType::Odnoklassninki); });
 }
 
 }  // namespace Vorl::FeatureDialogs

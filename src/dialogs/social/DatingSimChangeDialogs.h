@@ -18,6 +18,7 @@
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/widgets/lists/ValidateInfoPanel.h"
+#include "dialogs/social/PhotoChoiceContent.h"
 
 
 namespace Vorl::Widgets {
@@ -224,29 +225,22 @@ class DatingSimChangePhotoDialogView
   void ShowPhoto();
 };
 
-class DatingSimChangePhotoDialogContent : public UI::ADialogContent, public UI::DeclaredParts {
+class DatingSimChangePhotoDialogContent : public PhotoChoiceContent {
  public:
   static constexpr const char* CREATE_AVATAR_KEY = "ostrel_gen_avatar_create_avatar";
   static constexpr const char* BUTTON_SKIP_KEY = "ostrel_change_photo_skip_btn";
 
   void Initialize(const UI::ADialogContentParams* parameters) override;
-  void ShowLoader(bool show);
-  void ShowErrors(UI::SettingsErrorType type);
-  void HideErrors();
   // The own photo in the circle, with the save and another pick; the skip button stays as it was.
   void ShowPhoto();
 
-  void OnUpdatePhotoButtonPressed();
-  void OnUpdatePhotoPlusButtonPressed();
-  void OnUpdatePhotoOtherButtonPressed();
   void SelectStandardAvatarPressed();
   void OnSavePressed();
-  void VkLinkClick();
-  void OkLinkClick();
 
-  bool isLoaderShown() const;
-  // The error line's text while it shows one; empty otherwise.
-  std::string errorText() const;
+
+ protected:
+  void PickPhoto(const char* place) override;
+  void LinkAccount(SocnetType type) override;
 
  private:
   DatingSimChangePhotoDialog* dialog() const { return dynamic_cast<DatingSimChangePhotoDialog*>(_model()); }
@@ -255,18 +249,10 @@ class DatingSimChangePhotoDialogContent : public UI::ADialogContent, public UI::
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::Text, _descriptionText);
   VORL_PART(engine::SceneObject, _addPhotoIcon);
-  VORL_BUTTON(_selectPhotoButton, OnUpdatePhotoButtonPressed());
-  VORL_OPTIONAL_BUTTON(_plusButton, OnUpdatePhotoPlusButtonPressed());
-  VORL_BUTTON(_selectOtherPhotoButton, OnUpdatePhotoOtherButtonPressed());
   VORL_BUTTON(_selectAvatarButton, SelectStandardAvatarPressed());
   VORL_PART(engine::Text, _selectAvatarButtonText);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
-  VORL_PART(Widgets::ValidateInfoPanel, _validateInfo);
-  VORL_OPTIONAL_PART(engine::SceneObject, _loadingSpinner);
-  VORL_PART(engine::SceneObject, _photoPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _sngButtons);
-  VORL_OPTIONAL_BUTTON(_vkButton, VkLinkClick());
-  VORL_OPTIONAL_BUTTON(_okButton, OkLinkClick());
 };
 
 }  // namespace Vorl::FeatureDialogs
