@@ -14,66 +14,29 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "ui/framework/UIManager.h"
+#include "TasksBenchSupport.h"
 #include "UiBenchSupport.h"
 
 namespace {
 
 using namespace Vorl;
+using tasksbench::BenchTask;
+using tasksbench::Player;
 using FeatureDialogs::DailyTasksListDialog;
 using FeatureDialogs::DailyTasksListDialogView;
 using FeatureDialogs::DailyTaskTabPanel;
 
-Task BenchTask(uint32_t id) {
-  Task task;
-  task.taskId = id;
-  task.title = "Send three gifts to players of the table " + std::to_string(id);
-  task.isCanCancel = true;
-  task.isFinished = id % 3 == 0;
-  Subtask step;
-  step.description = "Gifts sent";
-  step.count = 1;
-  step.total = 3;
-  step.giftIds = {1, 2, 3};
-  task.subtasks = {step};
-  Products coins;
-  coins.type = ProductType::Coins;
-  coins.count = 50;
-  task.prizes.push_back(coins);
-  return task;
-}
-
-PlayerStats* Player() {
-  static PlayerStats* stats = nullptr;
-  if (!stats || stats->isDestroyed()) stats = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
-  return stats;
-}
-
-UI::UIManager* Manager() {
-  static UI::UIManager* manager = nullptr;
-  if (!manager || manager->isDestroyed()) {
-    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
-    engine::Engine::Frame(engine::Engine::kFrameTime);
-  }
-  return manager;
-}
-
-void Settle() {
-  // Past the 2 s of delayed destruction, so no instance piles up between iterations.
-  for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f);
-  engine::Engine::ProcessEvents(0);
-}
-
 DailyTasksListDialogView* Shown() {
-  for (auto* m : Manager()->visibleDialogs())
+  for (auto* m : uibench::DialogManager()->visibleDialogs())
     if (UI::UiTypes::Of<DailyTasksListDialog>().IsExactTypeOf(m)) return dynamic_cast<DailyTasksListDialogView*>(m->view());
   return nullptr;
 }
 
 void Open(benchmark::State& state, size_t tasks) {
   engine::Prefabs::Preload("Dialogs/hdpi/DailyTasksListDlg");
-  auto* manager = Manager();
+  auto* manager = uibench::DialogManager();
   std::vector<Task> list;
-  for (uint32_t i = 1; i <= tasks; ++i) list.push_back(BenchTask(i));
+  for (uint32_t i = 1; i <= tasks; ++i) list.push_back(BenchTask(i, {1, 2, 3}));
   Player()->tasks().tasks = list;
   size_t cards = 0;
   for (auto _ : state) {
@@ -87,7 +50,7 @@ void Open(benchmark::State& state, size_t tasks) {
     }
     cards = view->noviceTaskPanel()->cards().size();
     manager->HideDialog<DailyTasksListDialog>();
-    Settle();
+    uibench::SettleDialogs();
     state.ResumeTiming();
   }
   state.counters["cards"] = static_cast<double>(cards);

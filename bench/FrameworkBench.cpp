@@ -61,21 +61,6 @@ namespace {
 using namespace BenchDialogs;
 constexpr const char* kPrefab = "Dialogs/hdpi/BenchFrameworkDlg";
 
-Vorl::UI::UIManager* Manager() {
-  static Vorl::UI::UIManager* manager = nullptr;
-  if (!manager || manager->isDestroyed()) {
-    manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
-    engine::Engine::Frame(engine::Engine::kFrameTime);
-  }
-  return manager;
-}
-
-void Settle() {
-  // Past the 2 s of delayed destruction, so no instance piles up between iterations.
-  for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f);
-  engine::Engine::ProcessEvents(0);
-}
-
 void BM_BarePrefabInstantiation(benchmark::State& state) {
   engine::Prefabs::Preload(kPrefab);
   for (auto _ : state) {
@@ -93,7 +78,7 @@ BENCHMARK(BM_BarePrefabInstantiation)->Unit(benchmark::kMillisecond);
 
 void BM_NewDialogFromPrefab(benchmark::State& state) {
   engine::Prefabs::Preload(kPrefab);
-  auto* manager = Manager();
+  auto* manager = uibench::DialogManager();
   for (auto _ : state) {
     auto task = manager->ShowDialog<BenchNewDialog>();
     engine::Engine::Frame(engine::Engine::kFrameTime);
@@ -101,14 +86,14 @@ void BM_NewDialogFromPrefab(benchmark::State& state) {
     state.PauseTiming();
     if (!manager->IsDialogVisible<BenchNewDialog>()) state.SkipWithError(task->error().c_str());
     manager->HideDialog<BenchNewDialog>();
-    Settle();
+    uibench::SettleDialogs();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_NewDialogFromPrefab)->Unit(benchmark::kMillisecond);
 
 void BM_CachedDialog(benchmark::State& state) {
-  auto* manager = Manager();
+  auto* manager = uibench::DialogManager();
   manager->PreloadDialog<BenchKeptDialog>();
   for (auto _ : state) {
     auto task = manager->ShowDialog<BenchKeptDialog>();
@@ -117,7 +102,7 @@ void BM_CachedDialog(benchmark::State& state) {
     state.PauseTiming();
     if (!manager->IsDialogVisible<BenchKeptDialog>()) state.SkipWithError(task->error().c_str());
     manager->HideDialog<BenchKeptDialog>();
-    Settle();
+    uibench::SettleDialogs();
     state.ResumeTiming();
   }
 }

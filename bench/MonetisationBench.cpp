@@ -40,22 +40,6 @@ using Vorl::FeatureDialogs::BankDialog;
 using Vorl::FeatureDialogs::BankDialogView;
 using Vorl::FeatureDialogs::NotEnoughMoneyDialog;
 
-Vorl::UI::UIManager* MonetisationManager() {
-  static Vorl::UI::UIManager* manager = nullptr;
-  if (!manager || manager->isDestroyed()) {
-    if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-    manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
-    engine::Engine::Frame(engine::Engine::kFrameTime);
-  }
-  return manager;
-}
-
-void MonetisationSettle() {
-  // Past the hide animation and the 2 s of delayed destruction.
-  for (int i = 0; i < 4; ++i) engine::Engine::Frame(1.0f);
-  engine::Engine::ProcessEvents(0);
-}
-
 std::vector<Vorl::Payments::BankPackData> TwelvePacks() {
   std::vector<Vorl::Payments::BankPackData> packs;
   for (int i = 0; i < 12; ++i) {
@@ -75,9 +59,9 @@ std::vector<Vorl::Payments::BankPackData> TwelvePacks() {
 BankDialog::ShowParameters TwelvePackBank() { return BankDialog::ShowParameters{"bench", TwelvePacks(), true}; }
 
 void BM_BankShowTwelvePacks(benchmark::State& state) {
-  auto* manager = MonetisationManager();
+  auto* manager = uibench::DialogManager(true);
   manager->PreloadDialog<BankDialog>();
-  MonetisationSettle();
+  uibench::SettleDialogs(4);
   for (auto _ : state) {
     auto task = manager->ShowDialog<BankDialog>(Vorl::FeatureDialogs::BankShowParameter(TwelvePackBank()));
     engine::Engine::Frame(engine::Engine::kFrameTime);
@@ -87,14 +71,14 @@ void BM_BankShowTwelvePacks(benchmark::State& state) {
     auto* view = bank ? dynamic_cast<BankDialogView*>(bank->view()) : nullptr;
     if (!view || view->cells().size() != 12) state.SkipWithError("the bank did not show its 12 packs");
     manager->HideDialog<BankDialog>();
-    MonetisationSettle();
+    uibench::SettleDialogs(4);
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BankShowTwelvePacks)->Unit(benchmark::kMillisecond);
 
 void BM_BankRefillTwelvePacks(benchmark::State& state) {
-  auto* manager = MonetisationManager();
+  auto* manager = uibench::DialogManager(true);
   auto task = manager->ShowDialog<BankDialog>(Vorl::FeatureDialogs::BankShowParameter(TwelvePackBank()));
   for (int i = 0; i < 5; ++i) engine::Engine::Frame(engine::Engine::kFrameTime);
   auto* bank = dynamic_cast<BankDialog*>(manager->FindCachedDialog(&Vorl::UI::UiTypes::Of<BankDialog>()));
@@ -109,7 +93,7 @@ void BM_BankRefillTwelvePacks(benchmark::State& state) {
     engine::Engine::Frame(engine::Engine::kFrameTime);
   }
   manager->HideDialog<BankDialog>();
-  MonetisationSettle();
+  uibench::SettleDialogs(4);
 }
 BENCHMARK(BM_BankRefillTwelvePacks)->Unit(benchmark::kMillisecond);
 
@@ -124,14 +108,14 @@ double ShowNotEnoughMoneyOnce(Vorl::UI::UIManager* manager) {
 
 // Each iteration a show to its first frame, then a hide that lets it go.
 void NotEnoughMoneyShows(benchmark::State& state) {
-  auto* manager = MonetisationManager();
+  auto* manager = uibench::DialogManager(true);
   for (auto _ : state) {
     const double ms = ShowNotEnoughMoneyOnce(manager);
     if (ms < 0) state.SkipWithError("not enough money did not show");
     state.SetIterationTime(ms / 1000.0);
     state.PauseTiming();
     manager->HideDialog<NotEnoughMoneyDialog>();
-    MonetisationSettle();
+    uibench::SettleDialogs(4);
     state.ResumeTiming();
   }
 }
@@ -179,12 +163,12 @@ double ShowShopDialogOnce(Vorl::UI::UIManager* manager, const Vorl::UI::GalleryS
 void HideShopDialogs(Vorl::UI::UIManager* manager) {
   for (auto* dialog : manager->visibleDialogs())
     if (dialog->view()) dialog->view()->Hide();
-  MonetisationSettle();
+  uibench::SettleDialogs(4);
 }
 
 // One run over the shop's dialogs: each one's first show of the process, then a show again.
 void BM_ShopDialogsFirstAndAgain(benchmark::State& state) {
-  auto* manager = MonetisationManager();
+  auto* manager = uibench::DialogManager(true);
   HideShopDialogs(manager);
   double longestFirst = 0, longestAgain = 0;
   int measured = 0, closedThemselves = 0;
@@ -264,7 +248,7 @@ void BM_CoinFlightTwentyPieces(benchmark::State& state) {
   engine::SceneObject::Destroy(stage);
   engine::SceneObject::Destroy(counterObject);
   engine::SceneObject::Destroy(beginObject);
-  MonetisationSettle();
+  uibench::SettleDialogs(4);
 }
 BENCHMARK(BM_CoinFlightTwentyPieces)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -33,22 +33,6 @@ using Vorl::UI::Dialogs::ToDCompetitionDialogParameters;
 using Vorl::UI::Dialogs::ToDCompetitionLeaderboardDialog;
 using Vorl::UI::Dialogs::ToDCompetitionLeaderboardDialogView;
 
-Vorl::UI::UIManager* RoomDialogsManager() {
-  static Vorl::UI::UIManager* manager = nullptr;
-  if (!manager || manager->isDestroyed()) {
-    if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-    manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
-    engine::Engine::Frame(engine::Engine::kFrameTime);
-  }
-  return manager;
-}
-
-void RoomDialogsSettle() {
-  // Past the hide animation and the delayed destruction.
-  for (int i = 0; i < 4; ++i) engine::Engine::Frame(1.0f);
-  engine::Engine::ProcessEvents(0);
-}
-
 std::vector<Vorl::Config::FruitRouletteLastBetInfo> Bets(int count) {
   std::vector<Vorl::Config::FruitRouletteLastBetInfo> bets;
   for (int i = 0; i < count; ++i)
@@ -66,7 +50,7 @@ FruitRouletteBetHistoryDialogView* ShowHistory(Vorl::UI::UIManager* manager) {
 }
 
 void HistoryFill(benchmark::State& state, int count) {
-  auto* manager = RoomDialogsManager();
+  auto* manager = uibench::DialogManager(true);
   auto* view = ShowHistory(manager);
   if (!view) {
     state.SkipWithError("the bet history did not show");
@@ -85,7 +69,7 @@ void HistoryFill(benchmark::State& state, int count) {
   }
   if (!listed) state.SkipWithError("the list does not hold the records");
   manager->HideDialog<FruitRouletteBetHistoryDialog>();
-  RoomDialogsSettle();
+  uibench::SettleDialogs(4);
 }
 
 void BM_BetHistory200Fill(benchmark::State& state) { HistoryFill(state, 200); }
@@ -94,7 +78,7 @@ void BM_BetHistoryEmptyFill(benchmark::State& state) { HistoryFill(state, 0); }
 BENCHMARK(BM_BetHistoryEmptyFill)->Unit(benchmark::kMillisecond);
 
 void BM_BetHistoryLiveRecord(benchmark::State& state) {
-  auto* manager = RoomDialogsManager();
+  auto* manager = uibench::DialogManager(true);
   auto* view = ShowHistory(manager);
   if (!view) {
     state.SkipWithError("the bet history did not show");
@@ -118,7 +102,7 @@ void BM_BetHistoryLiveRecord(benchmark::State& state) {
     }
   }
   manager->HideDialog<FruitRouletteBetHistoryDialog>();
-  RoomDialogsSettle();
+  uibench::SettleDialogs(4);
 }
 BENCHMARK(BM_BetHistoryLiveRecord)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +130,7 @@ std::shared_ptr<Vorl::ToDCompetitionState> Competition(int pairs) {
 }
 
 void CompetitionShows(benchmark::State& state, int pairs) {
-  auto* manager = RoomDialogsManager();
+  auto* manager = uibench::DialogManager(true);
   const auto competition = Competition(pairs);
   for (auto _ : state) {
     manager->ShowDialog<ToDCompetitionLeaderboardDialog>(std::any(ToDCompetitionDialogParameters{competition, "bench", nullptr}));
@@ -158,7 +142,7 @@ void CompetitionShows(benchmark::State& state, int pairs) {
     if (!view) state.SkipWithError("the competition's table did not show");
     else state.counters["rows"] = view->rowsShown();
     manager->HideDialog<ToDCompetitionLeaderboardDialog>();
-    RoomDialogsSettle();
+    uibench::SettleDialogs(4);
     state.ResumeTiming();
   }
 }

@@ -16,52 +16,16 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "ui/framework/UIManager.h"
+#include "TasksBenchSupport.h"
 #include "UiBenchSupport.h"
 
 namespace {
 
 using namespace Vorl;
+using tasksbench::BenchTask;
+using tasksbench::Player;
 using FeatureDialogs::TasksListDialog;
 using FeatureDialogs::TasksListDialogView;
-
-Task BenchTask(uint32_t id) {
-  Task task;
-  task.taskId = id;
-  task.title = "Send three gifts to players of the table " + std::to_string(id);
-  task.isCanCancel = true;
-  task.isFinished = id % 3 == 0;
-  Subtask step;
-  step.description = "Gifts sent";
-  step.count = 1;
-  step.total = 3;
-  task.subtasks = {step};
-  Products coins;
-  coins.type = ProductType::Coins;
-  coins.count = 50;
-  task.prizes.push_back(coins);
-  return task;
-}
-
-PlayerStats* Player() {
-  static PlayerStats* stats = nullptr;
-  if (!stats || stats->isDestroyed()) stats = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
-  return stats;
-}
-
-UI::UIManager* Manager() {
-  static UI::UIManager* manager = nullptr;
-  if (!manager || manager->isDestroyed()) {
-    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
-    engine::Engine::Frame(engine::Engine::kFrameTime);
-  }
-  return manager;
-}
-
-void Settle() {
-  // Past the 2 s of delayed destruction, so no instance piles up between iterations.
-  for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f);
-  engine::Engine::ProcessEvents(0);
-}
 
 void SetTasks(size_t count) {
   std::vector<Task> tasks;
@@ -70,14 +34,14 @@ void SetTasks(size_t count) {
 }
 
 TasksListDialogView* Shown() {
-  for (auto* m : Manager()->visibleDialogs())
+  for (auto* m : uibench::DialogManager()->visibleDialogs())
     if (UI::UiTypes::Of<TasksListDialog>().IsExactTypeOf(m)) return dynamic_cast<TasksListDialogView*>(m->view());
   return nullptr;
 }
 
 void Open(benchmark::State& state, size_t tasks) {
   engine::Prefabs::Preload("Dialogs/hdpi/TasksListDialog");
-  auto* manager = Manager();
+  auto* manager = uibench::DialogManager();
   SetTasks(tasks);
   size_t cards = 0;
   for (auto _ : state) {
@@ -91,7 +55,7 @@ void Open(benchmark::State& state, size_t tasks) {
     }
     cards = view->cards().cards().size();
     manager->HideDialog<TasksListDialog>();
-    Settle();
+    uibench::SettleDialogs();
     state.ResumeTiming();
   }
   state.counters["cards"] = static_cast<double>(cards);
@@ -102,7 +66,7 @@ BENCHMARK(BM_TasksOpen40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TasksOpen40Bare)->Unit(benchmark::kMillisecond);
 
 void DiffFrames(benchmark::State& state, bool moving) {
-  auto* manager = Manager();
+  auto* manager = uibench::DialogManager();
   SetTasks(40);
   manager->ShowDialog<TasksListDialog>();
   for (int i = 0; i < 60; ++i) engine::Engine::Frame(engine::Engine::kFrameTime);
@@ -126,7 +90,7 @@ void DiffFrames(benchmark::State& state, bool moving) {
     engine::Engine::Frame(engine::Engine::kFrameTime);
   }
   manager->HideDialog<TasksListDialog>();
-  Settle();
+  uibench::SettleDialogs();
 }
 void BM_TasksDiffFrame(benchmark::State& state) { DiffFrames(state, true); }
 void BM_TasksDiffFrameBare(benchmark::State& state) { DiffFrames(state, false); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks that draw the UI share: an offscreen application on the hand-stepped clock,
-// and a recycling list scrolled by a screen a frame.
+// a dialog manager and its settling between iterations, and a recycling list scrolled by a screen
+// a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +9,36 @@
 #include <functional>
 
 #include "app/AppServices.h"
+#include "data/config/GameConfig.h"
+#include "ui/framework/UIManager.h"
 #include "BenchGoals.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiLayout.h"
 
 namespace uibench {
+
+// The dialog manager the benchmarks show their dialogs on, made again after a scene reset; with
+// `withConfig` a game configuration is made first, for dialogs that read it.
+inline Vorl::UI::UIManager* DialogManager(bool withConfig = false) {
+  static Vorl::UI::UIManager* manager = nullptr;
+  if (!manager || manager->isDestroyed()) {
+    if (withConfig && !Vorl::GameConfig::hasInstance())
+      engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+  }
+  return manager;
+}
+
+// Whole seconds of frames, past the hide animation and the 2 s of delayed destruction, so no
+// instance piles up between iterations.
+inline void SettleDialogs(int seconds = 3) {
+  for (int i = 0; i < seconds; ++i) engine::Engine::Frame(1.0f);
+  engine::Engine::ProcessEvents(0);
+}
 
 // Scrolls `list` by `screen` units a frame (from the top again at its end) and counts the row
 // views made before the first frame and after the last.
