@@ -54,6 +54,7 @@ class MultiQuestGroupsDialog : public UI::ADialogWithStatistics<MultiQuestGroups
  private:
   uint64_t _reinitializeRegistration = 0;
   MultiQuestService* _subscribed = nullptr;
+  std::weak_ptr<const void> _subscribedLife;
 };
 
 class MultiQuestGroupsDialogView : public UI::AnimatedAppearDialogView<MultiQuestGroupsDialog> {
