@@ -31,6 +31,8 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
 
+using Merovint::Utils::CoroutinesHost;
+
 namespace Vorl {
 
 VORL_PART_BINDING(AnimatedImage);
