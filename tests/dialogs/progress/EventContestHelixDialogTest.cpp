@@ -24,6 +24,7 @@
 #include "ui/framework/AppLinks.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace vorltest::dialogs {
@@ -254,6 +255,59 @@ TEST_F(EventContestHelixDialogTest, CountsFollowTheEventAndARowOpensItsPlayer) {
   contest.helixService().AddHelixTry(Vorl::ProductBasic{1, Vorl::ProductType::HelixTry});
   Step(2);
   EXPECT_EQ(contest.helixService().tries(), 3u);
+}
+
+// The hand's second step points at the top's tab in a shadow; opening the tab takes both away.
+TEST_F(EventContestHelixDialogTest, OpeningTheTopTakesTheHandAndItsShadowAway) {
+  Load(3600);
+  engine::Preferences::SetInt(Vorl::EventContestHelixService::kTutorialStepKey, 1);
+  auto* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EventContestHelixDialogView* view = ViewOf(dialog);
+  ASSERT_NE(view->tutorTarget(), nullptr);
+  EXPECT_EQ(view->tutorTarget()->sceneObject()->name(), "_topsTabRt");
+  EXPECT_TRUE(Shown(dialog, "_helpHole"));
+  Click(dialog, "tab1");
+  EXPECT_EQ(view->tutorTarget(), nullptr);
+  EXPECT_FALSE(Shown(dialog, "_helpHole"));
+}
+
+// The score of a finished game flies in once, as the dialog opens next; a game of no floors flies
+// nothing.
+TEST_F(EventContestHelixDialogTest, AFinishedGamesScoreFliesInOnceAsTheDialogOpensNext) {
+  engine::SceneObject::Create("prizes", engine::Ui::canvas())->MakeComponent<Vorl::Widgets::FlyingPrizesAnimator>();
+  Step(2);
+  for (int32_t score : {7, 0}) {
+    SCOPED_TRACE(score);
+    Load(3600);
+    Vorl::EventContestHelixService& helix = contest.helixService();
+    const int finishes = server->RequestCount("api/eventContest/helixFinish");
+    helix.HelixStart();
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !helix.startPending(); }, 600));
+    helix.ShowHelixReward(score, score > 0);
+    ASSERT_TRUE(WaitForRequests("api/eventContest/helixFinish", finishes + 1));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !helix.finishPending(); }, 600));
+    EXPECT_EQ(helix.finishPoints(), score);
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ViewOf(dialog)->finishPointsFlying(), score > 0);
+    EXPECT_EQ(helix.finishPoints(), 0);
+    CloseAll();
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(ViewOf(dialog)->finishPointsFlying()) << "once";
+    CloseAll();
+  }
+}
+
+// The event's end closes its dialog.
+TEST_F(EventContestHelixDialogTest, TheEventsEndClosesTheDialog) {
+  world.module["endTime"] = kHelixDialogNow + 3;
+  Load(3600);
+  ASSERT_NE(Open(), nullptr);
+  Step(5, 1.0f);
+  Step(60);
+  EXPECT_EQ(Visible<EventContestHelixDialog>(), nullptr);
 }
 
 }  // namespace
