@@ -219,14 +219,17 @@ TEST_F(EventContestHelixDialogTest, AFailedTopIsAskedAgainAtTheTabsNextOpening) 
   EXPECT_EQ(asked, 2);
 }
 
-// The counts follow the event while the dialog shows, and leave it alone once it is hidden; a
-// row of the top opens its player's profile, counted with its place and user id, and the dialog
-// goes.
+// The counts follow the event while the dialog shows, and leave it alone once it is hidden; the
+// offer, rewards and help buttons; a row of the top opens its player's profile, counted with its
+// place and user id, and the dialog goes.
 TEST_F(EventContestHelixDialogTest, CountsFollowTheEventAndARowOpensItsPlayer) {
   Load(3600, 0);
   auto* dialog = Open();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(TextOf(dialog, "_currentCurrency"), "40");
+  offers.checkedPlaces.clear();
+  Click(dialog, "_offerButton");
+  EXPECT_EQ(offers.checkedPlaces, std::vector<std::string>{"event_contest_helix_dlg"}) << "the offer that sells tries";
   contest.helixService().AddHelixTry(Vorl::ProductBasic{2, Vorl::ProductType::HelixTry});
   EXPECT_EQ(TextOf(dialog, "_currentTry"), "2");
   Click(dialog, "_rewardsButton");
