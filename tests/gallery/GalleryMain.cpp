@@ -72,6 +72,7 @@ std::string Render(const GallerySample& sample, const std::filesystem::path& fil
   engine::Engine::StepUntil([&] { return Ended(task); }, 600);
   if (!Ended(task)) return "the show did not end within 600 frames";
   if (task->state() == AsyncTask::State::Failed) return task->error().empty() ? "the show failed" : task->error();
+  if (const vorlgallery::SampleStep* step = vorlgallery::FindSampleStep(sample.type->name(), sample.caseName)) step->then();
   engine::Engine::Step(sample.settleFrames);
   if (!engine::Ui::SaveScreenshot(file.string())) return "the picture could not be written";
   return {};

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/EventContest"
 
 // The task button's tabbed dialog: the day's tasks, the player's own tasks, the event contest's
 // tasks and the two reward tracks' quests. The tabs' order follows the tab values (day, own,
@@ -221,7 +222,7 @@ AnimatedDialog {
                 color: "white"
                 font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
             }
-            PrizeRow {
+            PrizesSlider {
                 objectName: "_superPrizePanel"
                 anchors { left: parent.left; leftMargin: Theme.spacing; bottom: parent.bottom; bottomMargin: 8 }
             }

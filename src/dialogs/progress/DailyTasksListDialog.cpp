@@ -17,6 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/RewardRecords.h"
 #include "progress/events/PrizesPanel.h"
+#include "progress/events/PrizesPanelWithSlider.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "progress/pass/DailyTaskWidget.h"

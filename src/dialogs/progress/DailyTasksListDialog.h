@@ -35,6 +35,7 @@ class DailyTaskWidget;
 class NoviceTaskWidget;
 class PlayerStats;
 class PrizesPanel;
+class PrizesPanelWithSlider;
 class RewardTrackQuestService;
 class RewardTrackService;
 struct PrizesBasic;
@@ -181,7 +182,7 @@ class DailyTaskPanel : public engine::Component {
   engine::SceneObject* _completePanel = nullptr;
   engine::SceneObject* _rewardPanel = nullptr;
   PrizesPanel* _superPrizePanelInCompletePanel = nullptr;
-  PrizesPanel* _superPrizePanel = nullptr;
+  PrizesPanelWithSlider* _superPrizePanel = nullptr;
   Widgets::Timer* _rewardPanelTimer = nullptr;
   Widgets::Timer* _timer = nullptr;
   engine::Text* _progressText = nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/progress/EventContestDialogs.h"
+#include "dialogs/progress/EventContestHelixDialogs.h"
 
 #include <algorithm>
 #include <climits>
@@ -48,9 +49,6 @@ VORL_GALLERY_SAMPLE(EventContestDialog, "default", [] { return std::any(std::str
 VORL_DIALOG_RESOURCE(EventContestRewardProgressDialog, "EventContestRewardProgressDlg", EventContestRewardProgressDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestRewardProgressDialogKey, EventContestRewardProgressDialog)
 VORL_GALLERY_SAMPLE(EventContestRewardProgressDialog, "default", [] { return std::any(std::string("lobby")); })
-VORL_DIALOG_RESOURCE(EventContestHelixFinishDialog, "EventContestHelixFinishDlg", EventContestHelixFinishDialogView)
-VORL_DIALOG_ANSWERS(UI::EventContestHelixFinishDialogKey, EventContestHelixFinishDialog)
-VORL_GALLERY_SAMPLE(EventContestHelixFinishDialog, "won", [] { return std::any(UI::EventContestHelixFinishParameters{true, 42}); })
 VORL_DIALOG_RESOURCE(EventContestReceiveRewardDialog, "EventContestReceiveRewardDlg", EventContestReceiveRewardDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestReceiveRewardDialogKey, EventContestReceiveRewardDialog)
 VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "coins_and_currency", [] {
@@ -82,9 +80,6 @@ VORL_GALLERY_SAMPLE(EventContestSingleOfferDialog, "default", [] { return std::a
 VORL_DIALOG_RESOURCE(EventContestMultipleOfferDialog, "EventContestMultipleOfferDlg", EventContestMultipleOfferDialogView)
 VORL_DIALOG_ANSWERS(UI::EventContestMultipleOfferDialogKey, EventContestMultipleOfferDialog)
 VORL_GALLERY_SAMPLE(EventContestMultipleOfferDialog, "default", [] { return std::any(std::string("auto")); })
-VORL_DIALOG_RESOURCE(EventContestHelixDialog, "EventContestHelixDlg", EventContestHelixDialogView)
-VORL_DIALOG_ANSWERS(UI::EventContestHelixDialogKey, EventContestHelixDialog)
-VORL_GALLERY_SAMPLE(EventContestHelixDialog, "default", [] { return std::any(std::string("lobby")); })
 
 EventContestController* EventContestOf(const UI::AppLinks* links) {
   const DialogsCollaborators* collaborators = DialogsCollaborators::Of(links);
@@ -94,198 +89,6 @@ EventContestController* EventContestOf(const UI::AppLinks* links) {
 std::weak_ptr<char> EventContestLifetimeOf(const UI::AppLinks* links) {
   const DialogsCollaborators* collaborators = DialogsCollaborators::Of(links);
   return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
-}
-
-void EventContestHelixDialogView::Fill(const std::string& place) {
-  (void)place;
-  Unsubscribe();
-  EventContestHelixDialog* model = _model();
-  EventContestController* controller = model ? model->controller() : nullptr;
-  if (controller) {
-    // The count follows the tries a start spends and the products that bring more.
-    _subscribed = controller;
-    _subscribedLife = model->controllerLifetime();
-    auto self = weak<EventContestHelixDialogView>();
-    _triesSubscription = controller->helixService().onHelixTryChanged.Add([self] {
-      if (auto* view = self.get()) view->ShowTries();
-    });
-    // A finished game moves the own place: the own row follows, the loaded top stays.
-    _finishSubscription = controller->helixService().onHelixFinished.Add([self] {
-      if (auto* view = self.get())
-        if (view->_topPanel) view->_topPanel->UpdateCurrentPlace();
-    });
-    _startFailedSubscription = controller->helixService().onHelixStartFailed.Add([self](const std::string& text) {
-      if (auto* view = self.get()) view->OnStartFailed(text);
-    });
-  }
-  ShowTries();
-  ShowTop({});
-  LoadTop();
-  CheckTutorialHand();
-  CheckFinishPointsAnim();
-}
-
-namespace {
-[[maybe_unused]] const bool kTutorRegistered = [] {
-  engine::ComponentRegistry::Register<HelixTutorHelper>("HelixTutorHelper");
-  return true;
-}();
-}  // namespace
-
-engine::RectTransform* HelixTutorHelper::playBtnRt() {
-  if (!_playBtnRt) _playBtnRt = Widgets::RectPart(sceneObject(), "_playBtnRt");
-  return _playBtnRt;
-}
-
-engine::RectTransform* HelixTutorHelper::topsTabRt() {
-  if (!_topsTabRt) _topsTabRt = Widgets::RectPart(sceneObject(), "_topsTabRt");
-  return _topsTabRt;
-}
-
-engine::RectTransform* EventContestHelixDialogView::tutorTarget() const {
-  return _helpHand && _helpHand->sceneObject()->isActive() ? _currentTutorRt : nullptr;
-}
-
-void EventContestHelixDialogView::CheckTutorialHand() {
-  if (!_rtHelper)
-    if (engine::SceneObject* helper = sceneObject()->FindChild("_rtHelper")) _rtHelper = helper->FindComponent<HelixTutorHelper>();
-  if (!_helpHand)
-    if (engine::SceneObject* hand = sceneObject()->FindChild("_helpHand")) _helpHand = hand->FindComponent<Widgets::HandAnimView>();
-  EventContestHelixDialog* model = _model();
-  EventContestController* controller = model ? model->controller() : nullptr;
-  DisableTutorialHint();
-  if (!controller || !_rtHelper || !_helpHand) return;
-  EventContestHelixService& helix = controller->helixService();
-  // The step counts as soon as the hand shows, whatever the player then does.
-  switch (helix.GetCompleteTutorialStep()) {
-    case 0:
-      _currentTutorRt = _rtHelper->playBtnRt();
-      helix.SetCompleteTutorialStep(1);
-      break;
-    case 1:
-      _currentTutorRt = _rtHelper->topsTabRt();
-      helix.SetCompleteTutorialStep(2);
-      break;
-    default: return;
-  }
-  SetTutorHand();
-}
-
-void EventContestHelixDialogView::SetTutorHand() {
-  if (!_helpHand || !_currentTutorRt) return;
-  if (engine::RectTransform* hand = engine::RectTransform::Of(_helpHand->sceneObject())) {
-    hand->SetParent(_currentTutorRt, false);
-    hand->SetAnchoredPosition({0, 0});
-  }
-  _helpHand->SetActive(true);
-}
-
-void EventContestHelixDialogView::DisableTutorialHint() {
-  if (_helpHand) _helpHand->SetActive(false);
-}
-
-void EventContestHelixDialogView::CheckFinishPointsAnim() {
-  EventContestHelixDialog* model = _model();
-  EventContestController* controller = model ? model->controller() : nullptr;
-  if (!controller) return;
-  EventContestHelixService& helix = controller->helixService();
-  const int32_t points = helix.finishPoints();
-  if (points <= 0) return;
-  // The last game's score flies in as the event's currency: a picture only, the currency itself
-  // comes from the server.
-  if (Widgets::FlyingPrizesAnimator::hasInstance()) {
-    Widgets::FlyingPrizesAnimator::instance()->Animate(ProductType::EventCurrency, nullptr, points, nullptr);
-    _finishPointsAnim = Widgets::FlyingPrizesAnimator::instance()->Flush(nullptr, nullptr);
-  }
-  helix.ClearFinishPoints();
-}
-
-void EventContestHelixDialogView::OnCreated() {
-  UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnCreated();
-  if (engine::SceneObject* panel = sceneObject()->FindChild("_helixTopPanel")) _topPanel = panel->FindComponent<EventContestHelixTopPanel>();
-}
-
-void EventContestHelixDialogView::ShowTop(const std::vector<Config::EventContestTopUser>& top) {
-  if (!_topPanel)
-    if (engine::SceneObject* panel = sceneObject()->FindChild("_helixTopPanel")) _topPanel = panel->FindComponent<EventContestHelixTopPanel>();
-  if (!_topPanel) return;
-  _topPanel->Init(
-      top,
-      [](const ShortProfile& profile, int32_t) {
-        // A player of the own black list opens nothing (the opener refuses it too).
-        if (profile.userId != 0 && UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(profile);
-      },
-      nullptr);
-}
-
-void EventContestHelixDialogView::LoadTop() {
-  EventContestHelixDialog* model = _model();
-  EventContestController* controller = model ? model->controller() : nullptr;
-  if (!controller) return;
-  using TopState = Merovint::Utils::ProgressWithResultState<std::vector<Config::EventContestTopUser>>;
-  auto state = std::make_shared<TopState>();
-  auto self = weak<EventContestHelixDialogView>();
-  engine::Routines::Start(nullptr, [](std::shared_ptr<TopState> s, EventContestController* events, std::weak_ptr<char> life,
-                                      engine::Weak<EventContestHelixDialogView> view) -> engine::Routine {
-    co_await events->helixService().UpdateTopsList(s);
-    auto* shown = view.get();
-    if (!shown || life.expired()) co_return;
-    if (s->isFailed()) {
-      Logg::LogError("[EventContestHelixDialog] the helix top did not load: " + s->error());
-      co_return;
-    }
-    shown->ShowTop(s->result());
-    shown->_topLoaded = true;
-  }(state, controller, model->controllerLifetime(), self));
-}
-
-void EventContestHelixDialogView::ShowTries() {
-  EventContestHelixDialog* model = _model();
-  EventContestController* controller = model ? model->controller() : nullptr;
-  const uint64_t tries = controller ? controller->helixService().tries() : 0;
-  if (_triesText) _triesText->SetText("Tries: " + std::to_string(tries));
-}
-
-void EventContestHelixDialogView::Unsubscribe() {
-  if (_subscribed && !_subscribedLife.expired()) {
-    if (_triesSubscription) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
-    if (_finishSubscription) _subscribed->helixService().onHelixFinished.RemoveRegistration(_finishSubscription);
-    if (_startFailedSubscription) _subscribed->helixService().onHelixStartFailed.RemoveRegistration(_startFailedSubscription);
-  }
-  _subscribed = nullptr;
-  _triesSubscription = 0;
-  _finishSubscription = 0;
-  _startFailedSubscription = 0;
-}
-
-void EventContestHelixDialogView::OnDestroying() {
-  Unsubscribe();
-  engine::Routines::Stop(_finishPointsAnim);
-  UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnDestroying();
-}
-
-void EventContestHelixDialogView::OnPlayPressed() {
-  EventContestHelixDialog* model = _model();
-  EventContestController* controller = model ? model->controller() : nullptr;
-  if (!controller) return;
-  // Without a try the button leads to the offer instead; the dialog stays.
-  if (controller->helixService().tries() == 0) {
-    RunOnce(_playButton, [model] { model->OpenOffer(); });
-    DisableTutorialHint();
-    return;
-  }
-  RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
-}
-
-void EventContestHelixDialog::OpenOffer() {
-  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
-  if (collaborators && collaborators->eventContestOffersController)
-    collaborators->eventContestOffersController->CheckAndShowOfferDialog("event_contest_helix_dlg");
-}
-
-void EventContestHelixDialogView::OnStartFailed(const std::string& text) {
-  if (_playButton) _playButton->SetInteractable(true);
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(text);
 }
 
 }  // namespace Vorl::FeatureDialogs
@@ -535,29 +338,6 @@ void EventContestDialogView::OnBoxPressed(EventBoxItemView& box) {
 }  // namespace Vorl::FeatureDialogs
 
 namespace Vorl::FeatureDialogs {
-
-void EventContestHelixFinishDialog::OpenEventDialog() {
-  if (EventContestController* controller = EventContestOf(_links)) controller->ShowEventContestDialog("fromHelixFinishDlg");
-  if (auto* view = _view()) view->HideClick();
-}
-
-void EventContestHelixFinishDialogView::Fill(const UI::EventContestHelixFinishParameters& parameters) {
-  if (_titleText)
-    _titleText->SetText(parameters.isWinner ? UI::Dialogs::Loc("ostrel_event_contest_helix_finish_win", "You won!")
-                                            : UI::Dialogs::Loc("ostrel_event_contest_helix_finish_lose", "You lose!"));
-  if (_winPanel) _winPanel->SetActive(parameters.isWinner);
-  if (!_prizesPlace) return;
-  for (engine::SceneObject* old : std::vector<engine::SceneObject*>(_prizesPlace->children())) engine::SceneObject::Destroy(old);
-  PrizesBasic bundle;
-  bundle.products = {ProductBasic{static_cast<uint32_t>(parameters.points), ProductType::EventCurrency}};
-  PrizeFactory::CreatePrizeViews(bundle, _prizesPlace, PrizePrefabType::PrizesSmallPrefabs);
-}
-
-void EventContestHelixFinishDialogView::OnGetButtonPressed() {
-  RunOnce(_getButton, [this] {
-    if (auto* model = _model()) model->OpenEventDialog();
-  });
-}
 
 void EventContestReceiveRewardDialogView::Fill(const UI::EventContestReceiveRewardParameters& parameters) {
   engine::SceneObject* placeholder = sceneObject()->FindChild("_itemPlaceholder");

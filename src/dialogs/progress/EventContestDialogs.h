@@ -1,6 +1,6 @@
 #pragma once
 // The seasonal event's dialogs in their least form (see PendingDialog.h): what the event's
-// controllers open, with the records they are opened with. The helix dialog's Play starts a try.
+// controllers open, with the records they are opened with (the helix event's: EventContestHelixDialogs.h).
 
 #include <any>
 #include <cstdint>
@@ -147,71 +147,6 @@ class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<
   engine::RoutineHandle _prizesAnimationCoroutine;
 };
 
-// The two places the helix dialog's pointing hand shows: the play button, then the top.
-class HelixTutorHelper : public engine::Component {
- public:
-  engine::RectTransform* playBtnRt();
-  engine::RectTransform* topsTabRt();
-
- private:
-  engine::RectTransform* _playBtnRt = nullptr;
-  engine::RectTransform* _topsTabRt = nullptr;
-};
-
-// The helix event's main view, opened with the place it was opened from: the tries the player
-// holds, the helix top loaded from the server as the dialog opens (its own row refreshed after
-// every finished game), and Play, which starts a try.
-class EventContestHelixDialogView;
-class EventContestHelixDialog : public AEventContestPlaceDialog<EventContestHelixDialogView> {
- public:
-  VORL_UI_MODEL(EventContestHelixDialog)
-  // The event's offer, where a free try may be taken, asked from this dialog.
-  void OpenOffer();
-};
-class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventContestHelixDialog> {
- public:
-  void Fill(const std::string& place);
-  engine::Text* triesText() const { return _triesText; }
-  EventContestHelixTopPanel* topPanel() const { return _topPanel; }
-  // The top's answer is in and shown (a failed load keeps the rows shown before).
-  bool topLoaded() const { return _topLoaded; }
-  // The pointing hand's place while it shows; none otherwise.
-  engine::RectTransform* tutorTarget() const;
-
- protected:
-  void OnCreated() override;
-  void OnDestroying() override;
-
- private:
-  void OnPlayPressed();
-  // A start that failed is told, and Play takes presses again.
-  void OnStartFailed(const std::string& text);
-  // The last game's score, not yet shown, flies in.
-  void CheckFinishPointsAnim();
-  void ShowTries();
-  void LoadTop();
-  void ShowTop(const std::vector<Config::EventContestTopUser>& top);
-  void Unsubscribe();
-  // One step of the hand a showing: the play button, then the top, then never again.
-  void CheckTutorialHand();
-  void SetTutorHand();
-  void DisableTutorialHint();
-  engine::RectTransform* _currentTutorRt = nullptr;
-  Widgets::HandAnimView* _helpHand = nullptr;
-  HelixTutorHelper* _rtHelper = nullptr;
-  EventContestController* _subscribed = nullptr;
-  std::weak_ptr<char> _subscribedLife;
-  uint64_t _triesSubscription = 0;
-  uint64_t _finishSubscription = 0;
-  uint64_t _startFailedSubscription = 0;
-  engine::RoutineHandle _finishPointsAnim;
-  EventContestHelixTopPanel* _topPanel = nullptr;
-  bool _topLoaded = false;
-  VORL_OPTIONAL_PART(engine::Text, _triesText);
-  VORL_BUTTON(_playButton, OnPlayPressed());
-  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-};
-
 // The progress-points event's main view, opened with the place it was opened from: the currency,
 // the track of points, and a tap on a glowing box claims its prize.
 class EventContestRewardProgressDialogView;
@@ -267,28 +202,6 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   bool _collectorShown = false;
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-};
-
-// The result of a helix game: won or lost, and the score it brings as event currency; its button
-// leads back into the event, whose helix dialog flies the score in.
-class EventContestHelixFinishDialogView;
-class EventContestHelixFinishDialog
-    : public UI::ADialogWith<UI::EventContestHelixFinishParameters, EventContestHelixFinishDialogView> {
- public:
-  VORL_UI_MODEL(EventContestHelixFinishDialog)
-  bool queued() const override { return false; }
-  void OpenEventDialog();
-};
-class EventContestHelixFinishDialogView : public UI::AnimatedAppearDialogView<EventContestHelixFinishDialog> {
- public:
-  void Fill(const UI::EventContestHelixFinishParameters& parameters);
-  void OnGetButtonPressed();
-
- private:
-  VORL_OPTIONAL_PART(engine::Text, _titleText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _prizesPlace);
-  VORL_OPTIONAL_PART(engine::SceneObject, _winPanel);
-  VORL_BUTTON(_getButton, OnGetButtonPressed());
 };
 
 // The prizes an opened box, a claimed point or a collected task gave.

@@ -139,14 +139,21 @@ void EventContestHelixService::HelixStart() {
         if (life.expired()) return;
         _startPending = false;
         Logg::LogError(kStartError);
-        onHelixStartFailed.Invoke(UI::Dialogs::Loc("ostrel_event_contest_helix_start_failed", kStartFailedText));
+        StartFailed();
       },
       [life, this](int32_t, const std::string&) {
         if (life.expired()) return;
         _startPending = false;
         Logg::LogError(kStartError);
-        onHelixStartFailed.Invoke(UI::Dialogs::Loc("ostrel_event_contest_helix_start_failed", kStartFailedText));
+        StartFailed();
       });
+}
+
+void EventContestHelixService::StartFailed() {
+  // The helix dialog closed as Play was pressed: the player hears of it here.
+  const std::string text = UI::Dialogs::Loc("ostrel_event_contest_helix_start_failed", kStartFailedText);
+  onHelixStartFailed.Invoke(text);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(text);
 }
 
 void EventContestHelixService::GameLeftSilently() {

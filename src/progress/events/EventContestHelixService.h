@@ -93,7 +93,7 @@ class EventContestHelixService {
 
   Utils::Event<> onHelixFinished;
   Utils::Event<> onHelixTryChanged;
-  // A start failed (the text to tell the player); no try was spent.
+  // A start failed (the text the player is told); no try was spent.
   Utils::Event<std::string> onHelixStartFailed;
   // A finished game's report did not get through after its retries (the text to tell the player).
   Utils::Event<std::string> onHelixFinishFailed;
@@ -113,6 +113,7 @@ class EventContestHelixService {
   void SendFinish(std::string cipher, int32_t helixResult, bool isWin, int retriesLeft);
   engine::Routine RetryFinish(std::weak_ptr<char> life, std::string cipher, int32_t helixResult, bool isWin, int retriesLeft);
   void FinishLost();
+  void StartFailed();
   Network::BackendConnection* _backend = nullptr;
   int32_t _finishPoints = 0;
   std::string currentKey;

@@ -17,7 +17,11 @@ void PrizesPanel::Bind() {
 void PrizesPanel::Initialize(const PrizesBasic* prizes) {
   Bind();
   // The last fill's views go first: a second fill must not show its bundle twice.
-  for (engine::SceneObject* view : _productViews) engine::SceneObject::Destroy(view);
+  // They go at the frame's end: switched off now, they take no place in the row meanwhile.
+  for (engine::SceneObject* view : _productViews) {
+    view->SetActive(false);
+    engine::SceneObject::Destroy(view);
+  }
   _productViews.clear();
   if (!prizes || !_productPrefab || !_productContent) return;
   for (const ProductBasic& product : prizes->products) {

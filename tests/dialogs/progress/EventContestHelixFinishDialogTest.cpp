@@ -2,7 +2,7 @@
 // event currency, and a button that leads back into the event once; it skips the dialog queue.
 #include <gtest/gtest.h>
 
-#include "dialogs/progress/EventContestDialogs.h"
+#include "dialogs/progress/EventContestHelixDialogs.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
 namespace vorltest::dialogs {

@@ -10,6 +10,7 @@
 #include "data/config/ModulesController.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "dialogs/progress/EventContestDialogs.h"
+#include "dialogs/progress/EventContestHelixDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "net/backend/ServerTime.h"

@@ -94,7 +94,9 @@ class EventContestHelixTopPanelTest : public vorltest::EngineTest {
   EventContestHelixTopPanel* MakePanel() {
     engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestHelixDlg", engine::Ui::canvas());
     EXPECT_NE(dialog, nullptr);
-    engine::SceneObject* object = dialog ? dialog->FindChild("_helixTopPanel") : nullptr;
+    engine::SceneObject* object = dialog ? dialog->FindChild("_topsPanel") : nullptr;
+    // As the top's tab shows it.
+    if (object) object->SetActive(true);
     return object ? object->FindComponent<EventContestHelixTopPanel>() : nullptr;
   }
   // The slot bound to a list index once the list has laid its rows out.

@@ -293,11 +293,29 @@ void HorizontalPager::OnHidden() {
 
 // ---- HorizontalScroller
 
+// The elements are the content's children, or, where the content holds a row that lays them out
+// (a template's row inside its scroll area), that row's.
+std::vector<engine::SceneObject*> HorizontalScroller::Elements(engine::LayoutGroup** row) const {
+  std::vector<engine::SceneObject*> children = ContentChildren(_scrollRect);
+  engine::LayoutGroup* group = nullptr;
+  if (engine::RectTransform* content = _scrollRect ? _scrollRect->content() : nullptr)
+    group = content->sceneObject()->FindComponent<engine::LayoutGroup>();
+  if (!group)
+    for (engine::SceneObject* child : children)
+      if (child->isActive() && (group = child->FindComponent<engine::LayoutGroup>())) {
+        children = child->children();
+        break;
+      }
+  if (row) *row = group;
+  return children;
+}
+
 void HorizontalScroller::OnCreated() {
   _scrollRect = sceneObject()->FindComponent<engine::ScrollPane>();
   if (!_scrollRect) return;
-  if (engine::RectTransform* content = _scrollRect->content())
-    if (auto* group = content->sceneObject()->FindComponent<engine::LayoutGroup>()) _spacing = group->spacing();
+  engine::LayoutGroup* row = nullptr;
+  (void)Elements(&row);
+  if (row) _spacing = row->spacing();
   auto self = weak<HorizontalScroller>();
   _scrollRect->onBeginDrag.AddListener([self] {
     if (auto* s = self.get()) s->OnBeginDrag();
@@ -318,7 +336,10 @@ void HorizontalScroller::UpdatePagesLayout() {
   int count = 0;
   engine::RectTransform* first = nullptr;
   engine::RectTransform* last = nullptr;
-  for (engine::SceneObject* child : ContentChildren(_scrollRect)) {
+  engine::LayoutGroup* row = nullptr;
+  const std::vector<engine::SceneObject*> elements = Elements(&row);
+  if (row) _spacing = row->spacing();
+  for (engine::SceneObject* child : elements) {
     last = engine::RectTransform::Of(child);
     if (!child->isActive()) continue;
     if (!first) first = last;

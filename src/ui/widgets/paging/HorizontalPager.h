@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class LayoutElement;
+class LayoutGroup;
 class RectTransform;
 class ScrollPane;
 }  // namespace engine
@@ -127,6 +128,7 @@ class HorizontalScroller : public engine::Component {
   float Step() const { return _elementWidth + _spacing; }
   void UpdateButtons(int index);
   void StartLerp(float x);
+  std::vector<engine::SceneObject*> Elements(engine::LayoutGroup** row) const;
 
   engine::ScrollPane* _scrollRect = nullptr;
   engine::Vector2 _startPosition;
