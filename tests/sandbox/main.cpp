@@ -126,7 +126,8 @@
 // starts them on intro scenes that ask the player's name, age and photo; `--generated-avatars` has
 // the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off;
 // `--user-info-tutorial` has it ask for the player's name and age, which the lobby's tutorial
-// then asks one dialog at a time. `--voice-game` turns
+// then asks one dialog at a time; `--min-age N` is the youngest age the pre-login's user form
+// allows. `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
@@ -277,6 +278,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--damage") == 0) damageSeed = std::atoll(argv[i + 1]);
     if (std::strcmp(argv[i], "--store-file") == 0) storeFile = argv[i + 1];
     if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
+    if (std::strcmp(argv[i], "--min-age") == 0) sandbox::SetPreloginMinAge(std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--event") == 0) eventKind = argv[i + 1];
   }
   // The voice game's profile tab counts the completed albums: its world runs the album.
