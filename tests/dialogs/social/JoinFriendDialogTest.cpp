@@ -1,5 +1,5 @@
 // The friends' grid takes the rows its players need up to the template's tallest list, and scrolls
-// beyond it.
+// beyond it; the list is as wide as the cells it was given, each a copy of the template's cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,18 +17,19 @@ using Vorl::FeatureDialogs::JoinFriendDialogView;
 class JoinFriendDialogTest : public vorltest::dialogs::DialogTest {};
 
 TEST_F(JoinFriendDialogTest, TheGridGrowsByRowsUpToTheTemplatesLimitAndThenScrolls) {
-  // The template: three columns of 132-high cells 12 apart, at most 432 high (three rows).
+  // The template: three columns of 116 × 132 cells 12 apart, at most 432 high (three rows).
   struct Case {
     int players;
     float height;
     bool scrolls;
+    float width;  // the cells of the widest row, side by side
   };
   const Case cases[] = {
-      {1, 144, false},
-      {3, 144, false},
-      {4, 288, false},
-      {7, 432, false},
-      {10, 432, true},
+      {1, 144, false, 116},
+      {3, 144, false, 372},
+      {4, 288, false, 372},
+      {7, 432, false, 372},
+      {10, 432, true, 372},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.players) + " players");
@@ -49,6 +50,8 @@ TEST_F(JoinFriendDialogTest, TheGridGrowsByRowsUpToTheTemplatesLimitAndThenScrol
     EXPECT_TRUE(view->isListShown());
     EXPECT_FLOAT_EQ(view->listHeight(), c.height);
     EXPECT_EQ(view->isScrollable(), c.scrolls);
+    // A list sized before its grid placed the new cells would keep no width, and clip them all.
+    EXPECT_GE(view->listWidth(), c.width);
     manager->HideDialog(dialog, false);
     Step(30);
   }
