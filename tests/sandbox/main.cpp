@@ -127,7 +127,8 @@
 // the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off;
 // `--user-info-tutorial` has it ask for the player's name and age, which the lobby's tutorial
 // then asks one dialog at a time; `--min-age N` is the youngest age the pre-login's user form
-// allows. `--voice-game` turns
+// allows. `--mentors-promo` has the free mentors' module invite the player (on the lobby's second
+// showing). `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
@@ -206,6 +207,8 @@ int main(int argc, char** argv) {
   bool generatedAvatars = false;
   // `--user-info-tutorial`: the profile module says the player's name and age are still needed.
   bool userInfoTutorial = false;
+  // `--mentors-promo`: the free mentors' module asks the client to invite the player.
+  bool mentorsPromo = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -267,6 +270,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--generated-avatars") == 0) generatedAvatars = true;
     if (std::strcmp(argv[i], "--user-info-tutorial") == 0) userInfoTutorial = true;
+    if (std::strcmp(argv[i], "--mentors-promo") == 0) mentorsPromo = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
     if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
@@ -806,6 +810,9 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "user_profile")
           module["parameters"]["tutorialData"] = {{"isNameNeed", true}, {"isAgeNeed", true}, {"isPhotoNeed", false}};
+    if (mentorsPromo)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "free_mentor") module["parameters"]["showPromo"] = true;
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};

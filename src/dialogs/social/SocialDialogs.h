@@ -24,6 +24,7 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/FactsDialogs.h"
+#include "dialogs/social/FreeMentorsInviteDialog.h"
 #include "dialogs/social/RelationsOnboardingDialog.h"
 #include "ui/framework/TutorialRoomViews.h"
 #include "data/player/ProfileAboutModel.h"
@@ -31,9 +32,7 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
-// Leaving the free mentors programme, and its rules.
-// The programme's rules, opened over the mentors' screens: it never waits behind them.
+// The free mentors programme's rules, opened over the mentors' screens: it never waits behind them.
 VORL_PENDING_DIALOG_BEGIN(FreeMentorsRulesDialog)
   bool queued() const override { return false; }
 VORL_PENDING_DIALOG_END
