@@ -1,9 +1,9 @@
-#include "dialogs/social/SocialDialogs.h"
-#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "dialogs/social/FreeMentorsRulesDialog.h"
+
 #include "ui/framework/Gallery.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
-
 
 VORL_DIALOG_RESOURCE(FreeMentorsRulesDialog, "FreeMentorsRulesDlg", FreeMentorsRulesDialogView)
 VORL_DIALOG_ANSWERS(UI::FreeMentorsRulesDialogKey, FreeMentorsRulesDialog)
