@@ -1,3 +1,4 @@
+#include <atomic>
 #include "sandbox/OptionsWorld.h"
 
 #include <algorithm>
@@ -353,6 +354,12 @@ Json MakeModules(const std::string& contentBase) {
   return modules;
 }
 
+namespace {
+std::atomic<int> preloginMinAge{16};
+}
+
+void SetPreloginMinAge(int years) { preloginMinAge = years; }
+
 Json MakePreloginData() {
   Json help = Json::array();
   help.push_back({{"en", "Spin the bottle and meet new people"}, {"ru", "Крути бутылочку"}, {"de", "Dreh die Flasche"}});
@@ -363,7 +370,7 @@ Json MakePreloginData() {
           {"isFastLogin", true},
           {"restoreLink", "https://vorlroom.example/restore"},
           {"adAuth", {"google"}},
-          {"userForm", {{"minAge", 16}}},
+          {"userForm", {{"minAge", preloginMinAge.load()}}},
           {"questions", Json::object()}};
 }
 

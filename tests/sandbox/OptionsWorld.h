@@ -85,6 +85,9 @@ nlohmann::ordered_json MakeModules(const std::string& contentBase = {});
 // One module entry of the world ({"type", "enabled", "parameters"}); null for an unknown key.
 nlohmann::ordered_json MakeModule(const std::string& key, const std::string& contentBase = {});
 nlohmann::ordered_json MakePreloginData();
+// The youngest age the pre-login answer's user form allows from now on (16 until set); a world of
+// its own for a whole process, as the run command's `--min-age` gives.
+void SetPreloginMinAge(int years);
 
 // The snapshot's wire keys of each cache group (0 to 3), as the client's record declares them.
 const std::vector<std::vector<std::string>>& OptionsCacheGroups();

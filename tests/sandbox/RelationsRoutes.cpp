@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace sandbox {
 
@@ -141,7 +142,15 @@ void InstallRelationsRoutes(Sandbox& server, RelationsWorld& world) {
     json page = json::array();
     for (size_t i = static_cast<size_t>(offset); i < sorted.size() && page.size() < kRelationsPageSize; ++i)
       page.push_back(world.Entry(*sorted[i]));
-    return RelationsSuccess({{"totalAmount", world.partners.size()}, {"courtshipsProgress", page}, {"rewardsReceived", json::array()}});
+    json received = json::array();
+    if (offset == 0) std::swap(received, world.rewardsReceived);
+    return RelationsSuccess({{"totalAmount", world.partners.size()}, {"courtshipsProgress", page}, {"rewardsReceived", received}});
+  });
+  // A journey's rewards waiting for the player: 50 coins and a chat background.
+  server.SetHandler("sandbox/relations/rewards", [&world](const ReceivedRequest&) {
+    world.rewardsReceived = json::array({{{"reward", {{"id", 1}, {"count", 50}}}, {"rewardSubId", 0}},
+                                         {{"reward", {{"id", 1008}, {"count", 1}}}, {"rewardSubId", 2}}});
+    return Answer::Envelope({{"rewards", world.rewardsReceived.size()}});
   });
 
   server.SetHandler("api/datingGoals/getReward", [&world](const ReceivedRequest& r) {

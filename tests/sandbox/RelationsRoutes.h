@@ -50,6 +50,9 @@ struct RelationsWorld {
   };
   std::vector<Partner> partners;
   bool refuseRewards = false;
+  // Rewards the relations brought while the player was away ({reward, rewardSubId} entries): the
+  // next first page of the list carries them, once ("sandbox/relations/rewards" sets them).
+  nlohmann::json rewardsReceived = nlohmann::json::array();
   // The player's attention points (as the options give them); a taken reward adds two, pushed
   // through `push` when it is set.
   int attentionPoints = 7;

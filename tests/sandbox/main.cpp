@@ -126,7 +126,9 @@
 // starts them on intro scenes that ask the player's name, age and photo; `--generated-avatars` has
 // the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off;
 // `--user-info-tutorial` has it ask for the player's name and age, which the lobby's tutorial
-// then asks one dialog at a time. `--voice-game` turns
+// then asks one dialog at a time; `--min-age N` is the youngest age the pre-login's user form
+// allows. `--mentors-promo` has the free mentors' module invite the player (on the lobby's second
+// showing). `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy
 // game among the mini games (with the bottle room), so the mini-games lobby offers the spy room,
@@ -206,6 +208,8 @@ int main(int argc, char** argv) {
   bool generatedAvatars = false;
   // `--user-info-tutorial`: the profile module says the player's name and age are still needed.
   bool userInfoTutorial = false;
+  // `--mentors-promo`: the free mentors' module asks the client to invite the player.
+  bool mentorsPromo = false;
   bool voiceGameHome = false;
   bool spyGame = false;
   // `--matches`: the followers screen's truth-or-dare matches page, three matches and its hint.
@@ -268,6 +272,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--voice-game") == 0) voiceGameHome = true;
     if (std::strcmp(argv[i], "--generated-avatars") == 0) generatedAvatars = true;
     if (std::strcmp(argv[i], "--user-info-tutorial") == 0) userInfoTutorial = true;
+    if (std::strcmp(argv[i], "--mentors-promo") == 0) mentorsPromo = true;
     if (std::strcmp(argv[i], "--spy") == 0) spyGame = true;
     if (std::strcmp(argv[i], "--matches") == 0) todMatches = true;
     if (std::strcmp(argv[i], "--spy-friend-full") == 0) spyGame = spyFriendGameFull = true;
@@ -279,6 +284,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--damage") == 0) damageSeed = std::atoll(argv[i + 1]);
     if (std::strcmp(argv[i], "--store-file") == 0) storeFile = argv[i + 1];
     if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
+    if (std::strcmp(argv[i], "--min-age") == 0) sandbox::SetPreloginMinAge(std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--event") == 0) eventKind = argv[i + 1];
   }
   // The voice game's profile tab counts the completed albums: its world runs the album.
@@ -807,6 +813,9 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "user_profile")
           module["parameters"]["tutorialData"] = {{"isNameNeed", true}, {"isAgeNeed", true}, {"isPhotoNeed", false}};
+    if (mentorsPromo)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "free_mentor") module["parameters"]["showPromo"] = true;
     // The voice game's first own task counts gifts, so its card offers them.
     if (voiceGameHome && snapshot.contains("userTasks") && !snapshot["userTasks"].empty())
       snapshot["userTasks"][0]["subtasks"][0]["giftIds"] = {1, 2, 3, 4};

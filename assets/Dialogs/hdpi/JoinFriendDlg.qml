@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
 // The friends online as a grid of photos; with nobody online a message and a close button.
 AnimatedDialog {
@@ -57,4 +58,7 @@ AnimatedDialog {
         VText { anchors.centerIn: parent; text: "OK"; color: "white"; font { pixelSize: Theme.fontBody; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
+
+    // One friend's cell, copied into the grid once for every friend online.
+    property Component _profileButtonPrefab: Component { JoinFriendElement {} }
 }

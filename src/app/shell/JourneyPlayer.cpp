@@ -252,6 +252,7 @@ void JourneyPlayer::Update() {
       case StepKind::Hold:
         return Fail("nothing to tap: " + Describe(step.targets.front()));
       case StepKind::Type:
+      case StepKind::Erase:
         return Fail("no text field has the keyboard");
       default:
         return Fail("gave up waiting after " + std::to_string(static_cast<int>(step.seconds)) + " s");
@@ -312,6 +313,7 @@ void JourneyPlayer::BeginStep(const Step& step) {
   }
   Logg::Log("[Journey] Step " + std::to_string(_next + 1) + " (line " + std::to_string(step.line) + "): " + step.source);
   const bool acts = step.kind == StepKind::Tap || step.kind == StepKind::Type || step.kind == StepKind::Enter ||
+                    step.kind == StepKind::Erase ||
                     step.kind == StepKind::Drag || step.kind == StepKind::Hold || step.kind == StepKind::HoldUntilGone ||
                     step.kind == StepKind::Back;
   if (acts) TakePicture(kLastStepPicture);
@@ -409,6 +411,8 @@ bool JourneyPlayer::Play(const Step& step) {
     }
     case StepKind::Type:
       return engine::UiProbe::TypeText(step.text);
+    case StepKind::Erase:
+      return engine::UiProbe::EraseText(step.count);
     case StepKind::Enter:
       engine::UiProbe::PressEnter();
       return true;

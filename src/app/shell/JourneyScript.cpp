@@ -96,6 +96,14 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
     step.text = t[1].text;
   } else if (verb == "enter" && n == 1) {
     step.kind = StepKind::Enter;
+  } else if (verb == "erase" && n == 2) {
+    const auto keys = Number(t[1]);
+    if (!keys || *keys < 1 || *keys != static_cast<float>(static_cast<int>(*keys))) {
+      why = "erase takes a whole number of keys";
+      return false;
+    }
+    step.kind = StepKind::Erase;
+    step.count = static_cast<int>(*keys);
   } else if (verb == "back" && n == 1) {
     step.kind = StepKind::Back;
   } else if (verb == "pause" && n == 1) {

@@ -4,6 +4,7 @@
 //   tap NAME | tap "TEXT"            press the part of that object name, or the text shown
 //   type "TEXT"                      type into the field that has focus
 //   enter                            the enter key
+//   erase COUNT                      the backspace key that many times, in the field that has focus
 //   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
 //   drag NAME|"TEXT" by DX DY                   drag from the part across DX and up DY (layout units)
 //   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
@@ -56,6 +57,7 @@ enum class StepKind {
   Tap,
   Type,
   Enter,
+  Erase,
   Drag,
   Hold,
   HoldUntilGone,
@@ -95,7 +97,7 @@ struct Step {
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
                                 // (a whenever's dialog); the sandbox's control path; the
                                 // picture the gallery gives next (pick), beside the journey
-  int count = 1;                // wait log
+  int count = 1;                // wait log; erase: the keys pressed
   float dx = 0, dy = 0;         // drag, layout units with y up
   float hold = 0;               // hold: seconds the finger stays down; a hold until gone: of each
   float every = 0;              // period of this many seconds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -50,8 +51,14 @@ void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
   }
   _title->SetText(invite ? UI::Dialogs::Loc("ostrel_speaker_friend_invite", "To invite a friend")
                          : UI::Dialogs::Loc("join_to_friend_choose", "Select a friend"));
+  engine::SceneObject* cell = engine::Prefabs::FindTemplate(sceneObject(), "_profileButtonPrefab");
+  if (!cell) {
+    Logg::LogError("[JoinFriendDialogView] The template has no _profileButtonPrefab: no friends can be shown");
+    return;
+  }
   for (const ShortProfile& player : data.players) {
-    engine::SceneObject* made = engine::Prefabs::Instantiate(Room::JoinFriendElementWidget::kPrefab, _contentGrid->sceneObject());
+    engine::SceneObject* made = engine::Instantiate(cell, _contentGrid->sceneObject());
+    if (made) made->SetActive(true);
     auto* element = made ? made->FindComponent<Room::JoinFriendElementWidget>() : nullptr;
     if (!element) continue;
     element->Initialize(player);
@@ -61,6 +68,9 @@ void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
     });
     _elements.push_back(element->weak<Room::JoinFriendElementWidget>());
   }
+  // The grid places cells it has just been given at its next polish: placed now, its width is the
+  // cells' before the list's size is written (written, the list no longer follows the grid).
+  _contentGrid->ForceRebuild();
   const int rows = Rows(static_cast<int>(_elements.size()), _contentGrid->constraintCount());
   const float needed = static_cast<float>(rows) * (_contentGrid->cellSize().y + _contentGrid->cellSpacing().y);
   const bool scrolls = needed > _maxViewportHeight;
@@ -91,6 +101,10 @@ float JoinFriendDialogView::listHeight() const {
   auto* rect = _playersList ? _playersList->sceneObject()->FindComponent<engine::RectTransform>() : nullptr;
   return rect ? rect->size().y : 0;
 }
+float JoinFriendDialogView::listWidth() const {
+  auto* rect = _playersList ? _playersList->sceneObject()->FindComponent<engine::RectTransform>() : nullptr;
+  return rect ? rect->size().x : 0;
+}
 
 VORL_DIALOG_RESOURCE(JoinFriendDialog, "JoinFriendDlg", JoinFriendDialogView)
 
@@ -104,6 +118,17 @@ VORL_GALLERY_SAMPLE(JoinFriendDialog, "friends", [] {
     profile.age = i == 1 ? 0 : 19 + i;
     data.players.push_back(profile);
   }
+  return std::any(data);
+})
+
+VORL_GALLERY_SAMPLE(JoinFriendDialog, "one_friend", [] {
+  FriendListDialogData data;
+  ShortProfile profile;
+  profile.userId = 610;
+  profile.firstName = "Noor";
+  profile.age = 24;
+  data.players.push_back(profile);
+  data.friendListType = FriendListType::InviteToSpeakerRoom;
   return std::any(data);
 })
 

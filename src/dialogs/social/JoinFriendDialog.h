@@ -42,6 +42,7 @@ class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialo
   bool isListShown() const;
   bool isScrollable() const;
   float listHeight() const;
+  float listWidth() const;
 
  private:
   // The first press of a showing counts (through the request helper): the dialog is on its way

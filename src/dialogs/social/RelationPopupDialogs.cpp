@@ -147,24 +147,37 @@ void RelationsWarningDialogView::Fill(const RelationsWarningDialogParameters& pa
 
 // ---- Rewards received
 
-std::string RelationsRewardsDialog::RewardsText(const std::vector<Network::ReceivedReward>& rewards) {
-  std::string lines;
-  for (const Network::ReceivedReward& received : rewards) {
-    if (!received.reward || received.reward->id == ProductType::Unknown) continue;
-    if (!lines.empty()) lines += "\n";
-    lines += std::to_string(received.reward->count) + " × " + GameConfig::GetProductName(static_cast<int>(received.reward->id));
-  }
-  return lines;
+std::string RelationsRewardsDialog::RewardPictureUrl(const Network::ReceivedReward& received) {
+  if (!received.reward || received.reward->id == ProductType::Unknown) return {};
+  const GameConfig* config = GameConfig::instance();
+  if (!config) return {};
+  if (received.reward->id == ProductType::PersonalDialogBg)
+    return config->GetDialogsBgPreviewUrl(std::to_string(received.rewardSubId), ProductSize::small).value_or("");
+  return config->GetProductNewImageUrl(static_cast<int>(received.reward->id), ProductSize::big);
 }
 
 void RelationsRewardsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
   _parts.Bind(parts);
+  _rewardsContainer = parts.FindObject("_rewardsContainer");
 }
 
 void RelationsRewardsDialogView::Fill(const RelationsRewardsDialogParameters& parameters) {
-  _parts.Fill(UI::Dialogs::Loc("ostrel_relations_rewards_title", "Your rewards"), RelationsRewardsDialog::RewardsText(parameters.rewards),
-              "", true);
+  _parts.Fill(UI::Dialogs::Loc("ostrel_relations_rewards_title", "Your rewards"), "", "", true);
+  for (Widgets::RemoteImageWithCount* shown : _rewards) engine::SceneObject::Destroy(shown->sceneObject());
+  _rewards.clear();
+  engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("_rewardPrefab");
+  if (!prefab || !_rewardsContainer) return;
+  for (const Network::ReceivedReward& received : parameters.rewards) {
+    if (!received.reward || received.reward->id == ProductType::Unknown) continue;
+    const std::string url = RelationsRewardsDialog::RewardPictureUrl(received);
+    engine::SceneObject* made = engine::Instantiate(prefab, _rewardsContainer);
+    if (made) made->SetActive(true);
+    auto* reward = made ? made->FindComponent<Widgets::RemoteImageWithCount>() : nullptr;
+    if (!reward) continue;
+    reward->Init(url, received.reward->count, "");
+    _rewards.push_back(reward);
+  }
 }
 
 VORL_DIALOG_RESOURCE(RelationNewLevelDialog, "RelationNewLevelDlg", RelationNewLevelDialogView)
@@ -208,7 +221,12 @@ VORL_GALLERY_SAMPLE(RelationsRewardsDialog, "default", [] {
   coins.reward = std::make_shared<ProductBasic>();
   coins.reward->id = ProductType::Coins;
   coins.reward->count = 50;
-  parameters.rewards = {coins};
+  Network::ReceivedReward background;
+  background.reward = std::make_shared<ProductBasic>();
+  background.reward->id = ProductType::PersonalDialogBg;
+  background.reward->count = 1;
+  background.rewardSubId = 3;
+  parameters.rewards = {coins, background};
   return std::any(parameters);
 })
 

@@ -19,6 +19,7 @@ class Text;
 namespace Vorl::Widgets {
 class CroppedText;
 class PlayerAvatar;
+class RemoteImageWithCount;
 }  // namespace Vorl::Widgets
 
 namespace Vorl::FeatureDialogs {
@@ -142,16 +143,21 @@ class RelationsRewardsDialog : public UI::ADialogWith<RelationsRewardsDialogPara
  public:
   VORL_UI_MODEL(RelationsRewardsDialog)
   using ShowParameters = RelationsRewardsDialogParameters;
-  // One line a reward: its count and product; rewards without a product are left out.
-  static std::string RewardsText(const std::vector<Network::ReceivedReward>& rewards);
+  // The picture a reward shows: a personal dialog background's preview (small), or the product's
+  // picture (big); empty while the options name none. A reward without a product is left out.
+  static std::string RewardPictureUrl(const Network::ReceivedReward& received);
 };
 class RelationsRewardsDialogView : public UI::AnimatedAppearDialogView<RelationsRewardsDialog> {
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Fill(const RelationsRewardsDialogParameters& parameters);
+  // The rewards shown, one picture with its count each.
+  const std::vector<Widgets::RemoteImageWithCount*>& rewards() const { return _rewards; }
 
  private:
   RelationPopupParts _parts;
+  engine::SceneObject* _rewardsContainer = nullptr;
+  std::vector<Widgets::RemoteImageWithCount*> _rewards;
   VORL_OPTIONAL_BUTTON(_button, HideClick());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Social dialogs in their least form (see PendingDialog.h): what the facade files.
+// The social dialogs the facade and the features open, in one include.
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +15,6 @@
 #include "net/records/ExperimentRecords.h"
 #include "net/records/ProductBasic.h"
 #include "net/backend/RoomStatus.h"
-#include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/ChangePhotoDialog.h"
 #include "dialogs/social/ChangePhotoVerifiedDialog.h"
@@ -24,22 +23,9 @@
 #include "dialogs/social/DatingRoutesQuestDialogs.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
 #include "dialogs/social/FactsDialogs.h"
+#include "dialogs/social/FreeMentorsInviteDialog.h"
+#include "dialogs/social/FreeMentorsRulesDialog.h"
 #include "dialogs/social/RelationsOnboardingDialog.h"
 #include "ui/framework/TutorialRoomViews.h"
 #include "data/player/ProfileAboutModel.h"
 #include "data/player/ProfileFactsModel.h"
-
-namespace Vorl::FeatureDialogs {
-
-VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
-// Leaving the free mentors programme, and its rules.
-// The programme's rules, opened over the mentors' screens: it never waits behind them.
-VORL_PENDING_DIALOG_BEGIN(FreeMentorsRulesDialog)
-  bool queued() const override { return false; }
-VORL_PENDING_DIALOG_END
-
-// The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
-
-
-
-}  // namespace Vorl::FeatureDialogs

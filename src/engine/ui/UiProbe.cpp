@@ -215,6 +215,14 @@ bool UiProbe::TypeText(const std::string& text) {
   return true;
 }
 
+bool UiProbe::EraseText(int count) {
+  QQuickWindow* w = ui::window();
+  QQuickItem* focus = w ? w->activeFocusItem() : nullptr;
+  if (!focus || !IsTextItem(focus)) return false;
+  for (int i = 0; i < count; ++i) SendKey(Qt::Key_Backspace, QString());
+  return true;
+}
+
 void UiProbe::PressEnter() { SendKey(Qt::Key_Return, "\r"); }
 
 void UiProbe::PressBackKey() { SendKey(Qt::Key_Escape, QString()); }

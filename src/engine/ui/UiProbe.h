@@ -29,6 +29,9 @@ class UiProbe {
   // Types `text` into the item with keyboard focus, one key event a character; false when no
   // text item has focus.
   static bool TypeText(const std::string& text);
+  // The backspace key `count` times to the item with keyboard focus; false when no text item has
+  // focus.
+  static bool EraseText(int count);
   // The enter key, to the item with keyboard focus (or the window).
   static void PressEnter();
   // The device's back key (Escape on a desktop).

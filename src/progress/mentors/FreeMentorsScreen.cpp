@@ -107,11 +107,11 @@ void FreeMentorsScreen::OpenChats() {
   if (auto* ui = FreeMentorsUi()) ui->ShowScreenNamed("DialogsScreen", {});
 }
 
-void FreeMentorsScreen::ShowRules() {
+void FreeMentorsScreen::ShowRulesDialog() {
   if (auto* ui = FreeMentorsUi()) ui->ShowDialogOverOthers<UI::FreeMentorsRulesDialogKey>();
 }
 
-void FreeMentorsScreen::ShowRefuse() {
+void FreeMentorsScreen::RefuseMentorship() {
   if (auto* ui = FreeMentorsUi()) ui->ShowDialogOverOthers<UI::FreeMentorsRefuseDialogKey>();
 }
 
@@ -217,12 +217,12 @@ void FreeMentorsScreenView::OnChatsPressed() {
 
 void FreeMentorsScreenView::OnRulesPressed() {
   FreeMentorsScreen::SendClick("rules");
-  if (auto* model = _viewModel()) model->ShowRules();
+  if (auto* model = _viewModel()) model->ShowRulesDialog();
 }
 
 void FreeMentorsScreenView::OnRefusePressed() {
   FreeMentorsScreen::SendClick("refuse");
-  if (auto* model = _viewModel()) model->ShowRefuse();
+  if (auto* model = _viewModel()) model->RefuseMentorship();
 }
 
 void FreeMentorsScreenView::OnBackPressed() {

@@ -42,8 +42,8 @@ class FreeMentorsScreen : public UI::AScreenViewModelWithStat<FreeMentorsScreenV
   engine::Routine ChooseLanguages(UI::ProgressStatePtr state, std::vector<std::string> languages);
   void GoPreviousScreen();
   void OpenChats();
-  void ShowRules();
-  void ShowRefuse();
+  void ShowRulesDialog();
+  void RefuseMentorship();
   static void SendClick(const std::string& value);
 
  private:

@@ -240,12 +240,12 @@ void MentorsScreen::OnMentorshipAccepted(bool accepted) {
   if (MentorsService* mentors = service()) mentors->SetInitialState();
 }
 
-void MentorsScreen::OnHeaderRefusePressed() {
+void MentorsScreen::OnRefusingMentorship() {
   SendClick("refuseMentorship");
   if (auto* ui = MentorsUi()) ui->ShowDialogOverOthers<UI::FreeMentorsRefuseDialogKey>();
 }
 
-void MentorsScreen::OnRulesPressed() {
+void MentorsScreen::OnRulesButtonPressed() {
   SendClick("rules");
   if (auto* ui = MentorsUi()) ui->ShowDialogOverOthers<UI::FreeMentorsRulesDialogKey>();
 }
@@ -331,7 +331,7 @@ void MentorsScreenView::Init(MentorsServiceState state, const UserWardsStatsMode
             if (auto* m = model()) m->GoPreviousScreen();
           },
           [model] {
-            if (auto* m = model()) m->OnHeaderRefusePressed();
+            if (auto* m = model()) m->OnRefusingMentorship();
           });
       _statsPanel->Init(
           [model](const std::shared_ptr<WardModel>& ward, WardItemButtonType type) {
@@ -341,7 +341,7 @@ void MentorsScreenView::Init(MentorsServiceState state, const UserWardsStatsMode
             if (auto* m = model()) m->OnBottomReached();
           },
           [model] {
-            if (auto* m = model()) m->OnRulesPressed();
+            if (auto* m = model()) m->OnRulesButtonPressed();
           },
           [model](const std::vector<uint64_t>& ids) {
             if (auto* m = model()) m->OnWardsSeen(ids);

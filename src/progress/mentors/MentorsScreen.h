@@ -135,8 +135,8 @@ class MentorsScreen : public UI::AScreenViewModelWithStat<MentorsScreenView> {
   void OnWelcomeRefused();
   void OnLanguagesSelected(const std::vector<std::string>& languages);
   void OnMentorshipAccepted(bool accepted);
-  void OnHeaderRefusePressed();
-  void OnRulesPressed();
+  void OnRefusingMentorship();
+  void OnRulesButtonPressed();
   void OnWardButtonPressed(const std::shared_ptr<WardModel>& ward, WardItemButtonType type);
   void OnBottomReached();
   void OnWardsSeen(const std::vector<uint64_t>& ids);
