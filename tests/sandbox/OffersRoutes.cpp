@@ -72,10 +72,11 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
     const std::string type = module.value("type", "");
     if (type == "value_offer") {
       module["parameters"]["active_offer"] = {
-          {"id", 1},
+          {"id", world.valueOfferId},
           {"finishTime", serverTime + 7200},
           {"title", "Value pack"},
           {"close_action", world.valueOfferCloseAction},
+          {"purchase_action", world.valueOfferPurchaseAction},
           {"content", {{{"sku", kValueOfferSku}, {"value", "x3"}, {"label", "Best value"}, {"label_n", world.valueOfferLabelN},
                         {"products", {{{"id", 1}, {"count", kValueOfferCoins}}, {{"id", 3}, {"count", 3}}}}}}}};
       if (world.valueOfferGivesSet)
