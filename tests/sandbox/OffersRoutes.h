@@ -116,6 +116,8 @@ struct OffersWorld {
   // store (no `tripleBought`) leaves the lock to the client.
   std::map<std::string, std::string> tripleLockedUntil;
   std::function<bool(const std::string& sku)> tripleBought;
+  // The paid step also gives a frame and a hat (one cosmetic set).
+  bool tripleGivesSet = false;
 
   // The wheel: the player's spins, the sectors (1..sectorCount), the server's next picks (a queue;
   // empty: random), the free spin (available now, else after the period).

@@ -830,6 +830,30 @@ TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersChe
   EXPECT_EQ(LobbyCoins(), coins + 10);
 }
 
+// A step that gives a cosmetic set shows the player wearing it; a tap names the good and tells
+// the statistics which one. A step without a set shows none.
+TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepShowsItsSetAndATapNamesItsGood) {
+  offers->tripleGivesSet = true;
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  StartInLobby();
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  const auto items = view->offerItems();
+  ASSERT_EQ(items.size(), 3u);
+  ASSERT_TRUE(items[0]->setView() && items[1]->setView());
+  EXPECT_TRUE(items[0]->setView()->shownWidgets().empty());
+  EXPECT_FALSE(items[0]->setView()->shelf()->isActive()) << "no set, no shelf";
+  ASSERT_EQ(items[1]->setView()->shownWidgets().size(), 1u) << "the frame and the hat are one set";
+  EXPECT_TRUE(items[1]->setView()->shelf()->isActive());
+  statistics->sent.clear();
+  items[1]->setView()->shownWidgets().front()->sceneObject()->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(view->hint());
+  EXPECT_TRUE(view->hint()->sceneObject()->isActive());
+  EXPECT_NE(view->hint()->_description->text().find("Rose frame"), std::string::npos) << view->hint()->_description->text();
+  bool told = false;
+  for (const auto& e : statistics->sent) told |= e.key == "hint_show" && e.value == "TripleOffersDialog" && e.reff == "frame_triple_1";
+  EXPECT_TRUE(told);
+}
 
 // The triple offer the lobby opens by itself: the free step is claimed from the server, the paid
 // step bought through the store unlocks the last one, and once every step was received the offer
