@@ -7,6 +7,8 @@
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/Profile.h"
 #include "net/records/NiceOfferRecords.h"
 #include "net/records/SalesConfigRecords.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
@@ -153,6 +155,26 @@ std::shared_ptr<Game> ValueOfferRecord() {
   return game;
 }
 
+// The same with a signed-in player of `gender`, whose sex picks the offer's background.
+std::shared_ptr<Game> ValueOfferRecordOf(Gender gender) {
+  auto game = ValueOfferRecord();
+  game->playerStats = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
+  game->playerStats->profile().gender = gender;
+  return game;
+}
+std::shared_ptr<Game> ValueOfferMaleRecord() { return ValueOfferRecordOf(Gender::Male); }
+std::shared_ptr<Game> ValueOfferFemaleRecord() { return ValueOfferRecordOf(Gender::Female); }
+
+// The module record of an offer of type `id` with `contents` (JSON objects) and two hours left.
+void SetValueOfferSample(int id, const std::string& contents) {
+  OfferSampleConfig();
+  const std::string record = R"({"active_offer":{"id":)" + std::to_string(id) + R"(,"finishTime":)" +
+                             std::to_string(Network::ServerTime::time() + 7200) + R"(,"title":"Best deal of the week","content":[)" +
+                             contents + "]}}";
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"value_offer", true, {record}}});
+}
+
 }  // namespace
 
 // A gold rush of two packs with an hour left.
@@ -249,6 +271,22 @@ VORL_GALLERY_SAMPLE(ValueOffersDialog, "set_and_packs_left", [] {
   return std::any(std::string("fromOffersBlock"));
 })
 VORL_GALLERY_RECORD(ValueOffersDialog, "set_and_packs_left", ValueOfferRecord)
+
+// A male player's offer in the common design: three contents over the male background.
+VORL_GALLERY_SAMPLE(ValueOffersDialog, "male_player", [] {
+  SetValueOfferSample(1, R"({"sku":"value_1","value":"x2","label":"Good value","products":[{"id":1,"count":500},{"id":3,"count":2}]},)"
+                         R"({"sku":"value_2","value":"x3","label":"Best value","products":[{"id":1,"count":1500},{"id":3,"count":5}]},)"
+                         R"({"sku":"value_1","value":"x4","label":"Top value","products":[{"id":1,"count":3000}]})");
+  return std::any(std::string("fromOffersBlock"));
+})
+VORL_GALLERY_RECORD(ValueOffersDialog, "male_player", ValueOfferMaleRecord)
+
+// A female player's additional box: its own design, one wide content over the female background.
+VORL_GALLERY_SAMPLE(ValueOffersDialog, "female_player", [] {
+  SetValueOfferSample(6, R"({"sku":"value_2","value":"x5","label":"Most popular","products":[{"id":1,"count":1500},{"id":3,"count":10}]})");
+  return std::any(std::string("fromOffersBlock"));
+})
+VORL_GALLERY_RECORD(ValueOffersDialog, "female_player", ValueOfferFemaleRecord)
 
 }  // namespace Vorl::FeatureDialogs
 

@@ -72,10 +72,11 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
     const std::string type = module.value("type", "");
     if (type == "value_offer") {
       module["parameters"]["active_offer"] = {
-          {"id", 1},
+          {"id", world.valueOfferId},
           {"finishTime", serverTime + 7200},
           {"title", "Value pack"},
           {"close_action", world.valueOfferCloseAction},
+          {"purchase_action", world.valueOfferPurchaseAction},
           {"content", {{{"sku", kValueOfferSku}, {"value", "x3"}, {"label", "Best value"}, {"label_n", world.valueOfferLabelN},
                         {"products", {{{"id", 1}, {"count", kValueOfferCoins}}, {{"id", 3}, {"count", 3}}}}}}}};
       if (world.valueOfferGivesSet)
@@ -102,6 +103,10 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
           {{"sku", ""}, {"isFree", true}, {"photoPieceId", "piece_1"}, {"products", {{{"id", 3}, {"count", 2}, {"title", "Chances"}}}}},
           {{"sku", paidSku}, {"isFree", false}, {"photoPieceId", "piece_2"}, {"products", {{{"id", 1}, {"count", paidCoins}, {"title", "Coins"}}}}},
           {{"sku", ""}, {"isFree", true}, {"isLocked", true}, {"photoPieceId", "piece_3"}, {"products", {{{"id", 3}, {"count", 5}, {"title", "Chances"}}}}}};
+      if (world.tripleGivesSet)
+        module["parameters"]["offers"][1]["set"] = {
+            {{"id", "frame_triple_1"}, {"type", "frames"}, {"title", "Rose frame"}, {"rarity", 2}},
+            {{"id", "hat_triple_1"}, {"type", "hats"}, {"title", "Rose hat"}, {"rarity", 1}}};
       world.tripleFreePieces["piece_1"] = true;
       world.tripleFreePieces["piece_3"] = true;
       world.tripleLockedUntil["piece_3"] = paidSku;

@@ -87,6 +87,10 @@ struct OffersWorld {
   // The value offer: what refusing it does ("confirmation_popup", "minimize_to_offers_block"),
   // the packs left it tells, the frame and hat it gives beside its products, and its showings.
   std::string valueOfferCloseAction;
+  // The value offer's type (1 the first main box, 6 the additional one) and what follows its
+  // purchase ("vorl_pass_screen": the season pass).
+  int valueOfferId = 1;
+  std::string valueOfferPurchaseAction;
   std::string valueOfferLabelN;
   bool valueOfferGivesSet = false;
   // The content's special bonuses ("increased_contests_reward", "contests_points_well",
@@ -112,6 +116,8 @@ struct OffersWorld {
   // store (no `tripleBought`) leaves the lock to the client.
   std::map<std::string, std::string> tripleLockedUntil;
   std::function<bool(const std::string& sku)> tripleBought;
+  // The paid step also gives a frame and a hat (one cosmetic set).
+  bool tripleGivesSet = false;
 
   // The wheel: the player's spins, the sectors (1..sectorCount), the server's next picks (a queue;
   // empty: random), the free spin (available now, else after the period).

@@ -43,6 +43,8 @@ AnimatedDialog {
             font { pixelSize: Theme.fontTitle; bold: true }
         }
         Row {
+            // The first box's bonus and countdown: magic boxes only.
+            property string packFilter: "magicbox"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 84 }
             spacing: 14
             Rectangle {
@@ -59,13 +61,20 @@ AnimatedDialog {
                 Text { objectName: "_text"; anchors.centerIn: parent; color: "white"; textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
             }
         }
+        // The two pages side by side; the line slides to the one on display.
+        Item {
+            objectName: "_pagesLine"
+            property var components: ["RectTransform", "LineGroup"]
+            y: 140; width: root.panelWidth; height: root.panelHeight - 140
+            clip: true
         // The first page: the chests.
         Item {
             objectName: "_firstPage"
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 150 }
+            property var components: ["RectTransform"]
+            width: root.panelWidth; height: root.panelHeight - 140
             Text {
                 objectName: "_desciptionText"
-                x: 30; y: 0; width: root.panelWidth - 60
+                x: 30; y: 10; width: root.panelWidth - 60
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
@@ -74,7 +83,7 @@ AnimatedDialog {
             }
             Grid {
                 objectName: "_chestsParent"
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
                 columns: 3
                 spacing: 16
             }
@@ -89,8 +98,9 @@ AnimatedDialog {
         // The second page: one pack.
         Item {
             objectName: "_secondPage"
+            property var components: ["RectTransform"]
             visible: false
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 140 }
+            width: root.panelWidth; height: root.panelHeight - 140
             Text { objectName: "_chestIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; text: "🎁"; font.pixelSize: 80 }
             Row {
                 objectName: "_bigRewardSlotParent"
@@ -106,7 +116,7 @@ AnimatedDialog {
                 property var components: ["MagicBoxPackView"]
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
                 width: 420; height: 220
-                Row { objectName: "_productContainer"; spacing: 8; anchors.horizontalCenter: parent.horizontalCenter }
+                Row { objectName: "_productsParent"; spacing: 8; anchors.horizontalCenter: parent.horizontalCenter }
                 Rectangle {
                     objectName: "_buyButton"
                     property var components: ["Button"]
@@ -122,8 +132,9 @@ AnimatedDialog {
                         font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                     }
                 }
-                property Component _productSlotTemplate: Component { ProductSlot {} }
             }
+            property Component _productWidget: Component { ProductSlot {} }
+        }
         }
         property Component _chestTemplate: Component {
             Rectangle {

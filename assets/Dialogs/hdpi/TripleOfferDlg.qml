@@ -29,6 +29,7 @@ AnimatedDialog {
                 spacing: 8
                 ProductSlotItem { objectName: "_productSlot0" }
                 ProductSlotItem { objectName: "_productSlot1" }
+                OfferSetShelf { anchors.horizontalCenter: parent.horizontalCenter }
             }
             Rectangle {
                 objectName: "_button"

@@ -28,12 +28,16 @@ size_t MagicBoxSetsOf(const Config::MagicBox& box) {
 }
 
 void FlyMagicBoxProducts(Payments::OfferPackItemView* pack, const std::vector<ProductBasic>& products, std::function<void()> onFinished) {
+  FlyMagicBoxProducts(pack ? pack->slots() : std::vector<Payments::ProductSlotWithHint*>(), products, std::move(onFinished));
+}
+
+void FlyMagicBoxProducts(const std::vector<Payments::ProductSlotWithHint*>& slots, const std::vector<ProductBasic>& products,
+                         std::function<void()> onFinished) {
   std::vector<engine::RectTransform*> from;
   for (const ProductBasic& product : products) {
     engine::RectTransform* slotRect = nullptr;
-    if (pack)
-      for (Payments::ProductSlotWithHint* slot : pack->slots())
-        if (slot && slot->productType() == product.id && !slotRect) slotRect = engine::RectTransform::Of(slot->sceneObject());
+    for (Payments::ProductSlotWithHint* slot : slots)
+      if (slot && slot->productType() == product.id && !slotRect) slotRect = engine::RectTransform::Of(slot->sceneObject());
     from.push_back(slotRect);
   }
   Payments::FlyProducts(products, from, std::move(onFinished));

@@ -28,5 +28,8 @@ size_t MagicBoxSetsOf(const Config::MagicBox& box);
 // One flight per product from the first slot of its kind on the pack (none when it has none), then
 // `onFinished`.
 void FlyMagicBoxProducts(Payments::OfferPackItemView* pack, const std::vector<ProductBasic>& products, std::function<void()> onFinished);
+// The same from the first of `slots` of each product's kind.
+void FlyMagicBoxProducts(const std::vector<Payments::ProductSlotWithHint*>& slots, const std::vector<ProductBasic>& products,
+                         std::function<void()> onFinished);
 
 }  // namespace Vorl::FeatureDialogs

@@ -29,6 +29,8 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/paging/HorizontalPager.h"
+#include "engine/ui/TemplateValue.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::FeatureDialogs {
@@ -177,10 +179,10 @@ engine::Routine MagicBoxesDialog::Purchase(UI::ProgressStatePtr state, std::stri
   else state->OnFailed("the purchase failed");
 }
 
-void MagicBoxesDialog::OnPurchaseSuccess(const Payments::MagicBoxPackData& purchased) {
+void MagicBoxesDialog::OnPurchaseSuccess(const Payments::MagicBoxPackData& purchasedBoxData) {
   if (_purchaseAnswer) *_purchaseAnswer = 1;
   if (UI::Openers::hasInstance()) UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<UI::MagicBoxesDialogKey>());
-  const std::vector<ProductBasic> products = MagicBoxProductsOf(purchased.pack);
+  const std::vector<ProductBasic> products = MagicBoxProductsOf(purchasedBoxData.pack);
   MagicBoxesDialogView* view = _view();
   if (products.empty() || !view) {
     OnPurchaseAnimationFinished();
@@ -260,7 +262,19 @@ void MagicBoxesDialogView::OnCreated() {
   Widgets::BindPart(_chestsParent, root, "_chestsParent");
   Widgets::BindPart(_bigRewardSlotParent, root, "_bigRewardSlotParent");
   Widgets::BindPart(_plusIcon, root, "_plusIcon");
+  Widgets::BindPart(_dialogContainer, root, "_dialogContainer");
   Widgets::BindPart(_dialogBack, root, "_dialogContainer");
+  Widgets::BindPart(_productsParent, root, "_productsParent");
+  if (!_productWidget) _productWidget = engine::Prefabs::FindTemplate(root, "_productWidget");
+  // The parts that belong to one kind of pack say so on the template.
+  std::function<void(engine::SceneObject*)> collect = [&](engine::SceneObject* object) {
+    for (engine::SceneObject* child : object->children()) {
+      if (const auto kind = engine::TemplateValue(child, "packFilter"))
+        _containers.push_back({child, *kind == "magicbox" ? PackFilter::magicbox : *kind == "leaguepass" ? PackFilter::leaguepass : PackFilter::all});
+      collect(child);
+    }
+  };
+  if (_dialogContainer) collect(_dialogContainer);
 }
 
 engine::Button* MagicBoxesDialogView::buyButton() const { return _packView ? _packView->buyButton() : nullptr; }
@@ -295,6 +309,18 @@ void MagicBoxesDialogView::Initialize(const std::optional<MagicBoxData>& boxData
   if (!model || !boxData || boxData->packs.empty()) return;
   const PackFilter filter = boxData->packFilter;
   const bool pass = filter == PackFilter::leaguepass;
+  for (const ContainerGroupByType& group : _containers)
+    group.container->SetActive(group.filter == PackFilter::all || group.filter == filter);
+  _linePagers.clear();
+  if (_dialogContainer)
+    for (engine::SceneObject* child : _dialogContainer->children())
+      if (auto* pager = child->FindComponent<Widgets::LineGroup>()) {
+        // A page slides in within a few frames: half the way left each frame.
+        pager->_swapSpeed = 30;
+        pager->_resizeSpeed = 30;
+        pager->Initialize();
+        _linePagers.push_back(pager);
+      }
   _firstPageTitle = pass ? MagicBoxesText("leaguepass_title", "League pass") : MagicBoxesText("novice_box_title", "Novice chest");
   if (_titleText) _titleText->SetText(_firstPageTitle);
   // The model's own list is sorted, cheapest first: what the first page and the statistics read.
@@ -383,13 +409,15 @@ void MagicBoxesDialogView::InitializePage2(const std::string& sku) {
     const LeaguepassSprite* sprite = pass ? LeaguepassSpriteOf(box) : nullptr;
     _chestIcon->SetText(pass ? (sprite ? sprite->sprite : MagicBoxesChestIcon(box)) : BigChestSprite(box));
   }
+  // The widgets of the page before go back to the pool and come out again for this pack.
+  _productWidgets.Fill(MagicBoxProductsOf(box), _productWidget, _productsParent, nullptr, ProductSize::middle, nullptr);
   _setsShown = MagicBoxSetsOf(box);
   if (_setsText) _setsText->SetText(_setsShown ? "+ " + std::to_string(_setsShown) : std::string());
   if (_bigRewardSlotParent) _bigRewardSlotParent->SetActive(_setsShown > 0);
   if (_plusIcon) _plusIcon->SetActive(_setsShown > 0);
   if (_packView) {
     auto self = weak<MagicBoxesDialogView>();
-    _packView->Show(box.sku, MagicBoxProductsOf(box), [self](const std::string&, const std::vector<ProductBasic>&,
+    _packView->Show(box.sku, {}, [self](const std::string&, const std::vector<ProductBasic>&,
                                                                const std::vector<engine::RectTransform*>&) {
       if (auto* view = self.get()) view->OnBuyButtonPressed();
     });
@@ -450,6 +478,7 @@ void MagicBoxesDialogView::Update() {
 
 void MagicBoxesDialogView::ShowFirstPage() {
   _secondPage = false;
+  for (Widgets::LineGroup* pager : _linePagers) pager->SetPage(0);
   if (_firstPage) _firstPage->SetActive(true);
   if (_secondPageObject) _secondPageObject->SetActive(false);
   if (_titleText) _titleText->SetText(_firstPageTitle);
@@ -458,6 +487,7 @@ void MagicBoxesDialogView::ShowFirstPage() {
 
 void MagicBoxesDialogView::ShowSecondPage() {
   _secondPage = true;
+  for (Widgets::LineGroup* pager : _linePagers) pager->SetPage(1);
   if (_firstPage) _firstPage->SetActive(false);
   if (_secondPageObject) _secondPageObject->SetActive(true);
   if (_backButton) _backButton->sceneObject()->SetActive(canShowBackBtn);
@@ -503,7 +533,7 @@ void MagicBoxesDialogView::UnsubscribeButtonStates() {
 }
 
 void MagicBoxesDialogView::AnimatePurchasedProducts(const std::vector<ProductBasic>& products, std::function<void()> onFinished) {
-  FlyMagicBoxProducts(_packView, products, std::move(onFinished));
+  FlyMagicBoxProducts(_productWidgets.inUse(), products, std::move(onFinished));
 }
 
 // ---- Gallery: three boxes on the first page, cheapest first

@@ -29,8 +29,9 @@ class SceneObject;
 class Text;
 }  // namespace engine
 namespace Vorl::Widgets {
+class LineGroup;
 class TimerEx;
-}
+}  // namespace Vorl::Widgets
 namespace Vorl {
 class MagicBoxesController;
 }
@@ -52,7 +53,7 @@ class MagicBoxesDialog : public UI::ADialogWithStatistics<MagicBoxesDialogView> 
   // One purchase of the pack through the view's request helper on its buy button.
   void OnBuyButtonPressed(const std::string& sku);
   void FindShowingBoxPackData(const std::string& sku);
-  void OnPurchaseSuccess(const Payments::MagicBoxPackData& purchased);
+  void OnPurchaseSuccess(const Payments::MagicBoxPackData& purchasedBoxData);
   void OnPurchaseFailed();
   void OnPurchaseAnimationFinished();
   // The "tag" of the experiment "box_popup_without_buying"; empty without one.
@@ -113,6 +114,12 @@ struct LeaguepassSprite {
   engine::Color color;
 };
 
+// A part of the dialog shown only for one kind of pack (or for both, `all`).
+struct ContainerGroupByType {
+  engine::SceneObject* container = nullptr;
+  PackFilter filter = PackFilter::all;
+};
+
 class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxesDialog> {
  public:
   // The chests' pictures; a pack without an entry shows the picture of its kind.
@@ -144,6 +151,9 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   std::string BigChestSprite(const Config::MagicBox& box) const;
   const LeaguepassSprite* LeaguepassSpriteOf(const Config::MagicBox& box) const;
   engine::Text* chestIcon() const { return _chestIcon; }
+  // The second page's product widgets on display, in the pack's product order.
+  const std::vector<Payments::ProductSlotWithHint*>& productWidgets() const { return _productWidgets.inUse(); }
+  const std::vector<Widgets::LineGroup*>& linePagers() const { return _linePagers; }
   void AnimatePurchasedProducts(const std::vector<ProductBasic>& products, std::function<void()> onFinished);
   // Takes the controller's button states' changes while shown.
   void SubscribeButtonStates(MagicBoxesController* controller);
@@ -181,6 +191,16 @@ class MagicBoxesDialogView : public UI::CustomVisualizationDialogView<MagicBoxes
   engine::SceneObject* _bigRewardSlotParent = nullptr;
   engine::SceneObject* _plusIcon = nullptr;
   MagicBoxPackView* _packView = nullptr;
+  // The children of `_dialogContainer` that switch between the two pages, collected at each fill.
+  engine::SceneObject* _dialogContainer = nullptr;
+  std::vector<Widgets::LineGroup*> _linePagers;
+  // The parts marked with the pack kind they belong to (a template value "packFilter").
+  std::vector<ContainerGroupByType> _containers;
+  // The second page's products: made from `_productWidget` under `_productsParent` once, then
+  // taken from and returned to the pool as pages change.
+  engine::SceneObject* _productWidget = nullptr;
+  engine::SceneObject* _productsParent = nullptr;
+  Payments::ProductSlots _productWidgets;
   std::vector<MagicBoxPack*> _chests;
   std::vector<MagicBoxPack*> _chestPool;
   std::string _firstPageTitle;

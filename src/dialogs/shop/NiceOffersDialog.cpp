@@ -17,6 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/widgets/ProductsUtils.h"
 #include "shop/payments/bank/OfferPackItemView.h"
@@ -67,6 +68,7 @@ Config::NiceOfferType NiceOffersDialog::currentType() const {
 
 engine::Routine NiceOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+  if (auto* view = _view()) view->PrepareFlyAway();
   Unsubscribe();
   if (NiceOffersController* nice = NiceOffers(DialogsCollaborators::Of(_links))) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
@@ -105,8 +107,14 @@ void NiceOffersDialog::EndOfferAfterPurchase(const DialogsCollaborators* game, C
 // ---- View
 
 void NiceOffersDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  UI::AnimatedAppearMultiDialogViewWithContent<NiceOffersDialog, NiceOffersDialogContent>::BindTemplateParts(parts);
+  CustomVisualizationViewOf::BindTemplateParts(parts);
   variations = ContentVariationsOf(sceneObject(), {"goldRush", "roomMaster", "superStyle"});
+}
+
+void NiceOffersDialogView::PrepareFlyAway() {
+  const NiceOffersDialog* model = _model();
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
+  InitializeCustomAnimation(game && game->offersController ? game->offersController->GetAnimationRT() : nullptr);
 }
 
 std::string NiceOffersDialogView::GetContentKey() const {

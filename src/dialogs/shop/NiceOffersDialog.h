@@ -33,7 +33,8 @@ class NiceOffersDialogView;
 
 // Opened with the place of origin as a text ("fromSocket" from a push); a show without one keeps
 // the last.
-class NiceOffersDialog : public UI::ADialogWith<std::string, NiceOffersDialogView> {
+class NiceOffersDialog
+    : public UI::ADialogWith<std::string, NiceOffersDialogView, UI::AMultiDialogWithStatistics<NiceOffersDialogView>> {
  public:
   VORL_UI_MODEL(NiceOffersDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
@@ -60,10 +61,12 @@ struct NiceOffersDialogContentParams : UI::ADialogContentParams {
 class NiceOffersDialogContent;
 
 // One content a nice-offer type ("goldRush", "roomMaster", "superStyle"), chosen by the type the
-// offers controller has on show.
-class NiceOffersDialogView : public UI::AnimatedAppearMultiDialogViewWithContent<NiceOffersDialog, NiceOffersDialogContent> {
+// offers controller has on show. It flies into the offers button as it hides.
+class NiceOffersDialogView
+    : public UI::CustomVisualizationViewOf<UI::AnimatedAppearMultiDialogViewWithContent<NiceOffersDialog, NiceOffersDialogContent>> {
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void PrepareFlyAway();
   // The place names the purchase's statistics only.
   void Fill(const std::string& place) { (void)place; }
 

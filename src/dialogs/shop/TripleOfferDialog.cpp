@@ -35,6 +35,11 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Markup.h"
+#include "net/records/GoodsRecords.h"
+#include "progress/inventory/GoodsUtils.h"
+#include "shop/payments/bank/ValueOfferSetView.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -151,6 +156,7 @@ void TripleOfferItemView::Bind() {
   Widgets::BindPart(_button, root, "_button");
   Widgets::BindPart(_remotePieceImage, root, "_remotePieceImage");
   Widgets::BindPart(_spinner, root, "_spinner");
+  Widgets::BindPart(_setView, root, "_setView");
   if (_bound || !_button) return;
   _bound = true;
   _button->onClick.AddListener([this] { OnButtonPressed(); });
@@ -163,7 +169,8 @@ const Config::TripleOfferItem& TripleOfferItemView::current() const {
   return _tripleOfferItem;
 }
 
-void TripleOfferItemView::Initialize(const Config::TripleOfferItem& item, OfferPressed offerButtonPressed, ProductPressed productInfoPressed) {
+void TripleOfferItemView::Initialize(const Config::TripleOfferItem& item, OfferPressed offerButtonPressed, ProductPressed productInfoPressed,
+                                     SetPressed setPressed) {
   Bind();
   _tripleOfferItem = item;
   _offerButtonPressed = std::move(offerButtonPressed);
@@ -194,6 +201,9 @@ void TripleOfferItemView::Initialize(const Config::TripleOfferItem& item, OfferP
     });
     _productTransforms.push_back(slot->GetProductTransform());
   }
+  if (!_setView) return;
+  if (item.set.empty()) _setView->Initialize({}, nullptr, nullptr);
+  else _setView->Initialize(GoodsUtils::GetCombinedSets(item.set), PlayerStats::OwnProfile(), std::move(setPressed));
 }
 
 void TripleOfferItemView::InitializeButton() {
@@ -509,6 +519,9 @@ void TripleOfferDialogView::InitializeOfferItems() {
         },
         [self](const ProductBasicWithHint& product, engine::Rect rect, const std::string& offerId) {
           if (auto* view = self.get()) view->OnProductPressed(product, rect, offerId);
+        },
+        [self](const ExpiredGoodReadOnly* good, engine::Rect rect) {
+          if (auto* view = self.get()) view->OnSetViewPressed(good, rect);
         });
   }
   if (record->offers.size() > _offerItems.size())
@@ -560,6 +573,12 @@ void TripleOfferDialogView::OnProductPressed(const ProductBasicWithHint& product
   if (_hint && !product.title.empty()) _hint->Show(rect, engine::Markup::Plain(product.title), false, false, nullptr);
 }
 
+void TripleOfferDialogView::OnSetViewPressed(const ExpiredGoodReadOnly* good, engine::Rect rect) {
+  if (!good) return;
+  TripleOfferDialog::SendHintStatistic("", good->id());
+  if (_hint) _hint->Show(rect, engine::Markup::Plain(good->title()), false, false, nullptr);
+}
+
 void TripleOfferDialogView::PurchasePackSuccess() {
   TripleOfferDialog* model = _model();
   std::vector<ProductBasic> flown;
@@ -607,11 +626,14 @@ struct TripleOfferGallerySetup {
   // A free step, a paid one and a locked free one, three hours left.
   static void Install() {
     if (!GameConfig::hasInstance()) engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+    // The modules' registry takes records only once it is set up.
+    Config::ModulesConfig::instance().Setup();
     Config::ModulesConfig::instance().UpdateModules({Config::Module{
         "dating_sim_triple_offer", true,
         {R"({"secondsLeft":10800,"offers":[)"
          R"({"sku":"","isFree":true,"photoPieceId":"piece_1","products":[{"id":3,"count":2,"title":"Chances"}]},)"
-         R"({"sku":"coins.small","isFree":false,"photoPieceId":"piece_2","products":[{"id":1,"count":500,"title":"Coins"}]},)"
+         R"({"sku":"coins.small","isFree":false,"photoPieceId":"piece_2","products":[{"id":1,"count":500,"title":"Coins"}],)"
+         R"("set":[{"id":"1","type":"frames","title":"Rose frame","rarity":2},{"id":"1","type":"hats","title":"Rose hat","rarity":1}]},)"
          R"({"sku":"","isFree":true,"isLocked":true,"photoPieceId":"piece_3","products":[{"id":3,"count":5,"title":"Chances"}]}]})"}}});
   }
 };

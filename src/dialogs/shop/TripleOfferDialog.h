@@ -28,7 +28,9 @@ class Text;
 class RemoteRawImage;
 
 namespace Vorl {
+class ExpiredGoodReadOnly;
 class TripleOfferController;
+class ValueOfferSetView;
 enum class ProductSize;
 }  // namespace Vorl
 namespace Vorl::Widgets {
@@ -88,7 +90,10 @@ class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
   using ProductPressed = std::function<void(const ProductBasicWithHint&, engine::Rect, const std::string&)>;
   static constexpr float kStoreWaitSeconds = 15.0f;
 
-  void Initialize(const Config::TripleOfferItem& item, OfferPressed offerButtonPressed, ProductPressed productInfoPressed);
+  using SetPressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
+  // `setPressed`: a tap on one of the step's cosmetic sets.
+  void Initialize(const Config::TripleOfferItem& item, OfferPressed offerButtonPressed, ProductPressed productInfoPressed,
+                  SetPressed setPressed = nullptr);
   // The price (or the free badge) and whether the step may be pressed, from the step's state now.
   void InitializeButton();
   void UnlockButton() { InitializeButton(); }
@@ -102,6 +107,7 @@ class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
   engine::Text* buttonText() const { return _buttonText; }
   engine::SceneObject* contentPanel() const { return _contentPanel; }
   RemoteRawImage* pieceImage() const { return _remotePieceImage; }
+  ValueOfferSetView* setView() const { return _setView; }
   std::vector<ProductSlotItem*> shownSlots() const;
 
  protected:
@@ -120,6 +126,7 @@ class TripleOfferItemView : public Vorl::Utils::ValidateComponent {
   engine::Button* _button = nullptr;
   RemoteRawImage* _remotePieceImage = nullptr;
   std::vector<ProductSlotItem*> _productSlotItems;
+  ValueOfferSetView* _setView = nullptr;
   engine::SceneObject* _spinner = nullptr;
   Config::TripleOfferItem _tripleOfferItem;
   OfferPressed _offerButtonPressed;
@@ -174,6 +181,8 @@ class TripleOfferDialogView : public UI::CustomVisualizationDialogView<TripleOff
   void OfferItemPressed(const Config::TripleOfferItem& offerItem, const std::vector<ProductBasicWithHint>& products,
                         const std::vector<engine::RectTransform*>& contents);
   void OnProductPressed(const ProductBasicWithHint& product, engine::Rect rect, const std::string& offerId);
+  // A tap on a step's set: the good it names.
+  void OnSetViewPressed(const ExpiredGoodReadOnly* good, engine::Rect rect);
   void PurchasePackSuccess();
   void PurchasePackFailed(const std::string& error);
   void TryUnlockButtonOffers();

@@ -16,6 +16,7 @@
 #include "shop/offers/OffersController.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/Openers.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -33,6 +34,11 @@
 #include "shop/payments/bank/OfferPackItemView.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/WidgetParts.h"
+#include "core/utils/text/DateUtils.h"
+#include "dialogs/shop/ContentVariations.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/loop/Scene.h"
 
 
 namespace Vorl::FeatureDialogs {
@@ -56,6 +62,19 @@ std::shared_ptr<Config::ValueOffer> ActiveValueOffer() {
   return record ? record->activeOffer : nullptr;
 }
 
+[[maybe_unused]] const bool kValueOffersContentRegistered = [] {
+  engine::ComponentRegistry::Register<ValueOffersDialogContent>("ValueOffersDialogContent");
+  engine::ComponentRegistry::Register<ValueOffersDialogContentTMP>("ValueOffersDialogContentTMP");
+  return true;
+}();
+
+// The designs' keys: the offer types' names, and the design of every other type.
+constexpr std::initializer_list<const char*> kDesignKeys = {
+    "BoxMain1", "BoxMain2", "BoxMain3", "BoxMain4", "BoxMain5", "BoxAdditional1", "BoxMainNew1", "BoxMainNewTriple1",
+    "BoxTripleLinesMan", "BoxTripleLinesWoman", "BoxSelectDoubleMan", "BoxSelectDoubleWoman", "Reconversion1",
+    "Reconversion2", "ReconversionType2", "ReconversionType3", "ReconversionType4", "ReconversionType5",
+    "BoxTripleLinesUnisexStg", "X4Promo", "default"};
+
 }  // namespace
 
 engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
@@ -67,10 +86,8 @@ engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any p
       if (auto alive = std::dynamic_pointer_cast<ValueOffersDialog>(self.lock())) alive->OnCompleted();
     });
   }
-  if (auto* view = _view()) {
-    view->Initialize();
-    view->PrepareFlyAway();
-  }
+  // The design is made and filled as the view shows, after this routine.
+  if (auto* view = _view()) view->PrepareFlyAway();
   // The server counts the showings; its answer carries nothing.
   if (game && game->backendConnection)
     game->backendConnection->SendServerRequestAsync<Network::ValueOffersShownRequest, Records::RawJson>(
@@ -124,45 +141,24 @@ void ValueOffersDialog::RemoveOffer(const std::string& purchaseAction) {
 void ValueOffersDialog::EndOfferAfterPurchase(const DialogsCollaborators* game, const std::string& purchaseAction) {
   if (!game || game->lifetime.expired()) return;
   if (ValueOffersController* offers = ValueOffers(game)) offers->RemoveOffer();
-  // The bought pass: the season turns premium and its congratulation follows.
-  if (purchaseAction == ValueOfferPurchaseActionType::kVorlPassScreen && game->vorlPassController)
-    game->vorlPassController->ActivateVorlPass();
+  // The bought pass: the season turns premium, its congratulation follows and the pass's screen
+  // opens.
+  if (purchaseAction == ValueOfferPurchaseActionType::kVorlPassScreen) {
+    if (game->vorlPassController) game->vorlPassController->ActivateVorlPass();
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen("from_value_offer");
+  }
 }
 
 // ---- View
 
-void ValueOffersDialogView::Initialize() {
-  if (_itemViews.empty()) sceneObject()->FindComponentsInChildren<ValueOfferContentItemViewTMP>(_itemViews, true);
-  auto* model = _model();
-  if (_timer) _timer->SetEndTime(Utils::DateTime::Now().AddSeconds(model ? model->GetLeftTimer() : 0));
-  if (_descriptionText)
-    _descriptionText->SetText(Shell::LocalizationData::instance().GetString("value_offers_new_description",
-                                                                            "Unique discount available only to the best."));
-  // One layout serves every offer: tiles beyond the offer's contents stay hidden.
-  for (ValueOfferContentItemViewTMP* item : _itemViews) item->sceneObject()->SetActive(false);
-  auto offer = ActiveValueOffer();
-  if (!offer) return;
-  _titleText->SetText(offer->title);
-  auto self = weak<ValueOffersDialogView>();
-  std::weak_ptr<ValueOffersDialog> dialog =
-      model ? std::dynamic_pointer_cast<ValueOffersDialog>(model->shared_from_this()) : std::weak_ptr<ValueOffersDialog>();
-  for (size_t i = 0; i < offer->content.size() && i < _itemViews.size(); ++i) {
-    _itemViews[i]->sceneObject()->SetActive(true);
-    _itemViews[i]->SetPopups(_productHint, _productHint, _popupInfo);
-    _itemViews[i]->Initialize(
-        offer->content[i],
-        [self, i](const std::string& sku, const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& contents,
-                  bool fromClick) {
-          if (auto* view = self.get()) view->PurchaseItem(i, sku, products, contents, fromClick);
-        },
-        // A store that never gets ready cannot sell the offer: the dialog goes.
-        [dialog] {
-          if (auto shown = dialog.lock()) shown->HideView();
-        });
-    _itemViews[i]->SetButtonInteractable(true);
-  }
-  if (offer->content.size() > _itemViews.size())
-    Logg::LogWarning("[ValueOffersDialogView] More contents than tiles: " + std::to_string(offer->content.size()));
+void ValueOffersDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  CustomVisualizationViewOf::BindTemplateParts(parts);
+  variations = ContentVariationsOf(sceneObject(), kDesignKeys);
+}
+
+std::string ValueOffersDialogView::GetContentKey() const {
+  ValueOffersDialog* model = _model();
+  return model ? model->GetContentKey() : std::string();
 }
 
 void ValueOffersDialogView::PrepareFlyAway() {
@@ -173,26 +169,114 @@ void ValueOffersDialogView::PrepareFlyAway() {
   InitializeCustomAnimation(minimize && game && game->offersController ? game->offersController->GetAnimationRT() : nullptr);
 }
 
-size_t ValueOffersDialogView::shownItems() const {
+void ValueOffersDialogView::OnClosePressed() {
+  if (ValueOffersDialogContent* shown = GetContent()) shown->OnRefuseOrHidePressed();
+  else HideClick();
+}
+
+// ---- Content
+
+void ValueOffersDialogContent::OnCreated() { Bind(); }
+
+void ValueOffersDialogContent::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_titleText, root, "_titleText");
+  Widgets::BindPart(_descriptionText, root, "_descriptionText");
+  Widgets::BindPart(_offerTimer, root, "_offerTimer");
+  Widgets::BindPart(_backImage, root, "_backImage");
+  if (auto male = engine::TemplateValue(root, "_maleBg"); male && !male->empty()) _maleBg = *male;
+  if (auto female = engine::TemplateValue(root, "_femaleBg"); female && !female->empty()) _femaleBg = *female;
+  root->FindComponentsInChildren<ValueOfferContentItemViewTMP>(_valueOfferContentItems, true);
+  engine::Button* refuse = nullptr;
+  Widgets::BindPart(refuse, root, "_refuseButton");
+  if (refuse)
+    refuse->onClick.AddListener([self = weak<ValueOffersDialogContent>()] {
+      if (auto* content = self.get()) content->OnRefuseOrHidePressed();
+    });
+}
+
+void ValueOffersDialogContent::Initialize(const UI::ADialogContentParams* parameters) {
+  (void)parameters;
+  Bind();
+  _valueOffer = ActiveValueOffer();
+  const ValueOffersDialog* shown = model();
+  InitializeTimerFormat();
+  if (_offerTimer) _offerTimer->SetEndTime(Utils::DateTime::Now().AddSeconds(shown ? shown->GetLeftTimer() : 0));
+  InitializeItems();
+  InitializeBackground();
+  if (_titleText && _valueOffer) _titleText->SetText(_valueOffer->title);
+}
+
+void ValueOffersDialogContentTMP::InitializeTimerFormat() {
+  if (_offerTimer)
+    _offerTimer->AddTimeConvert(this, [](Utils::TimeSpan span) { return Utils::DateUtils::ConvertToShortClockFormat(span, 4); });
+}
+
+void ValueOffersDialogContent::InitializeItems() {
+  // A design serves offers of several sizes: tiles beyond the offer's contents stay hidden.
+  for (ValueOfferContentItemViewTMP* item : _valueOfferContentItems) item->sceneObject()->SetActive(false);
+  if (!_valueOffer) return;
+  const size_t count = _valueOffer->content.size();
+  if (count > _valueOfferContentItems.size())
+    Logg::LogWarning("[ValueOffersDialogContent] Out of range: " + std::to_string(count) + " contents for " +
+                     std::to_string(_valueOfferContentItems.size()) + " tiles");
+  auto* view = dynamic_cast<ValueOffersDialogView*>(_view());
+  auto self = weak<ValueOffersDialogContent>();
+  const ValueOffersDialog* shown = model();
+  std::weak_ptr<ValueOffersDialog> dialog =
+      shown ? std::dynamic_pointer_cast<ValueOffersDialog>(const_cast<ValueOffersDialog*>(shown)->shared_from_this())
+            : std::weak_ptr<ValueOffersDialog>();
+  for (size_t i = 0; i < count && i < _valueOfferContentItems.size(); ++i) {
+    ValueOfferContentItemViewTMP* item = _valueOfferContentItems[i];
+    item->sceneObject()->SetActive(true);
+    if (view) item->SetPopups(view->productHint(), view->productHint(), view->popupInfo());
+    item->Initialize(
+        _valueOffer->content[i],
+        [self](const std::string& sku, const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& contents,
+               bool fromClick) {
+          if (auto* content = self.get()) content->PurchaseItem(sku, products, contents, fromClick);
+        },
+        // A store that never gets ready cannot sell the offer: the dialog goes.
+        [dialog] {
+          if (auto alive = dialog.lock()) alive->HideView();
+        });
+    item->SetButtonInteractable(true);
+  }
+}
+
+void ValueOffersDialogContent::InitializeBackground() {
+  if (!_backImage) return;
+  const ValueOffersDialog* shown = model();
+  const DialogsCollaborators* game = shown ? shown->app() : nullptr;
+  const PlayerStats* stats = game ? game->playerStats : nullptr;
+  const bool male = !stats || !stats->sharedProfile() || stats->profile().gender == Gender::Male;
+  _backImage->SetSprite(male ? _maleBg : _femaleBg);
+  if (_descriptionText)
+    _descriptionText->SetText(Shell::LocalizationData::instance().GetString("value_offers_new_description",
+                                                                            "Unique discount available only to the best."));
+}
+
+size_t ValueOffersDialogContent::shownItems() const {
   size_t shown = 0;
-  for (const ValueOfferContentItemViewTMP* item : _itemViews) shown += item->sceneObject()->isActive() ? 1 : 0;
+  for (const ValueOfferContentItemViewTMP* item : _valueOfferContentItems) shown += item->sceneObject()->isActive() ? 1 : 0;
   return shown;
 }
 
-void ValueOffersDialogView::SetItemsInteractable(bool value) {
-  for (ValueOfferContentItemViewTMP* item : _itemViews) item->SetButtonInteractable(value);
+void ValueOffersDialogContent::SetItemsInteractable(bool value) {
+  for (ValueOfferContentItemViewTMP* item : _valueOfferContentItems) item->SetButtonInteractable(value);
 }
 
-void ValueOffersDialogView::OnRefuseOrHidePressed() {
-  ValueOffersDialog* model = _model();
-  if (!model) return;
-  const std::string key = model->GetContentKey();
-  auto offer = ActiveValueOffer();
-  if (!offer || offer->closeAction != ValueOfferCloseActionType::kConfirmationPopup) {
+void ValueOffersDialogContent::OnRefuseOrHidePressed() {
+  ValueOffersDialog* shown = model();
+  if (!shown) return;
+  const std::string key = shown->GetContentKey();
+  if (!_valueOffer || _valueOffer->closeAction != ValueOfferCloseActionType::kConfirmationPopup) {
     HideClick();
     return;
   }
-  UI::UIManager* manager = ValueOffersScreens(model->links());
+  UI::UIManager* manager = ValueOffersScreens(shown->links());
   if (!manager) {
     HideClick();
     return;
@@ -206,82 +290,111 @@ void ValueOffersDialogView::OnRefuseOrHidePressed() {
   confirm.buttonTextNo = text("ostrel_super_vip_refuse", "Refuse");
   confirm.hideAnyway = true;
   confirm.blockHideFromBackClick = true;
-  auto self = weak<ValueOffersDialogView>();
+  auto self = weak<ValueOffersDialogContent>();
   confirm.onButtonYesPressed = [self, key] {
-    auto* view = self.get();
-    auto last = ActiveValueOffer();
-    if (view && last && !last->content.empty()) {
-      const size_t index = last->content.size() - 1;
-      const Config::ValueOfferContent& content = last->content[index];
+    auto* content = self.get();
+    if (content && content->_valueOffer && !content->_valueOffer->content.empty()) {
+      const size_t index = content->_valueOffer->content.size() - 1;
+      const Config::ValueOfferContent& last = content->_valueOffer->content[index];
       std::vector<engine::RectTransform*> from;
-      if (index < view->_itemViews.size()) from = view->_itemViews[index]->productTransforms();
-      view->PurchaseItem(index, content.sku, std::vector<ProductBasic>(content.products.begin(), content.products.end()), from, false);
+      if (index < content->_valueOfferContentItems.size()) from = content->_valueOfferContentItems[index]->productTransforms();
+      content->PurchaseItem(last.sku, std::vector<ProductBasic>(last.products.begin(), last.products.end()), from, false);
     }
     UI::FrameworkStatistics::Send(LogKeys::popupButtonClick, "ValueOfferWantToLeaveDialog", "buy", key);
   };
   confirm.onButtonNoPressed = [self, key] {
     UI::FrameworkStatistics::Send(LogKeys::popupButtonClick, "ValueOfferWantToLeaveDialog", "refuse", key);
-    if (auto* view = self.get()) view->Hide();
+    if (auto* content = self.get()) content->Hide();
   };
   manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(confirm));
 }
 
-void ValueOffersDialogView::PurchaseItem(size_t index, const std::string& sku, const std::vector<ProductBasic>& products,
-                                         const std::vector<engine::RectTransform*>& contents, bool fromClick) {
-  ValueOffersDialog* model = _model();
-  if (!model || index >= _itemViews.size()) return;
-  engine::Button* pressed = _itemViews[index]->buyButton();
-  if (fromClick) model->SendPopupButtonClick(model->GetContentKey(), sku);
+void ValueOffersDialogContent::PurchaseItem(const std::string& sku, const std::vector<ProductBasic>& products,
+                                            const std::vector<engine::RectTransform*>& contents, bool fromClick) {
+  ValueOffersDialog* shown = model();
+  UI::IDialogView* view = _view();
+  if (!shown || !view) return;
+  // The pressed tile is the one showing the content of that sku.
+  engine::Button* pressed = nullptr;
+  for (ValueOfferContentItemViewTMP* item : _valueOfferContentItems)
+    if (item->sceneObject()->isActive() && item->sku() == sku) {
+      pressed = item->buyButton();
+      break;
+    }
+  if (!pressed) {
+    Logg::LogWarning("[ValueOffersDialogContent] No tile shows the content to buy: " + sku);
+    return;
+  }
+  if (fromClick) shown->SendPopupButtonClick(sku);
+  _products = products;
+  _contents = contents;
   // One purchase at a time: the other tiles wait with the pressed one, which the request holds.
   SetItemsInteractable(false);
-  if (pressed) pressed->SetInteractable(true);
-  auto self = weak<ValueOffersDialogView>();
-  std::weak_ptr<ValueOffersDialog> dialog = std::dynamic_pointer_cast<ValueOffersDialog>(model->shared_from_this());
-  const DialogsCollaborators* game = model->app();
+  pressed->SetInteractable(true);
+  auto self = weak<ValueOffersDialogContent>();
+  std::weak_ptr<ValueOffersDialog> dialog = std::dynamic_pointer_cast<ValueOffersDialog>(shown->shared_from_this());
+  const DialogsCollaborators* game = shown->app();
   std::weak_ptr<char> life = game ? game->lifetime : std::weak_ptr<char>();
-  auto offer = ActiveValueOffer();
-  const std::string purchaseAction = offer ? offer->purchaseAction : std::string();
-  const std::string place = model->fromParam();
-  const bool started = StartRequest(pressed, [self, dialog, game, life, sku, place, purchaseAction, products, contents](UI::ProgressStatePtr state) {
-    return Buy(self, dialog, game, life, std::move(state), sku, place, purchaseAction, products, contents);
+  const std::string purchaseAction = _valueOffer ? _valueOffer->purchaseAction : std::string();
+  const std::string place = shown->fromParam();
+  const bool started = view->StartRequest(pressed, [self, dialog, game, life, sku, place, purchaseAction](UI::ProgressStatePtr state) {
+    return Buy(self, dialog, game, life, std::move(state), sku, place, purchaseAction);
   });
   if (!started) SetItemsInteractable(true);
 }
 
-engine::Routine ValueOffersDialogView::Buy(engine::Weak<ValueOffersDialogView> self, std::weak_ptr<ValueOffersDialog> dialog,
-                                           const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
-                                           std::string sku, std::string place, std::string purchaseAction,
-                                           std::vector<ProductBasic> products, std::vector<engine::RectTransform*> contents) {
+engine::Routine ValueOffersDialogContent::Buy(engine::Weak<ValueOffersDialogContent> self, std::weak_ptr<ValueOffersDialog> dialog,
+                                              const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
+                                              std::string sku, std::string place, std::string purchaseAction) {
+  // What the purchase grants, kept here: the design may go before the server answers.
+  std::vector<ProductBasic> products;
+  if (auto* content = self.get()) products = content->_products;
   co_await Payments::PurchaseOfferPack(game && !life.expired() ? game->mobilePayments : nullptr, life, state, sku, place);
   if (life.expired()) co_return;
   if (!state->isSuccess()) {
-    if (auto* view = self.get()) view->SetItemsInteractable(true);
+    if (auto* content = self.get()) content->PurchasePackFailed(state->error());
     co_return;
   }
-  // Verified by the server: its products are mirrored and the offer ends, whether or not the
-  // dialog is still there to show them fly.
-  ValueOffersDialog::AddProducts(game, products);
   auto alive = dialog.lock();
-  ValueOffersDialogView* view = self.get();
-  if (!alive || !view || !alive->isVisible()) {
-    Payments::HoldCoinsForPurchase(false);
-    ValueOffersDialog::EndOfferAfterPurchase(game, purchaseAction);
+  if (auto* content = self.get(); content && alive && alive->isVisible()) {
+    content->PurchasePackSuccess();
     co_return;
   }
+  // Verified by the server with the dialog gone: its products are mirrored and the offer ends
+  // all the same.
+  ValueOffersDialog::AddProducts(game, products);
+  Payments::HoldCoinsForPurchase(false);
+  ValueOffersDialog::EndOfferAfterPurchase(game, purchaseAction);
+}
+
+void ValueOffersDialogContent::PurchasePackSuccess() {
+  ValueOffersDialog* shown = model();
+  const DialogsCollaborators* game = shown ? shown->app() : nullptr;
+  ValueOffersDialog::AddProducts(game, _products);
+  // League points come with the server's status and do not fly; every product keeps its own
+  // start place.
   std::vector<ProductBasic> flown;
   std::vector<engine::RectTransform*> from;
-  for (size_t i = 0; i < products.size(); ++i)
-    if (products[i].id != ProductType::LeaguePoints) {
-      flown.push_back(products[i]);
-      from.push_back(i < contents.size() ? contents[i] : nullptr);
+  for (size_t i = 0; i < _products.size(); ++i)
+    if (_products[i].id != ProductType::LeaguePoints) {
+      flown.push_back(_products[i]);
+      from.push_back(i < _contents.size() ? _contents[i] : nullptr);
     }
-  std::weak_ptr<ValueOffersDialog> shown = alive;
-  Payments::FlyProducts(flown, from, [shown, game, life, purchaseAction] {
+  std::weak_ptr<ValueOffersDialog> dialog =
+      shown ? std::dynamic_pointer_cast<ValueOffersDialog>(shown->shared_from_this()) : std::weak_ptr<ValueOffersDialog>();
+  std::weak_ptr<char> life = game ? game->lifetime : std::weak_ptr<char>();
+  const std::string purchaseAction = _valueOffer ? _valueOffer->purchaseAction : std::string();
+  Payments::FlyProducts(flown, from, [dialog, game, life, purchaseAction] {
     Payments::HoldCoinsForPurchase(false);
     if (life.expired()) return;
-    if (auto done = shown.lock()) done->RemoveOffer(purchaseAction);
+    if (auto done = dialog.lock()) done->RemoveOffer(purchaseAction);
     else ValueOffersDialog::EndOfferAfterPurchase(game, purchaseAction);
   });
+}
+
+void ValueOffersDialogContent::PurchasePackFailed(const std::string& error) {
+  SetItemsInteractable(true);
+  Logg::LogError("PurchasePackFailed:" + error);
 }
 
 }  // namespace Vorl::FeatureDialogs

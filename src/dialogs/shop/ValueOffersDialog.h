@@ -17,11 +17,16 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
+class Image;
 class RectTransform;
-}
+class Text;
+}  // namespace engine
 
 namespace Vorl {
 class ExpiredGoodReadOnly;
+}
+namespace Vorl::Config {
+struct ValueOffer;
 }
 namespace Vorl::Widgets {
 class PopupWithText;
@@ -46,15 +51,17 @@ namespace ValueOfferPurchaseActionType {
 inline constexpr const char* kVorlPassScreen = "vorl_pass_screen";
 }  // namespace ValueOfferPurchaseActionType
 
-// Opened with the place of origin as a text; a show without one keeps the last.
-class ValueOffersDialog : public UI::ADialogWith<std::string, ValueOffersDialogView> {
+// Opened with the place of origin as a text; a show without one keeps the last. The offer's type
+// picks the design ("BoxMain1", ... by the type's name; "default" for the others).
+class ValueOffersDialog
+    : public UI::ADialogWith<std::string, ValueOffersDialogView, UI::AMultiDialogWithStatistics<ValueOffersDialogView>> {
  public:
   VORL_UI_MODEL(ValueOffersDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
   void OnHideClick() override;
   int GetLeftTimer() const;
-  // The offer's type as its content key ("0" with no offer).
+  // The offer's type as its content key ("0" with no offer), worked out once a dialog.
   std::string GetContentKey();
   // Mirrors the bought products (coins and league points come with the server's answer).
   static void AddProducts(const DialogsCollaborators* game, const std::vector<ProductBasic>& products);
@@ -78,35 +85,84 @@ class ValueOffersDialog : public UI::ADialogWith<std::string, ValueOffersDialogV
   std::string _contentKey;
 };
 
-class ValueOffersDialogView : public UI::CustomVisualizationDialogView<ValueOffersDialog> {
+class ValueOffersDialogContent;
+
+class ValueOffersDialogView
+    : public UI::CustomVisualizationViewOf<UI::AnimatedAppearMultiDialogViewWithContent<ValueOffersDialog, ValueOffersDialogContent>> {
  public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   // The place names the purchase's statistics only.
   void Fill(const std::string& place) { (void)place; }
-  void Initialize();
   void PrepareFlyAway();
-  void PurchaseItem(size_t index, const std::string& sku, const std::vector<ProductBasic>& products,
-                    const std::vector<engine::RectTransform*>& contents, bool fromClick = true);
-  // The close control: closes, or asks first when the offer says so.
-  void OnRefuseOrHidePressed();
-  const std::vector<ValueOfferContentItemViewTMP*>& itemViews() const { return _itemViews; }
-  size_t shownItems() const;
-  engine::Text* titleText() const { return _titleText; }
+  // The close control: the design's refusal, or a plain close without a design.
+  void OnClosePressed();
   Widgets::PopupWithText* productHint() const { return _productHint; }
+  Widgets::VorlPassPopupInfo* popupInfo() const { return _popupInfo; }
+
+ protected:
+  std::string GetContentKey() const override;
 
  private:
-  void SetItemsInteractable(bool value);
-  static engine::Routine Buy(engine::Weak<ValueOffersDialogView> self, std::weak_ptr<ValueOffersDialog> dialog,
-                             const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
-                             std::string sku, std::string place, std::string purchaseAction,
-                             std::vector<ProductBasic> products, std::vector<engine::RectTransform*> contents);
-  VORL_OPTIONAL_BUTTON(_closeButton, OnRefuseOrHidePressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _productHint);
   // The season pass's bubble of the bonus badges.
   VORL_DECLARED_OPTIONAL_PART(Widgets::VorlPassPopupInfo, _popupInfo);
-  VORL_PART(engine::Text, _titleText);
-  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
-  VORL_DECLARED_PART(Widgets::Timer, _timer);
-  std::vector<ValueOfferContentItemViewTMP*> _itemViews;
+};
+
+// One design of the offer: its title, the line on the deal over a background for the player's
+// sex, the countdown and a tile per content. A content is bought one purchase at a time.
+class ValueOffersDialogContent : public UI::ADialogContentOf<ValueOffersDialog> {
+ public:
+  // The background for a male player or one without a profile, and for the others.
+  std::string _maleBg = "Sprites/value_offer_back_male.png";
+  std::string _femaleBg = "Sprites/value_offer_back_female.png";
+
+  void Initialize(const UI::ADialogContentParams* parameters) override;
+  void OnRefuseOrHidePressed();
+  // The buy action of every tile: the pack's products and the tile's product places are kept
+  // for the flight.
+  void PurchaseItem(const std::string& sku, const std::vector<ProductBasic>& products,
+                    const std::vector<engine::RectTransform*>& contents, bool fromClick = true);
+  // Verified by the server: the products are mirrored and fly, then the offer ends.
+  void PurchasePackSuccess();
+  void PurchasePackFailed(const std::string& error);
+
+  const std::vector<ValueOfferContentItemViewTMP*>& itemViews() const { return _valueOfferContentItems; }
+  size_t shownItems() const;
+  engine::Text* titleText() const { return _titleText; }
+  engine::Image* backImage() const { return _backImage; }
+  Widgets::Timer* offerTimer() const { return _offerTimer; }
+
+ protected:
+  void OnCreated() override;
+  // The countdown's text; the timer's own format here.
+  virtual void InitializeTimerFormat() {}
+
+  Widgets::Timer* _offerTimer = nullptr;
+
+ private:
+  void Bind();
+  void InitializeItems();
+  void InitializeBackground();
+  void SetItemsInteractable(bool value);
+  static engine::Routine Buy(engine::Weak<ValueOffersDialogContent> self, std::weak_ptr<ValueOffersDialog> dialog,
+                             const DialogsCollaborators* game, std::weak_ptr<char> life, UI::ProgressStatePtr state,
+                             std::string sku, std::string place, std::string purchaseAction);
+  engine::Text* _titleText = nullptr;
+  engine::Text* _descriptionText = nullptr;
+  engine::Image* _backImage = nullptr;
+  std::vector<ValueOfferContentItemViewTMP*> _valueOfferContentItems;
+  std::vector<engine::RectTransform*> _contents;
+  std::vector<ProductBasic> _products;
+  // A copy: the options may be reloaded while the dialog shows.
+  std::shared_ptr<const Config::ValueOffer> _valueOffer;
+  bool _bound = false;
+};
+
+// The design whose countdown reads as a short clock of at most four parts ("1d 02:05:09").
+class ValueOffersDialogContentTMP : public ValueOffersDialogContent {
+ protected:
+  void InitializeTimerFormat() override;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -188,6 +188,12 @@ class CustomVisualizationViewOf : public TBase {
  public:
   static constexpr float _animatedTime = 0.5f;
 
+  // The panel that flies is the template's "_dialogBack"; a template without one stays put.
+  void BindTemplateParts(const engine::TemplateParts& parts) override {
+    TBase::BindTemplateParts(parts);
+    if (!_dialogBack) parts.BindOptional(_dialogBack, "_dialogBack");
+  }
+
   void InitializeCustomAnimation(engine::RectTransform* target) {
     _target = target;
     if (!_target || !_dialogBack) return;

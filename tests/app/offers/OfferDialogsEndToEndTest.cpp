@@ -40,6 +40,9 @@
 #include "ui/widgets/popups/TextPopups.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/AdvertSdk.h"
@@ -156,9 +159,12 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
     for (auto it = modules.begin(); it != modules.end();)
       it = it->value("type", "") == "dating_sim_triple_offer" ? modules.erase(it) : it + 1;
   }
+  // The offer's dialog once its design is on display; none when it does not open.
   Vorl::FeatureDialogs::ValueOffersDialogView* OpenValueOffer() {
-    if (!StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() != nullptr; }, 900)) return nullptr;
-    return ViewOf<Vorl::FeatureDialogs::ValueOffersDialogView>(Shown<Vorl::FeatureDialogs::ValueOffersDialog>());
+    using Vorl::FeatureDialogs::ValueOffersDialogView;
+    auto view = [&] { return ViewOf<ValueOffersDialogView>(Shown<Vorl::FeatureDialogs::ValueOffersDialog>()); };
+    if (!StepUntil([&] { return view() && view()->GetContent(); }, 900)) return nullptr;
+    return view();
   }
   void CloseValueOffer(Vorl::FeatureDialogs::ValueOffersDialogView* view) {
     engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_closeButton")->Click();
@@ -196,12 +202,15 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferOpensInTheLobbyAndItsPackIsBought)
   StartInLobby();
   using Vorl::FeatureDialogs::ValueOffersDialog;
   using Vorl::FeatureDialogs::ValueOffersDialogView;
-  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() != nullptr; }, 900)) << "the offer opened by itself; " << Dialogs();
-  auto* view = ViewOf<ValueOffersDialogView>(Shown<ValueOffersDialog>());
-  ASSERT_TRUE(view);
-  EXPECT_EQ(view->titleText()->text(), "Value pack");
-  ASSERT_EQ(view->shownItems(), 1u) << "one tile for the offer's one content";
-  auto* item = view->itemViews().front();
+  auto* view = OpenValueOffer();
+  ASSERT_TRUE(view) << "the offer opened by itself; " << Dialogs();
+  EXPECT_EQ(view->GetContent()->titleText()->text(), "Value pack");
+  EXPECT_EQ(view->GetDialogContentNote(), nullptr) << "the first main box has no design of its own";
+  EXPECT_NE(dynamic_cast<Vorl::FeatureDialogs::ValueOffersDialogContentTMP*>(view->GetContent()), nullptr)
+      << "the common design counts down on a short clock";
+  EXPECT_NE(view->GetContent()->offerTimer()->text()->text().find(':'), std::string::npos) << view->GetContent()->offerTimer()->text()->text();
+  ASSERT_EQ(view->GetContent()->shownItems(), 1u) << "one tile for the offer's one content";
+  auto* item = view->GetContent()->itemViews().front();
   EXPECT_EQ(item->priceText()->text(), "1.99 €");
   auto* label = engine::TemplateParts(item->sceneObject()).Find<engine::Text>("_labelText");
   ASSERT_TRUE(label);
@@ -220,6 +229,61 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferOpensInTheLobbyAndItsPackIsBought)
   EXPECT_EQ(initializer->game().offersController->GetValueOfferTimer(), 0) << "the registry no longer counts the offer";
 }
 
+// An offer that sells the season pass: once bought, the season turns premium and the pass's
+// screen opens.
+TEST_F(OfferDialogsEndToEndTest, AValueOfferOfThePassOpensThePassScreenOnceBought) {
+  offers->valueOfferPurchaseAction = "vorl_pass_screen";
+  auto* view = StartAtTheValueOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  auto* item = view->GetContent()->itemViews().front();
+  ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 300));
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900));
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VorlPassScreen"; }, 900)) << CurrentScreen() << "; " << Dialogs();
+  EXPECT_FALSE(initializer->game().valueOffersController->isInitializedConfigAndHasOffer());
+}
+
+// The additional box opens in its own design, which counts down in the timer's own words; the
+// background follows the player's sex, and the statistics name the design.
+TEST_F(OfferDialogsEndToEndTest, TheAdditionalBoxShowsItsOwnDesignOverABackgroundForThePlayersSex) {
+  offers->valueOfferId = 6;
+  auto* view = StartAtTheValueOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::ValueOffersDialog;
+  struct Case {
+    Vorl::Gender gender;
+    const char* back;
+  };
+  const Case cases[] = {{Vorl::Gender::Male, "Sprites/value_offer_back_male.png"},
+                        {Vorl::Gender::Female, "Sprites/value_offer_back_female.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.back);
+    CloseValueOffer(view);
+    ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300));
+    game.playerStats->profile().gender = c.gender;
+    statistics->sent.clear();
+    game.valueOffersController->CheckAndShowActiveOfferDialog("fromRoom");
+    view = OpenValueOffer();
+    ASSERT_TRUE(view) << Dialogs();
+    auto* content = view->GetContent();
+    ASSERT_TRUE(view->GetDialogContentNote());
+    EXPECT_EQ(view->GetDialogContentNote()->key, "BoxAdditional1");
+    EXPECT_EQ(dynamic_cast<Vorl::FeatureDialogs::ValueOffersDialogContentTMP*>(content), nullptr);
+    ASSERT_TRUE(content->backImage());
+    EXPECT_EQ(content->backImage()->sprite(), c.back);
+    EXPECT_EQ(content->titleText()->text(), "Value pack");
+    EXPECT_EQ(content->shownItems(), 1u);
+    Step();
+    const std::string left = content->offerTimer()->text()->text();
+    EXPECT_FALSE(left.empty());
+    EXPECT_EQ(left.find(':'), std::string::npos) << left;
+    bool named = false;
+    for (const auto& e : statistics->sent) named |= e.key == "popup_show" && e.value == "ValueOffersDialog" && e.plc == "BoxAdditional1" && e.reff == "fromRoom";
+    EXPECT_TRUE(named) << "the show names the design and the opener's place";
+  }
+}
+
 // An offer that asks before it is lost: refusing keeps it for later, and the confirmation's buy
 // takes its last pack. Its tile tells the packs left and the player wears the set it gives.
 TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAndPacksLeft) {
@@ -233,7 +297,7 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
   using Vorl::UI::Dialogs::MessageConfirmationDialog;
   ASSERT_TRUE(view) << Dialogs();
   EXPECT_TRUE(StepUntil([&] { return offers->valueOfferShown == 1; }, 300)) << "the server hears of the showing";
-  auto* item = view->itemViews().front();
+  auto* item = view->GetContent()->itemViews().front();
   ASSERT_TRUE(item->labelNText());
   EXPECT_EQ(item->labelNText()->text(), "Left 3");
   EXPECT_TRUE(item->labelNText()->sceneObject()->parent()->isActive());
@@ -264,7 +328,7 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
   game.valueOffersController->CheckAndShowActiveOfferDialog("fromOffersBlock");
   view = OpenValueOffer();
   ASSERT_TRUE(view) << Dialogs();
-  ASSERT_TRUE(StepUntil([&] { return view->itemViews().front()->buyButton()->interactable(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return view->GetContent()->itemViews().front()->buyButton()->interactable(); }, 300));
   CloseValueOffer(view);
   ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
   Answer(Shown<MessageConfirmationDialog>(), true);
@@ -283,7 +347,7 @@ TEST_F(OfferDialogsEndToEndTest, AValueOfferBoughtWhileItsDialogClosesEndsOnceAn
   auto& game = initializer->game();
   using Vorl::FeatureDialogs::ValueOffersDialog;
   ASSERT_TRUE(view) << Dialogs();
-  auto* item = view->itemViews().front();
+  auto* item = view->GetContent()->itemViews().front();
   ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 300));
   EXPECT_FALSE(item->labelNText()->sceneObject()->parent()->isActive()) << "no count, no line";
   const uint64_t chances = Owned(ProductType::Chance);
@@ -445,11 +509,16 @@ TEST_F(OfferDialogsEndToEndTest, TheStickersPromoLeadsToTheAlbumsAndThereOnlyClo
 }
 
 // A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
+// Bought, it flies into the offers button on its way out.
 TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBought) {
   Sell("nice_room_1", 2.99, 300);
   sandbox::SetRoomMasterNiceOffer(snapshot);
   StartInLobby();
   auto& game = initializer->game();
+  auto* offersButton = engine::SceneObject::Create("offersButton", engine::Ui::canvas())->MakeComponent<engine::RectTransform>();
+  offersButton->SetSize({60, 60});
+  offersButton->SetAnchoredPosition({150, 300});
+  game.offersController->SetAnimationRT(offersButton);
   using Vorl::FeatureDialogs::NiceOffersDialog;
   using Vorl::FeatureDialogs::NiceOffersDialogView;
   game.niceOffersController->TriggerOffer();
@@ -469,9 +538,19 @@ TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBough
   const uint64_t chances = Owned(ProductType::Chance);
   const long long coins = LobbyCoins();
 
+  auto* panel = engine::TemplateParts(view->sceneObject()).Get<engine::RectTransform>("_dialogBack");
+  const engine::Vector2 toButton = Vorl::UI::StandardDialogView::CentreOffset(offersButton, panel);
+  engine::Weak<engine::SceneObject> panelObject = panel->sceneObject()->weak();
+
   item->buyButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the pack; " << payments->verifications;
   ASSERT_TRUE(StepUntil([&] { return Shown<NiceOffersDialog>() == nullptr; }, 900)) << "the bought offer ends and its dialog goes";
+  Step(40);
+  ASSERT_TRUE(panelObject);
+  EXPECT_NEAR(panel->anchoredPosition().x, toButton.x, 1.0f) << "the panel reached the offers button";
+  EXPECT_NEAR(panel->anchoredPosition().y, toButton.y, 1.0f);
+  game.offersController->SetAnimationRT(nullptr);
+  engine::SceneObject::Destroy(offersButton->sceneObject());
   EXPECT_FALSE(game.niceOffersController->CheckActive(Vorl::Config::NiceOfferType::roomMaster));
   EXPECT_EQ(Owned(ProductType::Chance), chances + 6) << "the chances are mirrored once";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + 300; }, 300)) << "the server's coins: " << LobbyCoins();
@@ -751,6 +830,30 @@ TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersChe
   EXPECT_EQ(LobbyCoins(), coins + 10);
 }
 
+// A step that gives a cosmetic set shows the player wearing it; a tap names the good and tells
+// the statistics which one. A step without a set shows none.
+TEST_F(OfferDialogsEndToEndTest, TheTripleOffersStepShowsItsSetAndATapNamesItsGood) {
+  offers->tripleGivesSet = true;
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  StartInLobby();
+  auto* view = OpenTripleOffer();
+  ASSERT_TRUE(view) << Dialogs();
+  const auto items = view->offerItems();
+  ASSERT_EQ(items.size(), 3u);
+  ASSERT_TRUE(items[0]->setView() && items[1]->setView());
+  EXPECT_TRUE(items[0]->setView()->shownWidgets().empty());
+  EXPECT_FALSE(items[0]->setView()->shelf()->isActive()) << "no set, no shelf";
+  ASSERT_EQ(items[1]->setView()->shownWidgets().size(), 1u) << "the frame and the hat are one set";
+  EXPECT_TRUE(items[1]->setView()->shelf()->isActive());
+  statistics->sent.clear();
+  items[1]->setView()->shownWidgets().front()->sceneObject()->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(view->hint());
+  EXPECT_TRUE(view->hint()->sceneObject()->isActive());
+  EXPECT_NE(view->hint()->_description->text().find("Rose frame"), std::string::npos) << view->hint()->_description->text();
+  bool told = false;
+  for (const auto& e : statistics->sent) told |= e.key == "hint_show" && e.value == "TripleOffersDialog" && e.reff == "frame_triple_1";
+  EXPECT_TRUE(told);
+}
 
 // The triple offer the lobby opens by itself: the free step is claimed from the server, the paid
 // step bought through the store unlocks the last one, and once every step was received the offer

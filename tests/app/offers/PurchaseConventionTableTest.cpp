@@ -289,11 +289,11 @@ void PurchaseConventionTableTest::RunTable(Ending ending) {
                    CloseAllBut(&Vorl::UI::UiTypes::Of<FD::ValueOffersDialog>());
                    auto* dialog = Shown<FD::ValueOffersDialog>();
                    view = dialog ? dynamic_cast<FD::ValueOffersDialogView*>(dialog->view()) : nullptr;
-                   return view && !view->itemViews().empty();
+                   return view && view->GetContent() && !view->GetContent()->itemViews().empty();
                  },
                  900))
            return nullptr;
-         return view->itemViews().front()->buyButton();
+         return view->GetContent()->itemViews().front()->buyButton();
        },
        sandbox::kValueOfferCoins, [&] { return static_cast<long long>(Chances()); }, 3},
       {"the forcing offers",

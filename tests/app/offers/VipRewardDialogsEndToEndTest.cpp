@@ -2,6 +2,7 @@
 // congratulation's reward comes from the server, once, and flies only after its answer; the
 // redesigned subscription's locked-feature dialog shows the feature's slide and sells the trial
 // once through the store stand-in and the sandbox's verification; only its refusal closes it.
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/MagicBoxesDialog.h"
+#include "ui/widgets/ProductSlotWithHint.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "engine/ui/RectTransform.h"
 #include "dialogs/shop/RemarketingBoxDialog.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -312,6 +315,57 @@ TEST_F(VipRewardDialogsEndToEndTest, TheMagicBoxesAreListedCheapestFirstAndOneIs
   EXPECT_EQ(sandbox::Answer::StatusMoney(), before + 700);
   EXPECT_TRUE(StepUntil([&] { return Coins() == before + 700; }, 300)) << "the coins are the server's";
   EXPECT_EQ(boxes->magicboxPacks.front().pack.sku, "box_1");
+}
+
+// Paging between two chests' pages slides the pages' line and takes the product widgets from one
+// pool: the second page shows the pressed pack's own products on the widgets the page before
+// gave back.
+TEST_F(VipRewardDialogsEndToEndTest, TheChestPagesReuseTheirProductWidgetsAndShowThePressedPacksProducts) {
+  const long long end = static_cast<long long>(world.options.serverTime) + 3600;
+  snapshot["magicBoxPacks"] = nlohmann::json::array();
+  offers->magicBoxes.push_back({{"id", 0}, {"name", "Wooden chest"}, {"value", 40}, {"end_date", end}, {"type", "p_rnw"},
+                                {"timeout", 3600}, {"sku", "box_0"}, {"products", {{{"productId", 1}, {"count", 700}}}}});
+  offers->magicBoxes.push_back({{"id", 1}, {"name", "Silver chest"}, {"value", 40}, {"end_date", end}, {"type", "p_rnw"},
+                                {"timeout", 3600}, {"sku", "box_1"},
+                                {"products", {{{"productId", 1}, {"count", 900}}, {{"productId", 3}, {"count", 4}}}}});
+  catalog.push_back({"box_0", 0.99, "Wooden chest", ""});
+  catalog.push_back({"box_1", 1.99, "Silver chest", ""});
+  StartInLobby();
+  auto* boxes = initializer->game().magicBoxesController;
+  ASSERT_TRUE(boxes);
+  ASSERT_TRUE(StepUntil([&] { return boxes->isBoxesAvailable() && boxes->magicboxPacks.size() == 2; }, 1400, 0.5f)) << "the boxes go on sale";
+  if (!Dialog<FD::MagicBoxesDialog>()) boxes->ShowMagicBoxesDialog("test", false, true);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<FD::MagicBoxesDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<FD::MagicBoxesDialogView*>(Dialog<FD::MagicBoxesDialog>()->view());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->chests().size(), 2u);
+  ASSERT_FALSE(view->linePagers().empty()) << "the pages' line is the dialog's page switcher";
+  auto shown = [&] {
+    std::vector<std::pair<Vorl::ProductType, int32_t>> products;
+    for (auto* widget : view->productWidgets()) {
+      EXPECT_TRUE(widget->sceneObject()->isActive());
+      products.emplace_back(widget->productType(), widget->count());
+    }
+    return products;
+  };
+
+  view->chests()[1]->OnChestPressed();
+  EXPECT_EQ(view->linePagers().front()->currentPage(), 1u);
+  using Products = std::vector<std::pair<Vorl::ProductType, int32_t>>;
+  EXPECT_EQ(shown(), (Products{{Vorl::ProductType::Coins, 900}, {Vorl::ProductType::Chance, 4}}));
+  const std::vector<Vorl::Payments::ProductSlotWithHint*> first = view->productWidgets();
+  Step(30);
+  view->backButton()->Click();
+  EXPECT_EQ(view->linePagers().front()->currentPage(), 0u);
+  view->chests()[0]->OnChestPressed();
+  EXPECT_EQ(shown(), (Products{{Vorl::ProductType::Coins, 700}})) << "the pressed pack's products only";
+  ASSERT_EQ(view->productWidgets().size(), 1u);
+  EXPECT_NE(std::find(first.begin(), first.end(), view->productWidgets().front()), first.end()) << "a widget of the pool, not a new one";
+  size_t made = 0;
+  std::vector<Vorl::Payments::ProductSlotWithHint*> all;
+  view->sceneObject()->FindComponentsInChildren(all, true);
+  for (auto* widget : all) made += widget->sceneObject()->parent() == view->productWidgets().front()->sceneObject()->parent() ? 1 : 0;
+  EXPECT_EQ(made, 2u) << "two widgets made for the larger pack, none since";
 }
 
 // Each chest shows its pack's own picture, small in the list and big on its page (a pack without
