@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/Statistic.h"
+#include "core/utils/common/Extensions.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/IAdverts.h"
@@ -525,6 +527,9 @@ void SpeakersRoomScreen::OnApplicationResume() {
     if (!screen) co_return;
     co_await screen->ReloadAfterResume();
   }(self));
+  // The roulette's channel went with the connection while the app was away: a showing roulette
+  // joins it again and takes the round as it stands.
+  if (auto* view = _view(); view && view->isFruitRouletteIsShowed()) ConnectFruitRoulette("");
 }
 
 void SpeakersRoomScreen::VoiceRoomOnConnected() {
@@ -604,7 +609,11 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen || !profile || !profile->canReceiveFreeNewbieGift || profile->userId == screen->OwnUserId()) return;
     if (auto* view = screen->_view()) view->ShowSendNoviceGiftMessage(*profile);
   }));
-  keep(s->onOtherUserExit, s->onOtherUserExit.AddListener([redraw](uint64_t, int32_t, const std::shared_ptr<Profile>&) { redraw(); }));
+  keep(s->onOtherUserExit, s->onOtherUserExit.AddListener([redraw, self](uint64_t userId, int32_t, const std::shared_ptr<Profile>&) {
+    redraw();
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->RemoveEntrances(userId);
+  }));
   keep(s->onChatMessageReceived, s->onChatMessageReceived.AddListener([self](const ChatMessageData& message) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     SpeakersChatLine line;
@@ -650,6 +659,16 @@ void SpeakersRoomScreen::Subscribe() {
     // The watch ends when its token goes.
     _unsubscribe.push_back([watch]() mutable { watch.reset(); });
   }
+  if (const VoiceRoomsCollaborators* own = links(); own && own->fruitRoulette) {
+    std::shared_ptr<void> watch = own->fruitRoulette->WatchWins(
+        [self](const FruitRouletteJackpotWin& win) {
+          if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->FruitRouletteOnJackpotWin(win);
+        },
+        [self](const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+          if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->FruitRouletteOnWinNotify(winner, amount);
+        });
+    _unsubscribe.push_back([watch]() mutable { watch.reset(); });
+  }
   // Who speaks lights the slots, while the room has a voice channel.
   if (VoiceRooms::IVoiceRoom* voice = s->voiceRoom()) {
     const int speaking = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& users) {
@@ -683,6 +702,26 @@ void SpeakersRoomScreen::OnFlirtationStateChanged(uint64_t userId, const std::sh
   for (const auto& player : room->players)
     if (player.profile && player.profile->userId == userId && player.profile->relationship)
       player.profile->relationship->UpdateRelationshipData(loveHouse, flirtation);
+}
+
+void SpeakersRoomScreen::FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data) {
+  const VoiceRoomsCollaborators* own = links();
+  auto* view = _view();
+  if (!own || !own->fruitRoulette || !view) return;
+  own->fruitRoulette->ShowJackpotWinDialog(
+      data,
+      [self = view->weak<SpeakersRoomScreenView>()](const std::string& val) {
+        if (auto* v = self.get()) v->OpenFruitRoulette(val);
+      },
+      !view->isFruitRouletteIsShowed());
+}
+
+void SpeakersRoomScreen::FruitRouletteOnWinNotify(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+  if (auto* view = _view()) view->ShowFruitRouletteChatMessage(winner, amount);
+}
+
+void SpeakersRoomScreen::OnFruitRouletteMsgClicked() {
+  if (auto* view = _view()) view->OpenFruitRoulette("fromChat");
 }
 
 void SpeakersRoomScreen::Unsubscribe() {
@@ -1200,6 +1239,10 @@ VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
   return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
 }
 
+void SpeakersRoomScreenView::RemoveEntrances(uint64_t userId) {
+  if (UI::ITableRichEffects* effects = RichEffects()) effects->PlayerGone(_richEffects, userId);
+}
+
 UI::ITableRichEffects* SpeakersRoomScreenView::RichEffects() const {
   SpeakersRoomScreen* model = _viewModel();
   const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
@@ -1315,6 +1358,10 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   SpeakersRoomController* c = model ? model->controller() : nullptr;
   if (line.noviceGift) {
     OnSendNoviceGiftMessageButtonPressed(line.userId);
+    return;
+  }
+  if (line.fruitRoulette) {
+    if (model) model->OnFruitRouletteMsgClicked();
     return;
   }
   if (line.giftAnswer) {
@@ -1495,6 +1542,17 @@ bool SpeakersRoomScreenView::slotSpeaking(int32_t slotId) const {
 void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {
   _lines.push_back(line);
   if (_chatList) _chatList->InsertItemsAtEnd({line});
+}
+
+void SpeakersRoomScreenView::ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+  if (!winner) return;
+  const char* key = winner->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m" : "ostrel_fruit_roulette_big_win_chat_w";
+  std::string text = LocalizationData::instance().GetString(key, "Won {amount}");
+  // The coins' picture, then the amount in groups of three digits.
+  text = Utils::TextUtils::ReplaceFirst(text, "{amount}", "🪙 " + Utils::Extensions::ToStringNumberFormat(amount, " ", "N0"));
+  SpeakersChatLine line{winner->firstName, std::move(text)};
+  line.fruitRoulette = true;
+  AddLine(line);
 }
 
 void SpeakersRoomScreenView::ClearLines() {

@@ -35,6 +35,7 @@ namespace Vorl {
 class ShortProfile;
 class SpeakersRoomController;
 struct VoiceRoomsCollaborators;
+struct FruitRouletteJackpotWin;
 namespace UI {
 class IRoomButtonPanelFeed;
 class ITableRichEffects;
@@ -65,6 +66,8 @@ struct SpeakersChatLine {
   // The line asks the others to give the beginner `userId` the free gift; a press opens his menu
   // with the beginners' gifts.
   bool noviceGift = false;
+  // A player's big win at the fruit roulette: a press opens the roulette.
+  bool fruitRoulette = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -204,6 +207,13 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // profiles carry relationship data.
   void OnFlirtationStateChanged(uint64_t userId, const std::shared_ptr<Config::LoveHouseConfig>& loveHouse,
                                 const std::shared_ptr<Config::FlirtationConfig>& flirtation);
+  // Another player's jackpot: its news, with a play button that opens the roulette while the
+  // roulette is not showing already.
+  void FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data);
+  // A player's big win at the roulette: a line in the chat.
+  void FruitRouletteOnWinNotify(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
+  // The win line was pressed: the roulette opens.
+  void OnFruitRouletteMsgClicked();
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -300,6 +310,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId, bool onlyRefresh = false);
   // A player's rich entrance effect over the room, if he owns one (nothing while hidden).
   void PlayEntrance(const std::shared_ptr<const Profile>& profile);
+  // A guest left: their entrance does not play any more.
+  void RemoveEntrances(uint64_t userId);
   UI::ITableRichEffects* RichEffects() const;
   engine::SceneObject* richEffectsLayer() const { return _richEffects; }
   Widgets::RoomButtonPanel* buttonPanel() const { return _buttonPanel; }
@@ -314,6 +326,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // The slots and the bar's counts.
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
+  // The chat's line of a player's big win at the roulette (none without a winner).
+  void ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
   void ClearLines();
   // The sound switch over the chat; null where the template has none.
   VoiceRooms::AVoicePanel* voicePanel() const;
