@@ -109,7 +109,8 @@ void AVoiceGameLobbyTab::InitLists(VoiceGameController* controller, std::functio
 }
 
 void AVoiceGameLobbyTab::LoadFirstPage(RoomList list) {
-  if (_loaded[static_cast<int>(list)]) return;
+  // Loaded, or its first page on the way (the All tab's first initialisation, then its selection).
+  if (_loaded[static_cast<int>(list)] || (_voiceGameController && _voiceGameController->IsLoading(list))) return;
   LoadList(list, true);
 }
 
@@ -251,6 +252,13 @@ void AVoiceGameLobbyPagedTab::SendPageStatistic(int page) const {
 void VoiceGameLobbyAllTab::Initialize(InitParameters parameters) {
   InitLists(parameters.voiceGameController, std::move(parameters.onRoomEnterPressed));
   ListenToPager();
+  if (_isInitialized) return;
+  _isInitialized = true;
+  LoadFirstPage(RoomList::Popular);
+}
+
+void VoiceGameLobbyAllTab::LazyInit() {
+  if (_isInitialized) AVoiceGameLobbyPagedTab::LazyInit();
 }
 
 VoiceGameMyRoom* VoiceGameLobbyRelatedTab::myRoom() const { return engine::TemplateParts(sceneObject()).Find<VoiceGameMyRoom>("_myRoom"); }

@@ -151,7 +151,7 @@ class AVoiceGameLobbyTab : public engine::Component {
   virtual std::vector<int32_t> selectedTags() const { return {}; }
   // Keeps the controller and the enter action; every grid asks for its next page at its end.
   void InitLists(VoiceGameController* controller, std::function<void(int32_t)> onRoomEnterPressed);
-  // The first page once: nothing while the list is loaded.
+  // The first page once: nothing while the list is loaded or a load of it is on its way.
   void LoadFirstPage(RoomList list);
   // A first page (`isClearData`) replaces the grid's rooms with the controller's whole list, a
   // later one is appended.
@@ -230,7 +230,12 @@ class VoiceGameLobbyAllTab : public AVoiceGameLobbyPagedTab {
     std::function<void(int32_t)> onRoomEnterPressed;
     VoiceGameController* voiceGameController = nullptr;
   };
+  // The first initialisation loads the popular rooms, though the tab may not show yet; later
+  // showings load through the selection.
   void Initialize(InitParameters parameters);
+  // Nothing before the first initialisation.
+  void LazyInit() override;
+  bool isInitialized() const { return _isInitialized; }
 
  protected:
   RoomList firstList() const override { return RoomList::Popular; }
@@ -241,6 +246,10 @@ class VoiceGameLobbyAllTab : public AVoiceGameLobbyPagedTab {
   const char* statisticValue() const override { return "all"; }
   const char* firstPlace() const override { return "popular"; }
   const char* secondPlace() const override { return "recommended"; }
+
+ private:
+  // Set by the first initialisation, for the life of the tab.
+  bool _isInitialized = false;
 };
 
 class VoiceGameLobbyRelatedTab : public AVoiceGameLobbyPagedTab {

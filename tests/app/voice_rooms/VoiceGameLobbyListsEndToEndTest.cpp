@@ -44,5 +44,42 @@ TEST_F(VoiceGameLobbyListsEndToEndTest, AListsSpinnerShowsWhileItsFirstPageLoads
   EXPECT_TRUE(following->isEmptyStubShown());
 }
 
+// The All tab's popular rooms are asked for once at the tab's first initialisation, while another
+// tab shows (its selection during that load asks nothing more), and at later showings only once
+// the tab is selected.
+TEST_F(VoiceGameLobbyListsEndToEndTest, TheAllTabLoadsAtItsFirstInitialisationAndLaterOnlyWhenSelected) {
+  server.HoldAnswers("api/VoiceGame/GetPopular");
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  auto openLobby = [&](ListsApp::VoiceGameLobbyTab tab) {
+    ListsApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(ListsApp::VoiceGameLobbyParameter{tab}));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  };
+  ASSERT_NO_FATAL_FAILURE(openLobby(ListsApp::VoiceGameLobbyTab::Explore));
+  auto* lobby = dynamic_cast<ListsApp::VoiceGameLobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby && lobby->homePanel()->allTab());
+  using List = ListsApp::VoiceGameController::RoomList;
+  auto popular = [&] { return server.RequestCount("api/VoiceGame/GetPopular"); };
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/VoiceGame/GetPopular") >= 1; }, 600)) << "not asked while Explore shows";
+  lobby->SelectTab(ListsApp::VoiceGameLobbyTab::All);
+  Step(30);
+  EXPECT_EQ(popular(), 1) << "the selection asked again while the first page was on its way";
+  server.StopHolding("api/VoiceGame/GetPopular");
+  ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Popular); }, 600));
+  EXPECT_TRUE(lobby->homePanel()->allTab()->isInitialized());
+
+  // Left on Explore and shown again, the lobby asks for the popular rooms only at the All tab.
+  lobby->SelectTab(ListsApp::VoiceGameLobbyTab::Explore);
+  ListsApp::UI::Openers::instance()->ShowScreenNamed("DialogsScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DialogsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ASSERT_NO_FATAL_FAILURE(openLobby(ListsApp::VoiceGameLobbyTab::Explore));
+  Step(60);
+  EXPECT_EQ(popular(), 1);
+  EXPECT_FALSE(lobby->isLoaded(List::Popular));
+  lobby->SelectTab(ListsApp::VoiceGameLobbyTab::All);
+  ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Popular); }, 600));
+  EXPECT_EQ(popular(), 2);
+}
+
 }  // namespace
 }  // namespace startup_test
