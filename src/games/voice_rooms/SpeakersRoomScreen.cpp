@@ -52,6 +52,7 @@
 #include "ui/widgets/effects/AButtonElementView.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl {
 
@@ -303,6 +304,7 @@ void SpeakersProfilePanel::Initialize(const Config::SpeakerPlayer& player, bool 
 
 void SpeakersMenuButtonsPanel::HideShopOnly() {
   StopCoroutine(_dockShop);
+  _playerIcon = nullptr;
   if (!_shopType) return;
   _shopType.reset();
   _shopGifts.clear();
@@ -314,8 +316,19 @@ void SpeakersMenuButtonsPanel::HideWithShop() {
   HideShopOnly();
 }
 
-void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts) {
+Widgets::PlayerIcon* SpeakersMenuButtonsPanel::playerIconStub() const {
+  return engine::TemplateParts(sceneObject()).Find<Widgets::PlayerIcon>("_playerIconStub");
+}
+
+void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts,
+                                            Widgets::PlayerIcon* playerIcon) {
   if (!profile) return;
+  _playerIcon = playerIcon;
+  if (!_playerIcon) {
+    // The card's own icon shows the player, so that the gifts fly to him there.
+    _playerIcon = playerIconStub();
+    if (_playerIcon) _playerIcon->Initialize(profile->readOnly());
+  }
   if (shopType != CustomShortShop::Free && shopType != CustomShortShop::Novice) {
     auto config = Config::Current::speakersRoomConfig();
     freeGifts = config ? config->shopGifts : std::vector<uint32_t>{};
@@ -324,7 +337,7 @@ void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, Cu
   _shopGifts = freeGifts;
   auto* ui = SpeakersRoomUi();
   if (!ui) return;
-  ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
+  ui->ShowGiftAndCollectionsShop(std::move(profile), _playerIcon, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
   // The shop stands below the menu, so that the menu's buttons stay in reach. The menu has its
   // height once its buttons are laid out, so the shop follows its place while both show.
   StopCoroutine(_dockShop);

@@ -42,6 +42,7 @@ class ITableRichEffects;
 }  // namespace UI
 namespace Widgets {
 class AButtonElementView;
+class PlayerIcon;
 class RoomButtonPanel;
 }  // namespace Widgets
 
@@ -139,8 +140,13 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   // The menu goes, and the gift shop it opened with it.
   void HideWithShop();
   // The gift shop for the menu's player: the beginners' gifts given for the kinds `Free` and
-  // `Novice`, the room's own gifts for every other kind.
-  void ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts);
+  // `Novice`, the room's own gifts for every other kind. The gifts fly to `playerIcon`, or to the
+  // card's own icon "_playerIconStub" (showing the player) when none is given.
+  void ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts,
+                    Widgets::PlayerIcon* playerIcon = nullptr);
+  // The icon the shop's gifts fly to; none while no shop is open.
+  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  Widgets::PlayerIcon* playerIconStub() const;
   // The buttons shown now, in their order.
   const std::vector<SpeakersButtonType>& shownButtons() const { return _shown; }
   // The kind of the gift shop the menu opened; none while the menu opened none.
@@ -162,6 +168,7 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   engine::RoutineHandle _dockShop;
   std::optional<CustomShortShop> _shopType;
   std::vector<uint32_t> _shopGifts;
+  Widgets::PlayerIcon* _playerIcon = nullptr;
 };
 
 // The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a

@@ -47,9 +47,17 @@ class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemVie
   std::string _iconUrl;
 };
 
+// A cell of a room grid: its room view, taken when the cell's views are collected.
+class VoiceGameRoomViewsHolder : public Widgets::BaseItemViewsHolder {
+ public:
+  VoiceGameRoomItemView* item = nullptr;
+  void CollectViews() override { item = root ? root->FindComponent<VoiceGameRoomItemView>() : nullptr; }
+  bool HasViews() const override { return item != nullptr; }
+};
+
 // One room list: its rooms and, once the list stands within 5 % of its end, one call of the
 // bottom-reached action until more rooms arrive.
-class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort> {
+class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort, VoiceGameRoomViewsHolder> {
  public:
   void Initialize(std::function<void(const Config::SpeakersRoomShort&)> onRoomEnter, std::function<void()> onBottomReached);
   // Replaces the rooms.

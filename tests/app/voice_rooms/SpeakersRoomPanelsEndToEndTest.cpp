@@ -34,6 +34,7 @@
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "platform/VoiceChannel.h"
 #include "room/screen/VoicePanelView.h"
 #include "sandbox/DatingRoutesRoutes.h"
@@ -770,6 +771,40 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerA
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   Step(60 * 6);
   EXPECT_EQ(effects->played.size(), 2u);
+}
+
+// The bar's league tile shows the player's own tour points and follows the server's changes of
+// them, also after the room was hidden and shown again; it leads to the leagues.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheLeagueTileShowsTheOwnTourPointsAsTheServerChangesThem) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto* tile = engine::TemplateParts(view->sceneObject()).Find<VoicePanelsApp::SpeakerRoomLeagueStatPanel>("_leagueStatPanel");
+  auto* value = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_valueText");
+  ASSERT_TRUE(tile && value);
+  const uint64_t own = initializer->game().playerStats->profile().tourPoints;
+  EXPECT_EQ(tile->value(), static_cast<int64_t>(own));
+  auto points = [&](uint64_t userId, uint64_t tour) {
+    socket.Push("room.league_points", nlohmann::json{{"roomId", 0}, {"points", 10}, {"tour_points", tour}, {"userId", userId}}.dump());
+  };
+  points(world.player.userId, own + 250);
+  ASSERT_TRUE(StepUntil([&] { return tile->value() == static_cast<int64_t>(own + 250); }, 300)) << tile->value();
+  EXPECT_EQ(value->text(), std::to_string(own + 250));
+  points(world.player.userId + 1, 99999);  // another player's
+  Step(10);
+  EXPECT_EQ(tile->value(), static_cast<int64_t>(own + 250));
+
+  // Away and back: it follows once more, from the points of now.
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  points(world.player.userId, own + 400);
+  Step(5);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(tile->value(), static_cast<int64_t>(own + 400));
+  points(world.player.userId, own + 500);
+  ASSERT_TRUE(StepUntil([&] { return tile->value() == static_cast<int64_t>(own + 500); }, 300)) << tile->value();
+
+  Press("_leagueStatPanel");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
 }
 
 // Entrances play one at a time: a guest who leaves before his turn is not shown coming in, while
