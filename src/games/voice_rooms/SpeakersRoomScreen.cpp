@@ -474,10 +474,16 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
     c->StartRoomWatch();
     c->roomState()->TryConnectVoice();
     if (view) view->ShowRoom(*active, OwnUserId(), true);
+    // Shown again: no place, no room.
+    Statistic::Send("speakers_room_screen_open", statIsFavorite(), "", "0");
     co_return;
   }
   // A room other than the one the player is in goes through a room change.
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  const std::string place = _parameter.fromPlace;
   co_await EnterRoom(wanted, static_cast<bool>(active));
+  if (self.expired() || _roomId != wanted || !c->roomState()->activeRoom()) co_return;
+  Statistic::Send("speakers_room_screen_open", statIsFavorite(), place, std::to_string(wanted));
 }
 
 engine::Routine SpeakersRoomScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -517,6 +523,7 @@ engine::Routine SpeakersRoomScreen::EnterRoom(int32_t roomId, bool leaveFirst) {
   co_await c->LoadRoom(load, roomId);
   if (self.expired() || attempt != _entering) co_return;
   if (load->isFailed()) {
+    if (leaveFirst) Logg::LogError("Change Speakers Room error: " + load->error());
     FailEntering(leaveFirst);
     co_return;
   }

@@ -773,6 +773,24 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerA
   EXPECT_EQ(effects->played.size(), 2u);
 }
 
+// The room's opening is counted with the place it came from and its id; shown again (back from
+// another screen) it is counted without either.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheRoomsShowingsAreCountedWithThePlaceAndTheRoomOnlyWhenItIsEntered) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto opened = [&] {
+    std::vector<std::string> seen;
+    for (const StatisticsLog::Entry& e : statistics->sent)
+      if (e.key == "speakers_room_screen_open") seen.push_back(e.value + "|" + e.plc + "|" + e.reff);
+    return seen;
+  };
+  EXPECT_EQ(opened(), (std::vector<std::string>{"not_favorite_room|test|3"}));
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(opened(), (std::vector<std::string>{"not_favorite_room|test|3", "not_favorite_room||0"}));
+}
+
 // The bar's league tile shows the player's own tour points and follows the server's changes of
 // them, also after the room was hidden and shown again; it leads to the leagues.
 TEST_F(SpeakersRoomPanelsEndToEndTest, TheLeagueTileShowsTheOwnTourPointsAsTheServerChangesThem) {
