@@ -136,6 +136,8 @@ enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 class AVoiceGameLobbyTab : public engine::Component {
  public:
   using RoomList = VoiceGameController::RoomList;
+  // Shows or hides the tab; a selection loads its list where it is not loaded and counts the
+  // tab's opening, at every selection.
   virtual void OnSelected(bool value);
   virtual void LazyInit() = 0;
   // The lobby hides: the lists are loaded anew at the next showing.
@@ -155,6 +157,7 @@ class AVoiceGameLobbyTab : public engine::Component {
 
  protected:
   virtual std::vector<RoomList> lists() const = 0;
+  virtual void SendOpenStatistic() const = 0;
   // The hashtags the hot rooms are asked for.
   virtual std::vector<int32_t> selectedTags() const { return {}; }
   // Keeps the controller and the enter action; every grid asks for its next page at its end.
@@ -178,6 +181,7 @@ class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab {
   };
   void Initialize(InitParameters parameters);
   void LazyInit() override;
+  void SendOpenStatistic() const override;
   // The hashtags switched on or off reload the hot rooms from their first page.
   void OnTagsChanged();
   RoomList currentList() const override { return RoomList::Hot; }
@@ -209,6 +213,7 @@ class AVoiceGameLobbyPagedTab : public AVoiceGameLobbyTab {
   int currentPage() const override { return _page; }
   VoiceGameRoomGridAdapter* GridOf(RoomList list) const override;
   void SendPageStatistic(int page) const;
+  void SendOpenStatistic() const override { SendPageStatistic(_page); }
 
  protected:
   virtual RoomList firstList() const = 0;

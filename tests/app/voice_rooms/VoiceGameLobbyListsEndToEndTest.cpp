@@ -81,5 +81,50 @@ TEST_F(VoiceGameLobbyListsEndToEndTest, TheAllTabLoadsAtItsFirstInitialisationAn
   EXPECT_EQ(popular(), 2);
 }
 
+// Every selection of a tab counts its opening with the page it stands on, also the selection a
+// showing of the lobby makes.
+TEST_F(VoiceGameLobbyListsEndToEndTest, EverySelectionOfATabCountsItsOpeningWithItsPage) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
+  auto openLobby = [&] {
+    ListsApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(ListsApp::VoiceGameLobbyParameter{ListsApp::VoiceGameLobbyTab::Explore}));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  };
+  std::vector<std::string> counted;
+  auto newlyCounted = [&] {
+    std::vector<std::string> all;
+    for (const StatisticsLog::Entry& e : statistics->sent)
+      if (e.key == "voice_game_lobby_screen_open") all.push_back(e.value + "|" + e.plc);
+    std::vector<std::string> fresh(all.begin() + static_cast<long>(counted.size()), all.end());
+    counted = all;
+    return fresh;
+  };
+  ASSERT_NO_FATAL_FAILURE(openLobby());
+  auto* lobby = dynamic_cast<ListsApp::VoiceGameLobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby);
+  using Tab = ListsApp::VoiceGameLobbyTab;
+  EXPECT_EQ(newlyCounted(), (std::vector<std::string>{"explore|hot_rooms"}));
+  struct Case { Tab tab; int page; std::vector<std::string> counted; };
+  const Case cases[] = {
+      {Tab::All, -1, {"all|popular"}},
+      {Tab::All, 1, {"all|recommended"}},  // the page turned: counted by the turn
+      {Tab::Related, -1, {"related|recent"}},
+      {Tab::All, -1, {"all|recommended"}},  // back on the page it stood on
+      {Tab::All, -1, {"all|recommended"}},  // the same tab again
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].page < 0) lobby->SelectTab(cases[i].tab);
+    else lobby->OnPageChanged(cases[i].tab, cases[i].page);
+    Step(5);
+    EXPECT_EQ(newlyCounted(), cases[i].counted) << i;
+  }
+  // Shown again, the lobby counts the tab it opens on.
+  ListsApp::UI::Openers::instance()->ShowScreenNamed("DialogsScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DialogsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  newlyCounted();
+  ASSERT_NO_FATAL_FAILURE(openLobby());
+  EXPECT_EQ(newlyCounted(), (std::vector<std::string>{"explore|hot_rooms"}));
+}
+
 }  // namespace
 }  // namespace startup_test
