@@ -642,6 +642,10 @@ void SpeakersRoomScreen::Subscribe() {
     if (screen->IsBlocked(line.userId)) return;
     if (auto* view = screen->_view()) view->AddLine(line);
   }));
+  keep(s->onDeleteChatMessage, s->onDeleteChatMessage.AddListener([self](uint64_t authorId, const std::string& text) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->OnDeleteChatMessage(authorId, text);
+  }));
   keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
@@ -1573,6 +1577,19 @@ void SpeakersRoomScreenView::ShowFruitRouletteChatMessage(const std::shared_ptr<
   SpeakersChatLine line{winner->firstName, std::move(text)};
   line.fruitRoulette = true;
   AddLine(line);
+}
+
+int SpeakersRoomScreenView::chatListCount() const { return _chatList ? _chatList->count() : -1; }
+
+void SpeakersRoomScreenView::OnDeleteChatMessage(uint64_t userId, const std::string& text) {
+  // The player's own line of that text; the room's lines about him stay.
+  auto it = std::find_if(_lines.begin(), _lines.end(), [&](const SpeakersChatLine& line) {
+    return line.userId == userId && line.text == text && !line.joinSlot && !line.giftAnswer && !line.noviceGift && !line.fruitRoulette;
+  });
+  if (it == _lines.end()) return;
+  const int index = static_cast<int>(it - _lines.begin());
+  _lines.erase(it);
+  if (_chatList) _chatList->RemoveItemAt(index);
 }
 
 void SpeakersRoomScreenView::ClearLines() {

@@ -333,12 +333,15 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // The slots and the bar's counts.
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
+  // A moderator took a player's line back: its first showing goes from the chat.
+  void OnDeleteChatMessage(uint64_t userId, const std::string& text);
   // The chat's line of a player's big win at the roulette (none without a winner).
   void ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
   void ClearLines();
   // The sound switch over the chat; null where the template has none.
   VoiceRooms::AVoicePanel* voicePanel() const;
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
+  int chatListCount() const;
   // The hint over the chat (the seconds left of the rest, shown at a press on the locked input).
   const std::string& cooldownHint() const;
   OwnerBlockView* ownerBlock() const;

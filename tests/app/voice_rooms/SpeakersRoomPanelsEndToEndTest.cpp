@@ -773,6 +773,36 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerA
   EXPECT_EQ(effects->played.size(), 2u);
 }
 
+// A line taken back by the server goes from the chat: the first of that player with that text,
+// and nothing of another player or another text.
+TEST_F(SpeakersRoomPanelsEndToEndTest, ALineTheServerTakesBackGoesFromTheChat) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  const auto& room = *screen->controller()->roomState()->activeRoom();
+  std::vector<uint64_t> bots;
+  for (const auto& p : room.players)
+    if (p.profile && p.profile->userId != world.player.userId) bots.push_back(p.profile->userId);
+  ASSERT_GE(bots.size(), 2u);
+  auto texts = [&] {
+    std::vector<std::string> all;
+    for (const auto& l : view->lines())
+      if (l.userId == bots[0] || l.userId == bots[1]) all.push_back(std::to_string(l.userId == bots[0]) + l.text);
+    return all;
+  };
+  const size_t before = texts().size();
+  speakers.BotSays(socket, bots[0], "spam <b>");
+  speakers.BotSays(socket, bots[1], "spam <b>");
+  speakers.BotSays(socket, bots[0], "hello");
+  speakers.BotSays(socket, bots[0], "spam <b>");
+  ASSERT_TRUE(StepUntil([&] { return texts().size() == before + 4; }, 300));
+  socket.Push("speakersRoom.deleteMessage", nlohmann::json{{"authorId", bots[0]}, {"text", "spam <b>"}}.dump());
+  socket.Push("speakersRoom.deleteMessage", nlohmann::json{{"authorId", bots[0]}, {"text", "not said"}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return texts().size() == before + 3; }, 300));
+  Step(10);
+  const auto left = texts();
+  EXPECT_EQ(std::vector<std::string>(left.end() - 3, left.end()), (std::vector<std::string>{"0spam <b>", "1hello", "1spam <b>"}));
+  EXPECT_EQ(view->chatListCount(), static_cast<int>(view->lines().size())) << "the list and its rows part";
+}
+
 // The room's opening is counted with the place it came from and its id; shown again (back from
 // another screen) it is counted without either.
 TEST_F(SpeakersRoomPanelsEndToEndTest, TheRoomsShowingsAreCountedWithThePlaceAndTheRoomOnlyWhenItIsEntered) {
