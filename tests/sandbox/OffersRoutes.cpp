@@ -189,6 +189,20 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
   InstallSaleSlidesRoutes(server, world->saleSlides);
 
   SessionSocket* pushes = &socket;
+  // Another player's roulette luck, as the server tells every table: Lada wins the grand jackpot,
+  // or a round big enough to be told.
+  server.SetHandler("sandbox/roulette/jackpot-win", [pushes](const ReceivedRequest&) {
+    pushes->Push("fruitRoulette.jackpotWin", nlohmann::json{{"user", {{"userId", 5190}, {"firstName", "Lada"}, {"sex", 0}}},
+                                                            {"type", 2},
+                                                            {"winAmount", 250000}}
+                                                 .dump());
+    return Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
+  server.SetHandler("sandbox/roulette/big-win", [pushes](const ReceivedRequest&) {
+    pushes->Push("fruitRoulette.winNotify",
+                 nlohmann::json{{"user", {{"userId", 5190}, {"firstName", "Lada"}, {"sex", 0}}}, {"winAmount", 12500}}.dump());
+    return Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
   server.SetHandler("api/offers/not_enough_money_trigger", [world, pushes](const ReceivedRequest&) {
     if (++world->niceTriggers == 1 && !world->triggeredNiceOffer.empty()) {
       const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;

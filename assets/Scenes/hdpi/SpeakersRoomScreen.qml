@@ -93,6 +93,27 @@ Rectangle {
                 Text { anchors.centerIn: parent; text: "📢"; font.pixelSize: 24 }
                 MouseArea { anchors.fill: parent; onClicked: adminButton.clicked() }
             }
+            // The player's own league points: the way to the leagues.
+            Rectangle {
+                id: league
+                objectName: "_leagueStatPanel"
+                property var components: ["Button", "SpeakerRoomLeagueStatPanel"]
+                signal clicked()
+                width: 56; height: 56; radius: 28
+                color: Theme.surface
+                Column {
+                    anchors.centerIn: parent
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "🏅"; font.pixelSize: 20 }
+                    Text {
+                        objectName: "_valueText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        textFormat: Text.PlainText
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: 13; bold: true }
+                    }
+                }
+                MouseArea { anchors.fill: parent; onClicked: league.clicked() }
+            }
             Item {
                 objectName: "_favoriteView"
                 property var components: ["SpeakersRoomFavoriteButtonView"]
@@ -129,11 +150,8 @@ Rectangle {
                 }
                 MouseArea { anchors.fill: parent; onClicked: topListeners.clicked() }
             }
+            // The room's points.
             Item {
-                id: league
-                objectName: "_leagueStatPanel"
-                property var components: ["Button"]
-                signal clicked()
                 width: 84; height: 28
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
@@ -141,7 +159,6 @@ Rectangle {
                     Text { text: "🏆"; font.pixelSize: 20 }
                     Text { objectName: "_pointCounter"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
                 }
-                MouseArea { anchors.fill: parent; onClicked: league.clicked() }
             }
         }
     }
@@ -720,6 +737,8 @@ Rectangle {
                     Row {
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                         spacing: Theme.spacingSmall
+                        // The player's picture, where the gifts of the menu's shop fly.
+                        PlayerIcon { objectName: "_playerIconStub"; width: 44; height: 44; anchors.verticalCenter: parent.verticalCenter }
                         Text { objectName: "_micIcon"; visible: false; text: "🎙️"; font.pixelSize: 22 }
                         Text { text: "🏆"; font.pixelSize: 20 }
                         Text {

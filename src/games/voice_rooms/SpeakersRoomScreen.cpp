@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/Statistic.h"
+#include "core/utils/common/Extensions.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/player/IAdverts.h"
@@ -50,6 +52,7 @@
 #include "ui/widgets/effects/AButtonElementView.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl {
 
@@ -301,6 +304,7 @@ void SpeakersProfilePanel::Initialize(const Config::SpeakerPlayer& player, bool 
 
 void SpeakersMenuButtonsPanel::HideShopOnly() {
   StopCoroutine(_dockShop);
+  _playerIcon = nullptr;
   if (!_shopType) return;
   _shopType.reset();
   _shopGifts.clear();
@@ -312,8 +316,19 @@ void SpeakersMenuButtonsPanel::HideWithShop() {
   HideShopOnly();
 }
 
-void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts) {
+Widgets::PlayerIcon* SpeakersMenuButtonsPanel::playerIconStub() const {
+  return engine::TemplateParts(sceneObject()).Find<Widgets::PlayerIcon>("_playerIconStub");
+}
+
+void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts,
+                                            Widgets::PlayerIcon* playerIcon) {
   if (!profile) return;
+  _playerIcon = playerIcon;
+  if (!_playerIcon) {
+    // The card's own icon shows the player, so that the gifts fly to him there.
+    _playerIcon = playerIconStub();
+    if (_playerIcon) _playerIcon->Initialize(profile->readOnly());
+  }
   if (shopType != CustomShortShop::Free && shopType != CustomShortShop::Novice) {
     auto config = Config::Current::speakersRoomConfig();
     freeGifts = config ? config->shopGifts : std::vector<uint32_t>{};
@@ -322,7 +337,7 @@ void SpeakersMenuButtonsPanel::ShowGiftShop(std::shared_ptr<Profile> profile, Cu
   _shopGifts = freeGifts;
   auto* ui = SpeakersRoomUi();
   if (!ui) return;
-  ui->ShowGiftAndCollectionsShop(std::move(profile), nullptr, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
+  ui->ShowGiftAndCollectionsShop(std::move(profile), _playerIcon, std::move(freeGifts), shopType, "SpeakersRoom", false, nullptr, nullptr);
   // The shop stands below the menu, so that the menu's buttons stay in reach. The menu has its
   // height once its buttons are laid out, so the shop follows its place while both show.
   StopCoroutine(_dockShop);
@@ -459,10 +474,16 @@ engine::Routine SpeakersRoomScreen::OnShowing(UI::ProgressStatePtr state, std::a
     c->StartRoomWatch();
     c->roomState()->TryConnectVoice();
     if (view) view->ShowRoom(*active, OwnUserId(), true);
+    // Shown again: no place, no room.
+    Statistic::Send("speakers_room_screen_open", statIsFavorite(), "", "0");
     co_return;
   }
   // A room other than the one the player is in goes through a room change.
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  const std::string place = _parameter.fromPlace;
   co_await EnterRoom(wanted, static_cast<bool>(active));
+  if (self.expired() || _roomId != wanted || !c->roomState()->activeRoom()) co_return;
+  Statistic::Send("speakers_room_screen_open", statIsFavorite(), place, std::to_string(wanted));
 }
 
 engine::Routine SpeakersRoomScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -502,6 +523,7 @@ engine::Routine SpeakersRoomScreen::EnterRoom(int32_t roomId, bool leaveFirst) {
   co_await c->LoadRoom(load, roomId);
   if (self.expired() || attempt != _entering) co_return;
   if (load->isFailed()) {
+    if (leaveFirst) Logg::LogError("Change Speakers Room error: " + load->error());
     FailEntering(leaveFirst);
     co_return;
   }
@@ -525,6 +547,9 @@ void SpeakersRoomScreen::OnApplicationResume() {
     if (!screen) co_return;
     co_await screen->ReloadAfterResume();
   }(self));
+  // The roulette's channel went with the connection while the app was away: a showing roulette
+  // joins it again and takes the round as it stands.
+  if (auto* view = _view(); view && view->isFruitRouletteIsShowed()) ConnectFruitRoulette("");
 }
 
 void SpeakersRoomScreen::VoiceRoomOnConnected() {
@@ -604,7 +629,11 @@ void SpeakersRoomScreen::Subscribe() {
     if (!screen || !profile || !profile->canReceiveFreeNewbieGift || profile->userId == screen->OwnUserId()) return;
     if (auto* view = screen->_view()) view->ShowSendNoviceGiftMessage(*profile);
   }));
-  keep(s->onOtherUserExit, s->onOtherUserExit.AddListener([redraw](uint64_t, int32_t, const std::shared_ptr<Profile>&) { redraw(); }));
+  keep(s->onOtherUserExit, s->onOtherUserExit.AddListener([redraw, self](uint64_t userId, int32_t, const std::shared_ptr<Profile>&) {
+    redraw();
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->RemoveEntrances(userId);
+  }));
   keep(s->onChatMessageReceived, s->onChatMessageReceived.AddListener([self](const ChatMessageData& message) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
     SpeakersChatLine line;
@@ -612,6 +641,10 @@ void SpeakersRoomScreen::Subscribe() {
     // A player the viewer has blocked is not heard in the chat.
     if (screen->IsBlocked(line.userId)) return;
     if (auto* view = screen->_view()) view->AddLine(line);
+  }));
+  keep(s->onDeleteChatMessage, s->onDeleteChatMessage.AddListener([self](uint64_t authorId, const std::string& text) {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr) view->OnDeleteChatMessage(authorId, text);
   }));
   keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -650,6 +683,16 @@ void SpeakersRoomScreen::Subscribe() {
     // The watch ends when its token goes.
     _unsubscribe.push_back([watch]() mutable { watch.reset(); });
   }
+  if (const VoiceRoomsCollaborators* own = links(); own && own->fruitRoulette) {
+    std::shared_ptr<void> watch = own->fruitRoulette->WatchWins(
+        [self](const FruitRouletteJackpotWin& win) {
+          if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->FruitRouletteOnJackpotWin(win);
+        },
+        [self](const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+          if (auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock())) screen->FruitRouletteOnWinNotify(winner, amount);
+        });
+    _unsubscribe.push_back([watch]() mutable { watch.reset(); });
+  }
   // Who speaks lights the slots, while the room has a voice channel.
   if (VoiceRooms::IVoiceRoom* voice = s->voiceRoom()) {
     const int speaking = voice->onSpeakingVolume.AddListener([self](const std::vector<VoiceRooms::SpeakingPlayerInfo>& users) {
@@ -683,6 +726,26 @@ void SpeakersRoomScreen::OnFlirtationStateChanged(uint64_t userId, const std::sh
   for (const auto& player : room->players)
     if (player.profile && player.profile->userId == userId && player.profile->relationship)
       player.profile->relationship->UpdateRelationshipData(loveHouse, flirtation);
+}
+
+void SpeakersRoomScreen::FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data) {
+  const VoiceRoomsCollaborators* own = links();
+  auto* view = _view();
+  if (!own || !own->fruitRoulette || !view) return;
+  own->fruitRoulette->ShowJackpotWinDialog(
+      data,
+      [self = view->weak<SpeakersRoomScreenView>()](const std::string& val) {
+        if (auto* v = self.get()) v->OpenFruitRoulette(val);
+      },
+      !view->isFruitRouletteIsShowed());
+}
+
+void SpeakersRoomScreen::FruitRouletteOnWinNotify(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+  if (auto* view = _view()) view->ShowFruitRouletteChatMessage(winner, amount);
+}
+
+void SpeakersRoomScreen::OnFruitRouletteMsgClicked() {
+  if (auto* view = _view()) view->OpenFruitRoulette("fromChat");
 }
 
 void SpeakersRoomScreen::Unsubscribe() {
@@ -1200,6 +1263,10 @@ VoiceRooms::AVoicePanel* SpeakersRoomScreenView::voicePanel() const {
   return engine::TemplateParts(sceneObject()).Find<VoiceRooms::AVoicePanel>("_voicePanel");
 }
 
+void SpeakersRoomScreenView::RemoveEntrances(uint64_t userId) {
+  if (UI::ITableRichEffects* effects = RichEffects()) effects->PlayerGone(_richEffects, userId);
+}
+
 UI::ITableRichEffects* SpeakersRoomScreenView::RichEffects() const {
   SpeakersRoomScreen* model = _viewModel();
   const VoiceRoomsCollaborators* links = model ? model->links() : nullptr;
@@ -1315,6 +1382,10 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
   SpeakersRoomController* c = model ? model->controller() : nullptr;
   if (line.noviceGift) {
     OnSendNoviceGiftMessageButtonPressed(line.userId);
+    return;
+  }
+  if (line.fruitRoulette) {
+    if (model) model->OnFruitRouletteMsgClicked();
     return;
   }
   if (line.giftAnswer) {
@@ -1495,6 +1566,30 @@ bool SpeakersRoomScreenView::slotSpeaking(int32_t slotId) const {
 void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {
   _lines.push_back(line);
   if (_chatList) _chatList->InsertItemsAtEnd({line});
+}
+
+void SpeakersRoomScreenView::ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+  if (!winner) return;
+  const char* key = winner->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m" : "ostrel_fruit_roulette_big_win_chat_w";
+  std::string text = LocalizationData::instance().GetString(key, "Won {amount}");
+  // The coins' picture, then the amount in groups of three digits.
+  text = Utils::TextUtils::ReplaceFirst(text, "{amount}", "🪙 " + Utils::Extensions::ToStringNumberFormat(amount, " ", "N0"));
+  SpeakersChatLine line{winner->firstName, std::move(text)};
+  line.fruitRoulette = true;
+  AddLine(line);
+}
+
+int SpeakersRoomScreenView::chatListCount() const { return _chatList ? _chatList->count() : -1; }
+
+void SpeakersRoomScreenView::OnDeleteChatMessage(uint64_t userId, const std::string& text) {
+  // The player's own line of that text; the room's lines about him stay.
+  auto it = std::find_if(_lines.begin(), _lines.end(), [&](const SpeakersChatLine& line) {
+    return line.userId == userId && line.text == text && !line.joinSlot && !line.giftAnswer && !line.noviceGift && !line.fruitRoulette;
+  });
+  if (it == _lines.end()) return;
+  const int index = static_cast<int>(it - _lines.begin());
+  _lines.erase(it);
+  if (_chatList) _chatList->RemoveItemAt(index);
 }
 
 void SpeakersRoomScreenView::ClearLines() {

@@ -35,12 +35,14 @@ namespace Vorl {
 class ShortProfile;
 class SpeakersRoomController;
 struct VoiceRoomsCollaborators;
+struct FruitRouletteJackpotWin;
 namespace UI {
 class IRoomButtonPanelFeed;
 class ITableRichEffects;
 }  // namespace UI
 namespace Widgets {
 class AButtonElementView;
+class PlayerIcon;
 class RoomButtonPanel;
 }  // namespace Widgets
 
@@ -65,6 +67,8 @@ struct SpeakersChatLine {
   // The line asks the others to give the beginner `userId` the free gift; a press opens his menu
   // with the beginners' gifts.
   bool noviceGift = false;
+  // A player's big win at the fruit roulette: a press opens the roulette.
+  bool fruitRoulette = false;
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
@@ -136,8 +140,13 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   // The menu goes, and the gift shop it opened with it.
   void HideWithShop();
   // The gift shop for the menu's player: the beginners' gifts given for the kinds `Free` and
-  // `Novice`, the room's own gifts for every other kind.
-  void ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts);
+  // `Novice`, the room's own gifts for every other kind. The gifts fly to `playerIcon`, or to the
+  // card's own icon "_playerIconStub" (showing the player) when none is given.
+  void ShowGiftShop(std::shared_ptr<Profile> profile, CustomShortShop shopType, std::vector<uint32_t> freeGifts,
+                    Widgets::PlayerIcon* playerIcon = nullptr);
+  // The icon the shop's gifts fly to; none while no shop is open.
+  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  Widgets::PlayerIcon* playerIconStub() const;
   // The buttons shown now, in their order.
   const std::vector<SpeakersButtonType>& shownButtons() const { return _shown; }
   // The kind of the gift shop the menu opened; none while the menu opened none.
@@ -159,6 +168,7 @@ class SpeakersMenuButtonsPanel : public engine::Component {
   engine::RoutineHandle _dockShop;
   std::optional<CustomShortShop> _shopType;
   std::vector<uint32_t> _shopGifts;
+  Widgets::PlayerIcon* _playerIcon = nullptr;
 };
 
 // The listener's favourite toggle in the room's top bar: "_favorite" or "_notFavorite" shows, and a
@@ -204,6 +214,13 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // profiles carry relationship data.
   void OnFlirtationStateChanged(uint64_t userId, const std::shared_ptr<Config::LoveHouseConfig>& loveHouse,
                                 const std::shared_ptr<Config::FlirtationConfig>& flirtation);
+  // Another player's jackpot: its news, with a play button that opens the roulette while the
+  // roulette is not showing already.
+  void FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data);
+  // A player's big win at the roulette: a line in the chat.
+  void FruitRouletteOnWinNotify(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
+  // The win line was pressed: the roulette opens.
+  void OnFruitRouletteMsgClicked();
 
   void OnSlotPressed(int32_t slotId);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
@@ -300,6 +317,8 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void ShowRoom(const Config::SpeakersRoom& room, uint64_t ownUserId, bool onlyRefresh = false);
   // A player's rich entrance effect over the room, if he owns one (nothing while hidden).
   void PlayEntrance(const std::shared_ptr<const Profile>& profile);
+  // A guest left: their entrance does not play any more.
+  void RemoveEntrances(uint64_t userId);
   UI::ITableRichEffects* RichEffects() const;
   engine::SceneObject* richEffectsLayer() const { return _richEffects; }
   Widgets::RoomButtonPanel* buttonPanel() const { return _buttonPanel; }
@@ -314,10 +333,15 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // The slots and the bar's counts.
   void ShowSlots(const Config::SpeakersRoom& room, uint64_t ownUserId);
   void AddLine(const SpeakersChatLine& line);
+  // A moderator took a player's line back: its first showing goes from the chat.
+  void OnDeleteChatMessage(uint64_t userId, const std::string& text);
+  // The chat's line of a player's big win at the roulette (none without a winner).
+  void ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
   void ClearLines();
   // The sound switch over the chat; null where the template has none.
   VoiceRooms::AVoicePanel* voicePanel() const;
   const std::vector<SpeakersChatLine>& lines() const { return _lines; }
+  int chatListCount() const;
   // The hint over the chat (the seconds left of the rest, shown at a press on the locked input).
   const std::string& cooldownHint() const;
   OwnerBlockView* ownerBlock() const;

@@ -154,10 +154,11 @@ engine::Routine VoiceGameLobbyScreen::OnShowing(UI::ProgressStatePtr state, std:
   const auto* tab = std::get_if<VoiceGameFooterPanelTab>(&_parameter);
   const bool procedural = std::holds_alternative<VoiceGameLobbyProceduralFooter>(_parameter);
   _useProceduralFooter = procedural;
+  // A named room tab is the one the showing selects (once).
+  if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SetCurrentTab(*roomTab);
   view->Initialize(tab ? *tab : procedural ? VoiceGameFooterPanelTab::Home : view->footerTab());
   view->UseProceduralFooter(procedural ? VoiceGameLobbyProceduralController(_links) : nullptr);
   if (const auto* rooms = std::get_if<std::vector<Config::SpeakersRoomShort>>(&_parameter)) view->ShowRooms(*rooms);
-  if (const auto* roomTab = std::get_if<VoiceGameLobbyTab>(&_parameter)) view->SelectTab(*roomTab);
 }
 
 VoiceGameLobbyHomePanel::InitParameters VoiceGameLobbyScreen::GetHomePanelParameters() {
@@ -522,10 +523,6 @@ AVoiceGameLobbyPagedTab* VoiceGameLobbyScreenView::PagedTabOf(VoiceGameLobbyTab 
 }
 
 void VoiceGameLobbyScreenView::SelectTab(VoiceGameLobbyTab tab) {
-  if (tab != _currentTab) {
-    if (tab == VoiceGameLobbyTab::Explore) Statistic::Send("voice_game_lobby_screen_open", "explore", "hot_rooms");
-    else if (auto* paged = PagedTabOf(tab)) paged->SendPageStatistic(paged->currentPage());
-  }
   _currentTab = tab;
   _homePanel->SelectTab(tab);
 }

@@ -121,6 +121,8 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   // The All tab's slides from the current configuration.
   void UpdateSlider();
   void SelectTab(VoiceGameLobbyTab tab);
+  // The room tab the next initialisation selects.
+  void SetCurrentTab(VoiceGameLobbyTab tab) { _currentTab = tab; }
   VoiceGameLobbyTab currentTab() const { return _currentTab; }
   // Rooms as they stand in every list, loading nothing.
   void ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms);

@@ -66,7 +66,9 @@ VoiceGameRoomListAdapter* AVoiceGameLobbyTab::ListOf(RoomList list) const {
 
 void AVoiceGameLobbyTab::OnSelected(bool value) {
   SetActive(value);
-  if (value) LazyInit();
+  if (!value) return;
+  LazyInit();
+  SendOpenStatistic();
 }
 
 void AVoiceGameLobbyTab::SetActive(bool value) { sceneObject()->SetActive(value); }
@@ -109,7 +111,8 @@ void AVoiceGameLobbyTab::InitLists(VoiceGameController* controller, std::functio
 }
 
 void AVoiceGameLobbyTab::LoadFirstPage(RoomList list) {
-  if (_loaded[static_cast<int>(list)]) return;
+  // Loaded, or its first page on the way (the All tab's first initialisation, then its selection).
+  if (_loaded[static_cast<int>(list)] || (_voiceGameController && _voiceGameController->IsLoading(list))) return;
   LoadList(list, true);
 }
 
@@ -191,6 +194,8 @@ void VoiceGameLobbyExploreTab::Initialize(InitParameters parameters) {
 
 void VoiceGameLobbyExploreTab::LazyInit() { LoadFirstPage(RoomList::Hot); }
 
+void VoiceGameLobbyExploreTab::SendOpenStatistic() const { Statistic::Send("voice_game_lobby_screen_open", "explore", "hot_rooms"); }
+
 void VoiceGameLobbyExploreTab::OnTagsChanged() {
   std::string joined;
   for (int32_t id : selectedTags()) joined += (joined.empty() ? "" : ",") + std::to_string(id);
@@ -233,6 +238,11 @@ void AVoiceGameLobbyPagedTab::Clear() {
 void AVoiceGameLobbyPagedTab::InitByPage(int page) { LoadFirstPage(page == 1 ? secondList() : firstList()); }
 
 void AVoiceGameLobbyPagedTab::OnPageChanged(int page) {
+  // The pager tells the page it stands on when it first shows: no turn, nothing counted.
+  if (page == _page) {
+    InitByPage(page);
+    return;
+  }
   _page = page;
   InitByPage(page);
   SendPageStatistic(page);
@@ -251,6 +261,13 @@ void AVoiceGameLobbyPagedTab::SendPageStatistic(int page) const {
 void VoiceGameLobbyAllTab::Initialize(InitParameters parameters) {
   InitLists(parameters.voiceGameController, std::move(parameters.onRoomEnterPressed));
   ListenToPager();
+  if (_isInitialized) return;
+  _isInitialized = true;
+  LoadFirstPage(RoomList::Popular);
+}
+
+void VoiceGameLobbyAllTab::LazyInit() {
+  if (_isInitialized) AVoiceGameLobbyPagedTab::LazyInit();
 }
 
 VoiceGameMyRoom* VoiceGameLobbyRelatedTab::myRoom() const { return engine::TemplateParts(sceneObject()).Find<VoiceGameMyRoom>("_myRoom"); }

@@ -47,9 +47,17 @@ class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemVie
   std::string _iconUrl;
 };
 
+// A cell of a room grid: its room view, taken when the cell's views are collected.
+class VoiceGameRoomViewsHolder : public Widgets::BaseItemViewsHolder {
+ public:
+  VoiceGameRoomItemView* item = nullptr;
+  void CollectViews() override { item = root ? root->FindComponent<VoiceGameRoomItemView>() : nullptr; }
+  bool HasViews() const override { return item != nullptr; }
+};
+
 // One room list: its rooms and, once the list stands within 5 % of its end, one call of the
 // bottom-reached action until more rooms arrive.
-class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort> {
+class VoiceGameRoomGridAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::SpeakersRoomShort, VoiceGameRoomViewsHolder> {
  public:
   void Initialize(std::function<void(const Config::SpeakersRoomShort&)> onRoomEnter, std::function<void()> onBottomReached);
   // Replaces the rooms.
@@ -128,6 +136,8 @@ enum class VoiceGameLobbyTab { Explore = 0, All = 1, Related = 2 };
 class AVoiceGameLobbyTab : public engine::Component {
  public:
   using RoomList = VoiceGameController::RoomList;
+  // Shows or hides the tab; a selection loads its list where it is not loaded and counts the
+  // tab's opening, at every selection.
   virtual void OnSelected(bool value);
   virtual void LazyInit() = 0;
   // The lobby hides: the lists are loaded anew at the next showing.
@@ -147,11 +157,12 @@ class AVoiceGameLobbyTab : public engine::Component {
 
  protected:
   virtual std::vector<RoomList> lists() const = 0;
+  virtual void SendOpenStatistic() const = 0;
   // The hashtags the hot rooms are asked for.
   virtual std::vector<int32_t> selectedTags() const { return {}; }
   // Keeps the controller and the enter action; every grid asks for its next page at its end.
   void InitLists(VoiceGameController* controller, std::function<void(int32_t)> onRoomEnterPressed);
-  // The first page once: nothing while the list is loaded.
+  // The first page once: nothing while the list is loaded or a load of it is on its way.
   void LoadFirstPage(RoomList list);
   // A first page (`isClearData`) replaces the grid's rooms with the controller's whole list, a
   // later one is appended.
@@ -170,6 +181,7 @@ class VoiceGameLobbyExploreTab : public AVoiceGameLobbyTab {
   };
   void Initialize(InitParameters parameters);
   void LazyInit() override;
+  void SendOpenStatistic() const override;
   // The hashtags switched on or off reload the hot rooms from their first page.
   void OnTagsChanged();
   RoomList currentList() const override { return RoomList::Hot; }
@@ -201,6 +213,7 @@ class AVoiceGameLobbyPagedTab : public AVoiceGameLobbyTab {
   int currentPage() const override { return _page; }
   VoiceGameRoomGridAdapter* GridOf(RoomList list) const override;
   void SendPageStatistic(int page) const;
+  void SendOpenStatistic() const override { SendPageStatistic(_page); }
 
  protected:
   virtual RoomList firstList() const = 0;
@@ -230,7 +243,12 @@ class VoiceGameLobbyAllTab : public AVoiceGameLobbyPagedTab {
     std::function<void(int32_t)> onRoomEnterPressed;
     VoiceGameController* voiceGameController = nullptr;
   };
+  // The first initialisation loads the popular rooms, though the tab may not show yet; later
+  // showings load through the selection.
   void Initialize(InitParameters parameters);
+  // Nothing before the first initialisation.
+  void LazyInit() override;
+  bool isInitialized() const { return _isInitialized; }
 
  protected:
   RoomList firstList() const override { return RoomList::Popular; }
@@ -241,6 +259,10 @@ class VoiceGameLobbyAllTab : public AVoiceGameLobbyPagedTab {
   const char* statisticValue() const override { return "all"; }
   const char* firstPlace() const override { return "popular"; }
   const char* secondPlace() const override { return "recommended"; }
+
+ private:
+  // Set by the first initialisation, for the life of the tab.
+  bool _isInitialized = false;
 };
 
 class VoiceGameLobbyRelatedTab : public AVoiceGameLobbyPagedTab {

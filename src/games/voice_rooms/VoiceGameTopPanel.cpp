@@ -200,6 +200,24 @@ void VoiceGameLeagueStatPanel::SubscribeToValueUpdates() {
 
 void VoiceGameLeagueStatPanel::UnsubscribeFromValueUpdates() { _tourPoints.Drop(); }
 
+int64_t SpeakerRoomLeagueStatPanel::GetValue() {
+  auto player = UI::PlayerView();
+  ProfileReadOnly* profile = player ? player->profile() : nullptr;
+  return profile ? ShownCount(profile->tourPoints()) : 0;
+}
+
+void SpeakerRoomLeagueStatPanel::SubscribeToValueUpdates() {
+  auto player = UI::PlayerView();
+  ProfileReadOnly* profile = player ? player->profile() : nullptr;
+  if (!profile) return;
+  // Set replaces the earlier registration: never two.
+  _tourPoints.Set(profile->onTourPointsChanged(), [self = weak<SpeakerRoomLeagueStatPanel>()](uint64_t) {
+    if (auto* panel = self.get()) panel->OnValueChanged();
+  });
+}
+
+void SpeakerRoomLeagueStatPanel::UnsubscribeFromValueUpdates() { _tourPoints.Drop(); }
+
 int64_t VoiceGameClubLeagueStatPanel::GetValue() {
   auto player = UI::PlayerView();
   ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
@@ -424,6 +442,7 @@ void VoiceGameTopPanel::OnEventContestPressed() {
 namespace {
 [[maybe_unused]] const bool kVoiceGameTopPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::VoiceGameLeagueStatPanel>("VoiceGameLeagueStatPanel");
+  engine::ComponentRegistry::Register<Vorl::SpeakerRoomLeagueStatPanel>("SpeakerRoomLeagueStatPanel");
   engine::ComponentRegistry::Register<Vorl::VoiceGameClubLeagueStatPanel>("VoiceGameClubLeagueStatPanel");
   engine::ComponentRegistry::Register<Vorl::VoiceGameEventContestStatPanel>("VoiceGameEventContestStatPanel");
   engine::ComponentRegistry::Register<Vorl::VoiceGameTopPanel>("VoiceGameTopPanel");

@@ -153,6 +153,18 @@ class VoiceGameLeagueStatPanel : public VoiceGameValuePanelDisable {
   VoiceGameEventHook<uint64_t> _tourPoints;
 };
 
+// The speakers room's league tile: the tour points of the player's own profile (0 without one),
+// followed while the tile is enabled, once however often it is enabled.
+class SpeakerRoomLeagueStatPanel : public UI::ValuePanel {
+ protected:
+  int64_t GetValue() override;
+  void SubscribeToValueUpdates() override;
+  void UnsubscribeFromValueUpdates() override;
+
+ private:
+  VoiceGameEventHook<uint64_t> _tourPoints;
+};
+
 // The clan league's score while it runs.
 class VoiceGameClubLeagueStatPanel : public VoiceGameValuePanelDisable {
  public:

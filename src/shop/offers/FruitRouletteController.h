@@ -18,6 +18,7 @@
 #include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/OffersRecords.h"
+#include "ui/framework/TableFruitRoulette.h"
 
 namespace Vorl {
 
@@ -37,14 +38,6 @@ struct FruitRouletteJackpotWin;
 struct FruitRouletteWinNotify;
 }  // namespace Events
 }  // namespace Network
-
-// A jackpot won at the table: the winner, the jackpot and the coins.
-struct FruitRouletteJackpotWin {
-  uint64_t userId = 0;
-  uint64_t amount = 0;
-  std::shared_ptr<ShortProfile> user;
-  Config::FruitRouletteJackpotType type = Config::FruitRouletteJackpotType::Unknown;
-};
 
 enum class BetResultState { lose = 0, notInvolved = 1, win = 2 };
 enum class FruitRouletteJackpotLogoSize { Small = 1, Big = 2 };

@@ -136,6 +136,24 @@ void RichEffectsRoomPlayer::OnUserEnter(std::shared_ptr<const Profile> profile) 
 
 void RichEffectsRoomPlayer::OnUserExit(std::shared_ptr<const Profile> profile) { Enqueue(std::move(profile), EffectType::RoomExit); }
 
+void RichEffectsRoomPlayer::RemoveUserEffects(uint64_t userId) {
+  ++_removals[userId];
+  for (auto it = _queue.begin(); it != _queue.end();) {
+    std::shared_ptr<const Profile> profile = it->profile.lock();
+    if (it->type == EffectType::RoomExit || !profile || profile->userId != userId) {
+      ++it;
+      continue;
+    }
+    if (RichEffectView* view = it->instance.get()) engine::SceneObject::Destroy(view->sceneObject());
+    it = _queue.erase(it);
+  }
+}
+
+uint32_t RichEffectsRoomPlayer::removals(uint64_t userId) const {
+  auto it = _removals.find(userId);
+  return it == _removals.end() ? 0 : it->second;
+}
+
 void RichEffectsRoomPlayer::Enqueue(std::shared_ptr<const Profile> profile, EffectType type) {
   if (!profile) return;
   const ActiveEffect* effect = profile->GetActiveEffect(type);
@@ -154,13 +172,16 @@ engine::Routine RichEffectsRoomPlayer::Load(std::shared_ptr<const Profile> profi
   }
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<RichEffectView*>>();
   auto self = weak<RichEffectsRoomPlayer>();
+  const uint64_t userId = profile->userId;
+  const uint32_t removedBefore = removals(userId);
   co_await resources->InstantiateEffect<RichEffectView>(state, address);
   RichEffectView* view = state->result();
   if (state->isFailed() || !view) {
     Logg::LogError("Creating RichEffectView from address " + address + " is failed with error: " + state->error());
     co_return;
   }
-  if (!self) {
+  // Gone, or the player left while it loaded (an exit effect plays all the same).
+  if (!self || (type != EffectType::RoomExit && removals(userId) != removedBefore)) {
     engine::SceneObject::Destroy(view->sceneObject());
     co_return;
   }

@@ -4,6 +4,7 @@
 // are loaded on demand ("rich_effect_<id>") and queued in the order they finish loading; the queue
 // plays while the hosting screen shows. Main thread only.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -97,6 +98,9 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
   // A player took or left a seat (also the own player, for the rich and XXL versions).
   void OnUserEnter(std::shared_ptr<const Profile> profile);
   void OnUserExit(std::shared_ptr<const Profile> profile);
+  // The player left before their entrance played: it goes from the queue, and one still loading
+  // is dropped when it arrives. Exit effects stay: they are the leaving itself.
+  void RemoveUserEffects(uint64_t userId);
 
   size_t queued() const { return _queue.size(); }
   RichEffectView* currentEffect() const { return _currentEffect.get(); }
@@ -112,6 +116,7 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
  private:
   void Enqueue(std::shared_ptr<const Profile> profile, EffectType type);
   engine::Routine Load(std::shared_ptr<const Profile> profile, int effectId, EffectType type, EffectVersion version);
+  uint32_t removals(uint64_t userId) const;
   engine::Routine ShowingLoop();
 
   std::vector<RichEffectsRoomType> _richEffectsRoom;
@@ -119,6 +124,8 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
   std::deque<RichEffectQueueElement> _queue;
   engine::Weak<RichEffectView> _currentEffect;
   engine::RoutineHandle _loop;
+  // How often each player's entrances were removed: a load begun before a removal is dropped.
+  std::map<uint64_t, uint32_t> _removals;
 };
 
 // A rich effect shown as a reward or a product: its icon, how long it lasts and a preview button.

@@ -54,13 +54,15 @@ bool TableFruitRoulette::Open(engine::SceneObject* screen, const std::string& va
   if (!panel || !_controller) return false;
   Statistic::Send("fruit_roulette_screen_click", val, fromPlace);
   FruitRouletteController* roulette = _controller;
+  // Connected again while it shows (after a resume): the panel stays as it is until the state comes.
+  const bool showing = panel->isShowed;
   // The panel may be gone (the screen unloaded) by the time the roulette answers.
   engine::Weak<FruitRoulettePanel> shown = panel->weak<FruitRoulettePanel>();
   roulette->ConnectFruitRoulette([roulette, shown] {
     FruitRoulettePanel* target = shown.get();
     if (target && roulette->fruitRouletteStateData()) target->SetData(*roulette->fruitRouletteStateData());
   });
-  panel->Show();
+  if (!showing) panel->Show();
   return true;
 }
 
@@ -75,6 +77,24 @@ void TableFruitRoulette::Clear(engine::SceneObject* screen) {
   // Closed as well, so that its back key handler goes with it.
   if (panel->isShowed) panel->Hide();
   panel->Clear();
+}
+
+std::shared_ptr<void> TableFruitRoulette::WatchWins(std::function<void(const FruitRouletteJackpotWin&)> onJackpotWin,
+                                                    WinNotify onWinNotify) {
+  if (!_controller) return nullptr;
+  FruitRouletteController* roulette = _controller;
+  const uint64_t jackpot = onJackpotWin ? roulette->onJackpotWin.Add(std::move(onJackpotWin)) : 0;
+  const uint64_t win = onWinNotify ? roulette->onWinNotify.Add(std::move(onWinNotify)) : 0;
+  return std::shared_ptr<void>(nullptr, [roulette, jackpot, win, life = _appLife](void*) {
+    if (life.expired()) return;
+    roulette->onJackpotWin.RemoveRegistration(jackpot);
+    roulette->onWinNotify.RemoveRegistration(win);
+  });
+}
+
+void TableFruitRoulette::ShowJackpotWinDialog(const FruitRouletteJackpotWin& data,
+                                              std::function<void(const std::string&)> onPlayButtonPressed, bool isShowPlayButton) {
+  if (_controller) _controller->ShowJackpotWinDialog(data, std::move(onPlayButtonPressed), isShowPlayButton);
 }
 
 }  // namespace Vorl::UI

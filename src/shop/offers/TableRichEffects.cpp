@@ -28,6 +28,10 @@ void TableRichEffects::PlayerLeft(engine::SceneObject* layer, std::shared_ptr<co
   if (RichEffectsRoomPlayer* player = TableEffectsPlayerOf(layer)) player->OnUserExit(std::move(profile));
 }
 
+void TableRichEffects::PlayerGone(engine::SceneObject* layer, uint64_t userId) {
+  if (RichEffectsRoomPlayer* player = TableEffectsPlayerOf(layer)) player->RemoveUserEffects(userId);
+}
+
 std::vector<std::string> TableRichEffects::PlayedEffects(const engine::SceneObject* layer) const {
   const RichEffectsRoomPlayer* player = TableEffectsPlayerOf(layer);
   return player ? player->played : std::vector<std::string>{};

@@ -12,6 +12,7 @@ class TableRichEffects final : public ITableRichEffects {
   void HideTable(engine::SceneObject* layer) override;
   void PlayerEntered(engine::SceneObject* layer, std::shared_ptr<const Profile> profile) override;
   void PlayerLeft(engine::SceneObject* layer, std::shared_ptr<const Profile> profile) override;
+  void PlayerGone(engine::SceneObject* layer, uint64_t userId) override;
   std::vector<std::string> PlayedEffects(const engine::SceneObject* layer) const override;
 };
 

@@ -4,6 +4,7 @@
 // effects player queues and plays each effect the player owns once, while the table shows. The
 // effects player registers the service; a table asks for it through its collaborators.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class ITableRichEffects {
   // A player took or left a seat at the table: their rich effect of that kind, if they own one.
   virtual void PlayerEntered(engine::SceneObject* layer, std::shared_ptr<const Profile> profile) = 0;
   virtual void PlayerLeft(engine::SceneObject* layer, std::shared_ptr<const Profile> profile) = 0;
+  // A player left the table without an exit effect: their entrance that has not played yet (waiting
+  // or still loading) does not play.
+  virtual void PlayerGone(engine::SceneObject* layer, uint64_t userId) = 0;
   // The effects started on `layer`, by kind and effect ("RoomEnter_5"), in order.
   virtual std::vector<std::string> PlayedEffects(const engine::SceneObject* layer) const = 0;
 

@@ -32,6 +32,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace startup_test {
 namespace {
@@ -212,6 +213,11 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, AGiftAnswerLineOpensItsSendersMenuWithTheS
     ASSERT_TRUE(Shop() && Shop()->IsVisible()) << i;
     ASSERT_EQ(Shop()->profilesTargets().size(), 1u);
     EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, sender->userId) << "the shop is the sender's";
+    // The gifts fly to the card's picture of the player.
+    ASSERT_TRUE(menu->playerIconStub());
+    EXPECT_EQ(Shop()->profilesTargets()[0].playerIcon, menu->playerIconStub()) << i;
+    EXPECT_TRUE(Shop()->profilesTargets()[0].giftRectTransform) << i;
+    EXPECT_TRUE(menu->playerIconStub()->sceneObject()->isActiveInTree()) << i;
     // The shop stands clear of the menu (screen rectangles, y up): the menu's buttons stay in reach.
     auto* sheet = engine::TemplateParts(menu->sceneObject()).FindObject("_menuSheet");
     ASSERT_TRUE(sheet && Shop()->view()->panelRect());

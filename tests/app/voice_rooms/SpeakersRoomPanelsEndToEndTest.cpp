@@ -24,6 +24,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "data/player/IVoiceRoom.h"
+#include "dialogs/games/FruitRouletteDialogs.h"
+#include "engine/loop/ApplicationState.h"
 #include "games/dating/DatingRoutesRoomButton.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/SpeakersRoomEditPanels.h"
@@ -32,6 +34,7 @@
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
+#include "games/voice_rooms/VoiceGameTopPanel.h"
 #include "platform/VoiceChannel.h"
 #include "room/screen/VoicePanelView.h"
 #include "sandbox/DatingRoutesRoutes.h"
@@ -770,6 +773,129 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, RichEntrancesPlayOverTheRoomForTheViewerA
   EXPECT_EQ(effects->played.size(), 2u);
 }
 
+// A line taken back by the server goes from the chat: the first of that player with that text,
+// and nothing of another player or another text.
+TEST_F(SpeakersRoomPanelsEndToEndTest, ALineTheServerTakesBackGoesFromTheChat) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  const auto& room = *screen->controller()->roomState()->activeRoom();
+  std::vector<uint64_t> bots;
+  for (const auto& p : room.players)
+    if (p.profile && p.profile->userId != world.player.userId) bots.push_back(p.profile->userId);
+  ASSERT_GE(bots.size(), 2u);
+  auto texts = [&] {
+    std::vector<std::string> all;
+    for (const auto& l : view->lines())
+      if (l.userId == bots[0] || l.userId == bots[1]) all.push_back(std::to_string(l.userId == bots[0]) + l.text);
+    return all;
+  };
+  const size_t before = texts().size();
+  speakers.BotSays(socket, bots[0], "spam <b>");
+  speakers.BotSays(socket, bots[1], "spam <b>");
+  speakers.BotSays(socket, bots[0], "hello");
+  speakers.BotSays(socket, bots[0], "spam <b>");
+  ASSERT_TRUE(StepUntil([&] { return texts().size() == before + 4; }, 300));
+  socket.Push("speakersRoom.deleteMessage", nlohmann::json{{"authorId", bots[0]}, {"text", "spam <b>"}}.dump());
+  socket.Push("speakersRoom.deleteMessage", nlohmann::json{{"authorId", bots[0]}, {"text", "not said"}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return texts().size() == before + 3; }, 300));
+  Step(10);
+  const auto left = texts();
+  EXPECT_EQ(std::vector<std::string>(left.end() - 3, left.end()), (std::vector<std::string>{"0spam <b>", "1hello", "1spam <b>"}));
+  EXPECT_EQ(view->chatListCount(), static_cast<int>(view->lines().size())) << "the list and its rows part";
+}
+
+// The room's opening is counted with the place it came from and its id; shown again (back from
+// another screen) it is counted without either.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheRoomsShowingsAreCountedWithThePlaceAndTheRoomOnlyWhenItIsEntered) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto opened = [&] {
+    std::vector<std::string> seen;
+    for (const StatisticsLog::Entry& e : statistics->sent)
+      if (e.key == "speakers_room_screen_open") seen.push_back(e.value + "|" + e.plc + "|" + e.reff);
+    return seen;
+  };
+  EXPECT_EQ(opened(), (std::vector<std::string>{"not_favorite_room|test|3"}));
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(opened(), (std::vector<std::string>{"not_favorite_room|test|3", "not_favorite_room||0"}));
+}
+
+// The bar's league tile shows the player's own tour points and follows the server's changes of
+// them, also after the room was hidden and shown again; it leads to the leagues.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheLeagueTileShowsTheOwnTourPointsAsTheServerChangesThem) {
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto* tile = engine::TemplateParts(view->sceneObject()).Find<VoicePanelsApp::SpeakerRoomLeagueStatPanel>("_leagueStatPanel");
+  auto* value = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_valueText");
+  ASSERT_TRUE(tile && value);
+  const uint64_t own = initializer->game().playerStats->profile().tourPoints;
+  EXPECT_EQ(tile->value(), static_cast<int64_t>(own));
+  auto points = [&](uint64_t userId, uint64_t tour) {
+    socket.Push("room.league_points", nlohmann::json{{"roomId", 0}, {"points", 10}, {"tour_points", tour}, {"userId", userId}}.dump());
+  };
+  points(world.player.userId, own + 250);
+  ASSERT_TRUE(StepUntil([&] { return tile->value() == static_cast<int64_t>(own + 250); }, 300)) << tile->value();
+  EXPECT_EQ(value->text(), std::to_string(own + 250));
+  points(world.player.userId + 1, 99999);  // another player's
+  Step(10);
+  EXPECT_EQ(tile->value(), static_cast<int64_t>(own + 250));
+
+  // Away and back: it follows once more, from the points of now.
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  points(world.player.userId, own + 400);
+  Step(5);
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "SpeakersRoomScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  EXPECT_EQ(tile->value(), static_cast<int64_t>(own + 400));
+  points(world.player.userId, own + 500);
+  ASSERT_TRUE(StepUntil([&] { return tile->value() == static_cast<int64_t>(own + 500); }, 300)) << tile->value();
+
+  Press("_leagueStatPanel");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+}
+
+// Entrances play one at a time: a guest who leaves before his turn is not shown coming in, while
+// one who stays is.
+TEST_F(SpeakersRoomPanelsEndToEndTest, AGuestWhoLeavesBeforeHisEntrancePlaysIsNotShownComingIn) {
+  speakers.ownRichEffects = true;
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  engine::SceneObject* layer = view->richEffectsLayer();
+  auto* effects = layer ? layer->FindComponent<Vorl::UI::RichEffects::RichEffectsRoomPlayer>() : nullptr;
+  ASSERT_TRUE(effects);
+  ASSERT_TRUE(StepUntil([&] { return !effects->played.empty(); }, 600)) << "the viewer's own entrance plays";
+  auto richGuest = [&](uint64_t userId, const char* name) {
+    sandbox::SpeakersRoomWorld::Player guest{userId, name, 0, 0};
+    guest.richEffects = true;
+    speakers.Find(3)->players.push_back(guest);
+    socket.Push("speakersRoom.userEnter", nlohmann::json{{"user", speakers.PlayerJson(guest)}}.dump());
+  };
+  // While the viewer's entrance plays, two come in; the first leaves at once, the second stays.
+  // Another part of the room (the player list, a menu) may still hold a leaver's profile.
+  std::vector<std::shared_ptr<const Vorl::Profile>> held;
+  auto leaves = [&](uint64_t userId) {
+    const auto* player = screen->controller()->roomState()->GetPlayerByUserId(userId);
+    ASSERT_TRUE(player && player->profile);
+    held.push_back(player->profile);
+    speakers.BotLeaves(socket, userId);
+    ASSERT_TRUE(StepUntil([&] { return !screen->controller()->roomState()->GetPlayerByUserId(userId); }, 300));
+  };
+  richGuest(5191, "Rada");
+  richGuest(5192, "Vera");
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->GetPlayerByUserId(5192) != nullptr; }, 300));
+  ASSERT_NO_FATAL_FAILURE(leaves(5191));
+  ASSERT_TRUE(StepUntil([&] { return effects->played.size() == 2; }, 900)) << "the staying guest's entrance plays";
+  EXPECT_EQ(effects->queued(), 0u) << "the leaver's entrance waits behind it";
+  // A third who waits behind a playing entrance and leaves goes from the queue at once.
+  richGuest(5193, "Olga");
+  ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->GetPlayerByUserId(5193) != nullptr; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return effects->queued() == 1; }, 120)) << "the third waits while the second plays";
+  ASSERT_NO_FATAL_FAILURE(leaves(5193));
+  EXPECT_EQ(effects->queued(), 0u) << "the leaver's waiting entrance stays queued";
+  Step(60 * 12);
+  EXPECT_EQ(effects->played.size(), 2u) << "a leaver's entrance played";
+}
+
 // The room's side panel: its feature buttons show as their data says (the sub-menu always, the
 // roulette while it is on, the messages with the unread count a push raises), its messages button
 // leads to the conversations and back, its sub-menu button opens the sub-menu and its roulette
@@ -830,6 +956,77 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheSidePanelsButtonsFollowTheirDataAndLea
   screen->GoToPets();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   EXPECT_FALSE(roulette->isShowed);
+}
+
+// Other players' luck at the roulette reaches the room while it shows: a big win is a chat line
+// that opens the roulette, a jackpot its news, whose play button opens the roulette where it is
+// not showing yet. Back from the background a showing roulette joins its channel again; off the
+// room nothing more is told there.
+TEST_F(SpeakersRoomPanelsEndToEndTest, OthersRouletteWinsReachTheRoomAndAShowingRouletteJoinsAgainAfterAResume) {
+  auto offers = std::make_shared<sandbox::OffersWorld>();
+  sandbox::InstallOffersRoutes(server, socket, offers);
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  auto sandboxVerb = [&](const char* path) { server.HandlerFor(path)(sandbox::ReceivedRequest{}); };
+  auto winLines = [&] {
+    return std::count_if(view->lines().begin(), view->lines().end(), [](const auto& line) { return line.fruitRoulette; });
+  };
+  auto subscribes = [&] {
+    int n = 0;
+    for (const std::string& m : socket.received()) n += m.find("channel.subscribe") != std::string::npos && m.find("fruitRoulette") != std::string::npos;
+    return n;
+  };
+  auto opened = [&](const std::string& val) {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [&](const StatisticsLog::Entry& e) {
+      return e.key == "fruit_roulette_screen_click" && e.value == val && e.plc == "fromSpeakersRoom";
+    });
+  };
+  auto jackpotNews = [] { return engine::Scene::FindFirstOfType<VoicePanelsApp::FeatureDialogs::FruitRouletteJackpotWinDialogView>(false); };
+
+  sandboxVerb("sandbox/roulette/big-win");
+  ASSERT_TRUE(StepUntil([&] { return winLines() == 1; }, 300)) << "no win line";
+  const VoicePanelsApp::SpeakersChatLine line = *std::find_if(view->lines().begin(), view->lines().end(), [](const auto& l) { return l.fruitRoulette; });
+  EXPECT_EQ(line.author, "Lada");
+  EXPECT_EQ(line.text, "Won 🪙 12 500");
+  view->OnChatLinePressed(line);
+  ASSERT_TRUE(StepUntil([&] { return view->isFruitRouletteIsShowed(); }, 300)) << "the line opens the roulette";
+  EXPECT_EQ(opened("fromChat"), 1);
+
+  // A jackpot while the roulette shows: its news has no play button.
+  sandboxVerb("sandbox/roulette/jackpot-win");
+  VoicePanelsApp::FeatureDialogs::FruitRouletteJackpotWinDialogView* news = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (news = jackpotNews()) != nullptr; }, 300)) << "no jackpot news";
+  EXPECT_EQ(news->winnerName(), "Lada");
+  EXPECT_FALSE(news->isPlayShown());
+  ASSERT_TRUE(StepUntil([&] { return !jackpotNews(); }, 60 * 8)) << "the news stays past its time";
+
+  // Back from the background the showing roulette subscribes once more, without a second panel.
+  const int before = subscribes();
+  engine::ApplicationState::NotifyPause(true);
+  Step(5);
+  engine::ApplicationState::NotifyPause(false);
+  ASSERT_TRUE(StepUntil([&] { return subscribes() == before + 1; }, 300)) << "the roulette did not join again";
+  EXPECT_EQ(opened(""), 1) << "a resume's connection counts without a place";
+  EXPECT_TRUE(view->isFruitRouletteIsShowed());
+
+  // With the roulette closed the news offers to play, and play opens it.
+  engine::Scene::FindFirstOfType<VoicePanelsApp::FruitRoulettePanel>(false)->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !view->isFruitRouletteIsShowed(); }, 300));
+  sandboxVerb("sandbox/roulette/jackpot-win");
+  ASSERT_TRUE(StepUntil([&] { return (news = jackpotNews()) != nullptr; }, 300)) << "no jackpot news";
+  ASSERT_TRUE(news->isPlayShown());
+  news->OnPlayPressed();
+  ASSERT_TRUE(StepUntil([&] { return view->isFruitRouletteIsShowed(); }, 300)) << "play did not open the roulette";
+  EXPECT_EQ(opened("FruitRouletteJackpotWinDialog"), 1);
+
+  // Off the room its watch ends: nothing more reaches it.
+  screen->GoToPets();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+  const auto linesBefore = view->lines().size();
+  sandboxVerb("sandbox/roulette/big-win");
+  sandboxVerb("sandbox/roulette/jackpot-win");
+  Step(60);
+  EXPECT_EQ(view->lines().size(), linesBefore);
+  EXPECT_FALSE(jackpotNews()) << "the room's news showed off the room";
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(VoiceGameLobbyProfileEndToEndTest, ASuperVipFromTheServerShowsItsCountdow
   EXPECT_FALSE(panel()->superVipLook().countdown);
   sandbox::Answer::SetStatusSuperVipUntil(static_cast<long long>(std::time(nullptr)) + 86400);
   // Any answer carries the status: the room list of another tab.
-  view->SelectTab(ProfileApp::VoiceGameLobbyTab::All);
+  view->SelectTab(ProfileApp::VoiceGameLobbyTab::Related);
   ASSERT_TRUE(StepUntil([&] { return panel()->superVipLook().countdown; }, 600)) << "the countdown shows without reopening the tab";
   EXPECT_FALSE(panel()->superVipLook().saleSticker);
   EXPECT_FALSE(panel()->superVipLook().description);
