@@ -71,9 +71,7 @@ class ToDCompetitionDialogsTest : public vorltest::dialogs::DialogTest {
   std::vector<ToD::ToDCompetitionLeaderPairView*> Rows(TView* view) {
     std::vector<ToD::ToDCompetitionLeaderPairView*> rows;
     auto* panel = view->sceneObject()->template FindComponentInChildren<ToD::ToDCompetitionPanel>(true);
-    if (panel)
-      for (const auto& row : panel->items())
-        if (row) rows.push_back(row.get());
+    if (panel) rows = panel->rowsInSight();
     return rows;
   }
 };
