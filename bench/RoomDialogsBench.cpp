@@ -1,7 +1,7 @@
 // The room dialogs' goals, through the dialogs' manager with their real templates:
-//  - the roulette's bet history filled with 200 records (each a row made from its template) and
-//    its first frame: at most 16 ms, against the same dialog filled with none (BM_BetHistory200Fill
-//    against BM_BetHistoryEmptyFill);
+//  - the roulette's bet history filled with 200 records (a row made from its template for each
+//    record in sight) and its first frame: at most 16 ms, against the same dialog filled with none
+//    (BM_BetHistory200Fill against BM_BetHistoryEmptyFill);
 //  - one live record put on top of those 200 and its frame: at most 1 ms (BM_BetHistoryLiveRecord);
 //  - the truth-or-dare competition's table of 100 pairs from the request to its first frame: at
 //    most 10 ms, against the same table of 2 pairs (BM_Competition100Pairs against
@@ -58,16 +58,19 @@ void HistoryFill(benchmark::State& state, int count) {
   }
   const auto bets = Bets(count);
   bool listed = true;
+  size_t inSight = 0;
   for (auto _ : state) {
     view->Initialize(&bets);
     engine::Engine::Frame(engine::Engine::kFrameTime);
     state.PauseTiming();
-    listed = listed && static_cast<int>(view->records().size()) == count;
+    inSight = view->records().size();
+    listed = listed && view->recordCount() == count && (count == 0) == (inSight == 0);
     view->Clear();
     engine::Engine::Frame(engine::Engine::kFrameTime);
     state.ResumeTiming();
   }
-  if (!listed) state.SkipWithError("the list does not hold the records");
+  if (!listed) state.SkipWithError("the list does not hold the records, or shows none of them");
+  state.counters["rows"] = static_cast<double>(inSight);
   manager->HideDialog<FruitRouletteBetHistoryDialog>();
   uibench::SettleDialogs(4);
 }
@@ -101,6 +104,7 @@ void BM_BetHistoryLiveRecord(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  if (view->recordCount() != 200 + added || view->records().empty()) state.SkipWithError("the live records are not listed in sight");
   manager->HideDialog<FruitRouletteBetHistoryDialog>();
   uibench::SettleDialogs(4);
 }
@@ -157,7 +161,8 @@ BENCHMARK(BM_Competition2Pairs)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return uibench::RunUiBenchmarks(argc, argv, [](const benchgoals::Reporter& r) {
     benchgoals::Line("the bet history filled with 200 records, to its frame", r.CpuMs("BM_BetHistory200Fill"), "ms", true, 16,
-                     {"filled with none", r.CpuMs("BM_BetHistoryEmptyFill")});
+                     {"filled with none", r.CpuMs("BM_BetHistoryEmptyFill")},
+                     std::to_string(static_cast<int>(r.Counter("BM_BetHistory200Fill", "rows"))) + " rows in sight");
     benchgoals::Line("a live record on top of 200, to its frame", r.CpuMs("BM_BetHistoryLiveRecord"), "ms", true, 1);
     benchgoals::Line("the competition's table of 100 pairs, request to first frame", r.CpuMs("BM_Competition100Pairs"), "ms", true, 10,
                      {"2 pairs", r.CpuMs("BM_Competition2Pairs")},

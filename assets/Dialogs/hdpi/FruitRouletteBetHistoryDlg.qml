@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/FruitRoulette"
 
 // The player's latest roulette bets, the newest on top, opened from its panel.
 AnimatedDialog {
@@ -13,16 +14,17 @@ AnimatedDialog {
         font { pixelSize: Theme.fontTitle; bold: true }
     }
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
-    Flickable {
-        id: scroll
+    // Rows only for the records in sight, each as tall as its fruits make it.
+    ListView {
+        objectName: "_contentPlaceholder"
+        property var components: ["FruitRouletteBetHistoryList"]
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 80; bottomMargin: 24 }
-        clip: true
-        contentHeight: records.height
-        Column {
-            id: records
-            objectName: "_contentPlaceholder"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
+        clip: true; reuseItems: true; cacheBuffer: 0
+        spacing: 10
+        delegate: VListItem {
+            width: ListView.view ? ListView.view.width : 0
+            height: record.height
+            FruitRouletteBetRecord { id: record; objectName: "_record"; anchors.horizontalCenter: parent.horizontalCenter }
         }
     }
     VText {

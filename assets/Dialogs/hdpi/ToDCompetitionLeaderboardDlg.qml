@@ -60,36 +60,31 @@ AnimatedDialog {
         }
     }
     Text { objectName: "_winnerImage"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 44; top: parent.top; topMargin: 8 } text: "👑"; font.pixelSize: 34 }
-    Item {
+    // Rows only for the places in sight, bound again as the table scrolls.
+    ListView {
         objectName: "_competitionPanel"
         property var components: ["ToDCompetitionPanel"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }
         width: 500; height: 450
-        clip: true
-        Flickable {
-            anchors.fill: parent
-            contentHeight: rows.height
-            Column { id: rows; objectName: "_content"; spacing: 6 }
-        }
-        property Component _pairTemplate: Component {
+        clip: true; reuseItems: true; cacheBuffer: 0
+        spacing: 6
+        delegate: VListItem {
+            property var components: ["ToDCompetitionLeaderPairView"]
+            width: 500; height: 56
+            Rectangle { objectName: "_strokeBackground"; property var components: ["Image"]; anchors.fill: parent; radius: 14; color: Theme.accent }
+            Rectangle { anchors { fill: parent; margins: 2 } radius: 12; color: Theme.panelSoft }
+            Rectangle { objectName: "_myBackground"; property var components: ["Image"]; visible: false; anchors { fill: parent; margins: 2 } radius: 12; color: "#ffd9ee" }
             Item {
-                property var components: ["ToDCompetitionLeaderPairView"]
-                width: 500; height: 56
-                Rectangle { objectName: "_strokeBackground"; property var components: ["Image"]; anchors.fill: parent; radius: 14; color: Theme.accent }
-                Rectangle { anchors { fill: parent; margins: 2 } radius: 12; color: Theme.panelSoft }
-                Rectangle { objectName: "_myBackground"; property var components: ["Image"]; visible: false; anchors { fill: parent; margins: 2 } radius: 12; color: "#ffd9ee" }
-                Item {
-                    objectName: "_placeContainer"
-                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                    width: 36; height: 36
-                    Rectangle { anchors.fill: parent; radius: 18; color: "white" }
-                    VText { objectName: "_placeText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.textOnLight; font.bold: true }
-                }
-                Text { objectName: "_firstPlaceIcon"; visible: false; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } text: "🏆"; font.pixelSize: 28 }
-                Text { objectName: "_leaves"; visible: false; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } text: "🌿"; font.pixelSize: 22 }
-                CompetitionLeader { objectName: "_maleLeader"; anchors { left: parent.left; leftMargin: 64; verticalCenter: parent.verticalCenter } }
-                CompetitionLeader { objectName: "_femaleLeader"; anchors { left: parent.left; leftMargin: 276; verticalCenter: parent.verticalCenter } }
+                objectName: "_placeContainer"
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                width: 36; height: 36
+                Rectangle { anchors.fill: parent; radius: 18; color: "white" }
+                VText { objectName: "_placeText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.textOnLight; font.bold: true }
             }
+            Text { objectName: "_firstPlaceIcon"; visible: false; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } text: "🏆"; font.pixelSize: 28 }
+            Text { objectName: "_leaves"; visible: false; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } text: "🌿"; font.pixelSize: 22 }
+            CompetitionLeader { objectName: "_maleLeader"; anchors { left: parent.left; leftMargin: 64; verticalCenter: parent.verticalCenter } }
+            CompetitionLeader { objectName: "_femaleLeader"; anchors { left: parent.left; leftMargin: 276; verticalCenter: parent.verticalCenter } }
         }
     }
     Text {

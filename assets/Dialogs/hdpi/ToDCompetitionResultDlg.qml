@@ -104,35 +104,30 @@ AnimatedDialog {
         visible: false
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
         spacing: 12
-        Item {
+        // Rows only for the places in sight, bound again as the table scrolls.
+        ListView {
             objectName: "_competitionPanel"
             property var components: ["ToDCompetitionPanel"]
             width: 500; height: 300
-            clip: true
-            Flickable {
-                anchors.fill: parent
-                contentHeight: pairRows.height
-                Column { id: pairRows; objectName: "_content"; spacing: 6 }
-            }
-            property Component _pairTemplate: Component {
+            clip: true; reuseItems: true; cacheBuffer: 0
+            spacing: 6
+            delegate: VListItem {
+                property var components: ["ToDCompetitionLeaderPairView"]
+                width: 500; height: 52
+                Rectangle { objectName: "_strokeBackground"; property var components: ["Image"]; anchors.fill: parent; radius: 14; color: Theme.accent }
+                Rectangle { anchors { fill: parent; margins: 2 } radius: 12; color: Theme.panelSoft }
+                Rectangle { objectName: "_myBackground"; property var components: ["Image"]; visible: false; anchors { fill: parent; margins: 2 } radius: 12; color: "#ffd9ee" }
                 Item {
-                    property var components: ["ToDCompetitionLeaderPairView"]
-                    width: 500; height: 52
-                    Rectangle { objectName: "_strokeBackground"; property var components: ["Image"]; anchors.fill: parent; radius: 14; color: Theme.accent }
-                    Rectangle { anchors { fill: parent; margins: 2 } radius: 12; color: Theme.panelSoft }
-                    Rectangle { objectName: "_myBackground"; property var components: ["Image"]; visible: false; anchors { fill: parent; margins: 2 } radius: 12; color: "#ffd9ee" }
-                    Item {
-                        objectName: "_placeContainer"
-                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                        width: 34; height: 34
-                        Rectangle { anchors.fill: parent; radius: 17; color: "white" }
-                        VText { objectName: "_placeText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.textOnLight; font.bold: true }
-                    }
-                    Text { objectName: "_firstPlaceIcon"; visible: false; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } text: "🏆"; font.pixelSize: 26 }
-                    Text { objectName: "_leaves"; visible: false; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } text: "🌿"; font.pixelSize: 20 }
-                    CompetitionLeader { objectName: "_maleLeader"; anchors { left: parent.left; leftMargin: 62; verticalCenter: parent.verticalCenter } }
-                    CompetitionLeader { objectName: "_femaleLeader"; anchors { left: parent.left; leftMargin: 274; verticalCenter: parent.verticalCenter } }
+                    objectName: "_placeContainer"
+                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    width: 34; height: 34
+                    Rectangle { anchors.fill: parent; radius: 17; color: "white" }
+                    VText { objectName: "_placeText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: Theme.textOnLight; font.bold: true }
                 }
+                Text { objectName: "_firstPlaceIcon"; visible: false; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } text: "🏆"; font.pixelSize: 26 }
+                Text { objectName: "_leaves"; visible: false; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } text: "🌿"; font.pixelSize: 20 }
+                CompetitionLeader { objectName: "_maleLeader"; anchors { left: parent.left; leftMargin: 62; verticalCenter: parent.verticalCenter } }
+                CompetitionLeader { objectName: "_femaleLeader"; anchors { left: parent.left; leftMargin: 274; verticalCenter: parent.verticalCenter } }
             }
         }
         Item {

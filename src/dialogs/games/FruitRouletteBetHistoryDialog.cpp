@@ -6,6 +6,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/UiLayout.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "shop/offers/FruitRouletteController.h"
 #include "shop/offers/FruitRouletteItemViews.h"
@@ -88,10 +89,30 @@ void FruitRouletteBetHistoryDialog::OnHideClick() {
   ADialogWithStatistics::OnHideClick();
 }
 
+// ---- the list
+
+void FruitRouletteBetRecordHolder::CollectViews() {
+  record = root ? root->FindComponentInChildren<FruitRouletteBetRecordView>(true) : nullptr;
+}
+
+void FruitRouletteBetHistoryList::BindRow(engine::SceneObject* row, int index) {
+  FruitRouletteBetRecordHolder* holder = HolderFor(row, index);
+  if (holder->record) holder->record->Initialize(_title, _data[static_cast<size_t>(index)]);
+}
+
+std::vector<FruitRouletteBetRecordView*> FruitRouletteBetHistoryList::recordsInSight() const {
+  std::vector<FruitRouletteBetRecordView*> out;
+  if (!_list) return out;
+  for (int index : _list->VisibleIndices())
+    if (engine::SceneObject* row = _list->ViewForIndex(index))
+      if (auto* record = row->FindComponentInChildren<FruitRouletteBetRecordView>(true)) out.push_back(record);
+  return out;
+}
+
 // ---- view
 
 void FruitRouletteBetHistoryDialogView::Clear() {
-  for (engine::SceneObject* child : _contentPlaceholder->children()) engine::SceneObject::Destroy(child);
+  _contentPlaceholder->ClearData();
   _emptyStub->SetActive(false);
 }
 
@@ -101,19 +122,15 @@ bool FruitRouletteBetHistoryDialogView::loading() const { return _spinner->isAct
 
 bool FruitRouletteBetHistoryDialogView::emptyStubShown() const { return _emptyStub->isActive(); }
 
-FruitRouletteBetRecordView* FruitRouletteBetHistoryDialogView::MakeRecord(const Config::FruitRouletteLastBetInfo& bet) {
-  engine::SceneObject* made = engine::Prefabs::Instantiate(kBetRecordTemplate, _contentPlaceholder);
-  auto* record = made ? made->FindComponent<FruitRouletteBetRecordView>() : nullptr;
-  if (!record) return nullptr;
-  FruitRouletteBetHistoryDialog* model = _model();
-  FruitRouletteController* roulette = model ? model->controller() : nullptr;
-  record->Initialize(
-      [roulette](int32_t fruitId) {
-        return roulette ? roulette->GetFruitTitleById(fruitId)
-                        : LocalizationData::instance().GetString("ostrel_fruit_roulette_fruit_title_" + std::to_string(fruitId), "Cherry");
-      },
-      bet);
-  return record;
+void FruitRouletteBetHistoryDialogView::ListTitles() {
+  auto self = weak<FruitRouletteBetHistoryDialogView>();
+  _contentPlaceholder->SetFruitTitle([self](int32_t fruitId) {
+    FruitRouletteBetHistoryDialogView* view = self.get();
+    FruitRouletteBetHistoryDialog* model = view ? view->_model() : nullptr;
+    FruitRouletteController* roulette = model ? model->controller() : nullptr;
+    return roulette ? roulette->GetFruitTitleById(fruitId)
+                    : LocalizationData::instance().GetString("ostrel_fruit_roulette_fruit_title_" + std::to_string(fruitId), "Cherry");
+  });
 }
 
 void FruitRouletteBetHistoryDialogView::Initialize(const std::vector<Config::FruitRouletteLastBetInfo>* betInfos) {
@@ -122,22 +139,30 @@ void FruitRouletteBetHistoryDialogView::Initialize(const std::vector<Config::Fru
     _emptyStub->SetActive(true);
     return;
   }
-  for (const Config::FruitRouletteLastBetInfo& bet : *betInfos) MakeRecord(bet);
+  ListTitles();
+  _contentPlaceholder->ResetItems(*betInfos);
 }
 
 void FruitRouletteBetHistoryDialogView::OnNewBetAdded(const Config::FruitRouletteLastBetInfo& bet) {
-  if (FruitRouletteBetRecordView* record = MakeRecord(bet)) record->sceneObject()->SetSiblingIndex(0);
+  ListTitles();
+  _contentPlaceholder->InsertAtStart({bet});
   _emptyStub->SetActive(false);
 }
 
 std::vector<FruitRouletteBetRecordView*> FruitRouletteBetHistoryDialogView::records() const {
-  std::vector<FruitRouletteBetRecordView*> out;
-  for (engine::SceneObject* child : _contentPlaceholder->children())
-    if (auto* record = child->FindComponent<FruitRouletteBetRecordView>()) out.push_back(record);
-  return out;
+  return _contentPlaceholder->recordsInSight();
 }
+
+int FruitRouletteBetHistoryDialogView::recordCount() const { return _contentPlaceholder->count(); }
 
 // No bets yet (the gallery has no roulette to ask).
 VORL_GALLERY_SAMPLE(FruitRouletteBetHistoryDialog, "three rounds", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs
+
+namespace {
+[[maybe_unused]] const bool kFruitRouletteBetHistoryListRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::FruitRouletteBetHistoryList>("FruitRouletteBetHistoryList");
+  return true;
+}();
+}  // namespace

@@ -8,18 +8,43 @@
 
 #include "engine/loop/Routine.h"
 #include "net/records/FruitRouletteRecords.h"
+#include "shop/offers/FruitRouletteItemViews.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class SceneObject;
 }
 namespace Vorl {
-class FruitRouletteBetRecordView;
 class FruitRouletteController;
 }  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
+
+// A row of the history: the record view inside the list's row.
+class FruitRouletteBetRecordHolder : public Widgets::BaseItemViewsHolder {
+ public:
+  FruitRouletteBetRecordView* record = nullptr;
+  void CollectViews() override;
+  bool HasViews() const override { return record != nullptr; }
+};
+
+// The history's records over the virtualising list: rows exist only for the records in sight
+// and are bound again to others as the list scrolls, each as tall as its fruits make it; a new
+// record goes on top without making the rows in sight again.
+class FruitRouletteBetHistoryList : public Widgets::BaseOsaListAdapter<Config::FruitRouletteLastBetInfo, FruitRouletteBetRecordHolder> {
+ public:
+  void SetFruitTitle(FruitRouletteBetRecordView::FruitTitle title) { _title = std::move(title); }
+  // The record views in sight, top first.
+  std::vector<FruitRouletteBetRecordView*> recordsInSight() const;
+
+ protected:
+  void BindRow(engine::SceneObject* row, int index) override;
+
+ private:
+  FruitRouletteBetRecordView::FruitTitle _title;
+};
 
 class FruitRouletteBetHistoryDialogView;
 class FruitRouletteBetHistoryDialog : public UI::ADialogWithStatistics<FruitRouletteBetHistoryDialogView> {
@@ -45,8 +70,6 @@ class FruitRouletteBetHistoryDialog : public UI::ADialogWithStatistics<FruitRoul
 
 class FruitRouletteBetHistoryDialogView : public UI::AnimatedAppearDialogView<FruitRouletteBetHistoryDialog> {
  public:
-  static constexpr const char* kBetRecordTemplate = "Widgets/hdpi/FruitRoulette/FruitRouletteBetRecord";
-
   // An empty or missing list shows the stub and nothing else.
   void Initialize(const std::vector<Config::FruitRouletteLastBetInfo>* betInfos);
   // A record on top; the stub goes.
@@ -54,14 +77,16 @@ class FruitRouletteBetHistoryDialogView : public UI::AnimatedAppearDialogView<Fr
   void SetLoading(bool loading);
   void Clear();
 
-  // What a test reads, top first.
+  // What a test reads: the records in sight, top first, and how many the list holds.
   std::vector<FruitRouletteBetRecordView*> records() const;
+  int recordCount() const;
+  FruitRouletteBetHistoryList* list() const { return _contentPlaceholder; }
   bool emptyStubShown() const;
   bool loading() const;
 
  private:
-  FruitRouletteBetRecordView* MakeRecord(const Config::FruitRouletteLastBetInfo& bet);
-  VORL_PART(engine::SceneObject, _contentPlaceholder);
+  void ListTitles();
+  VORL_PART(FruitRouletteBetHistoryList, _contentPlaceholder);
   VORL_PART(engine::SceneObject, _emptyStub);
   VORL_PART(engine::SceneObject, _spinner);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());

@@ -148,7 +148,7 @@ bool ToDCompetitionLeaderboardDialogView::isRetryShown() const { return _retryBu
 void ToDCompetitionLeaderboardDialogView::OnLeaderboardLoaded() {
   _loadingSpinner->SetActive(false);
   const auto& pairs = _state->leaderboard;
-  _competitionPanel->Initialize(&pairs, nullptr);
+  _competitionPanel->Initialize(&pairs);
   _winnerImage->SetActive(!pairs.empty() && pairs.front() && pairs.front()->isMe());
 }
 
@@ -231,7 +231,7 @@ void ToDCompetitionResultDialogView::FillLists() {
   _leaderboardPanel->SetActive(true);
   _resultPanel->SetActive(false);
   const std::vector<std::shared_ptr<Config::ToDCompetitionLeaderPair>> none;
-  _competitionPanel->Initialize(_state ? &_state->leaderboard : &none, nullptr);
+  _competitionPanel->Initialize(_state ? &_state->leaderboard : &none);
   _rankItems = _state ? _state->userRankItems : std::vector<std::shared_ptr<Config::ToDCompetitionUserRankItem>>{};
   _rankItems.erase(std::remove(_rankItems.begin(), _rankItems.end(), nullptr), _rankItems.end());
   // Equal keys keep the server's order.

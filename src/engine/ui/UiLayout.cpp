@@ -618,6 +618,10 @@ void VirtualList::OnCreated() {
 }
 
 void VirtualList::LateStep() {
+  // A row whose height changed after it was placed (bound once its items finished, or grown by
+  // its content) has the view ask for a layout, which only the window's next polish would run:
+  // laid out here, the rows below it move in the same frame, on every path that steps frames.
+  if (_impl && _impl->view) QMetaObject::invokeMethod(_impl->view, "forceLayout");
   // A jump across a long list (a scroll from one end to the other) leaves many more rows in the
   // view's pool than it will take back, and a pooled row still costs every frame: its items are
   // walked whenever the content moves. Past a few spare ones the pool is emptied. A scroll of a
@@ -711,6 +715,11 @@ Axis AxisOf(const QQuickItem* v) { return Axis{v && v->property("orientation").t
 
 void VirtualList::ScrollToEnd() {
   if (!_impl || !_impl->view) return;
+  QMetaObject::invokeMethod(_impl->view, "positionViewAtEnd");
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
+  // The rows made for the end were placed at the heights they had before their binding: laid
+  // out at their own heights, the end is placed once more.
+  QMetaObject::invokeMethod(_impl->view, "forceLayout");
   QMetaObject::invokeMethod(_impl->view, "positionViewAtEnd");
   ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }

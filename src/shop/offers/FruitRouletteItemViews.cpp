@@ -64,6 +64,10 @@ void SelectedFruitBetView::Bind() {
   Widgets::BindPart(_background, root, "_background");
   Widgets::BindPart(_separator, root, "_separator");
   if (const auto sprite = engine::TemplateValue(root, "_lastRowSprite")) _lastRowSprite = *sprite;
+  if (_background && !_rowSpriteRead) {
+    _rowSprite = _background->sprite();
+    _rowSpriteRead = true;
+  }
 }
 
 void SelectedFruitBetView::Initialize(const std::string& fruitTitle, const std::string& betValue, bool winning, bool last) {
@@ -74,7 +78,11 @@ void SelectedFruitBetView::Initialize(const std::string& fruitTitle, const std::
     _statusText->SetText(winning ? RouletteText("ostrel_right", "Right") : RouletteText("ostrel_wrong", "Wrong"));
     _statusText->SetColor(winning ? _winColor : _loseColor);
   }
-  if (last && _background && !_lastRowSprite.empty()) _background->SetSprite(_lastRowSprite);
+  // A line bound again (its record's row reused for another record) may have been the last one.
+  if (_background && !_lastRowSprite.empty()) {
+    if (last) _background->SetSprite(_lastRowSprite);
+    else if (_background->sprite() == _lastRowSprite) _background->SetSprite(_rowSprite);
+  }
   if (_separator) _separator->SetActive(!last);
 }
 
@@ -100,19 +108,29 @@ void FruitRouletteBetRecordView::Initialize(const FruitTitle& title, const Confi
     const Utils::DateTime local = Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(bet.betDate)).ToLocalTime();
     _dateText->SetText(Utils::Extensions::GetDayMonthYear(local) + " " + Utils::Extensions::GetMinutesHours(local));
   }
-  for (SelectedFruitBetView* old : _fruits) engine::SceneObject::Destroy(old->sceneObject());
+  // The lines of the record shown before are bound again: a row the history reuses for another
+  // record makes only the lines it lacks and hides those it has over.
   _fruits.clear();
   if (!_fruitsContainer || !_fruitTemplate) return;
+  size_t made = 0;
   for (size_t i = 0; i < bet.selectedFruits.size(); ++i) {
+    SelectedFruitBetView* row = nullptr;
+    while (!row && made < _lines.size()) row = _lines[made++].get();
+    if (!row) {
+      engine::SceneObject* object = engine::Instantiate(_fruitTemplate, _fruitsContainer);
+      row = object ? object->FindComponent<SelectedFruitBetView>() : nullptr;
+      if (!row) continue;
+      _lines.push_back(row->weak<SelectedFruitBetView>());
+      made = _lines.size();
+    }
     const Config::FruitRouletteBet& chosen = bet.selectedFruits[i];
-    engine::SceneObject* made = engine::Instantiate(_fruitTemplate, _fruitsContainer);
-    auto* row = made ? made->FindComponent<SelectedFruitBetView>() : nullptr;
-    if (!row) continue;
-    made->SetActive(true);
+    row->sceneObject()->SetActive(true);
     row->Initialize(title ? title(chosen.fruitId) : std::string(), Utils::Extensions::ToStringShort(chosen.betValue, 1),
                     chosen.fruitId == bet.winningFruitId, i + 1 == bet.selectedFruits.size());
     _fruits.push_back(row);
   }
+  for (; made < _lines.size(); ++made)
+    if (SelectedFruitBetView* spare = _lines[made].get()) spare->sceneObject()->SetActive(false);
 }
 
 // ---- The winners top

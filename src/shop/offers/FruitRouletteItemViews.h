@@ -61,6 +61,9 @@ class SelectedFruitBetView : public engine::Component {
   engine::Color _winColor = engine::Color::FromBytes(76, 195, 138);
   engine::Color _loseColor = engine::Color::FromBytes(242, 44, 76);
   std::string _lastRowSprite;
+  // The template's own background, for a line that is no longer the last.
+  std::string _rowSprite;
+  bool _rowSpriteRead = false;
 };
 
 // A past bet: the round, when, the winning fruit, and a row per fruit the player chose.
@@ -82,7 +85,9 @@ class FruitRouletteBetRecordView : public engine::Component {
   engine::Text* _dateText = nullptr;
   engine::SceneObject* _fruitsContainer = nullptr;
   engine::SceneObject* _fruitTemplate = nullptr;
+  // The lines shown, in order; every line made, shown or spare.
   std::vector<SelectedFruitBetView*> _fruits;
+  std::vector<engine::Weak<SelectedFruitBetView>> _lines;
 };
 
 // A row of the winners top: the place (a coloured badge for the first three), photo, name, points.

@@ -10,6 +10,7 @@
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "dialogs/games/FruitRouletteDialogs.h"
 #include "dialogs/games/FruitRouletteTopAndRulesDialogs.h"
 #include "engine/ui/UiControls.h"
@@ -178,6 +179,72 @@ TEST_F(RouletteEndToEndTest, TheBetHistoryTakesTheNextRoundLiveOnlyWhileItIsOpen
   EXPECT_TRUE(history()->records().empty());
   EXPECT_FALSE(history()->emptyStubShown());
   EXPECT_FALSE(Dialog<FruitRouletteBetHistoryDialog>()->listening());
+  Roulette().RemoveEventsDelegate(&listener);
+}
+
+// Ten thousand rounds, a long-time player's history: rows only for the records in sight, the end
+// reached with each record as tall as its fruits, and a round played while the player reads the
+// end leaves the rows in sight where they stand, its record first in the list.
+TEST_F(RouletteEndToEndTest, ALongHistoryMakesRowsOnlyInSightAndALiveRoundMovesNoneOfThem) {
+  using Vorl::FeatureDialogs::FruitRouletteBetHistoryDialog;
+  using Vorl::FeatureDialogs::FruitRouletteBetHistoryDialogView;
+  constexpr int kRounds = 10'000;
+  nlohmann::json bets = nlohmann::json::array();
+  for (int i = 0; i < kRounds; ++i) {
+    nlohmann::json fruits = nlohmann::json::array();
+    for (int f = 0; f <= i % 3; ++f) fruits.push_back({{"fruitId", f + 1}, {"betValue", 10 * (f + 1)}});
+    bets.push_back({{"round", kRounds - i}, {"winningFruitId", 1}, {"betDate", 1'700'000'000 - 60 * i}, {"selectedFruits", fruits}});
+  }
+  offers->lastBets = bets;
+  Open();
+  Roulette().ShowBetHistoryDialog();
+  FruitRouletteBetHistoryDialogView* history = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* dialog = Dialog<FruitRouletteBetHistoryDialog>();
+        history = dialog ? dynamic_cast<FruitRouletteBetHistoryDialogView*>(dialog->view()) : nullptr;
+        return history && !history->loading() && history->recordCount() > 0;
+      },
+      600));
+  EXPECT_EQ(history->recordCount(), kRounds);
+  auto inSight = history->records();
+  ASSERT_FALSE(inSight.empty());
+  EXPECT_LE(inSight.size(), 8u) << "rows for the view only";
+  EXPECT_EQ(inSight.front()->roundText()->text(), "Round: 10000");
+
+  history->list()->ScrollToEnd();
+  Step(2);
+  inSight = history->records();
+  ASSERT_FALSE(inSight.empty());
+  EXPECT_TRUE(history->list()->list()->atEnd());
+  EXPECT_EQ(inSight.back()->roundText()->text(), "Round: 1");
+  EXPECT_EQ(inSight.back()->fruits().size(), static_cast<size_t>((kRounds - 1) % 3 + 1));
+  auto top = [](Vorl::FruitRouletteBetRecordView* record) { return engine::RectTransform::Of(record->sceneObject())->GetWorldCorners()[1].y; };
+  std::vector<std::pair<std::string, float>> before;
+  for (auto* record : inSight) before.emplace_back(record->roundText()->text(), top(record));
+
+  Push("fruitRoulette.roundBet", {{"roundNumber", 7}, {"jackpots", nlohmann::json::array()}});
+  ASSERT_TRUE(StepUntil([&] { return listener.rounds == std::vector<uint64_t>{7}; }, 120));
+  int completed = 0;
+  Roulette().SetBet(FruitRouletteLocalBet{2, 50, 2}, [&] { ++completed; }, {}, {});
+  Confirm();
+  ASSERT_TRUE(StepUntil([&] { return completed == 1; }, 600));
+  Push("fruitRoulette.roundStart", {{"winner", 2}});
+  ASSERT_TRUE(StepUntil([&] { return listener.rewards.size() == 1; }, 60 * 8)) << "no reward phase";
+  Roulette().AddBetInfo();
+  Step(2);
+  EXPECT_EQ(history->recordCount(), kRounds + 1);
+  std::vector<std::pair<std::string, float>> after;
+  for (auto* record : history->records()) after.emplace_back(record->roundText()->text(), top(record));
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].first, before[i].first) << i;
+    EXPECT_NEAR(after[i].second, before[i].second, 0.5f) << "the reader's rows stay where they stood";
+  }
+  history->list()->ScrollToStart();
+  Step(1);
+  ASSERT_FALSE(history->records().empty());
+  EXPECT_EQ(history->records().front()->roundText()->text(), "Round: 7");
   Roulette().RemoveEventsDelegate(&listener);
 }
 

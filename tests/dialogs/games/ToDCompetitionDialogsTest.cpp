@@ -71,9 +71,7 @@ class ToDCompetitionDialogsTest : public vorltest::dialogs::DialogTest {
   std::vector<ToD::ToDCompetitionLeaderPairView*> Rows(TView* view) {
     std::vector<ToD::ToDCompetitionLeaderPairView*> rows;
     auto* panel = view->sceneObject()->template FindComponentInChildren<ToD::ToDCompetitionPanel>(true);
-    if (panel)
-      for (const auto& row : panel->items())
-        if (row) rows.push_back(row.get());
+    if (panel) rows = panel->rowsInSight();
     return rows;
   }
 };
@@ -104,6 +102,37 @@ TEST_F(ToDCompetitionDialogsTest, TheTableShowsEachPlaceWithItsCupTheOwnRowAndTh
     EXPECT_EQ(rows[i]->_femaleLeader->sceneObject()->isActive(), expect[i].womanShown) << "a missing woman leaves her side empty";
   }
   EXPECT_EQ(rows[0]->_maleLeader->pointsText(), "40");
+}
+
+// Ten thousand places: rows only for those in sight, and at the end the last places on rows that
+// showed others before, none of them keeping the first place's cup and leaves.
+TEST_F(ToDCompetitionDialogsTest, ALongTableMakesRowsOnlyInSightAndItsReusedRowsShowTheirOwnPlace) {
+  auto state = State();
+  state->leaderboard.clear();
+  constexpr int kPlaces = 10'000;
+  for (int place = 1; place <= kPlaces; ++place)
+    state->leaderboard.push_back(std::make_shared<Vorl::Config::ToDCompetitionLeaderPair>(
+        DialogLeader(100 + 2 * place, "M", kPlaces - place, place), DialogLeader(101 + 2 * place, "W", kPlaces - place, place), 0));
+  auto* view = Open<ToDCompetitionLeaderboardDialog, ToDCompetitionLeaderboardDialogView>(state);
+  ASSERT_NE(view, nullptr);
+  auto rows = Rows(view);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LE(rows.size(), 9u) << "rows for the view only";
+  EXPECT_EQ(rows.front()->placeText(), "1");
+  EXPECT_TRUE(rows.front()->isFirstPlaceShown());
+  auto* panel = view->sceneObject()->FindComponentInChildren<ToD::ToDCompetitionPanel>(true);
+  EXPECT_EQ(panel->count(), kPlaces);
+  panel->ScrollToEnd();
+  Step(1);
+  rows = Rows(view);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back()->placeText(), "10000");
+  for (auto* row : rows) {
+    SCOPED_TRACE(row->placeText());
+    EXPECT_FALSE(row->isFirstPlaceShown());
+    EXPECT_FALSE(row->_leaves->isActive());
+    EXPECT_EQ(row->_maleLeader->pointsText(), std::to_string(kPlaces - std::stoi(row->placeText())));
+  }
 }
 
 TEST_F(ToDCompetitionDialogsTest, TheResultShowsTheWinnersAndTheOwnRankOrPlaceAndARanksMeaningAtItsTile) {

@@ -49,6 +49,29 @@ TEST_F(FruitRouletteItemViewsTest, APastBetMarksTheWinningFruitRightAndEndsWitho
     EXPECT_EQ(row->sceneObject()->FindChild("_separator", true)->isActive(), rows[i].separator);
   }
   EXPECT_EQ(record->fruits()[0]->sceneObject()->FindChild("_betValueText", true)->FindComponent<engine::Text>()->text(), "1.5K");
+
+  // The same view bound again, as the history reuses a row: a bet only on the winning fruit shows
+  // its one line, the first of before, as the last; three fruits again give that line back its
+  // separator and its background.
+  auto background = [](SelectedFruitBetView* row) { return row->sceneObject()->FindChild("_background", true)->FindComponent<engine::Image>()->sprite(); };
+  const std::string rowSprite = background(record->fruits()[0]);
+  SelectedFruitBetView* first = record->fruits()[0];
+  const Config::FruitRouletteLastBetInfo single(13, 2, 1'700'000'060, {{20, 2}});
+  record->Initialize([](int32_t fruit) { return "fruit " + std::to_string(fruit); }, single);
+  ASSERT_EQ(record->fruits().size(), 1u);
+  EXPECT_EQ(record->fruits()[0], first) << "the line is bound again, not made anew";
+  EXPECT_EQ(first->statusText()->text(), "Right");
+  EXPECT_FALSE(first->sceneObject()->FindChild("_separator", true)->isActive());
+  EXPECT_EQ(background(first), "Sprites/fruit_roulette_last_bet_row.png");
+  int shownLines = 0;
+  for (engine::SceneObject* line : record->sceneObject()->FindChild("_fruitsContainer", true)->children()) shownLines += line->isActive();
+  EXPECT_EQ(shownLines, 1) << "the lines it has over are hidden";
+  record->Initialize([](int32_t fruit) { return "fruit " + std::to_string(fruit); }, bet);
+  ASSERT_EQ(record->fruits().size(), 3u);
+  EXPECT_EQ(record->fruits()[0], first);
+  EXPECT_TRUE(first->sceneObject()->FindChild("_separator", true)->isActive());
+  EXPECT_EQ(background(first), rowSprite);
+  EXPECT_EQ(background(record->fruits()[2]), "Sprites/fruit_roulette_last_bet_row.png");
 }
 
 TEST_F(FruitRouletteItemViewsTest, OnlyTheFirstThreePlacesOfTheTopWearABadge) {

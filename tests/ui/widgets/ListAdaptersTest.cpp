@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -36,7 +39,20 @@ class TestGetterItemView : public engine::Component, public IItemViewWithGetter<
   int value = -1;
 };
 
+// A row of `value % 4 + 1` lines, so the rows are as tall as their content makes them.
+class TestLinesItemView : public engine::Component, public IItemView<int> {
+ public:
+  void Initialize(const int& data, std::function<void(const int&)>) override {
+    value = data;
+    std::string text = std::to_string(data);
+    for (int i = 0; i < ((data % 4) + 4) % 4; ++i) text += "\nmore";
+    if (engine::SceneObject* label = sceneObject()->FindChild("_label")) label->FindComponent<engine::Text>()->SetText(text);
+  }
+  int value = -1;
+};
+
 class TestSimpleAdapter : public SimpleBaseOsaListAdapter<int> {};
+class TestLinesAdapter : public SimpleBaseOsaListAdapter<int> {};
 class TestGridAdapter : public SimpleOsaGridAdapter<int> {};
 class TestLoopedAdapter : public SimpleOsaLoopedAdapter<int> {
  public:
@@ -54,6 +70,8 @@ class TestTopicWidget : public TestChatLineWidget {};
   engine::ComponentRegistry::Register<TestItemView>("TestItemView");
   engine::ComponentRegistry::Register<TestGetterItemView>("TestGetterItemView");
   engine::ComponentRegistry::Register<TestSimpleAdapter>("TestSimpleAdapter");
+  engine::ComponentRegistry::Register<TestLinesItemView>("TestLinesItemView");
+  engine::ComponentRegistry::Register<TestLinesAdapter>("TestLinesAdapter");
   engine::ComponentRegistry::Register<TestGridAdapter>("TestGridAdapter");
   engine::ComponentRegistry::Register<TestLoopedAdapter>("TestLoopedAdapter");
   engine::ComponentRegistry::Register<TestChatLineWidget>("TestChatLineWidget");
@@ -97,6 +115,7 @@ class ListAdaptersTest : public vorltest::EngineTest {
     grid = Part<TestGridAdapter>("_grid");
     looped = Part<TestLoopedAdapter>("_looped");
     chat = Part<VerticalScrollerOsaAdapter>("_chat");
+    varying = Part<TestLinesAdapter>("_varying");
   }
   template <class T>
   T* Part(const std::string& name) {
@@ -112,7 +131,19 @@ class ListAdaptersTest : public vorltest::EngineTest {
   TestGridAdapter* grid = nullptr;
   TestLoopedAdapter* looped = nullptr;
   VerticalScrollerOsaAdapter* chat = nullptr;
+  TestLinesAdapter* varying = nullptr;
 };
+
+// A row's edges on the canvas (y up).
+struct Edges {
+  float top = 0, bottom = 0;
+};
+Edges EdgesOf(const engine::SceneObject* object) {
+  const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+  return {corners[1].y, corners[0].y};
+}
+
+int ValueOf(engine::SceneObject* row) { return row ? row->FindComponent<TestLinesItemView>()->value : -100; }
 
 TEST_F(ListAdaptersTest, SingleTemplateListsBindAppendAndPassPresses) {
   ASSERT_NE(simple, nullptr);
@@ -143,6 +174,113 @@ TEST_F(ListAdaptersTest, SingleTemplateListsBindAppendAndPassPresses) {
   Step(1);
   ASSERT_NE(Row<TestItemView>(grid->list(), 5), nullptr);
   EXPECT_EQ(Row<TestItemView>(grid->list(), 5)->value, 55);
+}
+
+// 200 items of one to four lines: rows exist for the view only, each as tall as its lines, the
+// rows scrolled out come back for the items further on, and the last row ends at the view's end.
+TEST_F(ListAdaptersTest, RowsExistForTheViewOnlyAreReusedAndTakeTheirContentsHeight) {
+  ASSERT_NE(varying, nullptr);
+  engine::VirtualList* list = varying->list();
+  varying->Initialization(nullptr);
+  varying->ResetItems(Range(0, 200));
+  Step(1);
+  const int inSight = list->createdItemViews();
+  EXPECT_GE(inSight, 3);
+  EXPECT_LE(inSight, 12) << "a view of 300 units holds rows of 29 to 86";
+  const Edges view = EdgesOf(list->sceneObject());
+  EXPECT_NEAR(EdgesOf(list->ViewForIndex(0)).top, view.top, 0.5f);
+
+  std::set<engine::SceneObject*> rows;
+  std::map<int, float> heightByLines;
+  for (int frame = 0; !list->atEnd() && frame < 3000; ++frame) {
+    list->ScrollBy(37);
+    Step(1);
+    const std::vector<int> visible = list->VisibleIndices();
+    ASSERT_FALSE(visible.empty());
+    for (size_t k = 0; k < visible.size(); ++k) {
+      engine::SceneObject* row = list->ViewForIndex(visible[k]);
+      ASSERT_EQ(ValueOf(row), visible[k]) << "a row shows the item of its index";
+      rows.insert(row);
+      const Edges edges = EdgesOf(row);
+      const float label = engine::RectTransform::Of(row->FindChild("_label"))->height();
+      ASSERT_NEAR(edges.top - edges.bottom, label + 10, 0.5f) << "as tall as its text";
+      heightByLines[visible[k] % 4 + 1] = edges.top - edges.bottom;
+      if (k > 0) ASSERT_NEAR(EdgesOf(list->ViewForIndex(visible[k - 1])).bottom - 4, edges.top, 0.5f) << "a spacing apart, no overlap";
+    }
+  }
+  ASSERT_TRUE(list->atEnd());
+  EXPECT_EQ(list->VisibleIndices().back(), 199);
+  EXPECT_NEAR(EdgesOf(list->ViewForIndex(199)).bottom, view.bottom, 0.5f);
+  ASSERT_EQ(heightByLines.size(), 4u);
+  EXPECT_GT(heightByLines[4], 2 * heightByLines[1]);
+  EXPECT_LE(static_cast<int>(rows.size()), 3 * inSight) << "rows scrolled out are bound again further on, not made anew";
+
+  // Back at the start, then straight to the end: the end is the last row's, whatever the rows
+  // between were estimated at.
+  varying->ScrollToStart();
+  Step(1);
+  EXPECT_EQ(ValueOf(list->ViewForIndex(0)), 0);
+  varying->ScrollToEnd();
+  Step(1);
+  EXPECT_TRUE(list->atEnd());
+  EXPECT_EQ(ValueOf(list->ViewForIndex(199)), 199);
+  EXPECT_NEAR(EdgesOf(list->ViewForIndex(199)).bottom, view.bottom, 0.5f);
+}
+
+// A row put on top of a list showing its start shows there, the rows below it moved down by its
+// height; on a list scrolled further the rows in sight stay exactly where they were, still the
+// same rows, and the new one waits out of sight.
+TEST_F(ListAdaptersTest, ARowOnTopShowsAtTheStartOrLeavesTheRowsInSightWhereTheyStand) {
+  ASSERT_NE(varying, nullptr);
+  engine::VirtualList* list = varying->list();
+  const Edges view = EdgesOf(list->sceneObject());
+  struct Case {
+    const char* name;
+    int scrolledTo;  // the item at the middle of the view, or -1 for the list's start
+  } cases[] = {{"at the start", -1}, {"scrolled on", 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    varying->Initialization(nullptr);
+    varying->ResetItems(Range(0, 120));
+    Step(1);
+    if (c.scrolledTo >= 0) list->ScrollToIndex(c.scrolledTo, 0.5f, 0);
+    Step(1);
+    std::map<int, std::pair<engine::SceneObject*, Edges>> before;  // by value
+    for (int index : list->VisibleIndices()) {
+      engine::SceneObject* row = list->ViewForIndex(index);
+      before[ValueOf(row)] = {row, EdgesOf(row)};
+    }
+    ASSERT_FALSE(before.empty());
+    varying->InsertAtStart({3});  // four lines
+    Step(1);
+    EXPECT_EQ(varying->GetData().front(), 3);
+    EXPECT_EQ(varying->count(), 121);
+    if (c.scrolledTo < 0) {
+      EXPECT_TRUE(list->atBeginning());
+      engine::SceneObject* top = list->ViewForIndex(0);
+      ASSERT_EQ(ValueOf(top), 3);
+      EXPECT_NEAR(EdgesOf(top).top, view.top, 0.5f);
+      const float shift = EdgesOf(top).top - EdgesOf(top).bottom + 4;
+      engine::SceneObject* former = list->ViewForIndex(1);
+      ASSERT_EQ(ValueOf(former), 0);
+      EXPECT_EQ(former, before[0].first) << "the row that showed the first item is that item's still";
+      EXPECT_NEAR(EdgesOf(former).top, before[0].second.top - shift, 0.5f);
+      continue;
+    }
+    EXPECT_EQ(list->ViewForIndex(0), nullptr) << "the new row is out of sight";
+    for (const auto& [value, was] : before) {
+      SCOPED_TRACE(value);
+      engine::SceneObject* row = list->ViewForIndex(value + 1);
+      EXPECT_EQ(row, was.first) << "the same row, not made again";
+      EXPECT_EQ(ValueOf(row), value);
+      EXPECT_NEAR(EdgesOf(row).top, was.second.top, 0.5f) << "where it stood";
+    }
+    // Scrolled up to it, it shows with its own height.
+    varying->ScrollToStart();
+    Step(1);
+    ASSERT_EQ(ValueOf(list->ViewForIndex(0)), 3);
+    EXPECT_NEAR(EdgesOf(list->ViewForIndex(0)).bottom - 4, EdgesOf(list->ViewForIndex(1)).top, 0.5f);
+  }
 }
 
 TEST_F(ListAdaptersTest, LoopedPickerSelectsTheRowAtTheSelectionPosition) {

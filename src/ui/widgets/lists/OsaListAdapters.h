@@ -35,6 +35,36 @@ class OsaAdapterCore : public engine::Component {
   }
   // Appends; it does not clear first.
   void SetData(const std::vector<T>& newItems) { InsertAtEnd(newItems); }
+  // Replaces every item: the list is laid out anew from its first row, and only the rows in sight
+  // are made (or taken back from the rows it had).
+  void ResetItems(const std::vector<T>& items) {
+    _data = items;
+    if (!Ready()) return;
+    if (_list->itemCount() != 0) _list->SetItemCount(0);
+    _list->SetItemCount(ListCount());
+  }
+  // Puts items before the first one. A list showing its first row goes on showing the list's
+  // start, the new rows on top; a list scrolled further keeps the rows in sight where they stand
+  // and the new ones wait above them. Either way the rows in sight are not made again.
+  void InsertAtStart(const std::vector<T>& items) {
+    if (items.empty()) return;
+    const bool atStart = !Ready() || _data.empty() || _list->atBeginning();
+    _data.insert(_data.begin(), items.begin(), items.end());
+    if (!Ready()) return;
+    _list->InsertItems(0, static_cast<int>(items.size()));
+    if (atStart && !_list->atBeginning()) _list->ScrollToIndex(0, 0, 0);
+  }
+  void ScrollToStart() {
+    if (Ready() && count() > 0) _list->ScrollToIndex(0, 0, 0);
+  }
+  // The last row's end at the end of the view, however the rows' heights were estimated.
+  void ScrollToEnd() {
+    if (!Ready() || count() == 0) return;
+    _list->ScrollToEnd();
+    // Rows that size themselves are measured in the late steps after their binding: the end is
+    // placed again once they have been.
+    if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>) _endPending = 2;
+  }
   // Removes one item and its row; the rows after it move up.
   void RemoveItemAt(int idx) {
     if (idx < 0 || idx >= count()) return;
@@ -77,12 +107,19 @@ class OsaAdapterCore : public engine::Component {
     if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>)
       if (holder->_contentSizeFitter) _holders.ScheduleTwinPass(holder);
   }
-  void LateStep() override { _holders.RunTwinPass(); }
+  void LateStep() override {
+    _holders.RunTwinPass();
+    if (_endPending > 0 && Ready()) {
+      --_endPending;
+      _list->ScrollToEnd();
+    }
+  }
 
   engine::VirtualList* _list = nullptr;
   std::vector<T> _data;
   Pressed _onElementPressed;
   ViewsHolders<THolder> _holders;
+  int _endPending = 0;
 };
 
 template <class T, class THolder = SimpleBaseViewsHolder<T>>

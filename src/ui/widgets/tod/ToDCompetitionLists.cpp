@@ -29,7 +29,7 @@ void ToDCompetitionBindPool(Widgets::PoolPanelBase<TItem, TData>& panel, const c
 
 void ToDCompetitionLeaderPairView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
-void ToDCompetitionLeaderPairView::Initialize(const std::shared_ptr<Config::ToDCompetitionLeaderPair>& pair, Widgets::PoolPressed) {
+void ToDCompetitionLeaderPairView::Initialize(const ToDCompetitionLeaderPairPtr& pair, std::function<void(const ToDCompetitionLeaderPairPtr&)>) {
   OnCreated();
   _pair = pair;
   if (_maleLeader) _maleLeader->Initialize(pair ? pair->male : nullptr);
@@ -50,18 +50,19 @@ bool ToDCompetitionLeaderPairView::isMyRow() const { return _myBackground && _my
 bool ToDCompetitionLeaderPairView::isFirstPlaceShown() const { return _firstPlaceIcon && _firstPlaceIcon->isActive(); }
 std::string ToDCompetitionLeaderPairView::placeText() const { return _placeText ? _placeText->text() : ""; }
 
-void ToDCompetitionPanel::OnCreated() { ToDCompetitionBindPool(*this, "_pairTemplate"); }
-
-void ToDCompetitionPanel::Initialize(const DataList* dataList, Widgets::PoolPressed onPressed) {
-  if (!_template) OnCreated();
-  PoolPanelBase::Initialize(dataList, std::move(onPressed));
+void ToDCompetitionPanel::Initialize(const DataList* dataList) {
+  Initialization(nullptr);
+  if (dataList) ResetItems(*dataList);
+  SetActive(true);
 }
 
-int ToDCompetitionPanel::rowsShown() const {
-  int shown = 0;
-  for (const auto& row : _items)
-    if (row && row->sceneObject()->isActive()) ++shown;
-  return shown;
+std::vector<ToDCompetitionLeaderPairView*> ToDCompetitionPanel::rowsInSight() const {
+  std::vector<ToDCompetitionLeaderPairView*> rows;
+  if (!_list) return rows;
+  for (int index : _list->VisibleIndices())
+    if (engine::SceneObject* row = _list->ViewForIndex(index))
+      if (auto* view = row->FindComponent<ToDCompetitionLeaderPairView>()) rows.push_back(view);
+  return rows;
 }
 
 // ---- A ranked player

@@ -1,11 +1,14 @@
 #pragma once
 // The lists of a truth-or-dare competition: its table, a row per place with the man and the
 // woman of that place; its ranks, a tile per ranked player; and the player's own result.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Geometry.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 #include "ui/widgets/lists/PoolPanelBase.h"
 #include "ui/widgets/tod/ToDCompetitionViews.h"
 
@@ -16,9 +19,12 @@ struct ToDCompetitionUserRankItem;
 
 namespace Vorl::ToD {
 
+using ToDCompetitionLeaderPairPtr = std::shared_ptr<Config::ToDCompetitionLeaderPair>;
+
 // A place of the table: its man and its woman, the place (the first one with its cup and leaves),
-// and the player's own row marked.
-class ToDCompetitionLeaderPairView : public Widgets::PoolItemBase<Config::ToDCompetitionLeaderPair>,
+// and the player's own row marked. A row of the table's list, bound again as the list scrolls.
+class ToDCompetitionLeaderPairView : public engine::Component,
+                                     public Widgets::IItemView<ToDCompetitionLeaderPairPtr>,
                                      public ::Vorl::UI::DeclaredParts {
  public:
   engine::Color firstPlaceStrokeColor{1.0f, 0.78f, 0.24f, 1};
@@ -34,8 +40,8 @@ class ToDCompetitionLeaderPairView : public Widgets::PoolItemBase<Config::ToDCom
   VORL_OPTIONAL_PART(engine::Image, _strokeBackground);
   VORL_OPTIONAL_PART(engine::Image, _myBackground);
 
-  void Initialize(const std::shared_ptr<Config::ToDCompetitionLeaderPair>& pair, Widgets::PoolPressed onPressed) override;
-  const std::shared_ptr<Config::ToDCompetitionLeaderPair>& pair() const { return _pair; }
+  void Initialize(const ToDCompetitionLeaderPairPtr& pair, std::function<void(const ToDCompetitionLeaderPairPtr&)> onPressed) override;
+  const ToDCompetitionLeaderPairPtr& pair() const { return _pair; }
   bool isMyRow() const;
   bool isFirstPlaceShown() const;
   std::string placeText() const;
@@ -47,14 +53,17 @@ class ToDCompetitionLeaderPairView : public Widgets::PoolItemBase<Config::ToDCom
   std::shared_ptr<Config::ToDCompetitionLeaderPair> _pair;
 };
 
-// The table: one pooled row per place.
-class ToDCompetitionPanel : public Widgets::PoolPanelBase<ToDCompetitionLeaderPairView, Config::ToDCompetitionLeaderPair> {
+// The table over the virtualising list: a row per place, made only for the places in sight and
+// bound again to others as the list scrolls.
+class ToDCompetitionPanel : public Widgets::SimpleBaseOsaListAdapter<ToDCompetitionLeaderPairPtr> {
  public:
-  void Initialize(const DataList* dataList, Widgets::PoolPressed onPressed) override;
-  int rowsShown() const;
-
- protected:
-  void OnCreated() override;
+  using DataList = std::vector<ToDCompetitionLeaderPairPtr>;
+  // The table anew, from its first place; a missing list empties it.
+  void Initialize(const DataList* dataList);
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
+  // The rows in sight, top first.
+  std::vector<ToDCompetitionLeaderPairView*> rowsInSight() const;
+  int rowsShown() const { return static_cast<int>(rowsInSight().size()); }
 };
 
 // A tap on a ranked player's tile: the rank and where the tile is on the screen.

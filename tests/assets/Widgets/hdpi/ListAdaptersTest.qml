@@ -2,7 +2,8 @@ import QtQuick
 import Qt.labs.qmlmodels
 import "../../../../assets/Common"
 
-// Lists for the adapter tests: one template, a grid, a looped picker and a chat with two line kinds.
+// Lists for the adapter tests: one template, a grid, a looped picker, rows of several heights and a
+// chat with two line kinds.
 Item {
     width: 540; height: 960
     ListView {
@@ -37,6 +38,19 @@ Item {
             property var components: ["TestGetterItemView"]
             width: 260; height: 50
             Text { objectName: "_label" }
+        }
+    }
+    // Rows as tall as their text, one to four lines.
+    ListView {
+        objectName: "_varying"
+        property var components: ["TestLinesAdapter"]
+        x: 0; y: 620; width: 260; height: 300
+        clip: true; reuseItems: true; cacheBuffer: 0
+        spacing: 4
+        delegate: VListItem {
+            property var components: ["TestLinesItemView"]
+            width: 260; height: label.height + 10
+            Text { id: label; objectName: "_label"; y: 5; textFormat: Text.PlainText; font.pixelSize: 16 }
         }
     }
     ListView {
