@@ -308,23 +308,24 @@ void EventContestRewardProgressDialogView::Fill(const std::string& place) {
   if (_panel && _panel->progressView())
     if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _panel->progressView()->SetHint(hint->FindComponent<Widgets::PopupWithText>());
   engine::SceneObject* top = sceneObject()->FindChild("_topRewardPanel");
-  if (auto* topPanel = top ? top->FindComponent<EventContestProgressTopRewardPanel>() : nullptr) {
+  if (!_topRewardPanel && top) _topRewardPanel = top->FindComponent<EventContestProgressTopRewardPanel>();
+  if (_topRewardPanel) {
     static const std::vector<Config::ProgressTopReward> kNoTopRewards;
     const auto& topRewards = record && record->progressReward ? record->progressReward->topRewards : kNoTopRewards;
     top->SetActive(!topRewards.empty());
-    topPanel->Initialize(topRewards);
+    _topRewardPanel->Initialize(topRewards);
   }
   FillTasks();
 }
 
 void EventContestRewardProgressDialogView::FillTasks() {
-  if (!_tasksPanel)
-    if (engine::SceneObject* panel = sceneObject()->FindChild("_tasksPanel")) _tasksPanel = panel->FindComponent<EventContestTasksPanel>();
-  if (!_tasksPanel) return;
+  if (!_taskPanel)
+    if (engine::SceneObject* panel = sceneObject()->FindChild("_taskPanel")) _taskPanel = panel->FindComponent<EventContestTasksPanel>();
+  if (!_taskPanel) return;
   EventContestRewardProgressDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   auto self = weak<EventContestRewardProgressDialogView>();
-  _tasksPanel->Initialize(
+  _taskPanel->Initialize(
       controller ? controller->dailyTaskContext() : nullptr,
       [self](EventContestTaskItemView& item) {
         if (auto* view = self.get()) view->OnTaskRewardPressed(item);
@@ -344,24 +345,84 @@ void EventContestRewardProgressDialogView::OnTaskRewardPressed(EventContestTaskI
       failed("The task is no longer in the event");
       return;
     }
-    const uint32_t id = TaskIdOf(task->taskData().get());
     task->CollectReward(
-        [done, self, id] {
+        [done, self] {
           done();
-          auto* view = self.get();
-          if (!view) return;
-          view->Refresh();
-          // The taken reward flies and its row slides back with its new state; a task that left
-          // the list slides out.
-          EventContestRewardProgressDialog* model = view->_model();
-          EventContestController* controller = model ? model->controller() : nullptr;
-          DailyTaskContext* tasks = controller ? controller->dailyTaskContext() : nullptr;
-          if (!view->_tasksPanel) return;
-          if (tasks && tasks->FindTask(id)) view->_tasksPanel->UpdateTaskData(id);
-          else view->_tasksPanel->RemoveTask(id);
+          // The taken reward flies and its row slides back with its new state, or out when the task
+          // left the list: the model follows the list's own events.
+          if (auto* view = self.get()) view->Refresh();
         },
         [failed](const std::string& error) { failed(error); });
   });
+}
+
+void EventContestRewardProgressDialogView::UpdateCurrency() { Refresh(); }
+
+void EventContestRewardProgressDialog::OnFilled(std::string& kept) {
+  (void)kept;
+  SubscribeEvents();
+}
+
+void EventContestRewardProgressDialog::OnHide() {
+  UnSubscribeEvents();
+  AEventContestPlaceDialog::OnHide();
+}
+
+void EventContestRewardProgressDialog::OnHideClick() {
+  UnSubscribeEvents();
+  AEventContestPlaceDialog::OnHideClick();
+}
+
+void EventContestRewardProgressDialog::OnFullTaskDataUpdate(uint32_t taskId) {
+  if (auto* view = _view())
+    if (view->tasksPanel()) view->tasksPanel()->UpdateTaskData(taskId);
+}
+
+void EventContestRewardProgressDialog::OnRemoveTask(uint32_t taskId) {
+  if (auto* view = _view())
+    if (view->tasksPanel()) view->tasksPanel()->RemoveTask(taskId);
+}
+
+void EventContestRewardProgressDialog::SubscribeEvents() {
+  UnSubscribeEvents();
+  EventContestController* events = controller();
+  if (!events) return;
+  _subscribed = events;
+  _subscribedLife = controllerLifetime();
+  std::weak_ptr<UI::IDialogViewModel> held = weak_from_this();
+  auto dialogOf = [held] { return std::dynamic_pointer_cast<EventContestRewardProgressDialog>(held.lock()); };
+  _completedSubscription = events->onCompleted.Add([dialogOf] {
+    if (auto dialog = dialogOf())
+      if (auto* view = dialog->_view()) view->Hide();
+  });
+  _currencySubscription = events->onCurrencyChanged.Add([dialogOf] {
+    if (auto dialog = dialogOf())
+      if (auto* view = dialog->_view()) view->UpdateCurrency();
+  });
+  _subscribedTasks = events->dailyTaskContext();
+  if (!_subscribedTasks) return;
+  _taskUpdateSubscription = _subscribedTasks->onSingleFullTaskDataUpdate.Add([dialogOf](uint32_t id) {
+    if (auto dialog = dialogOf()) dialog->OnFullTaskDataUpdate(id);
+  });
+  _taskRemovedSubscription = _subscribedTasks->onRemovedTask.Add([dialogOf](uint32_t id) {
+    if (auto dialog = dialogOf()) dialog->OnRemoveTask(id);
+  });
+}
+
+void EventContestRewardProgressDialog::UnSubscribeEvents() {
+  if (_subscribed && !_subscribedLife.expired()) {
+    _subscribed->onCompleted.RemoveRegistration(_completedSubscription);
+    _subscribed->onCurrencyChanged.RemoveRegistration(_currencySubscription);
+    // The task list is the controller's: it lives while the controller does, unless a new load
+    // replaced it.
+    if (_subscribedTasks && _subscribedTasks == _subscribed->dailyTaskContext()) {
+      _subscribedTasks->onSingleFullTaskDataUpdate.RemoveRegistration(_taskUpdateSubscription);
+      _subscribedTasks->onRemovedTask.RemoveRegistration(_taskRemovedSubscription);
+    }
+  }
+  _subscribed = nullptr;
+  _subscribedTasks = nullptr;
+  _completedSubscription = _currencySubscription = _taskUpdateSubscription = _taskRemovedSubscription = 0;
 }
 
 void EventContestRewardProgressDialogView::Refresh() {

@@ -38,6 +38,8 @@ class EventContestProgressItemView;
 class EventContestProgressPanel;
 class EventContestTaskItemView;
 class EventContestTasksPanel;
+class EventContestProgressTopRewardPanel;
+class DailyTaskContext;
 namespace Config {
 struct ProgressRewardPoint;
 struct EventContestTopUser;
@@ -137,12 +139,32 @@ class EventContestRewardProgressDialogView;
 class EventContestRewardProgressDialog : public AEventContestPlaceDialog<EventContestRewardProgressDialogView> {
  public:
   VORL_UI_MODEL(EventContestRewardProgressDialog)
+  void OnHide() override;
+  void OnHideClick() override;
+  // A task of the event's list changed or left it: its row follows.
+  void OnFullTaskDataUpdate(uint32_t taskId);
+  void OnRemoveTask(uint32_t taskId);
+  void SubscribeEvents();
+  void UnSubscribeEvents();
+
+ protected:
+  void OnFilled(std::string& kept) override;
+
+ private:
+  EventContestController* _subscribed = nullptr;
+  DailyTaskContext* _subscribedTasks = nullptr;
+  std::weak_ptr<char> _subscribedLife;
+  uint64_t _completedSubscription = 0;
+  uint64_t _currencySubscription = 0;
+  uint64_t _taskUpdateSubscription = 0;
+  uint64_t _taskRemovedSubscription = 0;
 };
 class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView<EventContestRewardProgressDialog> {
  public:
   void Fill(const std::string& place);
   EventContestProgressPanel* progressPanel() const { return _panel; }
-  EventContestTasksPanel* tasksPanel() const { return _tasksPanel; }
+  EventContestTasksPanel* tasksPanel() const { return _taskPanel; }
+  void UpdateCurrency();
 
  protected:
   void OnCreated() override;
@@ -155,7 +177,8 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   EventContestProgressPanel* _panel = nullptr;
-  EventContestTasksPanel* _tasksPanel = nullptr;
+  EventContestTasksPanel* _taskPanel = nullptr;
+  EventContestProgressTopRewardPanel* _topRewardPanel = nullptr;
 };
 
 // EventContestDialog (the box event): EventContestDialog.h.
