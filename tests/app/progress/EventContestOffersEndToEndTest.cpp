@@ -133,7 +133,7 @@ TEST_F(EventContestOffersEndToEndTest, APackIsBoughtOnceTheServerCreditsItAndItE
   EXPECT_FALSE(EventContestOffersController::isSingleOfferEnabled()) << "the offer is over";
 }
 
-// The Part's figures of the pack texts: the discount in whole percent, halves to even, and the
+// The pack texts' figures: the discount in whole percent, halves to even, and the
 // old price with at most two decimals.
 TEST(EventContestOfferTextsTest, TheDiscountRoundsHalvesToEvenAndTheOldPriceKeepsTwoDecimals) {
   struct Row {
