@@ -138,12 +138,11 @@ Column {
         VText { objectName: "_description"; x: 16; y: 40; width: parent.width - 32; elide: Text.ElideRight
                 color: Theme.textOnLightDim; font.pixelSize: Theme.fontSmall }
         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
-        OfferPackItem {
+        EventOfferPack {
             objectName: "_item"
-            components: ["EventContestSingleOfferPackView"]
+            width: 300; height: 150
+            color: "transparent"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-            Text { objectName: "_discountText"; visible: false; anchors { right: parent.right; top: parent.top }
-                   textFormat: Text.PlainText; color: Theme.accent; font { family: Theme.fontFamily; bold: true } }
         }
     }
 }

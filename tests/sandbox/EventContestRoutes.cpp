@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 
@@ -315,6 +316,12 @@ void PutEventContestIntoOptions(nlohmann::ordered_json& snapshot, const EventCon
       if (!flags.empty() && module["parameters"].contains("geo")) module["parameters"]["geo"]["flagTemplate"] = flags;
     }
   }
+}
+
+void CreditEventPack(SessionSocket& socket, EventContestWorld& world, const std::string& sku) {
+  if (sku != kEventPackSku) return;
+  world.module["currency"]["count"] = world.currency() + kEventPackCurrency;
+  EventContestPushes::AddResource(socket, kEventPackCurrency);
 }
 
 namespace EventContestPushes {

@@ -65,6 +65,10 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
 // two offer modules on only while the offer runs.
 void PutEventContestIntoOptions(nlohmann::ordered_json& snapshot, const EventContestWorld& world);
 
+// The event's pack verified: its currency is the player's, told by "eventContest.addResource".
+// Another sku changes nothing.
+void CreditEventPack(SessionSocket& socket, EventContestWorld& world, const std::string& sku);
+
 namespace EventContestPushes {
 void AddResource(SessionSocket& socket, uint64_t count);
 void AddEventItem(SessionSocket& socket, int type);

@@ -152,7 +152,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"event_contest_single_offer", [] {
          return Json{{"title", "Event pack"}, {"widgetTitle", "Event pack"}, {"widgetDescription", "More event currency"},
                      {"packs", Json::array({{{"sku", kEventPackSku}, {"discountMultiplier", 2},
-                                             {"products", Json::array({{{"id", 63}, {"count", 50}}})}}})}};
+                                             {"products", Json::array({{{"id", 63}, {"count", kEventPackCurrency}}})}}})}};
        }},
       {"event_contest", [] {
          return Json{{"name", "Winter contest"}, {"hintText", "Collect snowflakes"},

@@ -80,6 +80,8 @@ void AddVipTrialToOptions(nlohmann::ordered_json& snapshot);
 
 // The event contest's single offer's pack, which the run's store sells (50 of the event's currency).
 inline constexpr const char* kEventPackSku = "event_pack_1";
+// The event currency that pack brings.
+inline constexpr uint64_t kEventPackCurrency = 50;
 // Every module the world sends, in the client's registration order.
 nlohmann::ordered_json MakeModules(const std::string& contentBase = {});
 // One module entry of the world ({"type", "enabled", "parameters"}); null for an unknown key.

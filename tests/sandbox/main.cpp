@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     payments->coinsBySku[sandbox::kNiceOfferSku] = sandbox::kNiceOfferCoins;
     storeProducts.push_back({{"id", sandbox::kNiceOfferSku}, {"price", 2.99}, {"title", "Nice offer"}});
     // The season pass's products, which the season world gives once the server has verified them,
-    // and the event contest's pack, whose currency the client adds on the verified answer.
+    // and the event contest's pack, whose currency the server adds and pushes.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
              {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"},
@@ -878,9 +878,11 @@ int main(int argc, char** argv) {
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
-  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames](const std::string& sku,
-                                                                                      const nlohmann::json& request) {
+  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames, &eventContest](const std::string& sku,
+                                                                                                     const nlohmann::json& request) {
     if (miniGames.CreditTokenPack(sku)) return;
+    // The event's pack: the server adds its currency and pushes it.
+    sandbox::CreditEventPack(socket, eventContest, sku);
     // The pets offer's pack: its pets join the gallery and its food the stock.
     sandbox::CreditPetOffer(petsWorld, sku);
     // A pass given to another player changes nothing of this player's season.

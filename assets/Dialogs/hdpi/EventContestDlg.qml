@@ -1,13 +1,14 @@
 import QtQuick
 import "../../Common"
 
-// The box event: the currency the player holds, the two boxes it opens with their prices, and the
-// collector of the pieces the boxes' prizes bring.
+// The box event: its name, countdown and description, the currency the player holds, the boxes it
+// opens with their prices, the collector of the pieces the boxes' prizes bring, the event's daily
+// tasks and offer, and on the second tab the top of challengers.
 AnimatedDialog {
     id: dialog
     property var components: ["Animator", "EventContestDialogView"]
     panelWidth: 520
-    panelHeight: 940
+    panelHeight: 820
     Component.onCompleted: panel.z = 1
     component BoxCard: Rectangle {
         property string icon: "🎁"
@@ -65,29 +66,115 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 60 }
     }
     VText {
+        objectName: "_title"
         width: parent.width - 80
         horizontalAlignment: Text.AlignHCenter
         text: "Event boxes"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 }
+        textFormat: Text.PlainText
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
     VText {
-        objectName: "_currencyText"
-        width: parent.width - 60
+        objectName: "_description"
+        width: parent.width - 80
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         color: Theme.textOnLightDim
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
+        font.pixelSize: Theme.fontSmall
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 114 }
     }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 160 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 166 }
+        spacing: 24
+        Item {
+            objectName: "_timer"
+            property var components: ["Timer"]
+            width: timerRow.width; height: 32
+            Row {
+                id: timerRow
+                spacing: 6
+                Text { text: "⏰"; font.pixelSize: 20 }
+                Text { objectName: "_text"; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            }
+        }
+        Row {
+            spacing: 6
+            height: 32
+            Item {
+                width: 30; height: 30
+                Text { anchors.centerIn: parent; text: "🍬"; font.pixelSize: 22 }
+                VImage { objectName: "_currencyImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
+            }
+            VText { objectName: "_currentCurrency"; wrapMode: Text.NoWrap; color: Theme.textOnLight
+                    font { pixelSize: Theme.fontBody; bold: true } }
+            // The double-points period runs.
+            Rectangle {
+                objectName: "_x2Icon"
+                visible: false
+                width: 44; height: 30; radius: 15
+                color: Theme.gold
+                VText { anchors.centerIn: parent; text: "x2"; color: "white"; wrapMode: Text.NoWrap; font { pixelSize: 16; bold: true } }
+            }
+        }
+    }
+    Item {
+        objectName: "_tabs"
+        property var components: ["TabChanger"]
+        visible: false
+        width: tabRow.width; height: tabRow.height
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 214 }
+        Row { id: tabRow; spacing: 12
+            Tab { objectName: "_commonTab"; text: "Boxes" }
+            Tab { objectName: "_topTab"; text: "Top" }
+        }
+    }
+    Row {
+        objectName: "_eventBoxItemViews"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 284 }
         spacing: 20
         BoxCard { objectName: "_box1"; icon: "🎁" }
         BoxCard { objectName: "_box2"; icon: "💝" }
     }
+    Column {
+        objectName: "_pieceCollectorItemViews"
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 516; leftMargin: 88; rightMargin: 40 }
+        spacing: 40
+        PieceCollector { objectName: "_pieceCollector" }
+        PieceCollector { objectName: "_pieceCollector2" }
+    }
+    // The event's daily tasks, or a picture while the event has none; the event's offer.
     Item {
-        objectName: "_pieceCollector"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 640 }
+        width: 440; height: 80
+        PillButton {
+            objectName: "_dailyBtn"
+            visible: false
+            width: 210; height: 60
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            baseColor: Theme.accent; edgeColor: Theme.accentDark
+            text: "Daily tasks"
+        }
+        Text {
+            objectName: "_vorlGiftImg"
+            width: 210
+            horizontalAlignment: Text.AlignHCenter
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            text: "🎀"; font.pixelSize: 52
+        }
+        PillButton {
+            objectName: "_offerButton"
+            width: 210; height: 60
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            baseColor: Theme.gold; edgeColor: "#c98a1d"
+            text: "Event pack"
+        }
+    }
+    component PieceCollector: Item {
         property var components: ["PieceCollectorItemView"]
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 376; leftMargin: 40; rightMargin: 40 }
+        width: parent ? parent.width : 0
         height: 24
         Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 12; color: "#e6dcf2" }
         Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 12; color: Theme.gold }
@@ -100,8 +187,7 @@ AnimatedDialog {
             anchors { right: parent.left; rightMargin: -8; verticalCenter: parent.verticalCenter }
             Item {
                 objectName: "_effectRewardPreview"
-                property var components: ["Button", "LeagueRewardEffect"]
-                signal clicked()
+                property var components: ["LeagueRewardEffect"]
                 visible: false
                 anchors.fill: parent
                 Rectangle { anchors.fill: parent; radius: 28; color: "#f6f0fb"; border { color: Theme.gold; width: 2 } }
@@ -109,9 +195,26 @@ AnimatedDialog {
                 Image { objectName: "_rarityBorder"; property var components: ["Image"]; anchors.fill: parent; visible: false }
                 Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]
                         anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+            }
+            Item {
+                objectName: "_previewButton"
+                property var components: ["Button"]
+                signal clicked()
+                visible: false
+                anchors.fill: parent
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
         }
+    }
+    component Tab: Item {
+        property alias text: caption.text
+        property var components: ["Button", "TabPairColors"]
+        signal clicked()
+        width: 200; height: 48
+        Rectangle { objectName: "_bg"; property var components: ["Image"]; anchors.fill: parent; radius: 24; color: "#f6f0fb" }
+        Text { id: caption; objectName: "_text"; anchors.centerIn: parent; color: "#5b2a86"
+               font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     // A listed player: photo, name as typed, points with the currency, the place once past the
     // threshold; a tap opens the profile.
@@ -142,10 +245,13 @@ AnimatedDialog {
                textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
     }
     Item {
-        objectName: "_topChallengersPanel"
+        objectName: "_topsPanel"
         property var components: ["EventContestTopChallengersPanel"]
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 420; bottom: parent.bottom; bottomMargin: 110
+        visible: false
+        z: 1
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 276; bottom: parent.bottom; bottomMargin: 110
                   leftMargin: 24; rightMargin: 24 }
+        Rectangle { anchors { fill: parent; margins: -8 } radius: Theme.radiusMedium; color: Theme.panel }
         property Component _prizePlacePrefab: Component {
             Rectangle {
                 property var components: ["EventContestTopPrizePlace"]
@@ -204,7 +310,7 @@ AnimatedDialog {
     }
     // A box's odds: a row a group of its rewards, the server's texts as they came.
     Rectangle {
-        objectName: "_probabilityHint"
+        objectName: "_eventBoxProbabilityHint"
         property var components: ["OpacityGroup", "EventBoxProbabilityHint"]
         visible: false
         // Sized by its rows as they are made (the column lays them out a frame later).
@@ -232,6 +338,35 @@ AnimatedDialog {
                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
             }
         }
+    }
+    // Why a box does not open: the event's own words.
+    Rectangle {
+        objectName: "_hint"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        visible: false
+        z: 3
+        width: 300; height: 72
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 18; height: 18; rotation: 45; color: Theme.panel; x: parent.width / 2 - 9; y: parent.height / 2 - 9; z: -0.5 }
+        Text { objectName: "_description"; anchors { fill: parent; margins: 12 } wrapMode: Text.WordWrap; textFormat: Text.PlainText
+               verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnLight
+               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+    }
+    // Once a day: the daily tasks bring more currency.
+    Rectangle {
+        objectName: "_hintDaily"
+        property var components: ["OpacityGroup", "PopupWithArrow"]
+        visible: false
+        z: 3
+        width: 280; height: 64
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 18; height: 18; rotation: 45; color: Theme.panel; x: parent.width / 2 - 9; y: parent.height / 2 - 9; z: -0.5 }
+        VText { anchors { fill: parent; margins: 10 } horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap; font.pixelSize: Theme.fontSmall; text: "Do the daily tasks to earn more currency" }
     }
     PillButton {
         objectName: "_closeButton"

@@ -1,13 +1,14 @@
 import QtQuick
 import "../../Common"
 
-// The helix event's offer: its title and description, and the free try, taken once a period
-// (the take button while it is due, else the countdown to it).
+// The helix event's offer: its title and description, its packs (title, products, discount, the
+// old price and the store's price), and the free try, taken once a period (the take button while
+// it is due, else the countdown to it).
 AnimatedDialog {
     id: root
     property var components: ["Animator", "EventContestMultipleOfferDialogView"]
-    panelWidth: 460
-    panelHeight: 460
+    panelWidth: 560
+    panelHeight: 720
     Component.onCompleted: panel.z = 1
 
     Rectangle {
@@ -29,6 +30,27 @@ AnimatedDialog {
         wrapMode: Text.WordWrap
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 116 }
         color: Theme.textOnLightDim
+    }
+    // A multiple offer pack's title and discount.
+    component PackTop: Item {
+        anchors.fill: parent
+        Text { objectName: "_title"; width: parent.width - 16; x: 8; y: 8
+               horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnLight
+               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        Rectangle {
+            anchors { right: parent.right; top: parent.top; margins: -6 }
+            width: 64; height: 30; radius: 15; color: Theme.accent
+            Text { objectName: "_discountText"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+        }
+    }
+    Row {
+        objectName: "_offerItems"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 176 }
+        spacing: 10
+        EventOfferPack { objectName: "_offer1"; width: 160; multiple: true; components: ["EventContestMultipleOfferPackView"]; PackTop {} }
+        EventOfferPack { objectName: "_offer2"; width: 160; multiple: true; components: ["EventContestMultipleOfferPackView"]; PackTop {} }
+        EventOfferPack { objectName: "_offer3"; width: 160; multiple: true; components: ["EventContestMultipleOfferPackView"]; PackTop {} }
     }
     Rectangle {
         objectName: "_contestFreeTry"

@@ -135,7 +135,7 @@ AnimatedDialog {
         Row { objectName: "_content"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 10 }
     }
     Item {
-        objectName: "_tasksPanel"
+        objectName: "_taskPanel"
         property var components: ["EventContestTasksPanel"]
         // One task: its description with the stages done, its reward, and the play button that
         // leads to where it is done, or the take button once done. The card slides out and back.

@@ -1,6 +1,7 @@
 #include "app/startup/PurchasingSkus.h"
 
 #include "net/records/CompetitionRecords.h"
+#include "net/records/EventContestRecords.h"
 #include "data/config/GameConfig.h"
 #include "net/records/NiceOfferRecords.h"
 #include "data/config/OffersConfigRecords.h"
@@ -51,6 +52,11 @@ Payments::PurchasingSkus GatherPurchasingSkus(const GameConfig& config, const Pa
   if (auto rich = config.richEffectsConfig(); rich && rich->offersConfig) skus.skuRichEffectOffers = Skus(rich->offersConfig->offersData, true);
   if (paymentOffers) skus.skuPaymentOffers = paymentOffers->allSku;
   if (auto story = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>()) skus.skuStoryEnergyPacks = Skus(story->energyPacks, true);
+  // The event's offers sell their packs through the store too, whichever of the two is on.
+  if (auto single = GameConfig::ModuleConfig<Config::EventContestSingleOfferConfig>())
+    skus.skuEventContestOffers = Skus(single->packs, true);
+  if (auto multiple = GameConfig::ModuleConfig<Config::EventContestMultipleOfferConfig>())
+    for (const std::string& sku : Skus(multiple->offersList, true)) skus.skuEventContestOffers.push_back(sku);
   return skus;
 }
 

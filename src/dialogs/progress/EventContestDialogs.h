@@ -38,6 +38,8 @@ class EventContestProgressItemView;
 class EventContestProgressPanel;
 class EventContestTaskItemView;
 class EventContestTasksPanel;
+class EventContestProgressTopRewardPanel;
+class DailyTaskContext;
 namespace Config {
 struct ProgressRewardPoint;
 struct EventContestTopUser;
@@ -64,88 +66,7 @@ class AEventContestPlaceDialog : public UI::ADialogWith<std::string, TView> {
 };
 
 // EventContestStartedDialog: EventContestStartedDialog.h; EventContestEffectReceivedDialog:
-// EventContestEffectReceivedDialog.h.
-VORL_PENDING_DIALOG(EventContestSingleOfferDialog)
-
-// The helix event's free try in the multiple offer: the take button while the try is due, else
-// the countdown to it, which turns back into the take button at its end. A press hands the
-// product and its picture's rectangle to the owner.
-class EventContestFreeTryView : public engine::Component {
- public:
-  using Pressed = std::function<void(const ProductBasic&, engine::RectTransform*)>;
-  // `freeTimer`: the second of the local clock since start-up the next free try is due at.
-  void Initialize(const ProductBasic& product, Pressed pressed, int64_t freeTimer);
-  void InitializeProduct(const ProductBasic& product);
-  void UpdateTimer(int64_t freeTimer);
-  void SetCurrentState(bool isTimerActive);
-  void ClearState();
-  void SetInteractable(bool interactable);
-  engine::Button* buyButton() const { return _buyButton; }
-  Widgets::Timer* timer() const { return _timer; }
-  // The rectangles the flights start from (its owner fills them).
-  std::vector<engine::RectTransform*> _productTransforms;
-
- protected:
-  void OnCreated() override { BindParts(); }
-  void OnDestroying() override;
-
- private:
-  void BindParts();
-  void OnPressed();
-  UI::ProductView* _productView = nullptr;
-  engine::Button* _buyButton = nullptr;
-  Widgets::Timer* _timer = nullptr;
-  uint64_t _timerEnded = 0;
-  bool _bound = false;
-  ProductBasic _product;
-  Pressed _pressed;
-};
-
-// The helix event's multiple offer, opened with the place it was opened from (the statistics'
-// reference). It holds the free try, taken from the server once a period: the try flies in and
-// the countdown to the next one starts.
-class EventContestMultipleOfferDialogView;
-class EventContestMultipleOfferDialog : public UI::ADialogWithStatistics<EventContestMultipleOfferDialogView> {
- public:
-  VORL_UI_MODEL(EventContestMultipleOfferDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-  // Over the helix dialog it shows at once; elsewhere it waits its turn.
-  bool queued() const override;
-  void TryFree(std::function<void(int64_t)> success, std::function<void(const std::string&)> failed);
-  void AddProduct(const ProductBasic& product);
-  void RemoveOffer();
-  EventContestController* controller() const { return EventContestOf(_links); }
-  const std::string& fromParam() const { return _fromParam; }
-
- private:
-  std::string _fromParam;
-};
-class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<EventContestMultipleOfferDialog> {
- public:
-  void Fill();
-  void OnFreeTryItemPressed(const ProductBasic& product, engine::RectTransform* rect);
-  void TryFreeSuccess(int64_t nextTryFree);
-  void TryFreeFailed(const std::string& error);
-  void OnHide() override;
-  void Clear();
-  EventContestFreeTryView* freeTry() const { return _contestFreeTry; }
-  bool flightRunning() const;
-
- protected:
-  void OnDestroying() override {
-    Clear();
-    UI::AnimatedAppearDialogView<EventContestMultipleOfferDialog>::OnDestroying();
-  }
-
- private:
-  VORL_OPTIONAL_PART(engine::Text, _title);
-  VORL_OPTIONAL_PART(engine::Text, _description);
-  VORL_OPTIONAL_PART(EventContestFreeTryView, _contestFreeTry);
-  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  std::vector<engine::RectTransform*> _contents;
-  std::vector<ProductBasic> _products;
-  engine::RoutineHandle _prizesAnimationCoroutine;
-};
+// EventContestEffectReceivedDialog.h; the offers: EventContestOfferDialogs.h.
 
 // The progress-points event's main view, opened with the place it was opened from: the currency,
 // the track of points, and a tap on a glowing box claims its prize.
@@ -153,12 +74,32 @@ class EventContestRewardProgressDialogView;
 class EventContestRewardProgressDialog : public AEventContestPlaceDialog<EventContestRewardProgressDialogView> {
  public:
   VORL_UI_MODEL(EventContestRewardProgressDialog)
+  void OnHide() override;
+  void OnHideClick() override;
+  // A task of the event's list changed or left it: its row follows.
+  void OnFullTaskDataUpdate(uint32_t taskId);
+  void OnRemoveTask(uint32_t taskId);
+  void SubscribeEvents();
+  void UnSubscribeEvents();
+
+ protected:
+  void OnFilled(std::string& kept) override;
+
+ private:
+  EventContestController* _subscribed = nullptr;
+  DailyTaskContext* _subscribedTasks = nullptr;
+  std::weak_ptr<char> _subscribedLife;
+  uint64_t _completedSubscription = 0;
+  uint64_t _currencySubscription = 0;
+  uint64_t _taskUpdateSubscription = 0;
+  uint64_t _taskRemovedSubscription = 0;
 };
 class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView<EventContestRewardProgressDialog> {
  public:
   void Fill(const std::string& place);
   EventContestProgressPanel* progressPanel() const { return _panel; }
-  EventContestTasksPanel* tasksPanel() const { return _tasksPanel; }
+  EventContestTasksPanel* tasksPanel() const { return _taskPanel; }
+  void UpdateCurrency();
 
  protected:
   void OnCreated() override;
@@ -171,38 +112,11 @@ class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView
   VORL_OPTIONAL_PART(engine::Text, _currencyText);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   EventContestProgressPanel* _panel = nullptr;
-  EventContestTasksPanel* _tasksPanel = nullptr;
+  EventContestTasksPanel* _taskPanel = nullptr;
+  EventContestProgressTopRewardPanel* _topRewardPanel = nullptr;
 };
 
-// The box event's main view, opened with the place it was opened from: the currency, the two
-// boxes it opens with their prices, and the collector of the pieces their prizes bring.
-class EventContestDialogView;
-class EventContestDialog : public AEventContestPlaceDialog<EventContestDialogView> {
- public:
-  VORL_UI_MODEL(EventContestDialog)
-};
-class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestDialog> {
- public:
-  void Fill(const std::string& place);
-
- protected:
-  void OnDestroying() override;
-
- private:
-  void Refresh();
-  void LoadTopChallengers();
-  void Unsubscribe();
-  void OnBoxPressed(EventBoxItemView& box);
-  // The bubble of a box's odds beside its information button.
-  void ShowOdds(const Config::EventBox& box, engine::Rect infoRect);
-  EventContestController* _subscribed = nullptr;
-  std::weak_ptr<char> _subscribedLife;
-  uint64_t _currencySubscription = 0;
-  uint64_t _pieceSubscription = 0;
-  bool _collectorShown = false;
-  VORL_OPTIONAL_PART(engine::Text, _currencyText);
-  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-};
+// EventContestDialog (the box event): EventContestDialog.h.
 
 // The prizes an opened box, a claimed point or a collected task gave.
 class EventContestReceiveRewardDialogView;

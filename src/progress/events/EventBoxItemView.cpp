@@ -128,11 +128,25 @@ void PieceCollectorItemView::Bind() {
   if (!_effectRewardPreview)
     if (engine::SceneObject* preview = sceneObject()->FindChild("_effectRewardPreview"))
       _effectRewardPreview = preview->FindComponent<LeagueRewardEffect>();
+  if (_previewButton) return;
+  if (engine::SceneObject* button = sceneObject()->FindChild("_previewButton")) _previewButton = button->FindComponent<engine::Button>();
+  if (!_previewButton) return;
+  auto self = weak<PieceCollectorItemView>();
+  _previewButton->onClick.AddListener([self] {
+    if (auto* view = self.get()) view->OnPreviewPressed();
+  });
 }
 
-void PieceCollectorItemView::Initialize(const Config::PieceCollector& pieceCollector) {
+void PieceCollectorItemView::OnPreviewPressed() {
+  if (!_onPreviewEffectPressed || !_effectShown || !_effectRewardPreview) return;
+  const EffectItem& effect = _effectRewardPreview->effect();
+  _onPreviewEffectPressed(effect.type, effect.version, effect.effectId);
+}
+
+void PieceCollectorItemView::Initialize(const Config::PieceCollector& pieceCollector, PreviewPressed onPreviewEffectPressed) {
   Bind();
   _pieceCollector = pieceCollector;
+  _onPreviewEffectPressed = std::move(onPreviewEffectPressed);
   // The effect a full collector gives, its press previewing it.
   std::vector<EffectItem> effects;
   if (pieceCollector.effects) {
@@ -144,6 +158,7 @@ void PieceCollectorItemView::Initialize(const Config::PieceCollector& pieceColle
     _effectRewardPreview->sceneObject()->SetActive(_effectShown);
     if (_effectShown) _effectRewardPreview->Initialize(effects.front());
   }
+  if (_previewButton) _previewButton->sceneObject()->SetActive(_effectShown);
   ShowProgress();
   // Only a new collector changes the picture: a piece arriving leaves it as it is.
   if (_effectRemoteRawImage)

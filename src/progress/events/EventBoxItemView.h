@@ -81,11 +81,16 @@ class EventBoxProbabilityHint : public Widgets::PopupWithArrow {
 
 class PieceCollectorItemView : public engine::Component {
  public:
+  // The preview press of the collector's effect: its kind, version and id.
+  using PreviewPressed = std::function<void(EffectType type, EffectVersion version, int32_t id)>;
   // The effect picture's opacity once the collector's reward is taken.
   static constexpr float LockedAlphaValue = 0.65f;
   // The filled share of the bar: 0 for a collector without a maximum, never above 1.
   static float Fill(uint32_t amount, uint32_t maxAmount);
-  void Initialize(const Config::PieceCollector& pieceCollector);
+  void Initialize(const Config::PieceCollector& pieceCollector, PreviewPressed onPreviewEffectPressed = nullptr);
+  // The effect's preview button: the owner's preview of the effect, when it gave one.
+  void OnPreviewPressed();
+  engine::Button* previewButton() const { return _previewButton; }
   // A piece arrived: the bar and its count again, from the collector as it is now.
   void UpdatePiece(const Config::PieceCollector& latest);
   float fill() const { return _fill; }
@@ -106,6 +111,8 @@ class PieceCollectorItemView : public engine::Component {
   engine::RectTransform* _backgroundRect = nullptr;
   engine::SceneObject* _effectRemoteRawImage = nullptr;
   LeagueRewardEffect* _effectRewardPreview = nullptr;
+  engine::Button* _previewButton = nullptr;
+  PreviewPressed _onPreviewEffectPressed;
   bool _effectShown = false;
   Config::PieceCollector _pieceCollector;
   float _fill = 0;

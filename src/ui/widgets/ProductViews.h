@@ -91,6 +91,8 @@ class ProductCountView : public Vorl::Utils::ValidateComponent {
 class ProductCountWithRectView : public ProductCountView {
  public:
   engine::RectTransform* GetRectTransform() const;
+  // The rectangle reward flights start from.
+  engine::RectTransform* rectTransformForAnimate() const { return _rectTransformForAnimate; }
 
  protected:
   void OnCreated() override;

@@ -9,8 +9,10 @@
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/ModulesController.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/EventContestDialog.h"
 #include "dialogs/progress/EventContestDialogs.h"
 #include "dialogs/progress/EventContestHelixDialogs.h"
+#include "dialogs/progress/EventContestOfferDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "net/backend/ServerTime.h"
@@ -22,6 +24,8 @@
 #include "sandbox/SessionSocket.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/framework/AppLinks.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
 
 namespace vorltest::dialogs {
 namespace {
@@ -160,6 +164,54 @@ TEST_F(EventContestMultipleOfferDialogTest, OverTheHelixDialogTheOfferShowsAtOnc
     manager->ShowDialog<EventContestMultipleOfferDialog>(std::any(std::string("auto")));
     Step(60);
     EXPECT_EQ(Visible<EventContestMultipleOfferDialog>() != nullptr, overHelix);
+    manager->HideAllDialogs();
+    Step(60);
+  }
+}
+
+// The offer's packs fill its slots by index (a surplus slot hidden), each with its title, its
+// products and its discount; no pack at all hides every slot. A purchase the store cannot make
+// (no purchase facade here) is logged and gives every pack's button back.
+TEST_F(EventContestMultipleOfferDialogTest, ThePacksFillTheirSlotsAndAFailedPurchaseGivesTheButtonsBack) {
+  Load(3600);
+  struct Row {
+    const char* name;
+    const char* offers;
+    size_t shown;
+  } rows[] = {
+      {"two packs for three slots",
+       R"([{"sku":"helix_1","title":"Handful","discountMultiplier":1.5,"products":[{"id":64,"count":3}]},
+           {"sku":"helix_2","title":"Bag <b>big</b>","discountMultiplier":0.125,"products":[{"id":64,"count":10},{"id":63,"count":5},{"id":1,"count":9}]}])",
+       2},
+      {"no packs", "[]", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    configtest::SetModule(std::make_shared<Vorl::Config::EventContestMultipleOfferConfig>(configtest::Read<Vorl::Config::EventContestMultipleOfferConfig>(
+        std::string(R"({"title":"Helix tries","description":"More tries","offersList":)") + row.offers + "}")));
+    offers.SetupDependencies(playerStats, &modules, &contest);
+    offers.Initialize(nullptr);
+    auto* dialog = Show<EventContestMultipleOfferDialog>(std::any(std::string("event_contest_helix_dlg")));
+    auto* view = dialog ? dynamic_cast<EventContestMultipleOfferDialogView*>(dialog->view()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    const auto& items = view->offerItems();
+    ASSERT_EQ(items.size(), 3u);
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->sceneObject()->isActive(), i < row.shown) << i;
+    if (row.shown) {
+      EXPECT_EQ(TextOf(dialog, "_title"), "Helix tries");
+      EXPECT_EQ(items[0]->discountText()->text(), "150%");
+      EXPECT_EQ(items[1]->discountText()->text(), "12%") << "a half rounds to even";
+      engine::SceneObject* title = items[1]->sceneObject()->FindChild("_title");
+      EXPECT_EQ(title->FindComponent<engine::Text>()->text(), "Bag <b>big</b>") << "the server's title as typed";
+      ASSERT_EQ(items[1]->productViews().size(), 2u);
+      EXPECT_EQ(items[1]->_productTransforms.size(), 2u) << "a third product has no slot and no flight";
+      vorltest::LogCapture log;
+      items[1]->buyButton()->Click();
+      Step(5);
+      EXPECT_TRUE(log.Contains("PurchasePackFailed:"));
+      for (auto* item : items) EXPECT_TRUE(!item->sceneObject()->isActive() || item->buyButton()->interactable());
+      EXPECT_NE(Visible<EventContestMultipleOfferDialog>(), nullptr) << "a failed purchase keeps the offer";
+    }
     manager->HideAllDialogs();
     Step(60);
   }

@@ -491,7 +491,7 @@ TEST_F(EventContestControllerTest, TheTasksPanelShowsTheServersTextAsTypedAndTak
   tasks->FindTask(901)->taskData()->SetDescription("Play <b>3</b> rounds :heart:");
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg");
   ASSERT_NE(dialog, nullptr);
-  engine::SceneObject* panelObject = dialog->FindChild("_tasksPanel");
+  engine::SceneObject* panelObject = dialog->FindChild("_taskPanel");
   auto* panel = panelObject ? panelObject->FindComponent<EventContestTasksPanel>() : nullptr;
   ASSERT_NE(panel, nullptr);
   std::vector<uint32_t> pressed;
@@ -572,7 +572,7 @@ TEST_F(EventContestControllerTest, ATasksPlayButtonCountsItsPlaceAndClosesTheDia
   Load();
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg");
   ASSERT_NE(dialog, nullptr);
-  auto* panel = dialog->FindChild("_tasksPanel")->FindComponent<EventContestTasksPanel>();
+  auto* panel = dialog->FindChild("_taskPanel")->FindComponent<EventContestTasksPanel>();
   int hidden = 0;
   panel->Initialize(contest.dailyTaskContext(), nullptr, [&] { ++hidden; });
   ASSERT_EQ(panel->itemViews().size(), 2u);

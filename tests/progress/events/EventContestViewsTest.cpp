@@ -450,7 +450,7 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
                              user(4, true, 200, 7304, "Fourth"), user(5, true, 90, 7305, "Fifth"), user(57, false, 4, 42, "Me")};
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
   ASSERT_NE(dialog, nullptr);
-  auto* panel = dialog->FindChild("_topChallengersPanel")->FindComponent<EventContestTopChallengersPanel>();
+  auto* panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
   ASSERT_NE(panel, nullptr);
   std::vector<uint64_t> opened;
   panel->Init([&](const ShortProfileReadOnly& p) { opened.push_back(p.userId()); });
@@ -489,7 +489,7 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   // The player in the top: no threshold row, the daily text instead.
   record->eventTop->users = {user(2, true, 500, 42, "Me")};
   dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
-  panel = dialog->FindChild("_topChallengersPanel")->FindComponent<EventContestTopChallengersPanel>();
+  panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
   panel->Init(nullptr);
   ASSERT_EQ(panel->rows().size(), 3u) << "the prize rows only";
   EXPECT_TRUE(dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[1])->meShown());
@@ -594,7 +594,7 @@ TEST_F(EventBoxOddsTest, ABoxShowsItsOddsAsTheServerWroteThemAndASecondShowRepla
   ASSERT_NE(dialog, nullptr);
   auto* box = dialog->FindChild("_box1")->FindComponent<EventBoxItemView>();
   auto* plain = dialog->FindChild("_box2")->FindComponent<EventBoxItemView>();
-  auto* hint = dialog->FindChild("_probabilityHint")->FindComponent<EventBoxProbabilityHint>();
+  auto* hint = dialog->FindChild("_eventBoxProbabilityHint")->FindComponent<EventBoxProbabilityHint>();
   ASSERT_TRUE(box && plain && hint);
   Config::EventBox odds;
   odds.type = EventBoxType::First;
@@ -618,7 +618,7 @@ TEST_F(EventBoxOddsTest, ABoxShowsItsOddsAsTheServerWroteThemAndASecondShowRepla
   EXPECT_EQ(asked, (std::vector<EventBoxType>{EventBoxType::First, EventBoxType::First}));
   EXPECT_TRUE(hint->isVisible());
   ASSERT_EQ(hint->rows(), 2u) << "the second show replaced the first's rows";
-  engine::SceneObject* second = dialog->FindChild("_probabilityHint")->FindChild("_content")->children()[1];
+  engine::SceneObject* second = dialog->FindChild("_eventBoxProbabilityHint")->FindChild("_content")->children()[1];
   EXPECT_EQ(second->FindChild("_groupName")->FindComponent<engine::Text>()->text(), "<b>Pieces</b>");
   EXPECT_EQ(second->FindChild("_rewardsText")->FindComponent<engine::Text>()->text(), "a piece <of> the star");
   EXPECT_EQ(second->FindChild("_chanceText")->FindComponent<engine::Text>()->text(), "20%");

@@ -13,6 +13,7 @@
 #include "net/records/PetRecords.h"
 #include "net/records/GoodsRecords.h"
 #include "shop/payments/bank/EventContestSingleOfferPackView.h"
+#include "ui/framework/StorePurchases.h"
 #include "shop/payments/bank/OfferItemViews.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/TemplateValue.h"
@@ -441,6 +442,10 @@ void BankWidgetViewEventContestSingleOffer::Initialize(EventContestOffersControl
                                  if (!life.expired()) PurchaseItem(sku, products, contents);
                                });
     _offerPackView->SetButtonInteractable(packs && !packs->empty());
+    // The widget offers nothing it cannot sell: no pack, or one the store does not price, shows
+    // no button.
+    const bool priced = packs && !packs->empty() && UI::StorePurchases::StoreProductOf(packs->front().sku).has_value();
+    if (auto* button = _offerPackView->buyButton()) button->sceneObject()->SetActive(priced);
   }
   if (_title) _title->SetText(record ? record->widgetTitle : std::string());
   if (_description) _description->SetText(record ? record->widgetDescription : std::string());

@@ -1,30 +1,96 @@
 #include "shop/payments/bank/EventContestSingleOfferPackView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-#include "net/records/EventContestRecords.h"
+#include "core/utils/common/Extensions.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/EventContestRecords.h"
+#include "ui/framework/StorePurchases.h"
+#include "ui/widgets/ProductViews.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::FeatureDialogs {
 
-void EventContestSingleOfferPackView::OnCreated() {
-  OfferPackItemView::OnCreated();
-  Widgets::BindPart(_discountText, sceneObject(), "_discountText");
+std::string DiscountPercentText(float discountMultiplier) {
+  // The product in single precision, then to the nearest whole in the default mode: halves to even.
+  const float percent = discountMultiplier * 100.0f;
+  if (!std::isfinite(percent)) return "0%";
+  return std::to_string(static_cast<long long>(std::nearbyint(percent))) + "%";
 }
 
-void EventContestSingleOfferPackView::Initialize(const Config::EventContestOfferPack* pack, Purchase purchase) {
-  OnCreated();
-  const std::string sku = pack ? pack->sku : std::string();
-  Fill(sku, pack ? pack->products : std::vector<ProductBasic>{}, std::move(purchase));
-  // Without a pack, or with one the store does not price, there is nothing to buy: no empty
-  // button stands in for it.
-  if (auto* button = buyButton()) button->sceneObject()->SetActive(!PriceOf(sku).empty());
-  if (!_discountText) return;
-  const bool discounted = pack && pack->discountMultiplier > 1;
-  _discountText->sceneObject()->SetActive(discounted);
-  if (discounted) _discountText->SetText("x" + std::to_string(static_cast<int>(std::lround(pack->discountMultiplier))));
+std::string OldPriceText(double localPrice, float discountMultiplier) {
+  const double old = localPrice * static_cast<double>(discountMultiplier);
+  if (!std::isfinite(old)) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", old);
+  std::string shown = text;
+  while (!shown.empty() && shown.back() == '0') shown.pop_back();
+  if (!shown.empty() && shown.back() == '.') shown.pop_back();
+  return shown;
+}
+
+void EventContestSingleOfferPackView::Bind() {
+  engine::SceneObject* root = sceneObject();
+  if (_productView.empty())
+    if (engine::SceneObject* products = root->FindChild("_productView")) products->FindComponentsInChildren(_productView, true);
+  Widgets::BindPart(_oldPriceText, root, "_oldPriceText");
+  Widgets::BindPart(_priceText, root, "_priceText");
+  if (_buyButton) return;
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  if (!_buyButton) return;
+  auto self = weak<EventContestSingleOfferPackView>();
+  _buyButton->onClick.AddListener([self] {
+    if (auto* view = self.get()) view->OnBuyPressed();
+  });
+}
+
+void EventContestSingleOfferPackView::Initialize(const Config::EventContestOfferPack* pack, Purchase offerItemPressed) {
+  Bind();
+  _offerItemPressed = std::move(offerItemPressed);
+  _sku = pack ? pack->sku : std::string();
+  _products = pack ? pack->products : std::vector<ProductBasic>{};
+  if (!pack) return;
+  if (!pack->products.empty()) {
+    _productTransforms.clear();
+    bool surplus = false;
+    for (size_t j = 0; j < _productView.size(); ++j) {
+      UI::ProductCountWithRectView* slot = _productView[j];
+      slot->sceneObject()->SetActive(j < pack->products.size());
+      if (j >= pack->products.size()) {
+        surplus = true;
+        continue;
+      }
+      const ProductBasic& product = pack->products[j];
+      slot->Initialize(product);
+      if (engine::SceneObject* icon = slot->sceneObject()->FindChild("_icon"))
+        if (auto* picture = icon->FindComponent<::RemoteRawImage>(); picture && GameConfig::hasInstance())
+          picture->Load(GameConfig::instance()->GetProductImageUrl(static_cast<int>(product.id), ProductSize::middle), 0.3f);
+      _productTransforms.push_back(slot->rectTransformForAnimate());
+    }
+    if (surplus) Logg::LogError("[EventContestSingleOfferPackView] products Out of range hide other items");
+  }
+  if (const auto store = UI::StorePurchases::StoreProductOf(pack->sku)) {
+    if (_priceText) _priceText->SetText(Utils::Extensions::TruncatePrice(store->localizedPriceString));
+    if (_oldPriceText) _oldPriceText->SetText(OldPriceText(store->localizedPrice, pack->discountMultiplier));
+  } else {
+    // The template's prices stay; the pack can still be pressed.
+    Logg::LogError("Can't GetStoreProductInfoById id=" + pack->sku);
+  }
+}
+
+void EventContestSingleOfferPackView::SetInteractable(bool interactable) {
+  if (_buyButton) _buyButton->SetInteractable(interactable);
+}
+
+void EventContestSingleOfferPackView::OnBuyPressed() {
+  if (_sku.empty() || !_offerItemPressed) return;
+  _offerItemPressed(_sku, _products, _productTransforms);
 }
 
 }  // namespace Vorl::FeatureDialogs

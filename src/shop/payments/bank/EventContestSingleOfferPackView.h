@@ -1,25 +1,65 @@
 #pragma once
-// One pack of the event's single offer: its products, its discount and the store price.
+// One pack of the event's single offer, in its dialog and in the coin bank's widget: its products
+// in the template's slots, the store's price and the old one, and a buy button that hands the
+// sku, the products and the slots' rectangles to the owner.
 
-#include "shop/payments/bank/OfferPackItemView.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "net/records/ProductBasic.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace Vorl::Config {
 struct EventContestOfferPack;
 }
+namespace Vorl::UI {
+class ProductCountWithRectView;
+}
 
 namespace Vorl::FeatureDialogs {
 
-class EventContestSingleOfferPackView : public Payments::OfferPackItemView {
+// The texts of an event pack's discount and old price: the multiplier as a whole percentage
+// ("150%", halves to even), and the store's price times the multiplier with at most two
+// decimals, none when whole.
+std::string DiscountPercentText(float discountMultiplier);
+std::string OldPriceText(double localPrice, float discountMultiplier);
+
+class EventContestSingleOfferPackView : public engine::Component {
  public:
-  // Without a pack the view shows no product and no button; a pack the store does not price
-  // shows no button either.
-  void Initialize(const Config::EventContestOfferPack* pack, Purchase purchase);
+  using Purchase = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
+                                      const std::vector<engine::RectTransform*>& contents)>;
+  // Without a pack the slots stay as they are and the press hands no sku.
+  void Initialize(const Config::EventContestOfferPack* pack, Purchase offerItemPressed);
+  void SetInteractable(bool interactable);
+  void SetButtonInteractable(bool interactable) { SetInteractable(interactable); }
+  engine::Button* buyButton() const { return _buyButton; }
+  engine::Text* priceText() const { return _priceText; }
+  engine::Text* oldPriceText() const { return _oldPriceText; }
+  const std::string& sku() const { return _sku; }
+  const std::vector<UI::ProductCountWithRectView*>& productViews() const { return _productView; }
+  // The rectangles of the products shown, in their order.
+  std::vector<engine::RectTransform*> _productTransforms;
 
  protected:
-  void OnCreated() override;
+  void OnCreated() override { Bind(); }
 
  private:
-  engine::Text* _discountText = nullptr;
+  void Bind();
+  void OnBuyPressed();
+  std::vector<UI::ProductCountWithRectView*> _productView;
+  engine::Text* _oldPriceText = nullptr;
+  engine::Text* _priceText = nullptr;
+  engine::Button* _buyButton = nullptr;
+  std::string _sku;
+  std::vector<ProductBasic> _products;
+  Purchase _offerItemPressed;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -57,6 +57,8 @@ struct PurchasingSkus {
   std::vector<std::string> skuRichEffectOffers;
   std::vector<std::string> skuPaymentOffers;
   std::vector<std::string> skuStoryEnergyPacks;
+  // The packs of the event's single and multiple offers.
+  std::vector<std::string> skuEventContestOffers;
 };
 
 class IPayment {

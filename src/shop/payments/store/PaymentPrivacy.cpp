@@ -90,6 +90,7 @@ engine::Routine PaymentPrivacy::InitializePurchasing(PurchasingSkus skus) {
   all.insert(all.end(), skus.skuRichEffectOffers.begin(), skus.skuRichEffectOffers.end());
   all.insert(all.end(), skus.skuPaymentOffers.begin(), skus.skuPaymentOffers.end());
   all.insert(all.end(), skus.skuStoryEnergyPacks.begin(), skus.skuStoryEnergyPacks.end());
+  all.insert(all.end(), skus.skuEventContestOffers.begin(), skus.skuEventContestOffers.end());
   for (const std::string& sku : all) {
     if (FindProduct(record.get(), sku)) Logg::LogTrace(sku + " is OK");
     else Logg::LogWarning("Not finding privacyProduct: " + sku);

@@ -71,6 +71,7 @@ engine::Routine PaymentStore::InitializePurchasing(PurchasingSkus skus) {
   add(skus.skuRichEffectOffers, false, "Sku skuRichEffectOffersArray: ", "initialized skuRichEffectOffers packs: ");
   add(skus.skuPaymentOffers, false, "Sku paymentShopArray: ", "initialized paymentShopArray packs: ");
   add(skus.skuStoryEnergyPacks, false, "Sku story energy: ", "initialized story energy packs: ");
+  add(skus.skuEventContestOffers, false, "Sku event contest offers: ", "initialized event contest offer packs: ");
   platform::PlatformStore::Initialize(std::static_pointer_cast<PaymentStore>(shared_from_this()), std::move(products));
   co_return;
 }

@@ -1,0 +1,76 @@
+// Gallery records of the event contest's dialogs: a box event that runs for three more days
+// (two boxes, a collector half full, the daily tasks and the double points on), and its single
+// offer's packs and the helix event's multiple offer, priced by a store stand-in.
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "data/config/ModulesConfig.h"
+#include "dialogs/progress/EventContestDialog.h"
+#include "dialogs/progress/EventContestOfferDialogs.h"
+#include "gallery/GalleryRecords.h"
+#include "gallery/GalleryStore.h"
+#include "net/backend/ServerTime.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestOffersController.h"
+
+namespace Vorl::FeatureDialogs {
+namespace {
+
+std::string BoxEvent() {
+  const std::string end = std::to_string(Network::ServerTime::time() + 3 * 86400);
+  const std::string x2 = std::to_string(Network::ServerTime::time() + 3600);
+  return R"({"name":"Winter contest","descriptionText":"Open boxes for pieces of the snow star","hintText":"Collect snowflakes",
+      "type":7,"endTime":)" + end + R"(,"x2EndTime":)" + x2 + R"(,"isDailyQuestActive":true,
+      "currency":{"id":63,"count":120},
+      "eventBoxes":[{"type":1,"cost":{"id":63,"count":50}},{"type":2,"cost":{"id":63,"count":150}}],
+      "pieceCollectors":[{"type":1,"amount":6,"maxAmount":10,"effects":{"room_enter_effect":[{"effectId":7,"duration":86400}]}}]})";
+}
+
+std::shared_ptr<Game> BoxEventRecord() {
+  auto game = std::make_shared<Game>();
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"event_contest", true, {BoxEvent()}}});
+  return game;
+}
+
+std::shared_ptr<Game> SingleOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuIds = {"event_pack_1", "event_pack_2"};
+  auto game = UI::GallerySamples::StoreRecord({{"event_pack_1", 2.99, "Snowflakes", ""}, {"event_pack_2", 9.99, "Snowflakes big", ""}}, skus);
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {{"event_contest", true, {BoxEvent()}},
+       {"event_contest_single_offer", true,
+        {R"({"title":"Snowflake packs","widgetTitle":"Snowflakes","widgetDescription":"More for the contest",
+            "packs":[{"sku":"event_pack_1","discountMultiplier":2,"products":[{"id":63,"count":100}]},
+                     {"sku":"event_pack_2","discountMultiplier":1.5,"products":[{"id":63,"count":400},{"id":1,"count":500}]}]})"}}});
+  if (game->eventContestOffersController) game->eventContestOffersController->SetupDependencies(nullptr, nullptr, game->eventContestController.get());
+  if (game->eventContestOffersController) game->eventContestOffersController->Initialize(nullptr);
+  return game;
+}
+
+std::shared_ptr<Game> MultipleOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuIds = {"helix_pack_1", "helix_pack_2", "helix_pack_3"};
+  auto game = UI::GallerySamples::StoreRecord(
+      {{"helix_pack_1", 0.99, "Tries", ""}, {"helix_pack_2", 2.99, "Tries big", ""}, {"helix_pack_3", 4.99, "Tries huge", ""}}, skus);
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {{"event_contest_multiple_offer", true,
+        {R"({"title":"Helix tries","description":"More tries for the tower",
+            "offersList":[{"sku":"helix_pack_1","title":"Handful","discountMultiplier":1.5,"products":[{"id":64,"count":3}]},
+                          {"sku":"helix_pack_2","title":"Bag","discountMultiplier":0.125,"products":[{"id":64,"count":10},{"id":63,"count":100}]},
+                          {"sku":"helix_pack_3","title":"Chest","discountMultiplier":2,"products":[{"id":64,"count":25},{"id":1,"count":1000}]}]})"}}});
+  if (game->eventContestOffersController) game->eventContestOffersController->SetupDependencies(nullptr, nullptr, game->eventContestController.get());
+  if (game->eventContestOffersController) game->eventContestOffersController->Initialize(nullptr);
+  return game;
+}
+
+}  // namespace
+
+VORL_GALLERY_RECORD(EventContestMultipleOfferDialog, "default", MultipleOfferRecord)
+VORL_GALLERY_RECORD(EventContestDialog, "default", BoxEventRecord)
+VORL_GALLERY_RECORD(EventContestSingleOfferDialog, "default", SingleOfferRecord)
+
+}  // namespace Vorl::FeatureDialogs
