@@ -10,6 +10,7 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "dialogs/progress/EventContestDialog.h"
+#include "dialogs/progress/EventContestHelixDialogs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
