@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/dialog_keys/ClanLeagueRewardDialogParameter.h"
 #include "ui/widgets/RewardsPanel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
@@ -22,10 +23,7 @@ class SceneObject;
 namespace Vorl::FeatureDialogs {
 
 // A pending reward with an action for when the dialog hides.
-struct ClanLeagueRewardDialogParameter {
-  ClanLeagueRewards reward;
-  std::function<void()> onHide;
-};
+using ClanLeagueRewardDialogParameter = UI::ClanLeagueRewardDialogParameter;
 
 // A show takes a `ClanLeagueRewards` (a copy of a pending reward, read through its view) or a
 // `ClanLeagueRewardDialogParameter`.
