@@ -227,7 +227,7 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     world.keys.push_back(key);
     return Answer::Envelope({{"success", true}, {"maxPointPerTry", world.maxPointPerTry}, {"key", key.key}, {"iv", key.iv}});
   });
-  server.SetHandler("api/eventContest/helixFinish", [&world, refuse](const ReceivedRequest& r) {
+  server.SetHandler("api/eventContest/helixFinish", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     const std::string points = body.is_object() && body.contains("points") && body["points"].is_string() ? body["points"].get<std::string>() : "";
     if (world.keys.empty()) return refuse("helixFinish", "no try was started");
@@ -239,6 +239,11 @@ void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventCont
     if (score > world.maxPointPerTry) return refuse("helixFinish", "the score is above the try's cap");
     key.used = true;
     world.finishedScores.push_back(score);
+    // The floors passed are the event's currency: the server credits them and tells the client.
+    if (score > 0) {
+      world.module["currency"]["count"] = world.currency() + static_cast<uint64_t>(score);
+      EventContestPushes::AddResource(socket, static_cast<uint64_t>(score));
+    }
     int place = 1;
     for (const json& user : world.helixTop)
       if (user.value("points", 0) > score) ++place;

@@ -47,7 +47,9 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
          return Json{{"tasks_data", tasks}, {"finish_time", 1'700'086'400}, {"reward_collected", false},
                      {"reward_event_collected", false}, {"available_daily_tasks", 2}, {"is_regular_quest_enabled", true},
                      {"is_event_contest_quest_enabled", true},
-                     {"super_prize", {{"products", {{{"id", 1}, {"count", 200}}}}}},
+                     // The day's super prize: more prizes than its slider shows at once.
+                     {"super_prize", {{"products", {{{"id", 1}, {"count", 200}}, {{"id", 3}, {"count", 3}},
+                                                    {{"id", 4}, {"count", 2}}, {{"id", 14}, {"count", 1}}}}}},
                      {"event_super_prize", {{"products", {{{"id", 1}, {"count", 150}}}}}}};
        }},
       {"gift_custom_animation", [] { return Json::object(); }},

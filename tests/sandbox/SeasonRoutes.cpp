@@ -150,6 +150,20 @@ void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<S
     Progress(*world, socket, "gift");
     return Answer::Envelope({{"result", true}});
   });
+  // A journey's stand-in for a whole day played: every open task of the day's list is done, each
+  // told by its progress push, so only the rewards and then the super prize are left to take.
+  server.SetHandler("sandbox/dailytasks/all-done", [world, &socket](const ReceivedRequest&) {
+    int done = 0;
+    for (auto& task : world->dailyQuests["tasks_data"]) {
+      if (task.value("type", 0) != 1 || !task.value("enabled", false) || task.value("reward_collected", false)) continue;
+      const int total = task.value("total_stages", 0);
+      if (task.value("completed_stages", 0) >= total) continue;
+      task["completed_stages"] = total;
+      socket.Push("dailytasks.progress", Json{{"id", task.value("id", 0u)}, {"completed_stages", total}, {"type", 1}}.dump());
+      ++done;
+    }
+    return Answer::Envelope({{"result", true}, {"done", done}});
+  });
   server.SetHandler("api/dailytasks/trigger", [world, &socket](const ReceivedRequest& request) {
     const Json body = request.Json();
     const std::string trigger = body.is_object() ? body.value("trigger", "") : "";

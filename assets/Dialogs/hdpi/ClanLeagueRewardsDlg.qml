@@ -60,16 +60,37 @@ AnimatedDialog {
             }
         }
     }
-    PillButton {
-        objectName: "_okButton"
-        width: 300
+    Item {
+        objectName: "_bottomPanel"
+        width: 300; height: 64
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
-        VText {
-            objectName: "_buttonText"
+        PillButton {
+            objectName: "_okButton"
+            width: 300
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -2
-            color: "white"; font.bold: true; wrapMode: Text.NoWrap
-            text: "Get reward"
+            VText {
+                objectName: "_buttonText"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -2
+                color: "white"; font.bold: true; wrapMode: Text.NoWrap
+                text: "Get reward"
+            }
         }
+    }
+    // Shown after the prizes' flight while the season pass holds a reward.
+    Rectangle {
+        objectName: "_vorlPassPanel"
+        visible: false
+        width: parent.width - 60; height: 110; radius: Theme.radiusMedium; color: "#2e1f4d"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        VText { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+                color: "white"; font.bold: true; text: "Vorl Pass" }
+        PillButton {
+            objectName: "_vorlPassButton"
+            width: 260
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+            VText { anchors.centerIn: parent; color: "white"; font.bold: true; text: "To the pass" }
+        }
+        CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 8 } }
     }
 }

@@ -78,7 +78,9 @@ AnimatedDialog {
                 }
             }
         }
-        Row { objectName: "_productContent"; anchors.centerIn: parent; spacing: 8 }
+        // Prizes past the row's width are cut at its edge, never laid over their neighbours.
+        clip: true
+        Row { objectName: "_productContent"; anchors { left: parent.left; verticalCenter: parent.verticalCenter } spacing: 8 }
     }
 
     // One task's info: its words, its reward, the gifts that count for it, back and go.
@@ -201,9 +203,10 @@ AnimatedDialog {
             }
             PrizeRow {
                 objectName: "_superPrizePanelInCompletePanel"
-                anchors { left: parent.left; leftMargin: Theme.spacing; bottom: parent.bottom; bottomMargin: 8 }
+                anchors { left: parent.left; leftMargin: Theme.spacing; right: takeSuperReward.left; rightMargin: 8; bottom: parent.bottom; bottomMargin: 8 }
             }
             PillButton {
+                id: takeSuperReward
                 objectName: "_takeSuperRewardButton"
                 anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
                 width: 200; height: 60

@@ -4,7 +4,10 @@ import "../../Widgets/hdpi/Leagues"
 
 // What a league place's loot box may hold: the place and the award's total value on top, then
 // the goods, the product ranges and the gift ranges, each row parted from the next by a line.
-// The arrow points at the loot-box button that opened it.
+// The popup stands left of the loot-box button that opened it, its arrow pointing right at the
+// button: the view moves the arrow to the button's height and the card along so that it spans
+// the arrow, so neither is anchored. The dialog's own panel is only a clear full-screen layer
+// that fades them in together, without the panel's pop (a scale would move them off the button).
 AnimatedDialog {
     id: root
     property var components: ["Animator", "LootPrizesDialogView"]
@@ -14,9 +17,14 @@ AnimatedDialog {
     property Component _goodsSlotPrefab: Component { PrizeIcon {} }
     property Component _productSlotPrefab: Component { ProductSlot {} }
     property Component _giftSlotPrefab: Component { PrizeIcon {} }
-    panelWidth: 520
-    panelHeight: 560
-    Component.onCompleted: panel.z = 1
+    panelWidth: width
+    panelHeight: height
+    Component.onCompleted: {
+        panel.z = 1
+        panel.color = "transparent"
+        panel.shadowed = false
+        panel.scale = 1
+    }
 
     component FrameSlot: Column {
         property var components: ["CollectionItemPreviewSlot"]
@@ -46,19 +54,32 @@ AnimatedDialog {
                color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
     }
 
-    Rectangle {
+    // The arrow's rectangle is taller than its point, so that the card spanning it keeps its
+    // rounded corners clear of the point.
+    Item {
         objectName: "_arrow"
-        width: 34; height: 34; rotation: 45
-        color: "#3b2a6e"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
+        // Centred on the card's right edge: the card covers the point's left half.
+        x: 12 + 440 - width / 2
+        y: (root.height - height) / 2
+        width: 48; height: 96
+        Rectangle {
+            width: 34; height: 34; rotation: 45
+            anchors.centerIn: parent
+            color: popupBody.color
+        }
     }
-    Rectangle {
+    Card {
+        id: popupBody
         objectName: "_popupBody"
-        anchors.fill: parent
+        x: 12
+        y: (root.height - height) / 2
+        width: 440
+        height: content.height + 44
         radius: Theme.radiusLarge
         color: "#3b2a6e"
         Column {
-            anchors { fill: parent; margins: 22 }
+            id: content
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 22 }
             spacing: 12
             Row {
                 spacing: 12
@@ -89,6 +110,6 @@ AnimatedDialog {
             Rectangle { objectName: "_productsGiftsSeparator"; width: parent.width; height: 2; color: "#33ffffff" }
             Row { objectName: "_giftsContainer"; spacing: 10; anchors.horizontalCenter: parent.horizontalCenter }
         }
+        CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
     }
-    CloseButton { objectName: "_closeButton"; z: 2; anchors { right: parent.right; top: parent.top; margins: 14 } }
 }

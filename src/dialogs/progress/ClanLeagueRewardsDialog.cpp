@@ -12,6 +12,11 @@
 #include "ui/widgets/RewardsPanel.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "net/records/SeasonPassRecords.h"
+#include "ui/framework/Openers.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -74,6 +79,7 @@ void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards)
   std::vector<ProductBasic> products;
   if (hasPrizes)
     for (const RewardProduct& p : prizes->products) products.push_back(ProductBasic{p.count, p.productId});
+  _products = products;
   if (_productsContainer) {
     SetShown(_productsContainer->sceneObject()->parent(), !products.empty());
     _productsContainer->Initialize(products);
@@ -108,12 +114,72 @@ void ClanLeagueRewardsDialogView::InitializeButtonText(const ClanLeagueRewardsLe
   SetText(_buttonText, takes ? Loc("take_reward", "Get reward") : Loc("close", "Close"));
 }
 
+void ClanLeagueRewardsDialog::GoToVorlPassScreen(const std::string& placeFrom) {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(placeFrom);
+}
+
+void ClanLeagueRewardsDialogView::OnShow() {
+  if (_okButton) _okButton->SetInteractable(true);
+  SetShown(_vorlPassPanel, false);
+  SetShown(_bottomPanel, true);
+  AnimatedAppearDialogView::OnShow();
+}
+
+void ClanLeagueRewardsDialogView::OnHide() {
+  AnimatedAppearDialogView::OnHide();
+  engine::Routines::Stop(_flyRoutine);
+  _flyRoutine = {};
+}
+
+void ClanLeagueRewardsDialogView::OnDestroying() {
+  engine::Routines::Stop(_flyRoutine);
+  engine::Routines::Stop(_closeRoutine);
+  AnimatedAppearDialogView::OnDestroying();
+}
+
 void ClanLeagueRewardsDialogView::OnGetRewardPressed() {
-  // The prizes are booked at once; the dialog goes as soon as they are.
-  RunOnce(_okButton, [this] {
-    if (auto* model = _model()) model->GetReward();
+  // The prizes are booked at once; the press counts once, and the button stays off while they fly.
+  if (_okButton && !_okButton->interactable()) return;
+  auto* model = _model();
+  if (!model) return;
+  model->GetReward();
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  engine::RectTransform* from = _productsContainer ? engine::RectTransform::Of(_productsContainer->sceneObject()) : nullptr;
+  if (_products.empty() || !animator || !from) {
     Hide();
-  });
+    return;
+  }
+  if (_okButton) _okButton->SetInteractable(false);
+  for (const ProductBasic& product : _products)
+    animator->Animate(static_cast<ProductType>(product.id), from, static_cast<int64_t>(product.count), nullptr, "", true);
+  _flyRoutine = animator->Flush(nullptr, UI::WhileAlive(this, [](ClanLeagueRewardsDialogView& self) { self.OnAnimationCompleted(); }));
+}
+
+void ClanLeagueRewardsDialogView::OnAnimationCompleted() {
+  _flyRoutine = {};
+  if (IsNeedShowVorlPassPanel()) return;
+  engine::Routines::Stop(_closeRoutine);
+  _closeRoutine = engine::Routines::Start(this, CloseAfterDelay());
+}
+
+engine::Routine ClanLeagueRewardsDialogView::CloseAfterDelay() {
+  co_await engine::WaitSeconds(kCloseDelaySeconds);
+  Hide();
+}
+
+bool ClanLeagueRewardsDialogView::IsNeedShowVorlPassPanel() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto pass = config ? config->vorlPassConfig() : nullptr;
+  const Config::VorlPassSeasonInfo* season = pass ? pass->seasonInfo.get() : nullptr;
+  const bool show = config && config->vorlPassEnabled() && season && season->hasReward;
+  SetShown(_vorlPassPanel, show);
+  SetShown(_bottomPanel, !show);
+  return show;
+}
+
+void ClanLeagueRewardsDialogView::OnVorlPassButtonPressed() {
+  if (auto* model = _model()) model->GoToVorlPassScreen("from_clan_league_reward_dialog");
+  Hide();
 }
 
 }  // namespace Vorl::FeatureDialogs

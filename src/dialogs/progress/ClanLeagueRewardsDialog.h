@@ -6,9 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/loop/Routine.h"
 
 #include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/dialog_keys/ClanLeagueRewardDialogParameter.h"
 #include "ui/widgets/RewardsPanel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
@@ -22,10 +27,7 @@ class SceneObject;
 namespace Vorl::FeatureDialogs {
 
 // A pending reward with an action for when the dialog hides.
-struct ClanLeagueRewardDialogParameter {
-  ClanLeagueRewards reward;
-  std::function<void()> onHide;
-};
+using ClanLeagueRewardDialogParameter = UI::ClanLeagueRewardDialogParameter;
 
 // A show takes a `ClanLeagueRewards` (a copy of a pending reward, read through its view) or a
 // `ClanLeagueRewardDialogParameter`.
@@ -42,6 +44,8 @@ class ClanLeagueRewardsDialog : public UI::ADialogWith<ClanLeagueRewardsShow, Cl
   const std::optional<ClanLeagueRewards>& reward() const { return _reward; }
   // The reward shown, read through its view; none before a show with one.
   ClanLeagueRewardsReadOnly* shownReward() { return _reward ? _reward->readOnly() : nullptr; }
+  // The season pass's screen, opened from `placeFrom`.
+  void GoToVorlPassScreen(const std::string& placeFrom);
 
  protected:
   void OnParameter(const ClanLeagueRewardsShow& parameter) override;
@@ -60,8 +64,19 @@ class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeag
   void InitializePlaceText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes);
   void InitializeButtonText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes);
   void OnGetRewardPressed();
+  // After the prizes' flight: the season pass's panel when its reward waits (the dialog stays),
+  // else the dialog closes a second later.
+  void OnAnimationCompleted();
+  bool IsNeedShowVorlPassPanel();
+  void OnVorlPassButtonPressed();
+  void OnShow() override;
+  void OnHide() override;
+  void OnDestroying() override;
+  static constexpr float kCloseDelaySeconds = 1.0f;
 
  private:
+  engine::Routine CloseAfterDelay();
+
   VORL_OPTIONAL_PART(RemoteRawImage, _cupImage);
   VORL_PART(engine::Text, _cupsCountText);
   VORL_PART(engine::Text, _placeRewardText);
@@ -69,6 +84,13 @@ class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeag
   VORL_OPTIONAL_PART(engine::SceneObject, _productsPanel);
   VORL_PART(engine::Text, _buttonText);
   VORL_BUTTON(_okButton, OnGetRewardPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _bottomPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassPanel);
+  VORL_OPTIONAL_BUTTON(_vorlPassButton, OnVorlPassButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::vector<ProductBasic> _products;
+  engine::RoutineHandle _flyRoutine;
+  engine::RoutineHandle _closeRoutine;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,6 +1,5 @@
 #include "dialogs/progress/LootPrizesDialog.h"
 
-#include <cmath>
 #include <vector>
 
 #include "core/reactive/CoroutinesHost.h"
@@ -237,6 +236,10 @@ engine::Routine LootPrizesDialogView::AlignAndAppear() {
   view->UpdateArrowPositionBasedOnButton();
   view->UpdateDialogPositionBasedOnArrow();
   view->UI::AnimatedAppearDialogView<LootPrizesDialog>::OnShow();
+  // The dialog reaches the top layer after the button was lifted there, so it would take the
+  // button's presses: the button goes over it again, for its second press to close the popup.
+  if (engine::Button* button = view->_referenceButton.get())
+    if (auto* rect = engine::RectTransform::Of(button->sceneObject())) rect->RaiseOnTopLayer();
 }
 
 void LootPrizesDialogView::UpdateArrowPositionBasedOnButton() {
@@ -262,9 +265,12 @@ void LootPrizesDialogView::UpdateDialogPositionBasedOnArrow() {
   };
   const auto [arrowMin, arrowMax] = span(arrow);
   const auto [bodyMin, bodyMax] = span(body);
+  // The card moves the least way that makes it span the arrow. The heights are compared signed:
+  // compared by their distances from the middle, a button below the middle would raise the card
+  // away from the arrow instead of lowering it.
   engine::Vector3 position = body->position();
-  if (std::abs(bodyMin) > std::abs(arrowMin)) position.y -= std::abs(bodyMin) - std::abs(arrowMin);
-  else if (std::abs(bodyMax) < std::abs(arrowMax)) position.y += std::abs(arrowMax) - std::abs(bodyMax);
+  if (bodyMin > arrowMin) position.y -= bodyMin - arrowMin;
+  else if (bodyMax < arrowMax) position.y += arrowMax - bodyMax;
   body->SetPosition(position);
   _relativeRectMidY = (position.y - origin);
 }

@@ -13,31 +13,31 @@ using Merovint::Utils::CoroutinesHost;
 
 void RewardTrackDialogCore::Keep(std::shared_ptr<RewardTrackModel> model, std::function<void()> onCompleted) {
   Clear();
-  _model = std::move(model);
-  if (!_model) return;
-  _completedRegistration = _model->onCompleted.Add([onCompleted = std::move(onCompleted)](const RewardTrackEventType&) {
+  _rewardTrackModel = std::move(model);
+  if (!_rewardTrackModel) return;
+  _completedRegistration = _rewardTrackModel->onCompleted.Add([onCompleted = std::move(onCompleted)](const RewardTrackEventType&) {
     if (onCompleted) onCompleted();
   });
 }
 
 void RewardTrackDialogCore::Clear() {
-  if (_model && _completedRegistration) _model->onCompleted.RemoveRegistration(_completedRegistration);
+  if (_rewardTrackModel && _completedRegistration) _rewardTrackModel->onCompleted.RemoveRegistration(_completedRegistration);
   _completedRegistration = 0;
 }
 
 void RewardTrackDialogCore::Collect(const DialogsCollaborators* game, const RewardTrackLevel& level, std::function<void(const RewardTrackLevel&)> updated,
                                     std::function<void(bool)> onComplete, std::weak_ptr<void> alive) const {
   RewardTrackService* service = game ? game->rewardTrackService : nullptr;
-  RewardTrackLevel* current = _model ? _model->FindLevel(level.level) : nullptr;
+  RewardTrackLevel* current = _rewardTrackModel ? _rewardTrackModel->FindLevel(level.level) : nullptr;
   if (!service || !current) {
     if (onComplete) onComplete(false);
     return;
   }
   auto done = std::make_shared<std::function<void(bool)>>(std::move(onComplete));
   const int32_t levelId = level.level;
-  std::weak_ptr<RewardTrackModel> track = _model;
+  std::weak_ptr<RewardTrackModel> track = _rewardTrackModel;
   service->ReceiveReward(
-      _model->eventType, *current,
+      _rewardTrackModel->eventType, *current,
       [alive, track, levelId, updated = std::move(updated), done] {
         auto model = track.lock();
         const RewardTrackLevel* received = model ? model->FindLevel(levelId) : nullptr;
@@ -53,13 +53,14 @@ void RewardTrackDialogCore::Collect(const DialogsCollaborators* game, const Rewa
 
 void RewardTrackCloseLock::Start(int32_t seconds) {
   Stop();
-  *_locked = seconds > 0;
-  if (*_locked) _wait = CoroutinesHost::StartCoroutine(Wait(_locked, seconds));
+  _closeDelay = seconds;
+  *_locked = _closeDelay > 0;
+  if (*_locked) _wait = CoroutinesHost::StartCoroutine(CheckLockedCoroutine(_locked, _closeDelay));
 }
 
 void RewardTrackCloseLock::Stop() { CoroutinesHost::StopCoroutine(_wait); }
 
-engine::Routine RewardTrackCloseLock::Wait(std::shared_ptr<bool> locked, int32_t seconds) {
+engine::Routine RewardTrackCloseLock::CheckLockedCoroutine(std::shared_ptr<bool> locked, int32_t seconds) {
   co_await engine::WaitSeconds(static_cast<float>(seconds));
   *locked = false;
 }

@@ -26,7 +26,7 @@ class RewardTrackDialogCore {
   void Keep(std::shared_ptr<RewardTrackModel> model, std::function<void()> onCompleted);
   // Lets go of the track's end.
   void Clear();
-  const std::shared_ptr<RewardTrackModel>& model() const { return _model; }
+  const std::shared_ptr<RewardTrackModel>& model() const { return _rewardTrackModel; }
   // Collects the prize of `level` of the kept track: on success `updated` gets the level as it is
   // now, then `onComplete(true)`, then the queued prize flights start; on failure (or without a
   // service or such a level) `onComplete(false)`. `alive` ends with the dialog: an answer after it
@@ -35,7 +35,7 @@ class RewardTrackDialogCore {
                std::function<void(bool)> onComplete, std::weak_ptr<void> alive) const;
 
  private:
-  std::shared_ptr<RewardTrackModel> _model;
+  std::shared_ptr<RewardTrackModel> _rewardTrackModel;
   uint64_t _completedRegistration = 0;
 };
 
@@ -49,8 +49,9 @@ class RewardTrackCloseLock {
   bool locked() const { return *_locked; }
 
  private:
-  static engine::Routine Wait(std::shared_ptr<bool> locked, int32_t seconds);
+  static engine::Routine CheckLockedCoroutine(std::shared_ptr<bool> locked, int32_t seconds);
   std::shared_ptr<bool> _locked = std::make_shared<bool>(false);
+  int32_t _closeDelay = 0;
   engine::RoutineHandle _wait;
 };
 

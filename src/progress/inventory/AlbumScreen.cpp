@@ -405,7 +405,7 @@ void AlbumScreenView::OnVorlPassPanelClick() {
   if (auto* model = _viewModel()) model->GoToVorlPassScreen("from_album_screen_banner");
 }
 
-void AlbumScreenView::OnPassLinePressed() {
+void AlbumScreenView::OnVpLinePressed() {
   Statistic::Send("vp_album_button_click");
   Config::VorlPassDialogsOpenParameters parameters;
   parameters.type = Config::VorlPassDialogsType::albumScreen;
@@ -490,7 +490,7 @@ void AlbumScreenView::BindLine(engine::SceneObject* row, int index) {
   line->Initialize(
       collection, record, [this](AlbumStickersLine* pressed) { OnAdditionalInfoPressed(pressed); },
       [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
-      [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); }, [this] { OnPassLinePressed(); },
+      [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); }, [this] { OnVpLinePressed(); },
       [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); },
       _newStickers, collection.collectionId == vorlPassLineId());
   // A row that showed a set exchanged earlier may come back for a complete set: its button takes

@@ -148,7 +148,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   void InitializeX2Sticker();
   engine::Routine LoadPack();
   void OnAdditionalInfoPressed(AlbumStickersLine* line);
-  void OnPassLinePressed();
+  void OnVpLinePressed();
   void OnVorlPassPanelClick();
   void OnPurchasePackPressed(const std::string& sku, std::shared_ptr<Config::SaleBonus> bonuses, std::function<void()> onSucceed,
                              std::function<void(const std::string&)> onFailed);

@@ -158,12 +158,12 @@ void AchievementMedalsController::UpdateEquippedMedalsDataLocal(const std::vecto
   Logg::Log("[AchievementMedalsController] Equipped medals: " + shown);
 }
 
-void AchievementMedalsController::ShowMedalProgressDialog(MedalTypes medalType, std::function<void(MedalTypes)> onEquipButtonPressed,
-                                                          std::function<void(MedalTypes)> onUnequipButtonPressed) {
+void AchievementMedalsController::ShowMedalProgressDialog(MedalTypes medalType, std::function<void(MedalTypes)> onEquip,
+                                                          std::function<void(MedalTypes)> onUnequip) {
   UI::AchievementMedalProgressParameters parameters;
   if (const auto* medal = GetMedal(medalType)) parameters.medal = std::make_shared<const Config::AchievementMedal>(*medal);
-  parameters.onEquipPressed = std::move(onEquipButtonPressed);
-  parameters.onUnequipPressed = std::move(onUnequipButtonPressed);
+  parameters.onEquipPressed = std::move(onEquip);
+  parameters.onUnequipPressed = std::move(onUnequip);
   for (const auto& slot : slotsData()) parameters.isEquipped = parameters.isEquipped || slot->currentMedalType() == medalType;
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->ShowDialogImmediately<UI::AchievementMedalProgressDialogKey>(std::any(std::move(parameters)));

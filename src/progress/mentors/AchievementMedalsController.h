@@ -70,8 +70,8 @@ class AchievementMedalsController {
                                 std::function<void(const std::string&)> onFailed = {});
   void UpdateEquippedMedalsDataLocal(const std::vector<MedalTypes>& medalTypes);
 
-  void ShowMedalProgressDialog(MedalTypes medalType, std::function<void(MedalTypes)> onEquipButtonPressed,
-                               std::function<void(MedalTypes)> onUnequipButtonPressed);
+  void ShowMedalProgressDialog(MedalTypes medalType, std::function<void(MedalTypes)> onEquip,
+                               std::function<void(MedalTypes)> onUnequip);
   // Run by the facade's start-up checks; `promoChecks` counts the runs.
   void CheckPromoDialog();
   size_t promoChecks = 0;

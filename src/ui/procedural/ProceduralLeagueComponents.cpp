@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
@@ -15,6 +16,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/Profile.h"
 #include "core/utils/log/Logg.h"
+#include "ui/framework/dialog_keys/ClanLeagueRewardDialogParameter.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
@@ -122,6 +124,25 @@ void PLeagueWidget::OnBannerPressed() {
   if (_clickAction) _clickAction();
 }
 
+void PLeagueWidget::ClickActionClaimLeaguePrize() {
+  UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!openers) return;
+  openers->CheckLeaguesReward(false, [self = weak<PLeagueWidget>()] {
+    if (auto* widget = self.get()) widget->Reinitialize();
+  });
+}
+
+void PLeagueWidget::ClickActionClaimClanLeaguePrize() {
+  Statistic::Send("club_league_screen_opened", "prize", "");
+  auto view = PlayerStats::readOnly();
+  ClanLeagueReadOnly* clanLeague = view ? view->clanLeague() : nullptr;
+  if (!clanLeague || clanLeague->clanLeagueRewards().empty() || !UI::UIManager::hasInstance()) return;
+  UI::ClanLeagueRewardDialogParameter parameter{ClanLeagueRewards(*clanLeague->clanLeagueRewards()[0]), [self = weak<PLeagueWidget>()] {
+                                                  if (auto* widget = self.get()) widget->Reinitialize();
+                                                }};
+  UI::UIManager::instance()->ShowDialogOnce<UI::ClanLeagueRewardsDialogKey>(std::any(std::move(parameter)));
+}
+
 void PLeagueWidget::Reinitialize() {
   if (!_staticData || !_leagueInfo) return;
   if (_staticData->isClanLeague) ReinitializeClanLeague();
@@ -218,10 +239,7 @@ void PLeagueWidget::ReinitializeLeague() {
   if (_leagueInfo->isPrizePending()) {
     SetPartShown("_playButtonParent", false);
     ShowPrize();
-    _clickAction = [] {
-      if (UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
-        openers->CheckLeaguesReward(false, nullptr);
-    };
+    _clickAction = [this] { ClickActionClaimLeaguePrize(); };
     return;
   }
   InitImage({}, ImagePart("_backgroundImage"), false);
@@ -300,10 +318,9 @@ void PLeagueWidget::ReinitializeClanLeague() {
   ProfileReadOnly* profile = view ? view->profile() : nullptr;
   ClanLeagueReadOnly* clanLeague = view ? view->clanLeague() : nullptr;
   if (clanLeague && !clanLeague->clanLeagueRewards().empty()) {
-    // The clan's reward is claimed from the clan league's own screen for now.
     ShowPrize();
     SetPartShown("_playButtonParent", false);
-    _clickAction = [this] { Raise("gotoScreen ClanLeague"); };
+    _clickAction = [this] { ClickActionClaimClanLeaguePrize(); };
     return;
   }
   InitImage({}, ImagePart("_backgroundImage"), false);

@@ -45,6 +45,10 @@ class PLeagueWidget : public ATypedProceduralComponent<PLeagueWidgetData> {
   void Reinitialize();
   // Runs the press's action, if the state has one.
   void OnBannerPressed();
+  // The actions of a banner whose tour's prize waits: the league's reward dialog, or the club
+  // league's with its first pending reward; the banner shows its state anew when the dialog hides.
+  void ClickActionClaimLeaguePrize();
+  void ClickActionClaimClanLeaguePrize();
 
   // What the banner shows, for its tests and the gallery.
   std::string leagueTag() const;

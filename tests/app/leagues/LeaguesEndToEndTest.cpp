@@ -10,6 +10,7 @@
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiProbe.h"
 #include "progress/leagues/LeaguesController.h"
 #include "progress/leagues/LeagueBenefits.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
@@ -157,6 +158,7 @@ TEST_F(LeaguesEndToEndTest, ALootBoxLevelsChestListsWhatItsBoxMayHold) {
   EXPECT_EQ(shownChildren(popup->ProductsContainer()), 2u);
   EXPECT_EQ(shownChildren(popup->GiftsContainer()), 1u);
   EXPECT_EQ(popup->referenceButton(), chest) << "the popup points at the pressed chest";
+  EXPECT_TRUE(engine::UiProbe::TapPointOfObject("_lootBoxButton").has_value()) << "a press reaches the chest over the popup";
   chest->Click();
   ASSERT_TRUE(StepUntil([&] { return Dialog<LootPrizesDialog, LootPrizesDialogView>() == nullptr; }, 300)) << "the chest closes it";
   Step(30);

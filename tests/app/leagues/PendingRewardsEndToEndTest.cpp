@@ -77,7 +77,7 @@ TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHowever
                                                          R"(,"lastPlace":2,"isPassingScore":true,"prizes":{"products":[{"productId":1,"count":)" +
                                                          std::to_string(coins) + "}]}}"}});
        },
-       [&] { return playerStats->league().rewards.size(); }, [&] { Top()->OnLeaguePressed(); }},
+       [&] { return playerStats->league().rewards.size(); }, [&] { Top()->OnLeaguesPressed(); }},
       {"club league", "api/clan/get_prizes", &UI::UiTypes::Of<FeatureDialogs::ClanLeagueRewardsDialog>(),
        [&](int key, int coins, bool serverHolds) {
          if (serverHolds) world.player.clanLeaguePrizes.emplace_back(key, coins);
@@ -89,7 +89,7 @@ TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHowever
          playerStats->clanLeague().clanLeagueRewards.push_back(reward);
          playerStats->clanLeague().statusChanged.Invoke();
        },
-       [&] { return playerStats->clanLeague().clanLeagueRewards.size(); }, [&] { Top()->OnClubLeaguePressed(); }},
+       [&] { return playerStats->clanLeague().clanLeagueRewards.size(); }, [&] { Top()->OnClanLeaguesPressed(); }},
       {"contest", "api/contest/accept_prize", &UI::UiTypes::Of<FeatureDialogs::ContestRewardsDialog>(),
        [&](int key, int coins, bool serverHolds) {
          const std::string reward = R"({"contest_id":"c1","contest_code":"code-)" + std::to_string(key) +

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "engine/ui/Ui.h"
 #include "net/records/LeagueRecords.h"
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "notifications/LazyNotificationController.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace vorltest::dialogs {
 namespace {
@@ -32,6 +37,7 @@ class ClanLeagueRewardsDialogTest : public DialogTest {
   }
   void TearDown() override {
     providers.clear();
+    configtest::ResetModules();
     DialogTest::TearDown();
     game.reset();
   }
@@ -43,9 +49,60 @@ class ClanLeagueRewardsDialogTest : public DialogTest {
     return PrizeNotice();
   }
 
+  // The result of the club's second place, with coins, opened by the prize notice.
+  ClanLeagueRewardsDialog* OpenPrize() {
+    Vorl::ClanLeagueData& league = playerStats->clanLeague();
+    league.clanLeagueRewards.clear();
+    Vorl::ClanLeagueRewards reward;
+    reward.json.text = R"({"level":{"place":2,"leagueId":3,"leagueLevel":1},"prizes":{"products":[{"productId":1,"count":500}]}})";
+    league.clanLeagueRewards.push_back(reward);
+    Vorl::BaseLazyNotificationProvider& notice = PrizeNotice();
+    notice.Activate();
+    league.statusChanged.Invoke();
+    notice.notification.activateAction();
+    engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() != nullptr; }, 300);
+    return Visible<ClanLeagueRewardsDialog>();
+  }
+
   std::unique_ptr<Vorl::Game> game;
   std::vector<std::unique_ptr<Vorl::BaseLazyNotificationProvider>> providers;
 };
+
+// The taken prizes fly to their counters first. A season pass holding a reward then shows its
+// panel in place of the button and the dialog waits for the pass's button, which closes it; without
+// one the dialog closes a second after the flight.
+TEST_F(ClanLeagueRewardsDialogTest, AfterThePrizesFlightThePassPanelWaitsWhenThePassHoldsARewardElseTheDialogCloses) {
+  engine::SceneObject::Create("prizes", engine::Ui::canvas())->MakeComponent<Vorl::Widgets::FlyingPrizesAnimator>();
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  for (bool passReward : {false, true}) {
+    SCOPED_TRACE(passReward ? "the pass holds a reward" : "no pass reward");
+    auto& registry = Vorl::Config::ModulesConfig::instance();
+    registry.Setup();
+    registry.UpdateModules({{"vorl_pass", true,
+                             {std::string(R"({"seasonInfo":{"name":"Season 12","seasonId":12,"levelId":3,"hasReward":)") +
+                              (passReward ? "true" : "false") + "}}"}}});
+    auto* dialog = OpenPrize();
+    ASSERT_NE(dialog, nullptr);
+    Step(30);
+    Click(dialog, "_okButton");
+    EXPECT_EQ(Visible<ClanLeagueRewardsDialog>(), dialog) << "the dialog stays while the prizes fly";
+    if (!passReward) {
+      ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() == nullptr; }, 900));
+    } else {
+      ASSERT_TRUE(engine::Engine::StepUntil([&] { return Shown(dialog, "_vorlPassPanel"); }, 900));
+      EXPECT_FALSE(Shown(dialog, "_bottomPanel"));
+      Step(180);
+      EXPECT_EQ(Visible<ClanLeagueRewardsDialog>(), dialog) << "the pass panel waits";
+      Click(dialog, "_vorlPassButton");
+      ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() == nullptr; }, 300));
+    }
+    Settle();
+    EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty());
+    PrizeNotice().Deactivate();
+    Step(150);
+  }
+  EXPECT_EQ(server->RequestCount("api/clan/get_prizes"), 2);
+}
 
 TEST_F(ClanLeagueRewardsDialogTest, ThePrizeNoticeOpensTheResultAndItsButtonTakesThePrizesOnce) {
   struct Row {

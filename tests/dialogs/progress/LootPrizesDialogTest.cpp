@@ -1,10 +1,12 @@
 // The loot-box popup of a league place: the top two places show the crown and the exact header,
 // the rows are parted only between two filled rows, music never shows, and a second press on the
-// loot-box button that opened it closes it and lets the button go.
+// loot-box button that opened it closes it and lets the button go. The popup stands beside the
+// button, its arrow at the button's height and its card spanning the arrow, wherever the button is.
 #include <gtest/gtest.h>
 
 #include "core/utils/common/Resolution.h"
 #include "dialogs/progress/LootPrizesDialog.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -140,6 +142,41 @@ TEST_F(LootPrizesDialogTest, ASecondPressOnTheLootBoxButtonClosesThePopupAndLets
   Step(5);
   EXPECT_EQ(presses, 2);
   EXPECT_EQ(Visible<LootPrizesDialog>(), nullptr);
+}
+
+TEST_F(LootPrizesDialogTest, TheArrowPointsAtTheButtonAndTheCardSpansItWhereverTheButtonIs) {
+  const float canvasHeight = engine::Ui::canvasHeight();
+  struct Case {
+    const char* where;
+    float y;
+  };
+  for (const Case& c : {Case{"near the top", canvasHeight - 90}, Case{"in the middle", canvasHeight / 2},
+                        Case{"near the bottom", 120}}) {
+    SCOPED_TRACE(c.where);
+    auto* holder = engine::SceneObject::Create("LootBoxButton", engine::Ui::canvas());
+    auto* rect = holder->MakeComponent<engine::RectTransform>();
+    rect->SetSize({40, 40});
+    rect->SetPosition({496, c.y, 0});
+    auto* button = holder->MakeComponent<engine::Button>();
+    auto group = std::make_shared<Vorl::RangePrizes::Group>();
+    group->products = {Range(Vorl::ProductType::Coins, 1, 2)};
+    LootPrizesDialogView* view = Open(1, group, button);
+    ASSERT_NE(view, nullptr);
+    Step(30);
+    engine::TemplateParts parts(view->sceneObject());
+    const auto arrow = engine::RectTransform::Of(parts.FindObject("_arrow"))->GetWorldCorners();
+    const auto body = engine::RectTransform::Of(parts.FindObject("_popupBody"))->GetWorldCorners();
+    const auto chest = rect->GetWorldCorners();
+    EXPECT_NEAR((arrow[0].y + arrow[1].y) / 2, c.y, 1.0f) << "the arrow at the button's height";
+    EXPECT_LE(body[0].y, arrow[0].y + 0.5f) << "the card reaches below the arrow";
+    EXPECT_GE(body[1].y, arrow[1].y - 0.5f) << "and above it";
+    EXPECT_LE(body[2].x, chest[0].x) << "the card stands beside the button, not over it";
+    button->Click();
+    Step(90);
+    ASSERT_EQ(Visible<LootPrizesDialog>(), nullptr);
+    engine::SceneObject::Destroy(holder);
+    Step(2);
+  }
 }
 
 }  // namespace

@@ -204,6 +204,13 @@ TEST_F(EventContestControllerTest, AHelixFinishIsDecipheredByTheServerUnderTheKe
     EXPECT_EQ(finished, row.dialog ? 1 : 0);
     EXPECT_EQ(helix.finishDialogs.size(), row.dialog ? 1u : 0u);
     if (row.dialog) { EXPECT_EQ(helix.finishDialogs.front(), std::make_pair(row.isWin, row.score)); }
+    // The server credits every score it took as event currency, told by its push; the event's
+    // own count follows it, and a refused score credits nothing.
+    const uint64_t credited = row.deciphered > 0 ? static_cast<uint64_t>(row.deciphered) : 0;
+    EXPECT_EQ(world.currency(), 40u + credited);
+    EXPECT_TRUE(StepUntil([&] { return contest.currentCurrency() == 40u + credited; }, 120)) << contest.currentCurrency();
+    Step(10);
+    EXPECT_EQ(contest.currentCurrency(), 40u + credited) << "credited once";
     helix.onHelixFinished.RemoveRegistration(subscription);
   }
 }

@@ -196,8 +196,8 @@ void TopPanel::RunChecks() {
 void TopPanel::OnDestroying() {
   Unsubscribe();
   // A panel that outlives its bar no longer calls the bar's handlers.
-  if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanel::OnLeaguePressed});
-  if (_clubLeaguePanel) _clubLeaguePanel->onPressed.Remove({this, &TopPanel::OnClubLeaguePressed});
+  if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanel::OnLeaguesPressed});
+  if (_clubLeaguePanel) _clubLeaguePanel->onPressed.Remove({this, &TopPanel::OnClanLeaguesPressed});
   if (_contestPanel) _contestPanel->onPressed.Remove({this, &TopPanel::OnContestPressed});
   if (_eventcontestPanel) _eventcontestPanel->onPressed.Remove({this, &TopPanel::OnEventContestPressed});
   // The push listener goes with the panel: the lobby that owned it is gone.
@@ -277,7 +277,7 @@ void TopPanel::CheckLeagueWidget() {
   }
   if (!_leaguePanel) return;
   ApplyLeagueState(_leaguePanel, *player);
-  HoldTap(_leaguePanel, this, &TopPanel::OnLeaguePressed);
+  HoldTap(_leaguePanel, this, &TopPanel::OnLeaguesPressed);
   LeagueReadOnly* league = player->league();
   if (league && _enabledSubscriptions) {
     league->onStatusChanged().Remove({this, &TopPanel::CheckLeagueWidget});
@@ -321,7 +321,7 @@ void TopPanel::CheckClubLeagueWidget() {
   else if (status == 3 || status == 4) text = TopPanelLocalized(kInternal, "Unavailable");
   _clubLeaguePanel->SetAdditionalInfo(text);
   _clubLeaguePanel->SetDisabled(!hasResults && status != 1);
-  HoldTap(_clubLeaguePanel, this, &TopPanel::OnClubLeaguePressed);
+  HoldTap(_clubLeaguePanel, this, &TopPanel::OnClanLeaguesPressed);
   if (clanLeague && _enabledSubscriptions) {
     if (_clanLeague && _clanLeague != clanLeague) _clanLeague->statusChanged().Remove({this, &TopPanel::CheckClubLeagueWidget});
     clanLeague->statusChanged().Remove({this, &TopPanel::CheckClubLeagueWidget});
@@ -393,9 +393,9 @@ void TopPanel::UpdateX2Contest() {
   if (_contestPanel) _contestPanel->SetShining(sales && sales->x2Contest.isActive);
 }
 
-void TopPanel::OnLeaguePressed() { PressLeague(eneabledClickOnleagueWidget, _statisticPlace); }
+void TopPanel::OnLeaguesPressed() { PressLeague(eneabledClickOnleagueWidget, _statisticPlace); }
 
-void TopPanel::OnClubLeaguePressed() {
+void TopPanel::OnClanLeaguesPressed() {
   Statistic::Send("club_league_top_widget_pressed", "", _statisticPlace);
   auto player = PlayerView();
   ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
@@ -508,7 +508,7 @@ void TopPanelPartial::OnHidden() {
 
 void TopPanelPartial::OnDestroying() {
   OnHidden();
-  if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanelPartial::OnLeaguePressed});
+  if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanelPartial::OnLeaguesPressed});
 }
 
 void TopPanelPartial::OnLeagueStatusChanged() { ApplyLeagueStatus(_leaguePanel, _player.get()); }
@@ -521,7 +521,7 @@ void TopPanelPartial::CheckLeagueWidget() {
   }
   if (!_leaguePanel) return;
   ApplyLeagueState(_leaguePanel, *player);
-  HoldTap(_leaguePanel, this, &TopPanelPartial::OnLeaguePressed);
+  HoldTap(_leaguePanel, this, &TopPanelPartial::OnLeaguesPressed);
   LeagueReadOnly* league = player->league();
   if (league && _subscribed) {
     league->onStatusChanged().Remove({this, &TopPanelPartial::CheckLeagueWidget});
@@ -534,7 +534,7 @@ void TopPanelPartial::UpdateX2League() {
   if (_leaguePanel) _leaguePanel->SetShining(sales && sales->x2League.isActive);
 }
 
-void TopPanelPartial::OnLeaguePressed() { PressLeague(eneabledClickOnleagueWidget, _statisticPlace); }
+void TopPanelPartial::OnLeaguesPressed() { PressLeague(eneabledClickOnleagueWidget, _statisticPlace); }
 
 void TopPanelPartial::SetActiveAll(bool value) {
   sceneObject()->SetActive(value);

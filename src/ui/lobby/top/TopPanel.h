@@ -53,8 +53,8 @@ class TopPanel : public Vorl::Utils::ValidateComponent {
   void UpdateX2League();
   void UpdateX2ClanLeague();
   void UpdateX2Contest();
-  void OnLeaguePressed();
-  void OnClubLeaguePressed();
+  void OnLeaguesPressed();
+  void OnClanLeaguesPressed();
   void OnContestPressed();
   void OnEventContestPressed();
   void OnChangeWidget(const Network::Events::ChangeWidget& event);
@@ -99,7 +99,7 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
   void PullBack();
   void CheckLeagueWidget();
   void UpdateX2League();
-  void OnLeaguePressed();
+  void OnLeaguesPressed();
 
  protected:
   void OnCreated() override;
