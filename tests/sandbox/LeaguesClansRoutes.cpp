@@ -105,7 +105,12 @@ struct LeaguesClansWorld::Impl {
                                                                                {{"productId", 4}, {"count", 2}}})}},
                                     {{"place", 2}, {"products", json::array({{{"productId", 1}, {"count", 300}}})}},
                                     {{"place", 3}, {"products", json::array({{{"productId", 1}, {"count", 200}}})}}});
-    group = json::array({{{"levelPlaceId", 1}, {"prizes", ClanCoins(100)}, {"prizes_for_place", placePrizes}, {"list", top}},
+    // The top level's loot box: coins and charms by ranges, a hat, and gifts.
+    json loot = {{"default", {{"products", json::array({{{"productId", 1}, {"range", {100, 300}}}, {{"productId", 4}, {"range", {1, 2}}}})},
+                              {"goods", json::array({{{"type", 1}, {"id", "7"}}})},
+                              {"free_gifts", json::array({{{"id", 101}, {"range", {1, 3}}}})}}},
+                 {"reward_total_coins", 1500}};
+    group = json::array({{{"levelPlaceId", 1}, {"prizes", ClanCoins(100)}, {"prizes_for_place", placePrizes}, {"loot_prizes", loot}, {"list", top}},
                          {{"levelPlaceId", 2}, {"prizes", ClanCoins(50)}, {"list", middle}},
                          {{"levelPlaceId", 3}, {"prizes", json::object()}, {"list", bottom}}});
     // A background of the player's league and a hat of the next, both in the VIP benefit list.

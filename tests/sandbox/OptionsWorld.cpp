@@ -557,6 +557,19 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
   o["modules"] = MakeModules(spec.contentBase);
+  if (spec.multiQuests)
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "multi_quests") {
+        Json quests = Json::array();
+        for (int type : {11, 12})
+          quests.push_back({{"id", 700 + type}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3},
+                            {"completed_stages", 0}, {"type", type}, {"title", type == 11 ? "Spin the bottle 3 times" : "Answer 3 dares"},
+                            {"target_ui", "room"}});
+        module["parameters"] = {{"quests", quests},
+                                {"questGroups", {{{"type", 11}, {"title", "Bottle room"}, {"color", "#2E8B57"}},
+                                                 {{"type", 12}, {"title", "Truth or dare"}, {"color", "#C2185B"}}}},
+                                {"isDailyQuests", true}};
+      }
   if (!spec.padawans.empty())
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "masters") {

@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
   bool coinsBonusSale = false;
   bool mastersLobby = false;
   bool leaguePromo = false;
+  bool multiQuests = false;
   // The relations screen opens: advanced progress, pair settings and the attention points.
   bool relationsScreen = false;
   // `--relations-onboarding` (with the relations): the first bottle room opened shows their onboarding.
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--coins-bonus-sale") == 0) coinsBonusSale = true;
     if (std::strcmp(argv[i], "--masters-lobby") == 0) mastersLobby = true;
     if (std::strcmp(argv[i], "--league-promo") == 0) leaguePromo = true;
+    if (std::strcmp(argv[i], "--multi-quests") == 0) multiQuests = true;
     if (std::strcmp(argv[i], "--relations") == 0) relationsScreen = true;
     if (std::strcmp(argv[i], "--relations-onboarding") == 0) relationsScreen = relationsOnboarding = true;
     if (std::strcmp(argv[i], "--weddings") == 0) weddings = true;
@@ -617,6 +619,7 @@ int main(int argc, char** argv) {
   world.options.vipPromo = true;
   world.options.coinsSale = true;
   world.options.leaguePromo = leaguePromo;
+  world.options.multiQuests = multiQuests;
   if (carrom) {
     world.options.miniGames = miniGames.ModuleParameters();
     world.options.paymentShop = sandbox::CarromPaymentShop();

@@ -54,6 +54,7 @@ AnimatedDialog {
         }
         Item {
             objectName: "_placeholder"
+            property var components: ["OpacityGroup"]
             anchors.fill: parent
             visible: false
             VText {

@@ -480,6 +480,19 @@ void JourneyPlayer::RunWhenever() {
       // A dialog still opening uses the press up without closing; a press not yet taken may be
       // the one meant for it.
       if (JourneyDialogsArriving() || platform::BackKey::pendingPresses() > 0) continue;
+      if (!rule.targets.empty()) {
+        const auto point = TapPointOf(rule.targets.front());
+        const bool settled = point && rule.seenTarget && std::abs(point->x - rule.seenAt.x) < 0.5f &&
+                             std::abs(point->y - rule.seenAt.y) < 0.5f;
+        rule.seenTarget = point.has_value();
+        if (point) rule.seenAt = *point;
+        if (!settled) continue;
+        Logg::Log("[Journey] Whenever: closing " + rule.dialog + " by tapping " + Describe(rule.targets.front()));
+        engine::Ui::TapAt(*point);
+        rule.seenTarget = false;
+        rule.quietUntil = Now() + kWheneverQuiet;
+        continue;
+      }
       Logg::Log("[Journey] Whenever: closing " + rule.dialog);
       engine::UiProbe::PressBackKey();
       rule.quietUntil = Now() + kWheneverQuiet;

@@ -48,9 +48,12 @@ class JourneyPlayer : public engine::Component {
  private:
   struct Whenever {
     std::vector<Target> targets;
-    std::string dialog;  // a dialog to close with the back key
+    std::string dialog;  // a dialog to close: with the back key, or by pressing its one target
     size_t next = 0;
     float quietUntil = 0;
+    // A dialog's part is pressed once it holds still (the dialog pops in around it).
+    bool seenTarget = false;
+    engine::Vector2 seenAt;
   };
 
   void Load(const std::string& scriptPath, const std::string& outputFolder);

@@ -178,6 +178,10 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
   } else if (verb == "whenever" && n == 4 && word(1, "dialog") && !t[2].quoted && word(3, "back")) {
     step.kind = StepKind::Whenever;
     step.text = t[2].text;
+  } else if (verb == "whenever" && n == 5 && word(1, "dialog") && !t[2].quoted && word(3, "tap")) {
+    step.kind = StepKind::Whenever;
+    step.text = t[2].text;
+    step.targets = {TargetOf(t[4])};
   } else if (verb == "whenever" && n >= 3 && word(1, "tap")) {
     step.kind = StepKind::Whenever;
     for (size_t i = 2; i < n; ++i) step.targets.push_back(TargetOf(t[i]));

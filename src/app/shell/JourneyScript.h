@@ -35,6 +35,10 @@
 //                                    is the newest dialog shown (an offer the server pushes at
 //                                    unknown times); under another dialog it waits for that one
 //                                    to go, as the back key closes the newest
+//   whenever dialog NAME tap NAME|"TEXT"
+//                                    the same for a dialog the back key leaves up: press that
+//                                    part of it (its own way on) whenever the dialog is the
+//                                    newest shown and the part holds still
 //   whenever off                     stop that
 //   restart                          quit the app cleanly and start it again on the same device
 //                                    and sandbox; the journey goes on after this step (its
@@ -86,7 +90,8 @@ struct Step {
   std::string source;
   StepKind kind = StepKind::Pause;
   std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more; a
-                                // hold until gone: the part held, then the part that goes
+                                // hold until gone: the part held, then the part that goes; a
+                                // whenever of a dialog: none (back) or the one part it presses
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
                                 // (a whenever's dialog); the sandbox's control path; the
                                 // picture the gallery gives next (pick), beside the journey

@@ -1,7 +1,7 @@
 #pragma once
 // The event has started: its name, the time it runs, and the way into it; it hides when the event
 // ends while it shows. Its showing records the event's type, so the same event does not announce
-// itself again. The back key closes it as it closes the lobby's other announcements.
+// itself again. The back key leaves it up: its button, into the event, is the way on.
 
 #include <any>
 #include <cstdint>
@@ -28,6 +28,8 @@ class EventContestStartedDialog : public UI::ADialogWithStatistics<EventContestS
  public:
   VORL_UI_MODEL(EventContestStartedDialog)
   static constexpr const char* kFromPlace = "from_event_started_dialog";
+
+  bool canClose() const override { return false; }
 
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;

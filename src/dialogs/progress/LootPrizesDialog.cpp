@@ -22,12 +22,14 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/widgets/ProductSlotWithHint.h"
 #include "ui/widgets/player/GoodsAvatarSlot.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(LootPrizesDialog, "LootPrizesDlg", LootPrizesDialogView)
+VORL_DIALOG_ANSWERS(UI::LootPrizesDialogKey, LootPrizesDialog)
 VORL_GALLERY_SAMPLE(LootPrizesDialog, "second place", [] {
   auto prizes = std::make_shared<RangePrizes>();
   prizes->rewardTotalCoins = 12500;

@@ -14,18 +14,35 @@
 namespace Vorl::FeatureDialogs {
 
 void GiftItemsRow::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  auto row = std::dynamic_pointer_cast<GiftItemsRowData>(data);
-  _shownIds = row ? row->giftIds : std::vector<uint32_t>{};
+  _data = std::dynamic_pointer_cast<GiftItemsRowData>(data);
+  Setup();
+}
+
+void GiftItemsRow::FindSlots() {
+  if (_slotsFound) return;
+  _slotsFound = true;
   engine::TemplateParts parts(sceneObject());
   for (size_t i = 0; i < GiftItemsRowData::maxItemsCount; ++i) {
-    auto* slot = parts.FindObject("_slot" + std::to_string(i));
-    if (!slot) continue;
+    _slots[i] = parts.FindObject("_slot" + std::to_string(i));
+    _giftImages[i] = _slots[i] ? engine::TemplateParts(_slots[i]).Find<RemoteRawImage>("_image") : nullptr;
+  }
+}
+
+void GiftItemsRow::ClearCurrentImages() {
+  FindSlots();
+  for (RemoteRawImage* image : _giftImages)
+    if (image) image->Reset();
+}
+
+void GiftItemsRow::Setup() {
+  ClearCurrentImages();
+  _shownIds = _data ? _data->giftIds : std::vector<uint32_t>{};
+  for (size_t i = 0; i < GiftItemsRowData::maxItemsCount; ++i) {
     const bool shown = i < _shownIds.size();
-    slot->SetActive(shown);
-    if (!shown) continue;
-    auto* image = engine::TemplateParts(slot).Find<RemoteRawImage>("_image");
+    if (_slots[i]) _slots[i]->SetActive(shown);
+    if (!shown || !_giftImages[i]) continue;
     const std::string url = Config::Gifts::GetGiftImageUrl(std::to_string(_shownIds[i]));
-    if (image && !url.empty()) image->Load(url, 0.3f);
+    if (!url.empty()) _giftImages[i]->Load(url, 0.3f);
   }
 }
 

@@ -3,6 +3,7 @@
 // info button with the `Subtask`. More than three rows scroll, with half a row peeking out over a
 // fade at the bottom.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,14 +36,23 @@ class GiftItemsRowData : public Widgets::AScrollElementData {
 };
 
 // A row's picture slots ("_slot0" to "_slot2", each with a remote picture "_image"): the catalogue
-// picture of each id, the slots past the last id hidden.
+// picture of each id, the slots past the last id hidden. The list reuses rows as it scrolls, so a
+// row forgets its pictures before it takes new ids: none shows a gift of the row it was before.
 class GiftItemsRow : public Widgets::AScrollElementWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void Setup();
+  void ClearCurrentImages();
   const std::vector<uint32_t>& shownIds() const { return _shownIds; }
+  RemoteRawImage* slotImage(size_t slot) const { return slot < _giftImages.size() ? _giftImages[slot] : nullptr; }
 
  private:
+  void FindSlots();
+  std::shared_ptr<GiftItemsRowData> _data;
   std::vector<uint32_t> _shownIds;
+  bool _slotsFound = false;
+  std::array<engine::SceneObject*, GiftItemsRowData::maxItemsCount> _slots{};
+  std::array<RemoteRawImage*, GiftItemsRowData::maxItemsCount> _giftImages{};
 };
 
 class SubtaskGiftsDialogView;

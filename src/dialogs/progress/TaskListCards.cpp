@@ -35,8 +35,10 @@ void TaskListCards::Setup(const std::vector<Entry>& tasks) {
   _tasksWidgets.clear();
   for (const Entry& task : tasks) _tasksWidgets.push_back(Card{task.taskId, task.height, 0, 0, true});
   CalculateWidgetsYPosition();
-  for (size_t i = 0; i < _tasksWidgets.size(); ++i) _tasksWidgets[i].y = _widgetsYPosition[i];
+  for (size_t i = 0; i < _tasksWidgets.size(); ++i) _tasksWidgets[i].y = widgetsYPosition[i];
   _placeholderShown = tasks.empty();
+  _placeholderAlpha = 1;
+  _placeholderFade.reset();
   _height = CalculateDialogSize();
 }
 
@@ -55,8 +57,8 @@ float TaskListCards::CalculateDialogSize() const {
 }
 
 void TaskListCards::CalculateWidgetsYPosition() {
-  _widgetsYPosition.clear();
-  for (size_t i = 0; i < _tasksWidgets.size(); ++i) _widgetsYPosition.push_back(GetWidgetPositionY(i));
+  widgetsYPosition.clear();
+  for (size_t i = 0; i < _tasksWidgets.size(); ++i) widgetsYPosition.push_back(GetWidgetPositionY(i));
 }
 
 std::vector<TaskListCards::Entry> TaskListCards::FindNewTasks(const std::vector<Entry>& tasks) const {
@@ -85,7 +87,7 @@ std::vector<TaskListCards::Card> TaskListCards::CreateWidgetsWithNewTasks(const 
     if (Card* card = FindCard(made1.taskId)) {
       const size_t index = static_cast<size_t>(card - _tasksWidgets.data());
       card->x = _layout.listWidth;
-      card->y = _widgetsYPosition[index];
+      card->y = widgetsYPosition[index];
       card->active = true;
     }
   return made;
@@ -100,12 +102,12 @@ void TaskListCards::RemoveTaskAndUpdateDialogWithAnimation(uint32_t taskId) {
   slide.duration = _layout.animationHorTime;
   _tasksWidgets.erase(it);
   // A second removal while one slides finishes the first where it ends.
-  if (_removeWidget) {
-    _removeWidget->card.x = _layout.listWidth;
-    _removeWidget->card.active = false;
-    _tasksWidgetsPool.push_back(_removeWidget->card);
+  if (removeWidgetRoutine) {
+    removeWidgetRoutine->card.x = _layout.listWidth;
+    removeWidgetRoutine->card.active = false;
+    _tasksWidgetsPool.push_back(removeWidgetRoutine->card);
   }
-  _removeWidget = slide;
+  removeWidgetRoutine = slide;
   _tasks.erase(std::remove_if(_tasks.begin(), _tasks.end(), [&](const Entry& e) { return e.taskId == taskId; }), _tasks.end());
 }
 
@@ -118,57 +120,90 @@ void TaskListCards::StartHeightChange() {
   HeightChange change;
   change.begin = _height;
   change.duration = _layout.animationVertTime;
-  _updateDialogHeight = change;
+  updateDialogHeightRoutine = change;
 }
 
 void TaskListCards::Step(float dt) {
-  // The slide-out of a taken card; its end starts the move-up of the cards below.
-  if (_removeWidget) {
-    SlideOut& s = *_removeWidget;
-    if (s.Running()) {
-      const float p = Eased(_horCurve, s.t / s.duration);
-      s.t += dt;
-      s.card.x = s.begin + p * (_layout.listWidth - s.begin);
-    } else {
-      // Every move ends exactly at its target: the frame steps stop short of it by up to a frame.
-      s.card.x = _layout.listWidth;
-      s.card.active = false;
-      _tasksWidgetsPool.push_back(s.card);
-      _removeWidget.reset();
-      MoveUp up;
-      up.duration = _layout.animationVertTime;
-      for (const Card& card : _tasksWidgets) up.begins.emplace_back(card.taskId, card.y);
-      CalculateWidgetsYPosition();
-      if (!_tasksWidgets.empty()) _replaceCurrentTasks = up;
-      _removalHeightDelay = _layout.heightDelayAfterRemoval;
+  RemoveTaskWidgetWithAnimation(dt);
+  UpdateTasks();
+  ReplaceCurrentTasksWithAnimation(dt);
+  ShowNewTasksWithAnimation(dt);
+  ShowPlaceholderWithAnimation(dt);
+  if (_removalHeightDelay) {
+    *_removalHeightDelay -= dt;
+    if (*_removalHeightDelay <= 0) {
+      _removalHeightDelay.reset();
+      if (!updateDialogHeightRoutine) StartHeightChange();
     }
   }
-  // A list update waits for the slide-out, then its cards are made at their slots.
-  if (_waitingUpdate && !_removeWidget) {
-    const std::vector<Entry> tasks = *_waitingUpdate;
-    _waitingUpdate.reset();
-    for (const Card& card : CreateWidgetsWithNewTasks(tasks)) _newCardsWaiting.push_back(card.taskId);
-    if (_tasks.empty()) _placeholderShown = true;
-    StartHeightChange();
+  UpdateDialogHeightWithAnimation(dt);
+}
+
+// The slide-out of a taken card; its end starts the move-up of the cards below.
+void TaskListCards::RemoveTaskWidgetWithAnimation(float dt) {
+  if (!removeWidgetRoutine) return;
+  SlideOut& s = *removeWidgetRoutine;
+  if (s.Running()) {
+    const float p = Eased(_horCurve, s.t / s.duration);
+    s.t += dt;
+    s.card.x = s.begin + p * (_layout.listWidth - s.begin);
+    return;
   }
-  if (_replaceCurrentTasks) {
-    MoveUp& up = *_replaceCurrentTasks;
-    if (up.Running()) {
-      const float p = Eased(_verCurve, up.t / up.duration);
-      up.t += dt;
-      for (const auto& [taskId, begin] : up.begins)
-        if (Card* card = FindCard(taskId)) {
-          const size_t index = static_cast<size_t>(card - _tasksWidgets.data());
-          const float target = index < _widgetsYPosition.size() ? _widgetsYPosition[index] : card->y;
-          card->y = begin + p * (target - begin);
-        }
-    } else {
-      for (size_t i = 0; i < _tasksWidgets.size() && i < _widgetsYPosition.size(); ++i) _tasksWidgets[i].y = _widgetsYPosition[i];
-      _replaceCurrentTasks.reset();
-    }
+  // Every move ends exactly at its target: the frame steps stop short of it by up to a frame.
+  s.card.x = _layout.listWidth;
+  s.card.active = false;
+  _tasksWidgetsPool.push_back(s.card);
+  removeWidgetRoutine.reset();
+  MoveUp up;
+  up.duration = _layout.animationVertTime;
+  for (const Card& card : _tasksWidgets) up.begins.emplace_back(card.taskId, card.y);
+  CalculateWidgetsYPosition();
+  if (!_tasksWidgets.empty()) replaceCurrentTasksRoutine = up;
+  _removalHeightDelay = _layout.heightDelayAfterRemoval;
+}
+
+// A list update waits for the slide-out, then its cards are made at their slots and the height
+// follows at once; the placeholder fades in when no task is left, and goes when tasks come again
+// (its "all done" would show behind their cards).
+void TaskListCards::UpdateTasks() {
+  if (!_waitingUpdate || removeWidgetRoutine) return;
+  const std::vector<Entry> tasks = *_waitingUpdate;
+  _waitingUpdate.reset();
+  for (const Card& card : CreateWidgetsWithNewTasks(tasks)) _newCardsWaiting.push_back(card.taskId);
+  if (!_tasks.empty()) {
+    _placeholderShown = false;
+    _placeholderFade.reset();
+  } else if (!_placeholderShown) {
+    _placeholderShown = true;
+    _placeholderAlpha = 0;
+    Move fade;
+    fade.duration = _layout.animationHorTime;
+    _placeholderFade = fade;
   }
-  // New cards slide in once the others have moved up.
-  if (!_newCardsWaiting.empty() && !_replaceCurrentTasks && !_showNewTasks) {
+  StartHeightChange();
+}
+
+void TaskListCards::ReplaceCurrentTasksWithAnimation(float dt) {
+  if (!replaceCurrentTasksRoutine) return;
+  MoveUp& up = *replaceCurrentTasksRoutine;
+  if (up.Running()) {
+    const float p = Eased(_verCurve, up.t / up.duration);
+    up.t += dt;
+    for (const auto& [taskId, begin] : up.begins)
+      if (Card* card = FindCard(taskId)) {
+        const size_t index = static_cast<size_t>(card - _tasksWidgets.data());
+        const float target = index < widgetsYPosition.size() ? widgetsYPosition[index] : card->y;
+        card->y = begin + p * (target - begin);
+      }
+    return;
+  }
+  for (size_t i = 0; i < _tasksWidgets.size() && i < widgetsYPosition.size(); ++i) _tasksWidgets[i].y = widgetsYPosition[i];
+  replaceCurrentTasksRoutine.reset();
+}
+
+// New cards slide in once the others have moved up.
+void TaskListCards::ShowNewTasksWithAnimation(float dt) {
+  if (!_newCardsWaiting.empty() && !replaceCurrentTasksRoutine && !_showNewTasks) {
     SlideIn in;
     in.taskIds = std::move(_newCardsWaiting);
     _newCardsWaiting.clear();
@@ -177,47 +212,53 @@ void TaskListCards::Step(float dt) {
     in.duration = _layout.animationHorTime;
     _showNewTasks = in;
   }
-  if (_showNewTasks) {
-    SlideIn& in = *_showNewTasks;
-    if (in.Running()) {
-      const float p = Eased(_horCurve, in.t / in.duration);
-      in.t += dt;
-      for (uint32_t taskId : in.taskIds)
-        if (Card* card = FindCard(taskId)) card->x = in.begin + p * (0 - in.begin);
-    } else {
-      for (uint32_t taskId : in.taskIds)
-        if (Card* card = FindCard(taskId)) card->x = 0;
-      _showNewTasks.reset();
-    }
+  if (!_showNewTasks) return;
+  SlideIn& in = *_showNewTasks;
+  if (in.Running()) {
+    const float p = Eased(_horCurve, in.t / in.duration);
+    in.t += dt;
+    for (uint32_t taskId : in.taskIds)
+      if (Card* card = FindCard(taskId)) card->x = in.begin + p * (0 - in.begin);
+    return;
   }
-  if (_removalHeightDelay) {
-    *_removalHeightDelay -= dt;
-    if (*_removalHeightDelay <= 0) {
-      _removalHeightDelay.reset();
-      if (!_updateDialogHeight) StartHeightChange();
-    }
-  }
-  if (_updateDialogHeight) {
-    HeightChange& h = *_updateDialogHeight;
-    // One frame first, so that new cards have their final heights.
-    if (!h.waitedFrame) {
-      h.waitedFrame = true;
-      h.begin = _height;
-      h.target = CalculateDialogSize();
-    } else if (h.Running()) {
-      const float p = Eased(_verCurve, h.t / h.duration);
-      h.t += dt;
-      _height = h.begin + p * (h.target - h.begin);
-    } else {
-      _height = h.target;
-      _updateDialogHeight.reset();
-    }
+  for (uint32_t taskId : in.taskIds)
+    if (Card* card = FindCard(taskId)) card->x = 0;
+  _showNewTasks.reset();
+}
+
+void TaskListCards::UpdateDialogHeightWithAnimation(float dt) {
+  if (!updateDialogHeightRoutine) return;
+  HeightChange& h = *updateDialogHeightRoutine;
+  // One frame first, so that new cards have their final heights.
+  if (!h.waitedFrame) {
+    h.waitedFrame = true;
+    h.begin = _height;
+    h.target = CalculateDialogSize();
+  } else if (h.Running()) {
+    const float p = Eased(_verCurve, h.t / h.duration);
+    h.t += dt;
+    _height = h.begin + p * (h.target - h.begin);
+  } else {
+    _height = h.target;
+    updateDialogHeightRoutine.reset();
   }
 }
 
+void TaskListCards::ShowPlaceholderWithAnimation(float dt) {
+  if (!_placeholderFade) return;
+  Move& fade = *_placeholderFade;
+  if (fade.Running()) {
+    _placeholderAlpha = Eased(_horCurve, fade.t / fade.duration);
+    fade.t += dt;
+    return;
+  }
+  _placeholderAlpha = 1;
+  _placeholderFade.reset();
+}
+
 bool TaskListCards::animating() const {
-  return _removeWidget || _replaceCurrentTasks || _updateDialogHeight || _showNewTasks || _removalHeightDelay || _waitingUpdate ||
-         !_newCardsWaiting.empty();
+  return removeWidgetRoutine || replaceCurrentTasksRoutine || updateDialogHeightRoutine || _showNewTasks || _placeholderFade ||
+         _removalHeightDelay || _waitingUpdate || !_newCardsWaiting.empty();
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -67,8 +67,10 @@ class TaskListCards {
   const std::vector<Card>& pool() const { return _tasksWidgetsPool; }
   float height() const { return _height; }
   bool placeholderShown() const { return _placeholderShown; }
+  // The placeholder's opacity: it fades in when the last task leaves the list.
+  float placeholderAlpha() const { return _placeholderAlpha; }
   // The taken card while it slides out, or null.
-  const Card* slidingOut() const { return _removeWidget ? &_removeWidget->card : nullptr; }
+  const Card* slidingOut() const { return removeWidgetRoutine ? &removeWidgetRoutine->card : nullptr; }
   // Some move is still running or waiting for its turn.
   bool animating() const;
   const Card* Find(uint32_t taskId) const;
@@ -100,6 +102,13 @@ class TaskListCards {
   std::vector<Card> CreateWidgetsWithNewTasks(const std::vector<Entry>& tasks);
   void CalculateWidgetsYPosition();
   void StartHeightChange();
+  // One frame of each move, in the order the moves follow one another.
+  void RemoveTaskWidgetWithAnimation(float dt);
+  void UpdateTasks();
+  void ReplaceCurrentTasksWithAnimation(float dt);
+  void ShowNewTasksWithAnimation(float dt);
+  void UpdateDialogHeightWithAnimation(float dt);
+  void ShowPlaceholderWithAnimation(float dt);
   float Eased(const Curve& curve, float share) const;
   Card* FindCard(uint32_t taskId);
 
@@ -107,15 +116,19 @@ class TaskListCards {
   Curve _horCurve, _verCurve;
   std::vector<Card> _tasksWidgets;
   std::vector<Card> _tasksWidgetsPool;
-  std::vector<float> _widgetsYPosition;
+  // The slot each shown card moves to, top to bottom.
+  std::vector<float> widgetsYPosition;
   std::vector<Entry> _tasks;
   float _height = 0;
   bool _placeholderShown = false;
+  float _placeholderAlpha = 1;
 
-  std::optional<SlideOut> _removeWidget;
-  std::optional<MoveUp> _replaceCurrentTasks;
-  std::optional<HeightChange> _updateDialogHeight;
+  // The moves under way; each is cleared as it ends.
+  std::optional<SlideOut> removeWidgetRoutine;
+  std::optional<MoveUp> replaceCurrentTasksRoutine;
+  std::optional<HeightChange> updateDialogHeightRoutine;
   std::optional<SlideIn> _showNewTasks;
+  std::optional<Move> _placeholderFade;
   // Seconds until a removal's height change starts; none when no removal waits for one.
   std::optional<float> _removalHeightDelay;
   // A list update waiting for the slide-out (then its cards are made) or the move-up (then they

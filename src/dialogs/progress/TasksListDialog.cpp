@@ -12,6 +12,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "progress/pass/UserTaskWidgets.h"
@@ -98,6 +99,8 @@ void TasksListDialogView::BindTemplateParts(const engine::TemplateParts& parts) 
   parts.BindOptional(_tasksTransform, "_tasksTransform");
   parts.BindOptional(_dialogBackTransform, "_dialogBackTransform");
   parts.BindOptional(_placeholder, "_placeholder");
+  // Without a fade group the placeholder appears at once.
+  _placeholderGroup = _placeholder ? _placeholder->FindComponent<engine::OpacityGroup>() : nullptr;
   parts.BindOptional(_scrollbar, "_scrollbar");
   parts.BindOptional(_scrollRect, "_scrollRect");
   _cardTemplate = parts.GetTemplate("_taskCardPrefab");
@@ -186,6 +189,13 @@ void TasksListDialogView::Setup() {
     _tasksWidgetsPool.push_back(card);
   }
   _tasksWidgets.clear();
+  TaskListCards::Layout layout;
+  layout.topOffset = _topOffset;
+  layout.bottomOffset = _bottomOffset;
+  layout.tasksOffset = _tasksOffset;
+  layout.animationHorTime = _animationHorTime;
+  layout.animationVertTime = _animationVertTime;
+  _cards = TaskListCards(layout, {}, {});
   _cards.Setup(Entries());
   Mirror();
 }
@@ -341,6 +351,7 @@ void TasksListDialogView::Mirror() {
   if (sliding)
     if (UserTaskWidget* card = GetTaskWidget(sliding->taskId)) place(card, *sliding);
   ShowObject(_placeholder, _cards.placeholderShown());
+  if (_placeholderGroup) _placeholderGroup->SetAlpha(_cards.placeholderAlpha());
   if (engine::RectTransform* rect = _tasksTransform ? engine::RectTransform::Of(_tasksTransform) : nullptr)
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _cards.height());
   // The back panel shows at most `_maxScrollHeight` of the list; the rest scrolls.

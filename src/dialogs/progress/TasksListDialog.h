@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class OpacityGroup;
 class ScrollPane;
 class SceneObject;
 }
@@ -76,6 +77,13 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
   bool scrolling() const;
   float _dialogBackTopOffset = 120;
   float _maxScrollHeight = 640;
+  // Gaps above the first card, between cards and below the last; the slides' and the vertical
+  // moves' times, in seconds.
+  float _topOffset = 10;
+  float _tasksOffset = 10;
+  float _bottomOffset = 10;
+  float _animationHorTime = 0.4f;
+  float _animationVertTime = 0.4f;
   // The card object showing the task, or null.
   UserTaskWidget* GetTaskWidget(uint32_t taskId) const;
 
@@ -93,6 +101,7 @@ class TasksListDialogView : public UI::AnimatedAppearDialogView<TasksListDialog>
   engine::SceneObject* _tasksTransform = nullptr;
   engine::SceneObject* _dialogBackTransform = nullptr;
   engine::SceneObject* _placeholder = nullptr;
+  engine::OpacityGroup* _placeholderGroup = nullptr;
   engine::SceneObject* _cardTemplate = nullptr;
   engine::SceneObject* _scrollbar = nullptr;
   engine::ScrollPane* _scrollRect = nullptr;

@@ -24,6 +24,8 @@
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "progress/leagues/PrizeViews.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -65,6 +67,8 @@ std::vector<GroupData> PreprocessGroupsSuperprize(const std::vector<LeagueSubgro
     data.group.levelPlaceId = level.levelPlaceId;
     data.group.prizes = level.prizes;
     data.group.visible = level.visible;
+    // The level's loot box goes with each of its display groups: the chest shows on them.
+    data.group.lootPrizes = level.lootPrizes;
     data.superprize = std::move(superprize);
     return data;
   };
@@ -227,6 +231,19 @@ void LeaguePlacesGroup::OnCreated() {
   if (_prizesButton) _prizesButton->onClick.AddListener([self = weak<LeaguePlacesGroup>()] {
     if (auto* group = self.get()) group->OnPrizesPressed();
   });
+  if (_lootBoxButton) _lootBoxButton->onClick.AddListener([self = weak<LeaguePlacesGroup>()] {
+    if (auto* group = self.get()) group->OnLootBoxPressed();
+  });
+}
+
+bool LeaguePlacesGroup::lootBoxShown() const { return _lootBoxButton && _lootBoxButton->sceneObject()->isActive(); }
+
+// The popup keeps the chest above its shade, and a second press of the chest closes it (the popup
+// listens to the chest itself; the request for a popup already up is dropped).
+void LeaguePlacesGroup::OnLootBoxPressed() {
+  if (!_lootPrizes || !_lootProfile || !_lootBoxButton || !UI::Openers::hasInstance()) return;
+  UI::Openers::instance()->ShowDialogImmediately<UI::LootPrizesDialogKey>(
+      std::any(LootDataForPopup(_levelPlaceId, _lootPrizes, _lootBoxButton, _lootProfile)));
 }
 
 bool LeaguePlacesGroup::noLeadersShown() const { return _noLeadersYetSlot && _noLeadersYetSlot->isActive(); }
@@ -255,7 +272,15 @@ void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPo
   const uint32_t own = OwnLeagueId();
   if (cupType == CupType::Next && own != 0 && HighestLeagueId() >= own + 1) LeaguePlacesGroupLoadCup(_nextCup, own + 1);
   if (cupType == CupType::Previous && own >= 1 && LowestLeagueId() <= own - 1 && own - 1 >= 1) LeaguePlacesGroupLoadCup(previous, own - 1);
+  // A level with a loot box shows its chest; a press lists what the box may hold, with the player
+  // of the group's first row (a frame among its goods shows on that player's photo).
+  _levelPlaceId = group.levelPlaceId;
+  _lootPrizes = group.isLootBoxEnabled() ? group.lootPrizes : nullptr;
+  _lootProfile = group.list.empty() ? nullptr : group.list.front().profile;
+  const bool loot = _lootPrizes && _lootProfile && _lootBoxButton;
+  if (_lootBoxButton) Shown(_lootBoxButton->sceneObject(), loot);
   Shown(_rightRow, hasPrizes);
+  Shown(_coinsReward, false);
   if (hasPrizes) {
     int64_t coins = -1;
     for (const auto& product : _prizes->products)
@@ -264,7 +289,7 @@ void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPo
     if (_coinsAmount && coins >= 0) _coinsAmount->SetText(std::to_string(coins));
   }
   const bool coinsOnly = hasPrizes && IsCoinsOnly(*_prizes);
-  Shown(_rewards, cupType != CupType::Nothing || (hasPrizes && !coinsOnly));
+  Shown(_rewards, cupType != CupType::Nothing || (hasPrizes && !coinsOnly) || loot);
   if (_prizesButton) Shown(_prizesButton->sceneObject(), hasPrizes && !_prizes->products.empty() && !coinsOnly);
   const GameConfig* config = TheConfig();
   const bool petBox = petBoxType != 0 && config && config->petsEnabled();

@@ -33,6 +33,7 @@ namespace Vorl {
 
 class LeaguesScreenView;
 class ShortProfile;
+struct RangePrizes;
 
 // One display group: a level's players that share an outlook, and the place prize of the
 // player who opened it.
@@ -97,6 +98,8 @@ class LeaguePlacesGroup : public engine::Component, public ::Vorl::UI::DeclaredP
                   int32_t petBoxType, CupType cupType, LeaguesScreenView* screenView, bool hideUsers);
   void OnPrizesPressed();
   void OnPetBoxPressed();
+  void OnLootBoxPressed();
+  bool lootBoxShown() const;
   bool petBoxShown() const { return _petBox && _petBox->isActive(); }
   CupType cupType() const { return _cupType; }
   const std::vector<LeaguePlayerSlot*>& slots() const { return _shownSlots; }
@@ -131,6 +134,10 @@ class LeaguePlacesGroup : public engine::Component, public ::Vorl::UI::DeclaredP
   VORL_OPTIONAL_PART(engine::Text, _coinsAmount);
   VORL_OPTIONAL_PART(engine::Button, _prizesButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _petBox);
+  VORL_OPTIONAL_PART(engine::Button, _lootBoxButton);
+  int32_t _levelPlaceId = 0;
+  std::shared_ptr<RangePrizes> _lootPrizes;
+  std::shared_ptr<ShortProfile> _lootProfile;
   RemoteRawImage* _petBoxImage = nullptr;
   std::vector<LeaguePlayerSlot*> _shownSlots;
   std::vector<engine::SceneObject*> _slotPool;

@@ -6,6 +6,7 @@
 #include "ui/widgets/popups/TextPopups.h"
 #include "data/config/GameConfig.h"
 #include "net/records/LeagueRecords.h"
+#include "dialogs/progress/LootPrizesDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -126,6 +127,40 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
   benefits->items()[1]->OnItemPressed();
   EXPECT_TRUE(view->benefitPreview()->popupShown());
   EXPECT_EQ(view->benefitPreview()->preview()->shownElement(), "goods");
+}
+
+// The top level's loot box: its chest on the level's groups (none on the levels without a box)
+// lists what the box may hold, by the pressed chest; a second press of the chest closes the list.
+TEST_F(LeaguesEndToEndTest, ALootBoxLevelsChestListsWhatItsBoxMayHold) {
+  using Vorl::FeatureDialogs::LootPrizesDialog;
+  using Vorl::FeatureDialogs::LootPrizesDialogView;
+  StartApp();
+  OpenLeaguesFromLobby();
+  const auto& groups = View<LeaguesScreenView>()->groups();
+  ASSERT_EQ(groups.size(), 5u);
+  for (size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(groups[i]->lootBoxShown(), i < 3) << "group " << i;
+  engine::Button* chest = groups[1]->sceneObject()->FindChild("_lootBoxButton", true)->FindComponent<engine::Button>();
+  ASSERT_TRUE(chest);
+  chest->Click();
+  LootPrizesDialogView* popup = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (popup = Dialog<LootPrizesDialog, LootPrizesDialogView>()) != nullptr; }, 300));
+  Step(30);
+  engine::TemplateParts parts(popup->sceneObject());
+  EXPECT_EQ(parts.Find<engine::Text>("_placeText")->text(), "1");
+  EXPECT_EQ(parts.Find<engine::Text>("_overalRewardValueText")->text(), "1500");
+  auto shownChildren = [](engine::SceneObject* container) {
+    size_t n = 0;
+    for (auto* child : container->children()) n += child->isActive();
+    return n;
+  };
+  EXPECT_EQ(shownChildren(popup->GoodsContainer()), 1u) << "the hat";
+  EXPECT_EQ(shownChildren(popup->ProductsContainer()), 2u);
+  EXPECT_EQ(shownChildren(popup->GiftsContainer()), 1u);
+  EXPECT_EQ(popup->referenceButton(), chest) << "the popup points at the pressed chest";
+  chest->Click();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<LootPrizesDialog, LootPrizesDialogView>() == nullptr; }, 300)) << "the chest closes it";
+  Step(30);
+  EXPECT_EQ((Dialog<LootPrizesDialog, LootPrizesDialogView>()), nullptr) << "and opens no second one";
 }
 
 TEST_F(LeaguesEndToEndTest, ACollectedRewardIsPaidOnceAndARefusedOneComesBack) {

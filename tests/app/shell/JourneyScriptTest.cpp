@@ -50,6 +50,10 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"pick \"room-icon.png\"", StepKind::Pick, {}, "room-icon.png", 10},
       {"whenever tap _yesButton _noButton", StepKind::Whenever, {{"_yesButton", false}, {"_noButton", false}}, "", 10},
       {"whenever dialog ValueOffersDialog back", StepKind::Whenever, {}, "ValueOffersDialog", 10},
+      {"whenever dialog EventContestStartedDialog tap \"To the event\"", StepKind::Whenever, {{"To the event", true}},
+       "EventContestStartedDialog", 10},
+      {"whenever dialog LeagueOnboardingDialog tap _nextButton", StepKind::Whenever, {{"_nextButton", false}},
+       "LeagueOnboardingDialog", 10},
       {"whenever off", StepKind::WheneverOff, {}, "", 10},
       {"restart", StepKind::Restart, {}, "", 10},
   };
@@ -93,6 +97,10 @@ TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
       {"wait -3", "line 2: not a step: wait -3"},
       {"jump _playButton", "line 2: not a step: jump _playButton"},
       {"pause 3", "line 2: not a step: pause 3"},
+      {"whenever dialog SaleDialog tap", "line 2: not a step: whenever dialog SaleDialog tap"},
+      {"whenever dialog SaleDialog tap _a _b", "line 2: not a step: whenever dialog SaleDialog tap _a _b"},
+      {"whenever dialog \"SaleDialog\" tap _a", "line 2: not a step: whenever dialog \"SaleDialog\" tap _a"},
+      {"whenever dialog SaleDialog tap \"\"", "line 2: a part needs a name or a text"},
   };
   for (const auto& [line, error] : cases) {
     SCOPED_TRACE(line);

@@ -78,6 +78,9 @@ TEST_F(EventContestNoticeDialogsTest, TheStartAnnouncementLeadsIntoTheEventOnceA
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(TextOf(dialog, "_title"), "Winter contest");
   EXPECT_EQ(engine::Preferences::GetInt(Vorl::PlayerPrefsKeys::eventContestStartedDialogShown, 0), type) << "recorded once shown";
+  EXPECT_FALSE(manager->TryHideDialog()) << "the back key leaves it up";
+  Step(30);
+  EXPECT_EQ(Visible<EventContestStartedDialog>(), dialog);
   contest.dialogsAsked.clear();
   Click(dialog, "_openButton");
   Click(dialog, "_openButton");

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "dialogs/progress/SubtaskGiftsDialog.h"
+#include "data/config/GameConfig.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
@@ -78,6 +81,46 @@ TEST_F(SubtaskGiftsDialogTest, ARowHidesTheSlotsPastItsLastGift) {
     }
   EXPECT_EQ(shown, (std::vector<std::vector<uint32_t>>{{7, 8, 9}, {10}}));
   EXPECT_FALSE(dialog->queued()) << "it opens over whatever shows";
+}
+
+// The list hands a row new ids as it scrolls: the row's old pictures go first, so a gift the
+// catalogue has no picture for shows an empty slot, never the gift the row showed before.
+TEST_F(SubtaskGiftsDialogTest, AReusedRowForgetsThePicturesOfItsLastIds) {
+  StartBackend();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  config->giftUrlTemplate = server->baseUrl() + "content/image/gift{giftId}.png?w=16&h=16";
+  Vorl::Subtask subtask;
+  subtask.giftIds = {7, 8};
+  auto* dialog = Show<SubtaskGiftsDialog>(std::any(subtask));
+  ASSERT_TRUE(dialog);
+  auto* scroller = Part(dialog, "_scrollRect")->FindComponent<Vorl::Widgets::VerticalScrollerOsaAdapter>();
+  ASSERT_TRUE(scroller);
+  Vorl::FeatureDialogs::GiftItemsRow* row = nullptr;
+  for (auto* widget : scroller->visibleWidgets())
+    if (auto* found = dynamic_cast<Vorl::FeatureDialogs::GiftItemsRow*>(widget)) row = found;
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return row->slotImage(0)->isLoaded() && row->slotImage(1)->isLoaded(); }, 600));
+
+  struct Case {
+    const char* name;
+    bool catalogue;
+    std::vector<uint32_t> ids;
+    std::vector<bool> loaded;
+  };
+  const Case cases[] = {
+      {"no catalogue", false, {9}, {false, false, false}},
+      {"the catalogue again", true, {10, 11, 12}, {true, true, true}},
+      {"one id", true, {13}, {true, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    config->giftUrlTemplate = c.catalogue ? server->baseUrl() + "content/image/gift{giftId}.png?w=16&h=16" : "";
+    row->SetupData(std::make_shared<Vorl::FeatureDialogs::GiftItemsRowData>(c.ids));
+    Step(60);
+    Settle();
+    for (size_t slot = 0; slot < 3; ++slot) EXPECT_EQ(row->slotImage(slot)->isLoaded(), c.loaded[slot]) << slot;
+    EXPECT_EQ(row->shownIds(), c.ids);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The task list's cards as plain data, stepped frame by frame: a taken task's card slides out to
 // the right and the cards below move up into its place, the height following 2 s later; the
-// server's new tasks get cards at the bottom that slide in once the others have moved up.
+// server's new tasks get cards at the bottom that slide in once the others have moved up; the
+// placeholder fades in when the last task has gone.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -100,10 +101,23 @@ TEST_F(TaskListCardsTest, TheServersNewTaskWaitsForTheSlideOutThenSlidesInAtTheB
     Run(0.5f);
   }
   cards.OnTasksUpdated({});
+  cards.Step(kFrame);
+  EXPECT_TRUE(cards.placeholderShown());
+  EXPECT_FLOAT_EQ(cards.placeholderAlpha(), 0) << "the placeholder fades in";
+  Run(0.2f);
+  EXPECT_NEAR(cards.placeholderAlpha(), 0.5f, 0.05f);
   Run(3.5f);
+  EXPECT_FLOAT_EQ(cards.placeholderAlpha(), 1);
   EXPECT_TRUE(cards.cards().empty());
   EXPECT_TRUE(cards.placeholderShown());
   EXPECT_FLOAT_EQ(cards.height(), TaskListCards::Layout{}.placeholderHeight);
+  // Tasks come again: the placeholder's "all done" goes and their card slides in.
+  cards.OnTasksUpdated({{8, 80}});
+  cards.Step(kFrame);
+  EXPECT_FALSE(cards.placeholderShown());
+  ASSERT_NE(cards.Find(8), nullptr);
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(X(8), 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The player's own task list against the sandbox: the take button of a finished task takes it off
 // the list at once and its card slides out while the cards below move up; the server's answer
 // adds a new task, whose card slides in at the bottom; a refusal puts the taken task back as a
-// card and says why; a hidden list hears no more of the task list.
+// card and says why; the last task taken fades the placeholder in; a hidden list hears no more of
+// the task list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,9 @@
 #include "data/player/Tasks.h"
 #include "dialogs/progress/TasksListDialog.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
 #include "progress/pass/UserTaskWidgets.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
@@ -111,6 +114,29 @@ TEST_F(TasksListDialogTest, ATakenTaskSlidesOutAndTheServersAnswerSlidesTheNewOn
     Step(10);
     EXPECT_EQ(Visible<TasksListDialog>(), nullptr);
   }
+}
+
+TEST_F(TasksListDialogTest, TakingTheLastTaskFadesThePlaceholderIn) {
+  playerStats->tasks().tasks = {MakeTask(1, true)};
+  server->SetAnswer("api/tasks/finish", sandbox::Answer::Envelope({{"newTasks", nlohmann::json::array()}, {"has_tasks", 0},
+                                                                   {"available_daily_tasks", 0}}));
+  auto* dialog = Show<TasksListDialog>();
+  ASSERT_NE(dialog, nullptr);
+  Step(10);
+  auto* placeholder = Part(dialog, "_placeholder");
+  ASSERT_TRUE(placeholder);
+  auto* fade = placeholder->FindComponent<engine::OpacityGroup>();
+  ASSERT_TRUE(fade);
+  EXPECT_FALSE(placeholder->isActiveInTree());
+  TakeFirst();
+  ASSERT_TRUE(WaitForRequests("api/tasks/finish", 1));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return placeholder->isActiveInTree(); }, 300));
+  EXPECT_LT(fade->alpha(), 0.5f) << "it fades in rather than appearing at once";
+  Step(30);
+  EXPECT_FLOAT_EQ(fade->alpha(), 1);
+  Step(240);
+  EXPECT_TRUE(View()->cards().cards().empty());
+  EXPECT_FLOAT_EQ(View()->cards().height(), Vorl::FeatureDialogs::TaskListCards::Layout{}.placeholderHeight);
 }
 
 TEST_F(TasksListDialogTest, ALongListShowsTheCardsInSightFirstAndTheRestOverTheNextFrames) {

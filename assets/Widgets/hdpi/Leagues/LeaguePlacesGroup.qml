@@ -33,7 +33,21 @@ Card {
         width: 150
         spacing: 8
         Item {
+            // Named, so that the chest lifted over a popup's shade comes back to this row.
+            objectName: "_cupsRow"
             width: parent.width; height: 66
+            // The level's loot box, beside its cup.
+            Rectangle {
+                objectName: "_lootBoxButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 40; height: 40; radius: 20
+                color: "#33000000"
+                visible: false
+                Text { anchors.centerIn: parent; text: "🧰"; font.pixelSize: 22 }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
             Rectangle {
                 objectName: "_nextCup"
                 property var components: ["Button"]
