@@ -26,9 +26,12 @@ const char* SelectorGameTypeName(SelectorGameType type) {
   return type == SelectorGameType::todRoom ? "todRoom" : "bottleRoom";
 }
 
-engine::Routine SelectorGameDialog::SendChoose(SelectorGameType game) { return SendChooseFor(weak_from_this(), game); }
+engine::Routine SelectorGameDialog::SendChoose(SelectorGameType game, Merovint::Utils::ProgressStatePtr state) {
+  return SendChooseFor(weak_from_this(), game, std::move(state));
+}
 
-engine::Routine SelectorGameDialog::SendChooseFor(std::weak_ptr<UI::IDialogViewModel> dialog, SelectorGameType game) {
+engine::Routine SelectorGameDialog::SendChooseFor(std::weak_ptr<UI::IDialogViewModel> dialog, SelectorGameType game,
+                                                  Merovint::Utils::ProgressStatePtr state) {
   if (auto self = LockSelectorGameDialog(dialog)) self->SendPopupButtonClick(SelectorGameTypeName(game), "");
   auto answer = std::make_shared<Network::ResponseState<Network::ChooseGameResponse>>();
   Network::ChooseGameRequest request;
@@ -37,8 +40,16 @@ engine::Routine SelectorGameDialog::SendChooseFor(std::weak_ptr<UI::IDialogViewM
     co_await backend->SendServerRequestAsync<Network::ChooseGameRequest, Network::ChooseGameResponse>(answer, request);
   else
     answer->OnFailed("no backend connection");
-  if (answer->isFailed()) Logg::LogError(std::string("[SelectorGameDialog] the choice of ") + SelectorGameTypeName(game) + " failed");
   auto self = LockSelectorGameDialog(dialog);
+  if (answer->isFailed()) {
+    // Start-up has nothing to go on with: the choice is asked again, at once.
+    Logg::LogError(std::string("[SelectorGameDialog] the choice of ") + SelectorGameTypeName(game) + " failed: " + answer->error());
+    if (self)
+      if (auto* view = self->_view()) view->OnChoiceFailed();
+    if (state) state->OnFailed(answer->error());
+    co_return;
+  }
+  if (state) state->Complete();
   if (!self) co_return;
   if (self->_parameter) self->_parameter->Continue();
   if (auto* view = self->_view()) view->Hide();
@@ -62,12 +73,18 @@ void SelectorGameDialogView::OnBottleButtonPressed() { Choose(_bottleButton, Sel
 
 void SelectorGameDialogView::OnTodButtonPressed() { Choose(_todButton, SelectorGameType::todRoom); }
 
+void SelectorGameDialogView::OnChoiceFailed() {
+  // The pressed one comes back through the request helper as its request ends.
+  if (_bottleButton && !IsRequestRunning(_bottleButton)) _bottleButton->SetInteractable(true);
+  if (_todButton && !IsRequestRunning(_todButton)) _todButton->SetInteractable(true);
+}
+
 void SelectorGameDialogView::Choose(engine::Button* button, SelectorGameType game) {
   // One choice, once: while it is sent neither button takes a press, and start-up goes on once.
   auto* model = _model();
   if (!model || IsRequestRunning(_bottleButton) || IsRequestRunning(_todButton)) return;
   if (engine::Button* other = button == _bottleButton ? _todButton : _bottleButton) other->SetInteractable(false);
-  StartRequest(button, [model, game](Merovint::Utils::ProgressStatePtr) { return model->SendChoose(game); });
+  StartRequest(button, [model, game](Merovint::Utils::ProgressStatePtr state) { return model->SendChoose(game, std::move(state)); });
 }
 
 VORL_DIALOG_RESOURCE(SelectorGameDialog, "SelectorGameDlg", SelectorGameDialogView)

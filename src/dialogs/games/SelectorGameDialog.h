@@ -1,12 +1,13 @@
 #pragma once
 // The one-time choice of game at start-up, when the login answer asks for it: the bottle room or
-// the truth-or-dare room. The choice goes to the server once ("api/me/chooseGame"); start-up
-// waits on the opener's wait and goes on as the server has answered.
+// the truth-or-dare room. The choice goes to the server once a press ("api/me/chooseGame");
+// start-up waits on the opener's wait and goes on once the server has taken the choice.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 #include "ui/framework/Framework.h"
 
@@ -32,12 +33,13 @@ class SelectorGameDialog : public UI::ADialogWith<std::shared_ptr<Merovint::Util
   VORL_UI_MODEL(SelectorGameDialog)
   bool queued() const override { return false; }
   bool canClose() const override { return false; }
-  // The choice's statistic, then the request; as it completes (answered or failed: the server asks
-  // again at the next login) start-up goes on and the dialog hides.
-  engine::Routine SendChoose(SelectorGameType game);
+  // The choice's statistic, then the request. Once the server has taken it start-up goes on and the
+  // dialog hides; a failed request fails `state` and leaves the dialog up for another press.
+  engine::Routine SendChoose(SelectorGameType game, Merovint::Utils::ProgressStatePtr state);
 
  private:
-  static engine::Routine SendChooseFor(std::weak_ptr<UI::IDialogViewModel> dialog, SelectorGameType game);
+  static engine::Routine SendChooseFor(std::weak_ptr<UI::IDialogViewModel> dialog, SelectorGameType game,
+                                       Merovint::Utils::ProgressStatePtr state);
 };
 
 class SelectorGameDialogView : public UI::AnimatedAppearDialogView<SelectorGameDialog> {
@@ -46,6 +48,8 @@ class SelectorGameDialogView : public UI::AnimatedAppearDialogView<SelectorGameD
   void Fill(const std::shared_ptr<Merovint::Utils::WaitCallback>&);
   void OnBottleButtonPressed();
   void OnTodButtonPressed();
+  // The choice was not taken: both buttons take presses again.
+  void OnChoiceFailed();
   // Whether the truth-or-dare button stands first (for the tests and the gallery).
   bool todFirst() const;
   // The gallery's pictures stay the same: the order is fixed from here on (none: by chance again).

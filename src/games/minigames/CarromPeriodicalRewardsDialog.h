@@ -86,7 +86,11 @@ class CarromPeriodicalRewardsDialog
   void OnHide() override;
 
  protected:
-  void OnParameter(const CarromPeriodicalRewardsDialogParameters& parameters) override { _parameters = parameters; }
+  // The opener's place is the place of the dialog's statistics.
+  void OnParameter(const CarromPeriodicalRewardsDialogParameters& parameters) override {
+    _parameters = parameters;
+    _customStatPlc = parameters.placeFrom;
+  }
 
  private:
   MiniGamesPeriodicalRewardsController* Controller() const;

@@ -116,6 +116,15 @@ IStorePurchase* StoreOf(const UI::AppLinks* links) {
   return app && !app->lifetime.expired() ? app->storePurchase : nullptr;
 }
 
+// Whether the store's offers hold one of tokens at all (its packs may still be none).
+bool HasTokensOffer() {
+  auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::PaymentOffersConfig>();
+  if (!record) return false;
+  for (const auto& offer : record->offers)
+    if (offer.CarromTokensContent()) return true;
+  return false;
+}
+
 std::vector<CarromTokenShopPack> OfferPacksOf(const UI::AppLinks* links, const std::string& owner) {
   std::vector<CarromTokenShopPack> packs;
   IStorePurchase* store = StoreOf(links);
@@ -171,7 +180,7 @@ engine::Routine CarromTokenOffer::LoadPacks(const UI::AppLinks* links, std::stri
   }
   IStorePurchase* store = StoreOf(links);
   if (!store || !store->isStoreReady()) Logg::LogError("[" + owner + "] the store is not initialized");
-  else if (!Config::ModulesConfig::instance().GetModuleConfig<Config::PaymentOffersConfig>()) Logg::LogError("[" + owner + "] offer is null");
+  else if (!HasTokensOffer()) Logg::LogError("[" + owner + "] offer is null");
   else if ((*packs = OfferPacksOf(links, owner)).empty()) Logg::LogError("[" + owner + "] packs is null or empty");
 }
 

@@ -257,6 +257,10 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses, one dialog";
   EXPECT_FALSE(dialog->canClose()) << "the back key leaves it open";
+  int shownFromTheLobby = 0;
+  for (const auto& entry : statistics->sent)
+    if (entry.key == "popup_show" && entry.value == "CarromPeriodicalRewardsDialog" && entry.plc == "fromCarromBetsLobby") ++shownFromTheLobby;
+  EXPECT_EQ(shownFromTheLobby, 1) << "its statistics carry the lobby's place";
   auto* view = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialogView*>(dialog->view());
   ASSERT_TRUE(view);
   ASSERT_EQ(view->items().size(), 1u);

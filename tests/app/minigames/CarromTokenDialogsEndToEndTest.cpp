@@ -1,7 +1,8 @@
 // The carrom token dialogs' purchases against the sandbox on the stepped clock: a purchase whose
 // verification the server holds long past the time a spinner would wait keeps every button that
 // could start a second one off; its tokens come once with the server's yes, and a close after it
-// explains nothing. A close without a purchase does explain.
+// explains nothing. A close without a purchase does explain, and so does an offer with nothing to
+// sell, where the shop simply closes.
 
 #include "app/minigames/CarromTokenShopFixture.h"
 
@@ -27,6 +28,18 @@ struct CarromHeldPurchaseRow {
 void PrintTo(const CarromHeldPurchaseRow& row, std::ostream* os) { *os << row.name; }
 
 std::string CarromHeldPurchaseRowName(const testing::TestParamInfo<CarromHeldPurchaseRow>& info) { return info.param.name; }
+
+struct CarromEmptyOfferRow {
+  const char* name;
+  // The store's offers as the server sends them.
+  nlohmann::json paymentShop;
+  // What each dialog logs after its name.
+  const char* logged;
+};
+
+void PrintTo(const CarromEmptyOfferRow& row, std::ostream* os) { *os << row.name; }
+
+std::string CarromEmptyOfferRowName(const testing::TestParamInfo<CarromEmptyOfferRow>& info) { return info.param.name; }
 
 }  // namespace
 
@@ -127,5 +140,37 @@ TEST_F(CarromTokenShopEndToEndTest, AShortBalancesOfferClosedWithoutAPurchaseExp
   EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
   EXPECT_EQ(payments->credits, 0);
 }
+
+class CarromEmptyOfferTest : public CarromTokenShopEndToEndTest, public testing::WithParamInterface<CarromEmptyOfferRow> {};
+
+TEST_P(CarromEmptyOfferTest, TheShopClosesQuietlyAndTheShortBalancesOfferGivesWayToTheError) {
+  const CarromEmptyOfferRow& row = GetParam();
+  world.options.paymentShop = row.paymentShop;
+  // The store sells a coin pack, so that it is ready with no token pack to sell.
+  paytest::UseStore({{"coins_0", 0.99, "Coins", ""}});
+  ToBetsLobbyWithStore(100, false);
+  vorltest::LogCapture log;
+
+  Press("_shopButton");
+  const std::string shopLine = std::string("[CarromTokenShopDialog] ") + row.logged;
+  ASSERT_TRUE(StepUntil([&] { return log.Contains(shopLine); }, 300)) << shopLine;
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromTokenShopDialog"); }, 300)) << "the shop closes";
+  engine::Engine::Step(60);
+  EXPECT_FALSE(DialogShown("CarromErrorTokensDialog")) << "the shop's close explains nothing";
+
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
+  EXPECT_TRUE(log.Contains(std::string("[CarromNotEnoughTokensDialog] ") + row.logged));
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  EXPECT_EQ(payments->credits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarromTokenDialogs, CarromEmptyOfferTest,
+    testing::Values(CarromEmptyOfferRow{"NoTokensOffer", {{"offers", nlohmann::json::array()}}, "offer is null"},
+                    CarromEmptyOfferRow{"AnOfferWithoutPacks",
+                                        {{"offers", {{{"type", "carromTokens"}, {"content", {{"packs", nlohmann::json::array()}}}}}}},
+                                        "packs is null or empty"}),
+    CarromEmptyOfferRowName);
 
 }  // namespace Vorl::CarromEndToEnd

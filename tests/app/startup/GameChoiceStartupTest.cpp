@@ -1,7 +1,7 @@
 // The first choice of game at start-up, as the login asks for it, against the sandbox: start-up
 // waits on the choice dialog, a choice is sent once however often the buttons are pressed, and the
-// lobby follows the server's answer; a failed answer lets start-up go on all the same (the login
-// asks again next time).
+// lobby follows the server's answer; a failed answer leaves the choice up with both buttons, and
+// start-up goes on only with the choice the server took.
 
 #include "app/startup/StartupTestSupport.h"
 
@@ -60,16 +60,31 @@ TEST_F(GameChoiceStartupTest, StartUpWaitsForOneChoiceSentOnceAndGoesOnWithTheSe
   EXPECT_EQ(server.RequestCount("api/me/chooseGame"), 1);
 }
 
-TEST_F(GameChoiceStartupTest, AFailedChoiceLetsStartUpGoOnAndTheNextLoginAsksAgain) {
+TEST_F(GameChoiceStartupTest, AFailedChoiceStaysUpWithBothButtonsAndThePressAfterItIsSentAgain) {
   world.needChooseGame = true;
+  const auto takesTheChoice = server.HandlerFor("api/me/chooseGame");
+  ASSERT_TRUE(takesTheChoice);
   server.SetAnswer("api/me/chooseGame", sandbox::Answer::Error(500, 500, "down"));
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return ChoiceButton("_bottleButton") && ChoiceButton("_bottleButton")->interactable(); }, 900));
   ChoiceButton("_bottleButton")->Click();
-  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "nothing is lost by going on: the server asks again";
-  EXPECT_EQ(server.RequestCount("api/me/chooseGame"), 1);
-  EXPECT_EQ(ChoiceClicks("bottleRoom"), 1);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/me/chooseGame") == 1; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return ChoiceButton("_bottleButton")->interactable() && ChoiceButton("_todButton")->interactable(); }, 300))
+      << "both choices take presses again after the failure";
+  engine::Engine::Step(120);
+  EXPECT_TRUE(ChoiceDialog()) << "the choice is still asked";
+  EXPECT_FALSE(InLobby()) << "start-up does not go on without a choice";
   EXPECT_TRUE(world.needChooseGame);
+
+  // The server is back: the other choice, pressed now, is sent and taken.
+  server.SetHandler("api/me/chooseGame", takesTheChoice);
+  ChoiceButton("_todButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900));
+  EXPECT_EQ(server.RequestCount("api/me/chooseGame"), 2);
+  EXPECT_EQ(world.chosenGames, std::vector<int>{1}) << "the failed choice was never taken";
+  EXPECT_EQ(ChoiceClicks("bottleRoom"), 1);
+  EXPECT_EQ(ChoiceClicks("todRoom"), 1);
+  EXPECT_FALSE(ChoiceDialog());
 }
 
 }  // namespace
