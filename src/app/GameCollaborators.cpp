@@ -568,6 +568,7 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   services.backendConnection = game.backendConnection;
   record.makeButtonPanelFeed = [services]() -> std::shared_ptr<UI::IRoomButtonPanelFeed> { return std::make_shared<RoomButtonPanelFeed>(services); };
   record.fruitRoulette = std::make_shared<UI::TableFruitRoulette>(game.fruitRouletteController.get(), game.lifetime);
+  record.translationService = game.translationService.get();
   VorlPassController* pass = game.vorlPassController.get();
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };

@@ -49,7 +49,8 @@ std::string MakeGif(const GifSpec& spec);
 // The client's bundle format ("VRLBNDL1", see engine/media/AssetBundle.h), written independently.
 std::string MakeBundle(const std::vector<BundleAsset>& assets);
 
-// The answer for a "content/..." request; none for other paths.
+// The answer for a "content/..." request; none for other paths. "content/host/<path>" is the
+// content host's file at that path.
 std::optional<Answer> ContentAnswer(const ReceivedRequest& request);
 
 }  // namespace sandbox

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "sandbox/Content.h"
@@ -336,6 +337,21 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   if (slash == std::string::npos) return Answer::Text("Not found", 404);
   const std::string kind = rest.substr(0, slash);
   const std::string name = rest.substr(slash + 1);
+  if (kind == "host") {
+    // The content host's own layout ("host/products/...", "host/bundles/..."): each file answered
+    // as the kind its place and ending say, as the options' content addresses are moved here.
+    auto ends = [&](const char* tail) {
+      const size_t n = std::strlen(tail);
+      return name.size() > n && name.compare(name.size() - n, n, tail) == 0;
+    };
+    const char* as = name.rfind("bundles/", 0) == 0 || name.rfind("effects/", 0) == 0 ? "bundle/"
+                     : ends(".gif")                                                  ? "gif/"
+                     : ends(".wav")                                                  ? "audio/"
+                                                                                     : "image/";
+    ReceivedRequest moved = request;
+    moved.path = prefix + as + name;
+    return ContentAnswer(moved);
+  }
   const uint32_t seed = ContentSeed(name);
   // The app's folder of procedural pictures ("image/proc/<app>/<resolution>/..."): each at the
   // size its place asks for (a banner's picture, a throne, an icon) unless the query says.

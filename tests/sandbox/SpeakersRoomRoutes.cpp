@@ -82,6 +82,8 @@ json SpeakersRoomWorld::ChatLine(uint64_t userId, const std::string& name, const
   return {{"id", "speakers-line-" + std::to_string(++lineId)},
           {"type", "ChatMessage"},
           {"message", text},
+          // The guests write in Spanish, the player in the translator's language.
+          {"lang", userId == ownUserId ? "en" : "es"},
           {"user", {{"userId", userId}, {"firstName", name}}}};
 }
 
@@ -154,6 +156,13 @@ bool SpeakersRoomWorld::IsSpeakerHere(uint64_t userId) const {
   if (it == rooms.end()) return false;
   const Room* r = &it->second;
   return std::any_of(r->players.begin(), r->players.end(), [userId](const Player& p) { return p.userId == userId && p.slot != 0; });
+}
+
+std::optional<json> SpeakersRoomWorld::PlayerCard(uint64_t userId) const {
+  for (const auto& [id, room] : rooms)
+    for (const Player& p : room.players)
+      if (p.userId == userId && userId != ownUserId) return json{{"userId", userId}, {"firstName", p.name}};
+  return std::nullopt;
 }
 
 void SpeakersRoomWorld::OwnGiftsArrive(SessionSocket& socket, const json& receivers) {
@@ -350,6 +359,16 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     if (!room) return refuse("bot-gifts", "not in a room");
     world.BotGiftsSpeakers(socket, 7000 + static_cast<uint64_t>(room->roomId) * 10 + 1, 1, 3);
     return Answer::Envelope(json{{"gifted", true}});
+  });
+  // A journey's chatter: the current room's last guest says a line in Spanish and then another.
+  server.SetHandler("sandbox/speakers-room/guest-says", [=, &world, &socket](const ReceivedRequest&) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("guest-says", "not in a room");
+    auto guest = std::find_if(room->players.rbegin(), room->players.rend(), [&](const SpeakersRoomWorld::Player& p) { return p.userId != world.ownUserId; });
+    if (guest == room->players.rend()) return refuse("guest-says", "nobody else in the room");
+    world.BotSays(socket, guest->userId, "¿Alguien de Madrid?");
+    world.BotSays(socket, guest->userId, "spam spam spam");
+    return Answer::Envelope(json{{"said", 2}});
   });
   // A journey's listener: Vesna comes into the player's room and stays in the audience.
   server.SetHandler("sandbox/speakers-room/listener-enters", [=, &world, &socket](const ReceivedRequest&) {

@@ -9,6 +9,7 @@
 // answer goes out.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ struct SpeakersRoomWorld {
   // Whether that player sits on a slot of the room the player is in; the room's push of the
   // player's own accepted gifts to those receivers.
   bool IsSpeakerHere(uint64_t userId) const;
+  // The profile card of a player of any room (his id and name); none for a stranger.
+  std::optional<nlohmann::json> PlayerCard(uint64_t userId) const;
   void OwnGiftsArrive(SessionSocket& socket, const nlohmann::json& receivers);
   // Told wherever the player is: a bot invites the player into a room, a room's owner enters it.
   void BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId);

@@ -905,9 +905,10 @@ int main(int argc, char** argv) {
   messenger.SetStrangerCards([&table](uint64_t id) -> std::optional<nlohmann::json> {
     return table ? table->SeatCard(id) : std::nullopt;
   });
-  profiles.findCard = [&table, &notices, &messenger, &followers](uint64_t id) -> std::optional<nlohmann::json> {
+  profiles.findCard = [&table, &notices, &messenger, &followers, &speakers](uint64_t id) -> std::optional<nlohmann::json> {
     if (table)
       if (auto card = table->SeatCard(id)) return card;
+    if (auto card = speakers.PlayerCard(id)) return card;
     if (const auto* partner = messenger.Find(id)) return partner->interlocutor;
     if (const auto* sender = notices.Find(id)) return notices.Card(*sender);
     return followers.Card(id);

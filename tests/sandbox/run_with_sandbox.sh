@@ -31,7 +31,8 @@ esac
 # The advert SDK stand-in wants a key of the edition's form; the run makes one afresh.
 ads_key=${VORL_ADS_SDK_KEY:-$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9-' | cut -c1-86)}
 # The sandbox's payment page ("--payment-page") opens from the sandbox's own address, and the
-# sandbox's content server (where the options' example content host points) is a content host.
+# sandbox's content server (where the options' example content host points) is a content host;
+# it also serves the content host's own files, where the built-in picture addresses lead.
 # VORL_CLIENT_WRAPPER runs the client under another program, e.g. "gdb -batch -ex run -ex bt --args".
 # A journey's restart step ends the client with 75 after leaving the note "restart-at" in its
 # pictures' folder: the client starts again against the same sandbox and goes on from there.
@@ -44,7 +45,7 @@ done
 while :; do
   # shellcheck disable=SC2086
   VORL_PAYMENT_HOSTS="127.0.0.1:$port" VORL_ADS_SDK_KEY="$ads_key" VORL_STORE_SETTINGS="$store_file" VORL_SERVER_URL="http://127.0.0.1:$port/" VORL_EVENT_LOG_URL="http://127.0.0.1:$port/eventlog" \
-    VORL_CONTENT_URL="http://127.0.0.1:$port/content/groups/" VORL_CONTENT_HOSTS="${VORL_CONTENT_HOSTS:-127.0.0.1:$port}" ${VORL_CLIENT_WRAPPER:-} "$build/src/vorlroom" "$@"
+    VORL_CONTENT_URL="http://127.0.0.1:$port/content/groups/" VORL_CONTENT_HOST_URL="http://127.0.0.1:$port/content/host/" VORL_CONTENT_HOSTS="${VORL_CONTENT_HOSTS:-127.0.0.1:$port}" ${VORL_CLIENT_WRAPPER:-} "$build/src/vorlroom" "$@"
   code=$?
   if [ "$code" -eq 75 ] && [ -n "$journey_out" ] && [ -s "$journey_out/restart-at" ]; then
     echo "run_with_sandbox: the journey restarts the client"

@@ -436,7 +436,16 @@ Rectangle {
             Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.surface; opacity: 0.8 }
             Column {
                 anchors { fill: parent; margins: 8 }
-                Text { objectName: "_author"; width: parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                // The author's name: a press opens the player's menu, a press elsewhere on the row the line's.
+                Item {
+                    id: authorButton
+                    objectName: "_authorButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: Math.min(parent.width, authorText.implicitWidth); height: authorText.implicitHeight
+                    Text { id: authorText; objectName: "_author"; width: parent.parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: authorButton.clicked() }
+                }
                 Text { objectName: "_text"; width: parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
             }
         }
@@ -770,5 +779,11 @@ Rectangle {
                 }
             }
         }
+    }
+    // The menu of a pressed chat line comes from its two templates, made once for every chat.
+    Item {
+        objectName: "_popupMenu"
+        property var components: ["ChatPopupMenu"]
+        visible: false
     }
 }

@@ -66,6 +66,28 @@ ListScreenFrame {
             glyph: ""
             Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]; width: 30; height: 30; x: 8; anchors.verticalCenter: parent.verticalCenter; fillMode: Image.PreserveAspectFit }
         }
+        // The player's coins; a press opens the bank.
+        Rectangle {
+            objectName: "_coinsPanel"
+            property var components: ["CoinsPanel"]
+            width: coinsRow.implicitWidth + 24; height: 52; radius: 26
+            color: Theme.surface
+            Item {
+                id: coins
+                objectName: "_coinsButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent
+                MouseArea { anchors.fill: parent; onClicked: coins.clicked() }
+            }
+            Row {
+                id: coinsRow
+                anchors.centerIn: parent
+                spacing: 6
+                Text { text: "🪙"; font.pixelSize: 24; anchors.verticalCenter: parent.verticalCenter }
+                Text { objectName: "_valueText"; text: "0"; color: Theme.textOnDark; anchors.verticalCenter: parent.verticalCenter; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            }
+        }
     }
     Row {
         id: tabs

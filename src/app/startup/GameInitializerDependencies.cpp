@@ -276,8 +276,10 @@ void GameInitializer::InitializeDependencies() {
     dependencies.forgetAttributionData = [] { AppsFlyerStatistic::Clear(); };
     // The deployment names the hosts the options may move code-free content to, and the only
     // hosts whose pictures our markup's picture tags show.
-    if (Network::BackendConnectionSettings::hasInstance())
+    if (Network::BackendConnectionSettings::hasInstance()) {
       dependencies.contentHosts = Network::BackendConnectionSettings::instance()->contentHosts;
+      dependencies.contentHostUrl = Network::BackendConnectionSettings::instance()->contentHostUrl;
+    }
     engine::Markup::SetImageHosts(dependencies.contentHosts);
     // Every pre-login answer builds the flow afresh; the saved progress carries over into it.
     dependencies.setFirstRunFlow = [service = game.datingAppService.get()](const std::shared_ptr<Config::DatingAppConfig>& config) {

@@ -58,7 +58,11 @@ namespace {
 
 constexpr const char* kLastUsedNetworkKey = "lastUsedNetwork";
 constexpr const char* kEventContestScreenActiveKey = "eventContestScreenActive";
-constexpr const char* kContentHost = "https://content.vorlroom.example/";
+// The built-in pictures' files on the content host, whose address the deployment gives.
+constexpr const char* kProductPicturesFile = "products/{size}/{resolution}/{productId}.png";
+constexpr const char* kFramesFile = "bundles/ETC_frame_{id}_level-{level-id}_{sex}_{language}_{resolution}";
+constexpr const char* kHatsFile = "bundles/ETC_hat_{id}_{type}_{sex}_{language}_{resolution}";
+constexpr const char* kRoomAvatarEffectsFile = "effects/{format}_{type}_{id}";
 
 int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -87,10 +91,6 @@ GameConfig::GameConfig() {
   const auto& edition = Config::EditionOf(Utils::AppUtils::bundleName());
   shortAppName = edition.shortName;
   publisher = edition.publisher;
-  ostrelProductNewSizedImageTemplate = std::string(kContentHost) + "products/{size}/{resolution}/{productId}.png";
-  framesTemplate = std::string(kContentHost) + "bundles/ETC_frame_{id}_level-{level-id}_{sex}_{language}_{resolution}";
-  hatsTemplate = std::string(kContentHost) + "bundles/ETC_hat_{id}_{type}_{sex}_{language}_{resolution}";
-  roomAvatarEffectTemplate = std::string(kContentHost) + "effects/{format}_{type}_{id}";
 }
 
 GameConfig::~GameConfig() = default;
@@ -107,7 +107,18 @@ void GameConfig::OnCreated() {
   });
 }
 
-void GameConfig::SetupDependencies(GameConfigDependencies dependencies) { _dependencies = std::move(dependencies); }
+void GameConfig::SetupDependencies(GameConfigDependencies dependencies) {
+  _dependencies = std::move(dependencies);
+  // Without a content host the built-in templates stay empty: their pictures are not shown,
+  // rather than asked of an address nobody answers.
+  std::string host = _dependencies.contentHostUrl;
+  if (host.empty()) return;
+  if (host.back() != '/') host += '/';
+  ostrelProductNewSizedImageTemplate = host + kProductPicturesFile;
+  framesTemplate = host + kFramesFile;
+  hatsTemplate = host + kHatsFile;
+  roomAvatarEffectTemplate = host + kRoomAvatarEffectsFile;
+}
 
 // ---- The controller order
 

@@ -203,6 +203,9 @@ struct GameConfigDependencies {
   std::function<void(const std::string&)> setRemoteLoadPath;
   // The content hosts that may serve code-free content (the "addressable" path template).
   std::vector<std::string> contentHosts;
+  // The content host's address: the product pictures, frames, hats and room effects the options
+  // do not place are its files. Empty: they have no address.
+  std::string contentHostUrl;
   // The app's version code and the device's precise locale id, sent with the pre-login request.
   std::function<std::string()> versionCurrent;
   std::function<std::string()> languageId;

@@ -100,7 +100,9 @@ void FruitRouletteJackpotWinViewParts::Bind(const engine::TemplateParts& parts, 
 }
 
 void FruitRouletteJackpotWinViewParts::Show(const FruitRouletteJackpotWinParameters& parameters) {
-  if (_valueText) _valueText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(std::to_string(parameters.winValue)));
+  // The coins in groups of three digits, a blank between the groups.
+  if (_valueText)
+    _valueText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(Utils::Extensions::ToStringNumberFormat(parameters.winValue, " ", "N0")));
   if (_timer) _timer->SetTime(parameters.time);
 }
 

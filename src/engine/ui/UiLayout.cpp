@@ -21,6 +21,15 @@ namespace {
 
 float F(const QQuickItem* it, const char* name) { return it ? it->property(name).toFloat() : 0.0f; }
 
+// A grid's column and row spacing: its own where set, else the plain spacing.
+Vector2 CellSpacingOf(const QQuickItem* it) {
+  const float s = F(it, "spacing");
+  float column = s, row = s;
+  if (ui::Has(it, "columnSpacing") && it->property("columnSpacing").toFloat() >= 0) column = F(it, "columnSpacing");
+  if (ui::Has(it, "rowSpacing") && it->property("rowSpacing").toFloat() >= 0) row = F(it, "rowSpacing");
+  return {column, row};
+}
+
 // A Flickable moved by the drags of PointerEvents instead of its own mouse handling (its
 // `interactive` stays off), so that drags passed on by inner handlers reach it and a drag it
 // cannot take goes on to an ancestor.
@@ -259,14 +268,7 @@ void ScrollPane::StopMovement() {
 float LayoutGroup::spacing() const { return F(ItemFor(this), "spacing"); }
 void LayoutGroup::SetSpacing(float s) { ui::Write(ItemFor(this), "spacing", s); }
 
-Vector2 LayoutGroup::cellSpacing() const {
-  QQuickItem* it = ItemFor(this);
-  const float s = spacing();
-  float column = s, row = s;
-  if (ui::Has(it, "columnSpacing") && it->property("columnSpacing").toFloat() >= 0) column = F(it, "columnSpacing");
-  if (ui::Has(it, "rowSpacing") && it->property("rowSpacing").toFloat() >= 0) row = F(it, "rowSpacing");
-  return {column, row};
-}
+Vector2 LayoutGroup::cellSpacing() const { return CellSpacingOf(ItemFor(this)); }
 
 Vector2 LayoutGroup::cellSize() const {
   QQuickItem* it = ItemFor(this);
@@ -295,6 +297,46 @@ void LayoutGroup::SetRightPadding(float padding) { ui::Write(ItemFor(this), "rig
 void LayoutGroup::SetConstraintCount(int count) {
   QQuickItem* it = ItemFor(this);
   if (it && ui::Has(it, "columns")) ui::Write(it, "columns", std::max(1, count));
+}
+
+namespace {
+
+// Qt's Grid counts a spacing too many while it holds fewer cells than one line has places: one
+// cell in a grid of three columns measures a cell and a column spacing, so a list that takes the
+// grid's width sits half a spacing off centre. A grid of that one short line is measured again
+// from the cells it placed; the other sizes are right and stay. Measured again, the size is the
+// same, so the change this makes settles at once.
+void MeasureShortGrid(QQuickItem* grid) {
+  const QList<QQuickItem*> cells = grid->childItems();
+  const int visibleCells =
+      static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const QQuickItem* c) { return c->isVisible(); }));
+  if (visibleCells == 0) return;
+  const bool across = grid->property("flow").toInt() == 0;  // Grid.LeftToRight
+  const int columns = grid->property("columns").toInt(), rows = grid->property("rows").toInt();
+  // The places of one line, as the grid counts them (four columns when neither is given).
+  const int places = across ? (columns > 0 ? columns : rows > 0 ? (visibleCells + rows - 1) / rows : 4)
+                            : (rows > 0 ? rows : columns > 0 ? (visibleCells + columns - 1) / columns : (visibleCells + 3) / 4);
+  if (visibleCells >= places) return;
+  // Placed from the right, the cells follow the measure the grid made, so it is kept.
+  if (across && grid->property("effectiveLayoutDirection").toInt() != Qt::LeftToRight) return;
+  const float spacing = across ? CellSpacingOf(grid).x : CellSpacingOf(grid).y;
+  float extent = across ? F(grid, "leftPadding") + F(grid, "rightPadding") : F(grid, "topPadding") + F(grid, "bottomPadding");
+  extent += spacing * static_cast<float>(visibleCells - 1);
+  for (const QQuickItem* c : cells)
+    if (c->isVisible()) extent += static_cast<float>(across ? c->width() : c->height());
+  if (across) grid->setImplicitWidth(extent);
+  else grid->setImplicitHeight(extent);
+}
+
+}  // namespace
+
+void LayoutGroup::OnCreated() {
+  QQuickItem* it = ItemFor(this);
+  if (!it || !it->inherits("QQuickGrid")) return;
+  QPointer<QQuickItem> grid(it);
+  ui::OnSignal(it, "positioningComplete()", [grid] {
+    if (grid) MeasureShortGrid(grid);
+  });
 }
 
 void LayoutGroup::ForceRebuild() {

@@ -95,6 +95,10 @@ class LayoutGroup : public UiBehaviour {
   enum class ChildAlignment { MiddleLeft = 0, MiddleCenter = 1, MiddleRight = 2 };
   ChildAlignment childAlignment() const;
   void SetChildAlignment(ChildAlignment alignment);
+
+ protected:
+  // A grid measures itself again after each placing (see MeasureShortGrid).
+  void OnCreated() override;
 };
 
 // How large an element wants to be in the layout around it (QML Layout attached properties;

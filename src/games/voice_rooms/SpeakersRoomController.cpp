@@ -327,9 +327,15 @@ void SpeakersRoomController::UpdateSlot(const Config::VoiceSlot& slot, std::func
   }(this, _life, slot, std::move(onFailed)));
 }
 
-void SpeakersRoomController::DeleteRoomChatMessage(const std::string& msg, uint64_t userId) {
-  SpeakersFireAndForget<Network::SpeakersRoomDeleteMessageResponse>(
-      [&](auto s) { return _netService->DeleteRoomMessage(std::move(s), msg, userId); });
+engine::Routine SpeakersRoomController::DeleteRoomChatMessage(Merovint::Utils::ProgressStatePtr state, std::string msg, uint64_t userId) {
+  auto request = SpeakersFreshState<Network::SpeakersRoomDeleteMessageResponse>();
+  co_await _netService->DeleteRoomMessage(request, std::move(msg), userId);
+  if (request->isFailed()) {
+    Logg::LogError("Delete speakers room chat message error: " + request->error());
+    state->OnFailed(request->error());
+    co_return;
+  }
+  state->Complete();
 }
 
 void SpeakersRoomController::AddIcon(Network::FileVorl data,

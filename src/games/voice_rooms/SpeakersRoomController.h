@@ -101,7 +101,9 @@ class SpeakersRoomController final : public UI::IRoomLabelSending, public ISpeak
   void KickFromRoomWithBan(uint64_t userId);
   // The caller has toggled the flag on `slot` already; `onFailed` may undo it.
   void UpdateSlot(const Config::VoiceSlot& slot, std::function<void()> onFailed = nullptr);
-  void DeleteRoomChatMessage(const std::string& msg, uint64_t userId);
+  // Asks the server to take a chat line back (the owner's, or the player's own); the line leaves
+  // the chat on the server's push. The state fails when the server refused or did not answer.
+  engine::Routine DeleteRoomChatMessage(Merovint::Utils::ProgressStatePtr state, std::string msg, uint64_t userId);
   // Uploads a room icon; `onComplete` gets the answer (its `errorCode` empty on success).
   void AddIcon(Network::FileVorl data, std::function<void(const Network::SpeakersRoomAddIconResponse&)> onComplete,
                std::function<void(const std::string&)> onFailed = nullptr);

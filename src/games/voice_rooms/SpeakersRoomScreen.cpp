@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -31,12 +32,15 @@
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "games/voice_rooms/VoiceRoomsCollaborators.h"
+#include "net/backend/BackendConnection.h"
 #include "net/records/Profile.h"
+#include "net/records/StoryEventContestRecords.h"
 #include "net/records/RelationshipRecords.h"
 #include "net/records/SpeakersRoomsRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LobbyContracts.h"
+#include "ui/framework/MessageTranslation.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -48,6 +52,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/dialog_keys/GamesDialogKeys.h"
+#include "ui/widgets/ChatMessageDataBase.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/AButtonElementView.h"
 #include "ui/widgets/effects/PetsLobbyTile.h"
@@ -60,6 +66,27 @@ VORL_PART_BINDING(Widgets::RoomButtonPanel);
 
 VORL_SCREEN_RESOURCE(SpeakersRoomScreen, "SpeakersRoomScreen", SpeakersRoomScreenView)
 VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "default", [] { return std::any(SpeakersRoomIdData{12, "fromInviteNotification"}); })
+namespace {
+// The chat with a guest's line pressed: its menu over the chat.
+std::any MakeChatLineMenuSample() {
+  Merovint::Utils::CoroutinesHost::StartCoroutine([]() -> engine::Routine {
+    for (int i = 0; i < 10; ++i) co_await engine::NextFrame();
+    auto* view = engine::Scene::FindFirstOfType<SpeakersRoomScreenView>();
+    if (!view) co_return;
+    const char* texts[][2] = {{"Noor", "good evening everyone"}, {"<b>Zed</b>", "¿alguien de Madrid? <i>hola</i>"}, {"Kai", "nice song"}};
+    uint64_t userId = 700;
+    for (const auto& [author, text] : texts) {
+      SpeakersChatLine line{author, text};
+      line.userId = ++userId;
+      line.lang = userId == 702 ? "es" : "en";
+      view->AddLine(line);
+    }
+    view->OpenChatLineMenu(view->lines()[1]);
+  }());
+  return std::any(SpeakersRoomIdData{12, "fromInviteNotification"});
+}
+}  // namespace
+VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "chat_line_menu", [] { return MakeChatLineMenuSample(); })
 
 namespace {
 UI::Openers* SpeakersRoomUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
@@ -75,6 +102,7 @@ bool ReadSpeakersChatLine(const ChatMessageData& message, SpeakersChatLine& line
     if (auto n = u->find("firstName"); n != u->end() && n->is_string()) line.author = n->get<std::string>();
     if (auto id = u->find("userId"); id != u->end() && id->is_number_unsigned()) line.userId = id->get<uint64_t>();
   }
+  if (auto l = json.find("lang"); l != json.end() && l->is_string()) line.lang = l->get<std::string>();
   return !line.text.empty();
 }
 
@@ -372,13 +400,27 @@ void SpeakersChatLineItem::Initialize(const SpeakersChatLine& data, std::functio
       row->onClick.AddListener([self = weak<SpeakersChatLineItem>()] {
         if (auto* item = self.get(); item && item->_itemPressed) item->_itemPressed(item->_data);
       });
+    engine::Button* authorButton = nullptr;
+    Widgets::BindPart(authorButton, sceneObject(), "_authorButton");
+    if (authorButton)
+      authorButton->onClick.AddListener([self = weak<SpeakersChatLineItem>()] {
+        if (auto* item = self.get()) item->OnAuthorPressed();
+      });
   }
   engine::Text* author = nullptr;
   engine::Text* text = nullptr;
   Widgets::BindPart(author, sceneObject(), "_author");
   Widgets::BindPart(text, sceneObject(), "_text");
   if (author) author->SetText(data.author);
-  if (text) text->SetText(data.text);
+  if (text) text->SetText(data.translatedText.empty() ? data.text : data.translatedText);
+}
+
+void SpeakersChatLineItem::OnAuthorPressed() {
+  for (engine::SceneObject* o = sceneObject()->parent(); o; o = o->parent())
+    if (auto* view = o->FindComponent<SpeakersRoomScreenView>()) {
+      view->OnChatLineAuthorPressed(_data);
+      return;
+    }
 }
 
 // ---- Screen
@@ -1039,6 +1081,50 @@ engine::Routine SpeakersRoomScreen::SendLine(Merovint::Utils::ProgressStatePtr s
   co_await c->ChatSend(state, std::move(parameters));
 }
 
+// The reason a line reported from the chat's menu goes with.
+constexpr int32_t kSpeakersChatComplaintReason = 4;
+
+void SpeakersRoomScreen::SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place,
+                                             std::function<void(const std::string&)> onTranslated) {
+  const VoiceRoomsCollaborators* g = links();
+  if (!g || !g->translationService) return;
+  g->translationService->SendMsgToTranslator(msg, lang, place, std::move(onTranslated), nullptr);
+}
+
+engine::Routine SpeakersRoomScreen::SendComplainSilently(Merovint::Utils::ProgressStatePtr state, std::string messageText, uint64_t userId) {
+  SpeakersRoomController* c = controller();
+  Network::BackendConnection* backend = c ? c->backendConnection() : nullptr;
+  if (!backend || userId == 0) {
+    state->OnFailed("no backend");
+    co_return;
+  }
+  Network::ComplainSendRequest request;
+  request.userId = userId;
+  request.reason = kSpeakersChatComplaintReason;
+  request.comment = std::move(messageText);
+  auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::ComplainSendResponse>>(1);
+  std::weak_ptr<UI::IScreenViewModel> alive = weak_from_this();
+  co_await backend->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(child, request);
+  if (state->isFailed() || !child->isSuccess()) {
+    if (!state->isFailed()) state->OnFailed(child->error());
+    co_return;
+  }
+  state->Complete();
+  // The server took the request: the player hears so, whatever its verdict.
+  if (alive.expired()) co_return;
+  if (auto* ui = SpeakersRoomUi())
+    ui->ShowToastDialog(LocalizationData::instance().GetString("ostrel_report_notification", "We will process your complaint as soon as possible."));
+}
+
+engine::Routine SpeakersRoomScreen::DeleteMsgClicked(Merovint::Utils::ProgressStatePtr state, std::string msg, uint64_t userId, std::string) {
+  SpeakersRoomController* c = controller();
+  if (!c || !c->roomState()->activeRoom()) {
+    state->OnFailed("not in a room");
+    co_return;
+  }
+  co_await c->DeleteRoomChatMessage(state, std::move(msg), userId);
+}
+
 engine::Routine SpeakersRoomScreen::TryInviteFriend(Merovint::Utils::ProgressStatePtr state) {
   Statistic::Send("speakers_room_button_click", "invite_friend_button_clicked", std::to_string(_roomId));
   SpeakersRoomController* c = controller();
@@ -1244,8 +1330,11 @@ void SpeakersRoomScreenView::OnShow() {
 }
 
 void SpeakersRoomScreenView::OnHide() {
-  // The chat's timers end with the showing; the next showing starts them anew.
+  // The chat's timers end with the showing; the next showing starts them anew. Its line menu
+  // closes.
   _adminMessageService.Clear();
+  if (_menuLineId != 0) Chat::ChatPopupMenu::Hide();
+  _menuLineId = 0;
   if (UI::ITableRichEffects* effects = RichEffects()) effects->HideTable(_richEffects);
   if (auto* model = _viewModel(); model && model->links() && model->links()->fruitRoulette) model->links()->fruitRoulette->Clear(fruitRouletteLayer());
   SetChatLocked(false);
@@ -1395,8 +1484,8 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
       OpenPlayerContextMenu(*sender, _ownUserId, _ownerView, line.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
     return;
   }
-  if (!line.joinSlot && line.userId != 0) {
-    OnChatAvatarClicked(line.userId);
+  if (line.isPlayerLine()) {
+    OpenChatLineMenu(line);
     return;
   }
   if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
@@ -1565,7 +1654,156 @@ bool SpeakersRoomScreenView::slotSpeaking(int32_t slotId) const {
 
 void SpeakersRoomScreenView::AddLine(const SpeakersChatLine& line) {
   _lines.push_back(line);
-  if (_chatList) _chatList->InsertItemsAtEnd({line});
+  _lines.back().lineId = ++_nextLineId;
+  if (_chatList) _chatList->InsertItemsAtEnd({_lines.back()});
+}
+
+SpeakersChatLine* SpeakersRoomScreenView::FindLine(uint64_t lineId) {
+  auto it = std::find_if(_lines.begin(), _lines.end(), [&](const SpeakersChatLine& l) { return l.lineId == lineId; });
+  return it == _lines.end() ? nullptr : &*it;
+}
+
+void SpeakersRoomScreenView::RedrawLine(uint64_t lineId) {
+  SpeakersChatLine* line = FindLine(lineId);
+  if (line && _chatList) _chatList->SetDataInWidget(static_cast<int>(line - _lines.data()), *line);
+}
+
+void SpeakersRoomScreenView::RemoveLineAt(size_t index) {
+  if (index >= _lines.size()) return;
+  if (_lines[index].lineId == _menuLineId) {
+    Chat::ChatPopupMenu::Hide();
+    _menuLineId = 0;
+  }
+  _lines.erase(_lines.begin() + static_cast<std::ptrdiff_t>(index));
+  if (_chatList) _chatList->RemoveItemAt(static_cast<int>(index));
+}
+
+void SpeakersRoomScreenView::OnChatLineAuthorPressed(const SpeakersChatLine& line) {
+  if (line.isPlayerLine())
+    OnChatAvatarClicked(line.userId);
+  else
+    OnChatLinePressed(line);
+}
+
+void SpeakersRoomScreenView::OpenChatLineMenu(const SpeakersChatLine& line) {
+  if (!line.isPlayerLine() || !FindLine(line.lineId) || !_chatList) return;
+  // The shared menu of the chats works on a chat line of its own kind: the line's words, language
+  // and author, with the line's number as its id.
+  auto pressed = std::make_shared<Chat::ChatMessageData>();
+  pressed->id = std::to_string(line.lineId);
+  pressed->text = line.text;
+  pressed->lang = line.lang;
+  pressed->translatedText = line.translatedText;
+  if (!line.translatedText.empty()) pressed->translationStatus = MessageTranslationStatus::Translated;
+  pressed->user = std::make_shared<Profile>();
+  pressed->user->userId = line.userId;
+  pressed->user->firstName = line.author;
+  const uint64_t lineId = line.lineId;
+  auto self = weak<SpeakersRoomScreenView>();
+  Chat::ChatPopupMenuSettingsFactory factory;
+  using Settings = Chat::ChatPopupMenuSettings::ButtonSettings;
+  Settings remove{Chat::ChatPopupMenuSettingsFactory::LOCALIZE_KEY_DELETE,
+                  [self, lineId](const Chat::ChatLine&) {
+                    if (auto* v = self.get()) v->OnChatLineDeletePressed(lineId);
+                  },
+                  [self](const Chat::ChatLine&) {
+                    auto* v = self.get();
+                    return v && v->_ownerView;
+                  },
+                  [pink = factory._pinkColor](const Chat::ChatLine&) { return pink; }};
+  const Chat::ChatPopupMenuSettings settings(
+      [self] {
+        if (auto* v = self.get()) v->_menuLineId = 0;
+      },
+      {factory.CreateTranslateButton([self, lineId](const Chat::ChatLine&) {
+         if (auto* v = self.get()) v->OnChatLineTranslatePressed(lineId);
+       }),
+       remove,
+       factory.CreateComplainButton([self, lineId](const Chat::ChatLine&) {
+         if (auto* v = self.get()) v->OnChatLineComplainPressed(lineId);
+       }),
+       factory.CreateDefaultButton(Chat::ChatPopupMenuSettingsFactory::LOCALIZE_KEY_CANCEL, nullptr)});
+  engine::RectTransform* area = engine::RectTransform::Of(_chatList->sceneObject());
+  const engine::Rect rect = area ? Utils::Extensions::GetScreenRect(area) : engine::Rect{};
+  _menuLineId = lineId;
+  const Chat::ChatLine shown = pressed;
+  // Over the whole screen, so that no row of the chat covers it.
+  Chat::ChatPopupMenu::Show(shown, settings, engine::RectTransform::Of(sceneObject()), [rect, shown, settings](float rowHeight) {
+    // In the middle of the chat, as tall as the rows that show for the line.
+    return engine::Vector2{rect.x + 20, rect.y + (rect.height - settings.ShownHeight(shown, rowHeight)) / 2};
+  });
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  Statistic::Send("translator_open", line.lang, "room", config ? config->translatorLang : "");
+}
+
+void SpeakersRoomScreenView::OnChatLineTranslatePressed(uint64_t lineId) {
+  Statistic::Send("chat_popup_menu_button_click", Chat::ChatPopupMenuButtonStatTypes::TRANSLATE, "room");
+  SpeakersChatLine* line = FindLine(lineId);
+  auto* model = _viewModel();
+  if (!line || !model) return;
+  if (!line->translatedText.empty() || std::find(_linesAsked.begin(), _linesAsked.end(), lineId) != _linesAsked.end()) return;
+  _linesAsked.push_back(lineId);
+  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
+  _requests.StartCallback(
+      nullptr,
+      [owner, self = weak<SpeakersRoomScreenView>(), lineId, text = line->text, lang = line->lang](std::function<void()> done,
+                                                                                                 std::function<void(const std::string&)>) {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
+        if (!screen) return;
+        screen->SendMsgToTranslator(text, lang, "room", [self, lineId, done](const std::string& translation) {
+          if (auto* v = self.get()) v->OnTranslateReceived(lineId, translation);
+          done();
+        });
+      },
+      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }});
+}
+
+void SpeakersRoomScreenView::OnTranslateReceived(uint64_t lineId, const std::string& text) {
+  std::erase(_linesAsked, lineId);
+  SpeakersChatLine* line = FindLine(lineId);
+  if (!line || text.empty()) return;
+  line->translatedText = text;
+  RedrawLine(lineId);
+}
+
+void SpeakersRoomScreenView::OnChatLineComplainPressed(uint64_t lineId) {
+  SpeakersChatLine* line = FindLine(lineId);
+  auto* model = _viewModel();
+  if (!line || !model) return;
+  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
+  _requests.Start(
+      nullptr,
+      [owner, text = line->text, userId = line->userId](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
+        if (!screen) return [](Merovint::Utils::ProgressStatePtr s) -> engine::Routine { s->OnFailed("gone"); co_return; }(state);
+        return screen->SendComplainSilently(state, text, userId);
+      },
+      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }});
+  // The reported line leaves the chat at once.
+  RemoveLineAt(static_cast<size_t>(line - _lines.data()));
+}
+
+void SpeakersRoomScreenView::OnChatLineDeletePressed(uint64_t lineId) {
+  SpeakersChatLine* line = FindLine(lineId);
+  auto* model = _viewModel();
+  if (!line || !model || !_ownerView) return;
+  if (std::find(_linesAsked.begin(), _linesAsked.end(), lineId) != _linesAsked.end()) return;
+  _linesAsked.push_back(lineId);
+  std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();
+  _requests.Start(
+      nullptr,
+      [owner, self = weak<SpeakersRoomScreenView>(), lineId, text = line->text, userId = line->userId](
+          Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+        auto screen = std::static_pointer_cast<SpeakersRoomScreen>(owner.lock());
+        if (!screen) return [](Merovint::Utils::ProgressStatePtr s) -> engine::Routine { s->OnFailed("gone"); co_return; }(state);
+        return [](std::shared_ptr<SpeakersRoomScreen> screen, engine::Weak<SpeakersRoomScreenView> self, uint64_t lineId,
+                  std::string text, uint64_t userId, Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+          co_await screen->DeleteMsgClicked(state, std::move(text), userId, "room");
+          // The line leaves on the server's push; a refusal lets the owner ask again.
+          if (auto* v = self.get()) std::erase(v->_linesAsked, lineId);
+        }(screen, self, lineId, text, userId, state);
+      },
+      {model->shared_from_this(), [self = weak<SpeakersRoomScreenView>()] { return self.get() != nullptr; }});
 }
 
 void SpeakersRoomScreenView::ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
@@ -1587,12 +1825,13 @@ void SpeakersRoomScreenView::OnDeleteChatMessage(uint64_t userId, const std::str
     return line.userId == userId && line.text == text && !line.joinSlot && !line.giftAnswer && !line.noviceGift && !line.fruitRoulette;
   });
   if (it == _lines.end()) return;
-  const int index = static_cast<int>(it - _lines.begin());
-  _lines.erase(it);
-  if (_chatList) _chatList->RemoveItemAt(index);
+  RemoveLineAt(static_cast<size_t>(it - _lines.begin()));
 }
 
 void SpeakersRoomScreenView::ClearLines() {
+  if (_menuLineId != 0) Chat::ChatPopupMenu::Hide();
+  _menuLineId = 0;
+  _linesAsked.clear();
   _lines.clear();
   if (_chatList) _chatList->ClearData();
 }

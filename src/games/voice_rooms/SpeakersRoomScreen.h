@@ -69,22 +69,41 @@ struct SpeakersChatLine {
   bool noviceGift = false;
   // A player's big win at the fruit roulette: a press opens the roulette.
   bool fruitRoulette = false;
+  // A player's line: the language it was written in and, once asked for, its translation, which
+  // the row shows in place of the text.
+  std::string lang;
+  std::string translatedText;
+  // The chat's own number for the line, given as it is added (0 before).
+  uint64_t lineId = 0;
+  // A player's own words, which the line menu acts on (the room's lines have none).
+  bool isPlayerLine() const { return userId != 0 && !joinSlot && !giftAnswer && !noviceGift && !fruitRoulette; }
 };
 // The author shown on the room's own lines: the owner's message, gift answers.
 inline constexpr const char* kSpeakersRoomLineAuthor = "📢";
 
-// A chat row; the root's Button, where the template has one, hands a press on the row on.
+// A chat row; the root's Button, where the template has one, hands a press on the row on, and
+// the author's button (`_authorButton`) a press on the author's name to the room's view.
 class SpeakersChatLineItem : public engine::Component, public Widgets::IItemView<SpeakersChatLine> {
  public:
   void Initialize(const SpeakersChatLine& data, std::function<void(const SpeakersChatLine&)> itemPressed) override;
+  const SpeakersChatLine& data() const { return _data; }
 
  private:
+  void OnAuthorPressed();
   SpeakersChatLine _data;
   std::function<void(const SpeakersChatLine&)> _itemPressed;
   bool _bound = false;
 };
 
-class SpeakersChatOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {};
+class SpeakersChatOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<SpeakersChatLine> {
+ public:
+  // Replaces one line and has its row bound again.
+  void SetDataInWidget(int idx, const SpeakersChatLine& data) {
+    if (idx < 0 || idx >= count()) return;
+    _data[static_cast<size_t>(idx)] = data;
+    if (Ready()) _list->RefreshItem(idx);
+  }
+};
 
 // What a slot shows and what a press on it does, by the viewer's role: a seated player's menu, the
 // owner's menu of an empty slot, or taking a free slot.
@@ -227,6 +246,14 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   void JoinSlotMessagePressedHandle(int32_t slotId);
   // Sends a line; the send control stays off while it runs.
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
+  // The chat line menu's actions. A translation answers with the text in the player's translator
+  // language (a failure shows its own notice). A silent complaint about a line tells the player it
+  // was taken once the server answered, whatever it answered; a failed request tells nothing. The
+  // owner's deletion asks the server, whose push takes the line from the chat.
+  void SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place,
+                           std::function<void(const std::string&)> onTranslated);
+  engine::Routine SendComplainSilently(Merovint::Utils::ProgressStatePtr state, std::string messageText, uint64_t userId);
+  engine::Routine DeleteMsgClicked(Merovint::Utils::ProgressStatePtr state, std::string msg, uint64_t userId, std::string place);
   // Offers the friends online for an invitation into this room.
   engine::Routine TryInviteFriend(Merovint::Utils::ProgressStatePtr state);
   // The chat's gift button: the gift shop for every seated speaker (nothing while nobody sits).
@@ -376,7 +403,21 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // Twenty seconds after each full showing the chat offers a free slot; leaving stops the wait.
   static constexpr double kJoinSlotLineDelay = 20.0;
   void StopJoinSlotTimer();
+  // A press on a player's line opens the line menu; on the room's own lines it does what the line
+  // offers.
   void OnChatLinePressed(const SpeakersChatLine& line);
+  // A press on a line's author: that player's menu (the room's own lines act as on a press).
+  void OnChatLineAuthorPressed(const SpeakersChatLine& line);
+  // The line menu: translate, a silent complaint (not on the player's own lines) and, for the
+  // room's owner, the line's deletion; each request goes once.
+  void OpenChatLineMenu(const SpeakersChatLine& line);
+  void OnChatLineTranslatePressed(uint64_t lineId);
+  void OnChatLineComplainPressed(uint64_t lineId);
+  void OnChatLineDeletePressed(uint64_t lineId);
+  // The translation of a line arrived: the row shows it.
+  void OnTranslateReceived(uint64_t lineId, const std::string& text);
+  // The line whose menu is open; 0 while none is.
+  uint64_t chatLineMenuLine() const { return _menuLineId; }
   // A beginner came in: the chat asks the others to give him the free gift.
   void ShowSendNoviceGiftMessage(const Profile& user);
   void OnSendNoviceGiftMessageButtonPressed(uint64_t userId);
@@ -453,6 +494,13 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   engine::SceneObject* _slotSpeaking[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
+  uint64_t _nextLineId = 0;
+  uint64_t _menuLineId = 0;
+  // Lines whose translation or deletion is on its way: a second press asks nothing more.
+  std::vector<uint64_t> _linesAsked;
+  SpeakersChatLine* FindLine(uint64_t lineId);
+  void RedrawLine(uint64_t lineId);
+  void RemoveLineAt(size_t index);
   UI::RequestControls _requests;
   int _pauseToken = 0;
   SpeakersRoomAdminMessageService _adminMessageService;

@@ -4,6 +4,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
 #include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralUIController.h"
@@ -275,6 +276,14 @@ void VoiceGameLobbyScreen::OnSlidePressed(VoiceGameSlideType type) {
       if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::ValueOffersDialogKey>(std::string(kSliderPlace));
       break;
   }
+}
+
+void VoiceGameLobbyScreen::GoToCoinsShop() {
+  if (!UI::Openers::hasInstance()) return;
+  if (FeatureDialogs::BankDialog::CanShow())
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::BankDialog>(std::string(PLACE_STAT));
+  else
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
 }
 
 void VoiceGameLobbyScreen::OpenDialogsScreen() { VoiceLobbyOpen("DialogsScreen", std::any(std::string(PLACE_STAT))); }
@@ -565,6 +574,10 @@ void VoiceGameLobbyScreenView::OnMyRoom() {
 
 void VoiceGameLobbyScreenView::OnBottle() {
   if (auto* m = _viewModel()) m->GoToBottleGame();
+}
+
+void VoiceGameLobbyScreenView::CoinsPanelPressed() {
+  if (auto* m = _viewModel()) m->GoToCoinsShop();
 }
 
 }  // namespace Vorl

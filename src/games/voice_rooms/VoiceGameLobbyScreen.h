@@ -85,6 +85,8 @@ class VoiceGameLobbyScreen : public UI::AScreenWith<VoiceGameLobbyParameter, Voi
   void GoToBottleGame();
   // The task screen, its first page, with the lobby as its place.
   void OpenTasksScreen();
+  // The bank with the lobby's place, or the notice that the store has not started.
+  void GoToCoinsShop();
   void OpenDialogsScreen();
   const VoiceRoomsCollaborators* links() const;
   // A slide of the All tab: the event's dialog, the hall of fame, the coin shop or the value offer.
@@ -172,8 +174,11 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_BUTTON(_relatedTabButton, SelectTab(VoiceGameLobbyTab::Related));
   VORL_BUTTON(_myRoomButton, OnMyRoom());
   VORL_BUTTON(_backButton, OnBottle());
+  // The player's coins in the top bar: a press opens the bank.
+  VORL_OPTIONAL_BUTTON(_coinsButton, CoinsPanelPressed());
   void OnMyRoom();
   void OnBottle();
+  void CoinsPanelPressed();
 
   VoiceGameLobbyTab _currentTab = VoiceGameLobbyTab::Explore;
 };

@@ -30,6 +30,7 @@ namespace UI {
 class IRoomButtonPanelFeed;
 class ITableFruitRoulette;
 class ITableRichEffects;
+class IMessageTranslation;
 }  // namespace UI
 
 struct VoiceRoomsCollaborators {
@@ -95,6 +96,8 @@ struct VoiceRoomsCollaborators {
   // A new feed for the room's side panel of feature buttons; the fruit roulette over the room.
   std::function<std::shared_ptr<UI::IRoomButtonPanelFeed>()> makeButtonPanelFeed;
   std::shared_ptr<UI::ITableFruitRoulette> fruitRoulette;
+  // The speakers chat's translation of a line.
+  UI::IMessageTranslation* translationService = nullptr;
 };
 
 }  // namespace Vorl

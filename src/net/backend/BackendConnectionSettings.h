@@ -81,6 +81,10 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   // Where the event log posts its packs; empty: they wait on disk. "eventLogUrl" in the settings
   // file; VORL_EVENT_LOG_URL replaces it when set.
   std::string eventLogUrl;
+  // The content host's address, ending with "/": the built-in product, frame, hat and effect
+  // pictures are files under it. Empty: those pictures are not shown. "contentHostUrl" in the
+  // settings file; VORL_CONTENT_HOST_URL replaces it when set.
+  std::string contentHostUrl;
 
   // The selected entry's name; empty when none is selected.
   // The socket address of a server that names none: its URL with the ws or wss scheme and "v1".
@@ -119,8 +123,8 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
 
  private:
   // VORL_SERVER_URL and VORL_SOCKET_URL over the selected entry, VORL_CONTENT_HOSTS over the
-  // content hosts, VORL_EVENT_LOG_URL over the event-log address, and the engine's default
-  // time-out.
+  // content hosts, VORL_CONTENT_HOST_URL over the content host's address, VORL_EVENT_LOG_URL over
+  // the event-log address, and the engine's default time-out.
   void ApplyEnvironment();
 
   std::optional<ServerSettings> _currentServerSettings;

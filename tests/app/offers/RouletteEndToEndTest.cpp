@@ -350,6 +350,7 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   ASSERT_TRUE(StepUntil([&] { return (jackpot = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteJackpotWinDialogView>(false)); }, 120))
       << "no jackpot news";
   EXPECT_EQ(jackpot->winnerName(), "Mira");
+  EXPECT_EQ(jackpot->valueText(), ":coins: 90 000") << "the coins in groups of three";
   // A tap beside it closes it only after its first two seconds.
   auto* news = dynamic_cast<Vorl::UI::IDialogViewModel*>(jackpot->model());
   ASSERT_TRUE(news);
@@ -360,6 +361,13 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   ASSERT_TRUE(jackpot->isPlayShown());
   jackpot->OnPlayPressed();
   EXPECT_TRUE(StepUntil([&] { return panel->isShowed && panel->sceneObject()->isActive(); }, 60)) << "play did not open the roulette";
+
+  // The player's own jackpot tells his coins the same way.
+  Push("fruitRoulette.jackpotWin", {{"user", {{"userId", world.player.userId}, {"firstName", "Me"}}}, {"type", 1}, {"winAmount", 1234567}});
+  Vorl::FeatureDialogs::FruitRouletteJackpotWinSelfDialogView* own = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (own = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteJackpotWinSelfDialogView>(false)); }, 120))
+      << "no news of the own jackpot";
+  EXPECT_EQ(own->valueText(), ":coins: 1 234 567");
 }
 
 // The sandbox runs its rounds as a server does: at the table the panel follows them; a bet on

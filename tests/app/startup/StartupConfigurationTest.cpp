@@ -8,7 +8,10 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "app/startup/StartupTestSupport.h"
+#include "net/records/ProductType.h"
 #include "platform/AdvertisingIdClient.h"
+#include "engine/loop/ThreadPool.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace startup_test {
 namespace {
@@ -17,6 +20,7 @@ class StartupConfigurationTest : public StartupTest {
  protected:
   void TearDown() override {
     unsetenv("VORL_CONTENT_HOSTS");
+    unsetenv("VORL_CONTENT_HOST_URL");
     platform::AdvertisingIdClient::SetForTests(std::nullopt);
     StartupTest::TearDown();
   }
@@ -55,6 +59,38 @@ TEST_F(StartupConfigurationTest, TheOptionsContentAddressIsTakenOnlyOnTheDeploym
     EXPECT_TRUE(log.Contains(row.expected));
     StopApp();
   }
+}
+
+// The built-in product pictures are files on the deployment's content host, here the sandbox's:
+// a coins picture is fetched from it and shows. Without one they have no address at all.
+TEST_F(StartupConfigurationTest, AProductsPictureComesFromTheDeploymentsContentHost) {
+  const std::string host = server.baseUrl() + "content/host/";
+  const std::string authority = server.baseUrl().substr(std::string("http://").size(), server.baseUrl().size() - 8);
+  setenv("VORL_CONTENT_HOST_URL", host.c_str(), 1);
+  setenv("VORL_CONTENT_HOSTS", authority.c_str(), 1);
+  RunUntilOptionsLoaded();
+  const std::string url = config->GetProductNewImageUrl(static_cast<int>(Vorl::ProductType::Coins), Vorl::ProductSize::big);
+  const std::string path = "products/big/" + Vorl::GameConfig::CurrentResolutionName() + "/" +
+                           std::to_string(static_cast<int>(Vorl::ProductType::Coins)) + ".png";
+  EXPECT_EQ(url, host + path);
+
+  // Shown as the product slots show it.
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/RemoteRawImage", engine::Ui::canvas());
+  auto* picture = root->FindChild("_picture")->FindComponent<RemoteRawImage>();
+  bool loaded = false;
+  picture->Load(url, 0.f, [&] { loaded = true; });
+  ASSERT_TRUE(engine::Engine::StepUntil([&] {
+    engine::ThreadPool::WaitForIdle(1000);
+    return loaded;
+  }, 3000, engine::Engine::kFrameTime, 5)) << "the picture never loaded";
+  EXPECT_EQ(server.RequestCount("content/host/" + path), 1);
+  EXPECT_TRUE(picture->isLoaded());
+  EXPECT_EQ(picture->url(), url);
+  StopApp();
+
+  unsetenv("VORL_CONTENT_HOST_URL");
+  RunUntilOptionsLoaded();
+  EXPECT_EQ(config->GetProductNewImageUrl(static_cast<int>(Vorl::ProductType::Coins), Vorl::ProductSize::big), "");
 }
 
 TEST_F(StartupConfigurationTest, ANewPlayersStartFromTheTemplatesReportsNoMissingCatalogue) {

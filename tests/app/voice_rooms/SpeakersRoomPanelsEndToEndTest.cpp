@@ -41,6 +41,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PetsRoutes.h"
+#include "sandbox/ProfileRoutes.h"
 #include "sandbox/SpeakersRoomRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "shop/offers/FruitRoulettePanel.h"
@@ -49,6 +50,8 @@
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/dialogs/common/ToastDialog.h"
+#include "ui/widgets/ChatPopupMenu.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 
@@ -118,6 +121,39 @@ class SpeakersRoomPanelsEndToEndTest : public StartupTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The profiles of the rooms' players answer, so that a complaint about one is taken.
+  void InstallProfiles() {
+    profiles = sandbox::ProfileWorld::Generate(server.baseUrl());
+    profiles.findCard = [this](uint64_t id) { return speakers.PlayerCard(id); };
+    sandbox::InstallProfileRoutes(server, profiles, world.player);
+  }
+  // The line menu's shown row of that wording; null when the menu does not show it.
+  static VoicePanelsApp::Chat::ChatPopupMenuRow* MenuRow(const std::string& text) {
+    if (!VoicePanelsApp::Chat::ChatPopupMenu::isShown()) return nullptr;
+    for (auto* row : VoicePanelsApp::Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActive() && row->shownText() == text) return row;
+    return nullptr;
+  }
+  static std::vector<std::string> MenuRows() {
+    std::vector<std::string> shown;
+    if (!VoicePanelsApp::Chat::ChatPopupMenu::isShown()) return shown;
+    for (auto* row : VoicePanelsApp::Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActive()) shown.push_back(row->shownText());
+    return shown;
+  }
+  const VoicePanelsApp::SpeakersChatLine* LineSaying(const std::string& text) const {
+    for (const auto& l : view->lines())
+      if (l.text == text) return &l;
+    return nullptr;
+  }
+  int Toasts(const std::string& text) const {
+    int n = 0;
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<VoicePanelsApp::UI::Dialogs::ToastDialog*>(dialog))
+        n += VoicePanelsApp::UI::Dialogs::ToastDialog::TextOf(toast->parameter()) == text;
+    return n;
+  }
+  sandbox::ProfileWorld profiles;
   sandbox::SpeakersRoomWorld speakers;
   VoicePanelsApp::SpeakersRoomScreen* screen = nullptr;
   VoicePanelsApp::SpeakersRoomScreenView* view = nullptr;
@@ -241,7 +277,7 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AListenersBarSpectatorBlockListsRestAndSu
 
 // A press on a player's chat line opens that player's menu with its statistic; once the player
 // has left the room, a press on the old line opens nothing.
-TEST_F(SpeakersRoomPanelsEndToEndTest, APressOnAChatLineOpensItsAuthorsMenuWhileTheAuthorIsInTheRoom) {
+TEST_F(SpeakersRoomPanelsEndToEndTest, APressOnALinesAuthorOpensHisMenuWhileHeIsInTheRoom) {
   ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
   speakers.BotSays(socket, 7031, "hello <b>all</b>");
   auto botLine = [&]() -> const VoicePanelsApp::SpeakersChatLine* {
@@ -257,7 +293,7 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, APressOnAChatLineOpensItsAuthorsMenuWhile
     });
   };
   const VoicePanelsApp::SpeakersChatLine line = *botLine();
-  view->OnChatLinePressed(line);
+  view->OnChatLineAuthorPressed(line);
   Step(5);
   EXPECT_TRUE(view->menuButtonsPanel()->sceneObject()->isActiveInTree()) << "the author's menu";
   EXPECT_FALSE(view->menuButtonsPanel()->shownButtons().empty());
@@ -267,7 +303,7 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, APressOnAChatLineOpensItsAuthorsMenuWhile
 
   speakers.BotLeaves(socket, 7031);
   ASSERT_TRUE(StepUntil([&] { return screen->controller()->roomState()->GetPlayerByUserId(7031) == nullptr; }, 300));
-  view->OnChatLinePressed(line);
+  view->OnChatLineAuthorPressed(line);
   Step(5);
   EXPECT_FALSE(view->menuButtonsPanel()->sceneObject()->isActiveInTree());
   EXPECT_EQ(pressed(), 1) << "nothing for an author who has gone";
@@ -801,6 +837,110 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, ALineTheServerTakesBackGoesFromTheChat) {
   const auto left = texts();
   EXPECT_EQ(std::vector<std::string>(left.end() - 3, left.end()), (std::vector<std::string>{"0spam <b>", "1hello", "1spam <b>"}));
   EXPECT_EQ(view->chatListCount(), static_cast<int>(view->lines().size())) << "the list and its rows part";
+}
+
+// A press on a guest's line opens its menu: the translation is asked for once however often it
+// is pressed while on its way, and the row then shows it; a silent complaint takes the line from
+// the chat at once and tells the player once the server took it, and nothing when it did not.
+// The player's own line, in his own language, offers neither a translation nor a complaint, and a
+// listener has no deletion.
+TEST_F(SpeakersRoomPanelsEndToEndTest, ALinesMenuTranslatesItOnceAndReportsItSilently) {
+  InstallProfiles();
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  server.SetHandler("api/translator/translate", [](const sandbox::ReceivedRequest& r) {
+    return sandbox::Answer::Envelope({{"translation", "[" + r.Json().value("to", std::string()) + "] " + r.Json().value("text", std::string())},
+                                      {"error", ""}});
+  });
+  const uint64_t guest = 9003;
+  speakers.BotSays(socket, guest, "hola <b>todos</b>");
+  speakers.BotSays(socket, guest, "spam spam");
+  socket.Push("speakersRoom.chatNew", nlohmann::json{{"message", speakers.ChatLine(77777, "Ghost", "boo")}}.dump());
+  socket.Push("speakersRoom.chatNew", nlohmann::json{{"message", speakers.ChatLine(world.player.userId, "Mira", "my own")}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return LineSaying("hola <b>todos</b>") && LineSaying("spam spam") && LineSaying("boo") && LineSaying("my own"); }, 300));
+
+  view->OnChatLinePressed(*LineSaying("my own"));
+  Step(2);
+  EXPECT_EQ(MenuRows(), (std::vector<std::string>{"Cancel"})) << "the own line, in the player's language";
+  MenuRow("Cancel")->OnClick();
+  Step(2);
+  EXPECT_EQ(view->chatLineMenuLine(), 0u);
+
+  server.HoldAnswers("api/translator/translate");
+  for (int press = 0; press < 2; ++press) {
+    view->OnChatLinePressed(*LineSaying("hola <b>todos</b>"));
+    Step(2);
+    ASSERT_EQ(MenuRows(), (std::vector<std::string>{"Translate", "Complain", "Cancel"}));
+    MenuRow("Translate")->OnClick();
+    Step(5);
+    EXPECT_FALSE(VoicePanelsApp::Chat::ChatPopupMenu::isShown());
+  }
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/translator/translate") == 1; }, 300));
+  Step(10);
+  EXPECT_EQ(server.HeldCount("api/translator/translate"), 1) << "a second press asked again";
+  const auto asked = server.LastRequest("api/translator/translate")->Json();
+  EXPECT_EQ(asked.value("from", std::string()), "es");
+  EXPECT_EQ(asked.value("to", std::string()), "en");
+  server.StopHolding("api/translator/translate");
+  ASSERT_TRUE(StepUntil([&] { return !LineSaying("hola <b>todos</b>")->translatedText.empty(); }, 300));
+  EXPECT_EQ(LineSaying("hola <b>todos</b>")->translatedText, "[en] hola <b>todos</b>") << "shown as the server wrote it";
+  EXPECT_EQ(LineSaying("hola <b>todos</b>")->text, "hola <b>todos</b>");
+  EXPECT_EQ(server.RequestCount("api/translator/translate"), 1);
+  view->OnChatLinePressed(*LineSaying("hola <b>todos</b>"));
+  Step(2);
+  EXPECT_EQ(MenuRows(), (std::vector<std::string>{"Complain", "Cancel"})) << "a translated line is not translated again";
+  MenuRow("Cancel")->OnClick();
+  Step(2);
+
+  const std::string taken = "We will process your complaint as soon as possible.";
+  view->OnChatLinePressed(*LineSaying("spam spam"));
+  Step(2);
+  MenuRow("Complain")->OnClick();
+  EXPECT_EQ(LineSaying("spam spam"), nullptr) << "the reported line stays";
+  EXPECT_EQ(view->chatListCount(), static_cast<int>(view->lines().size()));
+  ASSERT_TRUE(StepUntil([&] { return Toasts(taken) == 1; }, 600)) << "the player was not told";
+  ASSERT_EQ(profiles.complaints.size(), 1u);
+  EXPECT_EQ(profiles.complaints[0]["userId"], guest);
+  EXPECT_EQ(profiles.complaints[0]["reason"], "4");
+  EXPECT_EQ(profiles.complaints[0]["comment"], "spam spam");
+
+  // A complaint the server refuses (a player it does not know) tells nothing.
+  view->OnChatLinePressed(*LineSaying("boo"));
+  Step(2);
+  MenuRow("Complain")->OnClick();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/user/complain") == 2; }, 300));
+  Step(30);
+  EXPECT_EQ(profiles.complaints.size(), 1u);
+  EXPECT_LE(Toasts(taken), 1);
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/DeleteMessage"), 0);
+}
+
+// The owner's line menu also takes a guest's line back: the server is asked once however often
+// the owner presses before it answered, and its push takes the line from the chat.
+TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnerTakesAGuestsLineBackThroughTheServerOnce) {
+  auto* room = speakers.Find(3);
+  room->ownerId = world.player.userId;
+  room->players[0].slot = 0;
+  ASSERT_NO_FATAL_FAILURE(InstallAndEnter(3));
+  const uint64_t guest = 7100;
+  speakers.BotSays(socket, guest, "rude");
+  speakers.BotSays(socket, guest, "fine");
+  ASSERT_TRUE(StepUntil([&] { return LineSaying("rude") && LineSaying("fine"); }, 300));
+  // Two presses before the server has answered the first.
+  const VoicePanelsApp::SpeakersChatLine rude = *LineSaying("rude");
+  for (int press = 0; press < 2; ++press) {
+    view->OnChatLinePressed(rude);
+    ASSERT_EQ(MenuRows(), (std::vector<std::string>{"Translate", "Delete", "Complain", "Cancel"}));
+    MenuRow("Delete")->OnClick();
+    EXPECT_TRUE(LineSaying("rude")) << "the line waits for the server's word";
+  }
+  ASSERT_TRUE(StepUntil([&] { return LineSaying("rude") == nullptr; }, 300)) << "the server's push did not take it";
+  Step(30);
+  EXPECT_TRUE(LineSaying("fine"));
+  EXPECT_EQ(view->chatListCount(), static_cast<int>(view->lines().size()));
+  EXPECT_EQ(server.RequestCount("api/speakersRoom/DeleteMessage"), 1) << "a second press asked again";
+  const auto asked = server.LastRequest("api/speakersRoom/DeleteMessage")->Json();
+  EXPECT_EQ(asked.value("text", std::string()), "rude");
+  EXPECT_EQ(asked.value("authorId", uint64_t{0}), guest);
 }
 
 // The room's opening is counted with the place it came from and its id; shown again (back from

@@ -16,7 +16,9 @@
 #include "games/voice_rooms/VoiceGameFooter.h"
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
 #include "games/voice_rooms/VoiceGameTopPanel.h"
+#include "core/utils/common/Extensions.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
 #include "sandbox/LobbyRoutes.h"
 #include "ui/widgets/paging/HorizontalPager.h"
@@ -277,6 +279,26 @@ TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheTopBarsPressesOpenTheLeaguesAndTheC
   bar->leaguePanel()->OnPressed();
   EXPECT_EQ(counted("league_screen_click"), 1);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+}
+
+// The top bar's coins show the server's balance; a press opens the bank, or, while the store has
+// not started (as on this device), the notice that it has not.
+TEST_F(VoiceGameLobbyWidgetsEndToEndTest, TheTopBarsCoinsShowTheBalanceAndOpenTheBankOrTheStoresNotice) {
+  SetOptions(true, 1, 4);
+  StartApp();
+  OpenLobby();
+  if (HasFatalFailure()) return;
+  auto* value = engine::TemplateParts(engine::TemplateParts(view->sceneObject()).FindObject("_coinsPanel")).Find<engine::Text>("_valueText");
+  ASSERT_TRUE(value);
+  const uint64_t money = initializer->game().playerStats->money().value();
+  EXPECT_TRUE(StepUntil([&] { return value->text() == std::to_string(money) || value->text() == Vorl::Utils::Extensions::ToStringNumberFormat(money, " ", "N0"); }, 120))
+      << value->text() << " for " << money;
+  auto* coins = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_coinsButton");
+  ASSERT_TRUE(coins);
+  coins->Click();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("IapsNotInitializedDialog"); }, 300)) << "no store: its notice";
+  EXPECT_FALSE(DialogShown("BankDialog"));
+  EXPECT_EQ(CurrentScreen(), "VoiceGameLobbyScreen");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class ConfigTest : public backend_test::BackendTest {
     game->backendConnection = backend;
     Vorl::GameConfigDependencies dependencies;
     dependencies.contentHosts = {"content.vorlroom.example"};
+    dependencies.contentHostUrl = "https://content.vorlroom.example/";
     dependencies.setRemoteLoadPath = [this](const std::string& path) { remoteLoadPath = path; };
     config->SetupDependencies(dependencies);
     game->SetupGameConfig(*config);

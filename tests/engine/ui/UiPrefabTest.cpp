@@ -262,6 +262,52 @@ TEST_F(UiPrefabTest, APressIsSeenInTheNextFrameOnlyAndNotAfterAClockReset) {
   }
 }
 
+// A grid is as large as the cells it placed, however few: with fewer cells than a line has places
+// it counts no spacing for the empty ones. Hidden cells take no place.
+TEST_F(UiPrefabTest, AGridMeasuresTheCellsItPlaced) {
+  struct Case {
+    const char* grid;
+    int cells;
+    int hidden;  // further cells that are not shown
+    float width, height;
+  };
+  // Cells of 116 x 132; spacing 12 between columns and 10 between rows. "_across" (three columns)
+  // has 4 + 6 across and 2 + 3 down of padding; "_down" (three rows) none.
+  const Case cases[] = {
+      {"_across", 1, 0, 4 + 116 + 6, 2 + 132 + 3},
+      {"_across", 2, 0, 4 + 116 * 2 + 12 + 6, 2 + 132 + 3},
+      {"_across", 3, 0, 4 + 116 * 3 + 24 + 6, 2 + 132 + 3},
+      {"_across", 4, 0, 4 + 116 * 3 + 24 + 6, 2 + 132 * 2 + 10 + 3},
+      {"_across", 1, 2, 4 + 116 + 6, 2 + 132 + 3},
+      {"_down", 1, 0, 116, 132},
+      {"_down", 2, 0, 116, 132 * 2 + 10},
+      {"_down", 4, 0, 116 * 2 + 12, 132 * 3 + 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.grid) + " with " + std::to_string(c.cells) + " cells, " + std::to_string(c.hidden) + " hidden");
+    SceneObject* root = Prefabs::Instantiate("GridMeasureTestPanel", engine::Ui::canvas());
+    ASSERT_NE(root, nullptr);
+    auto* group = engine::TemplateParts(root).Find<engine::LayoutGroup>(c.grid);
+    ASSERT_NE(group, nullptr);
+    auto* grid = static_cast<QQuickItem*>(group->nativeItem());
+    for (int i = 0; i < c.cells + c.hidden; ++i) {
+      auto* cell = new QQuickItem(grid);
+      cell->setParentItem(grid);
+      cell->setSize({116, 132});
+      cell->setVisible(i < c.cells);
+    }
+    group->ForceRebuild();
+    EXPECT_FLOAT_EQ(static_cast<float>(grid->width()), c.width);
+    EXPECT_FLOAT_EQ(static_cast<float>(grid->height()), c.height);
+    // Placed again, the measure stays.
+    grid->polish();
+    group->ForceRebuild();
+    EXPECT_FLOAT_EQ(static_cast<float>(grid->width()), c.width);
+    SceneObject::Destroy(root);
+    Step();
+  }
+}
+
 TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
   SceneObject* root = Dialog();
   engine::TemplateParts parts(root);

@@ -103,6 +103,29 @@ TEST_F(BackendConnectionSettingsTest, ContentHostsComeFromTheFileAndTheEnvironme
   EXPECT_EQ(Make()->contentHosts, std::vector<std::string>{"c.example"});
 }
 
+TEST_F(BackendConnectionSettingsTest, TheContentHostsAddressComesFromTheFileAndTheEnvironmentReplacesIt) {
+  struct Row {
+    const char* name;
+    const char* file;
+    const char* env;  // nullptr: unset
+    const char* url;
+  };
+  const Row rows[] = {
+      {"the file's address", R"({"contentHostUrl": "https://cdn.example.org/"})", nullptr, "https://cdn.example.org/"},
+      {"the environment's over the file's", R"({"contentHostUrl": "https://cdn.example.org/"})",
+       "http://127.0.0.1:9999/content/host/", "http://127.0.0.1:9999/content/host/"},
+      {"neither: none", R"({})", nullptr, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.env) setenv("VORL_CONTENT_HOST_URL", row.env, 1);
+    else unsetenv("VORL_CONTENT_HOST_URL");
+    setenv("VORL_BACKEND_SETTINGS", WriteFile(row.file).c_str(), 1);
+    EXPECT_EQ(Make()->contentHostUrl, row.url);
+  }
+  unsetenv("VORL_CONTENT_HOST_URL");
+}
+
 TEST_F(BackendConnectionSettingsTest, TheEventLogAddressComesFromTheFileAndTheEnvironmentReplacesIt) {
   struct Row {
     const char* name;
