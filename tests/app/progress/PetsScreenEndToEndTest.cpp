@@ -309,6 +309,7 @@ TEST_F(PetsScreenEndToEndTest, TheSafeOpensOnceAcrossBothRequestsAndAnUnearnedOn
     Click(view->buttonWithHint()->button());
     server.StopHolding("api/collectionPets/getStorage");
     ASSERT_TRUE(StepUntil([&] { return view->animationRunning(); }, 300));
+    EXPECT_TRUE(view->flightOnHost()) << "the league points fly with their picture";
     EXPECT_EQ(server.RequestCount("api/collectionPets/openStorage"), opened + 2);
     EXPECT_EQ(server.RequestCount("api/collectionPets/getStorage"), reloaded + 1);
     EXPECT_EQ(pets.storagesOpened, 1);
