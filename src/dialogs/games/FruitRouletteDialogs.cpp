@@ -7,6 +7,7 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/common/Extensions.h"
+#include "core/utils/text/LocalizationData.h"
 #include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -93,18 +94,35 @@ std::string FruitRouletteBetResultsDialogView::fruitSprite() const { return _fru
 
 // ---- The jackpots
 
+namespace {
+// A jackpot's coins with a blank between each group of three digits.
+std::string JackpotCoins(uint64_t value) { return Utils::Extensions::ToStringNumberFormat(value, " ", "N0"); }
+}  // namespace
+
 void FruitRouletteJackpotWinViewParts::Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd) {
   parts.BindOptional(_valueText, "_valueText");
   if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
   if (_timer) _timer->onTimeEnd.Add(std::move(onTimeEnd));
+  if (engine::SceneObject* panel = parts.FindObject("_jackpotAnimatedPanel"))
+    _jackpotAnimatedPanel = panel->FindComponent<FruitRouletteJackpotAnimatedPanel>();
 }
 
 void FruitRouletteJackpotWinViewParts::Show(const FruitRouletteJackpotWinParameters& parameters) {
-  if (_valueText) _valueText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(std::to_string(parameters.winValue)));
   if (_timer) _timer->SetTime(parameters.time);
+  if (_jackpotAnimatedPanel) _jackpotAnimatedPanel->Initialize(parameters.type);
+}
+
+void FruitRouletteJackpotWinViewParts::SetValue(const engine::Markup& value) {
+  if (_valueText) _valueText->SetMarkup(value);
 }
 
 std::string FruitRouletteJackpotWinViewParts::valueText() const { return _valueText ? _valueText->text() : ""; }
+std::string FruitRouletteJackpotWinViewParts::panelSkin() const { return _jackpotAnimatedPanel ? _jackpotAnimatedPanel->skin() : ""; }
+
+void FruitRouletteJackpotWinSelfDialogView::Fill(const FruitRouletteJackpotWinParameters& parameters) {
+  _parts.Show(parameters);
+  _parts.SetValue(engine::Markup(":coins: ") + engine::Markup::Plain(JackpotCoins(parameters.winValue)));
+}
 
 void FruitRouletteJackpotWinSelfDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
@@ -124,6 +142,10 @@ void FruitRouletteJackpotWinDialogView::BindTemplateParts(const engine::Template
 
 void FruitRouletteJackpotWinDialogView::Fill(const FruitRouletteJackpotWinParameters& parameters) {
   _parts.Show(parameters);
+  const std::string won = LocalizationData::instance().GetString("ostrel_fruit_roulette_jackpot_win_title", "Won {amount}");
+  _parts.SetValue(engine::Markup::Format(
+      won, {{"{amount}", engine::Markup(":coins: <color=#FFCB5C><size=24>") + engine::Markup::Plain(JackpotCoins(parameters.winValue)) +
+                             engine::Markup("</size></color>")}}));
   _winnerName->SetText(parameters.user ? parameters.user->firstName : "");
   _playButtonPressed = parameters.onPlayButtonPressed;
   UI::Dialogs::SetShown(_playButton, parameters.isShowPlayButton);
