@@ -486,6 +486,9 @@ int main(int argc, char** argv) {
   extras.now = world.options.serverTime;
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
+  // Six emoticons in the seat's slots, one more to swap in with the editor, and a locked one.
+  extras.emoticons = nlohmann::json::array();
+  for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", id != 8}});
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
   // The collection pets: placing, feeding, merging and the other player's location.
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
