@@ -18,6 +18,8 @@
 #include "shop/offers/FruitRouletteMachineView.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/timers/Countdowns.h"
 
 namespace Vorl::FeatureDialogs {
@@ -134,6 +136,9 @@ void FruitRouletteJackpotWinSelfDialogView::BindTemplateParts(const engine::Temp
 
 void FruitRouletteJackpotWinDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
+  if (engine::SceneObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->FindComponent<Widgets::PlayerAvatar>();
+  if (engine::SceneObject* name = parts.FindObject("_nameWithAdditionInfo"))
+    _nameWithAdditionInfo = name->FindComponent<Widgets::NameWithAdditionInfo>();
   auto self = weak<FruitRouletteJackpotWinDialogView>();
   _parts.Bind(parts, [self] {
     if (auto* view = self.get()) view->Hide();
@@ -146,7 +151,14 @@ void FruitRouletteJackpotWinDialogView::Fill(const FruitRouletteJackpotWinParame
   _parts.SetValue(engine::Markup::Format(
       won, {{"{amount}", engine::Markup(":coins: <color=#FFCB5C><size=24>") + engine::Markup::Plain(JackpotCoins(parameters.winValue)) +
                              engine::Markup("</size></color>")}}));
-  _winnerName->SetText(parameters.user ? parameters.user->firstName : "");
+  // The winner's photo, name with its icons and clan emblem, and medals.
+  if (_playerAvatar) _playerAvatar->LoadAvatar(parameters.user ? parameters.user->photo : nullptr, false);
+  if (_nameWithAdditionInfo) {
+    if (parameters.user)
+      _nameWithAdditionInfo->SetNameWithAdditionInfo(parameters.user->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0),
+                                                     &parameters.user->achievementMedals);
+    else _nameWithAdditionInfo->Reset();
+  }
   _playButtonPressed = parameters.onPlayButtonPressed;
   UI::Dialogs::SetShown(_playButton, parameters.isShowPlayButton);
   if (auto* model = _model()) model->SetCanClose(false);
@@ -177,7 +189,10 @@ void FruitRouletteJackpotWinDialogView::OnPlayPressed() {
   });
 }
 
-std::string FruitRouletteJackpotWinDialogView::winnerName() const { return _winnerName->text(); }
+std::string FruitRouletteJackpotWinDialogView::winnerName() const {
+  engine::Text* name = _nameWithAdditionInfo ? _nameWithAdditionInfo->nameText() : nullptr;
+  return name ? name->text() : "";
+}
 bool FruitRouletteJackpotWinDialogView::isPlayShown() const { return _playButton && _playButton->sceneObject()->isActive(); }
 
 namespace {

@@ -24,6 +24,8 @@ class FruitRouletteJackpotAnimatedPanel;
 }
 
 namespace Vorl::Widgets {
+class NameWithAdditionInfo;
+class PlayerAvatar;
 class SecondsCountdownTimer;
 }
 
@@ -134,8 +136,9 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   engine::RoutineHandle _unlockClose;
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  VORL_PART(engine::Text, _winnerName);
   FruitRouletteJackpotWinViewParts _parts;
+  Widgets::PlayerAvatar* _playerAvatar = nullptr;
+  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
   std::function<void(const std::string&)> _playButtonPressed;
 };
 
