@@ -1,5 +1,5 @@
-// Gallery samples of the effects: the seven-segment countdown, a coin flight in the air and the
-// room's feature button panel.
+// Gallery samples of the effects: the seven-segment countdown, a coin flight and the safe's
+// league points in the air, and the room's feature button panel.
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/VipRecords.h"
@@ -37,6 +37,18 @@ WidgetSample Prizes() {
             prizes->Animate(ProductType::Coins, start, 1000, nullptr);
             prizes->Flush(nullptr, nullptr);
             // Half a second into the flight: the first pieces are on their way up.
+            engine::Engine::Step(30);
+          }};
+}
+
+// The pets' safe opened: its league points fly to their counter.
+WidgetSample LeaguePoints() {
+  return {"Flying league points", {"Widgets/hdpi/FlyingLeaguePointsSample"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* prizes = made[0]->FindComponentInChildren<Vorl::Widgets::FlyingPrizesAnimator>(true);
+            auto* start = engine::RectTransform::Of(made[0]->FindChild("prizeStart"));
+            if (!prizes || !start) return;
+            prizes->Animate(ProductType::LeaguePoints, start, 400, nullptr);
+            prizes->Flush(nullptr, nullptr);
             engine::Engine::Step(30);
           }};
 }
@@ -94,6 +106,7 @@ WidgetSample Panel() {
 
 VORL_WIDGET_SAMPLE("DigitalClock", Clock())
 VORL_WIDGET_SAMPLE("FlyingPrizes", Prizes())
+VORL_WIDGET_SAMPLE("FlyingLeaguePoints", LeaguePoints())
 VORL_WIDGET_SAMPLE("RoomButtonPanel", Panel())
 
 }  // namespace Vorl::UI::GallerySamples

@@ -463,6 +463,22 @@ int main(int argc, char** argv) {
     if (newPlayerTutorial) table->ServeNewPlayerTutorial();
     if (spyFriendGameFull) table->spyTable().friendGameFull = true;
     table->RunRealTime();
+    // A journey's bot at the player's table kicks the player, who may then pay the save.
+    sb.SetHandler("sandbox/table/bot-kicks-player", [&table](const sandbox::ReceivedRequest&) {
+      const uint64_t own = table->options().ownUserId;
+      for (const auto& seat : table->seats()) {
+        if (!seat || !seat->isBot) continue;
+        const std::string why = table->Kick(seat->userId, own, false);
+        if (!why.empty()) return sandbox::Answer::Error(409, 409, why);
+        return sandbox::Answer::Envelope(nlohmann::json{{"kickedBy", seat->userId}});
+      }
+      return sandbox::Answer::Error(409, 409, "no bot at the table");
+    });
+    // The next save declines as a server does, without an error status and charging nothing.
+    sb.SetHandler("sandbox/table/refuse-next-save", [&table](const sandbox::ReceivedRequest&) {
+      table->SayNo("api/kick/save");
+      return sandbox::Answer::Envelope(nlohmann::json{{"refused", "api/kick/save"}});
+    });
     if (socketPortFile) {
       QFile f(socketPortFile);
       if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(socket.port()));
@@ -478,6 +494,9 @@ int main(int argc, char** argv) {
   extras.now = world.options.serverTime;
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
+  // Six emoticons in the seat's slots, one more to swap in with the editor, and a locked one.
+  extras.emoticons = nlohmann::json::array();
+  for (int id = 1; id <= 8; ++id) extras.emoticons.push_back({{"id", id}, {"slotId", id <= 6 ? id : 0}, {"isAvailable", id != 8}});
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
   // The collection pets: placing, feeding, merging and the other player's location.
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();

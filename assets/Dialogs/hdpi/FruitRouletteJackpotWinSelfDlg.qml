@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/FruitRoulette"
 
 // The player won a jackpot: the coins; it closes itself when its seconds are up.
 AnimatedDialog {
@@ -11,7 +12,11 @@ AnimatedDialog {
         width: 120; height: 120; radius: 60
         color: "#fff3c4"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 }
-        Text { anchors.centerIn: parent; text: "💰"; font.pixelSize: 60 }
+        FruitRouletteJackpotAnimated {
+            objectName: "_jackpotAnimatedPanel"
+            anchors.centerIn: parent
+            width: 150; height: 150
+        }
     }
     VText {
         width: parent.width - 60

@@ -48,7 +48,7 @@ AnimatedDialog {
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 262 }
         spacing: 14
-        VToggle { objectName: "_dontAskToggle"; width: 64; height: 36 }
+        VToggle { objectName: "_doNotAskToggle"; width: 64; height: 36 }
         VText { text: "Don't ask again"; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter }
     }
     Rectangle {

@@ -35,6 +35,14 @@ Item {
             width: 48; height: 48
             emoji: "🎡"
         }
+        VImage {
+            objectName: "leaguePointsPicture"
+            property var components: ["Image"]
+            property int productType: 16
+            property string targetType: "leaguePoints"
+            width: 48; height: 48
+            emoji: "🏆"
+        }
     }
     VImage {
         objectName: "_imageItemTemplate"

@@ -181,6 +181,8 @@ void EmoticonsDialogView::InitSlots(int count) {
     int key = e.slotId > 0 ? e.slotId : i + 1;
     while (_slots.count(key)) ++key;
     _slots[key] = slot;
+    // Named by its place, so a scripted tap finds the slot whichever emoticon it holds.
+    made->SetName("emoticonSlot" + std::to_string(key));
   }
 }
 

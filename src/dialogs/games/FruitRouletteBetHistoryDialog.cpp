@@ -68,7 +68,10 @@ engine::Routine FruitRouletteBetHistoryDialog::LoadLastBets() {
 }
 
 void FruitRouletteBetHistoryDialog::OnNewBetAdded(const Config::FruitRouletteLastBetInfo& bet) {
-  if (auto* view = _view()) view->OnNewBetAdded(bet);
+  auto* view = _view();
+  if (!view) return;
+  view->OnNewBetAdded(bet);
+  Logg::Log("[FruitRouletteBetHistoryDialog] Round " + std::to_string(bet.round) + " comes on top of the list");
 }
 
 void FruitRouletteBetHistoryDialog::Unsubscribe() {

@@ -7,6 +7,7 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/common/Extensions.h"
+#include "core/utils/text/LocalizationData.h"
 #include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -17,6 +18,8 @@
 #include "shop/offers/FruitRouletteMachineView.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/timers/Countdowns.h"
 
 namespace Vorl::FeatureDialogs {
@@ -93,20 +96,35 @@ std::string FruitRouletteBetResultsDialogView::fruitSprite() const { return _fru
 
 // ---- The jackpots
 
+namespace {
+// A jackpot's coins with a blank between each group of three digits.
+std::string JackpotCoins(uint64_t value) { return Utils::Extensions::ToStringNumberFormat(value, " ", "N0"); }
+}  // namespace
+
 void FruitRouletteJackpotWinViewParts::Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd) {
   parts.BindOptional(_valueText, "_valueText");
   if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
   if (_timer) _timer->onTimeEnd.Add(std::move(onTimeEnd));
+  if (engine::SceneObject* panel = parts.FindObject("_jackpotAnimatedPanel"))
+    _jackpotAnimatedPanel = panel->FindComponent<FruitRouletteJackpotAnimatedPanel>();
 }
 
 void FruitRouletteJackpotWinViewParts::Show(const FruitRouletteJackpotWinParameters& parameters) {
-  // The coins in groups of three digits, a blank between the groups.
-  if (_valueText)
-    _valueText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(Utils::Extensions::ToStringNumberFormat(parameters.winValue, " ", "N0")));
   if (_timer) _timer->SetTime(parameters.time);
+  if (_jackpotAnimatedPanel) _jackpotAnimatedPanel->Initialize(parameters.type);
+}
+
+void FruitRouletteJackpotWinViewParts::SetValue(const engine::Markup& value) {
+  if (_valueText) _valueText->SetMarkup(value);
 }
 
 std::string FruitRouletteJackpotWinViewParts::valueText() const { return _valueText ? _valueText->text() : ""; }
+std::string FruitRouletteJackpotWinViewParts::panelSkin() const { return _jackpotAnimatedPanel ? _jackpotAnimatedPanel->skin() : ""; }
+
+void FruitRouletteJackpotWinSelfDialogView::Fill(const FruitRouletteJackpotWinParameters& parameters) {
+  _parts.Show(parameters);
+  _parts.SetValue(engine::Markup(":coins: ") + engine::Markup::Plain(JackpotCoins(parameters.winValue)));
+}
 
 void FruitRouletteJackpotWinSelfDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
@@ -118,6 +136,9 @@ void FruitRouletteJackpotWinSelfDialogView::BindTemplateParts(const engine::Temp
 
 void FruitRouletteJackpotWinDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
+  if (engine::SceneObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->FindComponent<Widgets::PlayerAvatar>();
+  if (engine::SceneObject* name = parts.FindObject("_nameWithAdditionInfo"))
+    _nameWithAdditionInfo = name->FindComponent<Widgets::NameWithAdditionInfo>();
   auto self = weak<FruitRouletteJackpotWinDialogView>();
   _parts.Bind(parts, [self] {
     if (auto* view = self.get()) view->Hide();
@@ -126,7 +147,18 @@ void FruitRouletteJackpotWinDialogView::BindTemplateParts(const engine::Template
 
 void FruitRouletteJackpotWinDialogView::Fill(const FruitRouletteJackpotWinParameters& parameters) {
   _parts.Show(parameters);
-  _winnerName->SetText(parameters.user ? parameters.user->firstName : "");
+  const std::string won = LocalizationData::instance().GetString("ostrel_fruit_roulette_jackpot_win_title", "Won {amount}");
+  _parts.SetValue(engine::Markup::Format(
+      won, {{"{amount}", engine::Markup(":coins: <color=#FFCB5C><size=24>") + engine::Markup::Plain(JackpotCoins(parameters.winValue)) +
+                             engine::Markup("</size></color>")}}));
+  // The winner's photo, name with its icons and clan emblem, and medals.
+  if (_playerAvatar) _playerAvatar->LoadAvatar(parameters.user ? parameters.user->photo : nullptr, false);
+  if (_nameWithAdditionInfo) {
+    if (parameters.user)
+      _nameWithAdditionInfo->SetNameWithAdditionInfo(parameters.user->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0),
+                                                     &parameters.user->achievementMedals);
+    else _nameWithAdditionInfo->Reset();
+  }
   _playButtonPressed = parameters.onPlayButtonPressed;
   UI::Dialogs::SetShown(_playButton, parameters.isShowPlayButton);
   if (auto* model = _model()) model->SetCanClose(false);
@@ -157,7 +189,10 @@ void FruitRouletteJackpotWinDialogView::OnPlayPressed() {
   });
 }
 
-std::string FruitRouletteJackpotWinDialogView::winnerName() const { return _winnerName->text(); }
+std::string FruitRouletteJackpotWinDialogView::winnerName() const {
+  engine::Text* name = _nameWithAdditionInfo ? _nameWithAdditionInfo->nameText() : nullptr;
+  return name ? name->text() : "";
+}
 bool FruitRouletteJackpotWinDialogView::isPlayShown() const { return _playButton && _playButton->sceneObject()->isActive(); }
 
 namespace {

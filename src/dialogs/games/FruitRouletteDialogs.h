@@ -13,15 +13,19 @@
 
 namespace engine {
 class Image;
+class Markup;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 namespace Vorl {
 class BetWinnerView;
+class FruitRouletteJackpotAnimatedPanel;
 }
 
 namespace Vorl::Widgets {
+class NameWithAdditionInfo;
+class PlayerAvatar;
 class SecondsCountdownTimer;
 }
 
@@ -68,12 +72,17 @@ class FruitRouletteBetResultsDialogView : public UI::AnimatedAppearDialogView<Fr
 class FruitRouletteJackpotWinViewParts {
  public:
   void Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd);
+  // The timer and the jackpot's panel; the value line is the dialog's own.
   void Show(const FruitRouletteJackpotWinParameters& parameters);
+  void SetValue(const engine::Markup& value);
   std::string valueText() const;
+  // The skin the jackpot's panel took ("minor", "grand"); empty without a panel.
+  std::string panelSkin() const;
 
  private:
   engine::Text* _valueText = nullptr;
   Widgets::SecondsCountdownTimer* _timer = nullptr;
+  FruitRouletteJackpotAnimatedPanel* _jackpotAnimatedPanel = nullptr;
 };
 
 class FruitRouletteJackpotWinSelfDialogView;
@@ -87,8 +96,9 @@ class FruitRouletteJackpotWinSelfDialog
 
 class FruitRouletteJackpotWinSelfDialogView : public UI::AnimatedAppearDialogView<FruitRouletteJackpotWinSelfDialog> {
  public:
-  void Fill(const FruitRouletteJackpotWinParameters& parameters) { _parts.Show(parameters); }
+  void Fill(const FruitRouletteJackpotWinParameters& parameters);
   std::string valueText() const { return _parts.valueText(); }
+  std::string panelSkin() const { return _parts.panelSkin(); }
 
  private:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -111,6 +121,7 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   // Opens the roulette through the caller's action, then closes.
   void OnPlayPressed();
   std::string valueText() const { return _parts.valueText(); }
+  std::string panelSkin() const { return _parts.panelSkin(); }
   std::string winnerName() const;
   bool isPlayShown() const;
   // The news stays a moment before a tap beside it may close it.
@@ -125,8 +136,9 @@ class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<Fr
   engine::RoutineHandle _unlockClose;
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  VORL_PART(engine::Text, _winnerName);
   FruitRouletteJackpotWinViewParts _parts;
+  Widgets::PlayerAvatar* _playerAvatar = nullptr;
+  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
   std::function<void(const std::string&)> _playButtonPressed;
 };
 

@@ -82,6 +82,8 @@ class PetsStorageDialogView : public UI::AnimatedAppearDialogView<PetsStorageDia
   engine::Text* buttonText() const { return _buttonText; }
   engine::Text* buttonLabelText() const { return _buttonLabelText; }
   bool animationRunning() const { return _animationCoroutine.IsRunning(); }
+  // The points fly to their counter (rather than the dialog waiting out the same time).
+  bool flightOnHost() const { return _flightOnHost; }
 
  private:
   engine::Routine OpenAnimation();

@@ -55,13 +55,13 @@ void RobberConfirmDialogView::Fill(const RobberConfirmDialogParameters&) {
   _costPointsText->SetText(owned > 0 ? "1" : std::to_string(robber ? robber->robberPrice : 0));
   _robberIcon->SetActive(owned > 0);
   _coinIcon->SetActive(owned == 0);
-  _dontAskToggle->SetIsOnWithoutNotify(false);
+  _doNotAskToggle->SetIsOnWithoutNotify(false);
 }
 
 void RobberConfirmDialogView::OnSendClick() {
   // A double tap sends one robber.
   RunOnce(_sendButton, [this] {
-    const bool dontAsk = _dontAskToggle->isOn();
+    const bool dontAsk = _doNotAskToggle->isOn();
     if (RobberConfirmDialog* model = _model()) model->OnSendRobber(dontAsk);
     Hide();
   });

@@ -55,7 +55,7 @@ class RobberConfirmDialogView : public UI::AnimatedAppearDialogView<RobberConfir
   VORL_PART(engine::Text, _costPointsText);
   VORL_PART(engine::SceneObject, _robberIcon);
   VORL_PART(engine::SceneObject, _coinIcon);
-  VORL_PART(engine::Toggle, _dontAskToggle);
+  VORL_PART(engine::Toggle, _doNotAskToggle);
   VORL_BUTTON(_sendButton, OnSendClick());
   VORL_BUTTON(_closeButton, OnCloseClick());
 };

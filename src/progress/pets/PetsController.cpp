@@ -214,21 +214,39 @@ void PetsController::SetupDependencies(Network::BackendConnection* backendConnec
 }
 
 void PetsController::Initialize() {
+  const bool startupChecks = _startupChecksWaiting;
   Clear();
   ++initializeCount;
   initialized = true;
   isEnabled = Config::Current::petsEnabled() && Config::Current::petsConfig();
-  if (!isEnabled) return;
+  if (!isEnabled) {
+    // Still off: the record has not come yet, so the checks go on waiting for it.
+    _startupChecksWaiting = startupChecks;
+    return;
+  }
   _petsSaleNxService.Register();
   _petsSaleNxService.Initialize();
   _petVorlPassBonusService.Register();
   BackendEventDispatch::AddEventsListener<Network::Events::PetAddResource>({this, &PetsController::AddResource});
   for (PetLocationSlot* slot : slots())
     if (slot->pet) StartTickRoutine(slot);
+  if (startupChecks) {
+    // In the start-up's order; each dialog is queued, so they open one after another.
+    CheckPetsWelcomeDialog();
+    CheckTemporaryPetWelcomeDlgShow();
+    CheckPetsPopup(static_cast<int32_t>(Config::PetPopupTypes::rebalance));
+    CheckPetsPopup(static_cast<int32_t>(Config::PetPopupTypes::conversion));
+  }
+}
+
+void PetsController::CheckStartupDialogsWhenEnabled() {
+  if (isEnabled) return;
+  _startupChecksWaiting = true;
 }
 
 void PetsController::Clear() {
   ++_epoch;
+  _startupChecksWaiting = false;
   BackendEventDispatch::RemoveListener<Network::Events::PetAddResource>({this, &PetsController::AddResource});
   _petVorlPassBonusService.Unregister();
   _petsSaleNxService.Unregister();

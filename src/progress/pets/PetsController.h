@@ -177,6 +177,12 @@ class PetsController {
   void CheckPetsWelcomeDialog();
   void CheckTemporaryPetWelcomeDlgShow();
   void CheckPetsPopup(int32_t popupType);
+  // The start-up found the pets off: a new player's first options are the shipped template, and
+  // the player's own record comes with the options load after the lobby. The start-up's pets checks
+  // (welcome, temporary pet, rebalance, conversion) then run once, at the next Initialize that
+  // turns the pets on; a logout forgets them.
+  void CheckStartupDialogsWhenEnabled();
+  bool startupChecksWaiting() const { return _startupChecksWaiting; }
   // The new pets' promotion, at each showing of the room, once.
   void CheckPetsNewPromoDialog();
   // The checks asked, oldest first ("welcome", "popup 1", ...), whatever they opened.
@@ -269,6 +275,7 @@ class PetsController {
   std::shared_ptr<char> _life = std::make_shared<char>(0);
   // Raised by every Clear: an answer of an earlier account or load changes nothing.
   uint64_t _epoch = 0;
+  bool _startupChecksWaiting = false;
 };
 
 }  // namespace Vorl

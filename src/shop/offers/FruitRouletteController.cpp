@@ -140,7 +140,7 @@ void FruitRouletteController::Initialize() {
   BackendConnection::AddEventsListener<Events::FruitRouletteRoundWin>(
       BackendEventDispatch::Listener<Events::FruitRouletteRoundWin>(this, &FruitRouletteController::OnRoundWin));
   BackendConnection::AddEventsListener<Events::FruitRouletteJackpotWin>(
-      BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnJackpotWin));
+      BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnFruitRouletteJackpotWin));
   BackendConnection::AddEventsListener<Events::FruitRouletteWinNotify>(
       BackendEventDispatch::Listener<Events::FruitRouletteWinNotify>(this, &FruitRouletteController::OnWinNotify));
   _listening = true;
@@ -162,7 +162,7 @@ void FruitRouletteController::Clear() {
   BackendConnection::RemoveListener<Events::FruitRouletteRoundWin>(
       BackendEventDispatch::Listener<Events::FruitRouletteRoundWin>(this, &FruitRouletteController::OnRoundWin));
   BackendConnection::RemoveListener<Events::FruitRouletteJackpotWin>(
-      BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnJackpotWin));
+      BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnFruitRouletteJackpotWin));
   BackendConnection::RemoveListener<Events::FruitRouletteWinNotify>(
       BackendEventDispatch::Listener<Events::FruitRouletteWinNotify>(this, &FruitRouletteController::OnWinNotify));
 }
@@ -193,7 +193,7 @@ void FruitRouletteController::OnRoundResult(const Events::FruitRouletteRoundResu
 
 void FruitRouletteController::OnRoundWin(const Events::FruitRouletteRoundWin& event) { _state->AddWin(event.winAmount); }
 
-void FruitRouletteController::OnJackpotWin(const Events::FruitRouletteJackpotWin& event) {
+void FruitRouletteController::OnFruitRouletteJackpotWin(const Events::FruitRouletteJackpotWin& event) {
   auto record = config();
   if (!record || !record->isJackpotEnabled) return;
   FruitRouletteJackpotWin win;

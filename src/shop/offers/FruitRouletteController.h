@@ -184,7 +184,7 @@ class FruitRouletteController {
   void OnRoundStart(const Network::Events::FruitRouletteRoundStart& event);
   void OnRoundResult(const Network::Events::FruitRouletteRoundResult& event);
   void OnRoundWin(const Network::Events::FruitRouletteRoundWin& event);
-  void OnJackpotWin(const Network::Events::FruitRouletteJackpotWin& event);
+  void OnFruitRouletteJackpotWin(const Network::Events::FruitRouletteJackpotWin& event);
   void OnWinNotify(const Network::Events::FruitRouletteWinNotify& event);
   void TrySendBet(FruitRouletteLocalBet bet, std::function<void()> onComplete, std::function<void()> onError,
                   std::function<void()> onPrepare);

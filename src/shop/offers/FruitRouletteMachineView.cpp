@@ -273,6 +273,8 @@ void FruitRouletteMachineView::Initialize(const Config::FruitRouletteConfig& con
     // Entries beyond the ring are left out; slots beyond the list keep no data.
     for (size_t i = 0; i < slots.size() && i < config.slotInfoList.size(); ++i) {
       slots[i]->Initialize(config.slotInfoList[i]);
+      // Named by their fruit, so that a scripted tap finds one among the ring's like slots.
+      slots[i]->sceneObject()->SetName("rouletteSlot" + std::to_string(config.slotInfoList[i].fruitId));
       slots[i]->onPressed = [this, life](FruitRouletteSlotItem& slot) {
         if (!life.expired()) OnSlotPressed(slot);
       };
@@ -290,6 +292,7 @@ void FruitRouletteMachineView::InitializeBets(const std::vector<Config::FruitRou
     chip->sceneObject()->SetActive(has);
     if (!has) continue;
     chip->Initialize(bets[i].betAmount);
+    chip->sceneObject()->SetName("rouletteChip" + std::to_string(bets[i].betAmount));
     chip->onPressed = [this, life](uint64_t amount) {
       if (life.expired()) return;
       SelectBet(amount);

@@ -205,8 +205,14 @@ void VorlUI::CheckTemporaryPetWelcomeDlgShow() {
 
 void VorlUI::CheckPetsStartupDialogs() {
   if (!_game || !_game->petsController) return;
-  _game->petsController->CheckPetsPopup(1);  // rebalance
-  _game->petsController->CheckPetsPopup(2);  // conversion
+  PetsController& pets = *_game->petsController;
+  if (!pets.isEnabled) {
+    // The welcome and the temporary pet's checks above found no record either: all four wait.
+    pets.CheckStartupDialogsWhenEnabled();
+    return;
+  }
+  pets.CheckPetsPopup(1);  // rebalance
+  pets.CheckPetsPopup(2);  // conversion
 }
 
 void VorlUI::CheckFreeNoviceCoinsDialog(bool isForce) {

@@ -350,7 +350,9 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   ASSERT_TRUE(StepUntil([&] { return (jackpot = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteJackpotWinDialogView>(false)); }, 120))
       << "no jackpot news";
   EXPECT_EQ(jackpot->winnerName(), "Mira");
-  EXPECT_EQ(jackpot->valueText(), ":coins: 90 000") << "the coins in groups of three";
+  // The amount's thousands apart, in the jackpot's colour and size, after the coins' picture.
+  EXPECT_EQ(jackpot->valueText(), "Won :coins: <color=#FFCB5C><size=24>90 000</size></color>");
+  EXPECT_EQ(jackpot->panelSkin(), "grand");
   // A tap beside it closes it only after its first two seconds.
   auto* news = dynamic_cast<Vorl::UI::IDialogViewModel*>(jackpot->model());
   ASSERT_TRUE(news);

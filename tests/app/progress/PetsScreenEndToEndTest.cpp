@@ -309,6 +309,7 @@ TEST_F(PetsScreenEndToEndTest, TheSafeOpensOnceAcrossBothRequestsAndAnUnearnedOn
     Click(view->buttonWithHint()->button());
     server.StopHolding("api/collectionPets/getStorage");
     ASSERT_TRUE(StepUntil([&] { return view->animationRunning(); }, 300));
+    EXPECT_TRUE(view->flightOnHost()) << "the league points fly with their picture";
     EXPECT_EQ(server.RequestCount("api/collectionPets/openStorage"), opened + 2);
     EXPECT_EQ(server.RequestCount("api/collectionPets/getStorage"), reloaded + 1);
     EXPECT_EQ(pets.storagesOpened, 1);
@@ -1042,7 +1043,8 @@ TEST_F(PetsScreenEndToEndTest, TheCombinedSaleLeadsToTheStorageFromAnyScreen) {
   EXPECT_NE(Screen(), nullptr);
 }
 
-// The server's popups after a change of the pets open the rebalance first. Each take
+// The server's popups after a change of the pets open at start-up, the rebalance first, once the
+// player's pets record has come with the options load after the lobby. Each take
 // sends one request however often it is pressed; the rebalance's coins come as the server's balance,
 // the conversion's league points are mirrored once after their flight; a popup the server no
 // longer grants closes with nothing added.
@@ -1053,9 +1055,6 @@ TEST_F(PetsScreenEndToEndTest, ThePopupsTakeTheServersProductOnceAndARefusalClos
   pets.AddPopups();
   Start();
   ASSERT_TRUE(PetsReady());
-  // The start-up's checks, rebalance then conversion.
-  Controller().CheckPetsPopup(1);
-  Controller().CheckPetsPopup(2);
   ASSERT_TRUE(StepUntil([&] { return Dialog<PetsRebalanceDialog>() != nullptr; }, 600)) << "the rebalance first";
   auto* rebalance = dynamic_cast<PetsPopupDialogViewBase*>(Dialog<PetsRebalanceDialog>()->view());
   ASSERT_TRUE(rebalance && rebalance->product());
@@ -1083,6 +1082,17 @@ TEST_F(PetsScreenEndToEndTest, ThePopupsTakeTheServersProductOnceAndARefusalClos
   ASSERT_TRUE(StepUntil([&] { return Dialog<PetsConversionDialog>() == nullptr; }, 900));
   EXPECT_EQ(initializer->game().playerStats->profile().points, points + 25) << "mirrored once, after the flight";
   EXPECT_EQ(pets.popupRewardsGiven, (std::vector<int>{1, 2}));
+  const auto& checks = Controller().dialogChecks;
+  EXPECT_EQ(std::count(checks.begin(), checks.end(), "popup 1"), 1) << "once, when the record came";
+  EXPECT_EQ(std::count(checks.begin(), checks.end(), "welcome"), 2) << "the start-up's without a record, then with it";
+  EXPECT_EQ(Asked("PetsRebalanceDialog"), 1u);
+  EXPECT_EQ(Asked("PetsConversionDialog"), 1u);
+  // The next options load finds the popups still in the client's record: the start-up's checks
+  // do not come back with it.
+  Controller().Initialize();
+  Step(30);
+  EXPECT_EQ(Asked("PetsConversionDialog"), 1u);
+  EXPECT_FALSE(Controller().startupChecksWaiting());
 
   // Asked again, the server has nothing left to give: the dialog closes and nothing is added.
   Controller().CheckPetsPopup(2);
@@ -1103,8 +1113,8 @@ TEST_F(PetsScreenEndToEndTest, TheTutorialPagesEndTheCommonTutorialOnceHoweverTh
   pets.module["tutorialStep"] = 1;
   Start();
   ASSERT_TRUE(PetsReady());
-  Controller().CheckPetsWelcomeDialog();
   ASSERT_TRUE(StepUntil([&] { return Dialog<PetsWelcomeDialog>() != nullptr; }, 600)) << "the common tutorial's welcome";
+  EXPECT_EQ(Asked("PetsWelcomeDialog"), 1u) << "from the start-up, once the record came";
   auto* welcome = dynamic_cast<PetsWelcomeDialogView*>(Dialog<PetsWelcomeDialog>()->view());
   ASSERT_TRUE(welcome);
   EXPECT_TRUE(welcome->raysTurning());
@@ -1146,7 +1156,6 @@ TEST_F(PetsScreenEndToEndTest, TheVisitorsWelcomeClosesWhenItLeavesAndItsGoodbye
   } clockBack;
   Start();
   ASSERT_TRUE(PetsReady());
-  Controller().CheckTemporaryPetWelcomeDlgShow();
   ASSERT_TRUE(StepUntil([&] { return Dialog<TemporaryPetWelcomeDialog>() != nullptr; }, 600)) << "the visitor's welcome";
   auto* welcome = dynamic_cast<TemporaryPetWelcomeDialogView*>(Dialog<TemporaryPetWelcomeDialog>()->view());
   ASSERT_TRUE(welcome);

@@ -330,7 +330,7 @@ TEST_F(RoomScreenModelTest, ARobberGoesOutOnlyAfterTheConfirmationUntilThePlayer
   EXPECT_EQ(Coins(), 1000u) << "paid before the player's yes";
 
   engine::TemplateParts parts(engine::Scene::FindFirstOfType<View>()->sceneObject());
-  parts.Find<engine::Toggle>("_dontAskToggle")->SetIsOn(true);
+  parts.Find<engine::Toggle>("_doNotAskToggle")->SetIsOn(true);
   auto* send = parts.Find<engine::Button>("_sendButton");
   send->Click();
   send->Click();

@@ -502,5 +502,40 @@ TEST_F(PetsControllerTest, ThePetsDialogsOpenOnlyWhereTheirStepOrTheirRecordSays
   }
 }
 
+// The start-up found no pets record: its checks wait for the options load that brings one, run
+// once there, and are forgotten by a logout or by a load that leaves the pets off.
+TEST_F(PetsControllerTest, TheStartupChecksWaitingForTheRecordRunOnceWhenItComes) {
+  struct Row {
+    const char* name;
+    bool logoutBefore, offLoadBefore;
+    std::vector<std::string> asked;
+  };
+  const Row rows[] = {
+      {"the record comes", false, false, {"PetsWelcomeDialog", "PetsRebalanceDialog", "PetsConversionDialog"}},
+      {"a load with the pets still off keeps them waiting", false, true,
+       {"PetsWelcomeDialog", "PetsRebalanceDialog", "PetsConversionDialog"}},
+      {"a logout forgets them", true, false, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    configtest::ResetModules();
+    pets.Initialize();
+    ASSERT_FALSE(pets.isEnabled);
+    pets.CheckStartupDialogsWhenEnabled();
+    EXPECT_TRUE(pets.startupChecksWaiting());
+    if (row.offLoadBefore) pets.Initialize();
+    if (row.logoutBefore) pets.Clear();
+    json module = world.module;
+    module["tutorialStep"] = 1;
+    module["petsPopups"] = {{"popups", {{{"type", 1}}, {{"type", 2}}}}};
+    pets.dialogsAsked.clear();
+    Load(module);
+    EXPECT_EQ(pets.dialogsAsked, row.asked);
+    EXPECT_FALSE(pets.startupChecksWaiting());
+    Load(module);
+    EXPECT_EQ(pets.dialogsAsked.size(), row.asked.size()) << "the next load asks nothing more";
+  }
+}
+
 }  // namespace
 }  // namespace pets_controller_test

@@ -37,6 +37,8 @@ void EmoticonEditorGridGroupView::Initialize(const EmoticonOsaGridData& data) {
     auto* cell = made ? made->FindComponent<EmoticonEditorCellView>() : nullptr;
     if (!cell) continue;
     made->SetActive(true);
+    // Named by its emoticon, so a scripted tap finds it on whichever row it lands.
+    made->SetName("emoticonCell" + std::to_string(emoticon.id));
     cell->Setup(emoticon, data.onCellPressed, data.emoticonAnimations);
     _cellInstances.push_back(cell);
   }
