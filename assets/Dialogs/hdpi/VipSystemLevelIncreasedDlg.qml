@@ -12,7 +12,13 @@ AnimatedDialog {
         width: 130; height: 130; radius: 65
         color: "#3b2a6b"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 }
-        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } text: "💎"; font.pixelSize: 48 }
+        VImage {
+            objectName: "_badgeView"
+            property var components: ["Image", "VipSystemBadgePanel"]
+            width: 56; height: 56
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+            emoji: "💎"
+        }
         Text {
             objectName: "_levelText"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }

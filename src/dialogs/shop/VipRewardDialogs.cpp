@@ -30,6 +30,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/player/VipLevelBadge.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
@@ -257,6 +258,12 @@ void VipSystemLevelIncreasedDialogView::OnCreated() {
 void VipSystemLevelIncreasedDialogView::ConfigureLevelTitle() {
   const VipSystemLevelIncreasedDialog* model = _model();
   if (_levelText && model) _levelText->SetText(std::to_string(model->currentLevelNumber()));
+  // The badge's component is the room's, made with the template's parts after this view.
+  if (!_badgeView)
+    if (engine::SceneObject* badge = engine::TemplateParts(sceneObject()).FindObject("_badgeView"))
+      _badgeView = badge->FindComponent<Widgets::IVipLevelBadge>();
+  const DialogsCollaborators* app = model ? model->app() : nullptr;
+  if (_badgeView) _badgeView->InitializeBadge(app ? app->vipSystemController : nullptr, Widgets::VipSystemBadgeSize::BigBadge);
 }
 
 void VipSystemLevelIncreasedDialogView::GoToVipSystemScreen() {

@@ -23,6 +23,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 namespace Vorl::Widgets {
+class IVipLevelBadge;
 class PopupWithText;
 class TimerEx;
 }  // namespace Vorl::Widgets
@@ -186,6 +187,7 @@ class VipSystemLevelIncreasedDialogView : public UI::AnimatedAppearDialogView<Vi
   void Initialize() { ConfigureLevelTitle(); }
   void GoToVipSystemScreen();
   engine::Button* goButton() const { return _goButton; }
+  Widgets::IVipLevelBadge* badgeView() const { return _badgeView; }
 
  protected:
   void OnCreated() override;
@@ -193,6 +195,7 @@ class VipSystemLevelIncreasedDialogView : public UI::AnimatedAppearDialogView<Vi
  private:
   engine::Text* _levelText = nullptr;
   engine::Button* _goButton = nullptr;
+  Widgets::IVipLevelBadge* _badgeView = nullptr;
 };
 
 class VipSystemSaleDialogView;

@@ -93,8 +93,8 @@ void RetroStoreService::BuyLootBox(const Config::RetroStoreLootBox& lootBox, std
     return;
   }
   RunTask(
-      [controller, box = lootBox, player = _playerStats](ProgressStatePtr state) -> engine::Routine {
-        return [](ProgressStatePtr s, RetroStoreController* c, Config::RetroStoreLootBox b, PlayerStats* p) -> engine::Routine {
+      [this, controller, box = lootBox](ProgressStatePtr state) -> engine::Routine {
+        return [](ProgressStatePtr s, RetroStoreService* self, RetroStoreController* c, Config::RetroStoreLootBox b) -> engine::Routine {
           auto answer = std::make_shared<std::shared_ptr<Network::RetroStoreBuyLootBoxResponse>>();
           co_await c->BuyLootBox(s, b.id, answer);
           if (s->isFailed()) co_return;
@@ -105,10 +105,8 @@ void RetroStoreService::BuyLootBox(const Config::RetroStoreLootBox& lootBox, std
             s->OnFailed(kNoPrizesError);
             co_return;
           }
-          if (auto* ui = Facade())
-            ui->ShowDialogImmediately<FeatureDialogs::RetroStoreReceiveRewardDialog>(
-                std::any(FeatureDialogs::RetroStoreReceiveRewardDialogParameters{b, *(*answer)->prizes, p}), false, true);
-        }(std::move(state), controller, box, player);
+          self->ShowLootBoxReceiveRewardDialog(b, *(*answer)->prizes);
+        }(std::move(state), this, controller, box);
       },
       std::move(onCompleted), std::move(onError));
 }
@@ -121,30 +119,43 @@ void RetroStoreService::GetLootBoxContent(const Config::RetroStoreLootBox& lootB
     return;
   }
   RunTask(
-      [controller, box = lootBox](ProgressStatePtr state) -> engine::Routine {
-        return [](ProgressStatePtr s, RetroStoreController* c, Config::RetroStoreLootBox b) -> engine::Routine {
+      [this, controller, box = lootBox](ProgressStatePtr state) -> engine::Routine {
+        return [](ProgressStatePtr s, RetroStoreService* self, RetroStoreController* c, Config::RetroStoreLootBox b) -> engine::Routine {
           auto answer = std::make_shared<std::shared_ptr<Network::RetroStoreGetLootBoxContentResponse>>();
           co_await c->GetLootBoxContent(s, b.id, answer);
           if (s->isFailed()) co_return;
-          if (!*answer || (*answer)->goods.empty()) {
-            Logg::LogError("[RetroStoreService] ShowLootBoxContentPreviewDialog response is null or empty");
-            co_return;
-          }
-          FeatureDialogs::LootBoxPreviewDialogParameters parameters;
-          for (const auto& good : (*answer)->goods) {
-            auto entry = std::make_shared<Widgets::LootBoxPreviewData>();
-            if (good.item) entry->good = *good.item;
-            entry->isSelectable = good.received;
-            parameters.lootBoxPreviewDataList.push_back(std::move(entry));
-          }
-          parameters.title = b.name;
-          parameters.description = b.description;
-          parameters.lootBoxId = b.id;
-          if (auto* ui = Facade())
-            ui->ShowDialogImmediately<FeatureDialogs::LootBoxPreviewDialog>(std::any(std::move(parameters)), false, false);
-        }(std::move(state), controller, box);
+          self->ShowLootBoxContentPreviewDialog(b, *answer);
+        }(std::move(state), this, controller, box);
       },
       std::move(onCompleted), std::move(onError));
+}
+
+bool RetroStoreService::ShowLootBoxContentPreviewDialog(const Config::RetroStoreLootBox& lootBox,
+                                                        const std::shared_ptr<Network::RetroStoreGetLootBoxContentResponse>& response) {
+  if (!response || response->goods.empty()) {
+    Logg::LogError("[RetroStoreService] ShowLootBoxContentPreviewDialog response is null or empty");
+    return false;
+  }
+  FeatureDialogs::LootBoxPreviewDialogParameters parameters;
+  for (const auto& good : response->goods) {
+    auto entry = std::make_shared<Widgets::LootBoxPreviewData>();
+    if (good.item) entry->good = *good.item;
+    entry->isSelectable = good.received;
+    parameters.lootBoxPreviewDataList.push_back(std::move(entry));
+  }
+  parameters.title = lootBox.name;
+  parameters.description = lootBox.description;
+  parameters.lootBoxId = lootBox.id;
+  UI::Openers* ui = Facade();
+  if (!ui) return false;
+  ui->ShowDialogImmediately<FeatureDialogs::LootBoxPreviewDialog>(std::any(std::move(parameters)), false, false);
+  return true;
+}
+
+void RetroStoreService::ShowLootBoxReceiveRewardDialog(const Config::RetroStoreLootBox& lootBox, const PrizesBasic& prizes) {
+  if (UI::Openers* ui = Facade())
+    ui->ShowDialogImmediately<FeatureDialogs::RetroStoreReceiveRewardDialog>(
+        std::any(FeatureDialogs::RetroStoreReceiveRewardDialogParameters{lootBox, prizes, _playerStats}), false, true);
 }
 
 }  // namespace Vorl

@@ -20,7 +20,9 @@ struct RetroStoreLootBox;
 }  // namespace Config
 namespace Network {
 class BackendConnection;
-}
+struct RetroStoreGetLootBoxContentResponse;
+}  // namespace Network
+struct PrizesBasic;
 
 class RetroStoreService {
  public:
@@ -56,6 +58,13 @@ class RetroStoreService {
   // Opens the box's content preview; an empty answer shows nothing and still completes.
   void GetLootBoxContent(const Config::RetroStoreLootBox& lootBox, std::function<void()> onCompleted,
                          std::function<void(const std::string&)> onError);
+
+  // The box's preview with the goods of the server's answer; a missing or empty answer is logged
+  // and opens nothing (false).
+  bool ShowLootBoxContentPreviewDialog(const Config::RetroStoreLootBox& lootBox,
+                                       const std::shared_ptr<Network::RetroStoreGetLootBoxContentResponse>& response);
+  // The reward dialog of a bought box, which adds the prizes when the player takes them.
+  void ShowLootBoxReceiveRewardDialog(const Config::RetroStoreLootBox& lootBox, const PrizesBasic& prizes);
 
   // The text an answer without prizes fails with.
   static constexpr const char* kNoPrizesError = "Prizes is null";

@@ -192,6 +192,7 @@ void RoomScreenView::OnHide() {
   if (_selectedUserHud) _selectedUserHud->Hide();
   if (_roomButtonsPanel) _roomButtonsPanel->HideButtons();
   if (_roomBannersPanel) _roomBannersPanel->Clear();
+  RegisterOffersTile(false);
   StopHintLoop();
   StopSeatHints();
   StopEntertainerChatLoop();

@@ -284,6 +284,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void UpdateStickersBoosterButton();
   // The offers block's button with the time to its nearest end.
   void UpdateOffer();
+  // Registers the offers block's tile as the offers' fly-away target while it shows.
+  void RegisterOffersTile(bool shown);
   // "HH:MM" of the magic-vorl sale's time left, whole days counted into the hours.
   static std::string MagicVorlTimeLeft(int64_t secondsLeft);
   Widgets::RoomButtonPanel* buttonPanel() const { return _buttonPanel; }

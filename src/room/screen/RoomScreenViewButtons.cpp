@@ -283,10 +283,24 @@ void RoomScreenView::UpdateOffer() {
   Offers::OffersController* offers = g ? g->offersController : nullptr;
   const bool on = offers && offers->isActive;
   SetSideButton(ButtonTypes::offersBlock, on);
+  RegisterOffersTile(on);
   if (!on) return;
   engine::Text* timer = nullptr;
   if (engine::SceneObject* tile = SideButtonObject(ButtonTypes::offersBlock)) engine::TemplateParts(tile).BindOptional(timer, "_offersBlockTimer");
   if (timer) timer->SetText(Utils::TimeSpanExtentions::FormatShortTimeLeft(Utils::TimeSpan::FromSeconds(offers->GetNearestTimerInSec())));
+}
+
+// While the offers block's tile shows, closing offer dialogs fly into it; the registration is
+// withdrawn only while it is still this tile's, so a later screen's own tile is left alone.
+void RoomScreenView::RegisterOffersTile(bool shown) {
+  const RoomCollaborators* g = app();
+  Offers::OffersController* offers = g ? g->offersController : nullptr;
+  engine::SceneObject* tile = SideButtonObject(ButtonTypes::offersBlock);
+  engine::RectTransform* rect = tile ? tile->FindComponent<engine::RectTransform>() : nullptr;
+  if (!offers || !rect) return;
+  GameConfig* config = RoomScreenViewButtonsConfig();
+  if (shown && config && config->offersBlockEnabled) offers->SetAnimationRT(rect);
+  else if (offers->GetAnimationRT() == rect) offers->SetAnimationRT(nullptr);
 }
 
 // ---- Presses

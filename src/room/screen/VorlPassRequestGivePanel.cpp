@@ -224,12 +224,16 @@ void VipSystemBadgePanel::OnCreated() {
 }
 
 void VipSystemBadgePanel::Initialize(const VipSystemController* vipSystemController, Widgets::VipSystemBadgeSize badgeSize) {
+  InitializeBadge(vipSystemController, badgeSize);
+}
+
+void VipSystemBadgePanel::InitializeBadge(const IVipLevelSource* levelSource, Widgets::VipSystemBadgeSize badgeSize) {
   sceneObject()->SetActive(false);
   const GameConfig* config = VorlPassRequestGivePanelConfig();
-  if (!config || !config->vipSystemEnabled() || !vipSystemController) return;
-  _vipSystemController = vipSystemController;
+  if (!config || !config->vipSystemEnabled() || !levelSource) return;
+  _vipSystemController = levelSource;
   if (_image)
-    if (auto sprite = _vipSystemBadgeData.GetSprite(vipSystemController->currentLevelNumber(), badgeSize)) _image->SetSprite(*sprite);
+    if (auto sprite = _vipSystemBadgeData.GetSprite(levelSource->currentLevelNumber(), badgeSize)) _image->SetSprite(*sprite);
   sceneObject()->SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/ViewDataAssets.h"
+#include "ui/widgets/player/VipLevelBadge.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {
@@ -101,17 +102,18 @@ class VorlPassHudButtons : public engine::Component, public ::Vorl::UI::Declared
 };
 
 // The local player's VIP level badge.
-class VipSystemBadgePanel : public engine::Component {
+class VipSystemBadgePanel : public engine::Component, public Widgets::IVipLevelBadge {
  public:
   Vorl::Widgets::VipSystemBadgeData _vipSystemBadgeData;
   void Initialize(const VipSystemController* vipSystemController, Vorl::Widgets::VipSystemBadgeSize badgeSize);
+  void InitializeBadge(const IVipLevelSource* levelSource, Widgets::VipSystemBadgeSize badgeSize) override;
 
  protected:
   void OnCreated() override;
 
  private:
   engine::Image* _image = nullptr;
-  const VipSystemController* _vipSystemController = nullptr;
+  const IVipLevelSource* _vipSystemController = nullptr;
 };
 
 }  // namespace Vorl::Room

@@ -17,6 +17,9 @@
 #include "progress/inventory/MagicBoxesController.h"
 #include "dialogs/shop/VipPromoDialog.h"
 #include "dialogs/shop/VipRewardDialogs.h"
+#include "data/config/ModulesConfig.h"
+#include "shop/payments/VipSystemController.h"
+#include "ui/widgets/player/VipLevelBadge.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "dialogs/shop/VipSubscriptionDialogs.h"
 #include "engine/device/Preferences.h"
@@ -459,6 +462,35 @@ TEST_F(VipRewardDialogsEndToEndTest, TheVipPromotionsCrossClosesIt) {
   ASSERT_TRUE(cross);
   cross->Click();
   EXPECT_TRUE(StepUntil([&] { return !Dialog<FD::VipPromoDialog>(); }, 300));
+}
+
+// A new VIP level shows the level's badge beside its number; with the VIP system off the badge
+// stays hidden.
+TEST_F(VipRewardDialogsEndToEndTest, TheLevelUpShowsTheLevelsBadgeWhileTheVipSystemIsOn) {
+  StartInLobby();
+  auto& game = initializer->game();
+  ASSERT_TRUE(game.vipSystemController && game.vipSystemController->isEnabled()) << "the sandbox's VIP system runs";
+  auto open = [&]() -> engine::SceneObject* {
+    game.vorlUI->ShowDialogImmediately<FD::VipSystemLevelIncreasedDialog>();
+    if (!StepUntil([&] { return Dialog<FD::VipSystemLevelIncreasedDialog>() != nullptr; }, 300)) return nullptr;
+    auto* view = dynamic_cast<FD::VipSystemLevelIncreasedDialogView*>(Dialog<FD::VipSystemLevelIncreasedDialog>()->view());
+    auto* badge = view ? dynamic_cast<engine::Component*>(view->badgeView()) : nullptr;
+    return badge ? badge->sceneObject() : nullptr;
+  };
+  auto close = [&] {
+    Dialog<FD::VipSystemLevelIncreasedDialog>()->view()->Hide();
+    return StepUntil([&] { return !Dialog<FD::VipSystemLevelIncreasedDialog>(); }, 300);
+  };
+  engine::SceneObject* badge = open();
+  ASSERT_TRUE(badge) << "the template's badge is the room's VIP badge";
+  EXPECT_TRUE(badge->isActiveInTree());
+  ASSERT_TRUE(close());
+
+  Vorl::Config::ModulesConfig::instance().DisableModules({"vip_system"});
+  badge = open();
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(badge->isActiveInTree()) << "no badge while the VIP system is off";
+  ASSERT_TRUE(close());
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
+#include "dialogs/shop/NiceOffersDialog.h"
+#include "engine/ui/RectTransform.h"
+#include "shop/offers/OffersController.h"
 #include "shop/offers/SalesController.h"
+#include "sandbox/OffersRoutes.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "engine/ui/UiControls.h"
 #include "data/player/PlayerStats.h"
@@ -571,6 +576,49 @@ TEST_F(RoomScreenModelTest, TheLockedRelationsButtonSaysHowManyVorlsAreStillNeed
   EXPECT_TRUE(View()->seatHint()->isVisible());
   EXPECT_NE(View()->shownSeatHint().find("2 more vorles"), std::string::npos) << View()->shownSeatHint();
   EXPECT_EQ(CurrentScreen(), "RoomScreen");
+}
+
+// With the offers block on, the room's offers tile is where offer dialogs fly: a nice offer closed
+// at the table flies into it, and the table lets the place go when it hides.
+TEST_F(RoomScreenModelTest, AClosedNiceOfferFliesIntoTheRoomsOffersTile) {
+  world.returningPlayer = true;
+  world.options.disabledModules.push_back("event_contest");
+  sandbox::OffersWorld offers;
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  sandbox::AddOffersToOptions(snapshot, offers);
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  EnterTable();
+  auto* controller = game().offersController;
+  ASSERT_TRUE(controller);
+  auto* tile = View()->SideButtonObject(Vorl::Widgets::ButtonTypes::offersBlock);
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(StepUntil([&] { return controller->isActive && tile->isActiveInTree(); }, 600)) << "the offers tile shows";
+  auto* rect = tile->FindComponent<engine::RectTransform>();
+  EXPECT_EQ(controller->GetAnimationRT(), rect) << "the shown tile is the offers' target";
+
+  using Vorl::FeatureDialogs::NiceOffersDialog;
+  auto shownOffer = [&]() -> NiceOffersDialog* {
+    auto* dialog = dynamic_cast<NiceOffersDialog*>(uiManager->FindCachedDialog(&Vorl::UI::UiTypes::Of<NiceOffersDialog>()));
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+  };
+  if (!shownOffer()) controller->ShowNiceOffersDialog(Vorl::Config::NiceOfferType::goldRush, "fromRoom");
+  ASSERT_TRUE(StepUntil([&] { return shownOffer() != nullptr; }, 900)) << "the gold rush opens at the table";
+  Step(40);
+  auto* view = shownOffer()->view();
+  auto* panel = engine::TemplateParts(view->sceneObject()).Get<engine::RectTransform>("_dialogBack");
+  auto* close = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_closeButton");
+  ASSERT_TRUE(panel && close);
+  const engine::Vector2 toTile = Vorl::UI::StandardDialogView::CentreOffset(rect, panel);
+  engine::Weak<engine::SceneObject> panelObject = panel->sceneObject()->weak();
+  close->Click();
+  Step(40);
+  ASSERT_TRUE(panelObject) << "the panel is still flying";
+  EXPECT_NEAR(panel->anchoredPosition().x, toTile.x, 1.0f) << "the panel reached the offers tile";
+  EXPECT_NEAR(panel->anchoredPosition().y, toTile.y, 1.0f);
+  ASSERT_TRUE(StepUntil([&] { return shownOffer() == nullptr; }, 300));
+
+  PressLeave();
+  EXPECT_NE(controller->GetAnimationRT(), rect) << "the hidden table's tile is no target";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "room/extras/RetroStoreService.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/RoomExtrasRoutes.h"
+#include "net/records/ReportsStoreTrackRecords.h"
 #include "net/records/RewardRecords.h"
 
 namespace room_test {
@@ -80,6 +81,11 @@ TEST_F(RetroStoreTest, ABuyEndsInCompletionOrErrorEvenWhenTheAnswerNamesNoPrizes
   bool done = false;
   store.GetLootBoxContent(season, [&] { done = true; }, nullptr);
   EXPECT_TRUE(Until([&] { return done; }));
+
+  // The preview's opener takes the answer as it came: none, or one without goods, opens nothing.
+  for (const auto& answer : {std::shared_ptr<Network::RetroStoreGetLootBoxContentResponse>(),
+                             std::make_shared<Network::RetroStoreGetLootBoxContentResponse>()})
+    EXPECT_FALSE(store.ShowLootBoxContentPreviewDialog(season, answer)) << (answer ? "no goods" : "no answer");
 }
 
 TEST_F(RetroStoreTest, ThePrizeKindFollowsTheBundle) {

@@ -69,6 +69,7 @@ void SaleSlidesItem::Init(const Config::SaleSlide& sale, std::function<void(cons
   if (_remoteRawImage && !url.empty()) _remoteRawImage->Load(url, 0.3f, nullptr, nullptr, 1.0f);
   if (_titleWithImage) _titleWithImage->SetText(sale.title);
   saleType = sale.type;
+  if (sceneObject() && sceneObject()->isActiveInTree()) RegisterFlyAwayTarget(true);
 }
 
 void SaleSlidesItem::SetupTimerAndMarkers() {
@@ -93,15 +94,28 @@ void SaleSlidesItem::CheckAdsMarker() {
 
 // While shown, the double-advert marker follows each options load.
 void SaleSlidesItem::OnShown() {
+  RegisterFlyAwayTarget(true);
   if (_followsOptions || !GameConfig::hasInstance()) return;
   GameConfig::instance()->optionsLoaded.Add({this, &SaleSlidesItem::CheckAdsMarker});
   _followsOptions = true;
 }
 
 void SaleSlidesItem::OnHidden() {
+  RegisterFlyAwayTarget(false);
   if (!_followsOptions) return;
   _followsOptions = false;
   if (GameConfig::hasInstance()) GameConfig::instance()->optionsLoaded.Remove({this, &SaleSlidesItem::CheckAdsMarker});
+}
+
+// The offers slide on display is where closing offer dialogs fly; it withdraws only its own
+// registration, never the one a screen shown since has made.
+void SaleSlidesItem::RegisterFlyAwayTarget(bool shown) {
+  auto* offers = Offers();
+  auto* rect = sceneObject() ? sceneObject()->FindComponent<engine::RectTransform>() : nullptr;
+  if (!offers || !rect) return;
+  const bool enabled = GameConfig::hasInstance() && GameConfig::instance()->offersBlockEnabled;
+  if (shown && enabled && _sale.type == SaleSlidesTypes::offersBlock) offers->SetAnimationRT(rect);
+  else if (offers->GetAnimationRT() == rect) offers->SetAnimationRT(nullptr);
 }
 
 bool SaleSlidesItem::CheckForRemove() const {

@@ -74,6 +74,7 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
   void BindParts();
   void SetupTimerAndMarkers();
   void CheckAdsMarker();
+  void RegisterFlyAwayTarget(bool shown);
   bool _followsOptions = false;
   Config::SaleSlide _sale;
   std::function<void(const Config::SaleSlide&)> _onPressed;
