@@ -138,6 +138,19 @@ bool StartPackPurchase(TView* view, TDialog* model, engine::Button* pressed, con
   });
 }
 
+
+// The pressed one of the shown packs buys; while its purchase runs the other packs wait for it.
+template <class TView, class TDialog, class TPack>
+void PressPack(TView* view, TDialog* model, const std::vector<TPack*>& packs, const std::string& sku) {
+  engine::Button* pressed = nullptr;
+  for (TPack* item : packs)
+    if (item->sceneObject()->isActive() && item->sku() == sku) pressed = item->buyButton();
+  if (!StartPackPurchase(view, model, pressed, sku)) return;
+  if (view->IsRequestRunning(pressed))
+    for (TPack* item : packs)
+      if (item->buyButton() != pressed) item->SetInteractable(false);
+}
+
 }  // namespace
 
 // ---- The multiple offer's pack
@@ -297,16 +310,9 @@ void EventContestSingleOfferDialogView::OfferItemPressed(const std::string& sku,
                                                          const std::vector<engine::RectTransform*>& contents) {
   EventContestSingleOfferDialog* model = _model();
   if (!model) return;
-  engine::Button* pressed = nullptr;
-  for (EventContestSingleOfferPackView* item : _offerItems)
-    if (item->sceneObject()->isActive() && item->sku() == sku) pressed = item->buyButton();
   _contents = contents;
   _products = products;
-  if (!StartPackPurchase(this, model, pressed, sku)) return;
-  // The other packs wait for this purchase too.
-  if (IsRequestRunning(pressed))
-    for (auto* item : _offerItems)
-      if (item->buyButton() != pressed) item->SetInteractable(false);
+  PressPack(this, model, _offerItems, sku);
 }
 
 void EventContestSingleOfferDialogView::PurchasePackSuccess() {
@@ -504,16 +510,9 @@ void EventContestMultipleOfferDialogView::OfferItemPressed(const std::string& sk
                                                            const std::vector<engine::RectTransform*>& contents) {
   EventContestMultipleOfferDialog* model = _model();
   if (!model) return;
-  engine::Button* pressed = nullptr;
-  for (EventContestMultipleOfferPackView* item : _offerItems)
-    if (item->sceneObject()->isActive() && item->sku() == sku) pressed = item->buyButton();
   _contents = contents;
   _products = products;
-  if (!StartPackPurchase(this, model, pressed, sku)) return;
-  // The other packs wait for this purchase too.
-  if (IsRequestRunning(pressed))
-    for (auto* item : _offerItems)
-      if (item->buyButton() != pressed) item->SetInteractable(false);
+  PressPack(this, model, _offerItems, sku);
 }
 
 void EventContestMultipleOfferDialogView::PurchasePackSuccess() {

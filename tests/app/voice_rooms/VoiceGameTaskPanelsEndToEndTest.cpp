@@ -113,7 +113,7 @@ TEST_F(VoiceGameTaskPanelsEndToEndTest, TheDailyListsShowTheirTasksAndSuperPrize
   ASSERT_TRUE(daily->superPrizeItem());
   EXPECT_TRUE(daily->superPrizeItem()->sceneObject()->isActive());
   EXPECT_EQ(TextOf(daily->superPrizeItem(), "_progress"), "0/5") << "no medal yet of the list's five tasks";
-  EXPECT_EQ(TextOf(daily->superPrizeItem(), "_rewardsPanel"), "x200");
+  EXPECT_EQ(TextOf(daily->superPrizeItem(), "_rewardsPanel"), "x200  x3  x2  x1") << "the day's four prizes";
   EXPECT_FALSE(daily->superPrizeItem()->isRewardButtonShown()) << "only a finished list takes its super prize";
   EXPECT_EQ(daily->superPrizeItem()->sceneObject()->GetSiblingIndex(), static_cast<int>(daily->items().size())) << "the super prize ends the list";
   ASSERT_TRUE(daily->timer());

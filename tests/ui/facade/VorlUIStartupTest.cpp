@@ -239,8 +239,9 @@ TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
   EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto", "value offers auto", "contest offer auto",
                                               "rich effects auto", "contest started", "triple auto", "pass end",
                                               "task subscribe", "chest fromInitialize updating", "league pass startup", "ads",
-                                              "sale percent", "pets welcome", "pets temporary", "pets popup 1",
-                                              "pets popup 2", "daily tasks", "medals"}));
+                                              "sale percent", "pets welcome", "pets temporary", "daily tasks", "medals"}));
+  // No pets record has come, so the server's pets popups wait for the load that brings it.
+  EXPECT_TRUE(game->petsController->startupChecksWaiting());
   EXPECT_TRUE(engine::Preferences::HasKey("leaguePassShownDate"));
 }
 
