@@ -133,7 +133,9 @@ std::vector<Config::EventContestTopUser> HelixTop(int count) {
 
 EventContestHelixTopPanel* MakeHelixTopPanel() {
   engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestHelixDlg", engine::Ui::canvas());
-  engine::SceneObject* panelObject = dialog ? dialog->FindChild("_helixTopPanel") : nullptr;
+  // The top is the dialog's second tab: shown here as its tab shows it.
+  engine::SceneObject* panelObject = dialog ? dialog->FindChild("_topsPanel") : nullptr;
+  if (panelObject) panelObject->SetActive(true);
   return panelObject ? panelObject->FindComponent<EventContestHelixTopPanel>() : nullptr;
 }
 
