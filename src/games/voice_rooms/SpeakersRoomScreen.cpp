@@ -771,15 +771,19 @@ void SpeakersRoomScreen::OnFlirtationStateChanged(uint64_t userId, const std::sh
 }
 
 void SpeakersRoomScreen::FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data) {
-  const VoiceRoomsCollaborators* own = links();
   auto* view = _view();
-  if (!own || !own->fruitRoulette || !view) return;
-  own->fruitRoulette->ShowJackpotWinDialog(
+  if (!view) return;
+  // Asked before the roulette is taken: each look at the collaborators fills their record anew.
+  const bool rouletteClosed = !view->isFruitRouletteIsShowed();
+  const VoiceRoomsCollaborators* own = links();
+  std::shared_ptr<UI::ITableFruitRoulette> roulette = own ? own->fruitRoulette : nullptr;
+  if (!roulette) return;
+  roulette->ShowJackpotWinDialog(
       data,
       [self = view->weak<SpeakersRoomScreenView>()](const std::string& val) {
         if (auto* v = self.get()) v->OpenFruitRoulette(val);
       },
-      !view->isFruitRouletteIsShowed());
+      rouletteClosed);
 }
 
 void SpeakersRoomScreen::FruitRouletteOnWinNotify(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {

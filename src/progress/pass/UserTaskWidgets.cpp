@@ -316,6 +316,11 @@ void UserTaskWidget::OnCloseButtonPressed() {
 
 void UserTaskWidget::OnTakeRewardButtonPressed() {
   if (!_task || !onTakeRewardPressed) return;
+  // The prize is read before the dialog hears of it: taking it may remove the task it points into.
+  const Products* first = UserTaskFirstReward(_task);
+  const ProductType rewardType = first ? first->type : ProductType::Unknown;
+  const auto rewardCount = first ? first->count : 0;
+  auto self = weak<UserTaskWidget>();
   // The dialog hears of it first, then the prize flies.
   const bool sent = _presses.StartCallback(
       _takeButton,
@@ -323,12 +328,10 @@ void UserTaskWidget::OnTakeRewardButtonPressed() {
         take(task, std::move(done), std::move(failed));
       },
       UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
-  if (!sent) return;
-  const Products* reward = UserTaskFirstReward(_task);
+  if (!sent || !self.get()) return;
   _prizeAnimationPlaying = true;
-  auto self = weak<UserTaskWidget>();
   auto* from = _rewardIcon ? engine::RectTransform::Of(_rewardIcon->sceneObject()) : nullptr;
-  PassViews::FlyProduct(reward ? reward->type : ProductType::Unknown, reward ? reward->count : 0, from, [self] {
+  PassViews::FlyProduct(rewardType, rewardCount, from, [self] {
     auto* card = self.get();
     if (!card) return;
     CoroutinesHost::StopCoroutine(card->_prizeAnimation);
