@@ -316,6 +316,31 @@ uint64_t RoomTable::BotEnters(int position, int gender) {
   return id;
 }
 
+uint64_t RoomTable::NamedBotSits(const std::string& name, int gender) {
+  if (!ownPlayerSeated()) return 0;
+  int position = -1;
+  for (int i = 0; i < 12 && position < 0; ++i)
+    if (!_seats[static_cast<size_t>(i)]) position = i;
+  // A full table: a bot outside the round gives up its seat.
+  for (int i = 0; i < 12 && position < 0; ++i) {
+    const auto& s = _seats[static_cast<size_t>(i)];
+    if (s->isBot && !s->staysSeated && s->userId != _spinner && s->userId != _chosen) {
+      BotLeaves(s->userId);
+      position = i;
+    }
+  }
+  if (position < 0) return 0;
+  // Plain names go with even ids (see SeatBot), which the leagues rank high enough.
+  if (_nextBotId % 2 == 0) ++_nextBotId;
+  const uint64_t id = SeatBot(position, gender);
+  Seat& bot = *_seats[static_cast<size_t>(position)];
+  bot.firstName = name;
+  bot.staysSeated = true;
+  PushTable("room.userEnter", {{"position", position}, {"roomId", _roomId}, {"user", SeatProfile(bot)},
+                               {"decorInfo", {{"backgroundId", 0}, {"isBackgroundChanged", false}}}});
+  return id;
+}
+
 std::vector<std::string> RoomTable::HostileNames(const std::string& sandboxBaseUrl) {
   return {
       "<url=\"" + sandboxBaseUrl + "hostile/name.png\" y=-5 xInv=true>Eve",
@@ -536,7 +561,7 @@ void RoomTable::AutoStep() {
       if (std::uniform_real_distribution<double>(0, 1)(_rng) < _options.botLeaveChance) {
         std::vector<uint64_t> bots;
         for (auto& s : _seats)
-          if (s && s->isBot) bots.push_back(s->userId);
+          if (s && s->isBot && !s->staysSeated) bots.push_back(s->userId);
         if (!bots.empty()) {
           const uint64_t leaving = bots[std::uniform_int_distribution<size_t>(0, bots.size() - 1)(_rng)];
           const int seat = SeatOf(leaving);

@@ -53,6 +53,8 @@ class RoomTable {
     float chance = 1;
     // The dating routes' tutorial player (the profile's "fake" flag).
     bool isDatingTutorial = false;
+    // A bot a script seated for the player to meet: it never leaves on its own.
+    bool staysSeated = false;
   };
   enum class Phase { Idle, Chance, Spin, Answers, AfterAnswers };
 
@@ -149,6 +151,10 @@ class RoomTable {
   void BotLeaves(uint64_t userId);
   // A new bot sits at `position`; returns its id.
   uint64_t BotEnters(int position, int gender);
+  // A bot of that name and sex sits at a free seat (or takes a leaving bot's) and stays; at the
+  // bottle table it stands high enough in the leagues for a robber from its card. Returns its id,
+  // 0 when the player is not seated here.
+  uint64_t NamedBotSits(const std::string& name, int gender);
   // An empty text when the kick stands, else why it is refused.
   std::string Kick(uint64_t senderId, uint64_t receiverId, bool golden);
   std::string Save(uint64_t senderId, uint64_t receiverId);

@@ -474,6 +474,12 @@ int main(int argc, char** argv) {
       }
       return sandbox::Answer::Error(409, 409, "no bot at the table");
     });
+    // A journey's bot high enough in the leagues for a robber sits at the player's table and stays.
+    sb.SetHandler("sandbox/table/katya-sits", [&table](const sandbox::ReceivedRequest&) {
+      const uint64_t id = table->NamedBotSits("Katya", 0);
+      if (!id) return sandbox::Answer::Error(409, 409, "the player has no seat at the table");
+      return sandbox::Answer::Envelope(nlohmann::json{{"userId", id}});
+    });
     // The next save declines as a server does, without an error status and charging nothing.
     sb.SetHandler("sandbox/table/refuse-next-save", [&table](const sandbox::ReceivedRequest&) {
       table->SayNo("api/kick/save");
