@@ -361,6 +361,7 @@ std::atomic<int> preloginMinAge{16};
 }
 
 void SetPreloginMinAge(int years) { preloginMinAge = years; }
+int PreloginMinAge() { return preloginMinAge.load(); }
 
 Json MakePreloginData() {
   Json help = Json::array();
@@ -372,7 +373,7 @@ Json MakePreloginData() {
           {"isFastLogin", true},
           {"restoreLink", "https://vorlroom.example/restore"},
           {"adAuth", {"google"}},
-          {"userForm", {{"minAge", preloginMinAge.load()}}},
+          {"userForm", {{"minAge", PreloginMinAge()}}},
           {"questions", Json::object()}};
 }
 

@@ -87,9 +87,11 @@ nlohmann::ordered_json MakeModules(const std::string& contentBase = {});
 // One module entry of the world ({"type", "enabled", "parameters"}); null for an unknown key.
 nlohmann::ordered_json MakeModule(const std::string& key, const std::string& contentBase = {});
 nlohmann::ordered_json MakePreloginData();
-// The youngest age the pre-login answer's user form allows from now on (16 until set); a world of
-// its own for a whole process, as the run command's `--min-age` gives.
+// The youngest age the world takes (16 until set): the pre-login answer's user form names it, and
+// both saves of an age ("api/me/save" and "api/me/confirm_birthday") refuse a younger one. One
+// value for a whole process, as the run command's `--min-age` gives.
 void SetPreloginMinAge(int years);
+int PreloginMinAge();
 
 // The snapshot's wire keys of each cache group (0 to 3), as the client's record declares them.
 const std::vector<std::vector<std::string>>& OptionsCacheGroups();

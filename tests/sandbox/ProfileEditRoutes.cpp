@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -26,6 +27,10 @@ void InstallProfileEditRoutes(Sandbox& server, ProfileEditWorld& world) {
   route("api/me/confirm_birthday", [&world](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!world.ageError.empty()) return Answer::Envelope({{"success", false}, {"error", world.ageError}});
+    // The world's one minimum, as the pre-login named it; the text is the server's, for the player.
+    if (const int youngest = PreloginMinAge(); !body.is_object() || body.value("age", 0) < youngest)
+      return Answer::Envelope(
+          {{"success", false}, {"error", "You can not set an age less than " + std::to_string(youngest) + " years"}});
     world.birthdays.push_back(body);
     if (world.profile && body.is_object()) {
       (*world.profile)["age"] = body.value("age", 0);

@@ -3,7 +3,8 @@
 //   api/me/confirm_name       takes `name` (kept in `names`) and writes it into the own record;
 //                             the name in `moderatedNames` is refused with "moderation_name_error"
 //   api/me/confirm_birthday   takes the age (each body kept in `birthdays`) and writes it into the
-//                             own record; refused with `ageError` while that is set
+//                             own record; refused with `ageError` while that is set, and for an
+//                             age under the world's minimum (PreloginMinAge)
 //   api/me/setDefaultPhoto    counted; the own record's photo becomes the standard one; refused
 //                             with `defaultPhotoError` while that is set
 //   api/me/setGeneratedPhoto  takes `avatar_options` (each kept, parsed, in `generatedPhotos`); the

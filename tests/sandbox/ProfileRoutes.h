@@ -65,7 +65,6 @@ struct ProfileWorld {
   int maxAboutLength = 500;
   // The rules of a save.
   int maxNameLength = 20;
-  int minAge = 14;
   // Where the world sends its pushes (the session socket, after a moment); without one the
   // moderator and the generator stay silent and a test delivers their verdicts itself. With one,
   // an about text or a fact answer holding `refusedTextMarker` is refused, any other accepted, and

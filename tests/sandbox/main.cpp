@@ -126,8 +126,8 @@
 // starts them on intro scenes that ask the player's name, age and photo; `--generated-avatars` has
 // the profile module offer ready-made avatars (ProfileEditRoutes.h), the dating app's module off;
 // `--user-info-tutorial` has it ask for the player's name and age, which the lobby's tutorial
-// then asks one dialog at a time; `--min-age N` is the youngest age the pre-login's user form
-// allows. `--mentors-promo` has the free mentors' module invite the player (on the lobby's second
+// then asks one dialog at a time; `--min-age N` is the youngest age the world takes: the
+// pre-login's user form names it and both age saves hold it. `--mentors-promo` has the free mentors' module invite the player (on the lobby's second
 // showing). `--voice-game` turns
 // the voice game on, so the app opens its lobby first (VoiceGameRoutes.h), with the album on and
 // the follower counts pushed after sign-in. `--spy` lists the spy

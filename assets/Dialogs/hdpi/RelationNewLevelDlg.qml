@@ -24,7 +24,7 @@ AnimatedDialog {
         VText { text: "❤"; color: Theme.accent; font.pixelSize: Theme.fontBody }
         VText { objectName: "_levelText"; textFormat: Text.PlainText; color: Theme.accent; font { pixelSize: Theme.fontBody; bold: true } }
     }
-    VText { objectName: "_text"; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+    VText { objectName: "_levelDescription"; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
             wrapMode: Text.WordWrap; color: Theme.textOnLightDim
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 184 } }
     PillButton {

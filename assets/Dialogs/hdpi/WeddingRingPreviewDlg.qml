@@ -12,6 +12,12 @@ AnimatedDialog {
         objectName: "_ringWithData"
         property var components: ["WeddingRingWithDataView"]
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 120 }
+        Rectangle {
+            objectName: "_ringBg"
+            property var components: ["Image"]
+            width: 280; height: 280; radius: 140; color: "#fdeef3"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+        }
         Item {
             objectName: "_ringView"
             property var components: ["WeddingRingView"]
@@ -21,14 +27,14 @@ AnimatedDialog {
             Image { objectName: "_staticImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
             Item { objectName: "_animationPlaceholder"; anchors.fill: parent }
         }
-        Text { objectName: "_titleText"; width: parent.width - 40; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+        Text { objectName: "_ringTitle"; width: parent.width - 40; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                textFormat: Text.PlainText; color: Theme.textOnLight; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 300 }
                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 350 }
             spacing: 6
             Text { text: "❤"; color: Theme.accent; font.pixelSize: 24 }
-            Text { objectName: "_lovePointsText"; textFormat: Text.PlainText; color: Theme.textOnLightDim; font.pixelSize: 24 }
+            Text { objectName: "_lovePoints"; textFormat: Text.PlainText; color: Theme.textOnLightDim; font.pixelSize: 24 }
         }
     }
     Rectangle {

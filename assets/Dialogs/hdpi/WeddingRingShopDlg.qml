@@ -26,7 +26,7 @@ AnimatedDialog {
                     Image { objectName: "_staticImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                     Item { objectName: "_animationPlaceholder"; anchors.fill: parent }
                 }
-                Text { objectName: "_titleText"; width: parent.width - 20; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                Text { objectName: "_ringTitle"; width: parent.width - 20; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                        textFormat: Text.PlainText; color: Theme.textOnLight
                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 158 }
                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
@@ -34,7 +34,7 @@ AnimatedDialog {
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
                     spacing: 4
                     Text { text: "❤"; color: Theme.accent; font.pixelSize: 20 }
-                    Text { objectName: "_lovePointsText"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                    Text { objectName: "_lovePoints"; textFormat: Text.PlainText; color: Theme.textOnLightDim
                            font { family: Theme.fontFamily; pixelSize: 20 } }
                 }
             }

@@ -32,10 +32,10 @@ Rectangle {
                 anchors.fill: parent
                 RingView { objectName: "_ringView"; width: 110; height: 110
                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } }
-                Text { objectName: "_titleText"; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                Text { objectName: "_ringTitle"; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                        textFormat: Text.PlainText; color: Theme.textOnLight; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
                        font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
-                Text { objectName: "_lovePointsText"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                Text { objectName: "_lovePoints"; textFormat: Text.PlainText; color: Theme.textOnLightDim
                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 152 } font.pixelSize: 18 }
             }
             TapArea { objectName: "_ringButton"; anchors { left: parent.left; right: parent.right; top: parent.top } height: 150 }

@@ -120,10 +120,11 @@ void AboutBodyDialogView::Fill(const AboutBodyDialogParameters& p) {
     if (auto* button = weak.get()) engine::SceneObject::Destroy(button->sceneObject());
   _buttons.clear();
   _selectedButtonId = 0;
+  _constitutions = p.constitutions;
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_buttonPrefab");
   if (!tmpl || !_flowGroupContainer) return;
   auto self = weak<AboutBodyDialogView>();
-  for (const Config::ConstitutionSetting& setting : p.constitutions) {
+  for (const Config::ConstitutionSetting& setting : _constitutions) {
     const int32_t id = static_cast<int32_t>(setting.type);
     // A later setting of the same type takes the place of the earlier one.
     if (auto it = _buttons.find(id); it != _buttons.end()) {

@@ -124,6 +124,8 @@ class AboutBodyDialogView : public AboutStepDialogView<AboutBodyDialog> {
   VORL_PART(engine::SceneObject, _flowGroupContainer);
   std::map<int32_t, engine::Weak<Widgets::SelectableButtonWithIdAndText>> _buttons;
   int32_t _selectedButtonId = 0;
+  // The body types of this showing, as the settings list them.
+  std::vector<Config::ConstitutionSetting> _constitutions;
 };
 
 // ---- Step 3: work and study, one input for both tabs

@@ -1,6 +1,7 @@
 #include "dialogs/social/ChangeProfileDialogs.h"
 
 #include "analytics/Statistic.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/ContentVariations.h"
@@ -63,7 +64,11 @@ std::string ProfileChangeContentKey() {
 // ---- The name
 
 engine::Routine ChangeNameDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ChangeNameDialogParameters>(&parameter)) _parameters = *given;
+  if (const auto* given = std::any_cast<ChangeNameDialogParameters>(&parameter)) {
+    _tutorialCb = given->tutorialCb;
+    _updateUserInfo = given->updateUserInfo;
+    _onClosed = given->onClosed;
+  }
   _saved = false;
   _isOpened = true;
   co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
@@ -71,7 +76,7 @@ engine::Routine ChangeNameDialog::OnShow(UI::ProgressStatePtr state, std::any pa
 
 void ChangeNameDialog::OnHideClick() {
   // Closed by the player before its save: the opener stops waiting.
-  if (!_saved && _parameters.onClosed) _parameters.onClosed();
+  if (!_saved && _onClosed) _onClosed();
   AMultiDialogWithStatistics::OnHideClick();
 }
 
@@ -82,9 +87,11 @@ engine::Routine ChangeNameDialog::SendName(UI::ProgressStatePtr state, std::stri
   switch (*outcome) {
     case NameSaveOutcome::accepted: {
       _saved = true;
-      const ChangeNameDialogParameters parameters = _parameters;
-      if (parameters.updateUserInfo) parameters.updateUserInfo();
-      if (parameters.tutorialCb) parameters.tutorialCb->Continue();
+      // Copies: the callbacks may show this dialog again, which takes new ones.
+      const auto updateUserInfo = _updateUserInfo;
+      const auto tutorialCb = _tutorialCb;
+      if (updateUserInfo) updateUserInfo();
+      if (tutorialCb) tutorialCb->Continue();
       if (auto* view = _view()) view->Hide();
       state->Complete();
       co_return;
@@ -134,7 +141,12 @@ void ChangeNameDialogContent::OnSavePressed() {
 // ---- The age
 
 engine::Routine ChangeAgeDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<ChangeAgeDialogParameters>(&parameter)) _parameters = *given;
+  if (const auto* given = std::any_cast<ChangeAgeDialogParameters>(&parameter)) {
+    _tutorialCb = given->tutorialCb;
+    _sendStepStatistic = given->sendStepStatistic;
+    _updateUserInfo = given->updateUserInfo;
+    _onClosed = given->onClosed;
+  }
   _saved = false;
   isOpened = true;
   co_await AMultiDialogWithStatistics::OnShow(std::move(state), std::move(parameter));
@@ -142,26 +154,28 @@ engine::Routine ChangeAgeDialog::OnShow(UI::ProgressStatePtr state, std::any par
 }
 
 void ChangeAgeDialog::OnHideClick() {
-  if (!_saved && _parameters.onClosed) _parameters.onClosed();
+  if (!_saved && _onClosed) _onClosed();
   AMultiDialogWithStatistics::OnHideClick();
 }
 
 void ChangeAgeDialog::SendStepStatistic(TutorialStep step) const {
-  if (_parameters.sendStepStatistic) _parameters.sendStepStatistic(step);
+  if (_sendStepStatistic) _sendStepStatistic(step);
 }
 
 engine::Routine ChangeAgeDialog::SendAge(UI::ProgressStatePtr state, int64_t birthdayTimestamp, bool isHide, int32_t age) {
   auto keep = shared_from_this();
   auto sent = std::make_shared<Merovint::Utils::ProgressState>();
-  co_await SendAgeChange(sent, birthdayTimestamp, isHide, age, "ChangeAgeDialog");
+  co_await SendAgeChange(sent, birthdayTimestamp, isHide, age);
   if (sent->isFailed()) {
+    Logg::LogError("[ChangeAgeDialog] SendAge request failed, error: " + sent->error() + "!");
     state->OnFailed(sent->error());
     co_return;
   }
   _saved = true;
-  const ChangeAgeDialogParameters parameters = _parameters;
-  if (parameters.updateUserInfo) parameters.updateUserInfo();
-  if (parameters.tutorialCb) parameters.tutorialCb->Continue();
+  const auto updateUserInfo = _updateUserInfo;
+  const auto tutorialCb = _tutorialCb;
+  if (updateUserInfo) updateUserInfo();
+  if (tutorialCb) tutorialCb->Continue();
   Statistic::Send("age_to_change_saved", std::to_string(age), isHide ? "hided" : "not_hided");
   SendStepStatistic(TutorialStep::Step_5_5_Change_age_3);
   if (auto* view = _view()) view->Hide();

@@ -4,6 +4,7 @@
 // the player is in ("datingApp", "saveTheGirl", "voiceGame", else "default") and stays until its
 // save was accepted; the tutorial room asks for each at most once a run.
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,7 +41,10 @@ class ChangeNameDialog : public UI::AMultiDialogWithStatistics<ChangeNameDialogV
 
  private:
   static inline bool _isOpened = false;
-  ::Vorl::ChangeNameDialogParameters _parameters;
+  // The opener's callbacks, taken from its record at each showing.
+  std::shared_ptr<Merovint::Utils::WaitCallback> _tutorialCb;
+  std::function<void()> _updateUserInfo;
+  std::function<void()> _onClosed;
   bool _saved = false;
 };
 
@@ -87,7 +91,10 @@ class ChangeAgeDialog : public UI::AMultiDialogWithStatistics<ChangeAgeDialogVie
 
  private:
   static inline bool isOpened = false;
-  ::Vorl::ChangeAgeDialogParameters _parameters;
+  std::shared_ptr<Merovint::Utils::WaitCallback> _tutorialCb;
+  std::function<void(TutorialStep)> _sendStepStatistic;
+  std::function<void()> _updateUserInfo;
+  std::function<void()> _onClosed;
   bool _saved = false;
 };
 

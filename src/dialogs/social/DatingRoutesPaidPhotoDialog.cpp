@@ -125,14 +125,14 @@ void DatingRoutesPaidPhotoDialogView::OnBuyPressed() {
     return;
   }
   Statistic::Send("popup_button_click", parameters.sku, "");
-  StartCallbackRequest(_button, [self, parameters](auto done, auto failed) {
+  StartCallbackRequest(_button, [self, parameters, onBuyComplete = model->onBuyComplete()](auto done, auto failed) {
     UI::StorePurchases::PurchasePack(
         parameters.sku, "",
-        [self, done, parameters] {
+        [self, done, onBuyComplete] {
           done();
           if (auto* view = self.get()) view->Hide();
           // Only the verified purchase lets the caller go on.
-          if (parameters.onBuyComplete) parameters.onBuyComplete();
+          if (onBuyComplete) onBuyComplete();
         },
         [failed, parameters](const std::string& error) {
           Logg::LogError("Can't buy offer sku:" + parameters.sku + " with error:" + error);

@@ -42,16 +42,22 @@ class DatingRoutesPaidPhotoDialog : public UI::ADialogWith<DatingRoutesPaidPhoto
   static constexpr int32_t kBuyAnswerReason = 9;
 
   const Parameters& parameters() const { return _parameters; }
+  // What runs once a purchase of this showing is verified; the caller's, so it outlives the dialog.
+  const std::function<void()>& onBuyComplete() const { return _onBuyComplete; }
   // The coins the server last reported.
   uint64_t coins() const;
   // The own balance of `type`; coins are the counted balance, other products the profile's.
   uint64_t balance(ProductType type) const;
 
  protected:
-  void OnParameter(const Parameters& parameters) override { _parameters = parameters; }
+  void OnParameter(const Parameters& parameters) override {
+    _parameters = parameters;
+    _onBuyComplete = parameters.onBuyComplete;
+  }
 
  private:
   Parameters _parameters;
+  std::function<void()> _onBuyComplete;
 };
 
 class DatingRoutesPaidPhotoDialogView : public UI::AnimatedAppearDialogView<DatingRoutesPaidPhotoDialog> {

@@ -104,9 +104,18 @@ void DatingSimSceneReport::ReportHidden() {
 
 engine::Routine DatingSimChangeNameDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   const auto* given = std::any_cast<DatingSimChangeDialogsParameters>(&parameter);
-  _report.Take(given ? *given : DatingSimChangeDialogsParameters{}, InternalLinkType::DatingSimChangeNameDialog);
+  _isDatingRoutes = given && given->isDatingRoutes;
+  _onSceneComplete = given ? given->onSceneCompleted : nullptr;
+  _isSceneCompleted = false;
+  const std::string titleText = given ? given->titleText : std::string();
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-  if (auto* view = _view()) view->Initialize(_report.parameters().titleText);
+  if (auto* view = _view()) view->Initialize(titleText);
+}
+
+void DatingSimChangeNameDialog::DatingRoutesSceneComplete() {
+  if (_isSceneCompleted) return;
+  _isSceneCompleted = true;
+  if (_onSceneComplete) _onSceneComplete(InternalLinkType::DatingSimChangeNameDialog);
 }
 
 engine::Routine DatingSimChangeNameDialog::SendName(UI::ProgressStatePtr state, std::string name) {
@@ -165,16 +174,26 @@ void DatingSimChangeNameDialogView::OnSavePressed() {
 
 engine::Routine DatingSimChangeAgeDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   const auto* given = std::any_cast<DatingSimChangeDialogsParameters>(&parameter);
-  _report.Take(given ? *given : DatingSimChangeDialogsParameters{}, InternalLinkType::DatingSimChangeAgeDialog);
+  _isDatingRoutes = given && given->isDatingRoutes;
+  _onSceneComplete = given ? given->onSceneCompleted : nullptr;
+  _isSceneCompleted = false;
+  const std::string titleText = given ? given->titleText : std::string();
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-  if (auto* view = _view()) view->Initialize(_report.parameters().titleText);
+  if (auto* view = _view()) view->Initialize(titleText);
+}
+
+void DatingSimChangeAgeDialog::DatingRoutesSceneComplete() {
+  if (_isSceneCompleted) return;
+  _isSceneCompleted = true;
+  if (_onSceneComplete) _onSceneComplete(InternalLinkType::DatingSimChangeAgeDialog);
 }
 
 engine::Routine DatingSimChangeAgeDialog::SendAge(UI::ProgressStatePtr state, int64_t birthdayTimestamp, bool isHide, int32_t age) {
   auto keep = shared_from_this();
   auto sent = std::make_shared<Merovint::Utils::ProgressState>();
-  co_await SendAgeChange(sent, birthdayTimestamp, isHide, age, "DatingSimChangeAgeDialog");
+  co_await SendAgeChange(sent, birthdayTimestamp, isHide, age);
   if (sent->isFailed()) {
+    Logg::LogError("[DatingSimChangeAgeDialog] SendAge request failed, error: " + sent->error() + "!");
     if (auto* view = _view()) view->ShowSaveError(sent->error());
     state->OnFailed(sent->error());
     co_return;

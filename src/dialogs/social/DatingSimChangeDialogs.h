@@ -52,7 +52,7 @@ struct DatingSimChangeContentDialogType {
 // for women, Mira's otherwise.
 std::string DatingSimCharacterLine(const char* key, const char* forWomanKey, const char* text, const char* forWomanText);
 
-// The scene bookkeeping the three share.
+// The photo dialog's scene bookkeeping: what it reports, once a showing, and to whom.
 class DatingSimSceneReport {
  public:
   void Take(const DatingSimChangeDialogsParameters& parameters, InternalLinkType type);
@@ -87,11 +87,16 @@ class DatingSimChangeNameDialog : public UI::ADialogWithStatistics<DatingSimChan
   // An unchanged name completes at once; another is saved, the record reloaded and the scene
   // reported. A refusal keeps the dialog.
   engine::Routine SendName(UI::ProgressStatePtr state, std::string name);
-  void DatingRoutesSceneComplete() { _report.DatingRoutesSceneComplete(); }
-  void SceneComplete() { _report.SceneComplete(); }
+  // Reports the scene to the routes; once a showing.
+  void DatingRoutesSceneComplete();
+  void SceneComplete() {
+    if (_isDatingRoutes) DatingRoutesSceneComplete();
+  }
 
  private:
-  DatingSimSceneReport _report;
+  bool _isDatingRoutes = false;
+  std::function<void(InternalLinkType)> _onSceneComplete;
+  bool _isSceneCompleted = false;
 };
 
 class DatingSimChangeNameDialogView : public UI::AnimatedAppearDialogView<DatingSimChangeNameDialog> {
@@ -128,11 +133,16 @@ class DatingSimChangeAgeDialog : public UI::ADialogWithStatistics<DatingSimChang
   // `state` fails with the server's text; after a save the scene completes even when the reload
   // of the own record fails.
   engine::Routine SendAge(UI::ProgressStatePtr state, int64_t birthdayTimestamp, bool isHide, int32_t age);
-  void DatingRoutesSceneComplete() { _report.DatingRoutesSceneComplete(); }
-  void SceneComplete() { _report.SceneComplete(); }
+  // Reports the scene to the routes; once a showing.
+  void DatingRoutesSceneComplete();
+  void SceneComplete() {
+    if (_isDatingRoutes) DatingRoutesSceneComplete();
+  }
 
  private:
-  DatingSimSceneReport _report;
+  bool _isDatingRoutes = false;
+  std::function<void(InternalLinkType)> _onSceneComplete;
+  bool _isSceneCompleted = false;
 };
 
 class DatingSimChangeAgeDialogView : public UI::AnimatedAppearDialogView<DatingSimChangeAgeDialog> {

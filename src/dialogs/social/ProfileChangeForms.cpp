@@ -164,16 +164,21 @@ void AgeChangeForm::Bind(engine::InputField* input, engine::Button* save, Widget
 
 void AgeChangeForm::Initialize() {
   // A form shown again starts from an empty entry.
-  _check = {};
+  _age = 0;
+  _birthdayTimestamp = 0;
+  _valid = false;
   if (_input) _input->SetContentType(engine::InputContentType::IntegerNumber);
-  if (_save) _save->SetInteractable(_check.valid);
+  if (_save) _save->SetInteractable(_valid);
 }
 
 void AgeChangeForm::OnEndEditing(const std::string& text) {
   if (_validate) _validate->Hide();
-  _check = CheckAgeEntry(text, static_cast<int64_t>(Network::ServerTime::time()), GameConfig::minAge);
-  if (!_check.valid) ShowError(_check.error);
-  if (_save) _save->SetInteractable(_check.valid);
+  const AgeEntryCheck check = CheckAgeEntry(text, static_cast<int64_t>(Network::ServerTime::time()), GameConfig::minAge);
+  _age = check.age;
+  _birthdayTimestamp = check.birthday;
+  _valid = check.valid;
+  if (!_valid) ShowError(check.error);
+  if (_save) _save->SetInteractable(_valid);
 }
 
 void AgeChangeForm::Focus() {
@@ -209,7 +214,7 @@ engine::Routine SendNameChange(std::string name, std::shared_ptr<NameSaveOutcome
   *outcome = error == Network::BackendResponseErrors::moderationNameError ? NameSaveOutcome::moderation : NameSaveOutcome::refused;
 }
 
-engine::Routine SendAgeChange(Merovint::Utils::ProgressStatePtr state, int64_t birthday, bool isHidden, int32_t age, std::string who) {
+engine::Routine SendAgeChange(Merovint::Utils::ProgressStatePtr state, int64_t birthday, bool isHidden, int32_t age) {
   auto answer = std::make_shared<Network::ResponseState<Network::AgeUpdateResponse>>();
   Network::AgeUpdateRequest request;
   request.birthday = birthday;
@@ -219,9 +224,7 @@ engine::Routine SendAgeChange(Merovint::Utils::ProgressStatePtr state, int64_t b
     co_await backend->SendServerRequestAsync<Network::AgeUpdateRequest, Network::AgeUpdateResponse>(answer, std::move(request));
   else answer->OnFailed("no backend connection");
   if (answer->isFailed() || !answer->result()) {
-    const std::string error = answer->isFailed() ? answer->error() : std::string("no answer");
-    Logg::LogError("[" + who + "] SendAge request failed, error: " + error + "!");
-    state->OnFailed(error);
+    state->OnFailed(answer->isFailed() ? answer->error() : std::string("no answer"));
     co_return;
   }
   state->Complete();

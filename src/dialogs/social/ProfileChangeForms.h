@@ -88,9 +88,9 @@ class AgeChangeForm {
   void OnEndEditing(const std::string& text);
   void Focus();
   void ShowError(const std::string& text);
-  bool valid() const { return _check.valid; }
-  int32_t age() const { return _check.age; }
-  int64_t birthday() const { return _check.birthday; }
+  bool valid() const { return _valid; }
+  int32_t age() const { return _age; }
+  int64_t birthday() const { return _birthdayTimestamp; }
   // Hidden only with a toggle that is on.
   bool hidden() const;
 
@@ -99,7 +99,10 @@ class AgeChangeForm {
   engine::Button* _save = nullptr;
   Widgets::ValidateInfoPanel* _validate = nullptr;
   engine::Toggle* _hideAge = nullptr;
-  AgeEntryCheck _check;
+  // The last entry as read: its years, the birthday they give (seconds) and whether it passed.
+  int32_t _age = 0;
+  int64_t _birthdayTimestamp = 0;
+  bool _valid = false;
 };
 
 // ---- The saves
@@ -109,9 +112,9 @@ enum class NameSaveOutcome { failed, refused, moderation, accepted };
 // Sends the name ("api/me/confirm_name"); the outcome says how the server answered. Logs every
 // ending but acceptance.
 engine::Routine SendNameChange(std::string name, std::shared_ptr<NameSaveOutcome> outcome);
-// Sends the age ("api/me/confirm_birthday"); `state` fails with the server's text. `who` names
-// the dialog in the log line.
-engine::Routine SendAgeChange(Merovint::Utils::ProgressStatePtr state, int64_t birthday, bool isHidden, int32_t age, std::string who);
+// Sends the age ("api/me/confirm_birthday"); `state` fails with the server's text, which the
+// dialog logs under its own name.
+engine::Routine SendAgeChange(Merovint::Utils::ProgressStatePtr state, int64_t birthday, bool isHidden, int32_t age);
 // Whether the own first name is `name` already.
 bool IsOwnFirstName(const std::string& name);
 // The own first name, empty without a profile.

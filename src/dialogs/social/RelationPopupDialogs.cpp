@@ -54,18 +54,20 @@ void RelationPopupParts::Fill(const std::string& titleValue, const std::string& 
 
 // ---- A new level
 
-void RelationNewLevelDialog::OnGetRewardButton() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
+void RelationNewLevelDialog::OnGetRewardButton() { RelationPopupsCloseThenRun(_view(), _onGetRewardAction); }
 
 void RelationNewLevelDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);
   _parts.Bind(parts);
   parts.BindOptional(_levelText, "_levelText");
+  parts.BindOptional(_levelDescription, "_levelDescription");
   parts.BindOptional(_nameText, "_nameText");
 }
 
 void RelationNewLevelDialogView::Fill(const RelationNewLevelDialogParameters& parameters) {
   _parts.Fill(parameters.title, parameters.text, parameters.buttonText, parameters.isShowCLoseButton);
   UI::Dialogs::SetText(_levelText, std::to_string(std::max(parameters.level, 0)));
+  UI::Dialogs::SetText(_levelDescription, parameters.text);
   UI::Dialogs::SetText(_nameText, parameters.profile ? parameters.profile->firstName : std::string());
 }
 
@@ -77,7 +79,7 @@ void RelationNewLevelDialogView::OnButtonPressed() {
 
 // ---- The relations updated
 
-void RelationsUpdatedDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _parameter.onButton); }
+void RelationsUpdatedDialog::OnButtonPressed() { RelationPopupsCloseThenRun(_view(), _onButtonPressed); }
 
 void RelationsUpdatedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView::BindTemplateParts(parts);

@@ -44,14 +44,17 @@ struct RelationPopupContent {
   std::string text;
   std::string buttonText;
   bool isShowCLoseButton = true;
-  std::function<void()> onButton;
 };
 
 struct RelationNewLevelDialogParameters : RelationPopupContent {
   std::shared_ptr<ShortProfile> profile;
   int level = 0;
+  // Runs after the dialog went, on its button.
+  std::function<void()> onButtonAction;
 };
-struct RelationsUpdatedDialogParameters : RelationPopupContent {};
+struct RelationsUpdatedDialogParameters : RelationPopupContent {
+  std::function<void()> onButtonPressed;
+};
 struct RelationsWarningDialogParameters {
   std::vector<ShortProfile> profiles;
 };
@@ -77,6 +80,12 @@ class RelationNewLevelDialog : public UI::ADialogWith<RelationNewLevelDialogPara
   using ShowParameters = RelationNewLevelDialogParameters;
   // Closes and runs the popup's action.
   void OnGetRewardButton();
+
+ protected:
+  void OnParameter(const RelationNewLevelDialogParameters& parameter) override { _onGetRewardAction = parameter.onButtonAction; }
+
+ private:
+  std::function<void()> _onGetRewardAction;
 };
 class RelationNewLevelDialogView : public UI::AnimatedAppearDialogView<RelationNewLevelDialog> {
  public:
@@ -86,6 +95,7 @@ class RelationNewLevelDialogView : public UI::AnimatedAppearDialogView<RelationN
  private:
   RelationPopupParts _parts;
   engine::Text* _levelText = nullptr;
+  engine::Text* _levelDescription = nullptr;
   engine::Text* _nameText = nullptr;
   void OnButtonPressed();
   VORL_BUTTON(_button, OnButtonPressed());
@@ -98,6 +108,12 @@ class RelationsUpdatedDialog : public UI::ADialogWith<RelationsUpdatedDialogPara
   VORL_UI_MODEL(RelationsUpdatedDialog)
   using ShowParameters = RelationsUpdatedDialogParameters;
   void OnButtonPressed();
+
+ protected:
+  void OnParameter(const RelationsUpdatedDialogParameters& parameter) override { _onButtonPressed = parameter.onButtonPressed; }
+
+ private:
+  std::function<void()> _onButtonPressed;
 };
 class RelationsUpdatedDialogView : public UI::AnimatedAppearDialogView<RelationsUpdatedDialog> {
  public:

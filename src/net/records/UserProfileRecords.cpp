@@ -11,31 +11,46 @@ VORL_RECORD_IMPL(UserInfo, AccountDelete, UserInfoTutorialData, PrivacySettingDa
 
 namespace {
 
-NameLocalePair Pair(const std::string& filter, const std::string& value = {}) {
-  const std::string key = "ostrel_gen_avatar_" + filter;
-  if (value.empty()) return {filter, key};
-  return {value, key + "_" + value};
+// A filter with its values, each a name and the locale key of its caption.
+GenAvatarFilter Filter(NameLocalePair filterName, std::vector<NameLocalePair> values) {
+  GenAvatarFilter filter;
+  filter.filter = std::make_shared<NameLocalePair>(std::move(filterName));
+  filter.values = std::move(values);
+  return filter;
 }
 
-GenAvatarFilter Filter(const std::string& name, const std::vector<std::string>& values) {
-  GenAvatarFilter filter;
-  filter.filter = std::make_shared<NameLocalePair>(Pair(name));
-  for (const auto& v : values) filter.values.push_back(Pair(name, v));
-  return filter;
+GenAvatarFilter RaceFilter() {
+  return Filter({"race", "ostrel_gen_avatar_race"}, {{"african", "ostrel_gen_avatar_race_african"},
+                                                     {"arab", "ostrel_gen_avatar_race_arab"},
+                                                     {"asian", "ostrel_gen_avatar_race_asian"},
+                                                     {"indian", "ostrel_gen_avatar_race_indian"},
+                                                     {"latino", "ostrel_gen_avatar_race_latino"},
+                                                     {"white", "ostrel_gen_avatar_race_white"}});
+}
+
+GenAvatarFilter HairColorFilter() {
+  return Filter({"hair_color", "ostrel_gen_avatar_hair_color"},
+                {{"light", "ostrel_gen_avatar_hair_color_light"}, {"dark", "ostrel_gen_avatar_hair_color_dark"}});
 }
 
 }  // namespace
 
 void GeneratedAvatarsConfig::FakeFill() {
-  const std::vector<std::string> races = {"african", "arab", "asian", "indian", "latino", "white"};
-  const std::vector<std::string> colours = {"light", "dark"};
   assumedRace = "african";
   maleAvatarUrlTemplate = "https://content.vorlroom.example/genavatar/{gender}_{race}_{beard_length}_{hair_color}.png";
   femaleAvatarUrlTemplate = "https://content.vorlroom.example/genavatar/{gender}_{race}_{hair_length}_{hair_color}.png";
-  maleFilters = std::vector<GenAvatarFilter>{Filter("race", races), Filter("beard_length", {"mustache", "beard", "shaved"}),
-                                             Filter("hair_color", colours)};
-  femaleFilters = std::vector<GenAvatarFilter>{Filter("race", races), Filter("hair_length", {"long", "short", "curly"}),
-                                               Filter("hair_color", colours)};
+  maleFilters = std::vector<GenAvatarFilter>{RaceFilter(),
+                                             Filter({"beard_length", "ostrel_gen_avatar_beard_length"},
+                                                    {{"mustache", "ostrel_gen_avatar_beard_length_mustache"},
+                                                     {"beard", "ostrel_gen_avatar_beard_length_beard"},
+                                                     {"shaved", "ostrel_gen_avatar_beard_length_shaved"}}),
+                                             HairColorFilter()};
+  femaleFilters = std::vector<GenAvatarFilter>{RaceFilter(),
+                                               Filter({"hair_length", "ostrel_gen_avatar_hair_length"},
+                                                      {{"long", "ostrel_gen_avatar_hair_length_long"},
+                                                       {"short", "ostrel_gen_avatar_hair_length_short"},
+                                                       {"curly", "ostrel_gen_avatar_hair_length_curly"}}),
+                                               HairColorFilter()};
 }
 
 bool UserProfileConfig::IsGeneratedAvatarsEnabled() const {

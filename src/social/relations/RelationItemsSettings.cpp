@@ -42,8 +42,8 @@ engine::Color ColorOf(const nlohmann::json& entry, const char* key, engine::Colo
 bool RelationItemsSettings::Parse(const std::string& text, RelationItemsSettings& out) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) return false;
-  out.defaultIcon = RelationItemsSettingsText(doc, "defaultIcon");
-  out.defaultColor = ColorOf(doc, "defaultColor", engine::Color::white());
+  out._defaultIcon = RelationItemsSettingsText(doc, "defaultIcon");
+  out._defaultColor = ColorOf(doc, "defaultColor", engine::Color::white());
   out.settingsData.clear();
   auto list = doc.find("settingsData");
   if (list == doc.end()) return true;
@@ -53,7 +53,7 @@ bool RelationItemsSettings::Parse(const std::string& text, RelationItemsSettings
     SettingData data;
     data.id = Int(entry, "id");
     data.icon = RelationItemsSettingsText(entry, "icon");
-    data.color = ColorOf(entry, "color", out.defaultColor);
+    data.color = ColorOf(entry, "color", out._defaultColor);
     data.type = static_cast<Network::RelationSettingType>(Int(entry, "type"));
     data.skeletonDataAsset = RelationItemsSettingsText(entry, "skeletonDataAsset");
     if (auto flag = entry.find("isDefault"); flag != entry.end() && flag->is_boolean()) data.isDefault = flag->get<bool>();

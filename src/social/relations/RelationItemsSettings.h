@@ -14,8 +14,6 @@ namespace Vorl {
 class RelationItemsSettings {
  public:
   std::vector<SettingData> settingsData;
-  std::string defaultIcon;
-  engine::Color defaultColor = engine::Color::white();
 
   // None when the settings file is missing or holds no catalogue.
   static const RelationItemsSettings* instance();
@@ -26,10 +24,15 @@ class RelationItemsSettings {
 
   // The first value with both that id and that type; logged and none when there is no such value.
   const SettingData* GetItemSettingData(int id, Network::RelationSettingType type) const;
-  const std::string& GetDefaultIcon() const { return defaultIcon; }
-  engine::Color GetDefaultColor() const { return defaultColor; }
+  // What a value the catalogue does not dress shows.
+  const std::string& GetDefaultIcon() const { return _defaultIcon; }
+  engine::Color GetDefaultColor() const { return _defaultColor; }
 
   static constexpr const char* kResourcePath = "Settings/RelationItemsSettings.json";
+
+ private:
+  std::string _defaultIcon;
+  engine::Color _defaultColor = engine::Color::white();
 };
 
 }  // namespace Vorl

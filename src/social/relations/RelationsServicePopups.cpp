@@ -44,7 +44,7 @@ void RelationsService::OnRelationNewLevelPopup(const Network::Events::RelationNe
   parameters.isShowCLoseButton = push.type == Network::Events::RelationNewLevelPopupType::Default;
   std::weak_ptr<char> alive = life();
   const auto type = push.type;
-  parameters.onButton = [this, alive, type] {
+  parameters.onButtonAction = [this, alive, type] {
     if (!alive.expired()) OnNewLevelDialogButton(type);
   };
   ui->ShowDialogImmediately<FeatureDialogs::RelationNewLevelDialog>(std::any(parameters));
@@ -76,7 +76,7 @@ void RelationsService::ShowRelationsUpdated(const Network::Events::RelationsUpda
   parameters.title = push.title;
   parameters.text = push.text;
   parameters.buttonText = push.buttonTitle;
-  parameters.onButton = [] {
+  parameters.onButtonPressed = [] {
     if (UI::Openers* openers = RelationPopupsOpeners()) openers->OpenRelationsScreen("");
   };
   ui->ShowDialogImmediately<FeatureDialogs::RelationsUpdatedDialog>(std::any(parameters));

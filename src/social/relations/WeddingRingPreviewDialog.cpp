@@ -25,6 +25,7 @@ VORL_GALLERY_SAMPLE(WeddingRingPreviewDialog, "shop-owned", [] {
   p.ring.id = 2;
   p.ring.title = "Ruby";
   p.ring.lovePoints = 40;
+  p.ring.bgColor = "#ffe3e3";
   p.ring.isOwned = true;
   p.type = WeddingRingPreviewType::ShopOwned;
   return std::any(p);
@@ -67,7 +68,7 @@ std::string WeddingRingPreviewDialogView::OwnedText(WeddingRingPreviewType type)
 
 void WeddingRingPreviewDialogView::Fill(const WeddingRingPreviewDialogParameters& parameter) {
   _buttonPressed = parameter.buttonPressed;
-  if (_ringWithData) _ringWithData->Init(parameter.ring);
+  if (_ringWithData) _ringWithData->Init(parameter.ring, WeddingRingTier::RichAnimation);
   // An owned or installed ring reads so and takes no press; every other kind has its button.
   const std::string owned = OwnedText(parameter.type);
   if (parameter.type == WeddingRingPreviewType::ShopBuy && parameter.ring.cost && _buttonText) {

@@ -58,7 +58,7 @@ engine::Routine WeddingRingShopDialog::BuyRing(UI::ProgressStatePtr state, int32
 void WeddingRingShopDialog::OnBuySuccess(int32_t ringId) {
   // The server charged the balance and said yes: only now is the ring the player's.
   RelationshipController::SetRingOwned(ringId, true);
-  if (_parameter.ringOwned) _parameter.ringOwned(ringId);
+  if (_ringOwned) _ringOwned(ringId);
   if (auto* view = _view()) view->UpdateShop(ringId);
 }
 
@@ -67,21 +67,26 @@ void WeddingRingShopDialogView::Fill(const WeddingRingShopDialogParameters&) { R
 void WeddingRingShopDialogView::Rebuild() {
   ClearWeddingCells(_ringsContainer);
   _cells.clear();
+  _osaData.clear();
   const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   engine::SceneObject* prefab = engine::TemplateParts(sceneObject()).GetTemplate("ringCellPrefab");
   if (!record || !record->weddingRings || !_ringsContainer || !prefab) return;
+  auto self = weak<WeddingRingShopDialogView>();
   for (const Config::WeddingRing& ring : record->weddingRings->rings) {
     engine::SceneObject* made = engine::Instantiate(prefab, _ringsContainer);
     if (!made) continue;
     made->SetActive(true);
     auto* cell = made->FindComponent<WeddingRingGridElement>();
     if (!cell) continue;
-    FillCell(cell, ring);
+    _osaData.push_back(CellData(ring));
     _cells.push_back(cell);
+    cell->Initialize(_osaData.back(), [self](const WeddingRingData& pressed) {
+      if (auto* view = self.get()) view->OnRingClicked(pressed);
+    });
   }
 }
 
-void WeddingRingShopDialogView::FillCell(WeddingRingGridElement* cell, const Config::WeddingRing& ring) {
+WeddingRingData WeddingRingShopDialogView::CellData(const Config::WeddingRing& ring) {
   auto self = weak<WeddingRingShopDialogView>();
   WeddingRingData data;
   data.ring = ring;
@@ -90,23 +95,26 @@ void WeddingRingShopDialogView::FillCell(WeddingRingGridElement* cell, const Con
   data.requestPressed = [self, id](engine::Button*) {
     if (auto* view = self.get()) view->TryToBuyRing(id);
   };
-  cell->Initialize(data, [self](const WeddingRingData& pressed) {
+  return data;
+}
+
+void WeddingRingShopDialogView::UpdateShop(int32_t ringId) {
+  const int index = IndexOf(ringId);
+  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const Config::WeddingRing* ring = record && record->weddingRings ? record->weddingRings->GetRingById(ringId) : nullptr;
+  if (index < 0 || !ring) return;
+  // The ring's own cell takes its data again (now owned); the rest stand as they are.
+  auto self = weak<WeddingRingShopDialogView>();
+  _osaData[static_cast<size_t>(index)] = CellData(*ring);
+  _cells[static_cast<size_t>(index)]->Initialize(_osaData[static_cast<size_t>(index)], [self](const WeddingRingData& pressed) {
     if (auto* view = self.get()) view->OnRingClicked(pressed);
   });
 }
 
-void WeddingRingShopDialogView::UpdateShop(int32_t ringId) {
-  WeddingRingGridElement* cell = CellOf(ringId);
-  const auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
-  const Config::WeddingRing* ring = record && record->weddingRings ? record->weddingRings->GetRingById(ringId) : nullptr;
-  // The ring's own cell takes its data again (now owned); the rest stand as they are.
-  if (cell && ring) FillCell(cell, *ring);
-}
-
-WeddingRingGridElement* WeddingRingShopDialogView::CellOf(int32_t ringId) const {
-  for (WeddingRingGridElement* cell : _cells)
-    if (cell && cell->data().ring.id == ringId) return cell;
-  return nullptr;
+int WeddingRingShopDialogView::IndexOf(int32_t ringId) const {
+  for (size_t i = 0; i < _osaData.size(); ++i)
+    if (_osaData[i].ring.id == ringId) return static_cast<int>(i);
+  return -1;
 }
 
 uint64_t WeddingRingShopDialog::Balance(ProductType type) const {
@@ -136,7 +144,8 @@ bool WeddingRingShopDialog::CanAfford(const Config::WeddingRing& ring) {
 
 void WeddingRingShopDialogView::TryToBuyRing(int32_t ringId) {
   WeddingRingShopDialog* model = _model();
-  WeddingRingGridElement* cell = CellOf(ringId);
+  const int index = IndexOf(ringId);
+  WeddingRingGridElement* cell = index < 0 ? nullptr : _cells[static_cast<size_t>(index)];
   // An id the grid does not hold buys nothing.
   if (!model || !cell) return;
   if (IsRequestRunning(cell->actionButton())) return;

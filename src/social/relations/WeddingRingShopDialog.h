@@ -48,9 +48,13 @@ class WeddingRingShopDialog
   std::optional<WeddingRingShopDialogParameters> BareShowParameter() const override {
     return WeddingRingShopDialogParameters{};
   }
-  void OnParameter(const WeddingRingShopDialogParameters& parameter) override { _customStatPlc = parameter.statPlace; }
+  void OnParameter(const WeddingRingShopDialogParameters& parameter) override {
+    _customStatPlc = parameter.statPlace;
+    _ringOwned = parameter.ringOwned;
+  }
 
  private:
+  std::function<void(int32_t ringId)> _ringOwned;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
@@ -60,6 +64,7 @@ class WeddingRingShopDialogView : public UI::AnimatedAppearDialogView<WeddingRin
   // Builds the cells from the catalogue as it stands.
   void Rebuild();
   const std::vector<WeddingRingGridElement*>& cells() const { return _cells; }
+  const std::vector<WeddingRingData>& osaData() const { return _osaData; }
   // Buys the ring of that id (from its cell's button or from its preview); an id not shown does nothing.
   void TryToBuyRing(int32_t ringId);
   // A ring pressed: its preview over the shop, owned or to buy.
@@ -68,11 +73,14 @@ class WeddingRingShopDialogView : public UI::AnimatedAppearDialogView<WeddingRin
   void UpdateShop(int32_t ringId);
 
  private:
-  WeddingRingGridElement* CellOf(int32_t ringId) const;
-  void FillCell(WeddingRingGridElement* cell, const Config::WeddingRing& ring);
+  // The cell's place in the grid, or -1.
+  int IndexOf(int32_t ringId) const;
+  WeddingRingData CellData(const Config::WeddingRing& ring);
   VORL_OPTIONAL_PART(engine::SceneObject, _ringsContainer);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  // One cell and its data per ring of the catalogue, in its order.
   std::vector<WeddingRingGridElement*> _cells;
+  std::vector<WeddingRingData> _osaData;
 };
 
 }  // namespace Vorl

@@ -175,15 +175,18 @@ void WeddingRingView::OnDestroying() { ++_generation; }
 
 // ---- The ring with its data
 
-void WeddingRingWithDataView::Init(const Config::WeddingRing& ring) {
+void WeddingRingWithDataView::Init(const Config::WeddingRing& ring, WeddingRingTier tier) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_ringView) {
     _ringView->ReleaseAnimation();
-    _ringView->Init(ring.id, WeddingRingTier::SimpleAnimation);
+    _ringView->Init(ring.id, tier);
   }
+  // A colour that does not read as one leaves the template's.
+  if (_ringBg)
+    if (const auto colour = engine::Color::ParseHtml(ring.bgColor)) _ringBg->SetColor(*colour);
   // The catalogue's title: plain.
-  if (_titleText) _titleText->SetText(ring.title);
-  if (_lovePointsText) _lovePointsText->SetText(std::to_string(ring.lovePoints));
+  if (_ringTitle) _ringTitle->SetText(ring.title);
+  if (_lovePoints) _lovePoints->SetText(std::to_string(ring.lovePoints));
 }
 
 // ---- The picker's cell

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SkeletonAnimation;
 class Text;
 }  // namespace engine
@@ -72,21 +73,24 @@ class WeddingRingView : public engine::Component, public UI::DeclaredParts {
   int32_t _ringId = 0;
 };
 
-// The ring with its title and love points.
+// The ring with its title and love points, on the ring's own colour where the catalogue gives one.
 class WeddingRingWithDataView : public engine::Component, public UI::DeclaredParts {
  public:
-  void Init(const Config::WeddingRing& ring);
+  // The grid's cells and the screens play the simple animation; the ring's preview the rich one.
+  void Init(const Config::WeddingRing& ring, WeddingRingTier tier = WeddingRingTier::SimpleAnimation);
   WeddingRingView* ringView() const { return _ringView; }
-  engine::Text* titleText() const { return _titleText; }
-  engine::Text* lovePointsText() const { return _lovePointsText; }
+  engine::Text* titleText() const { return _ringTitle; }
+  engine::Text* lovePointsText() const { return _lovePoints; }
+  engine::Image* ringBg() const { return _ringBg; }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
  private:
   VORL_OPTIONAL_PART(WeddingRingView, _ringView);
-  VORL_OPTIONAL_PART(engine::Text, _titleText);
-  VORL_OPTIONAL_PART(engine::Text, _lovePointsText);
+  VORL_OPTIONAL_PART(engine::Image, _ringBg);
+  VORL_OPTIONAL_PART(engine::Text, _ringTitle);
+  VORL_OPTIONAL_PART(engine::Text, _lovePoints);
 };
 
 // One item of a ring picker.

@@ -361,6 +361,7 @@ TEST_F(AdvancedRelationsEndToEndTest, PushedPopupsOpenTheirDialogsAndTheNewLevel
   ASSERT_TRUE(StepUntil([&] { return (level = shown(static_cast<FeatureDialogs::RelationNewLevelDialog*>(nullptr))); }, 300));
   EXPECT_EQ(text(level, "_title"), "<b>Level 3</b>");
   EXPECT_EQ(text(level, "_levelText"), "3");
+  EXPECT_EQ(text(level, "_levelDescription"), "Closer now");
   EXPECT_EQ(text(level, "_nameText"), "Mia");
   level->OnGetRewardButton();
   ASSERT_TRUE(StepUntil([&] { return At("AdvancedRelationsScreen"); }, 900)) << CurrentScreen();

@@ -129,13 +129,20 @@ TEST_F(WeddingEndToEndTest, TheRingShopOwnsARingOnlyAfterTheServerChargedIt) {
   shop->OnRingClicked(cell(3)->data());
   ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(previewType); }, 600));
   EXPECT_EQ(preview().Find<engine::Text>("_ownedText")->text(), "Acquired");
+  EXPECT_EQ(preview().Find<engine::Text>("_ringTitle")->text(), Ring(3)->title);
+  EXPECT_EQ(preview().Find<engine::Text>("_lovePoints")->text(), std::to_string(Ring(3)->lovePoints));
+  EXPECT_EQ(preview().Find<engine::Image>("_ringBg")->color().ToHtmlRGB(), "FFE3EC") << "the ring's own colour";
   EXPECT_TRUE(preview().FindObject("_ownedLabel")->isActive());
   EXPECT_FALSE(preview().FindObject("_previewButton")->isActive()) << "an owned ring has nothing to buy";
   uiManager->HideDialog(uiManager->FindCachedDialog(previewType), false);
   ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible(previewType); }, 600));
 
-  shop->OnRingClicked(cell(4)->data());
+  // A colour that does not read as one leaves the template's.
+  Vorl::WeddingRingData unreadColour = cell(4)->data();
+  unreadColour.ring.bgColor = "rose";
+  shop->OnRingClicked(unreadColour);
   ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(previewType); }, 600));
+  EXPECT_EQ(preview().Find<engine::Image>("_ringBg")->color().ToHtmlRGB(), "FDEEF3");
   EXPECT_FALSE(preview().FindObject("_ownedLabel")->isActive());
   auto* buy = preview().Find<engine::Button>("_previewButton");
   ASSERT_TRUE(buy && buy->sceneObject()->isActive());

@@ -3,13 +3,19 @@
 // refusal that keeps the dialog, and what each tells its opener once the server took the change.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/social/ChangeProfileDialogs.h"
 #include "dialogs/social/DatingSimChangeDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "net/backend/ServerTime.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/OwnProfileModulesRecords.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
+#include "sandbox/ProfileRoutes.h"
 #include "sandbox/ProfileEditRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
@@ -214,6 +220,88 @@ TEST_F(ChangeProfileDialogsTest, TheAgeIsCheckedBeforeItIsSentAndARefusalIsShown
   EXPECT_EQ(steps, (std::vector<int>{541, 542, 542, 543}));
   Step(60);
   EXPECT_EQ(Visible<ChangeAgeDialog>(), nullptr);
+}
+
+// The server's one minimum age: the pre-login answer names it, the dialog refuses a younger age
+// before sending it, and both saves of an age refuse one for a client that still holds an older
+// minimum. The refusal is the server's text under the field; the dialog stays for another try.
+TEST_F(ChangeProfileDialogsTest, TheServersMinimumAgeIsTheDialogsAndBothSavesHoldIt) {
+  struct MinimumAgeGuard {
+    ~MinimumAgeGuard() {
+      sandbox::SetPreloginMinAge(16);
+      GameConfig::minAge = 18;
+    }
+  } restore;
+  sandbox::SetPreloginMinAge(17);
+  server->SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) { return sandbox::Answer::Envelope(sandbox::MakePreloginData()); });
+  sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(server->baseUrl());
+  sandbox::InstallProfileRoutes(*server, profiles, player);
+  GameConfigDependencies dependencies = config->dependencies();
+  dependencies.backendConnection = backend;
+  dependencies.playerStats = playerStats;
+  config->SetupDependencies(dependencies);
+  auto loaded = std::make_shared<Merovint::Utils::ProgressState>();
+  bool done = false;
+  config->StartCoroutine([](GameConfig* c, Merovint::Utils::ProgressStatePtr state, bool* end) -> engine::Routine {
+    co_await c->PreloginData(state);
+    *end = true;
+  }(config, loaded, &done));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return done; }, 600));
+  ASSERT_TRUE(loaded->isSuccess()) << loaded->error();
+  EXPECT_EQ(GameConfig::minAge, 17) << "read from the pre-login answer";
+
+  auto tutorial = std::make_shared<Merovint::Utils::WaitCallback>();
+  ChangeAgeDialogParameters p;
+  p.tutorialCb = tutorial;
+  auto* dialog = Show<ChangeAgeDialog>(p);
+  ASSERT_NE(dialog, nullptr);
+  EndEditing(dialog, "_inputField", "16");
+  EXPECT_EQ(ErrorOf(dialog), "You can not set an age less than 17 years");
+  EXPECT_FALSE(SaveOn(dialog));
+  Settle(5);
+  EXPECT_EQ(server->RequestCount("api/me/confirm_birthday"), 0);
+
+  // A client that holds an older, lower minimum sends 16: the server refuses it in its own words.
+  GameConfig::minAge = 14;
+  EndEditing(dialog, "_inputField", "16");
+  ASSERT_TRUE(SaveOn(dialog));
+  Click(dialog, "_saveButton");
+  ASSERT_TRUE(WaitForRequests("api/me/confirm_birthday", 1));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return SaveOn(dialog); }, 600)) << "another try";
+  EXPECT_EQ(ErrorOf(dialog), "You can not set an age less than 17 years");
+  EXPECT_TRUE(edits.birthdays.empty());
+  EXPECT_TRUE(tutorial->keepWaiting());
+  EXPECT_NE(Visible<ChangeAgeDialog>(), nullptr);
+
+  EndEditing(dialog, "_inputField", "17");
+  Click(dialog, "_saveButton");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !tutorial->keepWaiting(); }, 600));
+  ASSERT_EQ(edits.birthdays.size(), 1u);
+  EXPECT_EQ(edits.birthdays[0]["age"], 17);
+
+  // The settings' save of a birth date holds the same minimum.
+  struct SaveRow {
+    const char* name;
+    int64_t years;
+    bool saved;
+  };
+  const SaveRow rows[] = {{"a day short of 17", 17 * 365 + 3, false}, {"a day past 17", 17 * 365 + 5, true}};
+  for (const SaveRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Network::MeSaveRequest save;
+    save.firstName = "Robin";
+    save.birthday = static_cast<int64_t>(std::time(nullptr)) - row.years * 86400;
+    auto answer = std::make_shared<Network::ResponseState<Network::MeSaveResponse>>();
+    bool answered = false;
+    config->StartCoroutine([](Network::BackendConnection* b, Network::MeSaveRequest r, decltype(answer) a, bool* end) -> engine::Routine {
+      co_await b->SendServerRequestAsync<Network::MeSaveRequest, Network::MeSaveResponse>(a, std::move(r));
+      *end = true;
+    }(backend, save, answer, &answered));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return answered; }, 600));
+    ASSERT_TRUE(answer->result());
+    EXPECT_EQ(answer->result()->result, row.saved);
+    EXPECT_EQ(answer->result()->error, row.saved ? "" : "cantBaby");
+  }
 }
 
 TEST_F(ChangeProfileDialogsTest, TheStorysNameAndAgeScenesCompleteOnceTheServerTookTheChange) {
