@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "engine/loop/Engine.h"
@@ -57,7 +60,14 @@ int main(int argc, char** argv) {
   // Each test process gets a data folder of its own.
   std::string tmpl = (std::filesystem::temp_directory_path() / "vorltest-XXXXXX").string();
   char* made = mkdtemp(tmpl.data());
-  if (!made) return 2;
+  if (!made) {
+    // A full or read-only temporary folder stops every test before it starts: say so, or the run
+    // shows a failed test with no output at all.
+    const int error = errno;
+    std::cerr << "No data folder for the tests in " << std::filesystem::temp_directory_path().string() << ": "
+              << std::strerror(error) << "\n";
+    return 2;
+  }
   vorltest::g_root = made;
   setenv("VORL_DATA_DIR", made, 1);
   // Windows are offscreen (no window manager, no exposure to wait for) and draw through OpenGL on

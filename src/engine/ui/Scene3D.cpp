@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/ui/UiInternal.h"
 
@@ -184,20 +185,26 @@ View3D {
 
 // Whether the window's graphics API can draw a 3D view. The software scene graph draws none (and
 // warns when one is made); an OpenGL context older than 3.0 (GLSL 1.20, as the offscreen
-// platform's) cannot build the view's materials and logs every shader it fails on. A context of
-// the window's own format is made once to find out.
+// platform's) cannot build the view's materials and logs every shader it fails on. The window's
+// own context tells, once it has drawn. A second context made and destroyed beside it while it
+// draws crashes Mesa's driver thread (glthread, which the engine turns on) now and then, so one of
+// the window's format is made only while the window has none of its own yet.
 bool Scene3DCanDraw(QQuickWindow* window) {
   const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
   if (api == QSGRendererInterface::Software || api == QSGRendererInterface::Unknown) return false;
   if (api != QSGRendererInterface::OpenGL) return true;
-  static const bool drawable = [window] {
+  static std::optional<bool> drawable;
+  if (drawable) return *drawable;
+  auto* own = static_cast<QOpenGLContext*>(
+      window->rendererInterface()->getResource(window, QSGRendererInterface::OpenGLContextResource));
+  if (own) {
+    drawable = own->format().majorVersion() >= 3;
+  } else {
     QOpenGLContext probe;
     probe.setFormat(window->requestedFormat());
-    if (!probe.create()) return false;
-    const QSurfaceFormat format = probe.format();
-    return format.majorVersion() >= 3;
-  }();
-  return drawable;
+    drawable = probe.create() && probe.format().majorVersion() >= 3;
+  }
+  return *drawable;
 }
 
 }  // namespace
