@@ -241,7 +241,9 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The win line was pressed: the roulette opens.
   void OnFruitRouletteMsgClicked();
 
-  void OnSlotPressed(int32_t slotId);
+  // A slot's press: the viewer takes a free slot, opens its player's menu or, as the owner, the
+  // empty slot's menu.
+  void SlotPressedHandle(int32_t slotIdx);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
   void JoinSlotMessagePressedHandle(int32_t slotId);
   // Sends a line; the send control stays off while it runs.
@@ -425,6 +427,13 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // every other slot goes dark.
   void VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking);
   bool slotSpeaking(int32_t slotId) const;
+  // The room state's slot events: a slot's marks changed; a player took, changed or left a slot.
+  void OnSlotStateUpdate(const Config::VoiceSlot& slotData);
+  void OnSlotPlayerUpdate(const Config::SpeakerPlayer& player, int32_t oldSlotId);
+  // The free gift of the player on that slot was given: the slot's gift mark is checked again.
+  void OnFreeGiftDeactivated(int32_t slotId);
+  // A seated beginner who may still be given the free gift carries the slot's gift mark.
+  bool slotFreeGiftShown(int32_t slotId) const;
   // A press on a player's line: that player's menu, while the player is in the room.
   void OnChatAvatarClicked(uint64_t userId);
   // Where a gift to the player on that slot flies; none for a slot the view does not have.
@@ -439,6 +448,10 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
 
  private:
   void BindSlots();
+  void OnSlotPressed(int32_t slotId);
+  // The room the view's slots show; null outside a room.
+  const Config::SpeakersRoom* ActiveRoom() const;
+  void CheckFreeGift(int32_t slotId, const Config::SpeakersRoom& room);
   void OnSendPressed();
   void OnLeavePressed();
   void OnInviteFriendPressed();
@@ -493,6 +506,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   engine::SceneObject* _slotSpeaking[SpeakersRoomScreen::kSlotCount] = {};
+  engine::SceneObject* _slotFreeGift[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   uint64_t _nextLineId = 0;
   uint64_t _menuLineId = 0;
