@@ -1,5 +1,7 @@
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
 
+#include <utility>
+
 #include "analytics/Statistic.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
@@ -62,6 +64,7 @@ std::vector<Config::SpeakersRoomShort> VoiceLobbyGalleryRooms() {
 
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "default", [] { return std::any(VoiceGameLobbyParameter{VoiceLobbyGalleryRooms()}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "all_tab", [] { return std::any(VoiceGameLobbyParameter{VoiceGameLobbyTab::All}); })
+VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "explore_tab", [] { return std::any(VoiceGameLobbyParameter{VoiceGameLobbyTab::Explore}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "game_centre", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::GameCenter}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "profile", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::Profile}); })
 
@@ -369,7 +372,8 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
   auto* model = _viewModel();
   VoiceGameLobbyHomePanel::InitParameters home = model ? model->GetHomePanelParameters() : VoiceGameLobbyHomePanel::InitParameters{};
   _homePanel->Initialize(std::move(home));
-  SelectTab(_currentTab);
+  _currentTab = _homePanel->currentTab();
+  if (_askedTab) SelectTab(*std::exchange(_askedTab, std::nullopt));
   UpdateSlider();
   UpdateProfilePanel();
   if (_topPanel) {
