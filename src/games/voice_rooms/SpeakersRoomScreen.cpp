@@ -505,7 +505,7 @@ void SpeakersRoomScreen::GoToPets() {
 
 SpeakersRoomController* SpeakersRoomScreen::controller() const {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  return links ? links->speakersRoomController : nullptr;
+  return links ? links->speakersController : nullptr;
 }
 
 bool SpeakersRoomScreen::IsBlocked(uint64_t userId) const {
@@ -726,7 +726,7 @@ void SpeakersRoomScreen::Subscribe() {
   }));
   keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
-    if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
+    if (auto* view = screen ? screen->_view() : nullptr) view->UpdateAdminMessage(text);
   }));
   keep(s->onPointUpdate, s->onPointUpdate.AddListener([self](uint64_t, int32_t) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -903,6 +903,16 @@ void SpeakersRoomScreen::SlotPressedHandle(int32_t slotIdx) {
   }
 }
 
+void SpeakersRoomScreen::OnUserGiftAnswerMessageClicked(const SpeakersChatLine& messageData) {
+  SpeakersRoomController* c = controller();
+  auto* view = _view();
+  // The sender's menu, while the sender is in the room.
+  const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(messageData.userId) : nullptr;
+  if (!view || !sender || !sender->profile) return;
+  view->OpenPlayerContextMenu(*sender, OwnUserId(), IsOwner(),
+                              messageData.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
+}
+
 void SpeakersRoomScreen::JoinSlotMessagePressedHandle(int32_t slotId) {
   SpeakersRoomController* c = controller();
   if (!c || !c->roomState()->activeRoom() || IsOwner()) return;
@@ -994,7 +1004,7 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
 }
 
 std::string SpeakersRoomScreen::statIsFavorite() const {
-  if (IsOwner()) return "owner_room";
+  if (IsOwner()) return ownerRoom;
   SpeakersRoomController* c = controller();
   const auto& room = c ? c->roomState()->activeRoom() : nullptr;
   return room && room->isFavorite ? "favorite_room" : "not_favorite_room";
@@ -1014,7 +1024,7 @@ std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() cons
   const bool hasProfile = _links && _links->playerStats && _links->playerStats->sharedProfile();
   const bool inClan = hasProfile && _links->playerStats->profile().isInClan();
   const VoiceRoomsCollaborators* own = links();
-  const bool albums = own && own->areAlbumsEnabled && own->areAlbumsEnabled();
+  const bool albums = own && own->isAlbumsEnabled && own->isAlbumsEnabled();
   const bool offers = own && own->isOffersBlockActive && own->isOffersBlockActive();
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const bool clans = inClan && config && config->clans;
@@ -1201,7 +1211,7 @@ void SpeakersRoomScreen::EditRoom(const CreateEditSpeakersRoomData& data, std::f
 }
 
 void SpeakersRoomScreen::OnEditRoomComplete(const Network::SpeakersRoomEditResponse& answer) {
-  if (!SpeakersRoomEditAnswerAccepted(answer, "editing")) return;
+  if (!SpeakersRoomEditAnswerAccepted(answer, false)) return;
   SpeakersRoomController* c = controller();
   if (!c) return;
   // The room the server keeps now; its live players stay those the pushes told.
@@ -1429,14 +1439,14 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
   SetChatLocked(false);
   ShowPanels(room, ownUserId);
   ShowButtonPanel();
-  ShowAdminMessage(room.adminMessage);
+  UpdateAdminMessage(room.adminMessage);
   auto* model = _viewModel();
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line) && !(model && model->IsBlocked(line.userId))) AddLine(line);
   }
   StopJoinSlotTimer();
-  _joinSlotTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+  _showJoinSlotMessageWithDelayRoutine = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
     co_await engine::WaitRealSeconds(kJoinSlotLineDelay);
     if (auto* v = self.get())
       v->AddLine({kSpeakersRoomLineAuthor, LocalizationData::instance().GetString("ostrel_speakers_room_join_slot_msg_btn", "Join Slot") + " >>", true});
@@ -1503,8 +1513,8 @@ bool SpeakersRoomScreenView::isFruitRouletteIsShowed() const {
 }
 
 void SpeakersRoomScreenView::StopJoinSlotTimer() {
-  StopCoroutine(_joinSlotTimer);
-  _joinSlotTimer = {};
+  StopCoroutine(_showJoinSlotMessageWithDelayRoutine);
+  _showJoinSlotMessageWithDelayRoutine = {};
 }
 
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
@@ -1519,22 +1529,24 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
     return;
   }
   if (line.giftAnswer) {
-    // The sender's menu, while the sender is in the room.
-    const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(line.userId) : nullptr;
-    if (sender && sender->profile)
-      OpenPlayerContextMenu(*sender, _ownUserId, _ownerView, line.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
+    if (model) model->OnUserGiftAnswerMessageClicked(line);
     return;
   }
   if (line.isPlayerLine()) {
     OpenChatLineMenu(line);
     return;
   }
-  if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
+  if (line.joinSlot && c) OnJoinSlotMessageButtonPressed();
+}
+
+void SpeakersRoomScreenView::OnJoinSlotMessageButtonPressed() {
+  const Config::SpeakersRoom* room = ActiveRoom();
+  auto* model = _viewModel();
+  if (!room || !model) return;
   // The first slot the viewer could take; 0 when none.
-  const auto& room = *c->roomState()->activeRoom();
   int32_t free = 0;
-  for (const auto& slot : room.slots)
-    if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
+  for (const auto& slot : room->slots)
+    if (SpeakersSlotLookOf(*room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
   model->JoinSlotMessagePressedHandle(free);
 }
 
@@ -2093,7 +2105,7 @@ void SpeakersRoomScreenView::UpdatePoints(int64_t points) {
   if (_topPanel) _topPanel->UpdatePoints(points);
 }
 
-void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {
+void SpeakersRoomScreenView::UpdateAdminMessage(const std::string& text) {
   if (_adminMessageText) {
     _adminMessageText->SetText(text);
     _adminMessageText->sceneObject()->SetActive(!text.empty());
@@ -2159,7 +2171,7 @@ void SpeakersRoomScreenView::RefreshAdminMessagePanel() {
   if (_adminMessagePanel) _adminMessagePanel->SetActive(hasText);
 }
 
-void SpeakersRoomScreenView::OnAdminMessagePressed() {
+void SpeakersRoomScreenView::OnAdminMessageButtonPressed() {
   if (auto* m = _viewModel()) m->OpenAdminMessage();
 }
 
@@ -2197,7 +2209,7 @@ void SpeakersRoomScreenView::OnGiftButtonPressed() {
   if (auto* model = _viewModel()) model->ShowGiftsAndCollectionsShopForMultipleUsers();
 }
 
-void SpeakersRoomScreenView::OnInviteFriendPressed() {
+void SpeakersRoomScreenView::OnInviteFriendBtnPressed() {
   auto* model = _viewModel();
   if (!model || !_inviteFriendButton) return;
   std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();

@@ -77,7 +77,7 @@ void VoiceLobbyOpen(const std::string& name, std::any parameter) {
 // ---- Rooms
 
 void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
-                                       std::function<void(const Config::SpeakersRoomShort&)> itemPressed) {
+                                       std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) {
   auto* root = sceneObject();
   Widgets::BindPart(_title, root, "_title");
   Widgets::BindPart(_userCount, root, "_userCount");
@@ -102,8 +102,8 @@ void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
   }
   if (!_button) return;
   _button->onClick.RemoveAllListeners();
-  _button->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
-    if (itemPressed) itemPressed(data);
+  _button->onClick.AddListener([data, onRoomItemPressed = std::move(onRoomItemPressed)] {
+    if (onRoomItemPressed) onRoomItemPressed(data);
   });
 }
 
@@ -217,7 +217,7 @@ void VoiceGameLobbyScreen::ListenToGiftNotices(bool listen) {
 
 void VoiceGameLobbyScreen::OnGlobalNotification(const Network::Events::VoiceGameGlobalGiftNotificationEvent& event) {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  ISpeakersRoomToasts* toasts = links && links->speakersRoomController ? links->speakersRoomController->inGameNotificationController() : nullptr;
+  ISpeakersRoomToasts* toasts = links && links->speakersController ? links->speakersController->inGameNotificationController() : nullptr;
   if (toasts) toasts->ShowVoiceGameGlobalGift(&event.notifies);
 }
 
@@ -461,7 +461,7 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
   buttons.onWheelButtonPressed = VoiceLobbyProfileGo("wheel_screen_click", "", "WheelOfFortuneScreen");
   if (links) {
     buttons.petsController = links->arePetsEnabled;
-    buttons.albumsController = {links->areAlbumsEnabled, links->collectedAlbums, links->watchAlbums};
+    buttons.albumsController = {links->isAlbumsEnabled, links->collectedAlbums, links->watchAlbums};
     buttons.isSuperVipSaleActive = links->isSuperVipSaleActive;
     info.userSubscriptionsController = links->ownSubscriptionInfo;
     buttons.clansService = links->watchClanLeaves;

@@ -158,7 +158,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_OPTIONAL_PART(VoiceGameGameCenterPanel, _gameCenter);
   VORL_OPTIONAL_PART(VoiceGameLobbyProfilePanel, _profilePanel);
   VORL_OPTIONAL_PART(VoiceGameFooterPanel, _footerPanel);
-  VORL_OPTIONAL_PART(engine::SceneObject, _proceduralFooter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeFooterContainer);
   bool _proceduralFooterShown = false;
   VORL_OPTIONAL_PART(VoiceGameTopPanel, _topPanel);
   VORL_OPTIONAL_PART(VoiceGameLobbyWidgetsPanel, _widgetsPanel);

@@ -36,7 +36,7 @@ class VoiceGameMyRoom;
 // "_hashTagItemView"; "_button" enters the room.
 class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
  public:
-  void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> itemPressed) override;
+  void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) override;
 
  private:
   engine::Text* _title = nullptr;
