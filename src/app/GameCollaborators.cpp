@@ -547,7 +547,7 @@ class RoomButtonPanelFeed final : public UI::IRoomButtonPanelFeed {
 };
 
 void Fill(VoiceRoomsCollaborators& record, const Game& game) {
-  record.speakersRoomController = game.speakersRoomController.get();
+  record.speakersController = game.speakersRoomController.get();
   record.voiceGameController = game.voiceGameController.get();
   record.modulesController = game.modulesController.get();
   // The effects keep their state on the room's own layer.
@@ -572,7 +572,7 @@ void Fill(VoiceRoomsCollaborators& record, const Game& game) {
   VorlPassController* pass = game.vorlPassController.get();
   AlbumsController* albums = game.albumsController.get();
   record.isPassSaleActive = [pass] { return pass && pass->IsActiveSale(); };
-  record.areAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
+  record.isAlbumsEnabled = [albums] { return albums && albums->isEnabled(); };
   Offers::OffersController* offers = game.offersController;
   record.isOffersBlockActive = [offers] { return offers && offers->isActive; };
   record.offersNearestEndTime = [offers] { return offers ? offers->GetNearestEndTime() : Utils::DateTime{}; };

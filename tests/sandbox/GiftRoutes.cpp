@@ -85,6 +85,7 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
     uint64_t price = 0;
     json pushReceivers = json::array();
     json lines = json::array();
+    std::vector<uint64_t> givenFree;
     for (const json& receiver : body["receivers"]) {
       const uint64_t receiverId = UInt(receiver, "receiverId");
       if (!mayReceive(receiverId)) return refuse(path, "the receiver has no seat at the player's table");
@@ -100,6 +101,7 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
         const bool free = pack.value("isNoviceFreeGift", false);
         if (free && !world.newbieFree.count(giftId)) return refuse(path, "the gift is not a newbie gift");
         if (!free) price = Add(price, Mul(cost->second, count));
+        if (free) givenFree.push_back(receiverId);
         gifts.push_back({{"giftId", giftId}, {"count", count}});
         const RoomTable::Seat* seat = table.FindSeat(receiverId);
         lines.push_back({{"id", "gift-" + std::to_string(world.accepted.size()) + "-" + std::to_string(lines.size())},
@@ -115,6 +117,8 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
     world.accepted.push_back(body);
     if (world.onAccepted) world.onAccepted();
     if (!table.ownPlayerSeated() && world.onSentElsewhere) world.onSentElsewhere(pushReceivers);
+    if (!table.ownPlayerSeated() && world.onNoviceGiftGivenElsewhere)
+      for (uint64_t receiverId : givenFree) world.onNoviceGiftGivenElsewhere(receiverId);
     if (table.ownPlayerSeated()) {
       const uint64_t me = table.options().ownUserId;
       table.Push("room.newMultipleGifts",

@@ -36,6 +36,8 @@ struct GiftWorld {
   // room), and what the server tells that room of an accepted send (the receivers and their packs).
   std::function<bool(uint64_t userId)> mayAlsoReceive;
   std::function<void(const nlohmann::json& receivers)> onSentElsewhere;
+  // Away from the table: a receiver was given a beginner's free gift, which he cannot be given again.
+  std::function<void(uint64_t receiverId)> onNoviceGiftGivenElsewhere;
 
   static GiftWorld FromOptions(const nlohmann::ordered_json& snapshot);
 };

@@ -175,6 +175,14 @@ void SpeakersRoomWorld::OwnGiftsArrive(SessionSocket& socket, const json& receiv
                   .dump());
 }
 
+void SpeakersRoomWorld::NoviceGiftGiven(SessionSocket& socket, uint64_t receiverId) {
+  Room* r = Find(currentRoomId);
+  Player* p = r ? SpeakersPlayerIn(*r, receiverId) : nullptr;
+  if (!p || !p->newbie) return;
+  p->newbie = false;
+  socket.Push("gift.newbieFreeGift", json{{"sender_id", ownUserId}, {"receiver_id", receiverId}, {"roomId", currentRoomId}}.dump());
+}
+
 void SpeakersRoomWorld::BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId) {
   const Room* r = Find(roomId);
   if (!r) return;
@@ -396,6 +404,15 @@ void InstallSpeakersRoomRoutes(Sandbox& server, SessionSocket& socket, SpeakersR
     room->players.push_back(nina);
     socket.Push("speakersRoom.userEnter", json{{"user", world.PlayerJson(nina)}}.dump());
     return Answer::Envelope(json{{"entered", true}});
+  });
+  // The journey's beginner takes slot 7 of the current room.
+  server.SetHandler("sandbox/speakers-room/newbie-takes-slot", [=, &world, &socket](const ReceivedRequest&) {
+    SpeakersRoomWorld::Room* room = current();
+    if (!room) return refuse("newbie-takes-slot", "not in a room");
+    const bool taken = std::any_of(room->players.begin(), room->players.end(), [](const SpeakersRoomWorld::Player& p) { return p.slot == 7; });
+    if (taken || !SpeakersPlayerIn(*room, 5170)) return refuse("newbie-takes-slot", "slot 7 is taken or the beginner is not here");
+    world.BotTakesSlot(socket, 5170, 7);
+    return Answer::Envelope(json{{"slotId", 7}});
   });
   server.SetHandler("sandbox/speakers-room/exact-cost", [&world](const ReceivedRequest&) {
     Answer::SetStatusMoney(world.roomCreateCost);

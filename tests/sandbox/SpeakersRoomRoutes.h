@@ -102,6 +102,9 @@ struct SpeakersRoomWorld {
   // The profile card of a player of any room (his id and name); none for a stranger.
   std::optional<nlohmann::json> PlayerCard(uint64_t userId) const;
   void OwnGiftsArrive(SessionSocket& socket, const nlohmann::json& receivers);
+  // The player gave a beginner of the room his free gift: nobody may give it him again, which the
+  // server tells the player ("gift.newbieFreeGift").
+  void NoviceGiftGiven(SessionSocket& socket, uint64_t receiverId);
   // Told wherever the player is: a bot invites the player into a room, a room's owner enters it.
   void BotInvites(SessionSocket& socket, uint64_t userId, const std::string& name, int roomId);
   void OwnerEnters(SessionSocket& socket, int roomId);

@@ -567,15 +567,20 @@ int main(int argc, char** argv) {
   // The player's gifts to the speakers of the speakers room the player is in.
   gifts.mayAlsoReceive = [&speakers](uint64_t userId) { return speakers.IsSpeakerHere(userId); };
   gifts.onSentElsewhere = [&speakers, &socket](const nlohmann::json& receivers) { speakers.OwnGiftsArrive(socket, receivers); };
+  gifts.onNoviceGiftGivenElsewhere = [&speakers, &socket](uint64_t receiverId) { speakers.NoviceGiftGiven(socket, receiverId); };
   // A journey's check: exactly one gift request went to the speakers of the player's room, for
   // every speaker there.
   sb.SetHandler("sandbox/speakers-room/own-gifts-once", [&gifts, &speakers](const sandbox::ReceivedRequest&) {
     int sends = 0;
     for (const auto& body : gifts.accepted) {
       bool all = body.contains("receivers") && !body["receivers"].empty();
-      for (const auto& r : body.value("receivers", nlohmann::json::array()))
+      // A beginner's free gift, given from his slot, is not one of them.
+      bool free = false;
+      for (const auto& r : body.value("receivers", nlohmann::json::array())) {
         all = all && speakers.IsSpeakerHere(r.value("receiverId", uint64_t{0}));
-      sends += all;
+        for (const auto& pack : r.value("gifts", nlohmann::json::array())) free = free || pack.value("isNoviceFreeGift", false);
+      }
+      sends += all && !free;
     }
     if (sends != 1) return sandbox::Answer::Error(409, 409, "gifts to the speakers went " + std::to_string(sends) + " times");
     return sandbox::Answer::Envelope(nlohmann::json{{"sends", sends}});

@@ -179,6 +179,13 @@ Rectangle {
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
                 }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot1FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -207,6 +214,13 @@ Rectangle {
                     radius: parent.radius
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
+                }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot2FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
                 }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
@@ -237,6 +251,13 @@ Rectangle {
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
                 }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot3FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -265,6 +286,13 @@ Rectangle {
                     radius: parent.radius
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
+                }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot4FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
                 }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
@@ -295,6 +323,13 @@ Rectangle {
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
                 }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot5FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -323,6 +358,13 @@ Rectangle {
                     radius: parent.radius
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
+                }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot6FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
                 }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
@@ -353,6 +395,13 @@ Rectangle {
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
                 }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot7FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
+                }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120
                 radius: Theme.radiusMedium
@@ -381,6 +430,13 @@ Rectangle {
                     radius: parent.radius
                     color: "transparent"
                     border { color: Theme.gold; width: 4 }
+                }
+                // Shown while the seated beginner may still be given the free gift.
+                Text {
+                    objectName: "_slot8FreeGift"
+                    visible: false
+                    anchors { top: parent.top; right: parent.right; margins: 6 }
+                    text: "🎁"; font.pixelSize: 22
                 }
                 signal clicked()
                 width: (slotGrid.width - 3 * slotGrid.spacing) / 4; height: 120

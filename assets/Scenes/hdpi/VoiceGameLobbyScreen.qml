@@ -944,7 +944,7 @@ ListScreenFrame {
     // The procedural bottom bar stands here in place of the footer when the lobby is opened from a
     // procedural home screen.
     Item {
-        objectName: "_proceduralFooter"
+        objectName: "_fakeFooterContainer"
         visible: false
         anchors.fill: footer
     }

@@ -68,16 +68,16 @@ bool ShowSpeakersRoomIconAnswer(BaseSpeakersRoomEditPanel* panel, const Network:
   return false;
 }
 
-bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& answer, const std::string& action) {
+bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& answer, bool creating) {
   if (!answer.error.empty()) {
-    Logg::LogError("Error " + action + " room: " + answer.error);
+    Logg::LogError((creating ? "Error creating room: " : "Error editing room: ") + answer.error);
     if (answer.error == "moderation_name_error") ShowSpeakersRoomSettingsError(UI::SettingsErrorType::moderationTitle);
     else if (answer.error == "moderation_description_error")
       ShowSpeakersRoomSettingsError(UI::SettingsErrorType::moderationDescription);
     return false;
   }
   if (!answer.room) {
-    Logg::LogError("Error " + action + " room: data.room == null");
+    Logg::LogError(creating ? "Error creating room: data.room == null" : "Error editing room: data.room == null");
     return false;
   }
   return true;

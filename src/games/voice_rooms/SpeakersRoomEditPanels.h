@@ -44,8 +44,8 @@ void PickAndUploadSpeakersRoomIcon(SpeakersRoomController* controller,
 // True when the icon was taken.
 bool ShowSpeakersRoomIconAnswer(BaseSpeakersRoomEditPanel* panel, const Network::SpeakersRoomAddIconResponse& answer);
 // A create or edit answer: true with a room; otherwise logged ("Error creating room: ..." or
-// "Error editing room: ..." by `action`) and a moderation refusal shown.
-bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& answer, const std::string& action);
+// "Error editing room: ...") and a moderation refusal shown.
+bool SpeakersRoomEditAnswerAccepted(const Network::SpeakersRoomEditResponse& answer, bool creating);
 
 // A panel's confirm sends once: `confirm` takes no press from then until the screen's `send`
 // (create or edit) has answered; the screen's model is held meanwhile.

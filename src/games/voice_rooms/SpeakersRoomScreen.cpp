@@ -85,8 +85,33 @@ std::any MakeChatLineMenuSample() {
   }());
   return std::any(SpeakersRoomIdData{12, "fromInviteNotification"});
 }
+// Three seated speakers, the beginner on slot 3 still to be given the free gift.
+std::any MakeFreeGiftSample() {
+  Merovint::Utils::CoroutinesHost::StartCoroutine([]() -> engine::Routine {
+    for (int i = 0; i < 10; ++i) co_await engine::NextFrame();
+    auto* view = engine::Scene::FindFirstOfType<SpeakersRoomScreenView>();
+    if (!view) co_return;
+    Config::SpeakersRoom room;
+    room.roomId = 12;
+    room.title = "Voice room";
+    for (int s = 1; s <= SpeakersRoomScreen::kSlotCount; ++s) room.slots.push_back({s, false, false});
+    const char* names[] = {"Noor", "Kai", "Nina"};
+    for (int i = 0; i < 3; ++i) {
+      Config::SpeakerPlayer p;
+      p.voiceSlot = i + 1;
+      p.profile = std::make_shared<Profile>();
+      p.profile->userId = 700 + i;
+      p.profile->firstName = names[i];
+      p.profile->canReceiveFreeNewbieGift = i == 2;
+      room.players.push_back(p);
+    }
+    view->ShowSlots(room, 0);
+  }());
+  return std::any(SpeakersRoomIdData{12, "fromInviteNotification"});
+}
 }  // namespace
 VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "chat_line_menu", [] { return MakeChatLineMenuSample(); })
+VORL_GALLERY_SAMPLE(SpeakersRoomScreen, "free_gift", [] { return MakeFreeGiftSample(); })
 
 namespace {
 UI::Openers* SpeakersRoomUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
@@ -480,7 +505,7 @@ void SpeakersRoomScreen::GoToPets() {
 
 SpeakersRoomController* SpeakersRoomScreen::controller() const {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  return links ? links->speakersRoomController : nullptr;
+  return links ? links->speakersController : nullptr;
 }
 
 bool SpeakersRoomScreen::IsBlocked(uint64_t userId) const {
@@ -662,8 +687,19 @@ void SpeakersRoomScreen::Subscribe() {
     if (auto* view = screen->_view()) view->ShowSlots(*ctl->roomState()->activeRoom(), screen->OwnUserId());
   };
   auto keep = [this, s](auto& signal, int token) { _unsubscribe.push_back([&signal, token] { signal.RemoveListener(token); }); (void)s; };
-  keep(s->onSlotUse, s->onSlotUse.AddListener([redraw](const Config::SpeakerPlayer&, int32_t) { redraw(); }));
-  keep(s->onSlotUpdate, s->onSlotUpdate.AddListener([redraw](const Config::VoiceSlot&) { redraw(); }));
+  auto viewOf = [](const std::weak_ptr<UI::IScreenViewModel>& model) -> SpeakersRoomScreenView* {
+    auto screen = std::static_pointer_cast<SpeakersRoomScreen>(model.lock());
+    return screen ? screen->_view() : nullptr;
+  };
+  keep(s->onSlotUse, s->onSlotUse.AddListener([self, viewOf](const Config::SpeakerPlayer& player, int32_t oldSlotId) {
+    if (auto* view = viewOf(self)) view->OnSlotPlayerUpdate(player, oldSlotId);
+  }));
+  keep(s->onSlotUpdate, s->onSlotUpdate.AddListener([self, viewOf](const Config::VoiceSlot& slotData) {
+    if (auto* view = viewOf(self)) view->OnSlotStateUpdate(slotData);
+  }));
+  keep(s->onFreeGiftDeactivated, s->onFreeGiftDeactivated.AddListener([self, viewOf](int32_t slotId) {
+    if (auto* view = viewOf(self)) view->OnFreeGiftDeactivated(slotId);
+  }));
   keep(s->onUserEnter, s->onUserEnter.AddListener([redraw, self](const std::shared_ptr<Profile>& profile) {
     redraw();
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -690,7 +726,7 @@ void SpeakersRoomScreen::Subscribe() {
   }));
   keep(s->onUpdateAdminMessage, s->onUpdateAdminMessage.AddListener([self](const std::string& text) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
-    if (auto* view = screen ? screen->_view() : nullptr) view->ShowAdminMessage(text);
+    if (auto* view = screen ? screen->_view() : nullptr) view->UpdateAdminMessage(text);
   }));
   keep(s->onPointUpdate, s->onPointUpdate.AddListener([self](uint64_t, int32_t) {
     auto screen = std::static_pointer_cast<SpeakersRoomScreen>(self.lock());
@@ -839,13 +875,14 @@ bool SpeakersRoomScreen::ConnectFruitRoulette(const std::string& val) {
   return own && own->fruitRoulette && view && own->fruitRoulette->Open(view->fruitRouletteLayer(), val, "fromSpeakersRoom");
 }
 
-void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
+void SpeakersRoomScreen::SlotPressedHandle(int32_t slotIdx) {
   SpeakersRoomController* c = controller();
   if (!c || !c->roomState()->activeRoom()) return;
   const auto& room = *c->roomState()->activeRoom();
+  const int32_t slotId = slotIdx;
   const Config::VoiceSlot* slot = c->roomState()->GetSlotById(slotId);
   if (!slot) {
-    Logg::LogError("SlotData is null: " + std::to_string(slotId));
+    Logg::LogError("SlotData is null: " + std::to_string(slotIdx));
     return;
   }
   const uint64_t own = OwnUserId();
@@ -864,6 +901,16 @@ void SpeakersRoomScreen::OnSlotPressed(int32_t slotId) {
       break;
     case SpeakersSlotAction::None: break;
   }
+}
+
+void SpeakersRoomScreen::OnUserGiftAnswerMessageClicked(const SpeakersChatLine& messageData) {
+  SpeakersRoomController* c = controller();
+  auto* view = _view();
+  // The sender's menu, while the sender is in the room.
+  const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(messageData.userId) : nullptr;
+  if (!view || !sender || !sender->profile) return;
+  view->OpenPlayerContextMenu(*sender, OwnUserId(), IsOwner(),
+                              messageData.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
 }
 
 void SpeakersRoomScreen::JoinSlotMessagePressedHandle(int32_t slotId) {
@@ -957,7 +1004,7 @@ void SpeakersRoomScreen::OnAllMenuButtonPressed(SpeakersButtonType type, const s
 }
 
 std::string SpeakersRoomScreen::statIsFavorite() const {
-  if (IsOwner()) return "owner_room";
+  if (IsOwner()) return ownerRoom;
   SpeakersRoomController* c = controller();
   const auto& room = c ? c->roomState()->activeRoom() : nullptr;
   return room && room->isFavorite ? "favorite_room" : "not_favorite_room";
@@ -977,7 +1024,7 @@ std::vector<SpeakersButtonParams> SpeakersRoomScreen::SubMenuButtonParams() cons
   const bool hasProfile = _links && _links->playerStats && _links->playerStats->sharedProfile();
   const bool inClan = hasProfile && _links->playerStats->profile().isInClan();
   const VoiceRoomsCollaborators* own = links();
-  const bool albums = own && own->areAlbumsEnabled && own->areAlbumsEnabled();
+  const bool albums = own && own->isAlbumsEnabled && own->isAlbumsEnabled();
   const bool offers = own && own->isOffersBlockActive && own->isOffersBlockActive();
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const bool clans = inClan && config && config->clans;
@@ -1164,7 +1211,7 @@ void SpeakersRoomScreen::EditRoom(const CreateEditSpeakersRoomData& data, std::f
 }
 
 void SpeakersRoomScreen::OnEditRoomComplete(const Network::SpeakersRoomEditResponse& answer) {
-  if (!SpeakersRoomEditAnswerAccepted(answer, "editing")) return;
+  if (!SpeakersRoomEditAnswerAccepted(answer, false)) return;
   SpeakersRoomController* c = controller();
   if (!c) return;
   // The room the server keeps now; its live players stay those the pushes told.
@@ -1296,10 +1343,10 @@ void SpeakersRoomScreenView::BindSlots() {
     Widgets::BindPart(_slotButtons[i], sceneObject(), name);
     Widgets::BindPart(_slotTexts[i], sceneObject(), name + "Text");
     Widgets::BindPart(_slotSpeaking[i], sceneObject(), name + "Speaking");
+    Widgets::BindPart(_slotFreeGift[i], sceneObject(), name + "FreeGift");
     if (!_slotButtons[i]) continue;
     _slotButtons[i]->onClick.AddListener([self = weak<SpeakersRoomScreenView>(), slotId = i + 1] {
-      if (auto* v = self.get())
-        if (auto* m = v->_viewModel()) m->OnSlotPressed(slotId);
+      if (auto* v = self.get()) v->OnSlotPressed(slotId);
     });
   }
   if (_chatList)
@@ -1392,14 +1439,14 @@ void SpeakersRoomScreenView::ShowRoom(const Config::SpeakersRoom& room, uint64_t
   SetChatLocked(false);
   ShowPanels(room, ownUserId);
   ShowButtonPanel();
-  ShowAdminMessage(room.adminMessage);
+  UpdateAdminMessage(room.adminMessage);
   auto* model = _viewModel();
   for (const auto& m : room.messages) {
     SpeakersChatLine line;
     if (!IsImageLineWithoutPreview(m) && ReadSpeakersChatLine(m, line) && !(model && model->IsBlocked(line.userId))) AddLine(line);
   }
   StopJoinSlotTimer();
-  _joinSlotTimer = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
+  _showJoinSlotMessageWithDelayRoutine = StartCoroutine([](engine::Weak<SpeakersRoomScreenView> self) -> engine::Routine {
     co_await engine::WaitRealSeconds(kJoinSlotLineDelay);
     if (auto* v = self.get())
       v->AddLine({kSpeakersRoomLineAuthor, LocalizationData::instance().GetString("ostrel_speakers_room_join_slot_msg_btn", "Join Slot") + " >>", true});
@@ -1466,8 +1513,8 @@ bool SpeakersRoomScreenView::isFruitRouletteIsShowed() const {
 }
 
 void SpeakersRoomScreenView::StopJoinSlotTimer() {
-  StopCoroutine(_joinSlotTimer);
-  _joinSlotTimer = {};
+  StopCoroutine(_showJoinSlotMessageWithDelayRoutine);
+  _showJoinSlotMessageWithDelayRoutine = {};
 }
 
 void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
@@ -1482,22 +1529,24 @@ void SpeakersRoomScreenView::OnChatLinePressed(const SpeakersChatLine& line) {
     return;
   }
   if (line.giftAnswer) {
-    // The sender's menu, while the sender is in the room.
-    const Config::SpeakerPlayer* sender = c ? c->roomState()->GetPlayerByUserId(line.userId) : nullptr;
-    if (sender && sender->profile)
-      OpenPlayerContextMenu(*sender, _ownUserId, _ownerView, line.noviceGiftAnswer ? CustomShortShop::Novice : CustomShortShop::SpeakersRoom);
+    if (model) model->OnUserGiftAnswerMessageClicked(line);
     return;
   }
   if (line.isPlayerLine()) {
     OpenChatLineMenu(line);
     return;
   }
-  if (!line.joinSlot || !c || !c->roomState()->activeRoom()) return;
+  if (line.joinSlot && c) OnJoinSlotMessageButtonPressed();
+}
+
+void SpeakersRoomScreenView::OnJoinSlotMessageButtonPressed() {
+  const Config::SpeakersRoom* room = ActiveRoom();
+  auto* model = _viewModel();
+  if (!room || !model) return;
   // The first slot the viewer could take; 0 when none.
-  const auto& room = *c->roomState()->activeRoom();
   int32_t free = 0;
-  for (const auto& slot : room.slots)
-    if (SpeakersSlotLookOf(room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
+  for (const auto& slot : room->slots)
+    if (SpeakersSlotLookOf(*room, slot, _ownUserId).action == SpeakersSlotAction::TakeSlot && (free == 0 || slot.slotId < free)) free = slot.slotId;
   model->JoinSlotMessagePressedHandle(free);
 }
 
@@ -1632,7 +1681,46 @@ void SpeakersRoomScreenView::ShowSlots(const Config::SpeakersRoom& room, uint64_
     // A slot left empty goes dark at once; a seated one follows the channel's next report.
     if (_slotSpeaking[i] && std::none_of(room.players.begin(), room.players.end(), [i](const Config::SpeakerPlayer& p) { return p.voiceSlot == i + 1; }))
       _slotSpeaking[i]->SetActive(false);
+    CheckFreeGift(i + 1, room);
   }
+}
+
+void SpeakersRoomScreenView::OnSlotPressed(int32_t slotId) {
+  if (auto* m = _viewModel()) m->SlotPressedHandle(slotId);
+}
+
+const Config::SpeakersRoom* SpeakersRoomScreenView::ActiveRoom() const {
+  auto* model = _viewModel();
+  SpeakersRoomController* c = model ? model->controller() : nullptr;
+  return c && c->roomState()->activeRoom() ? c->roomState()->activeRoom().get() : nullptr;
+}
+
+void SpeakersRoomScreenView::CheckFreeGift(int32_t slotId, const Config::SpeakersRoom& room) {
+  if (slotId < 1 || slotId > SpeakersRoomScreen::kSlotCount || !_slotFreeGift[slotId - 1]) return;
+  // An empty slot carries no mark.
+  bool ready = false;
+  for (const auto& p : room.players)
+    if (p.voiceSlot == slotId && p.profile) ready = p.profile->canReceiveFreeNewbieGift;
+  _slotFreeGift[slotId - 1]->SetActive(ready);
+}
+
+void SpeakersRoomScreenView::OnSlotStateUpdate(const Config::VoiceSlot&) {
+  // A blocked slot's player was already taken off it by the room state: the slots are drawn anew.
+  if (const auto* room = ActiveRoom()) ShowSlots(*room, _ownUserId);
+}
+
+void SpeakersRoomScreenView::OnSlotPlayerUpdate(const Config::SpeakerPlayer&, int32_t) {
+  // Both the slot left (`oldSlotId`) and the slot taken are drawn anew with the rest.
+  if (const auto* room = ActiveRoom()) ShowSlots(*room, _ownUserId);
+}
+
+void SpeakersRoomScreenView::OnFreeGiftDeactivated(int32_t slotId) {
+  BindSlots();
+  if (const auto* room = ActiveRoom()) CheckFreeGift(slotId, *room);
+}
+
+bool SpeakersRoomScreenView::slotFreeGiftShown(int32_t slotId) const {
+  return slotId >= 1 && slotId <= SpeakersRoomScreen::kSlotCount && _slotFreeGift[slotId - 1] && _slotFreeGift[slotId - 1]->isActive();
 }
 
 void SpeakersRoomScreenView::VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking) {
@@ -2017,7 +2105,7 @@ void SpeakersRoomScreenView::UpdatePoints(int64_t points) {
   if (_topPanel) _topPanel->UpdatePoints(points);
 }
 
-void SpeakersRoomScreenView::ShowAdminMessage(const std::string& text) {
+void SpeakersRoomScreenView::UpdateAdminMessage(const std::string& text) {
   if (_adminMessageText) {
     _adminMessageText->SetText(text);
     _adminMessageText->sceneObject()->SetActive(!text.empty());
@@ -2083,7 +2171,7 @@ void SpeakersRoomScreenView::RefreshAdminMessagePanel() {
   if (_adminMessagePanel) _adminMessagePanel->SetActive(hasText);
 }
 
-void SpeakersRoomScreenView::OnAdminMessagePressed() {
+void SpeakersRoomScreenView::OnAdminMessageButtonPressed() {
   if (auto* m = _viewModel()) m->OpenAdminMessage();
 }
 
@@ -2121,7 +2209,7 @@ void SpeakersRoomScreenView::OnGiftButtonPressed() {
   if (auto* model = _viewModel()) model->ShowGiftsAndCollectionsShopForMultipleUsers();
 }
 
-void SpeakersRoomScreenView::OnInviteFriendPressed() {
+void SpeakersRoomScreenView::OnInviteFriendBtnPressed() {
   auto* model = _viewModel();
   if (!model || !_inviteFriendButton) return;
   std::weak_ptr<UI::IScreenViewModel> owner = model->weak_from_this();

@@ -214,6 +214,8 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
  public:
   VORL_UI_MODEL(SpeakersRoomScreen)
   static constexpr int kSlotCount = 8;
+  // The statistics' reference of a room the viewer owns.
+  static constexpr const char* ownerRoom = "owner_room";
 
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -241,9 +243,14 @@ class SpeakersRoomScreen : public UI::AScreenWith<SpeakersRoomIdData, SpeakersRo
   // The win line was pressed: the roulette opens.
   void OnFruitRouletteMsgClicked();
 
-  void OnSlotPressed(int32_t slotId);
+  // A slot's press: the viewer takes a free slot, opens its player's menu or, as the owner, the
+  // empty slot's menu.
+  void SlotPressedHandle(int32_t slotIdx);
   // The join-slot line's press: the viewer takes `slotId` when it is free, open and he sits nowhere.
   void JoinSlotMessagePressedHandle(int32_t slotId);
+  // A gift's answer line was pressed: its sender's menu with the shop of the gift's kind, while the
+  // sender is in the room.
+  void OnUserGiftAnswerMessageClicked(const SpeakersChatLine& messageData);
   // Sends a line; the send control stays off while it runs.
   engine::Routine SendLine(Merovint::Utils::ProgressStatePtr state, std::string text);
   // The chat line menu's actions. A translation answers with the text in the player's translator
@@ -378,7 +385,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   void UpdatePoints(int64_t points);
   // The owner's message to the listeners: shown as written above the chat, hidden while there is
   // none, and its loop in the chat started anew.
-  void ShowAdminMessage(const std::string& text);
+  void UpdateAdminMessage(const std::string& text);
   // The player's menu with the gift shop of `shopType` docked to it.
   void OpenPlayerContextMenu(const Config::SpeakerPlayer& player, uint64_t ownUserId, bool viewerIsOwner,
                              CustomShortShop shopType = CustomShortShop::SpeakersRoom);
@@ -421,10 +428,19 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   // A beginner came in: the chat asks the others to give him the free gift.
   void ShowSendNoviceGiftMessage(const Profile& user);
   void OnSendNoviceGiftMessageButtonPressed(uint64_t userId);
+  // The join-slot line's press offers the first slot the viewer could take.
+  void OnJoinSlotMessageButtonPressed();
   // The voice channel's report of who speaks how loud: the slot of each player heard lights up,
   // every other slot goes dark.
   void VoiceRoomOnSpeaking(const std::vector<VoiceRooms::SpeakingPlayerInfo>& usersSpeaking);
   bool slotSpeaking(int32_t slotId) const;
+  // The room state's slot events: a slot's marks changed; a player took, changed or left a slot.
+  void OnSlotStateUpdate(const Config::VoiceSlot& slotData);
+  void OnSlotPlayerUpdate(const Config::SpeakerPlayer& player, int32_t oldSlotId);
+  // The free gift of the player on that slot was given: the slot's gift mark is checked again.
+  void OnFreeGiftDeactivated(int32_t slotId);
+  // A seated beginner who may still be given the free gift carries the slot's gift mark.
+  bool slotFreeGiftShown(int32_t slotId) const;
   // A press on a player's line: that player's menu, while the player is in the room.
   void OnChatAvatarClicked(uint64_t userId);
   // Where a gift to the player on that slot flies; none for a slot the view does not have.
@@ -439,14 +455,18 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
 
  private:
   void BindSlots();
+  void OnSlotPressed(int32_t slotId);
+  // The room the view's slots show; null outside a room.
+  const Config::SpeakersRoom* ActiveRoom() const;
+  void CheckFreeGift(int32_t slotId, const Config::SpeakersRoom& room);
   void OnSendPressed();
   void OnLeavePressed();
-  void OnInviteFriendPressed();
+  void OnInviteFriendBtnPressed();
   void OnSettingsPressed();
   void OnTopListenersPressed();
   void OnLeagueStatPanelPressed();
   void OnPlayersButtonPressed();
-  void OnAdminMessagePressed();
+  void OnAdminMessageButtonPressed();
   void OnCommonButtonPressed(const Config::SpeakerPlayer& player);
   void ShowChatAdminLine(const std::string& label, bool isOwner);
   // Every menu's buttons, the player list's included, reach the screen's dispatch.
@@ -465,7 +485,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_PART(engine::Text, _hint);
   VORL_OPTIONAL_BUTTON(_lockedArea, OnLockedAreaClicked());
   VORL_BUTTON(_leaveButton, OnLeavePressed());
-  VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendPressed());
+  VORL_OPTIONAL_BUTTON(_inviteFriendButton, OnInviteFriendBtnPressed());
   VORL_OPTIONAL_BUTTON(_datingRoutesRoomButton, OnDatingRoutesButtonPressed());
   VORL_OPTIONAL_BUTTON(_petsLobbyButton, OnPetsButtonPressed());
   void OnDatingRoutesButtonPressed();
@@ -475,7 +495,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   VORL_OPTIONAL_BUTTON(_playersButton, OnPlayersButtonPressed());
   VORL_OPTIONAL_BUTTON(_subMenuButton, OpenSubMenuButtonPanel());
   // In the top bar, shown to the owner.
-  VORL_OPTIONAL_BUTTON(_adminMessageButton, OnAdminMessagePressed());
+  VORL_OPTIONAL_BUTTON(_adminMessageButton, OnAdminMessageButtonPressed());
   VORL_OPTIONAL_PART(engine::Text, _adminMessageText);
   VORL_OPTIONAL_PART(engine::SceneObject, _adminMessagePanel);
   VORL_OPTIONAL_PART(SpeakersMenuButtonsPanel, _menuButtonsPanel);
@@ -493,6 +513,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   engine::Button* _slotButtons[SpeakersRoomScreen::kSlotCount] = {};
   engine::Text* _slotTexts[SpeakersRoomScreen::kSlotCount] = {};
   engine::SceneObject* _slotSpeaking[SpeakersRoomScreen::kSlotCount] = {};
+  engine::SceneObject* _slotFreeGift[SpeakersRoomScreen::kSlotCount] = {};
   std::vector<SpeakersChatLine> _lines;
   uint64_t _nextLineId = 0;
   uint64_t _menuLineId = 0;
@@ -505,7 +526,7 @@ class SpeakersRoomScreenView : public UI::AScreenView<SpeakersRoomScreen> {
   int _pauseToken = 0;
   SpeakersRoomAdminMessageService _adminMessageService;
   engine::RoutineHandle _hintTimer;
-  engine::RoutineHandle _joinSlotTimer;
+  engine::RoutineHandle _showJoinSlotMessageWithDelayRoutine;
   int _soundSettingListener = 0;
   bool _chatLocked = false;
   bool _slotsBound = false;

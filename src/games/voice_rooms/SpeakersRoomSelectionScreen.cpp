@@ -138,7 +138,7 @@ bool SpeakersRoomSelectionScreen::ignoringInScreensStory() const {
 
 SpeakersRoomController* SpeakersRoomSelectionScreen::controller() const {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  return links ? links->speakersRoomController : nullptr;
+  return links ? links->speakersController : nullptr;
 }
 
 VoiceGameController* SpeakersRoomSelectionScreen::voiceGameController() const {
@@ -243,7 +243,7 @@ void SpeakersRoomSelectionScreenView::ShowPages() {
 }
 
 void SpeakersRoomSelectionScreenView::OnTagPressed(int32_t tagId) {
-  if (!_isTabPressed) Statistic::Send("speakers_room_button_click", "tag_clicked", currentTabName(), std::to_string(tagId));
+  if (!_isTabPressed) Statistic::Send("speakers_room_button_click", SpeakersRoomSelectionScreen::tagCLicked, currentTabName(), std::to_string(tagId));
   ShowPages();
 }
 
@@ -382,13 +382,13 @@ void SpeakersRoomSelectionScreenView::OnAddIconFailed() {
 }
 
 void SpeakersRoomSelectionScreenView::OnCreateRoomComplete(const Network::SpeakersRoomEditResponse& answer) {
-  if (!SpeakersRoomEditAnswerAccepted(answer, "creating")) return;
+  if (!SpeakersRoomEditAnswerAccepted(answer, true)) return;
   if (auto config = Config::Current::speakersRoomConfig()) config->SetPersonalRoomId(answer.room->roomId);
   auto* model = _viewModel();
   if (VoiceGameController* voiceGame = model ? model->voiceGameController() : nullptr)
     voiceGame->SetMyRoom(std::make_shared<Config::SpeakersRoomShort>(*answer.room));
   if (_createRoomView) _createRoomView->SetActive(false);
-  if (model) model->OpenRoom(answer.room->roomId, "createRoom");
+  if (model) model->OpenRoom(answer.room->roomId, SpeakersRoomSelectionScreen::fromRoomSelection);
 }
 
 }  // namespace Vorl

@@ -101,6 +101,10 @@ class SpeakersRoomSelectionScreen : public UI::AScreenWith<SpeakersRoomSelection
  public:
   VORL_UI_MODEL(SpeakersRoomSelectionScreen)
   using ShowParameters = SpeakersRoomSelectionShowParameters;
+  // The statistics' value of a hashtag press.
+  static constexpr const char* tagCLicked = "tag_clicked";
+  // The place a room made here is opened with.
+  static constexpr const char* fromRoomSelection = "fromRoomSelection";
   bool canGoBack() const override { return true; }
   // Opened on its creation panel alone, the screen has done its work once the room is made: the
   // way back from that room leads where the player came from, not to the panel again.

@@ -52,7 +52,7 @@ bool GuestVoiceGameNotify::CheckActive() const {
 
 VoiceGameNotifyController::VoiceGameNotifyController(const VoiceRoomsCollaborators* links) {
   _voiceGameNotifies.push_back(std::make_unique<VorlPassVoiceGameNotify>(links ? links->isPassSaleActive : nullptr));
-  _voiceGameNotifies.push_back(std::make_unique<AlbumVoiceGameNotify>(links ? links->areAlbumsEnabled : nullptr));
+  _voiceGameNotifies.push_back(std::make_unique<AlbumVoiceGameNotify>(links ? links->isAlbumsEnabled : nullptr));
   _voiceGameNotifies.push_back(std::make_unique<GuestVoiceGameNotify>());
 }
 

@@ -16,7 +16,7 @@ ProceduralUIController* VoiceGameLobbyProceduralController(const UI::AppLinks* l
 }
 
 void VoiceGameLobbyScreenView::UseProceduralFooter(ProceduralUIController* controller) {
-  engine::SceneObject* place = _proceduralFooter;
+  engine::SceneObject* place = _fakeFooterContainer;
   // Without a place to build it in, the lobby keeps its own footer.
   if (!place) controller = nullptr;
   _proceduralFooterShown = controller != nullptr;

@@ -1,5 +1,7 @@
 #include "games/voice_rooms/VoiceGameLobbyScreen.h"
 
+#include <utility>
+
 #include "analytics/Statistic.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
@@ -62,6 +64,7 @@ std::vector<Config::SpeakersRoomShort> VoiceLobbyGalleryRooms() {
 
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "default", [] { return std::any(VoiceGameLobbyParameter{VoiceLobbyGalleryRooms()}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "all_tab", [] { return std::any(VoiceGameLobbyParameter{VoiceGameLobbyTab::All}); })
+VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "explore_tab", [] { return std::any(VoiceGameLobbyParameter{VoiceGameLobbyTab::Explore}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "game_centre", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::GameCenter}); })
 VORL_GALLERY_SAMPLE(VoiceGameLobbyScreen, "profile", [] { return std::any(VoiceGameLobbyParameter{VoiceGameFooterPanelTab::Profile}); })
 
@@ -74,7 +77,7 @@ void VoiceLobbyOpen(const std::string& name, std::any parameter) {
 // ---- Rooms
 
 void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
-                                       std::function<void(const Config::SpeakersRoomShort&)> itemPressed) {
+                                       std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) {
   auto* root = sceneObject();
   Widgets::BindPart(_title, root, "_title");
   Widgets::BindPart(_userCount, root, "_userCount");
@@ -99,8 +102,8 @@ void VoiceGameRoomItemView::Initialize(const Config::SpeakersRoomShort& data,
   }
   if (!_button) return;
   _button->onClick.RemoveAllListeners();
-  _button->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
-    if (itemPressed) itemPressed(data);
+  _button->onClick.AddListener([data, onRoomItemPressed = std::move(onRoomItemPressed)] {
+    if (onRoomItemPressed) onRoomItemPressed(data);
   });
 }
 
@@ -214,7 +217,7 @@ void VoiceGameLobbyScreen::ListenToGiftNotices(bool listen) {
 
 void VoiceGameLobbyScreen::OnGlobalNotification(const Network::Events::VoiceGameGlobalGiftNotificationEvent& event) {
   const auto* links = _links ? _links->collaborators<VoiceRoomsCollaborators>() : nullptr;
-  ISpeakersRoomToasts* toasts = links && links->speakersRoomController ? links->speakersRoomController->inGameNotificationController() : nullptr;
+  ISpeakersRoomToasts* toasts = links && links->speakersController ? links->speakersController->inGameNotificationController() : nullptr;
   if (toasts) toasts->ShowVoiceGameGlobalGift(&event.notifies);
 }
 
@@ -369,7 +372,8 @@ void VoiceGameLobbyScreenView::Initialize(VoiceGameFooterPanelTab tab) {
   auto* model = _viewModel();
   VoiceGameLobbyHomePanel::InitParameters home = model ? model->GetHomePanelParameters() : VoiceGameLobbyHomePanel::InitParameters{};
   _homePanel->Initialize(std::move(home));
-  SelectTab(_currentTab);
+  _currentTab = _homePanel->currentTab();
+  if (_askedTab) SelectTab(*std::exchange(_askedTab, std::nullopt));
   UpdateSlider();
   UpdateProfilePanel();
   if (_topPanel) {
@@ -457,7 +461,7 @@ void VoiceGameLobbyScreenView::UpdateProfilePanel() {
   buttons.onWheelButtonPressed = VoiceLobbyProfileGo("wheel_screen_click", "", "WheelOfFortuneScreen");
   if (links) {
     buttons.petsController = links->arePetsEnabled;
-    buttons.albumsController = {links->areAlbumsEnabled, links->collectedAlbums, links->watchAlbums};
+    buttons.albumsController = {links->isAlbumsEnabled, links->collectedAlbums, links->watchAlbums};
     buttons.isSuperVipSaleActive = links->isSuperVipSaleActive;
     info.userSubscriptionsController = links->ownSubscriptionInfo;
     buttons.clansService = links->watchClanLeaves;

@@ -7,6 +7,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -123,8 +124,9 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   // The All tab's slides from the current configuration.
   void UpdateSlider();
   void SelectTab(VoiceGameLobbyTab tab);
-  // The room tab the next initialisation selects.
-  void SetCurrentTab(VoiceGameLobbyTab tab) { _currentTab = tab; }
+  // A room tab the next initialisation selects after the home panel's own first selection (the
+  // All tab); without one the lobby shows the All tab.
+  void SetCurrentTab(VoiceGameLobbyTab tab) { _askedTab = tab; }
   VoiceGameLobbyTab currentTab() const { return _currentTab; }
   // Rooms as they stand in every list, loading nothing.
   void ShowRooms(const std::vector<Config::SpeakersRoomShort>& rooms);
@@ -156,7 +158,7 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   VORL_OPTIONAL_PART(VoiceGameGameCenterPanel, _gameCenter);
   VORL_OPTIONAL_PART(VoiceGameLobbyProfilePanel, _profilePanel);
   VORL_OPTIONAL_PART(VoiceGameFooterPanel, _footerPanel);
-  VORL_OPTIONAL_PART(engine::SceneObject, _proceduralFooter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fakeFooterContainer);
   bool _proceduralFooterShown = false;
   VORL_OPTIONAL_PART(VoiceGameTopPanel, _topPanel);
   VORL_OPTIONAL_PART(VoiceGameLobbyWidgetsPanel, _widgetsPanel);
@@ -180,7 +182,8 @@ class VoiceGameLobbyScreenView : public UI::AScreenView<VoiceGameLobbyScreen> {
   void OnBottle();
   void CoinsPanelPressed();
 
-  VoiceGameLobbyTab _currentTab = VoiceGameLobbyTab::Explore;
+  VoiceGameLobbyTab _currentTab = VoiceGameLobbyTab::All;
+  std::optional<VoiceGameLobbyTab> _askedTab;
 };
 
 }  // namespace Vorl

@@ -280,7 +280,13 @@ void VoiceGameLobbyRelatedTab::Initialize(InitParameters parameters) {
 
 // ---- Tab bar and home panel
 
+void VoiceGameLobbyTopTabsPanel::Initialize(std::vector<AVoiceGameLobbyTab*> tabsContainers) {
+  _tabsContainers = std::move(tabsContainers);
+  OnTabChanged(kFirstSelectedTab);
+}
+
 void VoiceGameLobbyTopTabsPanel::OnTabChanged(int idx) {
+  if (idx >= 0 && idx < static_cast<int>(_tabsContainers.size())) _currentIdx = idx;
   // Every other tab hides first, so that only the chosen one asks for its list.
   for (size_t i = 0; i < _tabsContainers.size(); ++i)
     if (static_cast<int>(i) != idx && _tabsContainers[i]) _tabsContainers[i]->OnSelected(false);
@@ -338,7 +344,8 @@ void VoiceGameLobbyHomePanel::Initialize(InitParameters parameters) {
       if (auto* panel = self.get(); panel && panel->_onTasksButtonPressed) panel->_onTasksButtonPressed();
     });
   }
-  // The bar's buttons stand in the tabs' order.
+  // The bar's buttons stand in the tabs' order; the bar selects the All tab before any tab is
+  // initialised (its first initialisation then loads its list).
   if (_topTabsPanel) _topTabsPanel->Initialize({_exploreTab, _allTab, _relatedTab});
   if (_exploreTab) _exploreTab->Initialize(std::move(parameters.exploreParameters));
   if (_relatedTab) _relatedTab->Initialize(std::move(parameters.relatedParameters));
@@ -347,6 +354,11 @@ void VoiceGameLobbyHomePanel::Initialize(InitParameters parameters) {
 
 void VoiceGameLobbyHomePanel::SelectTab(VoiceGameLobbyTab tab) {
   if (VoiceGameLobbyTopTabsPanel* bar = topTabsPanel()) bar->OnTabChanged(static_cast<int>(tab));
+}
+
+VoiceGameLobbyTab VoiceGameLobbyHomePanel::currentTab() const {
+  const VoiceGameLobbyTopTabsPanel* bar = topTabsPanel();
+  return static_cast<VoiceGameLobbyTab>(bar ? bar->currentIdx() : VoiceGameLobbyTopTabsPanel::kFirstSelectedTab);
 }
 
 void VoiceGameLobbyHomePanel::Clear() {

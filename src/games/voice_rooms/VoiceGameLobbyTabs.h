@@ -36,7 +36,7 @@ class VoiceGameMyRoom;
 // "_hashTagItemView"; "_button" enters the room.
 class VoiceGameRoomItemView : public engine::Component, public Widgets::IItemView<Config::SpeakersRoomShort> {
  public:
-  void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> itemPressed) override;
+  void Initialize(const Config::SpeakersRoomShort& data, std::function<void(const Config::SpeakersRoomShort&)> onRoomItemPressed) override;
 
  private:
   engine::Text* _title = nullptr;
@@ -291,12 +291,18 @@ class VoiceGameLobbyRelatedTab : public AVoiceGameLobbyPagedTab {
 // deselects the others.
 class VoiceGameLobbyTopTabsPanel : public engine::Component {
  public:
-  void Initialize(std::vector<AVoiceGameLobbyTab*> tabsContainers) { _tabsContainers = std::move(tabsContainers); }
+  // The bar opens on its second tab, as if it were pressed. That happens before the tabs take
+  // their parameters, so the tab there must bear a selection before its initialisation: the All
+  // tab does, and the home panel puts it there.
+  static constexpr int kFirstSelectedTab = 1;
+  void Initialize(std::vector<AVoiceGameLobbyTab*> tabsContainers);
   void OnTabChanged(int idx);
   const std::vector<AVoiceGameLobbyTab*>& tabsContainers() const { return _tabsContainers; }
+  int currentIdx() const { return _currentIdx; }
 
  private:
   std::vector<AVoiceGameLobbyTab*> _tabsContainers;
+  int _currentIdx = kFirstSelectedTab;
 };
 
 // The lobby's home: the tab bar "_topTabsPanel" with the tasks button "_tasksButton", over the
@@ -317,6 +323,7 @@ class VoiceGameLobbyHomePanel : public engine::Component {
   void SetActive(bool value);
   // Selects the tab and loads its list when it is not loaded.
   void SelectTab(VoiceGameLobbyTab tab);
+  VoiceGameLobbyTab currentTab() const;
   AVoiceGameLobbyTab* TabOf(VoiceGameLobbyTab tab) const;
   VoiceGameLobbyExploreTab* exploreTab() const;
   VoiceGameLobbyAllTab* allTab() const;

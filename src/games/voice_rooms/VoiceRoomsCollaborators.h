@@ -34,12 +34,12 @@ class IMessageTranslation;
 }  // namespace UI
 
 struct VoiceRoomsCollaborators {
-  SpeakersRoomController* speakersRoomController = nullptr;
+  SpeakersRoomController* speakersController = nullptr;
   VoiceGameController* voiceGameController = nullptr;
   Config::ModulesController* modulesController = nullptr;
   // The switches of features the voice game's profile dot asks about (unset reads as off).
   std::function<bool()> isPassSaleActive;
-  std::function<bool()> areAlbumsEnabled;
+  std::function<bool()> isAlbumsEnabled;
   // The offers block runs (an offer of its set is on sale).
   std::function<bool()> isOffersBlockActive;
   // The local time at which the first of the running offers ends.

@@ -307,6 +307,11 @@ void ChatPopupMenuInstance::Show(const ChatLine& message, const ChatPopupMenuSet
   root->SetActive(true);
   if (rt) {
     rt->SetLocalScale({1, 1, 1});
+    // The card spans the rows shown now and its margins: the template's height follows its
+    // rows only at the first showing.
+    if (shown > 0)
+      rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                    rowHeight * static_cast<float>(shown) + ChatPopupMenu::kPanelPadding);
     if (localPosProvider) {
       // The provider gives the panel's lower-left corner on the canvas.
       const engine::Vector2 corner = localPosProvider(rowHeight);

@@ -170,7 +170,7 @@ TEST_F(SpeakersRoomCreationEndToEndTest, TheMessageButtonOfAPlayersMenuOpensTheC
   ASSERT_TRUE(roomView && roomView->menuButtonsPanel());
 
   // "Bot 3a" sits on slot 2: a listener may see his profile, write to him and mention him.
-  screen->OnSlotPressed(2);
+  screen->SlotPressedHandle(2);
   using B = VoiceApp::SpeakersButtonType;
   EXPECT_EQ(roomView->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::Profile, B::Message, B::Mention}));
   auto* write = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");

@@ -207,7 +207,7 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, ShowingTheScreenForAnotherRoomChangesRoom
   const int loads = server.RequestCount("api/speakersRoom/room");
   auto* roomView = dynamic_cast<FaultsApp::SpeakersRoomScreenView*>(screen->view());
   ASSERT_TRUE(roomView && roomView->menuButtonsPanel());
-  screen->OnSlotPressed(2);
+  screen->SlotPressedHandle(2);
   auto* write = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");
   ASSERT_TRUE(write && write->sceneObject()->isActiveInTree());
   write->Click();
@@ -224,7 +224,7 @@ TEST_F(SpeakersRoomFaultsEndToEndTest, ShowingTheScreenForAnotherRoomChangesRoom
       << "the server let the player out of room 1";
 
   // Back to the conversation and the room 2 shown again: as it stands, nothing loaded.
-  screen->OnSlotPressed(2);
+  screen->SlotPressedHandle(2);
   auto* again = engine::TemplateParts(roomView->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMessage");
   ASSERT_TRUE(again);
   again->Click();

@@ -21,6 +21,7 @@
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "games/voice_rooms/SpeakersRoomState.h"
 #include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/FreeGiftPanel.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsController.h"
 #include "room/extras/MultipleGiftsPanel.h"
@@ -47,6 +48,7 @@ class SpeakersRoomGiftsEndToEndTest : public TableStartupTest {
     gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
     gifts.mayAlsoReceive = [this](uint64_t userId) { return speakers.IsSpeakerHere(userId); };
     gifts.onSentElsewhere = [this](const nlohmann::json& receivers) { speakers.OwnGiftsArrive(socket, receivers); };
+    gifts.onNoviceGiftGivenElsewhere = [this](uint64_t receiverId) { speakers.NoviceGiftGiven(socket, receiverId); };
     sandbox::InstallGiftRoutes(server, gifts, *table);
   }
   void Enter(int roomId) {
@@ -295,6 +297,43 @@ TEST_F(SpeakersRoomGiftsEndToEndTest, ABeginnerComingInIsOfferedTheFreeGiftFromT
   EXPECT_EQ(*menu->shopType(), Vorl::CustomShortShop::Free);
   ASSERT_TRUE(Shop() && Shop()->IsVisible());
   EXPECT_EQ(Shop()->profilesTargets()[0].profile->userId, 9802u);
+}
+
+// A seated beginner who may still be given the free gift carries his slot's gift mark, which moves
+// with him. The news that someone else gave him a free gift is not the player's and changes
+// nothing; once the player gives it him from the slot's shop the server says so and the mark goes.
+TEST_F(SpeakersRoomGiftsEndToEndTest, ASeatedBeginnersGiftMarkGoesOnceThePlayerGivesHimTheFreeGift) {
+  speakers.Find(3)->players.push_back({9802, "New Nina", 5, 0, true});
+  Enter(3);
+  if (HasFatalFailure()) return;
+  auto marked = [&] {
+    std::vector<int32_t> slots;
+    for (int32_t s = 1; s <= Vorl::SpeakersRoomScreen::kSlotCount; ++s)
+      if (view->slotFreeGiftShown(s)) slots.push_back(s);
+    return slots;
+  };
+  ASSERT_TRUE(StepUntil([&] { return marked() == std::vector<int32_t>{5}; }, 300)) << "only the beginner's slot";
+  speakers.BotTakesSlot(socket, 9802, 6);
+  ASSERT_TRUE(StepUntil([&] { return marked() == std::vector<int32_t>{6}; }, 300)) << "the mark follows him";
+
+  socket.Push("gift.newbieFreeGift", nlohmann::json{{"sender_id", 9801}, {"receiver_id", 9802}, {"roomId", 3}}.dump());
+  Step(20);
+  EXPECT_EQ(marked(), std::vector<int32_t>{6}) << "another giver's free gift";
+
+  screen->SlotPressedHandle(6);
+  Step(5);
+  ASSERT_TRUE(view->menuButtonsPanel()->shopType());
+  ASSERT_EQ(*view->menuButtonsPanel()->shopType(), Vorl::CustomShortShop::Free);
+  ASSERT_TRUE(Shop() && Shop()->IsVisible());
+  Vorl::FreeGiftPanel* panel = Shop()->view()->freeGiftPanel();
+  ASSERT_TRUE(panel);
+  const auto items = panel->shownItems();
+  ASSERT_FALSE(items.empty());
+  items[0]->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 600)) << gifts.refusals.size();
+  EXPECT_EQ(gifts.accepted[0]["receivers"][0].value("receiverId", uint64_t{0}), 9802u);
+  EXPECT_TRUE(gifts.accepted[0]["receivers"][0]["gifts"][0].value("isNoviceFreeGift", false));
+  EXPECT_TRUE(StepUntil([&] { return marked().empty(); }, 300)) << "the server took the free gift back";
 }
 
 }  // namespace

@@ -213,12 +213,12 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, AListenersBarSpectatorBlockListsRestAndSu
   EXPECT_NE(view->cooldownHint().find("You will be able to send a message in"), std::string::npos) << view->cooldownHint();
   ASSERT_TRUE(StepUntil([&] { return speakers.chatSent.size() == 1; }, 300));
   input->SetText("");
-  screen->OnSlotPressed(2);
+  screen->SlotPressedHandle(2);
   engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMention")->Click();
   EXPECT_EQ(input->text(), "") << "nothing added during the rest";
   ASSERT_TRUE(StepUntil([&] { return !view->isChatLocked(); }, 60 * 5)) << "the sandbox's rest is 2 s";
   EXPECT_FALSE(Shown("_lockedArea"));
-  screen->OnSlotPressed(2);
+  screen->SlotPressedHandle(2);
   engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuMention")->Click();
   EXPECT_EQ(input->text(), "Bot 3a, ");
 
@@ -333,7 +333,7 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersBarPromptAndAnEmptySlotsInvitati
   }, 60 * 7));
 
   // An empty slot's invitation lists the players without a slot and seats the one chosen.
-  screen->OnSlotPressed(5);
+  screen->SlotPressedHandle(5);
   using B = VoicePanelsApp::SpeakersButtonType;
   EXPECT_EQ(view->menuButtonsPanel()->shownButtons(), (std::vector<B>{B::SlotLock, B::SlotMute, B::SlotInvite}));
   engine::TemplateParts(view->menuButtonsPanel()->sceneObject()).Find<engine::Button>("_menuSlotInvite")->Click();
@@ -641,7 +641,7 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersMenusAreMadeFromTheTemplateWithT
   ASSERT_TRUE(placeholder);
   for (const Case& c : cases) {
     SCOPED_TRACE("slot " + std::to_string(c.slotId));
-    screen->OnSlotPressed(c.slotId);
+    screen->SlotPressedHandle(c.slotId);
     Step(2);
     EXPECT_EQ(menu->shownButtons(), c.buttons);
     std::vector<VoicePanelsApp::SpeakersButtonView*> made;
@@ -664,7 +664,7 @@ TEST_F(SpeakersRoomPanelsEndToEndTest, TheOwnersMenusAreMadeFromTheTemplateWithT
   }
 
   // The lock of the locked slot unlocks it, and the menu is gone before the server answers.
-  screen->OnSlotPressed(5);
+  screen->SlotPressedHandle(5);
   Step(2);
   menu->buttonView(B::SlotLock)->button()->Click();
   EXPECT_FALSE(menu->sceneObject()->isActive());

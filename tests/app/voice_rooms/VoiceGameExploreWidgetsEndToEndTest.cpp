@@ -189,6 +189,9 @@ TEST_F(VoiceGameExploreWidgetsEndToEndTest, TheRatingCardTurnsItsLinesEveryFourS
       {"type": 1, "topsByInterval": [{"interval": 1, "users": [{"place": 1, "profile": {"userId": 8}}]}]}]})");
   OpenLobby();
   if (HasFatalFailure()) return;
+  // The lobby opens on the All tab; the card is the Explore tab's.
+  view->SelectTab(ExploreApp::VoiceGameLobbyTab::Explore);
+  Step(2);
   auto* card = panel->ratingWidget();
   ASSERT_TRUE(card->sceneObject()->isActiveInTree());
   const auto& lines = card->lines();

@@ -44,20 +44,22 @@ TEST_F(VoiceGameLobbyListsEndToEndTest, AListsSpinnerShowsWhileItsFirstPageLoads
   EXPECT_TRUE(following->isEmptyStubShown());
 }
 
-// The All tab's popular rooms are asked for once at the tab's first initialisation, while another
-// tab shows (its selection during that load asks nothing more), and at later showings only once
-// the tab is selected.
-TEST_F(VoiceGameLobbyListsEndToEndTest, TheAllTabLoadsAtItsFirstInitialisationAndLaterOnlyWhenSelected) {
+// The home panel selects the All tab before its tabs are initialised. At the first showing the All
+// tab's own first initialisation asks for the popular rooms once, also when the showing then turns
+// to another tab (a selection during that load asks nothing more). Every later showing opens on the
+// All tab again, whichever tab the lobby was left on, and that selection asks anew.
+TEST_F(VoiceGameLobbyListsEndToEndTest, TheAllTabLoadsAtItsFirstInitialisationAndLaterShowingsOpenOnIt) {
   server.HoldAnswers("api/VoiceGame/GetPopular");
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return (CurrentScreen() == "LobbyScreen" || CurrentScreen() == "VoiceGameLobbyScreen") && !LoadingVisible(); }, 900));
-  auto openLobby = [&](ListsApp::VoiceGameLobbyTab tab) {
-    ListsApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(ListsApp::VoiceGameLobbyParameter{tab}));
+  auto openLobby = [&](ListsApp::VoiceGameLobbyParameter parameter) {
+    ListsApp::UI::Openers::instance()->ShowScreenNamed("VoiceGameLobbyScreen", std::any(parameter));
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VoiceGameLobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   };
   ASSERT_NO_FATAL_FAILURE(openLobby(ListsApp::VoiceGameLobbyTab::Explore));
   auto* lobby = dynamic_cast<ListsApp::VoiceGameLobbyScreenView*>(uiManager->currentScreen()->view());
   ASSERT_TRUE(lobby && lobby->homePanel()->allTab());
+  EXPECT_EQ(lobby->currentTab(), ListsApp::VoiceGameLobbyTab::Explore) << "the tab the showing asked for";
   using List = ListsApp::VoiceGameController::RoomList;
   auto popular = [&] { return server.RequestCount("api/VoiceGame/GetPopular"); };
   ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/VoiceGame/GetPopular") >= 1; }, 600)) << "not asked while Explore shows";
@@ -68,17 +70,17 @@ TEST_F(VoiceGameLobbyListsEndToEndTest, TheAllTabLoadsAtItsFirstInitialisationAn
   ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Popular); }, 600));
   EXPECT_TRUE(lobby->homePanel()->allTab()->isInitialized());
 
-  // Left on Explore and shown again, the lobby asks for the popular rooms only at the All tab.
+  // Left on Explore and shown again from a room, the lobby stands on the All tab, loaded anew.
   lobby->SelectTab(ListsApp::VoiceGameLobbyTab::Explore);
   ListsApp::UI::Openers::instance()->ShowScreenNamed("DialogsScreen", {});
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DialogsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
-  ASSERT_NO_FATAL_FAILURE(openLobby(ListsApp::VoiceGameLobbyTab::Explore));
-  Step(60);
-  EXPECT_EQ(popular(), 1);
-  EXPECT_FALSE(lobby->isLoaded(List::Popular));
-  lobby->SelectTab(ListsApp::VoiceGameLobbyTab::All);
+  ASSERT_NO_FATAL_FAILURE(openLobby(std::string("fromSpeakersRoom")));
+  EXPECT_EQ(lobby->currentTab(), ListsApp::VoiceGameLobbyTab::All);
+  EXPECT_TRUE(lobby->homePanel()->allTab()->sceneObject()->isActive());
+  EXPECT_FALSE(lobby->homePanel()->exploreTab()->sceneObject()->isActive());
   ASSERT_TRUE(StepUntil([&] { return lobby->isLoaded(List::Popular); }, 600));
-  EXPECT_EQ(popular(), 2);
+  Step(30);
+  EXPECT_EQ(popular(), 2) << "once per showing";
 }
 
 // Every selection of a tab counts its opening with the page it stands on, also the selection a
@@ -103,7 +105,8 @@ TEST_F(VoiceGameLobbyListsEndToEndTest, EverySelectionOfATabCountsItsOpeningWith
   auto* lobby = dynamic_cast<ListsApp::VoiceGameLobbyScreenView*>(uiManager->currentScreen()->view());
   ASSERT_TRUE(lobby);
   using Tab = ListsApp::VoiceGameLobbyTab;
-  EXPECT_EQ(newlyCounted(), (std::vector<std::string>{"explore|hot_rooms"}));
+  // The home panel's own selection of the All tab comes first, then the tab the showing asked for.
+  EXPECT_EQ(newlyCounted(), (std::vector<std::string>{"all|popular", "explore|hot_rooms"}));
   struct Case { Tab tab; int page; std::vector<std::string> counted; };
   const Case cases[] = {
       {Tab::All, -1, {"all|popular"}},
@@ -123,7 +126,8 @@ TEST_F(VoiceGameLobbyListsEndToEndTest, EverySelectionOfATabCountsItsOpeningWith
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DialogsScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
   newlyCounted();
   ASSERT_NO_FATAL_FAILURE(openLobby());
-  EXPECT_EQ(newlyCounted(), (std::vector<std::string>{"explore|hot_rooms"}));
+  // The All tab again first, on the page it was left on.
+  EXPECT_EQ(newlyCounted(), (std::vector<std::string>{"all|recommended", "explore|hot_rooms"}));
 }
 
 }  // namespace

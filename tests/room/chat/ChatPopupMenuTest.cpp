@@ -12,6 +12,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/ChatPopupMenu.h"
 #include "support/TestSupport.h"
@@ -138,6 +139,30 @@ TEST_F(ChatPopupMenuTest, ARowReadsItsKeyFromTheTableAndItsOwnWordingWhereTheTab
   Step(2);
   EXPECT_EQ(texts(), (std::vector<std::string>{"Translate", "Fermer"}));
   Shell::LocalizationData::ResetForTests();
+}
+
+// The card spans its rows whatever their count, also when a menu of more or fewer rows came
+// before it on the same panel.
+TEST_F(ChatPopupMenuTest, TheCardSpansItsRowsWhateverTheirCount) {
+  const size_t counts[] = {2, 4, 1, 5, 3, 4, 7};
+  for (size_t count : counts) {
+    std::vector<ChatPopupMenuSettings::ButtonSettings> buttons;
+    for (size_t i = 0; i < count; ++i) buttons.push_back(factory.CreateDefaultButton("ostrel_cancel", nullptr));
+    Show(ChatPopupMenuSettings(nullptr, buttons));
+    Step(2);
+    const auto rows = ShownRows();
+    ASSERT_EQ(rows.size(), count);
+    const engine::Rect card = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(menu()->panel()));
+    const float rowHeight = rows[0]->RowHeight();
+    ASSERT_GT(rowHeight, 0) << count;
+    // Screen rectangles, y up: the first row's top and the last row's bottom lie on the card.
+    const engine::Rect first = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(rows.front()->sceneObject()));
+    const engine::Rect last = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(rows.back()->sceneObject()));
+    EXPECT_LE(first.yMax(), card.yMax() + 0.5f) << count << " rows";
+    EXPECT_GE(last.yMin(), card.yMin() - 0.5f) << count << " rows";
+    EXPECT_NEAR(card.height, rowHeight * static_cast<float>(count) + ChatPopupMenu::kPanelPadding, 0.5f) << count << " rows";
+    ChatPopupMenu::Hide();
+  }
 }
 
 }  // namespace
