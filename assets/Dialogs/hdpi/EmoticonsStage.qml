@@ -62,9 +62,26 @@ Item {
                         color: Theme.gold
                         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                     }
+                    // One mark per page of the grid, the page in sight widened.
+                    Item {
+                        objectName: "_tabs"
+                        property var components: ["EmoticonsTabsView"]
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                        width: tabs.width; height: 10
+                        visible: false
+                        z: 1
+                        Row { id: tabs; objectName: "_container"; spacing: 2; anchors.verticalCenter: parent.verticalCenter }
+                        // A slot as wide as a selected mark holds each mark at its centre.
+                        property Component _tabTemplate: Component {
+                            Item {
+                                width: 24; height: 10
+                                Rectangle { objectName: "_mark"; property var components: ["Image", "EmoticonTabView"]; anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: "#66ffffff" }
+                            }
+                        }
+                    }
                     ListView {
                         objectName: "_emoticonEditorOsa"
-                        property var components: ["EmoticonsOsaListAdapter"]
+                        property var components: ["EmoticonsOsaListAdapter", "SnapperFocusedItemInfo"]
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: parent.top; topMargin: 70; bottomMargin: 10 }
                         orientation: ListView.Horizontal
                         snapMode: ListView.SnapOneItem

@@ -70,6 +70,12 @@ bool EmoticonsDialog::TryEquipEmoticon(int emoticonId, int selectedSlotId, Emoti
   return true;
 }
 
+void EmoticonsDialog::OnParameter(const EmoticonsDialogParameters& parameters) {
+  _onEmoticonSelected = parameters.onEmoticonSelected;
+  _emoticonAnimations = parameters.emoticonAnimations;
+  SetupViewModels(parameters.emoticons);
+}
+
 void EmoticonsDialog::SetupViewModels(const std::vector<EmoticonModel>& emoticons) {
   _emoticonModels = emoticons;
   _emoticons = emoticons;
@@ -119,7 +125,7 @@ void EmoticonsDialog::GoToVorlPassScreen() {
 }
 
 void EmoticonsDialog::OnEmoticonSelected(int id) {
-  if (_parameter.onEmoticonSelected) _parameter.onEmoticonSelected(id);
+  if (_onEmoticonSelected) _onEmoticonSelected(id);
 }
 
 // ---- view
@@ -127,6 +133,7 @@ void EmoticonsDialog::OnEmoticonSelected(int id) {
 void EmoticonsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<EmoticonsDialog>::BindTemplateParts(parts);
   _slotPrefab = parts.GetTemplate("_slotPrefab");
+  if (_emoticonEditorOsa) _snapperFocusedItemInfo = _emoticonEditorOsa->sceneObject()->FindComponent<Widgets::SnapperFocusedItemInfo>();
 }
 
 void EmoticonsDialogView::OnGoToVorlPassPressed() {
@@ -152,6 +159,7 @@ void EmoticonsDialogView::Initialize(int count) {
   SetSaveInteractable(false);
   ShowSaveButton(false);
   if (_hintPopup) _hintPopup->SetActive(false);
+  HideTabs();
   ActualizeViews();
 }
 
@@ -254,6 +262,29 @@ void EmoticonsDialogView::FillEditor() {
   }
   _emoticonEditorOsa->Initialization(nullptr);
   _emoticonEditorOsa->SetData(pages);
+  ShowTabs(static_cast<int>(pages.size()));
+}
+
+void EmoticonsDialogView::ShowTabs(int pages) {
+  HideTabs();
+  if (!_tabs || pages <= 1) return;
+  _tabs->sceneObject()->SetActive(true);
+  _tabs->Initialize(pages, 0);
+  if (!_snapperFocusedItemInfo) return;
+  // A grid filled anew starts on its first page; the snapper may still hold the last filling's.
+  _emoticonEditorOsa->ScrollToStart();
+  _snapperFocusedItemInfo->Refresh();
+  auto handle = weak<EmoticonsDialogView>();
+  _tabsFollowing = _snapperFocusedItemInfo->focusedItemIndex().Subscribe(RX::ReadOnlyReactiveProperty<int>::ChangeHandler([handle](const int& page) {
+    auto* v = handle.get();
+    if (v && v->_tabs) v->_tabs->OnElementScrolled(page);
+  }));
+}
+
+void EmoticonsDialogView::HideTabs() {
+  if (_tabsFollowing) _tabsFollowing->Dispose();
+  _tabsFollowing.reset();
+  if (_tabs) _tabs->sceneObject()->SetActive(false);
 }
 
 void EmoticonsDialogView::OnEditorOpenPressed() {
@@ -302,6 +333,7 @@ void EmoticonsDialogView::CloseEditor() {
   if (_dialogAnimator) _dialogAnimator->PlayEditorModeClose(reopen);
   else reopen();
   if (_emoticonEditorOsa) _emoticonEditorOsa->ClearData();
+  HideTabs();
 }
 
 void EmoticonsDialogView::ShowHint() {
@@ -370,6 +402,13 @@ VORL_DIALOG_RESOURCE(EmoticonsDialog, "EmoticonsDlg", EmoticonsDialogView)
 VORL_GALLERY_SAMPLE(EmoticonsDialog, "slots", [] {
   EmoticonsDialog::ShowParameters parameters;
   for (int i = 1; i <= 9; ++i) parameters.emoticons.push_back({i, "", i <= 6 ? i : 0, i != 4});
+  return std::any(parameters);
+})
+
+// Six in the slots and ten more: the editor's grid has two pages (opened by the gallery's step).
+VORL_GALLERY_SAMPLE(EmoticonsDialog, "editor_pages", [] {
+  EmoticonsDialog::ShowParameters parameters;
+  for (int i = 1; i <= 16; ++i) parameters.emoticons.push_back({i, "", i <= 6 ? i : 0, i != 12});
   return std::any(parameters);
 })
 

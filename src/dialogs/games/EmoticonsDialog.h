@@ -13,6 +13,8 @@
 #include "ui/widgets/effects/EmoticonEditorCellView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
 #include "ui/widgets/effects/EmoticonsOsaListAdapter.h"
+#include "ui/widgets/effects/EmoticonsTabsView.h"
+#include "ui/widgets/lists/SnapperFocusedItemInfo.h"
 
 namespace engine {
 class Button;
@@ -41,7 +43,7 @@ class EmoticonsDialog : public UI::ADialogWith<EmoticonsDialogParameters, Emotic
   // The working copies in a slot (slot id above 0), in order, and the others.
   std::vector<EmoticonModel> GetSlotEmoticons() const;
   std::vector<EmoticonModel> GetUnequippedEmoticons() const;
-  const Widgets::EmoticonAnimations& GetEmoticonAnimations() const { return _parameter.emoticonAnimations; }
+  const Widgets::EmoticonAnimations& GetEmoticonAnimations() const { return _emoticonAnimations; }
   bool CheckEmoticonAvailable(int id) const;
   // Puts the emoticon into the slot; the one that sat there leaves it (slot 0) and is given back.
   bool TryEquipEmoticon(int emoticonId, int selectedSlotId, EmoticonModel& oldEquipped);
@@ -63,10 +65,12 @@ class EmoticonsDialog : public UI::ADialogWith<EmoticonsDialogParameters, Emotic
 
  protected:
   // The editor changes copies only; the opener's list stays as it was given.
-  void OnParameter(const EmoticonsDialogParameters& parameters) override { SetupViewModels(parameters.emoticons); }
+  void OnParameter(const EmoticonsDialogParameters& parameters) override;
 
  private:
   void SetupViewModels(const std::vector<EmoticonModel>& emoticons);
+  std::function<void(int)> _onEmoticonSelected;
+  Widgets::EmoticonAnimations _emoticonAnimations;
   std::vector<EmoticonModel> _emoticons;
   // The set the server holds: the given list, then each save it accepted.
   std::vector<EmoticonModel> _emoticonModels;
@@ -86,6 +90,10 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
   VORL_PART(Widgets::EmoticonsDialogAnimator, _dialogAnimator);
   VORL_PART(engine::SceneObject, _slotsContainer);
   VORL_PART(Widgets::EmoticonsOsaListAdapter, _emoticonEditorOsa);
+  // The page marks, shown while the editor's grid has more than one page.
+  VORL_OPTIONAL_PART(Widgets::EmoticonsTabsView, _tabs);
+  // On the grid's own list: the page it rests on.
+  Widgets::SnapperFocusedItemInfo* _snapperFocusedItemInfo = nullptr;
   VORL_OPTIONAL_BUTTON(_openEditorButton, OnEditorOpenPressed());
   VORL_OPTIONAL_BUTTON(_goToVorlPassButton, OnGoToVorlPassPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, OnCrossButtonPressed());
@@ -123,6 +131,10 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
   void SetSaveInteractable(bool value);
   void ShowHint();
   void ShowSaveButton(bool value);
+  void ShowTabs(int pages);
+  void HideTabs();
+  // The marks following the grid's pages, while the editor shows more than one.
+  RX::SubscriptionPtr _tabsFollowing;
   std::map<int, Widgets::EmoticonSlotView*> _slots;
   Widgets::EmoticonDialogViewState _currentState = Widgets::EmoticonDialogViewState::Playable;
   int _selectedSlotId = -1;

@@ -159,7 +159,7 @@ void FruitRouletteJackpotWinDialogView::Fill(const FruitRouletteJackpotWinParame
                                                      &parameters.user->achievementMedals);
     else _nameWithAdditionInfo->Reset();
   }
-  _playButtonPressed = parameters.onPlayButtonPressed;
+  _playButtonPressed = parameters.playButtonPressed;
   UI::Dialogs::SetShown(_playButton, parameters.isShowPlayButton);
   if (auto* model = _model()) model->SetCanClose(false);
   // On the shared host: the view is filled before it is shown.

@@ -8,7 +8,7 @@ VORL_DIALOG_RESOURCE(LeaveRoomConfirmationDialog, "LeaveRoomConfirmationDlg", Le
 
 void LeaveRoomConfirmationDialog::OnYesPressed() {
   // Taken first: the action may leave the room, and the dialog with it.
-  if (auto action = _parameter.confirmAction) action();
+  if (auto action = _confirmAction) action();
 }
 
 void LeaveRoomConfirmationDialogView::OnYesPressed() {

@@ -24,6 +24,12 @@ class LeaveRoomConfirmationDialog : public UI::ADialogWith<LeaveRoomConfirmation
   // Runs the confirmed action, when there is one.
   void OnYesPressed();
   void SendButtonStat(const std::string& button) const { SendPopupButtonClick(button); }
+
+ protected:
+  void OnParameter(const LeaveRoomConfirmationParameters& parameters) override { _confirmAction = parameters.confirmAction; }
+
+ private:
+  std::function<void()> _confirmAction;
 };
 
 class LeaveRoomConfirmationDialogView : public UI::AnimatedAppearDialogView<LeaveRoomConfirmationDialog> {

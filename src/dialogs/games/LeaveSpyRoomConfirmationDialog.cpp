@@ -8,7 +8,7 @@ VORL_DIALOG_RESOURCE(LeaveSpyRoomConfirmationDialog, "LeaveSpyRoomConfirmationDl
 
 void LeaveSpyRoomConfirmationDialog::OnLeavePressed() {
   // Taken first: the exit leaves the room, and the dialog with it.
-  if (auto action = _parameter.confirmAction) action();
+  if (auto action = _confirmAction) action();
 }
 
 void LeaveSpyRoomConfirmationDialogView::OnLeavePressed() {

@@ -26,6 +26,12 @@ class LeaveSpyRoomConfirmationDialog
   // Runs the confirmed exit, when there is one.
   void OnLeavePressed();
   void SendButtonStat(const std::string& button) const { SendPopupButtonClick(button); }
+
+ protected:
+  void OnParameter(const LeaveSpyRoomConfirmationParameters& parameters) override { _confirmAction = parameters.confirmAction; }
+
+ private:
+  std::function<void()> _confirmAction;
 };
 
 class LeaveSpyRoomConfirmationDialogView : public UI::AnimatedAppearDialogView<LeaveSpyRoomConfirmationDialog> {

@@ -39,7 +39,7 @@ void RobberConfirmDialog::OnSendRobber(bool dontAskAgain) {
     engine::Preferences::Save();
   }
   Statistic::Send(LogKeys::robberSendClick);
-  if (_parameters.onSendAction) _parameters.onSendAction(_parameters.userId);
+  if (_onSendAction) _onSendAction(_userId);
 }
 
 void RobberConfirmDialogView::Fill(const RobberConfirmDialogParameters&) {

@@ -37,10 +37,14 @@ class RobberConfirmDialog : public UI::ADialogWith<RobberConfirmDialogParameters
   void OnSendRobber(bool dontAskAgain);
 
  protected:
-  void OnParameter(const RobberConfirmDialogParameters& parameters) override { _parameters = parameters; }
+  void OnParameter(const RobberConfirmDialogParameters& parameters) override {
+    _onSendAction = parameters.onSendAction;
+    _userId = parameters.userId;
+  }
 
  private:
-  RobberConfirmDialogParameters _parameters;
+  std::function<void(uint64_t)> _onSendAction;
+  uint64_t _userId = 0;
 };
 
 class RobberConfirmDialogView : public UI::AnimatedAppearDialogView<RobberConfirmDialog> {

@@ -51,7 +51,7 @@ engine::Routine SelectorGameDialog::SendChooseFor(std::weak_ptr<UI::IDialogViewM
   }
   if (state) state->Complete();
   if (!self) co_return;
-  if (self->_parameter) self->_parameter->Continue();
+  if (self->_tutorialCb) self->_tutorialCb->Continue();
   if (auto* view = self->_view()) view->Hide();
 }
 

@@ -37,7 +37,12 @@ class SelectorGameDialog : public UI::ADialogWith<std::shared_ptr<Merovint::Util
   // dialog hides; a failed request fails `state` and leaves the dialog up for another press.
   engine::Routine SendChoose(SelectorGameType game, Merovint::Utils::ProgressStatePtr state);
 
+ protected:
+  void OnParameter(const std::shared_ptr<Merovint::Utils::WaitCallback>& parameter) override { _tutorialCb = parameter; }
+
  private:
+  // Start-up's wait, released once the choice is taken.
+  std::shared_ptr<Merovint::Utils::WaitCallback> _tutorialCb;
   static engine::Routine SendChooseFor(std::weak_ptr<UI::IDialogViewModel> dialog, SelectorGameType game,
                                        Merovint::Utils::ProgressStatePtr state);
 };

@@ -366,7 +366,7 @@ void SpyGameNotFoundDialogView::OnPlayButtonPressed() {
 // ---- The rules
 
 void SpyGameFaqDialog::ActivateCategory(int index) {
-  const auto& data = _parameter.faqData;
+  const auto& data = _faqData;
   if (index < 0 || static_cast<size_t>(index) >= data.size()) {
     Logg::LogError("[SpyGameFaqDialog] category is null for index " + std::to_string(index));
     return;
@@ -382,7 +382,7 @@ void SpyGameFaqDialog::OnCategoryPressed(int index) {
 
 void SpyGameFaqDialog::OnNextPressed() {
   UI::FrameworkStatistics::Send("click_button", "Next", std::to_string(_currentCategoryIndex));
-  if (static_cast<size_t>(_currentCategoryIndex) + 1 < _parameter.faqData.size()) {
+  if (static_cast<size_t>(_currentCategoryIndex) + 1 < _faqData.size()) {
     ActivateCategory(_currentCategoryIndex + 1);
     return;
   }
@@ -391,7 +391,7 @@ void SpyGameFaqDialog::OnNextPressed() {
     engine::Preferences::SetInt(seenKey, 1);
     engine::Preferences::Save();
   }
-  if (auto completed = _parameter.onCompleted) completed();
+  if (auto completed = _onCompleted) completed();
   if (auto* view = _view()) view->Hide();
 }
 

@@ -300,7 +300,15 @@ class SpyGameFaqDialog : public UI::ADialogWith<SpyGameFaqDialogParameters, SpyG
   void OnCategoryPressed(int index);
   int currentCategoryIndex() const { return _currentCategoryIndex; }
 
+ protected:
+  void OnParameter(const SpyGameFaqDialogParameters& parameters) override {
+    _faqData = parameters.faqData;
+    _onCompleted = parameters.onCompleted;
+  }
+
  private:
+  std::vector<Config::SpyFaqCategory> _faqData;
+  std::function<void()> _onCompleted;
   int _currentCategoryIndex = 0;
 };
 

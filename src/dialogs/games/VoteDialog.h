@@ -30,11 +30,17 @@ class VoteDialog : public ADialogWith<VoteDialogParameters, VoteDialogView> {
   static constexpr size_t kMinCommentLength = 4;
   static constexpr size_t kMaxCommentLength = 250;
 
-  const VoteModel& voteModel() const { return _parameter.voteModel; }
+  const VoteModel& voteModel() const { return _voteModel; }
   // Sends the answer through the vote service; the service credits the rewards on success.
   void SendVote(const std::string& answerId, const std::string& text, std::function<void()> onCompleted,
                 std::function<void(const std::string&)> onError);
   void SendDeclineVote();
+
+ protected:
+  void OnParameter(const VoteDialogParameters& parameters) override { _voteModel = parameters.voteModel; }
+
+ private:
+  VoteModel _voteModel;
 };
 
 class VoteDialogView : public AnimatedAppearDialogView<VoteDialog> {

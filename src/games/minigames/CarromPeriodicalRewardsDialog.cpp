@@ -154,9 +154,9 @@ std::shared_ptr<PeriodicalRewardsModel> CarromPeriodicalRewardsDialog::rewards()
   return MiniGamesCollaborators::Of(_links) ? nullptr : GalleryRewards();
 }
 
-bool CarromPeriodicalRewardsDialog::Claim(int64_t id, std::function<void(bool)> done) {
+bool CarromPeriodicalRewardsDialog::GetReward(int64_t rewardId, std::function<void(bool)> onProcessFinished) {
   MiniGamesPeriodicalRewardsController* controller = Controller();
-  return controller && controller->GetReward(kCarromRewards, id, DeviceNow(), std::move(done));
+  return controller && controller->GetReward(kCarromRewards, rewardId, DeviceNow(), std::move(onProcessFinished));
 }
 
 void CarromPeriodicalRewardsDialog::OnHide() {
@@ -184,7 +184,7 @@ void CarromPeriodicalRewardsDialogView::Fill(const CarromPeriodicalRewardsDialog
       if (!held) return false;
       auto* shown = pressed.get();
       UI::FrameworkStatistics::Send("popup_button_click", "CarromPeriodicalRewardsDialogView", "", shown ? shown->shownAmount() : std::string());
-      return held->Claim(id, std::move(done));
+      return held->GetReward(id, std::move(done));
     });
     _items.push_back(item);
   }

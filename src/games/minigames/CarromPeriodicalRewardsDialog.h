@@ -82,7 +82,7 @@ class CarromPeriodicalRewardsDialog
   CarromPeriodicalRewardsDialog() { _canClose = false; }
   const UI::AppLinks* appLinks() const { return _links; }
   std::shared_ptr<PeriodicalRewardsModel> rewards() const;
-  bool Claim(int64_t id, std::function<void(bool)> done);
+  bool GetReward(int64_t rewardId, std::function<void(bool)> onProcessFinished);
   void OnHide() override;
 
  protected:

@@ -125,6 +125,15 @@ bool HasTokensOffer() {
   return false;
 }
 
+// Static: the routines that log them outlive the dialog that started them.
+constexpr CarromTokenOfferLog kShopLog{"CarromTokenShopDialog", "[CarromTokenShopDialog] offer is null",
+                                       "[CarromTokenShopDialog] packs is null or empty",
+                                       "[CarromTokenShopDialog] Buy failed: product is null!", "[CarromTokenShopDialog] Buy failed:"};
+constexpr CarromTokenOfferLog kNotEnoughLog{"CarromNotEnoughTokensDialog", "[CarromNotEnoughTokensDialog] offer is null",
+                                            "[CarromNotEnoughTokensDialog] packs is null or empty",
+                                            "[CarromNotEnoughTokensDialog] Buy failed: product is null!",
+                                            "[CarromNotEnoughTokensDialog] Buy failed:"};
+
 std::vector<CarromTokenShopPack> OfferPacksOf(const UI::AppLinks* links, const std::string& owner) {
   std::vector<CarromTokenShopPack> packs;
   IStorePurchase* store = StoreOf(links);
@@ -171,8 +180,9 @@ std::optional<CarromTokenShopPack> TokenPackHelper::GetPackBasedOnLack(const std
   return std::nullopt;
 }
 
-engine::Routine CarromTokenOffer::LoadPacks(const UI::AppLinks* links, std::string owner,
+engine::Routine CarromTokenOffer::LoadPacks(const UI::AppLinks* links, const CarromTokenOfferLog& log,
                                             std::shared_ptr<std::vector<CarromTokenShopPack>> packs) {
+  const std::string owner = log.owner;
   for (int waits = 0; waits < 30; ++waits) {
     IStorePurchase* store = StoreOf(links);
     if (store && store->isStoreReady()) break;
@@ -180,14 +190,14 @@ engine::Routine CarromTokenOffer::LoadPacks(const UI::AppLinks* links, std::stri
   }
   IStorePurchase* store = StoreOf(links);
   if (!store || !store->isStoreReady()) Logg::LogError("[" + owner + "] the store is not initialized");
-  else if (!HasTokensOffer()) Logg::LogError("[" + owner + "] offer is null");
-  else if ((*packs = OfferPacksOf(links, owner)).empty()) Logg::LogError("[" + owner + "] packs is null or empty");
+  else if (!HasTokensOffer()) Logg::LogError(log.offerIsNull);
+  else if ((*packs = OfferPacksOf(links, owner)).empty()) Logg::LogError(log.packsIsNullOrEmpty);
 }
 
-engine::Routine CarromTokenOffer::Purchase(const UI::AppLinks* links, UI::ProgressStatePtr state, std::string owner, std::string sku,
+engine::Routine CarromTokenOffer::Purchase(const UI::AppLinks* links, UI::ProgressStatePtr state, const CarromTokenOfferLog& log, std::string sku,
                                            std::optional<ProductBasic> product, std::string placeFrom, std::string source) {
   if (!product) {
-    Logg::LogError("[" + owner + "] Buy failed: product is null!");
+    Logg::LogError(log.productIsNull);
     state->OnFailed("product is null");
     co_return;
   }
@@ -202,7 +212,7 @@ engine::Routine CarromTokenOffer::Purchase(const UI::AppLinks* links, UI::Progre
   auto purchase = std::make_shared<Merovint::Utils::ProgressState>();
   co_await store->PurchasePack(purchase, sku, placeFrom, source);
   if (purchase->isFailed()) {
-    Logg::LogError("[" + owner + "] Buy failed: " + purchase->error());
+    Logg::LogError(std::string(log.buyFailed) + " " + purchase->error());
     state->OnFailed(purchase->error());
     co_return;
   }
@@ -222,7 +232,7 @@ engine::Routine CarromTokenShopDialog::LoadOffer(UI::ProgressStatePtr state) {
     co_return;
   }
   auto packs = std::make_shared<std::vector<CarromTokenShopPack>>();
-  co_await CarromTokenOffer::LoadPacks(_links, "CarromTokenShopDialog", packs);
+  co_await CarromTokenOffer::LoadPacks(_links, kShopLog, packs);
   // Closed while it waited: nothing to fill.
   if (!isVisible()) {
     state->Complete();
@@ -237,7 +247,7 @@ engine::Routine CarromTokenShopDialog::LoadOffer(UI::ProgressStatePtr state) {
 
 engine::Routine CarromTokenShopDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product) {
   if (auto* view = _view()) view->SetPurchaseRunning(true);
-  co_await CarromTokenOffer::Purchase(_links, std::move(state), "CarromTokenShopDialog", std::move(sku), std::move(product), kPlaceFrom, kSource);
+  co_await CarromTokenOffer::Purchase(_links, std::move(state), kShopLog, std::move(sku), std::move(product), kPlaceFrom, kSource);
   if (auto* view = _view()) view->SetPurchaseRunning(false);
 }
 
@@ -251,7 +261,7 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
   }
   auto packs = std::make_shared<std::vector<CarromTokenShopPack>>();
   _purchased = false;
-  co_await CarromTokenOffer::LoadPacks(_links, "CarromNotEnoughTokensDialog", packs);
+  co_await CarromTokenOffer::LoadPacks(_links, kNotEnoughLog, packs);
   if (!isVisible()) {
     state->Complete();
     co_return;
@@ -270,7 +280,7 @@ engine::Routine CarromNotEnoughTokensDialog::LoadOffer(UI::ProgressStatePtr stat
 engine::Routine CarromNotEnoughTokensDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product) {
   if (auto* view = _view()) view->SetPurchaseRunning(true);
   UI::ProgressStatePtr held = state;
-  co_await CarromTokenOffer::Purchase(_links, std::move(state), "CarromNotEnoughTokensDialog", std::move(sku), std::move(product), kPlaceFrom,
+  co_await CarromTokenOffer::Purchase(_links, std::move(state), kNotEnoughLog, std::move(sku), std::move(product), kPlaceFrom,
                                       kSource);
   if (!held->isFailed()) _purchased = true;
   if (auto* view = _view()) view->SetPurchaseRunning(false);

@@ -80,14 +80,25 @@ class TokenPackHelper {
   static std::optional<CarromTokenShopPack> GetPackBasedOnLack(const std::vector<CarromTokenShopPack>& packs, int64_t lack);
 };
 
+// The log lines of one token dialog: who logs, and its offer and purchase failures.
+struct CarromTokenOfferLog {
+  const char* owner;
+  const char* offerIsNull;
+  const char* packsIsNullOrEmpty;
+  const char* productIsNull;
+  // Followed by the store's error.
+  const char* buyFailed;
+};
+
 // What both token dialogs share: the offer's packs once the store can sell, and the purchase.
 class CarromTokenOffer {
  public:
   // Waits up to 15 s for the store; then the packs of the options' token offer that the store
-  // sells, in offer order (none without a store or an offer, each logged under `owner`).
-  static engine::Routine LoadPacks(const UI::AppLinks* links, std::string owner, std::shared_ptr<std::vector<CarromTokenShopPack>> packs);
+  // sells, in offer order (none without a store or an offer, each logged in `log`'s lines).
+  static engine::Routine LoadPacks(const UI::AppLinks* links, const CarromTokenOfferLog& log,
+                                   std::shared_ptr<std::vector<CarromTokenShopPack>> packs);
   // Buys the pack; the product's tokens are added once the server has verified the purchase.
-  static engine::Routine Purchase(const UI::AppLinks* links, UI::ProgressStatePtr state, std::string owner, std::string sku,
+  static engine::Routine Purchase(const UI::AppLinks* links, UI::ProgressStatePtr state, const CarromTokenOfferLog& log, std::string sku,
                                   std::optional<ProductBasic> product, std::string placeFrom, std::string source);
 };
 

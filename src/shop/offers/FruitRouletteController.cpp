@@ -350,7 +350,7 @@ void FruitRouletteController::ShowJackpotWinDialog(const FruitRouletteJackpotWin
   parameters.type = data.type;
   parameters.winValue = data.amount;
   parameters.user = data.user;
-  parameters.onPlayButtonPressed = std::move(onPlayButtonPressed);
+  parameters.playButtonPressed = std::move(onPlayButtonPressed);
   parameters.isShowPlayButton = isShowPlayButton;
   ui->ShowDialogImmediately<UI::FruitRouletteJackpotWinDialogKey>(parameters);
 }

@@ -59,7 +59,7 @@ struct FruitRouletteJackpotWinParameters {
   Config::FruitRouletteJackpotType type = Config::FruitRouletteJackpotType::Unknown;
   uint64_t winValue = 0;
   std::shared_ptr<ShortProfile> user;
-  std::function<void(const std::string&)> onPlayButtonPressed;
+  std::function<void(const std::string&)> playButtonPressed;
   bool isShowPlayButton = false;
 };
 

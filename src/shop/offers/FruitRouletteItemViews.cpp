@@ -99,13 +99,13 @@ void FruitRouletteBetRecordView::Bind() {
   if (!_fruitTemplate) _fruitTemplate = engine::TemplateParts(root).GetTemplate("_fruitTemplate");
 }
 
-void FruitRouletteBetRecordView::Initialize(const FruitTitle& title, const Config::FruitRouletteLastBetInfo& bet) {
+void FruitRouletteBetRecordView::Initialize(const FruitTitle& getFruitTitle, const Config::FruitRouletteLastBetInfo& betInfo) {
   Bind();
-  if (_winningFruitText) _winningFruitText->SetText(title ? title(bet.winningFruitId) : std::string());
+  if (_winningFruitText) _winningFruitText->SetText(getFruitTitle ? getFruitTitle(betInfo.winningFruitId) : std::string());
   if (_roundText)
-    _roundText->SetText(RouletteText("ostrel_fruit_roulette_bet_history_round", "Round:") + " " + std::to_string(bet.round));
+    _roundText->SetText(RouletteText("ostrel_fruit_roulette_bet_history_round", "Round:") + " " + std::to_string(betInfo.round));
   if (_dateText) {
-    const Utils::DateTime local = Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(bet.betDate)).ToLocalTime();
+    const Utils::DateTime local = Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(betInfo.betDate)).ToLocalTime();
     _dateText->SetText(Utils::Extensions::GetDayMonthYear(local) + " " + Utils::Extensions::GetMinutesHours(local));
   }
   // The lines of the record shown before are bound again: a row the history reuses for another
@@ -113,7 +113,7 @@ void FruitRouletteBetRecordView::Initialize(const FruitTitle& title, const Confi
   _fruits.clear();
   if (!_fruitsContainer || !_fruitTemplate) return;
   size_t made = 0;
-  for (size_t i = 0; i < bet.selectedFruits.size(); ++i) {
+  for (size_t i = 0; i < betInfo.selectedFruits.size(); ++i) {
     SelectedFruitBetView* row = nullptr;
     while (!row && made < _lines.size()) row = _lines[made++].get();
     if (!row) {
@@ -123,10 +123,10 @@ void FruitRouletteBetRecordView::Initialize(const FruitTitle& title, const Confi
       _lines.push_back(row->weak<SelectedFruitBetView>());
       made = _lines.size();
     }
-    const Config::FruitRouletteBet& chosen = bet.selectedFruits[i];
+    const Config::FruitRouletteBet& chosen = betInfo.selectedFruits[i];
     row->sceneObject()->SetActive(true);
-    row->Initialize(title ? title(chosen.fruitId) : std::string(), Utils::Extensions::ToStringShort(chosen.betValue, 1),
-                    chosen.fruitId == bet.winningFruitId, i + 1 == bet.selectedFruits.size());
+    row->Initialize(getFruitTitle ? getFruitTitle(chosen.fruitId) : std::string(), Utils::Extensions::ToStringShort(chosen.betValue, 1),
+                    chosen.fruitId == betInfo.winningFruitId, i + 1 == betInfo.selectedFruits.size());
     _fruits.push_back(row);
   }
   for (; made < _lines.size(); ++made)

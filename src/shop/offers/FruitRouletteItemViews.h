@@ -70,7 +70,7 @@ class SelectedFruitBetView : public engine::Component {
 class FruitRouletteBetRecordView : public engine::Component {
  public:
   using FruitTitle = std::function<std::string(int32_t fruitId)>;
-  void Initialize(const FruitTitle& title, const Config::FruitRouletteLastBetInfo& bet);
+  void Initialize(const FruitTitle& getFruitTitle, const Config::FruitRouletteLastBetInfo& betInfo);
   engine::Text* roundText() const { return _roundText; }
   engine::Text* winningFruitText() const { return _winningFruitText; }
   const std::vector<SelectedFruitBetView*>& fruits() const { return _fruits; }

@@ -77,15 +77,16 @@ void RelationModelButtonsHandler::OnElementPressed(const std::shared_ptr<Relatio
           [] {
             if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowJoinFriendQueueDialog();
           },
-          [] {
-            if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::CantFindRoomDialog>();
-          },
-          std::move(mentioned));
+          [] { OnJoinFailed(); }, std::move(mentioned));
       return;
     }
     default:
       Logg::LogError("[RelationModelButtonsHandler] buttonType out of range: " + std::to_string(static_cast<int>(buttonType)));
   }
+}
+
+void RelationModelButtonsHandler::OnJoinFailed() {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::CantFindRoomDialog>();
 }
 
 }  // namespace Vorl

@@ -27,6 +27,8 @@ class RelationModelButtonsHandler final : public IRelationButtonsHandler {
                         Relations::ButtonType buttonType) override;
   // A pair-settings load is under way: another press waits for it.
   bool isProcessing() const { return _isProcessing; }
+  // A partner's room that could not be joined: the player is told the room was not found.
+  static void OnJoinFailed();
   // The account went: a load it started ends nothing of the next one.
   void Reset() {
     _isProcessing = false;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "dialogs/games/EmoticonsDialog.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiLayout.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
 #include "ui/widgets/effects/EmoticonSlotView.h"
@@ -118,6 +120,60 @@ TEST_F(EmoticonsDialogTest, EditorSwapsAnEmoticonIntoThePickedSlotAndTheCrossThr
   EXPECT_EQ(view->SlotView(2)->id(), 2);
   EXPECT_TRUE(Shown(dialog, "_openEditorButton"));
   EXPECT_NE(Visible<EmoticonsDialog>(), nullptr);
+}
+
+// The page marks: one per page of the editor's grid, shown only with more than one page, the
+// first selected; they follow the page the grid settles on after a drag, which goes on to the
+// nearer page; the editor's close stops them, and the next opening starts on the first page.
+TEST_F(EmoticonsDialogTest, ThePageMarksFollowTheGridsPagesAndShowOnlyForMoreThanOne) {
+  const struct {
+    const char* name;
+    int free;
+    size_t marks;  // 0: hidden
+  } cases[] = {{"ten free, two pages", 10, 2}, {"eight free, one page", 8, 0}, {"seventeen free, three pages", 17, 3}};
+  for (const auto& c : cases) {
+    auto* dialog = Open(6 + c.free, 6);
+    ASSERT_NE(dialog, nullptr) << c.name;
+    ASSERT_NE(view->_tabs, nullptr) << c.name;
+    EXPECT_FALSE(view->_tabs->sceneObject()->isActive()) << c.name << ": no marks before the editor opens";
+    Click(dialog, "_openEditorButton");
+    Step(40);
+    EXPECT_EQ(view->_tabs->sceneObject()->isActive(), c.marks > 0) << c.name;
+    if (c.marks > 0) {
+      ASSERT_EQ(view->_tabs->tabs().size(), c.marks) << c.name;
+      EXPECT_EQ(view->_tabs->currentSelectedIndex(), 0) << c.name;
+      engine::VirtualList* grid = view->_emoticonEditorOsa->list();
+      ASSERT_NE(grid, nullptr);
+      // A finger moving the grid a share of its width and letting go at rest.
+      auto drag = [&](float share) {
+        engine::PointerInput e;
+        e.position = {-share * 470, 0};
+        e.delta = e.position;
+        grid->OnBeginDrag(e);
+        Step(1);
+        grid->OnEndDrag(e);
+        Step(40);
+      };
+      drag(0.4f);
+      EXPECT_EQ(view->_tabs->currentSelectedIndex(), 0) << c.name << ": less than half a page comes back";
+      EXPECT_EQ(grid->VisibleIndices(), std::vector<int>{0}) << c.name;
+      drag(0.6f);
+      EXPECT_EQ(view->_tabs->currentSelectedIndex(), 1) << c.name << ": more than half goes on to the next";
+      EXPECT_EQ(grid->VisibleIndices(), std::vector<int>{1}) << c.name;
+      EXPECT_FLOAT_EQ(view->_tabs->tabs()[1]->size().x, view->_tabs->tabs()[1]->tabSelectedWidth) << c.name;
+    }
+    Click(dialog, "_closeButton");
+    Step(40);
+    EXPECT_FALSE(view->_tabs->sceneObject()->isActive()) << c.name << ": the closed editor hides them";
+    if (c.marks > 0) {
+      Click(dialog, "_openEditorButton");
+      Step(40);
+      EXPECT_EQ(view->_tabs->currentSelectedIndex(), 0) << c.name << ": opened again on the first page";
+      EXPECT_EQ(view->_emoticonEditorOsa->list()->VisibleIndices(), std::vector<int>{0}) << c.name;
+    }
+    manager->HideDialog(dialog, false);
+    Step(200);
+  }
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
-#include "room/extras/EmoticonsTabsView.h"
+#include "ui/widgets/effects/EmoticonsTabsView.h"
 #include "ui/widgets/ShakeButton.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using namespace Vorl;
+using Widgets::EmoticonSaveButton;
+using Widgets::EmoticonsTabsView;
 
 class ShakeButtonAndTabsTest : public vorltest::EngineTest {
  protected:

@@ -1,4 +1,4 @@
-#include "room/extras/EmoticonsTabsView.h"
+#include "ui/widgets/effects/EmoticonsTabsView.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 
-namespace Vorl {
+namespace Vorl::Widgets {
 
 namespace {
 [[maybe_unused]] const bool kEmoticonTabsRegistered = [] {
@@ -80,7 +80,8 @@ void EmoticonsTabsView::Initialize(int tabSize, int currentSelected) {
   if (!container || !tabTemplate) return;
   for (int i = 0; i < std::max(tabSize, 1); ++i) {
     engine::SceneObject* made = engine::Instantiate(tabTemplate, container);
-    auto* tab = made ? made->FindComponent<EmoticonTabView>() : nullptr;
+    // The mark may sit in a slot of its widest size, so that its widening moves no other mark.
+    auto* tab = made ? made->FindComponentInChildren<EmoticonTabView>(true) : nullptr;
     if (!tab) continue;
     made->SetActive(true);
     tab->Initialize();
@@ -138,4 +139,4 @@ void EmoticonSaveButton::SetInteractable(bool isInteractable) {
   if (_inactiveImage) _inactiveImage->SetActive(!isInteractable);
 }
 
-}  // namespace Vorl
+}  // namespace Vorl::Widgets

@@ -14,7 +14,7 @@ class RectTransform;
 class SceneObject;
 }  // namespace engine
 
-namespace Vorl {
+namespace Vorl::Widgets {
 
 class EmoticonTabView : public engine::Component {
  public:
@@ -82,4 +82,4 @@ class EmoticonSaveButton : public engine::Component {
   engine::SceneObject* _inactiveImage = nullptr;
 };
 
-}  // namespace Vorl
+}  // namespace Vorl::Widgets
