@@ -132,15 +132,7 @@ void ContestRewardsDialogView::InitializePlace() {
 
 void ContestRewardsDialogView::InitializeProducts(const std::vector<RewardProduct>& products) {
   LeaguesCommon::Shown(_productsPanel, true);
-  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(_productsContainer);
-  for (const RewardProduct& product : products) {
-    engine::SceneObject* cell = TakeOrMake(spare, _productSlotPrefab, _productsContainer);
-    auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
-    if (!slot) continue;
-    const int32_t count = product.count > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(product.count);
-    slot->Initialize(product.productId, count, ProductSize::small);
-    _productsSlots.push_back(slot);
-  }
+  _productsSlots = FillProductRewardSlots(_productsContainer, _productSlotPrefab, products);
 }
 
 void ContestRewardsDialogView::InitializeGoods(const ContestPrizes& prizes) {

@@ -306,16 +306,7 @@ void LeagueRewardDialogContent::FillProducts(const Basic::Prizes& prizes) {
     return;
   }
   LeaguesCommon::Shown(_productsPanel, true);
-  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(_productsContainer);
-  for (const RewardProduct& product : prizes.products) {
-    engine::SceneObject* cell = TakeOrMake(spare, _productSlotPrefab, _productsContainer);
-    auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
-    if (!slot) continue;
-    // A count beyond what a cell shows is shown at its largest; the booking keeps the full count.
-    const int32_t count = product.count > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(product.count);
-    slot->Initialize(product.productId, count, ProductSize::small);
-    _productsSlots.push_back(slot);
-  }
+  _productsSlots = FillProductRewardSlots(_productsContainer, _productSlotPrefab, prizes.products);
 }
 
 void LeagueRewardDialogContent::FillEffects(const Basic::Prizes& prizes) {

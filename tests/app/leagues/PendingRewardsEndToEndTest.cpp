@@ -14,7 +14,11 @@
 #include "dialogs/progress/LeagueRewardDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/LeagueRecords.h"
+#include "progress/leagues/PrizeViews.h"
 #include "progress/leagues/StatPanels.h"
+#include "shop/offers/AdPointType.h"
+#include "shop/offers/Advertising.h"
+#include "shop/payments/CoinsPanel.h"
 #include "sandbox/Sandbox.h"
 #include "ui/lobby/top/TopPanel.h"
 
@@ -160,6 +164,68 @@ TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHowever
       }
       Step(150);
     }
+}
+
+// The club result opened from the top panel lays out its goods and new gifts beside the products.
+// Its button tells the coins shown to wait for the flying ones when coins are among the prizes,
+// and asks for the reward's interstitial whenever something flies; an empty result closes at once
+// with neither.
+TEST_F(PendingRewardsEndToEndTest, AClubResultShowsItsGoodsAndGiftsAndItsButtonHoldsTheCoinsAndAsksForTheAdvert) {
+  StartApp();
+  config->optionsLoaded.Add([this] { ++optionsLoads; });
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
+  Step(60);
+  Advertising* ads = initializer->game().advertising;
+  ASSERT_NE(ads, nullptr);
+  std::vector<std::string> adverts;
+  ads->onInterstitialRequested.Add([&adverts](const std::string& point) { adverts.push_back(point); });
+  struct Row {
+    const char* name;
+    const char* prizes;
+    size_t products, icons;
+    bool goods, gifts, coinsHeld, advert;
+  };
+  const Row rows[] = {
+      {"coins, a hat and two gifts", R"({"products":[{"productId":1,"count":300}],"goods":[{"id":"3","type":"hats"}],"new_gifts":[11,12]})", 1, 3,
+       true, true, true, true},
+      {"a gift only", R"({"new_gifts":[11]})", 0, 1, false, true, false, true},
+      {"kicks only", R"({"products":[{"productId":4,"count":2}]})", 1, 0, false, false, false, true},
+      {"nothing", R"({})", 0, 0, false, false, false, false},
+  };
+  int key = 60;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClanLeagueRewards reward;
+    reward.json.text = R"({"level":{"place":1,"leagueId":)" + std::to_string(++key) + R"(,"leagueLevel":1},"prizes":)" + row.prizes + "}";
+    playerStats->clanLeague().clanLeagueRewards = {reward};
+    playerStats->clanLeague().statusChanged.Invoke();
+    adverts.clear();
+    // The point the server lets show (each status it sends lists them anew).
+    playerStats->adPointsAvailable = {AdPointType::interstitialReward};
+    Top()->OnClanLeaguesPressed();
+    const UI::UiTypePtr type = &UI::UiTypes::Of<FeatureDialogs::ClanLeagueRewardsDialog>();
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) != nullptr; }, 600));
+    Step(20);
+    auto* view = dynamic_cast<FeatureDialogs::ClanLeagueRewardsDialogView*>(Shown(type)->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->productsSlots().size(), row.products);
+    EXPECT_EQ(view->prizeIcons().size(), row.icons);
+    EXPECT_EQ(ActivePart(Shown(type), "_goodsPanel"), row.goods);
+    EXPECT_EQ(ActivePart(Shown(type), "_newGiftsPanel"), row.gifts);
+    CoinsPanel* coins = CoinsPanel::currentVisible();
+    ASSERT_NE(coins, nullptr) << "the lobby's coins";
+    ASSERT_FALSE(coins->willManuallyChanged());
+    ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
+    EXPECT_EQ(coins->willManuallyChanged(), row.coinsHeld);
+    EXPECT_EQ(adverts, row.advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
+    if (!row.advert) EXPECT_EQ(Shown(type), nullptr) << "nothing to fly: it closes at once";
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr || ActivePart(Shown(type), "_vorlPassPanel"); }, 900));
+    if (Shown(type)) PressIn(Shown(type), "_closeButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr && server.PendingCount() == 0; }, 900));
+    EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty());
+    Step(150);
+  }
 }
 
 }  // namespace
