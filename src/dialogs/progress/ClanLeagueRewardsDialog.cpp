@@ -21,9 +21,7 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/PrizeViews.h"
 #include "progress/pass/VorlPassPanels.h"
-#include "shop/offers/AdPointType.h"
-#include "shop/offers/Advertising.h"
-#include "shop/payments/CoinsPanel.h"
+#include "dialogs/progress/RewardFlights.h"
 #include "data/config/Gifts.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
@@ -46,12 +44,6 @@ const ClanLeague* FindClanLeague(uint32_t leagueId) {
 }
 
 bool HasPrizes(const std::shared_ptr<Basic::Prizes>& prizes) { return prizes && !prizes->isEmpty(); }
-
-bool HasCoins(const Basic::Prizes& prizes) {
-  for (const RewardProduct& product : prizes.products)
-    if (product.productId == ProductType::Coins) return true;
-  return false;
-}
 
 using LeaguesCommon::TakeOrMake;
 
@@ -207,7 +199,7 @@ void ClanLeagueRewardsDialogView::OnGetRewardPressed() {
   if (!model) return;
   const std::shared_ptr<Basic::Prizes> prizes = _rewards ? _rewards->prizes() : nullptr;
   // The coins shown wait for the flying ones rather than jump to the booked balance.
-  if (CoinsPanel* coins = CoinsPanel::currentVisible(); coins && prizes && HasCoins(*prizes)) coins->WillManuallyChangeValue();
+  if (prizes) HoldShownCoinsForFlight(prizes->products);
   model->GetReward();
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   if ((_productsSlots.empty() && _prizeIcons.empty()) || !animator) {
@@ -215,8 +207,7 @@ void ClanLeagueRewardsDialogView::OnGetRewardPressed() {
     return;
   }
   if (_okButton) _okButton->SetInteractable(false);
-  const DialogsCollaborators* app = DialogsCollaborators::Of(model->links());
-  if (app && app->advertising) app->advertising->ShowInterstitial(AdPointType::interstitialReward);
+  ShowRewardInterstitial(model->links());
   for (ProductRewardSlot* slot : _productsSlots)
     animator->Animate(slot->productType(), engine::RectTransform::Of(slot->sceneObject()), slot->count(), nullptr, "", true);
   for (size_t i = 0; i < _prizeIcons.size(); ++i)

@@ -8,6 +8,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/RewardFlights.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -389,12 +390,15 @@ void LeagueRewardDialogContent::OnGetRewardPressed() {
   if (_okButton && !_okButton->interactable()) return;
   LeagueRewardDialog* owner = model();
   if (!owner) return;
+  // The coins shown wait for the flying ones rather than jump to the booked balance.
+  HoldShownCoinsForFlight(RewardReadOnly::Read(_rewards).prizes.products);
   owner->GetReward();
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   if ((_productsSlots.empty() && _prizeIcons.empty()) || !animator) {
     Hide();
     return;
   }
+  ShowRewardInterstitial(owner->links());
   if (_okButton) _okButton->SetInteractable(false);
   for (ProductRewardSlot* slot : _productsSlots)
     animator->Animate(slot->productType(), engine::RectTransform::Of(slot->sceneObject()), slot->count(), nullptr, "", true);
