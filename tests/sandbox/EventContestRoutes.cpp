@@ -159,11 +159,12 @@ EventContestWorld EventContestWorld::Make(Kind kind, uint64_t endTime) {
            {{"type", 2}, {"cost", {{"id", 63}, {"count", 150}}}, {"probability", json::array()}}});
       m["pieceCollectors"] = json::array({{{"type", 1}, {"amount", 3}, {"maxAmount", 10}, {"isCollected", false},
                                            {"effects", {{"room_enter_effect", json::array({{{"effectId", 7}, {"duration", 86400}}})}}}}});
-      // The competition on collected currency: three rewarded places, the third still free; a
-      // player below the threshold listed after them.
+      // The competition on collected currency: three rewarded places (the first with an effect),
+      // the third still free; a player below the threshold listed after them.
       m["isTopChallengeActive"] = true;
       m["eventTop"] = {{"threshold", 10},
-                       {"rewards", json::array({{{"place", 1}, {"products", json::array({{{"id", 1}, {"count", 300}}})}},
+                       {"rewards", json::array({{{"place", 1}, {"products", json::array({{{"id", 1}, {"count", 300}}})},
+                                                 {"effects", {{"room_enter_effect", json::array({{{"effectId", 9}, {"duration", 604800}}})}}}},
                                                 {{"place", 2}, {"products", json::array({{{"id", 1}, {"count", 150}}})}},
                                                 {{"place", 3}, {"products", json::array({{{"id", 1}, {"count", 50}}})}}})},
                        {"users", json::array()}};

@@ -62,7 +62,9 @@ void InstallPlayerRoutes(Sandbox& server, PlayerWorld& world) {
     server.SetHandler(path, [&world, path, body = std::move(body)](const ReceivedRequest& r) {
       if (std::find(world.failing.begin(), world.failing.end(), path) != world.failing.end())
         return Answer::Error(500, 500, "Failing on request: " + path);
-      return Answer::Envelope(body(r));
+      // The answer first: the status read after it carries what the answer changed (a prize's coins).
+      const json response = body(r);
+      return Answer::Envelope(response);
     });
   };
   route("api/me/get", [&world, &server](const ReceivedRequest&) {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QUuid>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -899,6 +900,22 @@ int main(int argc, char** argv) {
     const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
     socket.Push("league.regular_promo", nlohmann::json{{"points_type", "clan"}, {"finish_time", finish}}.dump());
     return sandbox::Answer::Envelope(nlohmann::json{{"pushed", true}});
+  });
+  // A journey's finished club league tour: the club took second place in league 3, with coins the
+  // server pays once, a hat and a new gift, told by the club league's reward push.
+  sb.SetHandler("sandbox/leagues/club-tour-ended", [&world, &socket](const sandbox::ReceivedRequest&) {
+    const uint32_t league = 3;
+    const long long coins = 120;
+    auto& prizes = world.player.clanLeaguePrizes;
+    if (std::none_of(prizes.begin(), prizes.end(), [&](const auto& prize) { return prize.first == league; })) prizes.emplace_back(league, coins);
+    const nlohmann::json reward = {
+        {"level", {{"place", 2}, {"leagueId", league}, {"leagueLevel", 1}}},
+        {"prizes",
+         {{"products", nlohmann::json::array({{{"productId", 1}, {"count", coins}}})},
+          {"goods", nlohmann::json::array({{{"id", "1003"}, {"type", "hats"}}})},
+          {"new_gifts", nlohmann::json::array({101})}}}};
+    socket.Push("clanLeague.reward", nlohmann::json{{"clan_league_rewards", reward}}.dump());
+    return sandbox::Answer::Envelope(nlohmann::json{{"league", league}, {"coins", coins}});
   });
   // A journey's gifts of a bought pack, as the server pushes them after the purchase.
   sb.SetHandler("sandbox/bank/gifts", [&socket](const sandbox::ReceivedRequest&) {

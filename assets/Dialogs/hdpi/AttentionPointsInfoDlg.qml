@@ -52,7 +52,7 @@ AnimatedDialog {
         font { pixelSize: Theme.fontTitle; bold: true }
     }
     Item {
-        objectName: "progressBarView"
+        objectName: "_attentionPointsProgress"
         property var components: ["AttentionPointsProgress"]
         width: 420; height: 30
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 130 }
@@ -73,7 +73,7 @@ AnimatedDialog {
                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
     }
     Item {
-        objectName: "leagueInfoPanel"
+        objectName: "_leagueInfoPanel"
         property var components: ["AttentionPointsLeagueInfoPanel"]
         property Component itemPrefab: Component { LeagueItem {} }
         width: 480

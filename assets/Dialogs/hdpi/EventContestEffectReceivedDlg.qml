@@ -5,9 +5,11 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "EventContestEffectReceivedDialogView"]
-    // The rays turn to the vector's angle and back, a turn in `_duration` seconds.
+    // The rays turn to the vector's angle and back, a turn in `_duration` seconds, easing in and
+    // out of each turn.
     property real _duration: 5
     property string _rotationVector: "0 0 25"
+    property string _ease: "InOutSine"
     property int _direction: 1
     panelWidth: 500
     panelHeight: 560

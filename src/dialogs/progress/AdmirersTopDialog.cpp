@@ -30,7 +30,7 @@ VORL_GALLERY_SAMPLE(AdmirersTopDialog, "empty", [] { return std::any(AdmirersTop
 
 void AdmirersTopDialog::ShowTargetProfile(const ZivEriDuvu& admirer) {
   // A copy: the callback may show this dialog again with another parameter.
-  const auto pressed = _parameter.onAdmirerPressed;
+  const auto pressed = _onAdmirerPressed;
   if (pressed && admirer.profile) pressed(admirer.profile->readOnly());
   if (auto* view = _view()) view->Hide();
 }

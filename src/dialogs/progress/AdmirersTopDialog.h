@@ -29,6 +29,12 @@ class AdmirersTopDialog : public UI::ADialogWith<AdmirersTopDialogParameters, Ad
   using ShowParameters = AdmirersTopDialogParameters;
   void ShowTargetProfile(const ZivEriDuvu& admirer);
   void GoToRoom();
+
+ protected:
+  void OnParameter(const AdmirersTopDialogParameters& parameters) override { _onAdmirerPressed = parameters.onAdmirerPressed; }
+
+ private:
+  std::function<void(const ShortProfileReadOnly*)> _onAdmirerPressed;
 };
 
 class AdmirersTopDialogView : public UI::AnimatedAppearDialogView<AdmirersTopDialog> {

@@ -4,12 +4,12 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/RewardRecords.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/RewardsPanel.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +17,13 @@
 #include "net/records/SeasonPassRecords.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "progress/leagues/LeaguesCommon.h"
+#include "progress/leagues/PrizeViews.h"
+#include "progress/pass/VorlPassPanels.h"
+#include "dialogs/progress/RewardFlights.h"
+#include "data/config/Gifts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -26,6 +33,7 @@ using UI::Dialogs::SetText;
 
 VORL_DIALOG_RESOURCE(ClanLeagueRewardsDialog, "ClanLeagueRewardsDlg", ClanLeagueRewardsDialogView)
 VORL_DIALOG_ANSWERS(UI::ClanLeagueRewardsDialogKey, ClanLeagueRewardsDialog)
+VORL_PART_BINDING(VorlPassRewardDialogPanel);
 
 namespace {
 
@@ -36,6 +44,8 @@ const ClanLeague* FindClanLeague(uint32_t leagueId) {
 }
 
 bool HasPrizes(const std::shared_ptr<Basic::Prizes>& prizes) { return prizes && !prizes->isEmpty(); }
+
+using LeaguesCommon::TakeOrMake;
 
 }  // namespace
 
@@ -57,7 +67,7 @@ void ClanLeagueRewardsDialogView::Fill(const ClanLeagueRewardsShow&) {
 }
 
 void ClanLeagueRewardsDialog::GetReward() {
-  if (!_reward) {
+  if (!_reward || !_reward->readOnly()->LeagueRewardsLevel()) {
     Logg::LogError("ClubLeagueRewardsDialog: GetReward: _reward is null");
     return;
   }
@@ -66,8 +76,19 @@ void ClanLeagueRewardsDialog::GetReward() {
   else stats->clanLeague().GetAndAcceptRewards(_reward->readOnly()->LeagueRewardsLevel()->leagueId());
 }
 
+void ClanLeagueRewardsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  _productSlotPrefab = parts.GetTemplate("_productSlotPrefab");
+  _goodsPrefab = parts.GetTemplate("_goodsPrefab");
+  _newGiftsPrefab = parts.GetTemplate("_newGiftsPrefab");
+}
+
 void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards) {
-  if (!rewards) {
+  _rewards = rewards;
+  _productsSlots.clear();
+  _prizeIcons.clear();
+  _prizeIconUrls.clear();
+  if (!rewards || !rewards->LeagueRewardsLevel()) {
     Logg::LogError("ClubLeagueRewardsDialogView: Can't initialize cups: rewards is null");
     return;
   }
@@ -76,15 +97,49 @@ void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards)
   const bool hasPrizes = HasPrizes(prizes);
   InitializeCupImage(level);
   InitializePlaceText(level, hasPrizes);
-  std::vector<ProductBasic> products;
-  if (hasPrizes)
-    for (const RewardProduct& p : prizes->products) products.push_back(ProductBasic{p.count, p.productId});
-  _products = products;
-  if (_productsContainer) {
-    SetShown(_productsContainer->sceneObject()->parent(), !products.empty());
-    _productsContainer->Initialize(products);
-  }
+  InitializeProducts(hasPrizes ? prizes.get() : nullptr);
+  InitializeGoods(prizes.get());
+  InitializeNewGifts(prizes.get());
   InitializeButtonText(level, hasPrizes);
+}
+
+void ClanLeagueRewardsDialogView::InitializeProducts(const Basic::Prizes* prizes) {
+  engine::SceneObject* panel = _productsContainer ? _productsContainer->parent() : nullptr;
+  LeaguesCommon::Shown(panel, prizes != nullptr);
+  if (prizes) _productsSlots = FillProductRewardSlots(_productsContainer, _productSlotPrefab, prizes->products);
+}
+
+void ClanLeagueRewardsDialogView::InitializeGoods(const Basic::Prizes* prizes) {
+  const bool any = prizes && !prizes->goods.empty();
+  LeaguesCommon::Shown(_goodsPanel, any);
+  if (!any) return;
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIcon>(_goodsContainer);
+  for (const EstimatedGood& good : prizes->goods) {
+    engine::SceneObject* cell = TakeOrMake(spare, _goodsPrefab, _goodsContainer);
+    auto* icon = cell ? cell->FindComponent<PrizeIcon>() : nullptr;
+    if (!icon) continue;
+    const std::string url = PrizeTexts::GoodImageUrl(good);
+    icon->Initialize("", url, "", "", 0);
+    _prizeIcons.push_back(icon);
+    _prizeIconUrls.push_back(url);
+  }
+}
+
+void ClanLeagueRewardsDialogView::InitializeNewGifts(const Basic::Prizes* prizes) {
+  const bool any = prizes && !prizes->newGifts.empty();
+  LeaguesCommon::Shown(_newGiftsPanel, any);
+  if (!any) return;
+  const bool catalogue = GameConfig::hasInstance();
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<PrizeIcon>(_newGiftsContainer);
+  for (int32_t gift : prizes->newGifts) {
+    engine::SceneObject* cell = TakeOrMake(spare, _newGiftsPrefab, _newGiftsContainer);
+    auto* icon = cell ? cell->FindComponent<PrizeIcon>() : nullptr;
+    if (!icon) continue;
+    const std::string url = catalogue ? Config::Gifts::GetGiftImageUrl(std::to_string(gift)) : std::string();
+    icon->Initialize("", url, "", "", 0);
+    _prizeIcons.push_back(icon);
+    _prizeIconUrls.push_back(url);
+  }
 }
 
 void ClanLeagueRewardsDialogView::InitializeCupImage(const ClanLeagueRewardsLevelReadOnly& level) {
@@ -120,7 +175,7 @@ void ClanLeagueRewardsDialog::GoToVorlPassScreen(const std::string& placeFrom) {
 
 void ClanLeagueRewardsDialogView::OnShow() {
   if (_okButton) _okButton->SetInteractable(true);
-  SetShown(_vorlPassPanel, false);
+  if (_vorlPassPanel) SetShown(_vorlPassPanel->sceneObject(), false);
   SetShown(_bottomPanel, true);
   AnimatedAppearDialogView::OnShow();
 }
@@ -142,16 +197,21 @@ void ClanLeagueRewardsDialogView::OnGetRewardPressed() {
   if (_okButton && !_okButton->interactable()) return;
   auto* model = _model();
   if (!model) return;
+  const std::shared_ptr<Basic::Prizes> prizes = _rewards ? _rewards->prizes() : nullptr;
+  // The coins shown wait for the flying ones rather than jump to the booked balance.
+  if (prizes) HoldShownCoinsForFlight(prizes->products);
   model->GetReward();
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
-  engine::RectTransform* from = _productsContainer ? engine::RectTransform::Of(_productsContainer->sceneObject()) : nullptr;
-  if (_products.empty() || !animator || !from) {
+  if ((_productsSlots.empty() && _prizeIcons.empty()) || !animator) {
     Hide();
     return;
   }
   if (_okButton) _okButton->SetInteractable(false);
-  for (const ProductBasic& product : _products)
-    animator->Animate(static_cast<ProductType>(product.id), from, static_cast<int64_t>(product.count), nullptr, "", true);
+  ShowRewardInterstitial(model->links());
+  for (ProductRewardSlot* slot : _productsSlots)
+    animator->Animate(slot->productType(), engine::RectTransform::Of(slot->sceneObject()), slot->count(), nullptr, "", true);
+  for (size_t i = 0; i < _prizeIcons.size(); ++i)
+    animator->Animate(_prizeIconUrls[i], "all", engine::RectTransform::Of(_prizeIcons[i]->sceneObject()), 1, nullptr);
   _flyRoutine = animator->Flush(nullptr, UI::WhileAlive(this, [](ClanLeagueRewardsDialogView& self) { self.OnAnimationCompleted(); }));
 }
 
@@ -172,8 +232,9 @@ bool ClanLeagueRewardsDialogView::IsNeedShowVorlPassPanel() {
   const auto pass = config ? config->vorlPassConfig() : nullptr;
   const Config::VorlPassSeasonInfo* season = pass ? pass->seasonInfo.get() : nullptr;
   const bool show = config && config->vorlPassEnabled() && season && season->hasReward;
-  SetShown(_vorlPassPanel, show);
+  if (_vorlPassPanel) SetShown(_vorlPassPanel->sceneObject(), show);
   SetShown(_bottomPanel, !show);
+  if (show && _vorlPassPanel) _vorlPassPanel->Setup();
   return show;
 }
 
@@ -193,13 +254,22 @@ std::any Result(const char* json) {
 }
 }  // namespace
 
-// Second place in a league's first subgroup, with coins and kicks.
+// Second place in a league's first subgroup: coins, kicks, a hat and two new gifts.
 VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "with_prizes", [] {
   return Result(R"({"level":{"place":2,"leagueId":3,"leagueLevel":1},
-      "prizes":{"products":[{"productId":1,"count":1500},{"productId":4,"count":3}]}})");
+      "prizes":{"products":[{"productId":1,"count":1500},{"productId":4,"count":3}],"goods":[{"id":"3","type":"hats"}],
+                "new_gifts":[11,12]}})");
 })
 // A place without a prize.
 VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "no_prize",
                     [] { return Result(R"({"level":{"place":41,"leagueId":3,"leagueLevel":2}})"); })
+// The prizes have flown and the season pass holds a reward: its panel stands in for the button.
+VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "vorl_pass", [] {
+  if (!GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  registry.UpdateModules({{"vorl_pass", true, {R"({"seasonInfo":{"name":"Season 12","seasonId":12,"levelId":3,"hasReward":true}})"}}});
+  return Result(R"({"level":{"place":1,"leagueId":3,"leagueLevel":1},"prizes":{"products":[{"productId":1,"count":800}]}})");
+})
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,6 +1,8 @@
 #pragma once
 // The result of a finished club league tour for the player's club: the cup of its league, its
-// place, the prizes, and the button that takes them (or closes when there is no prize).
+// place, the prizes (products, goods, new gifts), and the button that takes them (or closes when
+// there is no prize). Taken prizes fly to their counters; the season pass's panel follows when the
+// pass holds a reward.
 
 #include <any>
 #include <functional>
@@ -14,7 +16,6 @@
 
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/framework/dialog_keys/ClanLeagueRewardDialogParameter.h"
-#include "ui/widgets/RewardsPanel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -23,6 +24,12 @@ namespace engine {
 class Text;
 class SceneObject;
 }  // namespace engine
+
+namespace Vorl {
+class PrizeIcon;
+class ProductRewardSlot;
+class VorlPassRewardDialogPanel;
+}  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
 
@@ -46,6 +53,7 @@ class ClanLeagueRewardsDialog : public UI::ADialogWith<ClanLeagueRewardsShow, Cl
   ClanLeagueRewardsReadOnly* shownReward() { return _reward ? _reward->readOnly() : nullptr; }
   // The season pass's screen, opened from `placeFrom`.
   void GoToVorlPassScreen(const std::string& placeFrom);
+  UI::AppLinks* links() const { return _links; }
 
  protected:
   void OnParameter(const ClanLeagueRewardsShow& parameter) override;
@@ -62,6 +70,9 @@ class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeag
   void InitializeCupImage(const ClanLeagueRewardsLevelReadOnly& level);
   // The fail text with the league's limit, or the place and the league's name.
   void InitializePlaceText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes);
+  void InitializeProducts(const Basic::Prizes* prizes);
+  void InitializeGoods(const Basic::Prizes* prizes);
+  void InitializeNewGifts(const Basic::Prizes* prizes);
   void InitializeButtonText(const ClanLeagueRewardsLevelReadOnly& level, bool hasPrizes);
   void OnGetRewardPressed();
   // After the prizes' flight: the season pass's panel when its reward waits (the dialog stays),
@@ -72,7 +83,12 @@ class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeag
   void OnShow() override;
   void OnHide() override;
   void OnDestroying() override;
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
   static constexpr float kCloseDelaySeconds = 1.0f;
+
+  const std::vector<ProductRewardSlot*>& productsSlots() const { return _productsSlots; }
+  const std::vector<PrizeIcon*>& prizeIcons() const { return _prizeIcons; }
+  VorlPassRewardDialogPanel* vorlPassPanel() const { return _vorlPassPanel; }
 
  private:
   engine::Routine CloseAfterDelay();
@@ -80,17 +96,27 @@ class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeag
   VORL_OPTIONAL_PART(RemoteRawImage, _cupImage);
   VORL_PART(engine::Text, _cupsCountText);
   VORL_PART(engine::Text, _placeRewardText);
-  VORL_OPTIONAL_PART(RewardsPanel, _productsContainer);
-  VORL_OPTIONAL_PART(engine::SceneObject, _productsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsContainer);
+  engine::SceneObject* _productSlotPrefab = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsContainer);
+  engine::SceneObject* _goodsPrefab = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _newGiftsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newGiftsContainer);
   VORL_PART(engine::Text, _buttonText);
+  engine::SceneObject* _newGiftsPrefab = nullptr;
   VORL_BUTTON(_okButton, OnGetRewardPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _bottomPanel);
-  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassPanel);
+  VORL_DECLARED_OPTIONAL_PART(VorlPassRewardDialogPanel, _vorlPassPanel);
   VORL_OPTIONAL_BUTTON(_vorlPassButton, OnVorlPassButtonPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  std::vector<ProductBasic> _products;
   engine::RoutineHandle _flyRoutine;
   engine::RoutineHandle _closeRoutine;
+  std::vector<ProductRewardSlot*> _productsSlots;
+  std::vector<PrizeIcon*> _prizeIcons;
+  std::vector<std::string> _prizeIconUrls;
+  // The reward shown, read from the model's copy.
+  ClanLeagueRewardsReadOnly* _rewards = nullptr;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -8,6 +8,7 @@
 #include "data/config/InventoryConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/RewardFlights.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -132,15 +133,7 @@ void ContestRewardsDialogView::InitializePlace() {
 
 void ContestRewardsDialogView::InitializeProducts(const std::vector<RewardProduct>& products) {
   LeaguesCommon::Shown(_productsPanel, true);
-  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(_productsContainer);
-  for (const RewardProduct& product : products) {
-    engine::SceneObject* cell = TakeOrMake(spare, _productSlotPrefab, _productsContainer);
-    auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
-    if (!slot) continue;
-    const int32_t count = product.count > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(product.count);
-    slot->Initialize(product.productId, count, ProductSize::small);
-    _productsSlots.push_back(slot);
-  }
+  _productsSlots = FillProductRewardSlots(_productsContainer, _productSlotPrefab, products);
 }
 
 void ContestRewardsDialogView::InitializeGoods(const ContestPrizes& prizes) {
@@ -233,12 +226,15 @@ void ContestRewardsDialogView::OnGetRewardPressed() {
   if (_okButton && !_okButton->interactable()) return;
   ContestRewardsDialog* owner = _model();
   if (!owner) return;
+  // The coins shown wait for the flying ones rather than jump to the booked balance.
+  if (_reward) HoldShownCoinsForFlight(_reward->rewards.products);
   owner->GetReward();
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   if ((_productsSlots.empty() && _prizeIcons.empty()) || !animator) {
     Hide();
     return;
   }
+  ShowRewardInterstitial(owner->links());
   if (_okButton) _okButton->SetInteractable(false);
   for (ProductRewardSlot* slot : _productsSlots)
     animator->Animate(slot->productType(), engine::RectTransform::Of(slot->sceneObject()), slot->count(), nullptr, "", true);

@@ -39,6 +39,7 @@ class ContestRewardsDialog : public UI::ADialogWithStatistics<ContestRewardsDial
   void GetReward();
   void GoToVorlPassScreen(const std::string& placeFrom);
   const std::optional<ContestReward>& reward() const { return _reward; }
+  UI::AppLinks* links() const { return _links; }
 
  private:
   std::optional<ContestReward> _reward;

@@ -23,6 +23,7 @@
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/dialog_keys/EventContestDialogKeys.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
@@ -385,7 +386,30 @@ void EventContestDialogView::OnGetRewardPressed(const Config::EventBox& box, eng
 
 void EventContestDialogView::OnInfoPressed(const Config::EventBox& box, engine::Rect rect) {
   if (EventContestDialog* model = _model()) model->SendButtonStat(HintStatName, BoxTypeName(box.type));
-  if (_eventBoxProbabilityHint) _eventBoxProbabilityHint->Show(rect, box.probability);
+  if (!_eventBoxProbabilityHint) return;
+  // The odds stand over everything, the dialog's tabs and panels included, until the dialog goes.
+  if (UI::UIManager* manager = UiManager()) manager->BringUIToTop(_eventBoxProbabilityHint->sceneObject(), true, false, false);
+  _eventBoxProbabilityHint->Show(rect, box.probability);
+}
+
+UI::UIManager* EventContestDialogView::UiManager() const {
+  return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+}
+
+void EventContestDialogView::PullProbabilityHintBack() {
+  if (!_eventBoxProbabilityHint) return;
+  if (UI::UIManager* manager = UiManager()) manager->PullUIBack(_eventBoxProbabilityHint->sceneObject());
+}
+
+void EventContestDialogView::OnHide() {
+  if (_eventBoxProbabilityHint) _eventBoxProbabilityHint->Hide();
+  PullProbabilityHintBack();
+  AnimatedAppearDialogView::OnHide();
+}
+
+void EventContestDialogView::OnDestroying() {
+  PullProbabilityHintBack();
+  AnimatedAppearDialogView::OnDestroying();
 }
 
 void EventContestDialogView::OnPreviewEffectPressed(EffectType type, EffectVersion version, int32_t id) {
@@ -400,9 +424,13 @@ void EventContestDialogView::OnTabChanged(int index) {
   if (_topsPanelObject) _topsPanelObject->SetActive(index != 0);
   if (index != 0 && _topsPanel && model) {
     std::weak_ptr<UI::IDialogViewModel> held = model->weak_from_this();
-    _topsPanel->Init([held](const ShortProfileReadOnly& profile) {
-      if (auto dialog = std::dynamic_pointer_cast<EventContestDialog>(held.lock())) dialog->ShowTargetProfile(profile);
-    });
+    _topsPanel->Init(
+        [held](const ShortProfileReadOnly& profile) {
+          if (auto dialog = std::dynamic_pointer_cast<EventContestDialog>(held.lock())) dialog->ShowTargetProfile(profile);
+        },
+        [held](EffectType type, EffectVersion version, int32_t id) {
+          if (auto dialog = std::dynamic_pointer_cast<EventContestDialog>(held.lock())) dialog->ShowEffectPreview(type, version, id);
+        });
   }
   if (!_firstRun && model) model->SendButtonStat(TabClick, index != 0 ? "top" : "common");
   _firstRun = false;

@@ -32,6 +32,9 @@ class EventContestTopChallengersPanel;
 class PieceCollectorItemView;
 class ShortProfileReadOnly;
 
+namespace UI {
+class UIManager;
+}
 namespace Widgets {
 class TabChanger;
 class PopupWithArrow;
@@ -109,9 +112,12 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   engine::SceneObject* x2Icon() const { return _x2Icon; }
   Widgets::PopupWithText* hint() const { return _hint; }
   Widgets::PopupWithArrow* hintDaily() const { return _hintDaily; }
+  EventBoxProbabilityHint* probabilityHint() const { return _eventBoxProbabilityHint; }
+  void OnHide() override;
 
  protected:
   void OnCreated() override;
+  void OnDestroying() override;
 
  private:
   void Bind();
@@ -126,6 +132,9 @@ class EventContestDialogView : public UI::AnimatedAppearDialogView<EventContestD
   // The daily hint points at the button once the dialog stands where it stays.
   engine::Routine ShowDailyHint();
   std::shared_ptr<Config::EventContestConfig> config() const;
+  UI::UIManager* UiManager() const;
+  // The odds' bubble back in the dialog from the top layer.
+  void PullProbabilityHintBack();
 
   engine::Text* _title = nullptr;
   engine::Text* _description = nullptr;

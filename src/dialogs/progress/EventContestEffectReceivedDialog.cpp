@@ -7,6 +7,7 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/TextUtils.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/EaseNames.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/GoodsRecords.h"
@@ -49,6 +50,9 @@ void EventContestEffectReceivedDialogView::OnCreated() {
     if (std::sscanf(text->c_str(), "%f %f %f", &v.x, &v.y, &v.z) == 3 && std::isfinite(v.z)) _rotationVector = v;
   }
   if (const auto text = engine::TemplateValue(sceneObject(), "_direction")) _direction = std::atoi(text->c_str()) < 0 ? -1 : 1;
+  // An ease the engine does not know keeps the linear default.
+  if (const auto text = engine::TemplateValue(sceneObject(), "_ease"))
+    if (const auto ease = engine::EaseNamed(*text)) _ease = *ease;
 }
 
 void EventContestEffectReceivedDialogView::OnDestroying() {

@@ -204,40 +204,70 @@ void EventContestMultipleOfferPackView::OnBuyPressed() {
   if (_offerItemPressed) _offerItemPressed(_pack.sku, _pack.products, _productTransforms);
 }
 
-// ---- The single offer
+// ---- Either offer
 
-EventContestOffersController* EventContestSingleOfferDialog::offers() const { return OffersOf(_links); }
-EventContestOffersController* EventContestMultipleOfferDialog::offers() const { return OffersOf(_links); }
+template <class TView>
+EventContestOffersController* AEventContestOfferDialog<TView>::offers() const {
+  return OffersOf(this->_links);
+}
 
-engine::Routine EventContestSingleOfferDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+template <class TView>
+engine::Routine AEventContestOfferDialog<TView>::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
-  _customStatRef = _fromParam;
-  if (auto* view = _view()) view->Fill();
+  this->_customStatRef = _fromParam;
+  if (auto* view = this->_view()) view->Fill();
   SubscribeEvents();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await UI::ADialogWithStatistics<TView>::OnShow(std::move(state), std::move(parameter));
 }
 
-void EventContestSingleOfferDialog::OnHide() {
+template <class TView>
+void AEventContestOfferDialog<TView>::OnHide() {
   UnSubscribeEvents();
-  ADialogWithStatistics::OnHide();
+  UI::ADialogWithStatistics<TView>::OnHide();
 }
 
-void EventContestSingleOfferDialog::OnHideClick() {
+template <class TView>
+void AEventContestOfferDialog<TView>::OnHideClick() {
   UnSubscribeEvents();
-  ADialogWithStatistics::OnHideClick();
+  UI::ADialogWithStatistics<TView>::OnHideClick();
 }
+
+template <class TView>
+void AEventContestOfferDialog<TView>::SubscribeEvents() {
+  UnSubscribeEvents();
+  _subscribed = offers();
+  if (!_subscribed) return;
+  _subscribedLife = EventContestLifetimeOf(this->_links);
+  _completedSubscription = _subscribed->onCompleted.Add(HideOf<AEventContestOfferDialog<TView>>(this->weak_from_this()));
+}
+
+template <class TView>
+void AEventContestOfferDialog<TView>::UnSubscribeEvents() {
+  if (_subscribed && _completedSubscription && !_subscribedLife.expired()) _subscribed->onCompleted.RemoveRegistration(_completedSubscription);
+  _subscribed = nullptr;
+  _completedSubscription = 0;
+}
+
+template <class TView>
+void AEventContestOfferDialog<TView>::PurchasePack(const std::string& skuId, std::function<void()> success,
+                                                   std::function<void(const std::string&)> failed, const std::string& fromPlc) {
+  BuyPack(offers(), skuId, std::move(success), std::move(failed), fromPlc);
+}
+
+template <class TView>
+void AEventContestOfferDialog<TView>::AddProduct(const ProductBasic& product) {
+  MirrorOfferProduct(this->_links, product);
+}
+
+template class AEventContestOfferDialog<EventContestSingleOfferDialogView>;
+template class AEventContestOfferDialog<EventContestMultipleOfferDialogView>;
+
+// ---- The single offer
 
 bool EventContestSingleOfferDialog::queued() const {
   const UI::UIManager* manager = _links && _links->uiManager ? _links->uiManager : (UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr);
   return !(manager && manager->IsDialogVisible<EventContestDialog>());
 }
-
-void EventContestSingleOfferDialog::PurchasePack(const std::string& skuId, std::function<void()> success,
-                                                 std::function<void(const std::string&)> failed, const std::string& fromPlc) {
-  BuyPack(offers(), skuId, std::move(success), std::move(failed), fromPlc);
-}
-
-void EventContestSingleOfferDialog::AddProduct(const ProductBasic& product) { MirrorOfferProduct(_links, product); }
 
 void EventContestSingleOfferDialog::RemoveOffer() {
   if (auto* view = _view()) view->Hide();
@@ -247,20 +277,6 @@ void EventContestSingleOfferDialog::RemoveOffer() {
 int EventContestSingleOfferDialog::GetLeftTimer() const {
   EventContestOffersController* controller = offers();
   return controller ? controller->GetLeftTimer() : 0;
-}
-
-void EventContestSingleOfferDialog::SubscribeEvents() {
-  UnSubscribeEvents();
-  _subscribed = offers();
-  if (!_subscribed) return;
-  _subscribedLife = EventContestLifetimeOf(_links);
-  _completedSubscription = _subscribed->onCompleted.Add(HideOf<EventContestSingleOfferDialog>(weak_from_this()));
-}
-
-void EventContestSingleOfferDialog::UnSubscribeEvents() {
-  if (_subscribed && _completedSubscription && !_subscribedLife.expired()) _subscribed->onCompleted.RemoveRegistration(_completedSubscription);
-  _subscribed = nullptr;
-  _completedSubscription = 0;
 }
 
 void EventContestSingleOfferDialogView::OnCreated() {
@@ -409,43 +425,6 @@ void EventContestFreeTryView::OnPressed() {
 
 // ---- The multiple offer
 
-engine::Routine EventContestMultipleOfferDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
-  _customStatRef = _fromParam;
-  if (auto* view = _view()) view->Fill();
-  SubscribeEvents();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
-void EventContestMultipleOfferDialog::OnHide() {
-  UnSubscribeEvents();
-  ADialogWithStatistics::OnHide();
-}
-
-void EventContestMultipleOfferDialog::OnHideClick() {
-  UnSubscribeEvents();
-  ADialogWithStatistics::OnHideClick();
-}
-
-void EventContestMultipleOfferDialog::SubscribeEvents() {
-  UnSubscribeEvents();
-  _subscribed = OffersOf(_links);
-  if (!_subscribed) return;
-  _subscribedLife = EventContestLifetimeOf(_links);
-  _completedSubscription = _subscribed->onCompleted.Add(HideOf<EventContestMultipleOfferDialog>(weak_from_this()));
-}
-
-void EventContestMultipleOfferDialog::UnSubscribeEvents() {
-  if (_subscribed && _completedSubscription && !_subscribedLife.expired()) _subscribed->onCompleted.RemoveRegistration(_completedSubscription);
-  _subscribed = nullptr;
-  _completedSubscription = 0;
-}
-
-void EventContestMultipleOfferDialog::PurchasePack(const std::string& skuId, std::function<void()> success,
-                                                   std::function<void(const std::string&)> failed, const std::string& fromPlc) {
-  BuyPack(OffersOf(_links), skuId, std::move(success), std::move(failed), fromPlc);
-}
-
 bool EventContestMultipleOfferDialog::queued() const {
   const UI::UIManager* manager = _links && _links->uiManager ? _links->uiManager : (UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr);
   return !(manager && manager->IsDialogVisible<EventContestHelixDialog>());
@@ -460,8 +439,6 @@ void EventContestMultipleOfferDialog::TryFree(std::function<void(int64_t)> succe
   }
   contest->helixService().GetTryFreeReward(std::move(success), std::move(failed));
 }
-
-void EventContestMultipleOfferDialog::AddProduct(const ProductBasic& product) { MirrorOfferProduct(_links, product); }
 
 void EventContestMultipleOfferDialog::RemoveOffer() {
   if (auto* view = _view()) view->Hide();

@@ -74,24 +74,20 @@ class EventContestMultipleOfferPackView : public engine::Component {
   OfferItemPressed _offerItemPressed;
 };
 
-// The single offer, opened with the place it was opened from (the statistics' reference). A
-// bought pack ends the offer.
-class EventContestSingleOfferDialogView;
-class EventContestSingleOfferDialog : public UI::ADialogWithStatistics<EventContestSingleOfferDialogView> {
+// An event offer, opened with the place it was opened from (the statistics' reference). Its view
+// fills at the show, and the offers controller's end of the offer hides it. A pack is bought
+// through the controller; only what the server's credit does not carry is mirrored.
+template <class TView>
+class AEventContestOfferDialog : public UI::ADialogWithStatistics<TView> {
  public:
-  VORL_UI_MODEL(EventContestSingleOfferDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
   void OnHideClick() override;
-  // Over the box dialog it shows at once; elsewhere it waits its turn.
-  bool queued() const override;
+  void SubscribeEvents();
+  void UnSubscribeEvents();
   void PurchasePack(const std::string& skuId, std::function<void()> success, std::function<void(const std::string&)> failed,
                     const std::string& fromPlc);
   void AddProduct(const ProductBasic& product);
-  void RemoveOffer();
-  int GetLeftTimer() const;
-  void SubscribeEvents();
-  void UnSubscribeEvents();
   EventContestOffersController* offers() const;
   const std::string& fromParam() const { return _fromParam; }
 
@@ -100,6 +96,17 @@ class EventContestSingleOfferDialog : public UI::ADialogWithStatistics<EventCont
   EventContestOffersController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLife;
   uint64_t _completedSubscription = 0;
+};
+
+// The single offer. A bought pack ends the offer.
+class EventContestSingleOfferDialogView;
+class EventContestSingleOfferDialog : public AEventContestOfferDialog<EventContestSingleOfferDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestSingleOfferDialog)
+  // Over the box dialog it shows at once; elsewhere it waits its turn.
+  bool queued() const override;
+  void RemoveOffer();
+  int GetLeftTimer() const;
 };
 class EventContestSingleOfferDialogView : public UI::AnimatedAppearDialogView<EventContestSingleOfferDialog> {
  public:
@@ -158,34 +165,17 @@ class EventContestFreeTryView : public engine::Component {
   Pressed _pressed;
 };
 
-// The helix event's multiple offer, opened with the place it was opened from (the statistics'
-// reference). It holds the free try, taken from the server once a period: the try flies in and
-// the countdown to the next one starts.
+// The helix event's multiple offer. It holds the free try, taken from the server once a period:
+// the try flies in and the countdown to the next one starts.
 class EventContestMultipleOfferDialogView;
-class EventContestMultipleOfferDialog : public UI::ADialogWithStatistics<EventContestMultipleOfferDialogView> {
+class EventContestMultipleOfferDialog : public AEventContestOfferDialog<EventContestMultipleOfferDialogView> {
  public:
   VORL_UI_MODEL(EventContestMultipleOfferDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-  void OnHide() override;
-  void OnHideClick() override;
-  void SubscribeEvents();
-  void UnSubscribeEvents();
   // Over the helix dialog it shows at once; elsewhere it waits its turn.
   bool queued() const override;
   void TryFree(std::function<void(int64_t)> success, std::function<void(const std::string&)> failed);
-  void PurchasePack(const std::string& skuId, std::function<void()> success, std::function<void(const std::string&)> failed,
-                    const std::string& fromPlc);
-  void AddProduct(const ProductBasic& product);
   void RemoveOffer();
   EventContestController* controller() const { return EventContestOf(_links); }
-  EventContestOffersController* offers() const;
-  const std::string& fromParam() const { return _fromParam; }
-
- private:
-  std::string _fromParam;
-  EventContestOffersController* _subscribed = nullptr;
-  std::weak_ptr<char> _subscribedLife;
-  uint64_t _completedSubscription = 0;
 };
 class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<EventContestMultipleOfferDialog> {
  public:
@@ -221,5 +211,8 @@ class EventContestMultipleOfferDialogView : public UI::AnimatedAppearDialogView<
   engine::RoutineHandle _prizesAnimationCoroutine;
 };
 
+// Their members are made once, in the offers' source.
+extern template class AEventContestOfferDialog<EventContestSingleOfferDialogView>;
+extern template class AEventContestOfferDialog<EventContestMultipleOfferDialogView>;
 
 }  // namespace Vorl::FeatureDialogs

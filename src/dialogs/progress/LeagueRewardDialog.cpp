@@ -8,6 +8,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/RewardFlights.h"
 #include "dialogs/shop/ContentVariations.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -306,16 +307,7 @@ void LeagueRewardDialogContent::FillProducts(const Basic::Prizes& prizes) {
     return;
   }
   LeaguesCommon::Shown(_productsPanel, true);
-  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(_productsContainer);
-  for (const RewardProduct& product : prizes.products) {
-    engine::SceneObject* cell = TakeOrMake(spare, _productSlotPrefab, _productsContainer);
-    auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
-    if (!slot) continue;
-    // A count beyond what a cell shows is shown at its largest; the booking keeps the full count.
-    const int32_t count = product.count > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(product.count);
-    slot->Initialize(product.productId, count, ProductSize::small);
-    _productsSlots.push_back(slot);
-  }
+  _productsSlots = FillProductRewardSlots(_productsContainer, _productSlotPrefab, prizes.products);
 }
 
 void LeagueRewardDialogContent::FillEffects(const Basic::Prizes& prizes) {
@@ -398,12 +390,15 @@ void LeagueRewardDialogContent::OnGetRewardPressed() {
   if (_okButton && !_okButton->interactable()) return;
   LeagueRewardDialog* owner = model();
   if (!owner) return;
+  // The coins shown wait for the flying ones rather than jump to the booked balance.
+  HoldShownCoinsForFlight(RewardReadOnly::Read(_rewards).prizes.products);
   owner->GetReward();
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   if ((_productsSlots.empty() && _prizeIcons.empty()) || !animator) {
     Hide();
     return;
   }
+  ShowRewardInterstitial(owner->links());
   if (_okButton) _okButton->SetInteractable(false);
   for (ProductRewardSlot* slot : _productsSlots)
     animator->Animate(slot->productType(), engine::RectTransform::Of(slot->sceneObject()), slot->count(), nullptr, "", true);

@@ -68,6 +68,7 @@ class LeagueRewardDialog : public UI::AMultiDialogWithStatistics<LeagueRewardDia
   // What runs after a paid collect: the rewarded pets asked for when the reward holds a pet box.
   static std::function<void()> GetPetFromPetBox(const Reward& reward, const DialogsCollaborators* app);
   const std::string& customStatRef() const { return _customStatRef; }
+  UI::AppLinks* links() const { return _links; }
 
  private:
   std::shared_ptr<Basic::Prizes> _additionalPrizes;

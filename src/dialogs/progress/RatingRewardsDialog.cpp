@@ -99,17 +99,17 @@ void RatingRewardsDialog::GoToAchievementsScreen() {
 
 // ---- View
 
+const std::map<Config::RatingTopInterval, std::string> RatingRewardsDialogView::_intervalsKeys = {
+    {Config::RatingTopInterval::Day, "ostrel_ratings_rewards_dialog_day"},
+    {Config::RatingTopInterval::Week, "ostrel_ratings_rewards_dialog_week"},
+    {Config::RatingTopInterval::Month, "ostrel_ratings_rewards_dialog_month"},
+};
+
 std::string RatingRewardsDialogView::GetTextByInterval(Config::RatingTopInterval interval) {
-  const auto& texts = LocalizationData::instance();
-  switch (interval) {
-    case Config::RatingTopInterval::Day:
-      return texts.GetString("ostrel_ratings_rewards_dialog_day", "day");
-    case Config::RatingTopInterval::Week:
-      return texts.GetString("ostrel_ratings_rewards_dialog_week", "week");
-    case Config::RatingTopInterval::Month:
-      return texts.GetString("ostrel_ratings_rewards_dialog_month", "month");
-  }
-  return {};
+  const auto key = _intervalsKeys.find(interval);
+  if (key == _intervalsKeys.end()) return {};
+  // The default is the key's last word ("day", "week", "month").
+  return LocalizationData::instance().GetString(key->second, key->second.substr(key->second.rfind('_') + 1));
 }
 
 void RatingRewardsDialogView::Initialize(const Config::RatingsRewardByInterval& rewardData) {

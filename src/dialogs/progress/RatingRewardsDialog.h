@@ -4,7 +4,9 @@
 // load that announced them: the first tells the server, the others of that load take their medal
 // locally once it has agreed.
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
@@ -70,6 +72,8 @@ class RatingRewardsDialogView : public UI::AnimatedAppearDialogView<RatingReward
   VORL_OPTIONAL_PART(engine::Text, _counterText);
   VORL_BUTTON(_okButton, OnToAchievementsPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  // The localisation key of each top's interval.
+  static const std::map<Config::RatingTopInterval, std::string> _intervalsKeys;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -13,6 +13,7 @@
 #include "net/records/Profile.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/ShortProfile.h"
+#include "progress/events/EventPrizeViews.h"
 #include "progress/events/PrizeFactory.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -75,7 +76,7 @@ void EventContestTopUserView::Press() {
 
 // ---- EventContestTopRewardView
 
-void EventContestTopRewardView::Init(const Config::EventContestTopReward* reward) {
+void EventContestTopRewardView::Init(const Config::EventContestTopReward* reward, EventTopPreviewEffectClick onPreviewClick) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (!reward) return;
   if (_coinsAmount && !reward->products.empty()) _coinsAmount->SetText(std::to_string(reward->products.front().count));
@@ -83,15 +84,17 @@ void EventContestTopRewardView::Init(const Config::EventContestTopReward* reward
   // The effects as the place tables show them: a cell an effect, a tap previews it.
   PrizesBasic effects;
   effects.effects = *reward->effects;
-  PrizeFactory::CreatePrizeViews(effects, _prizePlaceholder, PrizePrefabType::PrizesSmallPrefabs);
+  for (engine::SceneObject* view : PrizeFactory::CreatePrizeViews(effects, _prizePlaceholder, PrizePrefabType::PrizesSmallPrefabs))
+    if (auto* cell = view->FindComponent<PrizeEffectCell>()) cell->SetPreviewClick(onPreviewClick);
 }
 
 // ---- Rows
 
 void EventContestTopPrizePlace::Init(const Config::EventContestTopReward& reward, const Config::EventContestTopUser* user,
-                                     const EventContestTopRarityData* rarity, EventTopUserPressed onUserClick) {
+                                     const EventContestTopRarityData* rarity, EventTopPreviewEffectClick onPreviewClick,
+                                     EventTopUserPressed onUserClick) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_reward) _reward->Init(&reward);
+  if (_reward) _reward->Init(&reward, std::move(onPreviewClick));
   // A rewarded place the panel has no colour for keeps the layout's frame and shows its number.
   if (rarity && _frame) _frame->SetColor(rarity->color);
   if (rarity && _medal) _medal->SetSprite(rarity->medal);
@@ -135,11 +138,12 @@ engine::SceneObject* EventContestTopChallengersPanel::MakeRow(engine::SceneObjec
   return row;
 }
 
-void EventContestTopChallengersPanel::Init(EventTopUserPressed onUserPressed) {
+void EventContestTopChallengersPanel::Init(EventTopUserPressed onUserPressed, EventTopPreviewEffectClick onPreviewEffectClick) {
   auto top = ChallengersTopRecord();
   if (!top || _isInitialized) return;
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _onUserPressed = std::move(onUserPressed);
+  _onPreviewEffectClick = std::move(onPreviewEffectClick);
   _isInitialized = true;
   const std::vector<Config::EventContestTopUser>& users = top->users;
   for (const Config::EventContestTopReward& reward : top->rewards) {
@@ -150,7 +154,8 @@ void EventContestTopChallengersPanel::Init(EventTopUserPressed onUserPressed) {
     engine::SceneObject* row = MakeRow(_prizePlacePrefab, "_prizePlacePrefab");
     auto* place = row ? row->FindComponent<EventContestTopPrizePlace>() : nullptr;
     if (!place) continue;
-    place->Init(reward, holder == users.end() ? nullptr : &*holder, rarity == _rarityData.end() ? nullptr : &*rarity, _onUserPressed);
+    place->Init(reward, holder == users.end() ? nullptr : &*holder, rarity == _rarityData.end() ? nullptr : &*rarity,
+                _onPreviewEffectClick, _onUserPressed);
     _rows.push_back(place);
   }
   const uint64_t own = ChallengersOwnUserId();

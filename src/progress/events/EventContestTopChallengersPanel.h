@@ -33,6 +33,8 @@ struct EventContestTopRarityData {
 };
 
 using EventTopUserPressed = std::function<void(const ShortProfileReadOnly&)>;
+// The preview press of a prize's effect: its kind, version and id.
+using EventTopPreviewEffectClick = std::function<void(EffectType type, EffectVersion version, int32_t id)>;
 
 class EventContestTopUserView : public engine::Component, public UI::DeclaredParts {
  public:
@@ -56,10 +58,10 @@ class EventContestTopUserView : public engine::Component, public UI::DeclaredPar
 };
 
 // A rewarded place's prizes: the first product's count, then its effects in the small look (a
-// tap previews one).
+// tap hands the effect to the preview callback).
 class EventContestTopRewardView : public engine::Component, public UI::DeclaredParts {
  public:
-  void Init(const Config::EventContestTopReward* reward);
+  void Init(const Config::EventContestTopReward* reward, EventTopPreviewEffectClick onPreviewClick);
   engine::Text* coinsAmount() const { return _coinsAmount; }
   engine::SceneObject* prizePlaceholder() const { return _prizePlaceholder; }
 
@@ -74,7 +76,7 @@ class EventContestTopRewardView : public engine::Component, public UI::DeclaredP
 class EventContestTopPrizePlace : public engine::Component, public UI::DeclaredParts {
  public:
   void Init(const Config::EventContestTopReward& reward, const Config::EventContestTopUser* user, const EventContestTopRarityData* rarity,
-            EventTopUserPressed onUserClick);
+            EventTopPreviewEffectClick onPreviewClick, EventTopUserPressed onUserClick);
   bool emptyStubShown() const;
   bool meShown() const;
   EventContestTopUserView* user() const { return _user; }
@@ -122,7 +124,7 @@ class EventContestTopTextPlace : public engine::Component, public UI::DeclaredPa
 class EventContestTopChallengersPanel : public engine::Component, public UI::DeclaredParts {
  public:
   // Builds the rows from the event record's top; nothing without one, and nothing a second time.
-  void Init(EventTopUserPressed onUserPressed);
+  void Init(EventTopUserPressed onUserPressed, EventTopPreviewEffectClick onPreviewEffectClick);
   bool isInitialized() const { return _isInitialized; }
   const std::vector<engine::Component*>& rows() const { return _rows; }
   engine::SceneObject* dailyText() const { return _dailyText; }
@@ -141,6 +143,7 @@ class EventContestTopChallengersPanel : public engine::Component, public UI::Dec
                                                          {2, engine::Color(0.75f, 0.78f, 0.84f), "emoji:🥈"},
                                                          {3, engine::Color(0.80f, 0.52f, 0.30f), "emoji:🥉"}};
   EventTopUserPressed _onUserPressed;
+  EventTopPreviewEffectClick _onPreviewEffectClick;
   bool _isInitialized = false;
   std::vector<engine::Component*> _rows;
 };

@@ -198,7 +198,12 @@ const EffectItem* PrizeEffectCell::ShowEffect(const PrizesBasic& prize, int idx)
 }
 
 void PrizeEffectCell::PreviewShown() const {
-  if (!UI::Openers::hasInstance() || _shown.effectId == 0) return;
+  if (_shown.effectId == 0) return;
+  if (_onPreviewClick) {
+    _onPreviewClick(_shown.type, _shown.version, _shown.effectId);
+    return;
+  }
+  if (!UI::Openers::hasInstance()) return;
   UI::PreviewRichEffectParameters preview;
   preview.id = _shown.effectId;
   preview.type = _shown.type;

@@ -2,7 +2,9 @@
 // The event's prize views: one view an item of a reward bundle, made from the template of the
 // bundle item's kind in the chosen look (see PrizeFactory::CreatePrizeViews).
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiElements.h"
@@ -107,8 +109,13 @@ class PrizeHintPet : public PrizeViewBase {
   VORL_OPTIONAL_PART(::RemoteRawImage, _petIcon);
 };
 
-// An effect's cell of the compact looks: the effect it shows, whose tap plays it in the preview.
+// An effect's cell of the compact looks: the effect it shows, whose tap plays it in the preview
+// (the owner's, when it gave one).
 class PrizeEffectCell : public PrizeViewBase {
+ public:
+  using PreviewClick = std::function<void(EffectType type, EffectVersion version, int32_t id)>;
+  void SetPreviewClick(PreviewClick onPreviewClick) { _onPreviewClick = std::move(onPreviewClick); }
+
  protected:
   // Binds the cell and shows the idx-th effect of the bundle; none when there is no such effect.
   const EffectItem* ShowEffect(const PrizesBasic& prize, int idx);
@@ -118,6 +125,7 @@ class PrizeEffectCell : public PrizeViewBase {
  private:
   VORL_OPTIONAL_PART(LeagueRewardEffect, _effect);
   EffectItem _shown;
+  PreviewClick _onPreviewClick;
 };
 
 // The top look: the progress track's top rewards. A permanent effect shows the infinity sign, a

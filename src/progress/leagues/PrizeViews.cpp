@@ -148,6 +148,21 @@ void ProductRewardSlot::Bind() {
   BindDeclaredParts(parts);
 }
 
+std::vector<ProductRewardSlot*> FillProductRewardSlots(engine::SceneObject* container, engine::SceneObject* prefab,
+                                                       const std::vector<RewardProduct>& products) {
+  std::vector<ProductRewardSlot*> slots;
+  std::vector<engine::SceneObject*> spare = LeaguesCommon::SpareCells<ProductRewardSlot>(container);
+  for (const RewardProduct& product : products) {
+    engine::SceneObject* cell = LeaguesCommon::TakeOrMake(spare, prefab, container);
+    auto* slot = cell ? cell->FindComponent<ProductRewardSlot>() : nullptr;
+    if (!slot) continue;
+    const int32_t count = product.count > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(product.count);
+    slot->Initialize(product.productId, count, ProductSize::small);
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
 void ProductRewardSlot::Initialize(ProductType productType, int32_t count, ProductSize size) {
   Bind();
   const GameConfig* config = TheConfig();

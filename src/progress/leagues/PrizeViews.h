@@ -36,6 +36,7 @@ class ShortProfile;
 struct Artifact;
 struct ContestPrizes;
 struct RangePrizes;
+struct RewardProduct;
 struct Place;
 
 namespace PrizeTexts {
@@ -104,6 +105,12 @@ class ProductRewardSlot : public engine::Component, public ::Vorl::UI::DeclaredP
   ProductType _productType = ProductType::Unknown;
   int32_t _count = 0;
 };
+
+// The reward dialogs' product row: a slot a product at small size under `container`, the spare
+// slots reused from the end and new ones made from `prefab`. A count beyond what a slot shows is
+// shown at its largest (the booking keeps the full count).
+std::vector<ProductRewardSlot*> FillProductRewardSlots(engine::SceneObject* container, engine::SceneObject* prefab,
+                                                       const std::vector<RewardProduct>& products);
 
 // A product cell that, for one chosen product, is a button: pressing it hands the count and the
 // button's object to the owner.

@@ -82,15 +82,15 @@ const Config::AttentionPointsLeagueInfo* AttentionPointsInfoDialog::HighestLeagu
 }
 
 void AttentionPointsInfoDialogView::Fill(const AttentionPointsInfoDialogParameters& parameters) {
-  if (progressBarView) progressBarView->SetValues(parameters.currentPoints, parameters.maxPoints);
-  if (!leagueInfoPanel) return;
+  if (_attentionPointsProgress) _attentionPointsProgress->SetValues(parameters.currentPoints, parameters.maxPoints);
+  if (!_leagueInfoPanel) return;
   // Once the player's limit is the highest a league gives, only that league is listed.
   const Config::AttentionPointsLeagueInfo* highest = AttentionPointsInfoDialog::HighestLeague(parameters.leagueInfos);
   const bool atTheTop = highest && parameters.maxPoints >= highest->maxPoints;
   if (atTheTop)
-    leagueInfoPanel->InitializeSingle(*highest, parameters.maxPoints);
+    _leagueInfoPanel->InitializeSingle(*highest, parameters.maxPoints);
   else
-    leagueInfoPanel->Initialize(parameters.leagueInfos, parameters.maxPoints);
+    _leagueInfoPanel->Initialize(parameters.leagueInfos, parameters.maxPoints);
   // No league raises a limit that is the highest already.
   if (_goToLeaguesButton) _goToLeaguesButton->sceneObject()->SetActive(!atTheTop);
 }
@@ -100,7 +100,7 @@ void AttentionPointsInfoDialogView::OnGoToLeaguesPressed() {
 }
 
 void AttentionPointsInfoDialogView::OnHide() {
-  if (leagueInfoPanel) leagueInfoPanel->Clear();
+  if (_leagueInfoPanel) _leagueInfoPanel->Clear();
   AnimatedAppearDialogView::OnHide();
 }
 

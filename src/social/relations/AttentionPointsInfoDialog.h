@@ -93,15 +93,15 @@ class AttentionPointsInfoDialog : public UI::ADialogWith<AttentionPointsInfoDial
 class AttentionPointsInfoDialogView : public UI::AnimatedAppearDialogView<AttentionPointsInfoDialog> {
  public:
   void Fill(const AttentionPointsInfoDialogParameters& parameters);
-  AttentionPointsLeagueInfoPanel* leagues() const { return leagueInfoPanel; }
-  AttentionPointsProgress* progress() const { return progressBarView; }
+  AttentionPointsLeagueInfoPanel* leagues() const { return _leagueInfoPanel; }
+  AttentionPointsProgress* progress() const { return _attentionPointsProgress; }
   engine::Button* goToLeaguesButton() const { return _goToLeaguesButton; }
   void OnGoToLeaguesPressed();
   void OnHide() override;
 
  private:
-  VORL_DECLARED_OPTIONAL_PART(AttentionPointsLeagueInfoPanel, leagueInfoPanel);
-  VORL_DECLARED_OPTIONAL_PART(AttentionPointsProgress, progressBarView);
+  VORL_DECLARED_OPTIONAL_PART(AttentionPointsLeagueInfoPanel, _leagueInfoPanel);
+  VORL_DECLARED_OPTIONAL_PART(AttentionPointsProgress, _attentionPointsProgress);
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   VORL_OPTIONAL_BUTTON(_okButton, HideClick());
   VORL_OPTIONAL_BUTTON(_goToLeaguesButton, OnGoToLeaguesPressed());

@@ -14,7 +14,11 @@
 #include "dialogs/progress/LeagueRewardDialog.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/LeagueRecords.h"
+#include "progress/leagues/PrizeViews.h"
 #include "progress/leagues/StatPanels.h"
+#include "shop/offers/AdPointType.h"
+#include "shop/offers/Advertising.h"
+#include "shop/payments/CoinsPanel.h"
 #include "sandbox/Sandbox.h"
 #include "ui/lobby/top/TopPanel.h"
 
@@ -158,6 +162,139 @@ TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHowever
         else if (kind.dialog == &UI::UiTypes::Of<FeatureDialogs::ClanLeagueRewardsDialog>()) playerStats->clanLeague().clanLeagueRewards.clear();
         else playerStats->contestStats().rewards.clear();
       }
+      Step(150);
+    }
+}
+
+// The club result opened from the top panel lays out its goods and new gifts beside the products.
+// Its button tells the coins shown to wait for the flying ones when coins are among the prizes,
+// and asks for the reward's interstitial whenever something flies; an empty result closes at once
+// with neither.
+TEST_F(PendingRewardsEndToEndTest, AClubResultShowsItsGoodsAndGiftsAndItsButtonHoldsTheCoinsAndAsksForTheAdvert) {
+  StartApp();
+  config->optionsLoaded.Add([this] { ++optionsLoads; });
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
+  Step(60);
+  Advertising* ads = initializer->game().advertising;
+  ASSERT_NE(ads, nullptr);
+  std::vector<std::string> adverts;
+  ads->onInterstitialRequested.Add([&adverts](const std::string& point) { adverts.push_back(point); });
+  struct Row {
+    const char* name;
+    const char* prizes;
+    size_t products, icons;
+    bool goods, gifts, coinsHeld, advert;
+  };
+  const Row rows[] = {
+      {"coins, a hat and two gifts", R"({"products":[{"productId":1,"count":300}],"goods":[{"id":"3","type":"hats"}],"new_gifts":[11,12]})", 1, 3,
+       true, true, true, true},
+      {"a gift only", R"({"new_gifts":[11]})", 0, 1, false, true, false, true},
+      {"kicks only", R"({"products":[{"productId":4,"count":2}]})", 1, 0, false, false, false, true},
+      {"nothing", R"({})", 0, 0, false, false, false, false},
+  };
+  int key = 60;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ClanLeagueRewards reward;
+    reward.json.text = R"({"level":{"place":1,"leagueId":)" + std::to_string(++key) + R"(,"leagueLevel":1},"prizes":)" + row.prizes + "}";
+    playerStats->clanLeague().clanLeagueRewards = {reward};
+    playerStats->clanLeague().statusChanged.Invoke();
+    adverts.clear();
+    // The point the server lets show (each status it sends lists them anew).
+    playerStats->adPointsAvailable = {AdPointType::interstitialReward};
+    Top()->OnClanLeaguesPressed();
+    const UI::UiTypePtr type = &UI::UiTypes::Of<FeatureDialogs::ClanLeagueRewardsDialog>();
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) != nullptr; }, 600));
+    Step(20);
+    auto* view = dynamic_cast<FeatureDialogs::ClanLeagueRewardsDialogView*>(Shown(type)->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->productsSlots().size(), row.products);
+    EXPECT_EQ(view->prizeIcons().size(), row.icons);
+    EXPECT_EQ(ActivePart(Shown(type), "_goodsPanel"), row.goods);
+    EXPECT_EQ(ActivePart(Shown(type), "_newGiftsPanel"), row.gifts);
+    CoinsPanel* coins = CoinsPanel::currentVisible();
+    ASSERT_NE(coins, nullptr) << "the lobby's coins";
+    ASSERT_FALSE(coins->willManuallyChanged());
+    ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
+    EXPECT_EQ(coins->willManuallyChanged(), row.coinsHeld);
+    EXPECT_EQ(adverts, row.advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
+    if (!row.advert) EXPECT_EQ(Shown(type), nullptr) << "nothing to fly: it closes at once";
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr || ActivePart(Shown(type), "_vorlPassPanel"); }, 900));
+    if (Shown(type)) PressIn(Shown(type), "_closeButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr && server.PendingCount() == 0; }, 900));
+    EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty());
+    Step(150);
+  }
+}
+
+// The league's and the contest's results do the same around their flight: coins among the prizes
+// hold the coins shown, anything that flies asks for the reward's interstitial, and a result with
+// nothing to fly closes at once with neither.
+TEST_F(PendingRewardsEndToEndTest, TheLeagueAndContestResultsHoldTheCoinsAndAskForTheAdvertAsTheirPrizesFly) {
+  StartApp();
+  config->optionsLoaded.Add([this] { ++optionsLoads; });
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
+  Step(60);
+  Advertising* ads = initializer->game().advertising;
+  ASSERT_NE(ads, nullptr);
+  std::vector<std::string> adverts;
+  ads->onInterstitialRequested.Add([&adverts](const std::string& point) { adverts.push_back(point); });
+  struct Kind {
+    const char* name;
+    UI::UiTypePtr dialog;
+    // One pending reward of `products` (a JSON list), under `key`, which the server pays.
+    std::function<void(int key, const std::string& products)> add;
+    std::function<void()> press;
+  };
+  const Kind kinds[] = {
+      {"league", &UI::UiTypes::Of<FeatureDialogs::LeagueRewardDialog>(),
+       [&](int key, const std::string& products) {
+         world_->AddPendingReward(key, 0);
+         playerStats->league().rewards = {Reward{{R"({"prevLeagueId":)" + std::to_string(key) +
+                                                  R"(,"lastPlace":2,"isPassingScore":true,"prizes":{"products":)" + products + "}}"}}};
+       },
+       [&] { Top()->OnLeaguesPressed(); }},
+      {"contest", &UI::UiTypes::Of<FeatureDialogs::ContestRewardsDialog>(),
+       [&](int key, const std::string& products) {
+         const std::string reward = R"({"contest_id":"c1","contest_code":"code-)" + std::to_string(key) + R"(","rewards":{"place":)" +
+                                    (products == "[]" ? "0" : "2") + R"(,"products":)" + products + "}}";
+         world.player.contest["rewards"].push_back(nlohmann::json::parse(reward));
+         const ContestStats arrived("{\"rewards\":[" + reward + "]}");
+         playerStats->contestStats().rewards = {arrived.rewards.front()};
+         playerStats->contestStats().onRewardChanged.Invoke();
+       },
+       [&] { Top()->OnContestPressed(); }},
+  };
+  struct Row {
+    const char* name;
+    const char* products;
+    bool coinsHeld, advert;
+  };
+  const Row rows[] = {{"coins", R"([{"productId":1,"count":90}])", true, true},
+                      {"kicks", R"([{"productId":4,"count":2}])", false, true},
+                      {"nothing", "[]", false, false}};
+  int key = 80;
+  for (const Kind& kind : kinds)
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + row.name);
+      kind.add(++key, row.products);
+      adverts.clear();
+      playerStats->adPointsAvailable = {AdPointType::interstitialReward};
+      kind.press();
+      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) != nullptr; }, 600));
+      Step(20);
+      CoinsPanel* coins = CoinsPanel::currentVisible();
+      ASSERT_NE(coins, nullptr) << "the lobby's coins";
+      ASSERT_FALSE(coins->willManuallyChanged());
+      ASSERT_TRUE(PressIn(Shown(kind.dialog), "_okButton"));
+      EXPECT_EQ(coins->willManuallyChanged(), row.coinsHeld);
+      EXPECT_EQ(adverts, row.advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
+      if (!row.advert) EXPECT_EQ(Shown(kind.dialog), nullptr) << "nothing to fly: it closes at once";
+      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr || ActivePart(Shown(kind.dialog), "_vorlPassPanel"); }, 900));
+      if (Shown(kind.dialog)) PressIn(Shown(kind.dialog), "_closeButton");
+      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr && server.PendingCount() == 0; }, 900));
       Step(150);
     }
 }

@@ -10,11 +10,14 @@
 #include "core/utils/text/DateUtils.h"
 #include "dialogs/progress/EventContestDialog.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventBoxItemView.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestTopChallengersPanel.h"
+#include "progress/events/EventPrizeViews.h"
 #include "sandbox/EventContestRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -150,6 +153,53 @@ TEST_F(EventContestBoxEndToEndTest, TheBoxesOpenOnceTheCurrencyFollowsTheServerA
   view->collectorViews()[0]->previewButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return DialogShown("PreviewRichEffectDialog"); }, 600));
   EXPECT_EQ(Clicks("effect_preview_click", "7"), 1);
+}
+
+// A box's odds stand on the top layer, over the whole dialog, while they show, and go back into
+// the dialog as it closes, so they leave with it. An effect among the top's prizes previews
+// through the dialog, with no statistic of its own (the collector's preview sends one).
+TEST_F(EventContestBoxEndToEndTest, TheOddsStandOnTheTopLayerUntilTheDialogGoesAndTheTopsEffectPreviewsWithoutAStatistic) {
+  EventContestController* events = Start();
+  ASSERT_NE(events, nullptr) << "no box event in the lobby";
+  EventContestDialogView* view = Open(events, "lobby");
+  ASSERT_NE(view, nullptr);
+  EventBoxProbabilityHint* hint = view->probabilityHint();
+  ASSERT_NE(hint, nullptr);
+  engine::SceneObject* place = hint->sceneObject()->parent();
+  engine::RectTransform* rect = engine::RectTransform::Of(hint->sceneObject());
+  const int layer = rect->layer();
+  ASSERT_NE(layer, engine::Ui::kTopUILayer);
+  view->boxViews()[0]->infoButton()->Click();
+  Step(5);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->rows(), 2u);
+  EXPECT_EQ(rect->layer(), engine::Ui::kTopUILayer) << "the odds are lifted over the dialog";
+  EXPECT_NE(hint->sceneObject()->parent(), place);
+
+  view->OnTabChanged(1);
+  auto* top = view->topsPanel()->FindComponent<EventContestTopChallengersPanel>();
+  ASSERT_TRUE(top && !top->rows().empty());
+  auto* first = dynamic_cast<EventContestTopPrizePlace*>(top->rows()[0]);
+  ASSERT_TRUE(first && first->reward());
+  auto* effect = first->reward()->prizePlaceholder()->FindComponentInChildren<PrizeHelixEffect>(true);
+  ASSERT_NE(effect, nullptr) << "the first place's effect";
+  const auto previewStats = [&] {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(), [](const StatisticsLog::Entry& e) {
+      return e.plc == EventContestDialogView::EffectPreviewClick || e.key == "rich_effects_clicks";
+    });
+  };
+  const auto before = previewStats();
+  effect->sceneObject()->FindChild("_previewBtn")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("PreviewRichEffectDialog"); }, 600));
+  EXPECT_EQ(previewStats(), before) << "the top's preview counts nothing";
+
+  engine::Weak<engine::SceneObject> lifted = hint->sceneObject()->weak();
+  uiManager->HideAllDialogs();
+  Step(1);
+  ASSERT_NE(lifted.get(), nullptr);
+  EXPECT_EQ(lifted.get()->parent(), place) << "back in the dialog as it hides";
+  EXPECT_EQ(rect->layer(), layer);
+  ASSERT_TRUE(StepUntil([&] { return !Dialog<EventContestDialog>() && lifted.get() == nullptr; }, 600)) << "the odds go with the dialog";
 }
 
 // The daily button leads to the event's tasks and closes the dialog; its hint shows once a day

@@ -113,8 +113,12 @@ TEST_F(EventContestNoticeDialogsTest, TheEffectSaysItsDaysWhileItsRaysTurnToAndF
     EXPECT_EQ(TextOf(dialog, "_usingTimeText"), c.text);
     auto* view = dynamic_cast<EventContestEffectReceivedDialogView*>(dialog->view());
     ASSERT_NE(view, nullptr);
-    // The template's rays: 25 degrees, 5 s a turn, first against the direction 1, then back.
-    Step(150);
+    // The template's rays: 25 degrees, 5 s a turn easing in and out, first against the direction
+    // 1, then back.
+    Step(75);
+    EXPECT_LT(view->raysAngle(), -2.0f) << "a quarter of the first turn, still slow";
+    EXPECT_GT(view->raysAngle(), -5.0f);
+    Step(75);
     EXPECT_LT(view->raysAngle(), -8.0f) << "half way through the first turn";
     EXPECT_GT(view->raysAngle(), -17.0f);
     Step(400);

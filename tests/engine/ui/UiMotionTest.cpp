@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/EaseNames.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/loop/Scene.h"
@@ -82,6 +83,14 @@ TEST_F(UiMotionTest, TweensFollowTheSteppedClockWithTheirEase) {
     EXPECT_FLOAT_EQ(value, 100.0f);
   }
   EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST(EaseNamesTest, ATemplatesEaseNameGivesItsEaseAndAnyOtherTextNone) {
+  EXPECT_EQ(engine::EaseNamed("Linear"), Ease::Linear);
+  EXPECT_EQ(engine::EaseNamed("InOutSine"), Ease::InOutSine);
+  EXPECT_EQ(engine::EaseNamed("OutQuad"), Ease::OutQuad);
+  EXPECT_EQ(engine::EaseNamed("InOutBounce"), Ease::InOutBounce);
+  for (const char* other : {"", "linear", "InOutSine ", "Bounce", "7"}) EXPECT_EQ(engine::EaseNamed(other), std::nullopt) << other;
 }
 
 TEST_F(UiMotionTest, MoveScaleRotateAndFadeReachTheirTargetsAndCompleteOnce) {

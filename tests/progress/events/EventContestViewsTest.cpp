@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/utils/common/Resolution.h"
@@ -444,6 +445,13 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   record->eventTop = std::make_shared<Config::EventContestTopChallengers>();
   record->eventTop->threshold = 10;
   record->eventTop->rewards = {reward(1, 300), reward(2, 150), reward(4, 20)};
+  // The first place also gives an effect, whose tap goes to the panel's preview callback.
+  EffectItem effect;
+  effect.effectId = 9;
+  effect.type = EffectType::RoomEnter;
+  effect.version = EffectVersion::Rich;
+  record->eventTop->rewards[0].effects = std::make_shared<EffectsList>();
+  record->eventTop->rewards[0].effects->roomEnterEffects = {effect};
   // Place 2 has no holder; place 3 is in the top but not rewarded; place 5 is in the top; the
   // player is listed outside it, below the threshold.
   record->eventTop->users = {user(1, true, 800, 7301, "Zoe <b>1</b>"), user(3, true, 300, 7303, "Third"),
@@ -453,7 +461,9 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   auto* panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
   ASSERT_NE(panel, nullptr);
   std::vector<uint64_t> opened;
-  panel->Init([&](const ShortProfileReadOnly& p) { opened.push_back(p.userId()); });
+  std::vector<std::tuple<EffectType, EffectVersion, int32_t>> previewed;
+  panel->Init([&](const ShortProfileReadOnly& p) { opened.push_back(p.userId()); },
+              [&](EffectType type, EffectVersion version, int32_t id) { previewed.emplace_back(type, version, id); });
   // Three prize rows, the threshold row, then places 4 (a prize row too, so also listed), 5 and 57.
   ASSERT_EQ(panel->rows().size(), 7u);
   auto* first = dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[0]);
@@ -463,6 +473,11 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   EXPECT_FALSE(first->emptyStubShown());
   EXPECT_EQ(first->user()->nameText()->text(), "Zoe <b>1</b>") << "a name shows as typed";
   EXPECT_EQ(first->reward()->coinsAmount()->text(), "300");
+  auto* effectCell = first->reward()->prizePlaceholder()->FindComponentInChildren<PrizeHelixEffect>(true);
+  ASSERT_NE(effectCell, nullptr);
+  effectCell->OnPreviewPressed();
+  EXPECT_EQ(previewed, (std::vector<std::tuple<EffectType, EffectVersion, int32_t>>{{EffectType::RoomEnter, EffectVersion::Rich, 9}}))
+      << "the prize's effect previews through the panel's owner";
   EXPECT_TRUE(second->emptyStubShown()) << "a rewarded place nobody holds";
   EXPECT_FALSE(fourth->emptyStubShown());
   auto* threshold = dynamic_cast<EventContestTopTextPlace*>(panel->rows()[3]);
@@ -482,7 +497,7 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   EXPECT_EQ(opened, std::vector<uint64_t>{7305});
   // A second Init changes nothing, even with another top.
   record->eventTop->users.clear();
-  panel->Init(nullptr);
+  panel->Init(nullptr, nullptr);
   EXPECT_EQ(panel->rows().size(), 7u);
   engine::SceneObject::Destroy(dialog);
 
@@ -490,7 +505,7 @@ TEST_F(EventContestHelixTopPanelTest, TheChallengersTopHasAPrizeRowAPlaceTheThre
   record->eventTop->users = {user(2, true, 500, 42, "Me")};
   dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestDlg", engine::Ui::canvas());
   panel = dialog->FindChild("_topsPanel")->FindComponent<EventContestTopChallengersPanel>();
-  panel->Init(nullptr);
+  panel->Init(nullptr, nullptr);
   ASSERT_EQ(panel->rows().size(), 3u) << "the prize rows only";
   EXPECT_TRUE(dynamic_cast<EventContestTopPrizePlace*>(panel->rows()[1])->meShown());
   EXPECT_TRUE(panel->dailyText()->isActive());

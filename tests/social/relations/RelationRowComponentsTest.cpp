@@ -287,7 +287,7 @@ TEST(AttentionPointsLeagueInfoTest, EveryLeagueAtThePlayersLimitIsMarkedAndTheHi
   ASSERT_NE(dialog, nullptr);
   dialog->SetActive(true);
   engine::Engine::Step();
-  auto* panel = engine::TemplateParts(dialog).Find<Vorl::Relations::AttentionPointsLeagueInfoPanel>("leagueInfoPanel");
+  auto* panel = engine::TemplateParts(dialog).Find<Vorl::Relations::AttentionPointsLeagueInfoPanel>("_leagueInfoPanel");
   ASSERT_NE(panel, nullptr);
   using Info = Vorl::Config::AttentionPointsLeagueInfo;
   const std::vector<Info> leagues = {{1, 12}, {2, 20}, {3, 20}, {4, 30}};

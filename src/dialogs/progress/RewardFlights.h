@@ -1,0 +1,22 @@
+#pragma once
+// What the reward dialogs do around their prizes' flight: the coins shown are told to wait for the
+// flying ones before the prizes are booked, and the reward's interstitial is asked for as the
+// prizes start to fly.
+
+#include <vector>
+
+namespace Vorl {
+struct RewardProduct;
+namespace UI {
+class AppLinks;
+}
+}  // namespace Vorl
+
+namespace Vorl::FeatureDialogs {
+
+// Tells the coin panel on screen, when there is one and coins are among `products`.
+void HoldShownCoinsForFlight(const std::vector<RewardProduct>& products);
+// The "interstitial_reward" advert, through the app's adverts (none without them).
+void ShowRewardInterstitial(const UI::AppLinks* links);
+
+}  // namespace Vorl::FeatureDialogs
