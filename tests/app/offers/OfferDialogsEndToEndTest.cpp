@@ -46,6 +46,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/AdvertSdk.h"
+#include "platform/BackKey.h"
 #include "platform/PlatformStore.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -315,8 +316,16 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
     if (badge->sceneObject()->isActive()) badges.push_back(badge->text()->text());
   EXPECT_EQ(badges, std::vector<std::string>{"+ 20% of the competition rewards on the 3 tour"});
 
+  // Neither the offer nor its question goes on the back key: only an answer ends them.
+  platform::BackKey::NotifyPressed();
+  Step(60);
+  EXPECT_NE(Shown<ValueOffersDialog>(), nullptr) << "the back key closed the offer; " << Dialogs();
+  EXPECT_EQ(Shown<MessageConfirmationDialog>(), nullptr) << "the back key is no refusal";
   CloseValueOffer(view);
   ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
+  platform::BackKey::NotifyPressed();
+  Step(60);
+  EXPECT_NE(Shown<MessageConfirmationDialog>(), nullptr) << "the back key closed the question";
   EXPECT_NE(Shown<ValueOffersDialog>(), nullptr) << "the offer waits for the answer";
   Answer(Shown<MessageConfirmationDialog>(), false);
   ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300)) << "refused: the dialog goes";
