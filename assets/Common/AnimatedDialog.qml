@@ -36,9 +36,15 @@ Item {
                 NumberAnimation { target: panel; property: "scale"; duration: 260; easing.type: Easing.OutBack }
             }
         },
+        // A panel the code has taken out of the centre (flying into the offers button as the
+        // dialog hides) stays in sight for most of the flight's half second.
         Transition {
             to: ""
-            NumberAnimation { target: panel; properties: "opacity,scale"; duration: 200 }
+            NumberAnimation {
+                target: panel; properties: "opacity,scale"
+                duration: panel.anchors.centerIn ? 200 : 500
+                easing.type: panel.anchors.centerIn ? Easing.Linear : Easing.InQuad
+            }
         }
     ]
 }

@@ -558,6 +558,10 @@ TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBough
   ASSERT_TRUE(panelObject);
   EXPECT_NEAR(panel->anchoredPosition().x, toButton.x, 1.0f) << "the panel reached the offers button";
   EXPECT_NEAR(panel->anchoredPosition().y, toButton.y, 1.0f);
+  // Where it is drawn, not only where it is placed: the template's centring let it go.
+  const engine::Vector2 left = Vorl::UI::StandardDialogView::CentreOffset(offersButton, panel);
+  EXPECT_NEAR(left.x, 0.0f, 1.0f) << "the panel is drawn on the offers button";
+  EXPECT_NEAR(left.y, 0.0f, 1.0f);
   game.offersController->SetAnimationRT(nullptr);
   engine::SceneObject::Destroy(offersButton->sceneObject());
   EXPECT_FALSE(game.niceOffersController->CheckActive(Vorl::Config::NiceOfferType::roomMaster));
