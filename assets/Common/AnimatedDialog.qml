@@ -23,9 +23,11 @@ Item {
         opacity: 0
         scale: 0.85
     }
+    // A panel the code has taken out of the centre (flying into the offers button as the dialog
+    // hides) stays in sight until the dialog is switched off.
     states: State {
         name: "shown"
-        when: dialog.params ? dialog.params.visible === true : false
+        when: dialog.params ? dialog.params.visible === true || !panel.anchors.centerIn : false
         PropertyChanges { target: panel; opacity: 1; scale: 1 }
     }
     transitions: [
@@ -36,15 +38,9 @@ Item {
                 NumberAnimation { target: panel; property: "scale"; duration: 260; easing.type: Easing.OutBack }
             }
         },
-        // A panel the code has taken out of the centre (flying into the offers button as the
-        // dialog hides) stays in sight for most of the flight's half second.
         Transition {
             to: ""
-            NumberAnimation {
-                target: panel; properties: "opacity,scale"
-                duration: panel.anchors.centerIn ? 200 : 500
-                easing.type: panel.anchors.centerIn ? Easing.Linear : Easing.InQuad
-            }
+            NumberAnimation { target: panel; properties: "opacity,scale"; duration: 200 }
         }
     ]
 }
