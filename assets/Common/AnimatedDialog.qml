@@ -23,9 +23,11 @@ Item {
         opacity: 0
         scale: 0.85
     }
+    // A panel the code has taken out of the centre (flying into the offers button as the dialog
+    // hides) stays in sight until the dialog is switched off.
     states: State {
         name: "shown"
-        when: dialog.params ? dialog.params.visible === true : false
+        when: dialog.params ? dialog.params.visible === true || !panel.anchors.centerIn : false
         PropertyChanges { target: panel; opacity: 1; scale: 1 }
     }
     transitions: [

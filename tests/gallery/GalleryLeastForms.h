@@ -3,10 +3,10 @@
 // The gallery fails on a registered type with neither a sample nor a line here, and on a line
 // whose type gained a sample or is no longer registered.
 #pragma once
+#include <array>
 #include <string_view>
 
 namespace vorlgallery {
-inline constexpr std::string_view kLeastForms[][2] = {
-    {"SalesX2Dialog", "purchases, offers and sales"},
-};
+// Each line: the type's name, then the feature that fills it.
+inline constexpr std::array<std::array<std::string_view, 2>, 0> kLeastForms{};
 }  // namespace vorlgallery

@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
   bool chooseGame = false;
   // The player holds no kicks: a kick at the table costs its coin price.
   bool kicksCostCoins = false;
+  // `--value-offer-asks`: refusing the value offer first asks whether to lose the deal.
+  bool valueOfferAsks = false;
   bool truthOrDare = false;
   // The round of a truth-or-dare table's first competition (0: the usual tenth).
   int todCompetitionAt = 0;
@@ -234,6 +236,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--carrom-tasks-done") == 0) carrom = carromTasksDone = true;
     if (std::strcmp(argv[i], "--choose-game") == 0) chooseGame = true;
     if (std::strcmp(argv[i], "--kicks-cost-coins") == 0) kicksCostCoins = true;
+    if (std::strcmp(argv[i], "--value-offer-asks") == 0) valueOfferAsks = true;
     // The edition with procedural home screens (the run script starts the client as its bundle):
     // its home is the carrom lobby, so the mini games come with it.
     if (std::strcmp(argv[i], "--procedural") == 0) carrom = procedural = true;
@@ -744,8 +747,9 @@ int main(int argc, char** argv) {
   gifts.onAccepted = [season, &socket] { season->PlayerSentGift(socket); };
   // The offers, sales, adverts and games of chance, with their running offers in the options.
   auto offers = std::make_shared<sandbox::OffersWorld>();
-  // The value offer asks before it is lost, tells its packs left and gives a frame and a hat.
-  offers->valueOfferCloseAction = "confirmation_popup";
+  // The value offer tells its packs left and gives a frame and a hat; its cross closes it, or
+  // first asks before the deal is lost.
+  if (valueOfferAsks) offers->valueOfferCloseAction = "confirmation_popup";
   offers->valueOfferLabelN = "3";
   offers->valueOfferGivesSet = true;
   offers->valueOfferSpecialProducts = {"increased_contests_reward", "contests_points_well"};

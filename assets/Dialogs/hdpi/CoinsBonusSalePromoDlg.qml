@@ -10,7 +10,9 @@ AnimatedDialog {
     panelHeight: 600
     Component.onCompleted: panel.z = 1
 
+    // The template's own background, under the sale's picture until it has come.
     Rectangle {
+        objectName: "_templateBack"
         anchors.fill: parent
         radius: Theme.radiusMedium
         color: "#3a2457"

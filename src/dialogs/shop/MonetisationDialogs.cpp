@@ -104,8 +104,6 @@ VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotI
 VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
 VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
-VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
-VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)
 
 
 

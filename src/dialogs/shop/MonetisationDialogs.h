@@ -72,6 +72,4 @@ class IapsNotInitializedDialogView : public UI::AnimatedAppearDialogView<IapsNot
 };
 
 
-VORL_PENDING_DIALOG(SalesX2Dialog)
-
 }  // namespace Vorl::FeatureDialogs

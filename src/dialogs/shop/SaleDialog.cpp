@@ -12,6 +12,9 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/SalesConfigRecords.h"
 #include "shop/offers/OffersController.h"
+#include "shop/offers/OfferClocks.h"
+#include "shop/offers/SalesController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
@@ -19,6 +22,8 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
+VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
+VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)
 
 namespace {
 
@@ -142,6 +147,53 @@ void SaleDialogContent::OnGoToShopPressed() {
 
 void SaleDialogContent::Hide() {
   if (onHide) onHide();
+}
+
+// ---- The double league points sale
+
+engine::Routine SalesX2Dialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  const DialogsCollaborators* game = app();
+  const SalesController* sales = game && !game->lifetime.expired() ? game->salesController : nullptr;
+  if (auto* view = _view())
+    if (Widgets::Timer* timer = view->timer()) {
+      // The sale's end is on the device clock; an ended or unknown sale counts down from nothing.
+      const int64_t left = sales ? Offers::OfferClocks::SecondsTo(Offers::OfferClock::Device, sales->x2League.finishTime) : 0;
+      timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(left > 0 ? left : 0));
+      if (_timerEndToken) timer->onTimerEnded.RemoveRegistration(_timerEndToken);
+      std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+      _timerEndToken = timer->onTimerEnded.Add([self] {
+        if (auto alive = std::dynamic_pointer_cast<SalesX2Dialog>(self.lock())) alive->OnTimerEnd();
+      });
+    }
+  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatPlc = *place;
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void SalesX2Dialog::OnHide() {
+  ADialogWithStatistics::OnHide();
+  if (auto* view = _view(); view && _timerEndToken)
+    if (Widgets::Timer* timer = view->timer()) timer->onTimerEnded.RemoveRegistration(_timerEndToken);
+  _timerEndToken = 0;
+}
+
+void SalesX2Dialog::OnTimerEnd() {
+  if (auto* shown = view()) shown->Hide();
+}
+
+void SalesX2Dialog::GoToCoinsShop() {
+  const DialogsCollaborators* game = app();
+  if (game && !game->lifetime.expired() && game->offersController) game->offersController->ShowBankDialog("");
+  if (auto* shown = view()) shown->Hide();
+}
+
+void SalesX2DialogView::BuyCoins() {
+  if (SalesX2Dialog* model = _model()) model->GoToCoinsShop();
+}
+
+Widgets::Timer* SalesX2DialogView::timer() {
+  // The timer's component may come after the view's own creation: looked up again here.
+  if (!_timer) Widgets::BindPart(_timer, sceneObject(), "_timer");
+  return _timer;
 }
 
 // ---- Gallery: a coins sale of 25 % with a day left, in the design of no particular type

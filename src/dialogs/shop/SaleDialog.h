@@ -1,7 +1,8 @@
 #pragma once
 // The coins sale: a percentage off every coin pack until the sale's finish. The design is the one
 // the sale's type names ("default" when none does); its shop button opens the bank. Hiding flies
-// the panel toward the offers button when the lobby has one.
+// the panel toward the offers button when the lobby has one. The double league points sale counts
+// down to its end, when it closes itself, and leads to the bank.
 
 #include <any>
 #include <functional>
@@ -86,6 +87,36 @@ class SaleDialogContent : public UI::ADialogContent {
   Widgets::Timer* _timer = nullptr;
   engine::Button* _goToShopButton = nullptr;
   bool _bound = false;
+};
+
+class SalesX2DialogView;
+
+// Opened with the place of origin as a text (the league status widget's "fromLeagueStatusWidget",
+// start-up's "startup"), which names its statistics; without one the place stays empty.
+class SalesX2Dialog : public UI::ADialogWithStatistics<SalesX2DialogView> {
+ public:
+  VORL_UI_MODEL(SalesX2Dialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  // The bank, with no place of its own; the sale's dialog goes.
+  void GoToCoinsShop();
+  void OnTimerEnd();
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+  const std::string& place() const { return _customStatPlc; }
+
+ private:
+  uint64_t _timerEndToken = 0;
+};
+
+class SalesX2DialogView : public UI::AnimatedAppearDialogView<SalesX2Dialog> {
+ public:
+  void BuyCoins();
+  Widgets::Timer* timer();
+
+ private:
+  Widgets::Timer* _timer = nullptr;
+  VORL_OPTIONAL_BUTTON(_buyCoinsButton, BuyCoins());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

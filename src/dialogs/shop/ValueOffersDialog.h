@@ -57,6 +57,8 @@ class ValueOffersDialog
     : public UI::ADialogWith<std::string, ValueOffersDialogView, UI::AMultiDialogWithStatistics<ValueOffersDialogView>> {
  public:
   VORL_UI_MODEL(ValueOffersDialog)
+  // Only its own cross or refusal closes it, never the back key.
+  bool canClose() const override { return false; }
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
   void OnHideClick() override;

@@ -35,9 +35,6 @@ VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSub
 
 namespace {
 
-std::shared_ptr<Config::VipSubscriptionConfig> VipSubscriptionRecordOfDialogs() {
-  return GameConfig::ModuleConfig<Config::VipSubscriptionConfig>();
-}
 
 // The benefit kind's own name ("accessGuestsShow"), empty for a number no kind has.
 std::string VipSubscriptionBenefitName(int32_t type) {
@@ -54,7 +51,7 @@ void VipSubscriptionFeatureWallDialog::OnParameter(const int32_t& benefitType) {
 engine::Routine VipSubscriptionFeatureWallDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
   // A wall that has no benefits to tell of has nothing to show.
-  auto record = VipSubscriptionRecordOfDialogs();
+  auto record = VipTrialDialogContent::vipSubscriptionConfig();
   if (!record || record->subscriptionBenefits.empty()) {
     Logg::LogWarning("[VipSubscriptionFeatureWallDialog] The subscription lists no benefits: the wall hides");
     if (auto* view = _view()) view->Hide();
@@ -73,6 +70,7 @@ void VipSubscriptionFeatureWallDialogView::OnCreated() {
   _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
   Widgets::BindPart(_bigIcon, sceneObject(), "_bigIcon");
   Widgets::BindPart(_bigIconText, sceneObject(), "_bigIconText");
+  _bigIconData = &BenefitsIconData::Default();
 }
 
 std::string VipSubscriptionFeatureWallDialogView::WallText(const std::string& benefitName) {
@@ -101,11 +99,11 @@ void VipSubscriptionFeatureWallDialogView::ClearBenefitViews() {
 
 bool VipSubscriptionFeatureWallDialogView::Init(int32_t iconType) {
   ClearBenefitViews();
-  auto record = VipSubscriptionRecordOfDialogs();
+  auto record = VipTrialDialogContent::vipSubscriptionConfig();
   if (!record || record->subscriptionBenefits.empty()) return false;
   const auto type = static_cast<BenefitType>(iconType);
   // A kind without an icon of its own keeps the template's picture.
-  if (const std::string* icon = BenefitsIconData::Default().GetIcon(type); _bigIcon && icon) _bigIcon->SetSprite(*icon);
+  if (const std::string* icon = _bigIconData ? _bigIconData->GetIcon(type) : nullptr; _bigIcon && icon) _bigIcon->SetSprite(*icon);
   if (_bigIconText) _bigIconText->SetText(WallText(BenefitView::DescriptionOf(type)));
   const engine::Color gold = engine::Color::ParseHtml("#DCC69D").value_or(engine::Color::white());
   if (!_benefitViewPrefab || !_benefitsPlaceholder) return true;

@@ -21,6 +21,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 namespace Vorl {
+class BenefitsIconData;
 class LoopBenefitsPanel;
 enum class BenefitType;
 }  // namespace Vorl
@@ -71,6 +72,8 @@ class VipSubscriptionFeatureWallDialogView : public UI::AnimatedAppearDialogView
   engine::SceneObject* _benefitViewPrefab = nullptr;
   engine::Image* _bigIcon = nullptr;
   engine::Text* _bigIconText = nullptr;
+  // The big icons by benefit kind.
+  const BenefitsIconData* _bigIconData = nullptr;
   std::vector<engine::SceneObject*> _benefitViews;
   std::vector<int32_t> _listed;
   VORL_OPTIONAL_BUTTON(_getVipButton, OnGetVipSubscriptionPressed());

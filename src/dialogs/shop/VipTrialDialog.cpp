@@ -51,8 +51,6 @@ std::string VipTrialReplaced(std::string text, const std::string& key, const std
   return text;
 }
 
-std::shared_ptr<Config::VipSubscriptionConfig> VipTrialSubscription() { return GameConfig::ModuleConfig<Config::VipSubscriptionConfig>(); }
-
 }  // namespace
 
 // ---- Model
@@ -243,15 +241,19 @@ std::string VipTrialDialogContent::PriceText(const std::string& storeText, doubl
 
 std::vector<LoopBenefitData> VipTrialDialogContent::SubscriptionSecondTexts() {
   std::vector<LoopBenefitData> benefits;
-  if (auto record = VipTrialSubscription())
+  if (auto record = vipSubscriptionConfig())
     for (int32_t id : record->subscriptionBenefits)
       benefits.push_back({id, VipTrialText("ostrel_vip_system_benefit_" + std::to_string(id) + "_2", "Something special")});
   return benefits;
 }
 
+std::shared_ptr<Config::VipSubscriptionConfig> VipTrialDialogContent::vipSubscriptionConfig() {
+  return GameConfig::ModuleConfig<Config::VipSubscriptionConfig>();
+}
+
 int VipTrialDialogContent::trialPeriod() {
   // A record without a period of its own (0 or less) offers the default trial, never "0 days".
-  auto record = VipTrialSubscription();
+  auto record = vipSubscriptionConfig();
   return record && record->trialPeriod > 0 ? record->trialPeriod : DEFAULT_TRIAL;
 }
 
@@ -261,7 +263,7 @@ std::string VipTrialDialogContent::daysCountText() {
 }
 
 std::string VipTrialDialogContent::GetPriceInPeriodButtonText(const std::string& priceInPeriod) {
-  auto record = VipTrialSubscription();
+  auto record = vipSubscriptionConfig();
   const std::string fallback = "{days} free, further {amount} per week";
   const std::string text = record && record->isAfterTrialMonthly ? VipTrialText("ostrel_vip_trial_price_month", fallback)
                                                                  : VipTrialText("ostrel_vip_trial_price_week", fallback);
@@ -311,7 +313,7 @@ void VipTrialDialogContent::AskBeforeRefusal(std::function<void()> buy, std::fun
     if (refuse) refuse();
     return;
   }
-  auto record = VipTrialSubscription();
+  auto record = vipSubscriptionConfig();
   const std::string title = record && record->trialDeclinePopup ? record->trialDeclinePopup->title : std::string();
   const std::string description = record && record->trialDeclinePopup ? record->trialDeclinePopup->description : std::string();
   UI::Openers::instance()->ShowVipTrialOffer(

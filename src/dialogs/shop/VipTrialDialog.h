@@ -26,6 +26,9 @@ namespace Vorl {
 class LoopBenefitsPanel;
 struct LoopBenefitData;
 }  // namespace Vorl
+namespace Vorl::Config {
+struct VipSubscriptionConfig;
+}
 namespace Vorl::Widgets {
 class HorizontalPager;
 class PagerAutoScroller;
@@ -94,6 +97,8 @@ class VipTrialDialogContent : public UI::ADialogContent {
   static std::string GetTrialPlatformText();
   static std::string daysCountText();
   static int trialPeriod();
+  // The subscription module's record; none while the module is off.
+  static std::shared_ptr<Config::VipSubscriptionConfig> vipSubscriptionConfig();
   // The benefits band of the redesigned subscription: each benefit of the module record with its
   // second text, in list order; none without a record.
   static std::vector<LoopBenefitData> SubscriptionSecondTexts();

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMatrix4x4>
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <cmath>
 
@@ -398,6 +399,20 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
 void RectTransform::SetSize(Vector2 s) {
   SetSizeWithCurrentAnchors(Axis::Horizontal, s.x);
   SetSizeWithCurrentAnchors(Axis::Vertical, s.y);
+}
+
+void RectTransform::ReleaseTemplateAnchors() {
+  QQuickItem* it = _impl->Item();
+  if (!it) return;
+  _impl->Drive();
+  QObject* anchors = qvariant_cast<QObject*>(it->property("anchors"));
+  if (!anchors) return;
+  const QMetaObject* meta = anchors->metaObject();
+  for (const char* line : {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter", "baseline"}) {
+    const int index = meta->indexOfProperty(line);
+    if (index >= 0) meta->property(index).reset(anchors);
+  }
+  _impl->Reapply();
 }
 
 void RectTransform::FillParent() {

@@ -48,6 +48,10 @@ class RectTransform : public Component {
   void SetSize(Vector2 size);
   // Stretches over the whole parent (anchors 0..1, no offsets).
   void FillParent();
+  // Lets go of the template's own anchoring of the element (an item centred in or tied to its
+  // parent by the template would be put back there at once): the element stays where it is,
+  // and only code places it from now on.
+  void ReleaseTemplateAnchors();
 
   // The local rectangle, relative to the pivot: (-pivot * size, size).
   Rect rect() const;

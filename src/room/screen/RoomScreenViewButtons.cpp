@@ -290,17 +290,13 @@ void RoomScreenView::UpdateOffer() {
   if (timer) timer->SetText(Utils::TimeSpanExtentions::FormatShortTimeLeft(Utils::TimeSpan::FromSeconds(offers->GetNearestTimerInSec())));
 }
 
-// While the offers block's tile shows, closing offer dialogs fly into it; the registration is
-// withdrawn only while it is still this tile's, so a later screen's own tile is left alone.
+// While the offers block's tile shows, closing offer dialogs fly into it.
 void RoomScreenView::RegisterOffersTile(bool shown) {
   const RoomCollaborators* g = app();
   Offers::OffersController* offers = g ? g->offersController : nullptr;
   engine::SceneObject* tile = SideButtonObject(ButtonTypes::offersBlock);
   engine::RectTransform* rect = tile ? tile->FindComponent<engine::RectTransform>() : nullptr;
-  if (!offers || !rect) return;
-  GameConfig* config = RoomScreenViewButtonsConfig();
-  if (shown && config && config->offersBlockEnabled) offers->SetAnimationRT(rect);
-  else if (offers->GetAnimationRT() == rect) offers->SetAnimationRT(nullptr);
+  if (offers) offers->RegisterAnimationTarget(rect, shown);
 }
 
 // ---- Presses

@@ -56,14 +56,14 @@ void ForcingOffersController::Initialize(bool fromSocket) {
 
 bool ForcingOffersController::dialogLastShown = false;
 
-bool ForcingOffersController::CanAutoShowDialog() {
+bool ForcingOffersController::CanAutoShow() {
   return !dialogLastShown && !UI::Openers::IsDialogPresent(&UI::UiTypes::Of<UI::ForcingOffersDialogKey>());
 }
 
 void ForcingOffersController::OnTimerEnd() {
   isActive = false;
   const std::string place = lastShow ? "fromAutoShowReEnter" : "fromAutoTimerEnd";
-  if (UI::Openers::hasInstance() && CanAutoShowDialog())
+  if (UI::Openers::hasInstance() && CanAutoShow())
     UI::Openers::instance()->ShowDialogImmediately<UI::ForcingOffersDialogKey>(place);
   if (_backendConnection)
     _backendConnection->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(

@@ -50,7 +50,7 @@ class ForcingOffersController {
   // off for the rest of the run.
   static bool dialogLastShown;
   // The offer's timer may open the dialog by itself: not after its last showing, nor over itself.
-  static bool CanAutoShowDialog();
+  static bool CanAutoShow();
 
  private:
   void OnUpdate(const Network::Events::ForcingOffersUpdate& event);

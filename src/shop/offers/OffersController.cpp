@@ -217,6 +217,13 @@ Utils::DateTime OffersController::GetOfferTimer(OffersSales offersSale) const {
   return Utils::DateTime::Now().AddSeconds(seconds);
 }
 
+void OffersController::RegisterAnimationTarget(engine::RectTransform* button, bool shown) {
+  if (!button) return;
+  GameConfig* config = OffersConfig();
+  if (shown && config && config->offersBlockEnabled) SetAnimationRT(button);
+  else if (GetAnimationRT() == button) SetAnimationRT(nullptr);
+}
+
 bool OffersController::CheckActive(NiceOfferType type) const {
   GameConfig* config = OffersConfig();
   if (!config || !config->offersBlockEnabled) return false;

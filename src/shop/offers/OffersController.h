@@ -60,6 +60,10 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
   engine::RectTransform* customAnimationTransform = nullptr;
   void SetAnimationRT(engine::RectTransform* rt) { customAnimationTransform = rt; }
   engine::RectTransform* GetAnimationRT() const { return customAnimationTransform; }
+  // An offers button (the table's tile, the lobby's slide) is the target while it shows and the
+  // options enable the offers block; once it no longer shows it withdraws only its own
+  // registration, never the one a screen shown since has made.
+  void RegisterAnimationTarget(engine::RectTransform* button, bool shown);
 
   // Once, by the composition root: follows the start and end of every offer source and publishes
   // the one-line offer to the procedural screens as "DOneLineOfferInfo".

@@ -209,6 +209,8 @@ class CustomVisualizationViewOf : public TBase {
     if (_target) {
       _isAnimated = true;
       _time = 0;
+      // The template centres the panel; from here the flight places it.
+      if (_dialogBack) _dialogBack->ReleaseTemplateAnchors();
     }
     TBase::OnHide();
   }

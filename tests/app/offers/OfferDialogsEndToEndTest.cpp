@@ -25,11 +25,13 @@
 #include "shop/payments/bank/OfferItemViews.h"
 #include "dialogs/shop/NotEnoughMoneyDialog.h"
 #include "dialogs/shop/OffersBlockDialog.h"
+#include "dialogs/shop/SaleDialog.h"
 #include "dialogs/shop/SpecialOfferDialog.h"
 #include "dialogs/shop/TripleOfferDialog.h"
 #include "dialogs/shop/OffersBlockDialog.h"
 #include "progress/pets/PetsSpriteChanger.h"
 #include "engine/loop/PassRealTime.h"
+#include "engine/loop/Time.h"
 #include "core/utils/text/DateUtils.h"
 #include "ui/widgets/TimerBase.h"
 #include "shop/payments/bank/ValueOfferSetView.h"
@@ -46,6 +48,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/AdvertSdk.h"
+#include "platform/BackKey.h"
 #include "platform/PlatformStore.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -57,6 +60,7 @@
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OfferClocks.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/SalesController.h"
 #include "shop/offers/TripleOfferController.h"
@@ -315,8 +319,16 @@ TEST_F(OfferDialogsEndToEndTest, TheValueOfferAsksBeforeItIsLostAndShowsItsSetAn
     if (badge->sceneObject()->isActive()) badges.push_back(badge->text()->text());
   EXPECT_EQ(badges, std::vector<std::string>{"+ 20% of the competition rewards on the 3 tour"});
 
+  // Neither the offer nor its question goes on the back key: only an answer ends them.
+  platform::BackKey::NotifyPressed();
+  Step(60);
+  EXPECT_NE(Shown<ValueOffersDialog>(), nullptr) << "the back key closed the offer; " << Dialogs();
+  EXPECT_EQ(Shown<MessageConfirmationDialog>(), nullptr) << "the back key is no refusal";
   CloseValueOffer(view);
   ASSERT_TRUE(StepUntil([&] { return Shown<MessageConfirmationDialog>() != nullptr; }, 300)) << Dialogs();
+  platform::BackKey::NotifyPressed();
+  Step(60);
+  EXPECT_NE(Shown<MessageConfirmationDialog>(), nullptr) << "the back key closed the question";
   EXPECT_NE(Shown<ValueOffersDialog>(), nullptr) << "the offer waits for the answer";
   Answer(Shown<MessageConfirmationDialog>(), false);
   ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 300)) << "refused: the dialog goes";
@@ -463,6 +475,56 @@ TEST_F(OfferDialogsEndToEndTest, TheDoubleClanPointsPromoCountsDownAndItsButtonO
       << "the bank instead of the promo; " << Dialogs();
 }
 
+// The double league points sale: the server's popup shows it with its place and its countdown, its
+// button opens the bank instead, and shown again near the sale's end it closes by itself.
+TEST_F(OfferDialogsEndToEndTest, TheDoubleLeaguePointsSaleCountsDownToItsEndAndItsButtonOpensTheBank) {
+  // A world without offers: nothing else comes up in between.
+  StartInLobby();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 300)) << Dialogs();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::SalesX2Dialog;
+  using Vorl::FeatureDialogs::SalesX2DialogView;
+  using Vorl::Offers::OfferClock;
+  using Vorl::Offers::OfferClocks;
+  // The countdowns run on a clock the engine's steps move.
+  const Vorl::Utils::DateTime start = Vorl::Widgets::TimerBase::Now();
+  const double startedAt = engine::Time::time();
+  Vorl::Widgets::TimerBase::SetClockForTests(
+      [start, startedAt] { return start.AddTicks(static_cast<int64_t>((engine::Time::time() - startedAt) * 1e7)); });
+  struct ClockBack {
+    ~ClockBack() { Vorl::Widgets::TimerBase::SetClockForTests(nullptr); }
+  } clockBack;
+  auto& sale = game.salesController->x2League;
+  sale.StoreFinishTime(OfferClocks::Now(OfferClock::Device) + 7200);
+  sale.Initialize();
+  ASSERT_TRUE(sale.isActive);
+  statistics->sent.clear();
+
+  // As the server's popup asks for it.
+  game.vorlUI->TryCheckSalesX2Dialogs();
+  ASSERT_TRUE(StepUntil([&] { return Shown<SalesX2Dialog>() != nullptr; }, 300)) << Dialogs();
+  auto* view = ViewOf<SalesX2DialogView>(Shown<SalesX2Dialog>());
+  ASSERT_TRUE(view && view->timer());
+  Step(70);
+  EXPECT_NE(view->timer()->text()->text().find("59"), std::string::npos) << "two hours less a second: " << view->timer()->text()->text();
+  bool told = false;
+  for (const auto& e : statistics->sent) told |= e.key == "popup_show" && e.value == "SalesX2Dialog" && e.plc == "startup";
+  EXPECT_TRUE(told) << "the showing names its place";
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_buyCoinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::BankDialog>() != nullptr && Shown<SalesX2Dialog>() == nullptr; }, 600))
+      << "the bank instead of the sale; " << Dialogs();
+  Shown<Vorl::FeatureDialogs::BankDialog>()->view()->Hide();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().empty(); }, 600)) << Dialogs();
+
+  sale.StoreFinishTime(OfferClocks::Now(OfferClock::Device) + 5);
+  sale.Initialize();
+  game.vorlUI->ShowDialogImmediately<SalesX2Dialog>(std::string("fromLeagueStatusWidget"));
+  ASSERT_TRUE(StepUntil([&] { return Shown<SalesX2Dialog>() != nullptr; }, 300)) << Dialogs();
+  Step(60);
+  EXPECT_NE(Shown<SalesX2Dialog>(), nullptr) << "closed before the sale's end";
+  EXPECT_TRUE(StepUntil([&] { return Shown<SalesX2Dialog>() == nullptr; }, 600)) << "the sale's end closes it; " << Dialogs();
+}
+
 // The stickers sale's promo: its coefficient in its picture's address, a picture from a foreign
 // host refused; its button opens the albums, and shown there it only closes.
 TEST_F(OfferDialogsEndToEndTest, TheStickersPromoLeadsToTheAlbumsAndThereOnlyCloses) {
@@ -549,6 +611,10 @@ TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBough
   ASSERT_TRUE(panelObject);
   EXPECT_NEAR(panel->anchoredPosition().x, toButton.x, 1.0f) << "the panel reached the offers button";
   EXPECT_NEAR(panel->anchoredPosition().y, toButton.y, 1.0f);
+  // Where it is drawn, not only where it is placed: the template's centring let it go.
+  const engine::Vector2 left = Vorl::UI::StandardDialogView::CentreOffset(offersButton, panel);
+  EXPECT_NEAR(left.x, 0.0f, 1.0f) << "the panel is drawn on the offers button";
+  EXPECT_NEAR(left.y, 0.0f, 1.0f);
   game.offersController->SetAnimationRT(nullptr);
   engine::SceneObject::Destroy(offersButton->sceneObject());
   EXPECT_FALSE(game.niceOffersController->CheckActive(Vorl::Config::NiceOfferType::roomMaster));

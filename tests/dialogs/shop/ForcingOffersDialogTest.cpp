@@ -139,11 +139,11 @@ TEST_F(ForcingOffersDialogTest, AFailedPurchaseGivesEveryButtonBackAndKeepsTheOf
 
 TEST_F(ForcingOffersDialogTest, ALastShowingStopsTheTimersOwnReopeningForTheRun) {
   Offer(600, /*lastShow=*/true);
-  EXPECT_TRUE(Vorl::Offers::ForcingOffersController::CanAutoShowDialog());
+  EXPECT_TRUE(Vorl::Offers::ForcingOffersController::CanAutoShow());
   auto* dialog = Show<ForcingOffersDialog>(std::string("fromAutoShowFirst"));
   ASSERT_NE(dialog, nullptr);
   Close(dialog);
-  EXPECT_FALSE(Vorl::Offers::ForcingOffersController::CanAutoShowDialog()) << "not even once the dialog has gone";
+  EXPECT_FALSE(Vorl::Offers::ForcingOffersController::CanAutoShow()) << "not even once the dialog has gone";
 }
 
 TEST_F(ForcingOffersDialogTest, OffersThatDoNotMatchTheTilesOnlyLogTheFault) {

@@ -308,6 +308,44 @@ TEST_F(UiPrefabTest, AGridMeasuresTheCellsItPlaced) {
   }
 }
 
+// The drawn centre of an element, on the canvas.
+engine::Vector2 DrawnCentre(const RectTransform* rect) {
+  const auto corners = rect->GetWorldCorners();
+  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+// An element the template centres in its parent is put back there whenever code moves it, until
+// its template anchors are let go: then it stays, goes where code places it, and keeps that
+// place from the middle when the parent is resized.
+TEST_F(UiPrefabTest, AnElementTheTemplateCentresGoesWhereCodePlacesItOnceItsAnchorsAreLetGo) {
+  SceneObject* root = Prefabs::Instantiate("CentredPanelTestPanel", engine::Ui::canvas());
+  ASSERT_NE(root, nullptr);
+  engine::TemplateParts parts(root);
+  auto* panel = parts.Get<RectTransform>("_panel");
+  const engine::Vector2 centre = DrawnCentre(panel);
+
+  panel->SetAnchoredPosition({100, 50});
+  Step();
+  EXPECT_NEAR(DrawnCentre(panel).x, centre.x, 0.5f) << "the template's centring holds against code";
+
+  panel->SetAnchoredPosition({0, 0});
+  panel->ReleaseTemplateAnchors();
+  Step();
+  EXPECT_NEAR(DrawnCentre(panel).x, centre.x, 0.5f) << "let go, it stays where it was";
+  EXPECT_NEAR(DrawnCentre(panel).y, centre.y, 0.5f);
+  panel->SetAnchoredPosition({100, 50});
+  Step();
+  EXPECT_NEAR(DrawnCentre(panel).x, centre.x + 100, 0.5f);
+  EXPECT_NEAR(DrawnCentre(panel).y, centre.y + 50, 0.5f);
+  EXPECT_NEAR(panel->width(), 200, 0.5f) << "its size is its own";
+
+  RectTransform::Of(root)->SetSize({1000, 600});
+  Step();
+  EXPECT_NEAR(DrawnCentre(panel).x, centre.x + 100, 0.5f) << "still 100 right of the middle, which stays";
+  SceneObject::Destroy(root);
+  Step();
+}
+
 TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
   SceneObject* root = Dialog();
   engine::TemplateParts parts(root);

@@ -107,15 +107,11 @@ void SaleSlidesItem::OnHidden() {
   if (GameConfig::hasInstance()) GameConfig::instance()->optionsLoaded.Remove({this, &SaleSlidesItem::CheckAdsMarker});
 }
 
-// The offers slide on display is where closing offer dialogs fly; it withdraws only its own
-// registration, never the one a screen shown since has made.
+// The offers slide on display is where closing offer dialogs fly.
 void SaleSlidesItem::RegisterFlyAwayTarget(bool shown) {
   auto* offers = Offers();
   auto* rect = sceneObject() ? sceneObject()->FindComponent<engine::RectTransform>() : nullptr;
-  if (!offers || !rect) return;
-  const bool enabled = GameConfig::hasInstance() && GameConfig::instance()->offersBlockEnabled;
-  if (shown && enabled && _sale.type == SaleSlidesTypes::offersBlock) offers->SetAnimationRT(rect);
-  else if (offers->GetAnimationRT() == rect) offers->SetAnimationRT(nullptr);
+  if (offers) offers->RegisterAnimationTarget(rect, shown && _sale.type == SaleSlidesTypes::offersBlock);
 }
 
 bool SaleSlidesItem::CheckForRemove() const {
