@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "AboutGenerationDialogView"]
-    panelWidth: 560
+    panelWidth: 520
     panelHeight: 720
     Component.onCompleted: panel.z = 1
     Rectangle {
@@ -54,7 +54,7 @@ AnimatedDialog {
     property Component _resultElementPrefab: Component {
         Rectangle {
             property var components: ["AboutResultElement"]
-            width: 504
+            width: 464
             height: body.y + body.height + 64
             radius: Theme.radiusMedium
             color: Theme.panelSoft
