@@ -33,8 +33,10 @@ AnimatedDialog {
             VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Writing…"; color: Theme.textOnLightDim; wrapMode: Text.NoWrap }
         }
     }
-    PillButton { objectName: "_generateButton"; width: 340; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 86 }
-        Row { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; spacing: 6
+    // Wide enough for the countdown next to its label.
+    PillButton { objectName: "_generateButton"; width: Math.min(parent.width - 60, Math.max(340, generateRow.implicitWidth + 48))
+                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 86 }
+        Row { id: generateRow; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; spacing: 6
             VText { objectName: "_generateButtonText"; text: ""; color: "white"; font.bold: true; wrapMode: Text.NoWrap; anchors.verticalCenter: parent.verticalCenter }
             Item {
                 objectName: "_timer"
