@@ -92,6 +92,9 @@ nlohmann::ordered_json MakePreloginData();
 // value for a whole process, as the run command's `--min-age` gives.
 void SetPreloginMinAge(int years);
 int PreloginMinAge();
+// The seconds of a year wherever the world turns a birthday into an age: the client's own count
+// (a 365.2422-day year), so a birthday the client computes for an age reads as that age here.
+inline constexpr int64_t kSecondsPerYear = 31556926;
 
 // The snapshot's wire keys of each cache group (0 to 3), as the client's record declares them.
 const std::vector<std::vector<std::string>>& OptionsCacheGroups();

@@ -233,7 +233,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     if (name.empty() || static_cast<int>(name.size()) > world.maxNameLength * 4)
       return Answer::Envelope({{"result", false}, {"error", "nameLength"}});
     const int64_t birthday = std::strtoll(FieldOf(r, "birthday").value_or("0").c_str(), nullptr, 10);
-    if (birthday > 0 && static_cast<int64_t>(Now()) - birthday < static_cast<int64_t>(PreloginMinAge()) * 31556952)
+    if (birthday > 0 && static_cast<int64_t>(Now()) - birthday < static_cast<int64_t>(PreloginMinAge()) * kSecondsPerYear)
       return Answer::Envelope({{"result", false}, {"error", "cantBaby"}});
     world.meSaves.push_back({{"firstName", name}, {"birthday", birthday}, {"sex", FieldOf(r, "sex").value_or("")}});
     player.profile["firstName"] = name;

@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "AboutGenerationDialogView"]
-    panelWidth: 560
+    panelWidth: 520
     panelHeight: 720
     Component.onCompleted: panel.z = 1
     Rectangle {
@@ -33,8 +33,10 @@ AnimatedDialog {
             VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Writing…"; color: Theme.textOnLightDim; wrapMode: Text.NoWrap }
         }
     }
-    PillButton { objectName: "_generateButton"; width: 340; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 86 }
-        Row { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; spacing: 6
+    // Wide enough for the countdown next to its label.
+    PillButton { objectName: "_generateButton"; width: Math.min(parent.width - 60, Math.max(340, generateRow.implicitWidth + 48))
+                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 86 }
+        Row { id: generateRow; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; spacing: 6
             VText { objectName: "_generateButtonText"; text: ""; color: "white"; font.bold: true; wrapMode: Text.NoWrap; anchors.verticalCenter: parent.verticalCenter }
             Item {
                 objectName: "_timer"
@@ -54,7 +56,7 @@ AnimatedDialog {
     property Component _resultElementPrefab: Component {
         Rectangle {
             property var components: ["AboutResultElement"]
-            width: 504
+            width: 464
             height: body.y + body.height + 64
             radius: Theme.radiusMedium
             color: Theme.panelSoft

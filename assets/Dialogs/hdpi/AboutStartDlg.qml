@@ -28,8 +28,10 @@ AnimatedDialog {
     PillButton { objectName: "_sendButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 372 }
         VText { objectName: "_sendButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "" }
     }
-    PillButton { objectName: "_generateButton"; width: 320; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 440 }
-        Row { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; spacing: 8
+    // Wide enough for the countdown next to its label.
+    PillButton { objectName: "_generateButton"; width: Math.min(parent.width - 60, Math.max(320, generateRow.implicitWidth + 48))
+                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 440 }
+        Row { id: generateRow; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; spacing: 8
             Text { text: "✨"; font.pixelSize: 24; anchors.verticalCenter: parent.verticalCenter }
             VText { objectName: "_generateButtonText"; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: ""; anchors.verticalCenter: parent.verticalCenter }
             Item {

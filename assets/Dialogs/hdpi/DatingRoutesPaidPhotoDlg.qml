@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "DatingRoutesPaidPhotoDialogView"]
-    panelWidth: 540
+    panelWidth: 520
     panelHeight: 560
     Component.onCompleted: panel.z = 1
 

@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "DialogLockQuestsDialogView"]
-    panelWidth: 540
+    panelWidth: 520
     panelHeight: 720
     property Component _questPrefab: Component {
         Rectangle {

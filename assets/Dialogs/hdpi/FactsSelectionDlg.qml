@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "FactsSelectionDialogView"]
-    panelWidth: 560
+    panelWidth: 520
     panelHeight: 700
     Component.onCompleted: panel.z = 1
     Rectangle {
@@ -38,7 +38,7 @@ AnimatedDialog {
         Rectangle {
             property var components: ["Button", "FactItemView"]
             signal clicked()
-            width: 504; height: 86
+            width: 464; height: 86
             radius: Theme.radiusMedium
             color: press.pressed ? "#e6dcf5" : Theme.panelSoft
             VText { objectName: "_text"; x: 18; y: 12; width: parent.width - 60; text: ""; color: Theme.textOnLight; font.bold: true; elide: Text.ElideRight; wrapMode: Text.NoWrap }

@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "GeneratedAvatarDialogView"]
-    panelWidth: 560
+    panelWidth: 520
     panelHeight: 720
     Component.onCompleted: panel.z = 1
     VText { x: 30; y: 26; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; text: "Choose your avatar"

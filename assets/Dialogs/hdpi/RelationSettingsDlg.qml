@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 
 // One pair setting: a live preview of the picked value with both players, the values (each with
@@ -6,7 +7,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "RelationSettingsDialogView"]
-    panelWidth: 540
+    panelWidth: 520
     panelHeight: 660
     Rectangle {
         width: 120; height: 120; radius: 60
@@ -16,7 +17,9 @@ AnimatedDialog {
     }
     VText { objectName: "_titleText"; width: parent.width - 80; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } font { pixelSize: Theme.fontTitle; bold: true } }
-    VText { objectName: "_descriptionText"; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+    // One line above the preview: a longer description is set smaller rather than run into it.
+    VText { objectName: "_descriptionText"; width: parent.width - 40; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+            wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.fontSmall
             color: Theme.textOnLightDim; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 114 } }
 
     Item {
@@ -37,7 +40,9 @@ AnimatedDialog {
                         anchors.fill: parent
                         Rectangle { id: rim; anchors.fill: parent; anchors.margins: 6; radius: width / 2; color: Theme.surfaceRaised; border { color: "white"; width: 4 } }
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 36 }
-                        Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: rim; anchors.margins: 5; fillMode: Image.PreserveAspectCrop }
+                        Rectangle { id: rimRound; visible: false; anchors.fill: rim; anchors.margins: 5; radius: width / 2 }
+                        Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: rim; anchors.margins: 5; fillMode: Image.PreserveAspectCrop
+                                layer.enabled: true; layer.effect: OpacityMask { maskSource: rimRound } }
                         Item { objectName: "_frameRoot"; anchors.fill: parent }
                         Item { objectName: "_giftRoot"; width: 28; height: 28; anchors { right: parent.right; bottom: parent.bottom } }
                         Item { objectName: "_hatRoot"; width: 52; height: 52; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -24 } }
@@ -91,7 +96,9 @@ AnimatedDialog {
                         anchors.fill: parent
                         Rectangle { id: chanceRim; anchors.fill: parent; anchors.margins: 6; radius: width / 2; color: Theme.surfaceRaised; border { color: "white"; width: 4 } }
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
-                        Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: chanceRim; anchors.margins: 5; fillMode: Image.PreserveAspectCrop }
+                        Rectangle { id: chanceRimRound; visible: false; anchors.fill: chanceRim; anchors.margins: 5; radius: width / 2 }
+                        Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: chanceRim; anchors.margins: 5; fillMode: Image.PreserveAspectCrop
+                                layer.enabled: true; layer.effect: OpacityMask { maskSource: chanceRimRound } }
                         Item { objectName: "_frameRoot"; anchors.fill: parent }
                         Item { objectName: "_giftRoot"; width: 28; height: 28; anchors { right: parent.right; bottom: parent.bottom } }
                         Item { objectName: "_hatRoot"; width: 52; height: 52; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -24 } }
@@ -133,7 +140,9 @@ AnimatedDialog {
                             anchors.fill: parent
                             Rectangle { id: bgRim; anchors.fill: parent; radius: width / 2; color: Theme.surfaceRaised; border { color: "white"; width: 3 } }
                             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 24 }
-                            Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: bgRim; anchors.margins: 3; fillMode: Image.PreserveAspectCrop }
+                            Rectangle { id: bgRimRound; visible: false; anchors.fill: bgRim; anchors.margins: 3; radius: width / 2 }
+                            Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: bgRim; anchors.margins: 3; fillMode: Image.PreserveAspectCrop
+                                    layer.enabled: true; layer.effect: OpacityMask { maskSource: bgRimRound } }
                             Item { objectName: "_frameRoot"; anchors.fill: parent }
                             Item { objectName: "_giftRoot"; width: 18; height: 18; anchors { right: parent.right; bottom: parent.bottom } }
                             Item { objectName: "_hatRoot"; width: 30; height: 30; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -14 } }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 
 // The relations' onboarding: the welcome page, then the three scenes over the skeleton stand-in
@@ -7,6 +8,8 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "RelationsOnboardingDialogView"]
+    // Wider than the canvas, so the rounded corners fall outside it: the scene fills the screen, and
+    // everything in it keeps 30 units inside the canvas' edges.
     panelWidth: 600
     panelHeight: 960
     Component.onCompleted: panel.z = 1
@@ -33,7 +36,7 @@ AnimatedDialog {
             property bool drawsSkeleton: false
             property var animations: ({"twinkle": 2.0})
             anchors.fill: parent
-            Text { visible: !parent.drawsSkeleton; anchors { right: parent.right; top: parent.top; margins: 30 } text: "✨"; font.pixelSize: 54 }
+            Text { visible: !parent.drawsSkeleton; anchors { right: parent.right; top: parent.top; rightMargin: 60; topMargin: 30 } text: "✨"; font.pixelSize: 54 }
         }
         Item {
             id: story
@@ -52,9 +55,11 @@ AnimatedDialog {
             }
         }
         Rectangle {
-            width: 160; height: 160; radius: 80; clip: true; color: "#ffe3ee"
-            anchors { left: parent.left; top: parent.top; leftMargin: 40; topMargin: 60 }
-            Image { objectName: "_playerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent }
+            width: 160; height: 160; radius: 80; color: "#ffe3ee"
+            anchors { left: parent.left; top: parent.top; leftMargin: 70; topMargin: 60 }
+            Image { objectName: "_playerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop; layer.enabled: true; layer.effect: OpacityMask { maskSource: avatarRound } }
+            Rectangle { id: avatarRound; visible: false; anchors.fill: parent; radius: width / 2 }
         }
         Item {
             objectName: "_playerSmallAvatar"
@@ -62,8 +67,10 @@ AnimatedDialog {
             width: 116; height: 116
             anchors { right: parent.right; top: parent.top; rightMargin: 60; topMargin: 320 }
             Rectangle {
-                anchors.fill: parent; radius: 58; clip: true; color: "#ffe3ee"
-                Image { objectName: "_playerSmallAvatarImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent }
+                anchors.fill: parent; radius: 58; color: "#ffe3ee"
+                Image { objectName: "_playerSmallAvatarImage"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop; layer.enabled: true; layer.effect: OpacityMask { maskSource: smallAvatarRound } }
+                Rectangle { id: smallAvatarRound; visible: false; anchors.fill: parent; radius: width / 2 }
             }
         }
         // One item a scene, its captions with the second they fade in, for how long, and the key

@@ -1,11 +1,12 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import "../../Common"
 
 // Relations about to break up: the players' names, one a line.
 AnimatedDialog {
     id: root
     property var components: ["Animator", "RelationsWarningDialogView"]
-    panelWidth: 560
+    panelWidth: 520
     panelHeight: 600
     property Component _playerPrefab: Component { PlayerWithName {} }
 
@@ -15,10 +16,12 @@ AnimatedDialog {
         width: 96
         spacing: 4
         Rectangle {
-            width: 80; height: 80; radius: 40; color: "#ffd6e4"; clip: true
+            width: 80; height: 80; radius: 40; color: "#ffd6e4"
             anchors.horizontalCenter: parent.horizontalCenter
             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
-            Image { objectName: "playerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent }
+            Rectangle { id: avatarRound; visible: false; anchors.fill: parent; radius: width / 2 }
+            Image { objectName: "playerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop; layer.enabled: true; layer.effect: OpacityMask { maskSource: avatarRound } }
         }
         Text { objectName: "name"; property var components: ["CroppedText"]; width: parent.width; horizontalAlignment: Text.AlignHCenter
                textFormat: Text.PlainText; elide: Text.ElideRight; color: Theme.textOnLight
@@ -31,16 +34,18 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "💔"; font.pixelSize: 56 }
     }
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 12 } }
-    VText { objectName: "_title"; width: parent.width - 80; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+    // The title may take two lines; the players and the names follow below it.
+    VText { id: title; objectName: "_title"; width: parent.width - 80; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 } font { pixelSize: Theme.fontTitle; bold: true } }
     VText { objectName: "_text"; width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
             wrapMode: Text.WordWrap; color: Theme.textOnLightDim
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 260 } }
+            anchors { horizontalCenter: parent.horizontalCenter; top: players.bottom; topMargin: 16 } }
     Row {
+        id: players
         objectName: "_players"
         spacing: 4
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 136 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom; topMargin: 16 }
     }
     PillButton {
         objectName: "_button"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark

@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "UserFactsDialogView"]
-    panelWidth: 560
+    panelWidth: 520
     panelHeight: 700
     Component.onCompleted: panel.z = 1
     Rectangle {
@@ -31,7 +31,7 @@ AnimatedDialog {
     property Component _factSlotPrefab: Component {
         Rectangle {
             property var components: ["FactSlot"]
-            width: 504; height: 118
+            width: 464; height: 118
             radius: Theme.radiusMedium
             color: Theme.panelSoft
             border { color: error.visible ? Theme.accent : "transparent"; width: 2 }

@@ -2,6 +2,7 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/text/DateTime.h"
+#include "core/utils/text/DateUtils.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -39,6 +40,7 @@ VORL_GALLERY_SAMPLE(AboutStartDialog, "refused", [] {
   p.inputText = "I love <b>long</b> walks & chess";
   p.errorCode = 4;
   p.errorText = "The text did not pass moderation";
+  p.nextGenerationTs = Utils::DateUtils::TimeNowUnixTimestamp() + 2 * 3600;  // the help is back in two hours
   p.descriptionText = "Fill out a little about yourself to find like-minded people";
   p.cancelButtonText = "Cancel";
   return std::any(p);

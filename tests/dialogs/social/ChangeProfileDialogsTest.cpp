@@ -279,18 +279,22 @@ TEST_F(ChangeProfileDialogsTest, TheServersMinimumAgeIsTheDialogsAndBothSavesHol
   ASSERT_EQ(edits.birthdays.size(), 1u);
   EXPECT_EQ(edits.birthdays[0]["age"], 17);
 
-  // The settings' save of a birth date holds the same minimum.
+  // The settings' save of a birth date holds the same minimum, counting years as the client does:
+  // the birthday the client computes for exactly 17 is 17.
   struct SaveRow {
     const char* name;
-    int64_t years;
+    int64_t laterBy;  // seconds after the client's birthday for 17
     bool saved;
   };
-  const SaveRow rows[] = {{"a day short of 17", 17 * 365 + 3, false}, {"a day past 17", 17 * 365 + 5, true}};
+  const SaveRow rows[] = {{"a day short of 17", 86400, false},
+                          {"a minute short of 17", 60, false},
+                          {"exactly 17", 0, true},
+                          {"a day past 17", -86400, true}};
   for (const SaveRow& row : rows) {
     SCOPED_TRACE(row.name);
     Network::MeSaveRequest save;
     save.firstName = "Robin";
-    save.birthday = static_cast<int64_t>(std::time(nullptr)) - row.years * 86400;
+    save.birthday = CheckAgeEntry("17", static_cast<int64_t>(std::time(nullptr)), 17).birthday + row.laterBy;
     auto answer = std::make_shared<Network::ResponseState<Network::MeSaveResponse>>();
     bool answered = false;
     config->StartCoroutine([](Network::BackendConnection* b, Network::MeSaveRequest r, decltype(answer) a, bool* end) -> engine::Routine {
