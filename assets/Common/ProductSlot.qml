@@ -3,6 +3,8 @@ import QtQuick
 // A product's slot: its picture, its count below and the hint text the bubble shows on a press.
 Item {
     property var components: ["ProductSlotWithHint"]
+    // The count stands below the card, on whatever the slot sits on.
+    property color countColor: Theme.textOnLight
     width: 60; height: 76
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -21,7 +23,7 @@ Item {
         objectName: "_count"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         textFormat: Text.PlainText
-        color: Theme.textOnLight
+        color: countColor
         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
     }
     Text { objectName: "_hintPopupText"; visible: false; textFormat: Text.PlainText }

@@ -244,7 +244,8 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     const json reward = {{"prevLeagueId", league},
                          {"lastPlace", 2},
                          {"isPassingScore", true},
-                         {"prizes", {{"products", json::array({{{"productId", 1}, {"count", coins}}})}}}};
+                         // The benefit is one the options' league benefits know (a hat).
+                         {"prizes", {{"products", json::array({{{"productId", 1}, {"count", coins}}})}, {"benefitId", 2}}}};
     w.socket.Push("league.reward", json{{"league_data", {{"leagueId", league}, {"status", 2}, {"expire", 100}, {"rewards", json::array({reward})}}}}.dump());
     return Answer::Json({{"league", league}, {"coins", coins}});
   });

@@ -135,26 +135,32 @@ AnimatedDialog {
             anchors { left: parent.left; right: parent.right; top: rewardsButton.bottom; topMargin: 12; bottom: parent.bottom }
             Rectangle { anchors.fill: parent; z: -1; color: Theme.panel }
         }
-        // Over the common tab only: the top's tab and the help cover it.
-        Rectangle {
-            objectName: "_hintFreeTry"
-            property var components: ["OpacityGroup", "PopupWithText"]
-            visible: false
+        // Over the common tab only: it goes with the top's tab, and the help covers it. Centred on
+        // the tries' count, it is narrow enough to stay inside the dialog's left edge.
+        Item {
+            anchors.fill: parent
             z: 1
-            width: 300; height: 76
-            radius: Theme.radiusMedium
-            color: Theme.panel
-            SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-            Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
-            Text {
-                objectName: "_description"
-                anchors { fill: parent; margins: 12 }
-                wrapMode: Text.WordWrap
-                textFormat: Text.StyledText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: Theme.textOnLight
-                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            visible: !topsPanel.visible
+            Rectangle {
+                objectName: "_hintFreeTry"
+                property var components: ["OpacityGroup", "PopupWithText"]
+                visible: false
+                z: 1
+                width: 170; height: 76
+                radius: Theme.radiusMedium
+                color: Theme.panel
+                SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+                Text {
+                    objectName: "_description"
+                    anchors { fill: parent; margins: 12 }
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
             }
         }
     }
@@ -204,6 +210,7 @@ AnimatedDialog {
     }
     // The top tab, over the common one while it is open.
     Item {
+        id: topsPanel
         objectName: "_topsPanel"
         property var components: ["EventContestHelixTopPanel"]
         visible: false

@@ -37,6 +37,8 @@ AnimatedDialog {
 
     component RewardDesign: Item {
         property var components: ["LeagueRewardDialogContent"]
+        // Only the league benefits' design shows the tour's benefit.
+        property bool withBenefit: false
         width: parent ? parent.width : 520; height: parent ? parent.height : 700
         property Component _productSlotPrefab: Component { ProductSlot {} }
         property Component _goodsPrefab: Component { PrizeIcon {} }
@@ -139,7 +141,13 @@ AnimatedDialog {
             }
             AdditionalPrizePanel { objectName: "_additionalPrizePanel"; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
             // The benefit the tour brings, on the player's own avatar.
-            LeagueBenefitPreview { objectName: "_benefitPreviewProvider"; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
+            // The preview's bubble is drawn smaller here, so that it stays clear of the button.
+            Item {
+                width: benefitPreview.width * benefitPreview.scale; height: benefitPreview.height * benefitPreview.scale
+                anchors.horizontalCenter: parent.horizontalCenter
+                LeagueBenefitPreview { id: benefitPreview; objectName: withBenefit ? "_benefitPreviewProvider" : ""; visible: false
+                                       scale: 0.64; transformOrigin: Item.TopLeft }
+            }
         }
         Column {
             objectName: "_bottomPanel"
@@ -185,5 +193,5 @@ AnimatedDialog {
     }
 
     property Component _content_default: Component { RewardDesign {} }
-    property Component _content_leagueBenefit: Component { RewardDesign {} }
+    property Component _content_leagueBenefit: Component { RewardDesign { withBenefit: true } }
 }

@@ -15,7 +15,7 @@ AnimatedDialog {
     property string notFirstPlaceColor: "#000000"
     property Component _frameSlotPrefab: Component { FrameSlot {} }
     property Component _goodsSlotPrefab: Component { PrizeIcon {} }
-    property Component _productSlotPrefab: Component { ProductSlot {} }
+    property Component _productSlotPrefab: Component { ProductSlot { countColor: Theme.textOnDark } }
     property Component _giftSlotPrefab: Component { PrizeIcon {} }
     panelWidth: width
     panelHeight: height

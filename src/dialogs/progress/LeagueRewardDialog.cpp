@@ -99,8 +99,8 @@ engine::Routine LeagueRewardDialog::OnShow(UI::ProgressStatePtr state, std::any 
 }
 
 std::string LeagueRewardDialog::GetContentKey() {
-  // The league benefits variant needs their module and its options; the options carry neither yet.
-  return "default";
+  const GameConfig* config = TheConfig();
+  return config && config->benefitsEnabled() && config->benefitsConfig() ? "leagueBenefit" : "default";
 }
 
 std::shared_ptr<LeagueRewardDialogContentParams> LeagueRewardDialog::GetContentParams() const {
@@ -509,6 +509,17 @@ VORL_GALLERY_SAMPLE(LeagueRewardDialog, "with_prizes", [] {
 VORL_GALLERY_SAMPLE(LeagueRewardDialog, "no_prize", [] {
   return LeagueRewardSample(R"({"prevLeagueId":3,"lastPlace":9,"isPassingScore":true,
       "users":[{"profile":{"userId":4242},"score":900}]})");
+})
+// First place while the league benefits are on: the tour's benefit, a coloured name, on the player.
+VORL_GALLERY_SAMPLE(LeagueRewardDialog, "league_benefit", [] {
+  if (!GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  registry.UpdateModules({{"user_benefits", true,
+                           {R"({"benefits":[{"type":6,"isActive":true,"reward":{"nonPrizeReward":{"id":"league_name",
+                               "nameColorGradient":{"topColorCode":"#ffd23c","bottomColorCode":"#ff7a1a"}}}}]})"}}});
+  return LeagueRewardSample(R"({"prevLeagueId":3,"lastPlace":1,"isPassingScore":true,
+      "prizes":{"products":[{"productId":1,"count":2500}],"benefitId":6}})");
 })
 
 }  // namespace Vorl::FeatureDialogs

@@ -299,5 +299,45 @@ TEST_F(PendingRewardsEndToEndTest, TheLeagueAndContestResultsHoldTheCoinsAndAskF
     }
 }
 
+// With the league benefits on in the server's options, the league's result opens in the benefits'
+// design: the benefit the tour brings is previewed when the options know it, and hidden when they
+// do not; the prizes are taken as in the plain design.
+TEST_F(PendingRewardsEndToEndTest, ALeagueResultOpensInTheBenefitsDesignWhileTheOptionsCarryTheBenefits) {
+  StartApp();
+  config->optionsLoaded.Add([this] { ++optionsLoads; });
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
+  Step(60);
+  ASSERT_TRUE(config->benefitsEnabled() && config->benefitsConfig()) << "the sandbox's options carry the benefits";
+  EXPECT_EQ(FeatureDialogs::LeagueRewardDialog::GetContentKey(), "leagueBenefit");
+  const UI::UiTypePtr type = &UI::UiTypes::Of<FeatureDialogs::LeagueRewardDialog>();
+  struct Row {
+    const char* name;
+    int benefitId;
+    bool previewed;
+  };
+  int key = 90;
+  for (const Row& row : {Row{"a known benefit", 2, true}, Row{"a benefit the options lack", 20, false}, Row{"no benefit", 0, false}}) {
+    SCOPED_TRACE(row.name);
+    world_->AddPendingReward(++key, 40);
+    playerStats->league().rewards = {Reward{{R"({"prevLeagueId":)" + std::to_string(key) +
+                                             R"(,"lastPlace":1,"isPassingScore":true,"prizes":{"benefitId":)" + std::to_string(row.benefitId) +
+                                             R"(,"products":[{"productId":1,"count":40}]}})"}}};
+    const uint64_t coinsBefore = playerStats->money().value();
+    Top()->OnLeaguesPressed();
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) != nullptr; }, 600));
+    Step(20);
+    EXPECT_EQ(ActivePart(Shown(type), "_benefitPreviewProvider"), row.previewed);
+    ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr || ActivePart(Shown(type), "_vorlPassPanel"); }, 900));
+    if (Shown(type)) PressIn(Shown(type), "_closeButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr && server.PendingCount() == 0; }, 900));
+    EXPECT_TRUE(playerStats->league().rewards.empty());
+    EXPECT_EQ(playerStats->money().value(), coinsBefore + 40) << "the prize is booked and the server pays it";
+    EXPECT_EQ(static_cast<long long>(playerStats->money().value()), sandbox::Answer::StatusMoney());
+    Step(150);
+  }
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -55,5 +55,32 @@ TEST_F(LeagueRewardDialogTest, TheBenefitShowsOnlyWhenTheBenefitsKnowItAndTheEff
   }
 }
 
+// The benefits' design only while their module is on and its record is there; the plain design
+// has no benefit preview at all, whatever the prize names.
+TEST_F(LeagueRewardDialogTest, TheBenefitsDesignStandsOnlyWhileTheBenefitsAreOnAndConfigured) {
+  struct Case {
+    const char* name;
+    bool record, enabled;
+    const char* key;
+  };
+  for (const Case& c : {Case{"on", true, true, "leagueBenefit"}, Case{"off", true, false, "default"},
+                        Case{"no record", false, true, "default"}}) {
+    SCOPED_TRACE(c.name);
+    configtest::ResetModules();
+    configtest::SetModule(c.record ? std::make_shared<Vorl::Config::BenefitsConfig>(configtest::Read<Vorl::Config::BenefitsConfig>(
+                                         R"({"benefits":[{"type":2,"isActive":true,"reward":{"nonPrizeReward":{}}}]})"))
+                                   : std::shared_ptr<Vorl::Config::BenefitsConfig>(),
+                          c.enabled);
+    EXPECT_EQ(LeagueRewardDialog::GetContentKey(), c.key);
+    auto* dialog = Open(2);
+    ASSERT_NE(dialog, nullptr);
+    // The prize names a benefit the record knows: only the design's lack of a preview hides it.
+    EXPECT_EQ(Shown(dialog, "_benefitPreviewProvider"), std::string(c.key) == "leagueBenefit");
+    EXPECT_TRUE(Shown(dialog, "_productsPanel")) << "both designs show the prizes";
+    manager->HideDialog(dialog, false);
+    Step(30);
+  }
+}
+
 }  // namespace
 }  // namespace vorltest::dialogs
