@@ -177,17 +177,21 @@ TEST_F(StartupConfigurationTest, TheLogoutResetOfTheConfigurationForgetsTheAttri
 // (running, or ended but not yet seen) goes with its routine instead of ending the process.
 TEST_F(StartupConfigurationTest, AStartUpTemplateReadStoppedAtExitEndsQuietly) {
   StartApp(false);
-  const auto stopMidway = [this](engine::Routine read, const char* name) {
+  // A read whose worker ended before the routine first looked (a busy machine can hold the main
+  // thread that long) ends at once and has nothing to stop: such a try is made again.
+  const auto stopMidway = [this](const std::function<engine::Routine()>& read, const char* name) {
     SCOPED_TRACE(name);
-    auto handle = engine::Routines::Start(initializer, std::move(read));
-    ASSERT_TRUE(handle.IsRunning()) << "the read waits for its worker";
-    engine::Routines::Stop(handle);
-    EXPECT_FALSE(handle.IsRunning());
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      auto handle = engine::Routines::Start(initializer, read());
+      if (!handle.IsRunning()) continue;
+      engine::Routines::Stop(handle);
+      EXPECT_FALSE(handle.IsRunning());
+      return;
+    }
+    ADD_FAILURE() << "the read never waited for its worker";
   };
-  auto userState = std::make_shared<Merovint::Utils::ProgressState>();
-  stopMidway(initializer->GetFakeUser(userState), "user");
-  auto optionsState = std::make_shared<Merovint::Utils::ProgressState>();
-  stopMidway(initializer->GetFakeOptions(optionsState), "options");
+  stopMidway([this] { return initializer->GetFakeUser(std::make_shared<Merovint::Utils::ProgressState>()); }, "user");
+  stopMidway([this] { return initializer->GetFakeOptions(std::make_shared<Merovint::Utils::ProgressState>()); }, "options");
   StopApp();
 }
 
