@@ -14,15 +14,18 @@ Rectangle {
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
     MouseArea { anchors.fill: parent }
+    // The right-hand strip the banners and the feature buttons stand in; the admin message and the
+    // chat keep clear of it.
+    readonly property real sideWidth: Math.max(sideColumn.width, buttonPanel.width * buttonPanel.scale)
     Rectangle {
         id: leave
         objectName: "_leaveButton"
         property var components: ["Button"]
         signal clicked()
-        width: 120; height: 56; radius: 28
+        width: leaveText.implicitWidth + 36; height: 56; radius: 28
         color: Theme.surface
         anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
-        Text { anchors.centerIn: parent; text: "Leave"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Text { id: leaveText; anchors.centerIn: parent; text: "Leave"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         MouseArea { anchors.fill: parent; onClicked: leave.clicked() }
     }
     // The bar: the room's icon (the settings), its running title, the owner's message button or
@@ -67,6 +70,8 @@ Rectangle {
             clip: true
             Item {
                 objectName: "_textRt"
+                // Held at the left edge: the title starts there however wide the bar's buttons leave it.
+                anchors.left: parent.left
                 width: roomTitle.implicitWidth; height: parent.height
                 Text {
                     id: roomTitle
@@ -141,8 +146,9 @@ Rectangle {
                 objectName: "_topListenersButton"
                 property var components: ["Button"]
                 signal clicked()
-                width: 84; height: 28
+                width: Math.max(56, playersRow.implicitWidth); height: 28
                 Row {
+                    id: playersRow
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text { text: "👥"; font.pixelSize: 20 }
@@ -152,8 +158,9 @@ Rectangle {
             }
             // The room's points.
             Item {
-                width: 84; height: 28
+                width: Math.max(56, pointsRow.implicitWidth); height: 28
                 Row {
+                    id: pointsRow
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text { text: "🏆"; font.pixelSize: 20 }
@@ -458,7 +465,7 @@ Rectangle {
     Rectangle {
         id: adminMessage
         objectName: "_adminMessagePanel"
-        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: slotGrid.bottom; margins: Theme.spacing; rightMargin: Theme.spacing + screen.sideWidth + Theme.spacingSmall }
         height: Math.max(56, adminText.implicitHeight + 20)
         radius: Theme.radiusMedium
         color: Theme.surfaceDim
@@ -479,7 +486,8 @@ Rectangle {
     ListView {
         objectName: "_chatList"
         property var components: ["SpeakersChatOsaListAdapter"]
-        anchors { left: parent.left; right: parent.right; top: adminMessage.visible ? adminMessage.bottom : slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: adminMessage.visible ? adminMessage.bottom : slotGrid.bottom; bottom: inputRow.top; margins: Theme.spacing
+                  rightMargin: Theme.spacing + screen.sideWidth + Theme.spacingSmall }
         clip: true
         spacing: 6
         delegate: VListItem {
@@ -511,10 +519,12 @@ Rectangle {
         width: Math.min(parent.width - 2 * Theme.spacing, hintText.implicitWidth + 32); height: 48; radius: 24
         color: Theme.surfaceRaised
         visible: hintText.visible
+        z: 3
     }
     Text {
         id: hintText
         objectName: "_hint"
+        z: 3
         anchors { horizontalCenter: parent.horizontalCenter; bottom: inputRow.top; bottomMargin: 18 }
         width: Math.min(parent.width - 2 * Theme.spacing - 24, implicitWidth)
         visible: false
@@ -595,6 +605,7 @@ Rectangle {
     // Beside the chat: the dating routes' banner (what the routes expect now) or, where it does
     // not show, the pets' tile.
     Column {
+        id: sideColumn
         anchors { right: parent.right; top: slotGrid.bottom; margins: Theme.spacing }
         spacing: 10
         z: 2
@@ -682,9 +693,11 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: petsBanner.clicked() }
         }
     }
-    // The room's feature buttons, under the banners.
+    // The room's feature buttons, under the banners, two a row.
     RoomButtonPanel {
+        id: buttonPanel
         objectName: "_buttonPanel"
+        width: 2 * 84 + spacing
         anchors { right: parent.right; rightMargin: Theme.spacing }
         y: slotGrid.y + slotGrid.height + 100
         scale: 0.5
@@ -716,10 +729,12 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 26 }
         MouseArea { anchors.fill: parent; onClicked: lockedArea.clicked() }
     }
+    // The sliding panels and menus cover the strip of banners and buttons.
     Item {
         objectName: "_settingsPanel"
         property var components: ["SpeakersMenuSettingsPanel"]
         anchors.fill: parent
+        z: 3
         SpeakersRoomEditPanel {
             objectName: "_ownerBlock"
             property var components: ["OwnerBlockView"]
@@ -739,6 +754,7 @@ Rectangle {
     SpeakersPlayerListPanel {
         objectName: "_menuPlayerListPanel"
         anchors.fill: parent
+        z: 3
         visible: false
     }
     Rectangle {
@@ -761,6 +777,7 @@ Rectangle {
             + "ClanSearch=emoji:🔍|speakers_menu_clan_search|Find a clan||||#ffffff|"
         property Component _buttonTemplate: Component { SpeakersMenuButton { width: menuFlow.cell } }
         anchors.fill: parent
+        z: 3
         visible: false
         color: Theme.overlay
         MouseArea { anchors.fill: parent }
@@ -840,6 +857,7 @@ Rectangle {
     Item {
         objectName: "_popupMenu"
         property var components: ["ChatPopupMenu"]
+        z: 3
         visible: false
     }
 }

@@ -66,27 +66,28 @@ ListScreenFrame {
             glyph: ""
             Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]; width: 30; height: 30; x: 8; anchors.verticalCenter: parent.verticalCenter; fillMode: Image.PreserveAspectFit }
         }
-        // The player's coins; a press opens the bank.
-        Rectangle {
-            objectName: "_coinsPanel"
-            property var components: ["CoinsPanel"]
-            width: coinsRow.implicitWidth + 24; height: 52; radius: 26
-            color: Theme.surface
-            Item {
-                id: coins
-                objectName: "_coinsButton"
-                property var components: ["Button"]
-                signal clicked()
-                anchors.fill: parent
-                MouseArea { anchors.fill: parent; onClicked: coins.clicked() }
-            }
-            Row {
-                id: coinsRow
-                anchors.centerIn: parent
-                spacing: 6
-                Text { text: "🪙"; font.pixelSize: 24; anchors.verticalCenter: parent.verticalCenter }
-                Text { objectName: "_valueText"; text: "0"; color: Theme.textOnDark; anchors.verticalCenter: parent.verticalCenter; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            }
+    }
+    // The player's coins, at the right of the lobby's title; a press opens the bank.
+    Rectangle {
+        objectName: "_coinsPanel"
+        property var components: ["CoinsPanel"]
+        width: coinsRow.implicitWidth + 24; height: 52; radius: 26
+        anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.spacing + 2 }
+        color: Theme.surface
+        Item {
+            id: coins
+            objectName: "_coinsButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent
+            MouseArea { anchors.fill: parent; onClicked: coins.clicked() }
+        }
+        Row {
+            id: coinsRow
+            anchors.centerIn: parent
+            spacing: 6
+            Text { text: "🪙"; font.pixelSize: 24; anchors.verticalCenter: parent.verticalCenter }
+            Text { objectName: "_valueText"; text: "0"; color: Theme.textOnDark; anchors.verticalCenter: parent.verticalCenter; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
     }
     Row {
@@ -780,8 +781,9 @@ ListScreenFrame {
                     width: 40; height: 40
                     anchors { left: parent.left; top: parent.top; margins: 6 }
                 }
+                // A little low, clear of the season's icon in the corner.
                 Column {
-                    anchors.centerIn: parent
+                    anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 14 }
                     ProfileLabel { objectName: "_titleText"; font.bold: true; anchors.horizontalCenter: parent.horizontalCenter }
                     ProfileLabel { objectName: "_timer"; property var components: ["TimerEx"]; visible: false; anchors.horizontalCenter: parent.horizontalCenter }
                     Rectangle {

@@ -88,12 +88,16 @@ void RichEffectsRoomBase::PlayName(float effectAnimDuration) {
   if (!_namePanel) return;
   _nameSequence.Kill();
   engine::RectTransform* panel = _namePanel;
+  if (!_namePanelRest) _namePanelRest = panel->anchoredPosition();
+  const engine::Vector2 rest = *_namePanelRest;
+  // A banner cut short by the next one starts again from its rest.
+  panel->SetAnchoredPosition(rest);
   const float width = panel->width();
   _nameSequence = engine::Sequence();
   _nameSequence.Append(engine::Tweens::MoveX(panel, -0.95f * width, nameAnimDuration).SetEase(engine::Ease::OutExpo))
       .AppendInterval(effectAnimDuration)
       .Append(engine::Tweens::MoveX(panel, -2.0f * width, nameAnimDuration).SetEase(engine::Ease::InExpo))
-      .AppendCallback([panel] { panel->SetAnchoredPosition({0, panel->anchoredPosition().y}); });
+      .AppendCallback([panel, rest] { panel->SetAnchoredPosition(rest); });
   _nameSequence.SetLink(this);
 }
 

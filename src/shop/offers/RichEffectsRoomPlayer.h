@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
@@ -56,7 +57,7 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
   // Moves the effect under its placeholder and starts it from the beginning.
   RichEffectView* StartEffect(const RichEffectQueueElement& element);
   void SetNamePanel(const Profile* profile, EffectType type);
-  // The banner slides in, holds for `effectAnimDuration` and slides out.
+  // The banner slides in, holds for `effectAnimDuration`, slides out and goes back to its rest.
   void PlayName(float effectAnimDuration);
   engine::Text* genderText() const { return _genderText; }
   engine::Text* nameText() const { return _nameText; }
@@ -73,6 +74,8 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
   engine::Text* _nameText = nullptr;
   engine::Text* _genderText = nullptr;
   engine::RectTransform* _namePanel = nullptr;
+  // Where the banner rests between its slides, off the room.
+  std::optional<engine::Vector2> _namePanelRest;
   engine::Sequence _nameSequence;
 };
 

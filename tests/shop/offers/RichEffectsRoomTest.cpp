@@ -90,6 +90,25 @@ TEST_F(RichEffectsRoomTest, TwoPlayersEnteringPlayOneAfterTheOtherEachWithItsBan
   EXPECT_EQ(Part("_nameText")->text(), "Boris") << "the second effect has its own banner";
 }
 
+TEST_F(RichEffectsRoomTest, TheNameBannerGoesBackToItsRestOffTheRoomAfterEachSlide) {
+  auto* banner = engine::RectTransform::Of(room->FindChild("_namePanel"));
+  ASSERT_TRUE(banner);
+  const engine::Rect rest = banner->rectInParent();
+  auto anna = Player("Anna", Gender::Female, 7, EffectVersion::Rich);
+  auto boris = Player("Boris", Gender::Male, 8, EffectVersion::Rich);
+  player->OnUserEnter(anna);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !player->played.empty(); }, 120));
+  EXPECT_NE(banner->rectInParent().x, rest.x) << "the banner slid in";
+  Run(2.5);
+  EXPECT_FLOAT_EQ(banner->rectInParent().x, rest.x) << "and is back where it rests, not over the room";
+  EXPECT_FLOAT_EQ(banner->rectInParent().y, rest.y);
+
+  player->OnUserEnter(boris);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return player->played.size() == 2; }, 600));
+  Run(4.0);  // an effect without length counts as 2.5 s
+  EXPECT_FLOAT_EQ(banner->rectInParent().x, rest.x) << "the second slide ends at the same rest";
+}
+
 TEST_F(RichEffectsRoomTest, ClassicEffectsStayOnTheSeatAndMissingPartsOnlyLog) {
   LogCapture log;
   player->OnUserEnter(Player("Seat", Gender::Male, 7, EffectVersion::Classic));

@@ -90,11 +90,25 @@ void AnimatedMoveTextView::Initialize() {
   Clear();
   if (!_rt) _rt = engine::RectTransform::Of(sceneObject());
   if (!_textRt || !_rt) return;
+  PinText();
   _textDefPos = _textRt->anchoredPosition();
   if (_textRt->width() > _rt->width()) {
     _moving = true;
     _moveRoutine = CoroutinesHost::StartCoroutine(Move());
   }
+}
+
+void AnimatedMoveTextView::PinText() {
+  // Held by its left edge: the frame's width changes with what stands beside it, and the text must
+  // start where it did. Its width is its words' (a text set since the last showing has its own).
+  const engine::Rect placed = _textRt->rectInParent();
+  float width = placed.width;
+  if (const auto* words = _textRt->sceneObject()->FindComponentInChildren<engine::Text>(true)) width = words->preferredWidth();
+  _textRt->SetPivot({0, 0});
+  _textRt->SetAnchorMin({0, 0});
+  _textRt->SetAnchorMax({0, 0});
+  _textRt->SetOffsetMin({placed.x, placed.y});
+  _textRt->SetOffsetMax({placed.x + width, placed.y + placed.height});
 }
 
 void AnimatedMoveTextView::Clear() {

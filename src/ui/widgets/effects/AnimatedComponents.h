@@ -70,6 +70,7 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent {
   void OnDestroying() override { Clear(); }
 
  private:
+  void PinText();
   engine::Routine Move();
   engine::RoutineHandle _moveRoutine;
   bool _moving = false;

@@ -215,6 +215,38 @@ TEST_F(SharedComponentsTest, SideScrollingTextPausesAtBothEnds) {
   EXPECT_FALSE(view->isMoving());
 }
 
+TEST_F(SharedComponentsTest, SideScrollingTextStartsAtTheFramesLeftEdgeWithItsWordsWidth) {
+  auto* frame = Rect("Frame", nullptr, {200, 30});
+  auto* textRt = Rect("_textRt", frame->sceneObject(), {40, 30});
+  textRt->SetAnchoredPosition({-80, 0});  // its left edge on the frame's
+  auto* words = With<engine::Text>(Rect("Words", textRt->sceneObject(), {40, 30}));
+  words->SetText("Room 5");
+  auto* view = With<AnimatedMoveTextView>(frame);
+  view->Initialize();
+  ASSERT_GT(words->preferredWidth(), 0);
+  EXPECT_FLOAT_EQ(textRt->width(), words->preferredWidth()) << "as wide as its words";
+  EXPECT_FLOAT_EQ(textRt->rectInParent().x, 0);
+  EXPECT_FALSE(view->isMoving());
+
+  // The buttons beside the frame come and go; a showing since keeps the text at the left edge.
+  for (float frameWidth : {260.0f, 140.0f, 200.0f}) {
+    view->Clear();
+    frame->SetSize({frameWidth, 30});
+    view->Initialize();
+    EXPECT_FLOAT_EQ(textRt->rectInParent().x, 0) << frameWidth;
+    EXPECT_FALSE(view->isMoving()) << frameWidth;
+  }
+
+  // A longer title set since takes its own width, and scrolls.
+  view->Clear();
+  words->SetText("An evening of songs, stories and a quiz at nine o'clock for everyone");
+  view->Initialize();
+  EXPECT_FLOAT_EQ(textRt->width(), words->preferredWidth());
+  EXPECT_GT(textRt->width(), frame->width());
+  EXPECT_TRUE(view->isMoving());
+  view->Clear();
+}
+
 TEST_F(SharedComponentsTest, BackgroundSwitchShowsOneOfFour) {
   auto* root = Rect("Backs", nullptr, {100, 100});
   engine::SceneObject* backs[4];
