@@ -51,6 +51,41 @@ class PendingRewardsEndToEndTest : public LeaguesClansAppTest {
       if (type->IsExactTypeOf(m)) return m;
     return nullptr;
   }
+  // Starts the app and waits for the lobby with its league panel, the server's options and the
+  // start-up's requests answered.
+  void StartAtTheLobby() {
+    StartApp();
+    config->optionsLoaded.Add([this] { ++optionsLoads; });
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
+    Step(60);
+  }
+  // From now on, every interstitial point asked for goes into `points`.
+  void RecordInterstitials(std::vector<std::string>& points) {
+    Advertising* ads = initializer->game().advertising;
+    ASSERT_NE(ads, nullptr);
+    ads->onInterstitialRequested.Add([&points](const std::string& point) { points.push_back(point); });
+  }
+  // After the result's button: the pass panel that may follow the flight is closed, and the
+  // dialog goes once the server has booked the prizes.
+  void CloseAfterTheFlight(const UI::UiTypePtr type) {
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr || ActivePart(Shown(type), "_vorlPassPanel"); }, 900));
+    if (Shown(type)) PressIn(Shown(type), "_closeButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr && server.PendingCount() == 0; }, 900));
+  }
+  // Presses the shown result's button: the lobby's coins wait for the flying ones exactly when
+  // `coinsHeld`, and the reward's interstitial is asked for exactly when `advert` (a result with
+  // nothing to fly closes at once); then it is closed.
+  void TakeTheResult(const UI::UiTypePtr type, bool coinsHeld, bool advert, const std::vector<std::string>& adverts) {
+    CoinsPanel* coins = CoinsPanel::currentVisible();
+    ASSERT_NE(coins, nullptr) << "the lobby's coins";
+    ASSERT_FALSE(coins->willManuallyChanged());
+    ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
+    EXPECT_EQ(coins->willManuallyChanged(), coinsHeld);
+    EXPECT_EQ(adverts, advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
+    if (!advert) EXPECT_EQ(Shown(type), nullptr) << "nothing to fly: it closes at once";
+    CloseAfterTheFlight(type);
+  }
 };
 
 enum class ServerAnswer { Pays, Refuses, HeldThenPays, HeldThenRefuses };
@@ -171,15 +206,11 @@ TEST_F(PendingRewardsEndToEndTest, ACollectedRewardEndsWhereTheServerSaysHowever
 // and asks for the reward's interstitial whenever something flies; an empty result closes at once
 // with neither.
 TEST_F(PendingRewardsEndToEndTest, AClubResultShowsItsGoodsAndGiftsAndItsButtonHoldsTheCoinsAndAsksForTheAdvert) {
-  StartApp();
-  config->optionsLoaded.Add([this] { ++optionsLoads; });
-  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
-  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
-  Step(60);
-  Advertising* ads = initializer->game().advertising;
-  ASSERT_NE(ads, nullptr);
+  StartAtTheLobby();
+  if (HasFatalFailure()) return;
   std::vector<std::string> adverts;
-  ads->onInterstitialRequested.Add([&adverts](const std::string& point) { adverts.push_back(point); });
+  RecordInterstitials(adverts);
+  if (HasFatalFailure()) return;
   struct Row {
     const char* name;
     const char* prizes;
@@ -213,16 +244,8 @@ TEST_F(PendingRewardsEndToEndTest, AClubResultShowsItsGoodsAndGiftsAndItsButtonH
     EXPECT_EQ(view->prizeIcons().size(), row.icons);
     EXPECT_EQ(ActivePart(Shown(type), "_goodsPanel"), row.goods);
     EXPECT_EQ(ActivePart(Shown(type), "_newGiftsPanel"), row.gifts);
-    CoinsPanel* coins = CoinsPanel::currentVisible();
-    ASSERT_NE(coins, nullptr) << "the lobby's coins";
-    ASSERT_FALSE(coins->willManuallyChanged());
-    ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
-    EXPECT_EQ(coins->willManuallyChanged(), row.coinsHeld);
-    EXPECT_EQ(adverts, row.advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
-    if (!row.advert) EXPECT_EQ(Shown(type), nullptr) << "nothing to fly: it closes at once";
-    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr || ActivePart(Shown(type), "_vorlPassPanel"); }, 900));
-    if (Shown(type)) PressIn(Shown(type), "_closeButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr && server.PendingCount() == 0; }, 900));
+    TakeTheResult(type, row.coinsHeld, row.advert, adverts);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty());
     Step(150);
   }
@@ -232,15 +255,11 @@ TEST_F(PendingRewardsEndToEndTest, AClubResultShowsItsGoodsAndGiftsAndItsButtonH
 // hold the coins shown, anything that flies asks for the reward's interstitial, and a result with
 // nothing to fly closes at once with neither.
 TEST_F(PendingRewardsEndToEndTest, TheLeagueAndContestResultsHoldTheCoinsAndAskForTheAdvertAsTheirPrizesFly) {
-  StartApp();
-  config->optionsLoaded.Add([this] { ++optionsLoads; });
-  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
-  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
-  Step(60);
-  Advertising* ads = initializer->game().advertising;
-  ASSERT_NE(ads, nullptr);
+  StartAtTheLobby();
+  if (HasFatalFailure()) return;
   std::vector<std::string> adverts;
-  ads->onInterstitialRequested.Add([&adverts](const std::string& point) { adverts.push_back(point); });
+  RecordInterstitials(adverts);
+  if (HasFatalFailure()) return;
   struct Kind {
     const char* name;
     UI::UiTypePtr dialog;
@@ -285,16 +304,8 @@ TEST_F(PendingRewardsEndToEndTest, TheLeagueAndContestResultsHoldTheCoinsAndAskF
       kind.press();
       ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) != nullptr; }, 600));
       Step(20);
-      CoinsPanel* coins = CoinsPanel::currentVisible();
-      ASSERT_NE(coins, nullptr) << "the lobby's coins";
-      ASSERT_FALSE(coins->willManuallyChanged());
-      ASSERT_TRUE(PressIn(Shown(kind.dialog), "_okButton"));
-      EXPECT_EQ(coins->willManuallyChanged(), row.coinsHeld);
-      EXPECT_EQ(adverts, row.advert ? std::vector<std::string>{AdPointType::interstitialReward} : std::vector<std::string>{});
-      if (!row.advert) EXPECT_EQ(Shown(kind.dialog), nullptr) << "nothing to fly: it closes at once";
-      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr || ActivePart(Shown(kind.dialog), "_vorlPassPanel"); }, 900));
-      if (Shown(kind.dialog)) PressIn(Shown(kind.dialog), "_closeButton");
-      ASSERT_TRUE(StepUntil([&] { return Shown(kind.dialog) == nullptr && server.PendingCount() == 0; }, 900));
+      TakeTheResult(kind.dialog, row.coinsHeld, row.advert, adverts);
+      if (HasFatalFailure()) return;
       Step(150);
     }
 }
@@ -303,11 +314,8 @@ TEST_F(PendingRewardsEndToEndTest, TheLeagueAndContestResultsHoldTheCoinsAndAskF
 // design: the benefit the tour brings is previewed when the options know it, and hidden when they
 // do not; the prizes are taken as in the plain design.
 TEST_F(PendingRewardsEndToEndTest, ALeagueResultOpensInTheBenefitsDesignWhileTheOptionsCarryTheBenefits) {
-  StartApp();
-  config->optionsLoaded.Add([this] { ++optionsLoads; });
-  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && Top() && Top()->_leaguePanel && optionsLoads > 0; }, 1800)) << "no lobby";
-  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 900));
-  Step(60);
+  StartAtTheLobby();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(config->benefitsEnabled() && config->benefitsConfig()) << "the sandbox's options carry the benefits";
   EXPECT_EQ(FeatureDialogs::LeagueRewardDialog::GetContentKey(), "leagueBenefit");
   const UI::UiTypePtr type = &UI::UiTypes::Of<FeatureDialogs::LeagueRewardDialog>();
@@ -329,9 +337,8 @@ TEST_F(PendingRewardsEndToEndTest, ALeagueResultOpensInTheBenefitsDesignWhileThe
     Step(20);
     EXPECT_EQ(ActivePart(Shown(type), "_benefitPreviewProvider"), row.previewed);
     ASSERT_TRUE(PressIn(Shown(type), "_okButton"));
-    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr || ActivePart(Shown(type), "_vorlPassPanel"); }, 900));
-    if (Shown(type)) PressIn(Shown(type), "_closeButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(type) == nullptr && server.PendingCount() == 0; }, 900));
+    CloseAfterTheFlight(type);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(playerStats->league().rewards.empty());
     EXPECT_EQ(playerStats->money().value(), coinsBefore + 40) << "the prize is booked and the server pays it";
     EXPECT_EQ(static_cast<long long>(playerStats->money().value()), sandbox::Answer::StatusMoney());
