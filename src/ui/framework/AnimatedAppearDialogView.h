@@ -223,6 +223,10 @@ class CustomVisualizationViewOf : public TBase {
     const float t = std::clamp(_time / _animatedTime, 0.0f, 1.0f);
     const engine::Vector2 to{_targetPositionX, _targetPositionY};
     _dialogBack->SetAnchoredPosition(_beginValue + (to - _beginValue) * t);
+    // Over the flight's second half the panel shrinks into the target and is gone on arrival,
+    // rather than lingering over the button until the view is switched off.
+    const float scale = std::clamp(2.0f * (1.0f - t), 0.0f, 1.0f);
+    _dialogBack->SetLocalScale({scale, scale, 1});
   }
   void OnHidden() override {
     _isAnimated = false;

@@ -615,6 +615,7 @@ TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBough
   const engine::Vector2 left = Vorl::UI::StandardDialogView::CentreOffset(offersButton, panel);
   EXPECT_NEAR(left.x, 0.0f, 1.0f) << "the panel is drawn on the offers button";
   EXPECT_NEAR(left.y, 0.0f, 1.0f);
+  EXPECT_FLOAT_EQ(panel->localScale().x, 0.0f) << "and has shrunk away there, not lingering over it";
   game.offersController->SetAnimationRT(nullptr);
   engine::SceneObject::Destroy(offersButton->sceneObject());
   EXPECT_FALSE(game.niceOffersController->CheckActive(Vorl::Config::NiceOfferType::roomMaster));

@@ -173,9 +173,14 @@ TEST_F(DialogViewAnimationTest, FlyAwayMovesThePanelToTheTargetInHalfASecond) {
   Step(15);
   const engine::Vector2 midway = panel->anchoredPosition();
   EXPECT_NEAR(midway.x, begin.x + (offset.x - begin.x) * 0.5f, 2.0f) << "0.5 s to arrive";
-  Step(20);
+  EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f) << "full size for the first half";
+  Step(8);
+  EXPECT_NEAR(panel->localScale().x, 0.47f, 0.05f) << "shrinking into the target";
+  Step(12);
   EXPECT_NEAR(panel->anchoredPosition().x, offset.x, 0.5f);
   EXPECT_NEAR(panel->anchoredPosition().y, offset.y, 0.5f);
+  EXPECT_FLOAT_EQ(panel->localScale().x, 0.0f) << "gone on arrival, long before the switch-off";
+  EXPECT_TRUE(view->sceneObject()->isActive());
 }
 
 }  // namespace
